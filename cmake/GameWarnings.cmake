@@ -1,0 +1,20 @@
+# Project-wide compiler flags: warnings, sanitizers, fuzzing instrumentation.
+add_library(game_warnings INTERFACE)
+target_compile_options(game_warnings INTERFACE -Wall -Wextra)
+if(GAME_WERROR)
+  target_compile_options(game_warnings INTERFACE -Werror)
+endif()
+
+if(GAME_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(GAME_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "GAME_FUZZ needs clang (use the 'fuzz' preset)")
+  endif()
+  # Library code gets coverage instrumentation; the fuzz executables add -fsanitize=fuzzer themselves.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,450 @@
+#include "platform/data/Value.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <unordered_map>
+
+namespace platform::data {
+
+namespace {
+
+// Below this many members a linear scan beats hashing.
+constexpr std::size_t kIndexThreshold = 12;
+
+const Value& undefinedRef() {
+    static const Value u;
+    return u;
+}
+
+std::string trim(std::string_view s) {
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    std::size_t b = 0, e = s.size();
+    while (b < e && isSpace(s[b])) ++b;
+    while (e > b && isSpace(s[e - 1])) --e;
+    return std::string(s.substr(b, e - b));
+}
+
+double parseNumberText(std::string_view text) {
+    std::string t = trim(text);
+    if (t.empty()) return 0.0;
+    if (t == "Infinity" || t == "+Infinity") return std::numeric_limits<double>::infinity();
+    if (t == "-Infinity") return -std::numeric_limits<double>::infinity();
+    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+        unsigned long long v = 0;
+        auto [p, ec] = std::from_chars(t.data() + 2, t.data() + t.size(), v, 16);
+        if (ec != std::errc() || p != t.data() + t.size()) return std::nan("");
+        return static_cast<double>(v);
+    }
+    // Only plain decimal syntax counts; strtod alone would accept "nan", "inf" and hex floats.
+    for (char c : t) {
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-')) return std::nan("");
+    }
+    const char* begin = t.c_str();
+    char* end = nullptr;
+    double d = std::strtod(begin, &end);
+    if (end != begin + t.size()) return std::nan("");
+    return d;
+}
+
+}  // namespace
+
+std::string formatNumber(double d) {
+    if (std::isnan(d)) return "NaN";
+    if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
+    if (d == 0) return "0";
+    if (std::floor(d) == d && std::fabs(d) < 1e21) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.0f", d);
+        return buf;
+    }
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, d);
+    if (ec != std::errc()) return "NaN";
+    return std::string(buf, p);
+}
+
+// ---- ValueObject ----
+
+struct ValueObject::Index {
+    std::unordered_map<std::string_view, std::size_t> map;
+};
+
+ValueObject::ValueObject() = default;
+ValueObject::~ValueObject() = default;
+ValueObject::ValueObject(const ValueObject& o) : members_(o.members_), className_(o.className_) {}
+ValueObject& ValueObject::operator=(const ValueObject& o) {
+    if (this != &o) {
+        members_ = o.members_;
+        className_ = o.className_;
+        index_.reset();
+    }
+    return *this;
+}
+
+void ValueObject::reindex() const {
+    index_ = std::make_unique<Index>();
+    index_->map.reserve(members_.size() * 2);
+    for (std::size_t i = 0; i < members_.size(); ++i) index_->map.emplace(members_[i].first, i);
+}
+
+long ValueObject::find(std::string_view key) const {
+    if (members_.size() < kIndexThreshold) {
+        for (std::size_t i = 0; i < members_.size(); ++i)
+            if (members_[i].first == key) return static_cast<long>(i);
+        return -1;
+    }
+    if (!index_ || index_->map.size() != members_.size()) reindex();
+    auto it = index_->map.find(key);
+    return it == index_->map.end() ? -1 : static_cast<long>(it->second);
+}
+
+const Value* ValueObject::get(std::string_view key) const {
+    long i = find(key);
+    return i < 0 ? nullptr : &members_[static_cast<std::size_t>(i)].second;
+}
+
+Value* ValueObject::get(std::string_view key) {
+    long i = find(key);
+    return i < 0 ? nullptr : &members_[static_cast<std::size_t>(i)].second;
+}
+
+Value& ValueObject::at(std::string_view key) {
+    long i = find(key);
+    if (i >= 0) return members_[static_cast<std::size_t>(i)].second;
+    // Growing the vector moves the strings the index points into.
+    index_.reset();
+    members_.emplace_back(std::string(key), Value());
+    return members_.back().second;
+}
+
+void ValueObject::set(std::string_view key, Value v) { at(key) = std::move(v); }
+
+bool ValueObject::remove(std::string_view key) {
+    long i = find(key);
+    if (i < 0) return false;
+    members_.erase(members_.begin() + i);
+    index_.reset();
+    return true;
+}
+
+void ValueObject::clear() {
+    members_.clear();
+    index_.reset();
+}
+
+std::vector<ValueObject::Member>& ValueObject::members() {
+    index_.reset();
+    return members_;
+}
+
+std::vector<std::string> ValueObject::keys() const {
+    std::vector<std::string> k;
+    k.reserve(members_.size());
+    for (auto& m : members_) k.push_back(m.first);
+    return k;
+}
+
+// ---- Value ----
+
+Value::Value(unsigned long i) : type_(Type::Int), i_(static_cast<std::int64_t>(i)) {
+    if (i > static_cast<unsigned long>(std::numeric_limits<std::int64_t>::max())) {
+        type_ = Type::Number;
+        d_ = static_cast<double>(i);
+    }
+}
+
+Value::Value(unsigned long long i) : type_(Type::Int), i_(static_cast<std::int64_t>(i)) {
+    if (i > static_cast<unsigned long long>(std::numeric_limits<std::int64_t>::max())) {
+        type_ = Type::Number;
+        d_ = static_cast<double>(i);
+    }
+}
+
+Value::Value(const char* s) : type_(Type::String), ref_(std::make_shared<std::string>(s ? s : "")) {}
+Value::Value(std::string s) : type_(Type::String), ref_(std::make_shared<std::string>(std::move(s))) {}
+Value::Value(std::string_view s) : type_(Type::String), ref_(std::make_shared<std::string>(s)) {}
+
+Value Value::array() {
+    Value v;
+    v.type_ = Type::Array;
+    v.ref_ = std::make_shared<ValueArray>();
+    return v;
+}
+
+Value Value::array(std::initializer_list<Value> items) {
+    Value v = array();
+    v.asArray().assign(items.begin(), items.end());
+    return v;
+}
+
+Value Value::object() {
+    Value v;
+    v.type_ = Type::Object;
+    v.ref_ = std::make_shared<ValueObject>();
+    return v;
+}
+
+Value Value::object(std::initializer_list<std::pair<std::string_view, Value>> members) {
+    Value v = object();
+    for (auto& m : members) v.asObject().set(m.first, m.second);
+    return v;
+}
+
+Value Value::bytes(Bytes b) {
+    Value v;
+    v.type_ = Type::Bytes;
+    v.ref_ = std::make_shared<Bytes>(std::move(b));
+    return v;
+}
+
+Value Value::date(double epochMs) {
+    Value v;
+    v.type_ = Type::Date;
+    v.d_ = epochMs;
+    return v;
+}
+
+const char* Value::typeName() const {
+    switch (type_) {
+        case Type::Undefined: return "undefined";
+        case Type::Null: return "null";
+        case Type::Boolean: return "boolean";
+        case Type::Int: return "int";
+        case Type::Number: return "number";
+        case Type::String: return "string";
+        case Type::Array: return "array";
+        case Type::Object: return "object";
+        case Type::Bytes: return "bytes";
+        case Type::Date: return "date";
+    }
+    return "?";
+}
+
+namespace {
+[[noreturn]] void typeError(const Value& v, const char* wanted) {
+    throw ValueTypeError(std::string("value is ") + v.typeName() + ", not " + wanted);
+}
+}  // namespace
+
+bool Value::asBool() const {
+    if (type_ != Type::Boolean) typeError(*this, "boolean");
+    return b_;
+}
+std::int64_t Value::asInt() const {
+    if (type_ != Type::Int) typeError(*this, "int");
+    return i_;
+}
+double Value::asNumber() const {
+    if (type_ == Type::Int) return static_cast<double>(i_);
+    if (type_ != Type::Number) typeError(*this, "number");
+    return d_;
+}
+double Value::asDate() const {
+    if (type_ != Type::Date) typeError(*this, "date");
+    return d_;
+}
+const std::string& Value::asString() const {
+    if (type_ != Type::String) typeError(*this, "string");
+    return *std::static_pointer_cast<std::string>(ref_);
+}
+const ValueArray& Value::asArray() const {
+    if (type_ != Type::Array) typeError(*this, "array");
+    return *std::static_pointer_cast<ValueArray>(ref_);
+}
+ValueArray& Value::asArray() {
+    if (type_ != Type::Array) typeError(*this, "array");
+    return *std::static_pointer_cast<ValueArray>(ref_);
+}
+const ValueObject& Value::asObject() const {
+    if (type_ != Type::Object) typeError(*this, "object");
+    return *std::static_pointer_cast<ValueObject>(ref_);
+}
+ValueObject& Value::asObject() {
+    if (type_ != Type::Object) typeError(*this, "object");
+    return *std::static_pointer_cast<ValueObject>(ref_);
+}
+const Bytes& Value::asBytes() const {
+    if (type_ != Type::Bytes) typeError(*this, "bytes");
+    return *std::static_pointer_cast<Bytes>(ref_);
+}
+Bytes& Value::asBytes() {
+    if (type_ != Type::Bytes) typeError(*this, "bytes");
+    return *std::static_pointer_cast<Bytes>(ref_);
+}
+
+bool Value::toBoolean() const {
+    switch (type_) {
+        case Type::Undefined:
+        case Type::Null: return false;
+        case Type::Boolean: return b_;
+        case Type::Int: return i_ != 0;
+        case Type::Number: return !(d_ == 0 || std::isnan(d_));
+        case Type::String: return !asString().empty();
+        default: return true;
+    }
+}
+
+double Value::toNumber() const {
+    switch (type_) {
+        case Type::Undefined: return std::nan("");
+        case Type::Null: return 0.0;
+        case Type::Boolean: return b_ ? 1.0 : 0.0;
+        case Type::Int: return static_cast<double>(i_);
+        case Type::Number:
+        case Type::Date: return d_;
+        case Type::String: return parseNumberText(asString());
+        default: return std::nan("");
+    }
+}
+
+std::int64_t Value::toInt() const {
+    if (type_ == Type::Int) return i_;
+    double d = toNumber();
+    if (!std::isfinite(d)) return 0;
+    if (d >= 9.2e18 || d <= -9.2e18) return 0;
+    return static_cast<std::int64_t>(d);
+}
+
+std::string Value::toString() const {
+    switch (type_) {
+        case Type::Undefined: return "undefined";
+        case Type::Null: return "null";
+        case Type::Boolean: return b_ ? "true" : "false";
+        case Type::Int: return std::to_string(i_);
+        case Type::Number:
+        case Type::Date: return formatNumber(d_);
+        case Type::String: return asString();
+        case Type::Array: {
+            std::string s;
+            const auto& a = asArray();
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                if (i) s += ',';
+                if (!a[i].isNil()) s += a[i].toString();
+            }
+            return s;
+        }
+        case Type::Object: return "[object Object]";
+        case Type::Bytes: return std::string(asBytes().begin(), asBytes().end());
+    }
+    return {};
+}
+
+std::size_t Value::size() const {
+    switch (type_) {
+        case Type::Array: return asArray().size();
+        case Type::Object: return asObject().size();
+        case Type::Bytes: return asBytes().size();
+        default: return 0;
+    }
+}
+
+const Value& Value::operator[](std::size_t i) const {
+    if (type_ != Type::Array) return undefinedRef();
+    const auto& a = asArray();
+    return i < a.size() ? a[i] : undefinedRef();
+}
+
+Value& Value::operator[](std::size_t i) {
+    auto& a = asArray();
+    if (i >= a.size()) a.resize(i + 1);
+    return a[i];
+}
+
+Value& Value::operator[](int i) {
+    if (i < 0) throw ValueTypeError("negative array index");
+    return (*this)[static_cast<std::size_t>(i)];
+}
+
+const Value& Value::operator[](std::string_view key) const {
+    if (type_ != Type::Object) return undefinedRef();
+    const Value* v = asObject().get(key);
+    return v ? *v : undefinedRef();
+}
+
+Value& Value::operator[](std::string_view key) { return asObject().at(key); }
+
+bool Value::has(std::string_view key) const { return type_ == Type::Object && asObject().has(key); }
+
+Value Value::get(std::string_view key, Value fallback) const {
+    if (type_ != Type::Object) return fallback;
+    const Value* v = asObject().get(key);
+    return v ? *v : fallback;
+}
+
+void Value::set(std::string_view key, Value v) { asObject().set(key, std::move(v)); }
+bool Value::remove(std::string_view key) { return type_ == Type::Object && asObject().remove(key); }
+void Value::push(Value v) { asArray().push_back(std::move(v)); }
+
+bool Value::sameRef(const Value& other) const {
+    if (type_ != other.type_) return false;
+    switch (type_) {
+        case Type::Array:
+        case Type::Object:
+        case Type::Bytes: return ref_ == other.ref_;
+        default: return equals(other);
+    }
+}
+
+bool Value::equals(const Value& o) const {
+    if (isNumber() && o.isNumber()) {
+        if (type_ == Type::Int && o.type_ == Type::Int) return i_ == o.i_;
+        double a = asNumber(), b = o.asNumber();
+        return a == b || (std::isnan(a) && std::isnan(b));
+    }
+    if (type_ != o.type_) return false;
+    switch (type_) {
+        case Type::Undefined:
+        case Type::Null: return true;
+        case Type::Boolean: return b_ == o.b_;
+        case Type::Date: return d_ == o.d_;
+        case Type::String: return asString() == o.asString();
+        case Type::Bytes: return ref_ == o.ref_ || asBytes() == o.asBytes();
+        case Type::Array: {
+            if (ref_ == o.ref_) return true;
+            const auto &a = asArray(), &b = o.asArray();
+            if (a.size() != b.size()) return false;
+            for (std::size_t i = 0; i < a.size(); ++i)
+                if (!a[i].equals(b[i])) return false;
+            return true;
+        }
+        case Type::Object: {
+            if (ref_ == o.ref_) return true;
+            const auto &a = asObject(), &b = o.asObject();
+            if (a.size() != b.size() || a.className() != b.className()) return false;
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                const auto& m = a.members()[i];
+                const Value* ov = b.get(m.first);
+                if (!ov || !m.second.equals(*ov)) return false;
+            }
+            return true;
+        }
+        default: return false;
+    }
+}
+
+Value Value::clone() const {
+    switch (type_) {
+        case Type::Array: {
+            Value v = array();
+            auto& dst = v.asArray();
+            dst.reserve(asArray().size());
+            for (const auto& e : asArray()) dst.push_back(e.clone());
+            return v;
+        }
+        case Type::Object: {
+            Value v = object();
+            auto& dst = v.asObject();
+            dst.setClassName(asObject().className());
+            dst.members().reserve(asObject().size());
+            for (const auto& m : asObject().members()) dst.members().emplace_back(m.first, m.second.clone());
+            return v;
+        }
+        case Type::Bytes: return bytes(asBytes());
+        default: return *this;
+    }
+}
+
+}  // namespace platform::data

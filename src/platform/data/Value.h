@@ -1,0 +1,176 @@
+#pragma once
+// The dynamic value of server replies, configuration tables and local files.
+//
+// Arrays, objects and byte arrays are shared by reference, as the game mutates
+// replies in place: copying a Value copies the reference; clone() copies deeply.
+// Objects keep their members in insertion order.
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform::data {
+
+class Value;
+
+// Thrown when a Value is used as a kind it is not (e.g. indexing a number).
+class ValueTypeError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+using ValueArray = std::vector<Value>;
+using Bytes = std::vector<std::uint8_t>;
+
+// An object's members in insertion order, with a hash index built once it grows.
+class ValueObject {
+public:
+    using Member = std::pair<std::string, Value>;
+
+    ValueObject();
+    ~ValueObject();
+    ValueObject(const ValueObject&);
+    ValueObject& operator=(const ValueObject&);
+
+    std::size_t size() const { return members_.size(); }
+    bool empty() const { return members_.empty(); }
+    bool has(std::string_view key) const { return find(key) >= 0; }
+    // nullptr when absent.
+    const Value* get(std::string_view key) const;
+    Value* get(std::string_view key);
+    // Inserts an undefined member at the end when absent.
+    Value& at(std::string_view key);
+    // Replaces in place when present (keeping the position), else appends.
+    void set(std::string_view key, Value v);
+    bool remove(std::string_view key);
+    void clear();
+
+    const std::vector<Member>& members() const { return members_; }
+    // Mutable access drops the lookup index; do not keep the reference across lookups.
+    std::vector<Member>& members();
+    std::vector<std::string> keys() const;
+
+    // Class alias of a typed record ("" for anonymous objects).
+    const std::string& className() const { return className_; }
+    void setClassName(std::string name) { className_ = std::move(name); }
+
+private:
+    long find(std::string_view key) const;
+    void reindex() const;
+
+    std::vector<Member> members_;
+    std::string className_;
+    struct Index;
+    mutable std::unique_ptr<Index> index_;
+};
+
+class Value {
+public:
+    enum class Type : std::uint8_t { Undefined, Null, Boolean, Int, Number, String, Array, Object, Bytes, Date };
+
+    Value() : type_(Type::Undefined), i_(0) {}  // undefined
+    Value(std::nullptr_t) : type_(Type::Null) {}
+    Value(bool b) : type_(Type::Boolean), b_(b) {}
+    Value(int i) : type_(Type::Int), i_(i) {}
+    Value(unsigned i) : type_(Type::Int), i_(i) {}
+    Value(long i) : type_(Type::Int), i_(i) {}
+    Value(long long i) : type_(Type::Int), i_(i) {}
+    Value(unsigned long i);
+    Value(unsigned long long i);
+    Value(double d) : type_(Type::Number), d_(d) {}
+    Value(float d) : type_(Type::Number), d_(d) {}
+    Value(const char* s);
+    Value(std::string s);
+    Value(std::string_view s);
+
+    static Value undefined() { return Value(); }
+    static Value null() { return Value(nullptr); }
+    static Value array();
+    static Value array(std::initializer_list<Value> items);
+    static Value object();
+    // Object from key/value pairs, in the given order.
+    static Value object(std::initializer_list<std::pair<std::string_view, Value>> members);
+    static Value bytes(Bytes b = {});
+    // Milliseconds since the Unix epoch, UTC.
+    static Value date(double epochMs);
+
+    Type type() const { return type_; }
+    const char* typeName() const;
+    bool isUndefined() const { return type_ == Type::Undefined; }
+    bool isNull() const { return type_ == Type::Null; }
+    // Undefined or null.
+    bool isNil() const { return type_ == Type::Undefined || type_ == Type::Null; }
+    bool isBool() const { return type_ == Type::Boolean; }
+    bool isInt() const { return type_ == Type::Int; }
+    bool isDouble() const { return type_ == Type::Number; }
+    // Int or double.
+    bool isNumber() const { return type_ == Type::Int || type_ == Type::Number; }
+    bool isString() const { return type_ == Type::String; }
+    bool isArray() const { return type_ == Type::Array; }
+    bool isObject() const { return type_ == Type::Object; }
+    bool isBytes() const { return type_ == Type::Bytes; }
+    bool isDate() const { return type_ == Type::Date; }
+
+    // Strict accessors: throw ValueTypeError on another kind.
+    bool asBool() const;
+    std::int64_t asInt() const;
+    double asNumber() const;  // int or double
+    double asDate() const;
+    const std::string& asString() const;
+    const ValueArray& asArray() const;
+    ValueArray& asArray();
+    const ValueObject& asObject() const;
+    ValueObject& asObject();
+    const Bytes& asBytes() const;
+    Bytes& asBytes();
+
+    // Loose conversions in the manner of the original scripting runtime.
+    bool toBoolean() const;      // "" / 0 / NaN / nil are false; objects are true
+    double toNumber() const;     // text parsed as a number ("" is 0, junk is NaN), nil: NaN / null: 0
+    std::int64_t toInt() const;  // toNumber cut towards zero; NaN and infinities give 0
+    std::string toString() const;
+
+    // Array and object access. A missing key or index reads as undefined.
+    std::size_t size() const;  // elements, members or bytes; 0 for scalars
+    const Value& operator[](std::size_t i) const;
+    Value& operator[](std::size_t i);  // array only; grows the array when needed
+    const Value& operator[](int i) const { return (*this)[static_cast<std::size_t>(i < 0 ? -1 : i)]; }
+    Value& operator[](int i);
+    const Value& operator[](std::string_view key) const;
+    Value& operator[](std::string_view key);  // object only; inserts when absent
+    const Value& operator[](const char* key) const { return (*this)[std::string_view(key)]; }
+    Value& operator[](const char* key) { return (*this)[std::string_view(key)]; }
+    bool has(std::string_view key) const;
+    Value get(std::string_view key, Value fallback = Value()) const;
+    void set(std::string_view key, Value v);
+    bool remove(std::string_view key);
+    void push(Value v);
+
+    // True when both name the same shared array/object/bytes (or are equal scalars).
+    bool sameRef(const Value& other) const;
+    // Deep structural equality; int 1 equals number 1.0. NaN equals NaN here.
+    bool equals(const Value& other) const;
+    friend bool operator==(const Value& a, const Value& b) { return a.equals(b); }
+
+    Value clone() const;  // deep copy
+
+private:
+    Type type_;
+    union {
+        bool b_;
+        std::int64_t i_;
+        double d_;
+    };
+    std::shared_ptr<void> ref_;  // string, array, object or bytes
+};
+
+// Number formatting shared by toString and the JSON writer: integral values print
+// without a fraction, others with the shortest text that reads back exactly.
+std::string formatNumber(double d);
+
+}  // namespace platform::data

@@ -1,0 +1,60 @@
+#include "platform/data/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using platform::data::Json;
+using platform::data::JsonError;
+using platform::data::Value;
+
+TEST(Json, ParsesIntoOrderedSharedValues) {
+    Value v = Json::parse(R"({"z":1,"a":[true,null,"神兽",2.5,-7],"big":12345678901234,"huge":18446744073709551615})");
+    EXPECT_EQ(v.asObject().keys(), (std::vector<std::string>{"z", "a", "big", "huge"}));
+    EXPECT_TRUE(v["z"].isInt());
+    EXPECT_EQ(v["a"][2].asString(), "神兽");
+    EXPECT_TRUE(v["a"][1].isNull());
+    EXPECT_TRUE(v["a"][3].isDouble());
+    EXPECT_EQ(v["a"][4].asInt(), -7);
+    EXPECT_EQ(v["big"].asInt(), 12345678901234);
+    EXPECT_TRUE(v["huge"].isDouble());
+}
+
+TEST(Json, RejectsBadText) {
+    for (const char* bad : {"", "{", "[1,]", "{\"a\" 1}", "nul", "[1] x", "\"\xff\xfe\"", "{'a':1}"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(Json::parse(bad), JsonError);
+    }
+}
+
+TEST(Json, DeepNestingIsRefusedNotRecursed) {
+    std::string deep(100000, '[');
+    EXPECT_THROW(Json::parse(deep), JsonError);
+    std::string ok(Json::kMaxDepth, '[');
+    ok += std::string(Json::kMaxDepth, ']');
+    EXPECT_NO_THROW(Json::parse(ok));
+}
+
+TEST(Json, StringifyFollowsTheScriptRuntime) {
+    Value v = Value::object({{"u", Value()},
+                             {"n", nullptr},
+                             {"nan", std::nan("")},
+                             {"inf", std::numeric_limits<double>::infinity()},
+                             {"arr", Value::array({Value(), 1, 2.5})},
+                             {"whole", 3.0},
+                             {"s", "a\"b\n"}});
+    EXPECT_EQ(Json::stringify(v), R"({"n":null,"nan":null,"inf":null,"arr":[null,1,2.5],"whole":3,"s":"a\"b\n"})");
+}
+
+TEST(Json, CyclesAreAnErrorNotACrash) {
+    Value a = Value::array();
+    a.push(a);
+    EXPECT_THROW(Json::stringify(a), JsonError);
+    a.asArray().clear();  // break the cycle so the test does not leak
+}
+
+TEST(Json, RoundTrip) {
+    const char* text = R"({"id":"1001","rows":[{"a":"x","b":[1,2,{"c":null}]}],"f":-0.125,"t":true})";
+    EXPECT_EQ(Json::stringify(Json::parse(text)), text);
+}

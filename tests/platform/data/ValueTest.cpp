@@ -1,0 +1,115 @@
+#include "platform/data/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using platform::data::Value;
+using platform::data::ValueTypeError;
+
+TEST(Value, ArraysAndObjectsAreSharedByReference) {
+    Value reply = Value::object({{"result", Value::object({{"gold", 10}})}});
+    Value result = reply["result"];
+    result.set("gold", 25);  // mutating through a copy changes the original
+    EXPECT_EQ(reply["result"]["gold"].asInt(), 25);
+    EXPECT_TRUE(result.sameRef(reply["result"]));
+
+    Value deep = reply.clone();
+    deep["result"].set("gold", 1);
+    EXPECT_EQ(reply["result"]["gold"].asInt(), 25);
+    EXPECT_FALSE(deep["result"].sameRef(reply["result"]));
+}
+
+TEST(Value, ObjectsKeepInsertionOrderAndReplaceInPlace) {
+    Value o = Value::object();
+    for (const char* k : {"zeta", "alpha", "mid"}) o.set(k, k);
+    o.set("alpha", 2);
+    std::vector<std::string> expect{"zeta", "alpha", "mid"};
+    EXPECT_EQ(o.asObject().keys(), expect);
+    EXPECT_TRUE(o.remove("zeta"));
+    EXPECT_FALSE(o.remove("zeta"));
+    EXPECT_EQ(o.asObject().keys().front(), "alpha");
+}
+
+TEST(Value, LargeObjectsLookUpAfterGrowthAndRemoval) {
+    // Crosses the size at which a hash index takes over, with removals in between.
+    Value o = Value::object();
+    for (int i = 0; i < 200; ++i) o.set("k" + std::to_string(i), i);
+    for (int i = 0; i < 200; i += 3) o.remove("k" + std::to_string(i));
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(o.has("k" + std::to_string(i)), i % 3 != 0) << i;
+        if (i % 3) {
+            EXPECT_EQ(o["k" + std::to_string(i)].asInt(), i);
+        }
+    }
+    o.set("k1", "again");
+    EXPECT_EQ(o["k1"].asString(), "again");
+}
+
+TEST(Value, MissingMembersReadAsUndefined) {
+    const Value o = Value::object({{"a", 1}});
+    EXPECT_TRUE(o["nope"].isUndefined());
+    EXPECT_TRUE(o["a"]["deeper"].isUndefined());
+    EXPECT_TRUE(o[5].isUndefined());
+    EXPECT_EQ(o.get("nope", 7).asInt(), 7);
+    EXPECT_THROW(o["a"].asString(), ValueTypeError);
+}
+
+struct Conversion {
+    Value v;
+    bool boolean;
+    double number;  // NaN compares as NaN
+    std::string text;
+};
+
+TEST(Value, LooseConversionsFollowTheScriptRuntime) {
+    const Conversion cases[] = {
+        {Value(), false, NAN, "undefined"},
+        {Value(nullptr), false, 0, "null"},
+        {Value(true), true, 1, "true"},
+        {Value(0), false, 0, "0"},
+        {Value(-12), true, -12, "-12"},
+        {Value(0.5), true, 0.5, "0.5"},
+        {Value(1e21), true, 1e21, "1e+21"},
+        {Value(3.0), true, 3, "3"},
+        {Value(""), false, 0, ""},
+        {Value("0"), true, 0, "0"},
+        {Value(" 42 "), true, 42, " 42 "},
+        {Value("12abc"), true, NAN, "12abc"},
+        {Value("0x1F"), true, 31, "0x1F"},
+        {Value("nan"), true, NAN, "nan"},
+        {Value::array({1, Value(), 3}), true, NAN, "1,,3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.v.toBoolean(), c.boolean);
+        double n = c.v.toNumber();
+        if (std::isnan(c.number)) {
+            EXPECT_TRUE(std::isnan(n));
+        } else {
+            EXPECT_DOUBLE_EQ(n, c.number);
+        }
+        EXPECT_EQ(c.v.toString(), c.text);
+    }
+    EXPECT_EQ(Value("9.9").toInt(), 9);
+    EXPECT_EQ(Value("-9.9").toInt(), -9);
+    EXPECT_EQ(Value("junk").toInt(), 0);
+}
+
+TEST(Value, EqualityIsDeepAndNumericAcrossIntAndDouble) {
+    Value a = Value::object({{"n", 1}, {"l", Value::array({"x", 2.5})}});
+    Value b = Value::object({{"n", 1.0}, {"l", Value::array({"x", 2.5})}});
+    EXPECT_EQ(a, b);
+    b["l"].push(Value());
+    EXPECT_FALSE(a == b);
+    EXPECT_FALSE(Value(nullptr) == Value());
+    EXPECT_FALSE(Value("1") == Value(1));
+}
+
+TEST(Value, ArrayIndexWriteGrows) {
+    Value a = Value::array();
+    a[3] = "d";
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_TRUE(a[0].isUndefined());
+    EXPECT_EQ(a[3].asString(), "d");
+}
