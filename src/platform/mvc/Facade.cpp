@@ -6,16 +6,37 @@
 namespace platform::mvc {
 
 namespace {
+
 Facade* currentFacade = nullptr;
+
+// The entry under name, or null.
+template <class Map>
+typename Map::mapped_type lookup(const Map& map, std::string_view name) {
+    auto it = map.find(name);
+    return it == map.end() ? nullptr : it->second;
 }
+
+// Takes the entry under name out of the map; null when absent.
+template <class Map>
+typename Map::mapped_type take(Map& map, std::string_view name) {
+    auto it = map.find(name);
+    if (it == map.end()) return nullptr;
+    auto entry = std::move(it->second);
+    map.erase(it);
+    return entry;
+}
+
+}  // namespace
 
 Facade::Facade() : self_(std::make_shared<Facade* const>(this)) {
     if (!currentFacade) currentFacade = this;
 }
 
 Facade::~Facade() {
+    // First, so that notifiers sending from their destructors below reach no half-gone hub.
+    self_.reset();
     if (currentFacade == this) currentFacade = nullptr;
-    // Registered notifiers may outlive us; they must not think they are still registered.
+    // Registered mediators may outlive us; they must not count as registered.
     for (auto& [name, mediator] : mediators_)
         mediator->serial_ = 0;
 }
@@ -36,7 +57,7 @@ void Facade::registerCommand(std::string name, CommandFactory factory) {
 }
 
 bool Facade::hasCommand(std::string_view name) const {
-    return commands_.find(name) != commands_.end();
+    return commands_.contains(name);
 }
 
 void Facade::removeCommand(std::string_view name) {
@@ -59,19 +80,16 @@ bool Facade::registerProxy(std::shared_ptr<Proxy> proxy) {
 }
 
 std::shared_ptr<Proxy> Facade::retrieveProxy(std::string_view name) const {
-    auto it = proxies_.find(name);
-    return it == proxies_.end() ? nullptr : it->second;
+    return lookup(proxies_, name);
 }
 
 bool Facade::hasProxy(std::string_view name) const {
-    return proxies_.find(name) != proxies_.end();
+    return proxies_.contains(name);
 }
 
 std::shared_ptr<Proxy> Facade::removeProxy(std::string_view name) {
-    auto it = proxies_.find(name);
-    if (it == proxies_.end()) return nullptr;
-    auto proxy = std::move(it->second);
-    proxies_.erase(it);
+    auto proxy = take(proxies_, name);
+    if (!proxy) return nullptr;
     proxy->onRemove();
     proxy->owner_.reset();
     return proxy;
@@ -97,19 +115,16 @@ bool Facade::registerMediator(std::shared_ptr<Mediator> mediator) {
 }
 
 std::shared_ptr<Mediator> Facade::retrieveMediator(std::string_view name) const {
-    auto it = mediators_.find(name);
-    return it == mediators_.end() ? nullptr : it->second;
+    return lookup(mediators_, name);
 }
 
 bool Facade::hasMediator(std::string_view name) const {
-    return mediators_.find(name) != mediators_.end();
+    return mediators_.contains(name);
 }
 
 std::shared_ptr<Mediator> Facade::removeMediator(std::string_view name) {
-    auto it = mediators_.find(name);
-    if (it == mediators_.end()) return nullptr;
-    auto mediator = std::move(it->second);
-    mediators_.erase(it);
+    auto mediator = take(mediators_, name);
+    if (!mediator) return nullptr;
     for (const auto& interest : mediator->interests_)
         removeObserver(interest, mediator->serial_);
     mediator->interests_.clear();

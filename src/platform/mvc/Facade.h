@@ -82,6 +82,7 @@ class Facade {
     template <class T>
     requires(!std::is_same_v<std::remove_cv_t<T>, char>) void sendNotification(
         std::string name, T* body, std::string type = {}) = delete;
+    void sendNotification(const Notification& note) { notifyObservers(note); }
     void notifyObservers(const Notification& note);
 
   private:

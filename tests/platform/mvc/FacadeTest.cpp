@@ -75,6 +75,15 @@ CommandFactory logging(std::string tag) {
     return [tag] { return std::make_shared<LoggingCommand>(tag); };
 }
 
+// A raw pointer body would otherwise become Value(true) without a word.
+template <class Sender, class Body>
+concept CanSend = requires(Sender& s, Body b) {
+    s.sendNotification("n", b, "t");
+};
+static_assert(!CanSend<Facade, Log*> && !CanSend<const Mediator, const Log*>);
+static_assert(CanSend<Facade, const char*> && CanSend<const Mediator, std::nullptr_t>);
+static_assert(CanSend<Facade, std::shared_ptr<Log>> && CanSend<const Proxy, Value>);
+
 class HubTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -428,6 +437,19 @@ TEST_F(HubTest, NotifiersOutlivingTheirFacadeFallBackToTheCurrentOne) {
     journal().clear();
     hub.sendNotification("n");
     EXPECT_EQ(journal(), Log{"M:n"});
+}
+
+TEST_F(HubTest, MediatorDyingWithItsFacadeSendsThroughTheCurrentOne) {
+    struct Farewell : ScriptedMediator {
+        Farewell() : ScriptedMediator("Farewell", {"n"}) {}
+        ~Farewell() override { sendNotification("bye"); }
+    };
+    hub.registerMediator(mediator("Listener", {"bye"}));
+    {
+        Facade other;
+        other.registerMediator(std::make_shared<Farewell>());
+    }
+    EXPECT_EQ(journal(), (Log{"Listener:register", "Farewell:register", "Listener:bye"}));
 }
 
 TEST(HubWithoutFacade, SendingDoesNothing) {
