@@ -36,7 +36,6 @@ class AnyRef {
 
     // The stored class, nullptr when empty (for log lines).
     const std::type_info* type() const { return type_; }
-    bool sameObject(const AnyRef& other) const { return ptr_ == other.ptr_; }
 
   private:
     std::shared_ptr<void> ptr_;
