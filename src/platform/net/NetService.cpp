@@ -334,6 +334,19 @@ NetService::TransferId NetService::start(const URLRequest& request, TransferHand
     return id;
 }
 
+NetService::TransferId NetService::post(std::function<void()> task) {
+    auto t = std::make_unique<Transfer>();
+    t->id = impl_->nextId++;
+    t->opened = true;
+    t->done = true;
+    t->handlers.onComplete = [task = std::move(task)](std::vector<std::uint8_t>, int) {
+        if (task) task();
+    };
+    TransferId id = t->id;
+    impl_->transfers.emplace(id, std::move(t));
+    return id;
+}
+
 void NetService::cancel(TransferId id) {
     auto it = impl_->transfers.find(id);
     if (it == impl_->transfers.end()) return;

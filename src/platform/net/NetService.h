@@ -58,6 +58,8 @@ class NetService {
 
     // Queues a transfer; its events (open, progress, status, complete or error) follow from update().
     TransferId start(const URLRequest& request, TransferHandlers handlers);
+    // Runs a task on the next update(), like a transfer that completes at once; cancel() drops it.
+    TransferId post(std::function<void()> task);
     // Drops a transfer; none of its handlers runs afterwards. Unknown ids are ignored.
     void cancel(TransferId id);
     bool active(TransferId id) const;
