@@ -2,7 +2,7 @@
 #include "platform/fs/ApplicationStorage.h"
 #include "platform/fs/FileError.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

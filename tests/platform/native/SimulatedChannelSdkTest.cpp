@@ -2,9 +2,10 @@
 #include "platform/native/ExtensionRegistry.h"
 #include "platform/native/SimulatedChannelSdk.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -213,8 +214,8 @@ TEST_F(ChannelTest, PaymentNeedsALoginAndAllSeventeenFields) {
 }
 
 TEST_F(ChannelTest, NativeLogIsMaskedOnDiskAndInMemory) {
-    const auto file = std::filesystem::temp_directory_path() / ("native-log-" + std::to_string(::getpid()));
-    std::filesystem::remove(file);
+    TempFolder temp;
+    const auto file = temp.path() / "native.log";
     SimulatedChannelSdk::Config config;
     config.nativeLogFile = file;
     config.startupKey = kKey;
@@ -240,7 +241,6 @@ TEST_F(ChannelTest, NativeLogIsMaskedOnDiskAndInMemory) {
     disk << in.rdbuf();
     EXPECT_EQ(disk.str(),
               "initSDK ***\n回调参数:***\nSDKPay_Order+callback: ***\nsig=***&phone=***\nplain line\n");
-    std::filesystem::remove(file);
 }
 
 TEST_F(ChannelTest, ForceExitReachesTheApplication) {
