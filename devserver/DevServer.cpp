@@ -254,6 +254,8 @@ int DevServer::start() {
     if (!server->is_valid())
         throw std::runtime_error("devserver: cannot load certificate " + o.certFile.string() + " / " +
                                  o.keyFile.string());
+    // Answers go out whole at once, not behind a delayed acknowledgement.
+    server->set_tcp_nodelay(true);
     Impl* impl = impl_.get();
 #ifdef DEVSERVER_WITH_GATEWAY
     server->Post(kGatewayPath,
