@@ -51,13 +51,11 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to) 
         s.replace(at, from.size(), to);
 }
 
-#ifdef DEVSERVER_WITH_GATEWAY
 double nowSeconds() {
     using namespace std::chrono;
     return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()) /
            1000.0;
 }
-#endif
 
 }  // namespace
 
@@ -163,7 +161,6 @@ struct DevServer::Impl {
         res.set_content(std::move(body), type);
     }
 
-#ifdef DEVSERVER_WITH_GATEWAY
     void serveGateway(const httplib::Request& req, httplib::Response& res) {
         Gateway::Call call;
         try {
@@ -204,8 +201,6 @@ struct DevServer::Impl {
         }
     }
 
-#endif
-
     void control(const httplib::Request& req, httplib::Response& res, const std::string& what) {
         try {
             if (what == "release") {
@@ -238,9 +233,7 @@ struct DevServer::Impl {
 
 DevServer::DevServer(Options options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
-#ifdef DEVSERVER_WITH_GATEWAY
     impl_->gateway = std::make_unique<Gateway>(impl_->options.fixturesDir);
-#endif
 }
 
 DevServer::~DevServer() {
@@ -257,10 +250,8 @@ int DevServer::start() {
     // Answers go out whole at once, not behind a delayed acknowledgement.
     server->set_tcp_nodelay(true);
     Impl* impl = impl_.get();
-#ifdef DEVSERVER_WITH_GATEWAY
     server->Post(kGatewayPath,
                  [impl](const httplib::Request& q, httplib::Response& r) { impl->serveGateway(q, r); });
-#endif
     server->Post("/__devserver/fault", [impl](const auto& q, auto& r) { impl->control(q, r, "fault"); });
     server->Post("/__devserver/release", [impl](const auto& q, auto& r) { impl->control(q, r, "release"); });
     server->Post("/__devserver/clear", [impl](const auto& q, auto& r) { impl->control(q, r, "clear"); });
