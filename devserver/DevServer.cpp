@@ -57,6 +57,9 @@ double nowSeconds() {
            1000.0;
 }
 
+constexpr std::size_t kMaxKeptCalls = 1000;
+constexpr std::size_t kMaxRequestBytes = 16u * 1024 * 1024;
+
 }  // namespace
 
 struct DevServer::Impl {
@@ -174,6 +177,8 @@ struct DevServer::Impl {
         {
             std::lock_guard lock(mutex);
             ++requests;
+            // The executable may run for a long demo: keep the recent records only.
+            if (calls.size() >= kMaxKeptCalls) calls.erase(calls.begin());
             calls.push_back(call.record.clone());
             if (!nextFaults.empty()) {
                 fault = nextFaults.front();
@@ -249,6 +254,7 @@ int DevServer::start() {
                                  o.keyFile.string());
     // Answers go out whole at once, not behind a delayed acknowledgement.
     server->set_tcp_nodelay(true);
+    server->set_payload_max_length(kMaxRequestBytes);
     Impl* impl = impl_.get();
     server->Post(kGatewayPath,
                  [impl](const httplib::Request& q, httplib::Response& r) { impl->serveGateway(q, r); });
@@ -258,7 +264,9 @@ int DevServer::start() {
     // Only paths on this server, for redirect tests.
     server->Get("/__devserver/redirect", [](const httplib::Request& q, httplib::Response& r) {
         std::string to = q.get_param_value("to");
-        if (!to.starts_with('/') || to.starts_with("//")) {
+        bool local = to.starts_with('/') && !to.starts_with("//");
+        bool loopback = to.starts_with("http://127.0.0.1:") || to.starts_with("https://127.0.0.1:");
+        if (!local && !loopback) {
             r.status = 400;
             return;
         }
