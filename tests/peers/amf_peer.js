@@ -6,6 +6,10 @@
 //   node amf_peer.js bench FILE N     decode FILE N times; prints the mean microseconds per decode
 const fs = require('fs')
 const path = require('path')
+// bytearray-node loads lzma-native for its LZMA compression, which AMF does not use; that native
+// module is not built (npm runs without install scripts), so an empty stand-in takes its place.
+const lzma = require.resolve('lzma-native')
+require.cache[lzma] = { id: lzma, filename: lzma, loaded: true, exports: {} }
 const ByteArray = require('bytearray-node')
 const { ObjectEncoding } = require('bytearray-node/enums/')
 const { Stream } = require('amf3-ts')
