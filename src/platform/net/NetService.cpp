@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/fs/ApplicationDirectory.h"
 #include "platform/net/LocalAddress.h"
 
 namespace platform::net {
@@ -296,6 +297,7 @@ NetService::NetService(NetClock clock, NetSettings settings) : impl_(std::make_u
     impl_->clock = std::move(clock);
     impl_->settings = std::move(settings);
     impl_->multi = curl_multi_init();
+    impl_->localRoots["app"] = platform::fs::ApplicationDirectory::defaultRoot();
 }
 
 NetService::~NetService() {

@@ -21,7 +21,6 @@ namespace {
 class ShippedServer : public ::testing::Test {
   protected:
     void SetUp() override {
-        packages = nettest::makeTempDir("pkg");
         nettest::writeFile(packages / "main.pkg", "package bytes");
         nettest::writeFile(packages / "main.pkg.sig", "signature bytes");
         devserver::DevServer::Options o;
@@ -39,7 +38,6 @@ class ShippedServer : public ::testing::Test {
     void TearDown() override {
         service.reset();  // its open connections first, so the server need not wait them out
         server.reset();
-        std::filesystem::remove_all(packages);
     }
     // Body of a GET, or the failure's text prefixed with "!".
     std::string get(const std::string& path, NetService* svc = nullptr) {
@@ -63,7 +61,8 @@ class ShippedServer : public ::testing::Test {
         }
         return out;
     }
-    std::filesystem::path packages;
+    TempFolder packageFolder;
+    std::filesystem::path packages = packageFolder.path();
     std::unique_ptr<devserver::DevServer> server;
     std::unique_ptr<NetService> service;
 };

@@ -289,16 +289,10 @@ TEST_F(URLLoaderTest, CloseAndDestroyStopEveryHandler) {
 class LocalFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        app = nettest::makeTempDir("app");
-        storage = nettest::makeTempDir("storage");
         nettest::writeFile(app / "Vessimo/ResRemote/osvan/a.txt", "in the app");
         nettest::writeFile(storage / "ResRemote/pic/New/img.png", "cached");
         service.setLocalRoot("app", app);
         service.setLocalRoot("app-storage", storage);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(app);
-        std::filesystem::remove_all(storage);
     }
     Recorder run(const std::string& address, URLLoader& loader) {
         Recorder r;
@@ -315,7 +309,8 @@ class LocalFiles : public ::testing::Test {
         s.localReadSlice = 4;
         return s;
     }
-    std::filesystem::path app, storage;
+    TempFolder appFolder, storageFolder;
+    std::filesystem::path app = appFolder.path(), storage = storageFolder.path();
     NetService service{[this] { return clockMs; }, settings()};
 };
 
