@@ -105,6 +105,7 @@ struct NetService::Impl {
     std::string caPath = systemCaPath();
     CURLM* multi = nullptr;
     TransferId nextId = 1;
+    bool updating = false;
     std::map<TransferId, std::unique_ptr<Transfer>> transfers;
     std::map<std::string, std::filesystem::path> localRoots;
 
@@ -366,6 +367,13 @@ std::size_t NetService::activeCount() const {
 }
 
 void NetService::update() {
+    // A handler that ticks the service itself would run curl from inside a dispatch.
+    if (impl_->updating) return;
+    impl_->updating = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{impl_->updating};
     std::int64_t nowMs = impl_->now();
     impl_->collectCurl();
     std::vector<TransferId> ids;

@@ -83,9 +83,10 @@ TEST_F(Remoting, ResultsReachTheirOwnResponder) {
     EXPECT_TRUE(rb["ts"].isNumber());
     EXPECT_TRUE(rb["msgid"].isString());
 
-    // The gateway saw each record whole, in call order.
+    // The gateway saw each record whole. Both were in flight at once, so either may arrive first.
     auto calls = server->calls();
     ASSERT_EQ(calls.size(), 2u);
+    if (calls[0]["cmd"].toInt() != 6001) std::swap(calls[0], calls[1]);
     EXPECT_EQ(calls[0]["cmd"].toInt(), 6001);
     EXPECT_EQ(calls[0]["paras"][0].asString(), "1");
     EXPECT_EQ(calls[0]["paras"][1].toInt(), 2);
@@ -124,6 +125,12 @@ TEST_F(Remoting, ErrorCodesAreRepliesAndRemoteFaultsGoToOnFault) {
     EXPECT_TRUE(o.statuses.empty());
     ASSERT_EQ(o.faults.size(), 1u);
     EXPECT_EQ(o.faults[0]["faultCode"].asString(), "Server.Error");
+
+    devserver::Fault slow;
+    slow.delayMs = 30;
+    server->pushFault(slow);
+    o = callOnce(6001);
+    EXPECT_EQ(o.results.size(), 1u) << "a late answer is still an answer";
 
     // Faults are per call: the next call is answered normally.
     o = callOnce(6001);
