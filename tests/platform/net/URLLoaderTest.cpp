@@ -209,6 +209,29 @@ TEST_F(URLLoaderTest, CertificatesAreAlwaysChecked) {
     }
 }
 
+TEST_F(URLLoaderTest, OversizedBodiesFailInsteadOfFillingMemory) {
+    serve("big.bin", std::string(5000, 'b'));
+    devserver::Fault chunked;
+    chunked.chunked = true;
+    server->setPathFault("/chunked.bin", chunked);
+    serve("chunked.bin", std::string(5000, 'c'));
+    NetSettings s;
+    s.extraCaFile = nettest::certFile();
+    s.maxBodyBytes = 4096;
+    NetService small([this] { return clockMs; }, s);
+    small.setLocalRoot("app", root / "www");
+    for (std::string address : {url("/big.bin"), url("/chunked.bin"), std::string("app:/big.bin")}) {
+        SCOPED_TRACE(address);
+        URLLoader loader(small);
+        Recorder r;
+        r.attach(loader);
+        loader.load(URLRequest(address));
+        ASSERT_TRUE(pump([&] { return r.ended(); }, &small));
+        EXPECT_EQ(r.events.back(), "ioError");
+        EXPECT_TRUE(loader.bytes().empty());
+    }
+}
+
 TEST_F(URLLoaderTest, StallWatchdogAndTimeLimitUseTheServiceClock) {
     serve("slow.txt", "late");
     devserver::Fault hold;
