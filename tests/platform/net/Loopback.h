@@ -12,8 +12,8 @@
 #include <string>
 
 #include "devserver/DevServer.h"
-#include "platform/fs/TempFolder.h"
 #include "platform/net/NetService.h"
+#include "support/TempFolder.h"
 
 namespace nettest {
 
