@@ -207,6 +207,7 @@ TEST_F(URLLoaderTest, CertificatesAreAlwaysChecked) {
         EXPECT_EQ(r.events.back(), "securityError") << r.error.text;
         EXPECT_TRUE(loader.bytes().empty());
     }
+    EXPECT_EQ(server->requestCount(), 0u) << "no request goes to a peer that failed the check";
 }
 
 TEST_F(URLLoaderTest, OversizedBodiesFailInsteadOfFillingMemory) {
