@@ -7,6 +7,7 @@
 
 #include "Loopback.h"
 #include "platform/data/Json.h"
+#include "platform/display/BitmapData.h"
 #include "platform/net/URLLoader.h"
 
 using platform::data::Json;
@@ -85,8 +86,20 @@ TEST_F(ShippedServer, ServesContentDownloadAndPolicyHosts) {
             EXPECT_FALSE(text.empty());
             EXPECT_NE(text[0], '!') << folder << "/" << file << ": " << text;
         }
-    for (const char* pic : {"img_denglu1.png", "img_baihu.png"})
-        EXPECT_EQ(get(std::string("/Vessimo/download/login/") + pic).substr(0, 4), "\x89PNG") << pic;
+    // Pictures are loaded as bytes and decoded by the display layer.
+    struct Pic {
+        const char* name;
+        int width, height;
+    };
+    for (const Pic& p : {Pic{"img_denglu1.png", 80, 48}, Pic{"img_baihu.png", 64, 32}}) {
+        SCOPED_TRACE(p.name);
+        std::string bytes = get(std::string("/Vessimo/download/login/") + p.name);
+        auto bmp = platform::display::BitmapData::decode(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                                         bytes.size(), p.name);
+        ASSERT_TRUE(bmp);
+        EXPECT_EQ(bmp->width(), p.width);
+        EXPECT_EQ(bmp->height(), p.height);
+    }
 }
 
 TEST_F(ShippedServer, RefusesPathsOutsideItsFolders) {
