@@ -134,6 +134,18 @@ TEST_F(ShippedServer, ControlEndpointInjectsAndClearsFaults) {
     EXPECT_NE(get(path).find("configuration"), std::string::npos);
 }
 
+TEST_F(ShippedServer, GatewayRefusesWhatIsNoRemotingCall) {
+    httplib::SSLClient raw("127.0.0.1", server->port());
+    raw.set_ca_cert_path(nettest::certFile().c_str());
+    raw.enable_server_certificate_verification(true);
+    for (std::string body : {std::string(), std::string("{\"cmd\":6001}"), std::string("\0\3\0\0\0\1", 6)}) {
+        auto res = raw.Post(devserver::DevServer::kGatewayPath, body, "application/x-amf");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 400) << res->body;
+    }
+    EXPECT_TRUE(server->calls().empty());
+}
+
 #ifdef GAME_DEV_BUILD
 TEST_F(ShippedServer, TheDevBuildTrustsTheDevelopmentCertificate) {
     NetService defaults;  // the build's own settings

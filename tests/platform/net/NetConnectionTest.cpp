@@ -139,6 +139,15 @@ TEST_F(Remoting, ErrorCodesAreRepliesAndRemoteFaultsGoToOnFault) {
     EXPECT_EQ(o.results.size(), 1u);
 }
 
+TEST_F(Remoting, ABrokenFixtureIsReportedAsARemoteFault) {
+    nettest::writeFile(root / "fixtures/777.json", "{\"err\": 0, broken");
+    Outcome o = callOnce(777);
+    ASSERT_EQ(o.faults.size(), 1u);
+    EXPECT_EQ(o.faults[0]["faultCode"].asString(), "Server.Fixture");
+    EXPECT_NE(o.faults[0]["faultString"].asString().find("JSON"), std::string::npos)
+        << o.faults[0]["faultString"].asString();
+}
+
 TEST_F(Remoting, TransportFailuresBecomeOneStatusEvent) {
     struct Case {
         const char* name;
