@@ -6,6 +6,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/ResourcePackage.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -127,6 +128,17 @@ void DemoScene::build(platform::runtime::Application& app) {
     clip->setY(80);
     clip->setName("spinner");
     stage.addChild(clip);
+
+    // A clip from the demo resource package; a missing or broken package shows the placeholder box.
+    std::shared_ptr<DisplayObject> beast;
+    if (auto pkg = ResourcePackage::load(DEMO_PACKAGE)) beast = pkg->createInstance("demo.BeastHop");
+    if (!beast) beast = std::make_shared<Bitmap>(BitmapData::placeholder(48, 48));
+    beast->setName("beast");
+    beast->setX(376);
+    beast->setY(300);
+    beast->setScaleX(1.5);
+    beast->setScaleY(1.5);
+    stage.addChild(beast);
 
     // A button that greys itself out when pressed.
     auto button = std::make_shared<Sprite>();
