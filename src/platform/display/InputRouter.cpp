@@ -125,7 +125,8 @@ void InputRouter::mouseUp(double x, double y, std::int64_t timeMs) {
         lastClick_.reset();
         return;
     }
-    lastClick_ = weakOf(t);
+    // Only clicks on nodes that take double clicks start one.
+    lastClick_ = t->doubleClickEnabled() ? weakOf(t) : std::weak_ptr<DisplayObject>();
     lastClickTime_ = timeMs;
 }
 

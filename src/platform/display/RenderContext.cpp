@@ -145,9 +145,13 @@ void RenderContext::drawNode(const DisplayObject& node, const Matrix& parent, co
     ColorTransform ct = parentCt;
     Matrix m = parent;
     if (ownTransform) {
-        ColorTransform own = node.colorTransform();
-        own.alphaMultiplier *= node.alpha();
-        ct.concat(own);
+        if (!node.colorTransform().isIdentity()) {
+            ColorTransform own = node.colorTransform();
+            own.alphaMultiplier *= node.alpha();
+            ct.concat(own);
+        } else {
+            ct.alphaMultiplier *= node.alpha();
+        }
         m = node.localMatrix().concatenated(parent);
     }
     if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) {
@@ -176,9 +180,9 @@ void RenderContext::drawNode(const DisplayObject& node, const Matrix& parent, co
         popClip();
 }
 
-SDL_Texture* RenderContext::textureFor(const BitmapData& bmp, bool smoothing) {
+SDL_Texture* RenderContext::textureFor(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
+                                       bool smoothing) {
     auto& e = textures_[&bmp];
-    auto weak = weakOf(bmp);
     bool sameOwner = !e.owner.expired() && e.owner.lock().get() == &bmp;
     if (e.texture && (!sameOwner || e.version != bmp.version())) {
         int tw = 0, th = 0;
@@ -235,10 +239,11 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
         use = copy.get();
         mods = ColorTransform(1, 1, 1, ct.alphaMultiplier);
     }
-    bool weakOk = !weakOf(*use).expired();
+    auto weak = weakOf(*use);
+    bool weakOk = !weak.expired();
     SDL_Texture* tex = nullptr;
     if (weakOk) {
-        tex = textureFor(*use, smoothing);
+        tex = textureFor(*use, weak, smoothing);
     } else {
         // Not shared: upload for this draw only.
         tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, use->width(),

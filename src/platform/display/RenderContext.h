@@ -80,7 +80,8 @@ class RenderContext {
         std::uint64_t lastUsed = 0;
     };
 
-    SDL_Texture* textureFor(const BitmapData& bmp, bool smoothing);
+    SDL_Texture* textureFor(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
+                            bool smoothing);
     void drawTextured(SDL_Texture* tex, const Rectangle& src, const Matrix& m, const ColorTransform& ct);
     void drawFiltered(const DisplayObject& node, const Matrix& m, const ColorTransform& ct);
     bool pushClip(const Rectangle& targetRect);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/display/DisplayLog.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/render/KeyMap.h"
 #include "platform/runtime/Application.h"
@@ -169,6 +170,17 @@ void SdlBackend::pollEvents(runtime::Application& app) {
             default:
                 break;
         }
+    }
+    // Buttons show the hand cursor.
+    bool hand = false;
+    for (auto* n = in.overTarget(); n; n = n->parent())
+        if (auto* s = dynamic_cast<display::Sprite*>(n); s && s->buttonMode() && s->useHandCursor())
+            hand = true;
+    if (hand != handCursor_) {
+        static SDL_Cursor* handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+        static SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+        SDL_SetCursor(hand ? handCursor : arrow);
+        handCursor_ = hand;
     }
 }
 

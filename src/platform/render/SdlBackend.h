@@ -46,6 +46,7 @@ class SdlBackend : public runtime::Backend {
     std::unique_ptr<display::RenderContext> ctx_;
     int width_ = 0, height_ = 0;
     bool textInputOn_ = false;
+    bool handCursor_ = false;
 };
 
 }  // namespace platform::render

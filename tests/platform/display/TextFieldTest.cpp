@@ -4,6 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/display/DisplayLog.h"
+#include "platform/display/FontRegistry.h"
 
 using namespace platform::display;
 
@@ -152,4 +156,26 @@ TEST(TextFieldTest, ScrollPositions) {
     EXPECT_GT(wide->maxScrollH(), 0);
     wide->setScrollH(1e9);
     EXPECT_EQ(wide->scrollH(), wide->maxScrollH());
+}
+
+TEST(TextFieldTest, RegisteredFontsByName) {
+    auto& fonts = FontRegistry::instance();
+    std::vector<std::string> errors;
+    DisplayLog::setSink([&](DisplayLog::Level, const std::string& m) { errors.push_back(m); });
+    EXPECT_TRUE(fonts.registerFont("GameFont", FontRegistry::defaultFallbackPath()));
+    EXPECT_TRUE(fonts.has("GameFont"));
+    EXPECT_FALSE(fonts.registerFont("Broken", "/nonexistent.ttf"));
+    EXPECT_FALSE(fonts.registerFontBytes("Junk", {1, 2, 3}));
+    EXPECT_FALSE(fonts.has("Junk"));
+    DisplayLog::setSink(nullptr);
+    EXPECT_EQ(errors.size(), 2u);
+
+    // An unregistered name still draws (with the fallback); a bold face is wider.
+    auto a = field(), b = field();
+    a->setDefaultTextFormat(TextFormat("GameFont", 18, 0));
+    b->setDefaultTextFormat(TextFormat("NoSuchFont", 18, 0, true));
+    a->setText("Width");
+    b->setText("Width");
+    EXPECT_GT(a->textWidth(), 0);
+    EXPECT_GE(b->textWidth(), a->textWidth());
 }

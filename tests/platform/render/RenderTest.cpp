@@ -12,6 +12,8 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/events/Keyboard.h"
+#include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/TouchEvent.h"
 #include "platform/render/TestHarness.h"
@@ -271,4 +273,48 @@ TEST_F(Screen, InputFieldTakesFocusAndTyping) {
     h.tap(150, 80);
     EXPECT_EQ(h.stage().focus(), nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"in", "out"}));
+}
+
+TEST_F(Screen, SkipsWhatCannotShowAndFollowsResizes) {
+    for (double x : {-500.0, 10.0, 5000.0})
+        h.stage().addChild(rect(x, 10, 20, 20, 0xffffff));
+    auto clear = rect(50, 50, 20, 20, 0xffffff);
+    clear->setAlpha(0);
+    h.stage().addChild(clear);
+    h.screenshot();
+    const auto& stats = h.backend().context().stats();
+    EXPECT_EQ(stats.drawn, 1);
+    EXPECT_EQ(stats.culled, 3);
+
+    int resizes = 0;
+    h.stage().addEventListener(Event::RESIZE, [&](Event&) { ++resizes; });
+    h.stage().setSize(320, 200);
+    h.stage().setSize(320, 200);
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(h.screenshot()->width(), 320);
+}
+
+TEST_F(Screen, DoubleClickWheelAndKeys) {
+    auto target = rect(0, 0, 100, 100, 0xffffff, "t");
+    h.stage().addChild(target);
+    std::vector<std::string> log;
+    for (const char* t : {MouseEvent::CLICK, MouseEvent::DOUBLE_CLICK, MouseEvent::MOUSE_WHEEL})
+        target->addEventListener(
+            t, [&log](Event& e) { log.push_back(e.type() + std::to_string(e.as<MouseEvent>()->delta)); });
+    h.stage().addEventListener("keyDown", [&log](Event& e) {
+        auto* k = e.as<platform::events::KeyboardEvent>();
+        log.push_back("key" + std::to_string(k->keyCode) + (k->ctrlKey ? "+ctrl" : ""));
+    });
+    h.tap(10, 10);
+    h.tap(10, 10);  // not enabled: two plain clicks
+    target->setDoubleClickEnabled(true);
+    h.tap(10, 10);
+    h.tap(10, 10);
+    h.advance(1000);
+    h.tap(10, 10);  // too late for a double click
+    h.app().input().mouseWheel(10, 10, -3);
+    h.key(platform::events::Keyboard::L, true);
+    h.key(platform::events::Keyboard::BACK);
+    EXPECT_EQ(log, (std::vector<std::string>{"click0", "click0", "click0", "click0", "doubleClick0", "click0",
+                                             "mouseWheel-3", "key76+ctrl", "key16777238"}));
 }
