@@ -229,19 +229,6 @@ std::string escapeHtml(const std::u32string& s) {
     return out;
 }
 
-std::uint32_t blendPixel(std::uint32_t dst, std::uint32_t rgb, double a) {
-    if (a <= 0) return dst;
-    double da = (dst >> 24) / 255.0;
-    double oa = a + da * (1 - a);
-    std::uint32_t out = static_cast<std::uint32_t>(oa * 255 + 0.5) << 24;
-    for (int s = 0; s < 24; s += 8) {
-        double cs = (rgb >> s) & 0xff, cd = (dst >> s) & 0xff;
-        out |= static_cast<std::uint32_t>(std::clamp((cs * a + cd * da * (1 - a)) / oa + 0.5, 0.0, 255.0))
-               << s;
-    }
-    return out;
-}
-
 }  // namespace
 
 TextField::TextField() : defaultFormat_(TextFormat::defaults()) {}
@@ -487,33 +474,27 @@ void TextField::setAutoSize(const std::string& a) {
 }
 
 void TextField::setWordWrap(bool v) {
-    wordWrap_ = v;
-    changed();
+    update(wordWrap_, v);
 }
 
 void TextField::setDisplayAsPassword(bool v) {
-    password_ = v;
-    changed();
+    update(password_, v);
 }
 
 void TextField::setBackground(bool v) {
-    background_ = v;
-    changed();
+    update(background_, v);
 }
 
 void TextField::setBackgroundColor(std::uint32_t c) {
-    backgroundColor_ = c & 0xFFFFFF;
-    changed();
+    update(backgroundColor_, c & 0xFFFFFF);
 }
 
 void TextField::setBorder(bool v) {
-    border_ = v;
-    changed();
+    update(border_, v);
 }
 
 void TextField::setBorderColor(std::uint32_t c) {
-    borderColor_ = c & 0xFFFFFF;
-    changed();
+    update(borderColor_, c & 0xFFFFFF);
 }
 
 std::uint32_t TextField::textColor() const {
@@ -752,6 +733,48 @@ int TextField::getLineIndexOfChar(int index) const {
     return numLines() - 1;
 }
 
+int TextField::getCharIndexAtPoint(double px, double py) const {
+    layout();
+    double y0 = kGutter;
+    if (scrollV_ > 1 && std::size_t(scrollV_ - 1) < lines_.size()) y0 -= lines_[std::size_t(scrollV_ - 1)].y;
+    for (const Line& L : lines_) {
+        double top = y0 + L.y;
+        if (py < top || py >= top + L.ascent + L.descent + L.leading) continue;
+        for (const Glyph& g : L.glyphs) {
+            double gx = kGutter + L.offset + g.x - scrollH_;
+            if (px >= gx && px < gx + g.advance) return int(g.index);
+        }
+        return -1;
+    }
+    return -1;
+}
+
+void TextField::receivePress(const Point& local) {
+    if (type_ != "input" && !selectable_) return;
+    layout();
+    // Nearest boundary on the pressed line (the last line below the text).
+    double y0 = kGutter;
+    if (scrollV_ > 1 && std::size_t(scrollV_ - 1) < lines_.size()) y0 -= lines_[std::size_t(scrollV_ - 1)].y;
+    const Line* line = lines_.empty() ? nullptr : &lines_.back();
+    for (const Line& L : lines_)
+        if (local.y < y0 + L.y + L.ascent + L.descent + L.leading) {
+            line = &L;
+            break;
+        }
+    int at = length();
+    if (line) {
+        at = int(line->end);
+        for (const Glyph& g : line->glyphs) {
+            double mid = kGutter + line->offset + g.x - scrollH_ + g.advance / 2;
+            if (local.x < mid) {
+                at = int(g.index);
+                break;
+            }
+        }
+    }
+    setSelection(at, at);
+}
+
 int TextField::maxScrollV() const {
     layout();
     int n = numLines();
@@ -922,7 +945,7 @@ std::shared_ptr<BitmapData> TextField::rendered() const {
     auto put = [&](int x, int y, std::uint32_t rgb, double a) {
         if (x < 0 || y < 0 || x >= w || y >= h) return;
         auto& d = px[std::size_t(y) * w + x];
-        d = blendPixel(d, rgb, a);
+        d = BitmapData::blend(d, 0xFF000000u | rgb, a);
     };
     int sb = selectionBeginIndex(), se = selectionEndIndex();
     double y0 = kGutter;

@@ -85,6 +85,8 @@ class TextField : public DisplayObject {
     TextLineMetrics getLineMetrics(int line) const;
     std::string getLineText(int line) const;
     int getLineIndexOfChar(int index) const;
+    // The character under a local point, -1 when none.
+    int getCharIndexAtPoint(double x, double y) const;
     // Lines from 1; maxScrollV is the last top line that still fills the box.
     int scrollV() const { return scrollV_; }
     void setScrollV(int v);
@@ -103,6 +105,8 @@ class TextField : public DisplayObject {
     bool acceptsFocus() const override { return type_ == "input"; }
     void receiveText(const std::string& text) override;
     void receiveKey(std::uint32_t keyCode, bool ctrl, bool shift) override;
+    // Presses put the caret of input fields at the nearest character boundary.
+    void receivePress(const Point& local) override;
     Rectangle contentBounds() const override;
     void render(RenderContext& ctx, const Matrix& m, const ColorTransform& ct) const override;
     // The drawn box, remade when something changed (exposed for filters and tests).
@@ -121,6 +125,11 @@ class TextField : public DisplayObject {
     };
 
     void changed();
+    template <typename T>
+    void update(T& field, T value) {
+        field = value;
+        changed();
+    }
     void layout() const;
     void insertAtCaret(const std::u32string& s);
     void clampScroll();

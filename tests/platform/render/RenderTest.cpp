@@ -70,6 +70,19 @@ TEST_F(Screen, DrawsSpritesBitmapsAlphaAndColourTransforms) {
     EXPECT_NEAR(double(shot->getPixel32(160, 20) & 0xff), 128, 2);
     EXPECT_EQ(rgb(shot->getPixel32(5, 5)), 0u);
 
+    // Offsets (a tint) on a bitmap: black plus a red offset is red, also after the pixels change.
+    auto dark = BitmapData::create(10, 10, false, 0x000000);
+    auto tinted = std::make_shared<Bitmap>(dark);
+    tinted->setX(10);
+    tinted->setY(60);
+    ColorTransform tint;
+    tint.redOffset = 255;
+    tinted->setColorTransform(tint);
+    h.stage().addChild(tinted);
+    EXPECT_EQ(rgb(h.pixel(15, 65)), 0xff0000u);
+    dark->fillRect(dark->rect(), 0xff0000ff);
+    EXPECT_EQ(rgb(h.pixel(15, 65)), 0xff00ffu);
+
     // Changing shared pixels shows on the next frame; hidden nodes draw nothing.
     bmp->fillRect(Rectangle(0, 0, 10, 10), 0xff0000ff);
     red->setVisible(false);
@@ -95,6 +108,22 @@ TEST_F(Screen, ScrollRectAndMaskClipDrawing) {
     EXPECT_EQ(rgb(shot->getPixel32(50, 50)), 0u);
     EXPECT_EQ(rgb(shot->getPixel32(130, 50)), 0x00ff00u);
     EXPECT_EQ(rgb(shot->getPixel32(110, 50)), 0u);
+
+    // A mask that is not a rectangle cuts its exact shape: a diamond shows its centre, not its corners.
+    window->graphics().clear();
+    window->graphics().beginFill(0, 0.3);
+    window->graphics().moveTo(150, 0);
+    window->graphics().lineTo(200, 50);
+    window->graphics().lineTo(150, 100);
+    window->graphics().lineTo(100, 50);
+    shot = h.screenshot();
+    EXPECT_EQ(rgb(shot->getPixel32(150, 50)), 0x00ff00u);
+    EXPECT_EQ(rgb(shot->getPixel32(105, 5)), 0u);
+    EXPECT_EQ(rgb(shot->getPixel32(195, 95)), 0u);
+    strip->setX(120);  // the content moves under the kept mask
+    shot = h.screenshot();
+    EXPECT_EQ(rgb(shot->getPixel32(115, 50)), 0u);
+    EXPECT_EQ(rgb(shot->getPixel32(150, 50)), 0x00ff00u);
 }
 
 TEST_F(Screen, GlowAndColourMatrixFilters) {
@@ -270,9 +299,16 @@ TEST_F(Screen, InputFieldTakesFocusAndTyping) {
     EXPECT_EQ(h.stage().focus(), input.get());
     h.type("a42");
     EXPECT_EQ(input->text(), "42");
+    h.tap(2, 10);  // before the first digit
+    EXPECT_EQ(input->caretIndex(), 0);
+    h.type("1");
+    EXPECT_EQ(input->text(), "142");
+    h.tap(95, 10);  // past the end
+    EXPECT_EQ(input->caretIndex(), 3);
+    EXPECT_EQ(input->getCharIndexAtPoint(95, 10), -1);
     h.tap(150, 80);
     EXPECT_EQ(h.stage().focus(), nullptr);
-    EXPECT_EQ(log, (std::vector<std::string>{"in", "out"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"in", "out"}));  // later taps keep the focus
 }
 
 TEST_F(Screen, SkipsWhatCannotShowAndFollowsResizes) {
