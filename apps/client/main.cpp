@@ -64,7 +64,10 @@ int main(int argc, char** argv) {
     runtime::Application app(kWidth, kHeight);
     auto backend = render::SdlBackend::createDefault(kWidth, kHeight, "Divine-beast islands");
     if (!backend) return 1;
-    if (backend->headless()) std::puts("no display: running headless (Ctrl+C to stop)");
+    if (backend->headless()) {
+        std::puts("no display: running headless (Ctrl+C to stop)");
+        std::fflush(stdout);
+    }
     app.setBackend(std::move(backend));
     client::DemoScene::build(app);
     return app.run();

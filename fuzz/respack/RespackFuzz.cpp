@@ -2,8 +2,16 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <SDL.h>
+
 #include "platform/display/DisplayLog.h"
 #include "platform/display/ResourcePackage.h"
+
+// SDL keeps one error buffer per thread, made at the first error: make it before the runs.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    SDL_SetError("start");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace platform::display;

@@ -53,7 +53,21 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::uint8_t* bytes, std::s
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-    SDL_Surface* raw = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!rw) {
+        DisplayLog::error("cannot decode " + what + ": " + SDL_GetError());
+        return nullptr;
+    }
+    // Only the formats the phone runtime loaded; other decoders never see outside bytes.
+    SDL_Surface* raw = nullptr;
+    if (IMG_isPNG(rw))
+        raw = IMG_LoadPNG_RW(rw);
+    else if (IMG_isJPG(rw))
+        raw = IMG_LoadJPG_RW(rw);
+    else if (IMG_isGIF(rw))
+        raw = IMG_LoadGIF_RW(rw);
+    else
+        SDL_SetError("not a PNG, JPEG or GIF picture");
+    SDL_RWclose(rw);
     if (!raw) {
         DisplayLog::error("cannot decode " + what + ": " + IMG_GetError());
         return nullptr;
