@@ -1,0 +1,35 @@
+#include "platform/skeletal/SkeletonFactory.h"
+
+#include "platform/skeletal/SkeletonFile.h"
+
+namespace platform::skeletal {
+
+void SkeletonFactory::parse(std::vector<std::uint8_t> bytes) {
+    SkeletonFile::Contents contents = SkeletonFile::read(bytes);
+    data_ = std::move(contents.data);
+    picture_ = std::move(bytes);
+    if (onTextureReady_) onTextureReady_();
+}
+
+std::shared_ptr<Armature> SkeletonFactory::buildArmature(std::string_view name) const {
+    if (!data_) return nullptr;
+    const SkeletonData::Armature* def = data_->findArmature(name);
+    if (!def) return nullptr;
+    return std::make_shared<Armature>(data_, *def);
+}
+
+std::vector<std::string> SkeletonFactory::armatureNames() const {
+    std::vector<std::string> out;
+    if (data_)
+        for (const auto& a : data_->armatures)
+            out.push_back(a.name);
+    return out;
+}
+
+void SkeletonFactory::release(bool includeData) {
+    picture_.clear();
+    picture_.shrink_to_fit();
+    if (includeData) data_.reset();
+}
+
+}  // namespace platform::skeletal
