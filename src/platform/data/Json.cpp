@@ -17,7 +17,7 @@ namespace {
 
 // SAX handler that builds Values directly.
 class Builder {
-public:
+  public:
     bool Null() { return add(Value(nullptr)); }
     bool Bool(bool b) { return add(Value(b)); }
     bool Int(int i) { return add(Value(i)); }
@@ -39,7 +39,7 @@ public:
     Value result;
     bool tooDeep = false;
 
-private:
+  private:
     bool add(Value v) {
         if (stack_.empty()) {
             result = std::move(v);
@@ -76,9 +76,15 @@ void write(Writer& w, const Value& v, int depth) {
     switch (v.type()) {
         case Value::Type::Undefined:
         case Value::Type::Null:
-        case Value::Type::Bytes: w.Null(); break;
-        case Value::Type::Boolean: w.Bool(v.asBool()); break;
-        case Value::Type::Int: w.Int64(v.asInt()); break;
+        case Value::Type::Bytes:
+            w.Null();
+            break;
+        case Value::Type::Boolean:
+            w.Bool(v.asBool());
+            break;
+        case Value::Type::Int:
+            w.Int64(v.asInt());
+            break;
         case Value::Type::Number:
         case Value::Type::Date: {
             double d = v.type() == Value::Type::Date ? v.asDate() : v.asNumber();
@@ -97,7 +103,8 @@ void write(Writer& w, const Value& v, int depth) {
         }
         case Value::Type::Array:
             w.StartArray();
-            for (const auto& e : v.asArray()) write(w, e, depth + 1);
+            for (const auto& e : v.asArray())
+                write(w, e, depth + 1);
             w.EndArray();
             break;
         case Value::Type::Object:
