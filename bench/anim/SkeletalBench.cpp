@@ -79,9 +79,8 @@ struct Canvas {
                           static_cast<Uint8>(item.colour.b * 255), static_cast<Uint8>(item.colour.a * 255)};
         const int base = static_cast<int>(vertices.size());
         for (int k = 0; k < 4; ++k) {
-            double x, y;
-            item.matrix.apply(cx[k], cy[k], x, y);
-            vertices.push_back({{static_cast<float>(x) + ox, static_cast<float>(y) + oy},
+            const auto p = item.matrix.transformPoint({cx[k], cy[k]});
+            vertices.push_back({{static_cast<float>(p.x) + ox, static_cast<float>(p.y) + oy},
                                 c,
                                 {(r.x + cx[k]) / atlasW, (r.y + cy[k]) / atlasH}});
         }

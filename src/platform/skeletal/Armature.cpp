@@ -1,6 +1,7 @@
 #include "platform/skeletal/Armature.h"
 
 #include <algorithm>
+#include <numbers>
 #include <stdexcept>
 
 namespace platform::skeletal {
@@ -43,7 +44,7 @@ const SkeletonData::Transform& Armature::boneLocal(int bone) const {
     return locals_.at(static_cast<std::size_t>(bone));
 }
 
-const Affine& Armature::boneWorld(int bone) {
+const display::Matrix& Armature::boneWorld(int bone) {
     if (worldDirty_) updateWorld();
     return world_.at(static_cast<std::size_t>(bone));
 }
@@ -121,10 +122,11 @@ bool Armature::updateDrawOrder() {
 void Armature::updateWorld() {
     for (std::size_t i = 0; i < locals_.size(); ++i) {
         const Data::Transform& t = locals_[i];
-        const Affine local = Affine::compose(t.x, t.y, t.rotation, t.scaleX, t.scaleY);
+        display::Matrix local;
+        local.createBox(t.scaleX, t.scaleY, t.rotation * std::numbers::pi / 180, t.x, t.y);
         const int parent = def_.bones[i].parent;
         // Parents precede children, so theirs is already up to date.
-        world_[i] = parent < 0 ? local : world_[static_cast<std::size_t>(parent)] * local;
+        world_[i] = parent < 0 ? local : local.concatenated(world_[static_cast<std::size_t>(parent)]);
     }
     worldDirty_ = false;
 }
@@ -137,8 +139,9 @@ void Armature::draw(std::vector<DrawItem>& out) {
         if (state.display < 0 || static_cast<std::size_t>(state.display) >= slot.displays.size()) continue;
         const Data::Region& region =
             data_->regions[static_cast<std::size_t>(slot.displays[static_cast<std::size_t>(state.display)])];
-        const Affine pivot{1, 0, 0, 1, -region.pivotX, -region.pivotY};
-        out.push_back({&region, world_[static_cast<std::size_t>(slot.bone)] * pivot, state.colour, s});
+        const display::Matrix pivot(1, 0, 0, 1, -region.pivotX, -region.pivotY);
+        out.push_back(
+            {&region, pivot.concatenated(world_[static_cast<std::size_t>(slot.bone)]), state.colour, s});
     }
 }
 

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/skeletal/Affine.h"
 #include "platform/skeletal/ArmatureAnimation.h"
 #include "platform/skeletal/ArmatureEvent.h"
 #include "platform/skeletal/DrawItem.h"
@@ -36,7 +35,7 @@ class Armature {
     int findBone(std::string_view n) const { return def_.findBone(n); }
     const SkeletonData::Transform& boneLocal(int bone) const;
     // Bone space to armature space.
-    const Affine& boneWorld(int bone);
+    const display::Matrix& boneWorld(int bone);
 
     std::size_t slotCount() const { return slots_.size(); }
     int findSlot(std::string_view n) const { return def_.findSlot(n); }
@@ -77,7 +76,7 @@ class Armature {
     std::shared_ptr<const SkeletonData> data_;
     const SkeletonData::Armature& def_;
     std::vector<SkeletonData::Transform> locals_;
-    std::vector<Affine> world_;
+    std::vector<display::Matrix> world_;
     bool worldDirty_ = true;
     std::vector<SlotState> slots_;
     std::vector<int> drawOrder_;

@@ -13,7 +13,7 @@ using namespace platform::skeletal;
 namespace {
 
 void expectOrigin(Armature& a, const char* bone, double x, double y) {
-    const Affine& m = a.boneWorld(a.findBone(bone));
+    const platform::display::Matrix& m = a.boneWorld(a.findBone(bone));
     EXPECT_NEAR(m.tx, x, 1e-9) << bone;
     EXPECT_NEAR(m.ty, y, 1e-9) << bone;
 }
@@ -93,9 +93,9 @@ TEST(Armature, DrawsVisibleSlotsBackToFrontAtTheirPivots) {
     a->animation().gotoAndStop("swing", 0.5);
     a->draw(items);
     ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[0].region->name, "dot");  // swapped display, moved to the back
-    double x, y;
-    items[0].matrix.apply(2, 2, x, y);  // the dot's default pivot is its centre
+    EXPECT_EQ(items[0].region->name, "dot");                     // swapped display, moved to the back
+    const auto centre = items[0].matrix.transformPoint({2, 2});  // the dot's default pivot
+    const double x = centre.x, y = centre.y;
     EXPECT_NEAR(x, 210 + std::sqrt(0.5) * 20, 1e-9);
     EXPECT_NEAR(y, 50 + std::sqrt(0.5) * 20, 1e-9);
 
