@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "SampleSkeletons.h"
+#include "platform/display/RenderContext.h"
+#include "platform/display/Sprite.h"
 #include "platform/skeletal/SkeletonFactory.h"
 #include "platform/skeletal/WorldClock.h"
 
@@ -163,6 +165,32 @@ void BM_RawSdlSameQuads(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RawSdlSameQuads)->Unit(benchmark::kMillisecond);
+
+// The way the game shows them: 300 armature nodes in the display tree, drawn by its renderer.
+void BM_SkeletalDisplayTree(benchmark::State& state) {
+    Scene scene;
+    Canvas canvas(scene.factory.atlasPicture());
+    auto island = std::make_shared<platform::display::Sprite>();
+    for (int i = 0; i < kPlayers; ++i) {
+        auto view =
+            std::make_shared<ArmatureDisplay>(scene.pets[static_cast<std::size_t>(i)], scene.factory.atlas());
+        float ox, oy;
+        offsets(i, ox, oy);
+        view->setX(ox);
+        view->setY(oy);
+        island->addChild(view);
+    }
+    platform::display::RenderContext ctx(canvas.renderer, kWidth, kHeight);
+    for (auto _ : state) {
+        scene.clock.advanceTime(1.0 / 60);
+        canvas.clear();
+        ctx.beginFrame();
+        ctx.drawNode(*island, {}, {});
+        ctx.endFrame();
+    }
+    state.counters["quads"] = ctx.stats().drawn;
+}
+BENCHMARK(BM_SkeletalDisplayTree)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

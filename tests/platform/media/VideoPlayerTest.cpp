@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TestMedia.h"
+#include "platform/media/VideoSurface.h"
 
 using namespace platform::media;
 
@@ -185,4 +186,27 @@ TEST_F(VideoPlayerTest, PicturesOnlyWithoutAnAudioDevice) {
     }
     EXPECT_TRUE(done);
     EXPECT_FALSE(mute.hasSound());
+}
+
+TEST_F(VideoPlayerTest, PicturesReachTheSurfaceBitmapAtTheSizeAskedFor) {
+    VideoSurface surface;
+    surface.setWidth(320);  // before any picture: kept for later
+    surface.setHeight(96);
+    surface.attach(player);
+    player.start(film);
+    player.tick();
+    ASSERT_TRUE(surface.bitmapData());
+    EXPECT_EQ(surface.bitmapData()->width(), 64);
+    EXPECT_DOUBLE_EQ(surface.width(), 320);
+    EXPECT_DOUBLE_EQ(surface.height(), 96);
+    now = 550;
+    player.tick();
+    const std::uint32_t p = surface.bitmapData()->getPixel32(32, 24);
+    const test_media::Rgb want = test_media::pictureColour(5);
+    EXPECT_EQ(p >> 24, 0xffu);
+    EXPECT_NEAR(static_cast<int>((p >> 16) & 0xff), want.r, 12);
+    EXPECT_NEAR(static_cast<int>((p >> 8) & 0xff), want.g, 12);
+    EXPECT_NEAR(static_cast<int>(p & 0xff), want.b, 12);
+    surface.clear();
+    EXPECT_FALSE(surface.bitmapData());
 }
