@@ -168,11 +168,12 @@ void Armature::emit(const ArmatureEvent& event) {
     std::vector<std::pair<ListenerId, std::shared_ptr<Listener>>> targets;
     for (const Entry& e : listeners_)
         if (e.kind == event.kind) targets.emplace_back(e.id, e.fn);
-    for (auto& [id, fn] : targets) {
+    for (const auto& target : targets) {
         // One removed by an earlier listener of this event is not called.
+        const ListenerId id = target.first;
         const bool still =
             std::any_of(listeners_.begin(), listeners_.end(), [id](const Entry& e) { return e.id == id; });
-        if (still) (*fn)(event);
+        if (still) (*target.second)(event);
     }
 }
 
