@@ -28,14 +28,14 @@ void writeFile(const std::string& path, const std::vector<char>& bytes) {
 
 class VideoPlayerTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        dir = test_media::scratchDir("video");
-        film = dir + "/welcome.mp4";
-        test_media::writeVideo(film, 10, 64, 48, 10, true);
-    }
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 
     void SetUp() override {
+        // One folder per test: ctest runs them side by side.
+        dir = test_media::scratchDir(std::string("video-") +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        film = dir + "/welcome.mp4";
+        test_media::writeVideo(film, 10, 64, 48, 10, true);
         player.setFrameHandler([this](const VideoFrame& f) {
             shown.push_back(f.index);
             const std::uint8_t* p =
@@ -54,7 +54,7 @@ class VideoPlayerTest : public ::testing::Test {
         }
     }
 
-    static inline std::string dir, film;
+    std::string dir, film;
     double now = 0;
     VideoPlayer player{[this] { return now; }};
     std::vector<int> shown;
