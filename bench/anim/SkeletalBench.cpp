@@ -107,6 +107,18 @@ void offsets(int i, float& x, float& y) {
     y = 50.0f + static_cast<float>(i / 20) * 29;
 }
 
+// Every pet's quads, each pet at its own place, into one batch.
+void batch(Scene& scene, Canvas& canvas) {
+    for (int i = 0; i < kPlayers; ++i) {
+        scene.items.clear();
+        scene.pets[static_cast<std::size_t>(i)]->draw(scene.items);
+        float ox, oy;
+        offsets(i, ox, oy);
+        for (const DrawItem& item : scene.items)
+            canvas.quad(item, ox, oy);
+    }
+}
+
 void BM_SkeletalAdvance(benchmark::State& state) {
     Scene scene;
     for (auto _ : state)
@@ -131,14 +143,7 @@ void BM_SkeletalAdvanceAndRender(benchmark::State& state) {
     for (auto _ : state) {
         scene.clock.advanceTime(1.0 / 60);
         canvas.clear();
-        for (int i = 0; i < kPlayers; ++i) {
-            scene.items.clear();
-            scene.pets[static_cast<std::size_t>(i)]->draw(scene.items);
-            float ox, oy;
-            offsets(i, ox, oy);
-            for (const DrawItem& item : scene.items)
-                canvas.quad(item, ox, oy);
-        }
+        batch(scene, canvas);
         canvas.flush();
     }
 }
@@ -148,14 +153,7 @@ BENCHMARK(BM_SkeletalAdvanceAndRender)->Unit(benchmark::kMillisecond);
 void BM_RawSdlSameQuads(benchmark::State& state) {
     Scene scene;
     Canvas canvas(scene.factory.atlasPicture());
-    for (int i = 0; i < kPlayers; ++i) {
-        scene.items.clear();
-        scene.pets[static_cast<std::size_t>(i)]->draw(scene.items);
-        float ox, oy;
-        offsets(i, ox, oy);
-        for (const DrawItem& item : scene.items)
-            canvas.quad(item, ox, oy);
-    }
+    batch(scene, canvas);
     const auto vertices = canvas.vertices;
     const auto indices = canvas.indices;
     for (auto _ : state) {

@@ -1,9 +1,9 @@
 #include "platform/media/EffectPlayer.h"
+#include "platform/media/SystemClock.h"
 
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <chrono>
 #include <iostream>
 
 #include "platform/media/MediaProbe.h"
@@ -11,13 +11,6 @@
 namespace platform::media {
 
 namespace {
-
-EffectPlayer::Clock steadyClock() {
-    const auto origin = std::chrono::steady_clock::now();
-    return [origin] {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - origin).count();
-    };
-}
 
 double chunkSeconds(const Mix_Chunk* chunk) {
     int frequency = 0, channels = 0;
@@ -31,7 +24,7 @@ double chunkSeconds(const Mix_Chunk* chunk) {
 }  // namespace
 
 EffectPlayer::EffectPlayer(Clock clock, AudioDevice& device)
-    : clock_(clock ? std::move(clock) : steadyClock()), device_(device) {}
+    : clock_(clock ? std::move(clock) : systemClock()), device_(device) {}
 
 EffectPlayer::~EffectPlayer() {
     stopAll();

@@ -1,27 +1,16 @@
 #include "platform/media/MusicPlayer.h"
+#include "platform/media/SystemClock.h"
 
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "platform/media/MediaProbe.h"
 
 namespace platform::media {
 
-namespace {
-
-MusicPlayer::Clock steadyClock() {
-    const auto origin = std::chrono::steady_clock::now();
-    return [origin] {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - origin).count();
-    };
-}
-
-}  // namespace
-
 MusicPlayer::MusicPlayer(Clock clock, AudioDevice& device)
-    : clock_(clock ? std::move(clock) : steadyClock()), device_(device) {}
+    : clock_(clock ? std::move(clock) : systemClock()), device_(device) {}
 
 MusicPlayer::~MusicPlayer() {
     release();

@@ -1,9 +1,9 @@
 #include "platform/media/VideoPlayer.h"
+#include "platform/media/SystemClock.h"
 
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -60,19 +60,8 @@ class VideoPlayer::SoundOut {
     std::deque<std::int16_t> queue_;
 };
 
-namespace {
-
-VideoPlayer::Clock steadyClock() {
-    const auto origin = std::chrono::steady_clock::now();
-    return [origin] {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - origin).count();
-    };
-}
-
-}  // namespace
-
 VideoPlayer::VideoPlayer(Clock clock, AudioDevice* audio)
-    : clock_(clock ? std::move(clock) : steadyClock()), audio_(audio) {}
+    : clock_(clock ? std::move(clock) : systemClock()), audio_(audio) {}
 
 VideoPlayer::~VideoPlayer() {
     stop();
