@@ -1,12 +1,28 @@
 #include "platform/skeletal/ArmatureDisplay.h"
 
 #include "platform/display/RenderContext.h"
+#include "platform/skeletal/SkeletalEvent.h"
 
 namespace platform::skeletal {
 
 ArmatureDisplay::ArmatureDisplay(std::shared_ptr<Armature> armature,
                                  std::shared_ptr<display::BitmapData> atlas, bool smoothing)
-    : armature_(std::move(armature)), atlas_(std::move(atlas)), smoothing_(smoothing) {}
+    : armature_(std::move(armature)), atlas_(std::move(atlas)), smoothing_(smoothing) {
+    if (!armature_) return;
+    for (int k = 0; k < ArmatureEvent::kKinds; ++k) {
+        const auto kind = static_cast<ArmatureEvent::Kind>(k);
+        relays_.push_back(armature_->addListener(kind, [this, kind](const ArmatureEvent& e) {
+            if (hasEventListener(ArmatureEvent::typeName(kind))) dispatchEvent(SkeletalEvent(e));
+        }));
+    }
+}
+
+ArmatureDisplay::~ArmatureDisplay() {
+    // The armature may live on elsewhere; its relays to this node must not.
+    if (armature_)
+        for (auto id : relays_)
+            armature_->removeListener(id);
+}
 
 display::Rectangle ArmatureDisplay::contentBounds() const {
     if (!armature_) return {};

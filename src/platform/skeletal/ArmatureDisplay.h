@@ -1,5 +1,6 @@
 #pragma once
-// An armature in the display tree: draws its visible slots from the atlas each frame.
+// An armature in the display tree: draws its visible slots from the atlas each frame and sends
+// the armature's events as SkeletalEvents to its own listeners.
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@ class ArmatureDisplay : public display::DisplayObject {
   public:
     ArmatureDisplay(std::shared_ptr<Armature> armature, std::shared_ptr<display::BitmapData> atlas,
                     bool smoothing = true);
+    ~ArmatureDisplay() override;
 
     const std::shared_ptr<Armature>& armature() const { return armature_; }
     const std::shared_ptr<display::BitmapData>& atlas() const { return atlas_; }
@@ -26,6 +28,7 @@ class ArmatureDisplay : public display::DisplayObject {
     std::shared_ptr<Armature> armature_;
     std::shared_ptr<display::BitmapData> atlas_;
     bool smoothing_;
+    std::vector<Armature::ListenerId> relays_;
     mutable std::vector<DrawItem> items_;  // reused between frames
 };
 

@@ -8,6 +8,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/skeletal/SkeletalError.h"
+#include "platform/skeletal/SkeletalEvent.h"
 
 using namespace platform::skeletal;
 using platform::display::BitmapData;
@@ -70,4 +71,28 @@ TEST(ArmatureDisplay, AtlasThatDoesNotDecodeIsAnError) {
     SkeletonFactory factory;
     EXPECT_THROW(factory.parse(bytes), SkeletalError);
     EXPECT_FALSE(factory.hasData());
+}
+
+TEST(ArmatureDisplay, SendsTheArmaturesEventsToItsListeners) {
+    SkeletonFactory factory;
+    auto view = makeDisplay(factory);
+    std::vector<std::string> got;
+    view->addEventListener("animationFrameEvent", [&](platform::events::Event& e) {
+        auto* s = e.as<SkeletalEvent>();
+        ASSERT_NE(s, nullptr);
+        got.push_back(s->frameLabel());
+        EXPECT_EQ(e.target(), view.get());
+    });
+    view->addEventListener(platform::events::Event::COMPLETE,
+                           [&](platform::events::Event&) { got.push_back("done"); });
+    view->armature()->animation().gotoAndPlay("swing", 1);
+    view->armature()->advanceTime(2);
+    EXPECT_EQ(got, (std::vector<std::string>{"begin", "late", "done"}));
+
+    // An armature that outlives its view no longer reaches it.
+    auto armature = view->armature();
+    view.reset();
+    armature->animation().gotoAndPlay("swing", 1);
+    armature->advanceTime(2);
+    EXPECT_EQ(got.size(), 3u);
 }
