@@ -74,6 +74,11 @@ void MusicPlayer::resume() {
     if (music_) Mix_ResumeMusic();
 }
 
+void MusicPlayer::followLifecycle(events::EventDispatcher& app) {
+    app.addEventListener(events::Event::DEACTIVATE, [this](events::Event&) { pause(); });
+    app.addEventListener(events::Event::ACTIVATE, [this](events::Event&) { resume(); });
+}
+
 void MusicPlayer::setVolume(int volume) {
     volume_ = std::clamp(volume, 0, 100);
     if (music_) Mix_VolumeMusic(volume_ * MIX_MAX_VOLUME / 100);

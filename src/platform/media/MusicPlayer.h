@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/events/EventDispatcher.h"
 #include "platform/media/AudioDevice.h"
 
 struct _Mix_Music;
@@ -29,6 +30,8 @@ class MusicPlayer {
     // For the app going to the background and back; the track keeps its place.
     void pause();
     void resume();
+    // Pauses on the dispatcher's "deactivate" and resumes on its "activate" (the application's).
+    void followLifecycle(events::EventDispatcher& app);
 
     bool isPlaying() const { return playing_; }
     bool isPaused() const { return paused_; }

@@ -64,8 +64,14 @@ bool VideoDecoder::open(const std::string& path, AudioSink audio) {
     // Faults come back as our own error text; FFmpeg's console chatter would only repeat them.
     av_log_set_level(AV_LOG_QUIET);
     error_.clear();
-    if (int rc = avformat_open_input(&format_, path.c_str(), nullptr, nullptr); rc < 0)
-        return fail("cannot open " + path, rc);
+    // Local MP4 files only: no network protocols, and no playlist or reference formats that
+    // would make the file open others.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "format_whitelist", "mov,mp4,m4a,3gp,3g2,mj2", 0);
+    const int opened = avformat_open_input(&format_, path.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0) return fail("cannot open " + path, opened);
     if (int rc = avformat_find_stream_info(format_, nullptr); rc < 0) return fail("unreadable video", rc);
     videoStream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (videoStream_ < 0) return fail("the file holds no video");

@@ -64,6 +64,7 @@ void Armature::setupPose() {
         slots_[i] = {def_.slots[i].display, 0, def_.slots[i].colour};
     worldDirty_ = true;
     updateDrawOrder();
+    if (poseObserver_) poseObserver_();
 }
 
 bool Armature::pose(const SkeletonData::Animation& anim, double t) {
@@ -104,7 +105,9 @@ bool Armature::pose(const SkeletonData::Animation& anim, double t) {
         }
     }
     worldDirty_ = true;
-    return updateDrawOrder();
+    const bool reordered = updateDrawOrder();
+    if (poseObserver_) poseObserver_();
+    return reordered;
 }
 
 bool Armature::updateDrawOrder() {

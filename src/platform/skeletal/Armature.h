@@ -52,6 +52,9 @@ class Armature {
     void removeListeners(ArmatureEvent::Kind kind);
     bool hasListener(ArmatureEvent::Kind kind) const;
 
+    // Called after every change of pose (the display node marks itself for redrawing).
+    void setPoseObserver(std::function<void()> observer) { poseObserver_ = std::move(observer); }
+
     // Poses of the animation machinery.
     void setupPose();
     // Returns true when the draw order changed.
@@ -82,6 +85,7 @@ class Armature {
     std::vector<int> drawOrder_;
     std::vector<Entry> listeners_;
     ListenerId nextId_ = 1;
+    std::function<void()> poseObserver_;
     ArmatureAnimation animation_;
 };
 

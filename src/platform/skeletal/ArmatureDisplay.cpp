@@ -9,6 +9,7 @@ ArmatureDisplay::ArmatureDisplay(std::shared_ptr<Armature> armature,
                                  std::shared_ptr<display::BitmapData> atlas, bool smoothing)
     : armature_(std::move(armature)), atlas_(std::move(atlas)), smoothing_(smoothing) {
     if (!armature_) return;
+    armature_->setPoseObserver([this] { invalidate(); });
     for (int k = 0; k < ArmatureEvent::kKinds; ++k) {
         const auto kind = static_cast<ArmatureEvent::Kind>(k);
         relays_.push_back(armature_->addListener(kind, [this, kind](const ArmatureEvent& e) {
@@ -19,9 +20,10 @@ ArmatureDisplay::ArmatureDisplay(std::shared_ptr<Armature> armature,
 
 ArmatureDisplay::~ArmatureDisplay() {
     // The armature may live on elsewhere; its relays to this node must not.
-    if (armature_)
-        for (auto id : relays_)
-            armature_->removeListener(id);
+    if (!armature_) return;
+    armature_->setPoseObserver({});
+    for (auto id : relays_)
+        armature_->removeListener(id);
 }
 
 display::Rectangle ArmatureDisplay::contentBounds() const {

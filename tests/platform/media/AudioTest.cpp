@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "TestMedia.h"
+#include "platform/events/Event.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/media/AudioDevice.h"
 #include "platform/media/EffectPlayer.h"
 #include "platform/media/MediaProbe.h"
@@ -112,6 +114,27 @@ TEST_F(AudioTest, MusicRepeatsPausesAndEndsOnTime) {
     music.tick();
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(music.isPlaying());
+}
+
+TEST_F(AudioTest, MusicPausesWhileTheAppIsInTheBackground) {
+    MusicPlayer music([this] { return now; });
+    platform::events::EventDispatcher app;
+    music.followLifecycle(app);
+    int done = 0;
+    music.setCompleteHandler([&] { ++done; });
+    ASSERT_TRUE(music.play(half, 1));
+    now = 200;
+    app.dispatchEvent(platform::events::Event(platform::events::Event::DEACTIVATE));
+    EXPECT_TRUE(music.isPaused());
+    EXPECT_TRUE(Mix_PausedMusic());
+    now = 9000;
+    music.tick();
+    EXPECT_EQ(done, 0);
+    app.dispatchEvent(platform::events::Event(platform::events::Event::ACTIVATE));
+    EXPECT_FALSE(Mix_PausedMusic());
+    now = 9310;
+    music.tick();
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(AudioTest, LoopedMusicPlaysUntilReplacedOrStopped) {

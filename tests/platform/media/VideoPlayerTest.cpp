@@ -126,7 +126,17 @@ TEST_F(VideoPlayerTest, FilesThatCannotPlayGiveAnErrorEvent) {
         c = static_cast<char>(rng());
     writeFile(dir + "/noise.mp4", noise);
     writeFile(dir + "/empty.mp4", {});
-    const std::vector<std::string> bad = {dir + "/missing.mp4", dir + "/noise.mp4", dir + "/empty.mp4"};
+    // A playlist that would make the player fetch or open other things is not played.
+    std::ofstream(dir + "/list.m3u8")
+        << "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nhttp://127.0.0.1:9/x.ts\n";
+    std::ofstream(dir + "/concat.txt") << "ffconcat version 1.0\nfile welcome.mp4\n";
+    const std::vector<std::string> bad = {dir + "/missing.mp4",
+                                          dir + "/noise.mp4",
+                                          dir + "/empty.mp4",
+                                          dir + "/list.m3u8",
+                                          dir + "/concat.txt",
+                                          "concat:" + film + "|" + film,
+                                          "http://127.0.0.1:9/welcome.mp4"};
     for (const std::string& path : bad) {
         SCOPED_TRACE(path);
         errors.clear();

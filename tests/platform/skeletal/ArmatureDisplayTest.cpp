@@ -96,3 +96,16 @@ TEST(ArmatureDisplay, SendsTheArmaturesEventsToItsListeners) {
     armature->advanceTime(2);
     EXPECT_EQ(got.size(), 3u);
 }
+
+TEST(ArmatureDisplay, EveryNewPoseMarksTheNodeForRedrawing) {
+    SkeletonFactory factory;
+    auto view = makeDisplay(factory);
+    view->armature()->animation().gotoAndPlay("idle");
+    auto before = view->revision();
+    view->armature()->advanceTime(0.1);
+    EXPECT_GT(view->revision(), before);  // cached pictures of the node (filters) are redrawn
+    before = view->revision();
+    view->armature()->animation().stop();
+    view->armature()->advanceTime(0.1);
+    EXPECT_EQ(view->revision(), before);
+}
