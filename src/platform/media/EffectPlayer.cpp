@@ -83,20 +83,25 @@ EffectPlayer::PlayId EffectPlayer::play(const std::string& name, int times,
     if (s.chunk) channel = Mix_PlayChannel(-1, s.chunk, times - 1);
     const double length = s.seconds > 0 ? s.seconds * 1000 * times : 0;
     const PlayId id = nextId_++;
-    playing_.push_back({id, channel, clock_() + length, std::move(onComplete)});
+    playing_.push_back({id, channel, s.chunk, clock_() + length, std::move(onComplete)});
     return id;
+}
+
+void EffectPlayer::halt(const Playing& p) {
+    if (p.channel >= 0 && Mix_Playing(p.channel) && Mix_GetChunk(p.channel) == p.chunk)
+        Mix_HaltChannel(p.channel);
 }
 
 void EffectPlayer::stop(PlayId id) {
     auto it = std::find_if(playing_.begin(), playing_.end(), [id](const Playing& p) { return p.id == id; });
     if (it == playing_.end()) return;
-    if (it->channel >= 0) Mix_HaltChannel(it->channel);
+    halt(*it);
     playing_.erase(it);
 }
 
 void EffectPlayer::stopAll() {
     for (const Playing& p : playing_)
-        if (p.channel >= 0) Mix_HaltChannel(p.channel);
+        halt(p);
     playing_.clear();
 }
 

@@ -55,11 +55,14 @@ class EffectPlayer {
     struct Playing {
         PlayId id;
         int channel;
+        Mix_Chunk* chunk;
         double endMs;
         std::function<void()> onComplete;
     };
 
     Sound& load(const std::string& name);
+    // Halts the channel only while it still plays this effect's sound, not a later one's.
+    static void halt(const Playing& p);
     Sound& remember(const std::string& name, Mix_Chunk* chunk, double fallbackSeconds,
                     const std::string& error);
 

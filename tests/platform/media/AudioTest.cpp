@@ -69,6 +69,22 @@ TEST_F(AudioTest, EffectsPlayTogetherAndEndOnTime) {
     EXPECT_EQ(effects.playingCount(), 0u);
 }
 
+TEST_F(AudioTest, StoppedEffectsFallSilentWithoutCompletion) {
+    EffectPlayer effects([this] { return now; });
+    int done = 0;
+    const auto first = effects.play(half, 1, [&] { ++done; });
+    effects.play(half, 1, [&] { ++done; });
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    effects.stop(first);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    effects.stopAll();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    now = 5000;
+    effects.tick();
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(effects.playingCount(), 0u);
+}
+
 TEST_F(AudioTest, SilenceSwitchPlaysAndLoadsNothing) {
     EffectPlayer effects([this] { return now; });
     effects.setSilenced(true);
