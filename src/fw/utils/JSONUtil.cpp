@@ -35,4 +35,23 @@ Value JSONUtil::decode(std::string_view text, bool /*strict*/, const Reviver& re
 
 std::string JSONUtil::encode(const Value& value) { return Json::stringify(value); }
 
+Value JSONUtil::toArray(const Value& source) {
+    if (source.isNil()) return Value::array();
+    if (source.isArray()) return source;
+    return Value::array({source});
+}
+
+void JSONUtil::copyInto(const FieldIndex& index, const Value& element, void* record) {
+    if (!element.isObject()) return;
+    for (const auto& [key, value] : element.asObject().members()) {
+        auto it = index.find(key);
+        if (it == index.end()) continue;
+        try {
+            it->second->set(record, value);
+        } catch (const platform::data::RecordError&) {
+            // Keeps its default: an object where a list is declared cannot be used either way.
+        }
+    }
+}
+
 }  // namespace fw::utils

@@ -1,5 +1,7 @@
 #include "me/natxManager/NATXManager.h"
 
+#include "platform/native/SecretMask.h"
+
 namespace me::natxManager {
 
 NATXManager& NATXManager::getInstance() {
@@ -7,7 +9,8 @@ NATXManager& NATXManager::getInstance() {
     return m;
 }
 
-void NATXManager::Log2Android(const std::string& text) {
+void NATXManager::Log2Android(const std::string& line) {
+    const std::string text = platform::native::SecretMask::shared().apply(line);
     // Counted in characters, so a cut never splits a UTF-8 sequence.
     std::size_t chars = 0, at = 0;
     while (at < text.size() && chars < 2000) {

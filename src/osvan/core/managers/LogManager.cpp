@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "fw/utils/kvb/KvbUtil.h"
+#include "platform/native/SecretMask.h"
 
 namespace osvan::core::managers {
 
@@ -34,6 +35,8 @@ void LogManager::print(std::string_view level, std::string_view reporter, const 
         if (i) line += " ";
         line += values[i];
     }
+    // Secrets never reach a kept or written line.
+    line = platform::native::SecretMask::shared().apply(line);
     lines_.push_back(line);
     if (debugOutput_) std::fprintf(stderr, "%s\n", line.c_str());
     if (consoleLines_.size() > 500) consoleLines_.clear();
