@@ -108,7 +108,7 @@ void ServiceBase::execute() {
     _callQueue.pop_front();
     inFlight_ = _nowCall;
     const std::string text = _nowCall->request->toJson();
-    log("query service: " + text);
+    log("query service: " + (logForm_ ? logForm_(*_nowCall->request) : text));
     _netConn->call(_serviceEntry, _nowCall->response, std::vector<Value>{Json::parse(text)});
 }
 

@@ -31,6 +31,8 @@ class ServiceBase {
     static void resetInstance(platform::net::NetService& service);
 
     void initService(LogFn logFunc, std::string serviceEntry, std::int32_t delayTime);
+    // How a request appears in the log (the caller masks its secrets); the JSON sent by default.
+    void setLogForm(std::function<std::string(const me::rpc::RequestVo&)> form) { logForm_ = std::move(form); }
     bool connect(const std::string& gate);
 
     // Appends an entry and returns it.
@@ -74,6 +76,7 @@ class ServiceBase {
     std::string _serviceEntry = "AppServer.api";
     LogFn _logFun;
     std::vector<StatusListener> dispatcher_;
+    std::function<std::string(const me::rpc::RequestVo&)> logForm_;
 };
 
 }  // namespace fw::net

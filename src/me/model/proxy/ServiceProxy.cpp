@@ -107,6 +107,7 @@ ServiceProxy::ServiceProxy() : ProxyBase(NAME) {
     auto& queue = ServiceBase::instance();
     queue.initService([](const std::string& reporter, const std::string& message) { App::log().debug(reporter, message); },
                       ServiceEntry, 1000);
+    queue.setLogForm([](const me::rpc::RequestVo& req) { return maskedJson(req.cmd, req.toValue()); });
     // The queue outlives a proxy made afresh in tests: the listener checks it still talks to this one.
     queue.addStatusListener([this, alive = std::weak_ptr<bool>(alive_)](const platform::net::NetStatusEvent& e) {
         if (alive.lock()) statusH(e);
