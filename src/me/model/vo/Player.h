@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/data/RecordFields.h"
 #include "platform/data/Value.h"
 
 namespace me::model::vo {
@@ -31,6 +32,9 @@ class Player {
         std::function<std::int32_t(std::int32_t id, std::int32_t num)> achieveLevel;
     };
     static Links& links();
+
+    // Every field the record declares, for JSONUtil::toArray and typed AMF objects.
+    static const platform::data::RecordFields<Player>& fields();
 
     // Identity and login state. Texts that can be "not yet set" are values (null until set).
     Value openid;
