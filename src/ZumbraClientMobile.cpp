@@ -20,6 +20,10 @@ void ZumbraClientMobile::findNewGameVersion(const platform::data::Value& reply) 
     state().reply = reply;
 }
 
-bool ZumbraClientMobile::newVersionShown() { return state().shown; }
+bool ZumbraClientMobile::newVersionShown() {
+    return state().shown;
+}
 
-const platform::data::Value& ZumbraClientMobile::newVersionReply() { return state().reply; }
+const platform::data::Value& ZumbraClientMobile::newVersionReply() {
+    return state().reply;
+}

@@ -40,7 +40,8 @@ Value GameConfig::read(std::string_view file) {
         return v.isObject() ? v : Value();
     } catch (const std::exception& e) {
         // A damaged file reads as a fresh installation; only a failing disk is worth a line.
-        if (!dynamic_cast<const platform::amf::AmfError*>(&e)) App::log().error(kReporter, "read failed:", file, e.what());
+        if (!dynamic_cast<const platform::amf::AmfError*>(&e))
+            App::log().error(kReporter, "read failed:", file, e.what());
         return Value();
     }
 }
@@ -60,7 +61,9 @@ Value GameConfig::readConfig() {
     return v.isObject() ? v : Value::object({{"version", "0.1.0.0"}});
 }
 
-bool GameConfig::saveConfig(const Value& data) { return save(ConfigFile, data); }
+bool GameConfig::saveConfig(const Value& data) {
+    return save(ConfigFile, data);
+}
 
 Value GameConfig::readPrivateConfig() {
     Value v = read(PrivateConfigFile);
@@ -70,14 +73,18 @@ Value GameConfig::readPrivateConfig() {
     return v;
 }
 
-bool GameConfig::savePrivateConfig(const Value& data) { return save(PrivateConfigFile, data); }
+bool GameConfig::savePrivateConfig(const Value& data) {
+    return save(PrivateConfigFile, data);
+}
 
 Value GameConfig::readLoginInfo() {
     Value v = read(LoginInfoFile);
     return v.isObject() ? v : Value::object({{"loginBtn", true}});
 }
 
-bool GameConfig::saveLoginInfo(const Value& data) { return save(LoginInfoFile, data); }
+bool GameConfig::saveLoginInfo(const Value& data) {
+    return save(LoginInfoFile, data);
+}
 
 Value GameConfig::readYinsiSetInfo() {
     Value v = read(YinsiInfoFile);

@@ -11,7 +11,9 @@ using platform::data::Value;
 
 namespace {
 
-CallbackKey pumpKey(const ServiceBase* owner) { return CallbackKey::tagged(owner, 1); }
+CallbackKey pumpKey(const ServiceBase* owner) {
+    return CallbackKey::tagged(owner, 1);
+}
 
 }  // namespace
 
@@ -57,7 +59,9 @@ bool ServiceBase::connect(const std::string& gate) {
     return false;
 }
 
-bool ServiceBase::timerRunning() const { return App::timer().has(pumpKey(this)); }
+bool ServiceBase::timerRunning() const {
+    return App::timer().has(pumpKey(this));
+}
 
 void ServiceBase::startTimer() {
     App::timer().doLoop(_delayTime, pumpKey(this), [this] {
@@ -66,7 +70,9 @@ void ServiceBase::startTimer() {
     });
 }
 
-void ServiceBase::stopTimer() { App::timer().clearTimer(pumpKey(this)); }
+void ServiceBase::stopTimer() {
+    App::timer().clearTimer(pumpKey(this));
+}
 
 std::shared_ptr<CallVo> ServiceBase::addCall(std::shared_ptr<me::rpc::RequestVo> req, ResultFn onResult,
                                              ResultFn onFault) {
@@ -138,7 +144,8 @@ void ServiceBase::onStatus(const platform::net::NetStatusEvent& e) {
     log("AMF error: " + Json::stringify(Value::object({{"code", e.code}, {"level", e.level}})));
     // Listeners may add listeners; walk a copy.
     auto listeners = dispatcher_;
-    for (const auto& l : listeners) l(e);
+    for (const auto& l : listeners)
+        l(e);
 }
 
 }  // namespace fw::net

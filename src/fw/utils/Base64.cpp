@@ -40,6 +40,8 @@ std::vector<std::uint8_t> Base64::decode(std::string_view text) {
     return out;
 }
 
-std::string Base64::encode(const std::vector<std::uint8_t>& bytes) { return platform::data::Base64::encode(bytes); }
+std::string Base64::encode(const std::vector<std::uint8_t>& bytes) {
+    return platform::data::Base64::encode(bytes);
+}
 
 }  // namespace fw::utils

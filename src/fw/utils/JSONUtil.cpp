@@ -11,7 +11,8 @@ namespace {
 Value revive(const Value& holder, const std::string& key, const JSONUtil::Reviver& reviver) {
     Value v = holder.isArray() ? holder[static_cast<std::size_t>(std::stoul(key))] : holder[key];
     if (v.isArray()) {
-        for (std::size_t i = 0; i < v.size(); ++i) v[i] = revive(v, std::to_string(i), reviver);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            v[i] = revive(v, std::to_string(i), reviver);
     } else if (v.isObject()) {
         for (const auto& k : v.asObject().keys()) {
             Value r = revive(v, k, reviver);
@@ -33,7 +34,9 @@ Value JSONUtil::decode(std::string_view text, bool /*strict*/, const Reviver& re
     return revive(root, "", reviver);
 }
 
-std::string JSONUtil::encode(const Value& value) { return Json::stringify(value); }
+std::string JSONUtil::encode(const Value& value) {
+    return Json::stringify(value);
+}
 
 Value JSONUtil::toArray(const Value& source) {
     if (source.isNil()) return Value::array();

@@ -2,10 +2,10 @@
 // JSON text to and from the game's dynamic values.
 
 #include <functional>
-#include <unordered_map>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/data/Json.h"
 #include "platform/data/RecordFields.h"
@@ -16,10 +16,12 @@ namespace fw::utils {
 class JSONUtil {
   public:
     // (key, value) -> replacement; undefined drops the member, as in standard JSON parsing.
-    using Reviver = std::function<platform::data::Value(const std::string& key, const platform::data::Value& value)>;
+    using Reviver =
+        std::function<platform::data::Value(const std::string& key, const platform::data::Value& value)>;
 
     // Throws platform::data::JsonError on malformed text. The strict flag has no effect.
-    static platform::data::Value decode(std::string_view text, bool strict = true, const Reviver& reviver = {});
+    static platform::data::Value decode(std::string_view text, bool strict = true,
+                                        const Reviver& reviver = {});
     static std::string encode(const platform::data::Value& value);
     // A record as the object of its declared fields, in table order.
     template <class R>
@@ -39,7 +41,8 @@ class JSONUtil {
         const auto& index = fieldIndex<R>();
         if (source.isArray()) {
             out.reserve(source.size());
-            for (const auto& e : source.asArray()) copyInto(index, e, &out.emplace_back());
+            for (const auto& e : source.asArray())
+                copyInto(index, e, &out.emplace_back());
         } else {
             copyInto(index, source, &out.emplace_back());
         }
@@ -53,7 +56,8 @@ class JSONUtil {
     static const FieldIndex& fieldIndex() {
         static const FieldIndex index = [] {
             FieldIndex i;
-            for (const auto& f : R::fields().fields()) i.emplace(f.name, &f);
+            for (const auto& f : R::fields().fields())
+                i.emplace(f.name, &f);
             return i;
         }();
         return index;

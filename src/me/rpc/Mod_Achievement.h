@@ -11,8 +11,10 @@
 namespace me::rpc {
 
 struct Mod_Achievement {
-    static constexpr RequestDescriptor get_achievement_reward{OpeCode::ope_achievement, CmdCode::cmd_achievement_reward};
-    static constexpr RequestDescriptor achievement_getinfo{OpeCode::ope_achievement, CmdCode::cmd_achievement_getinfo};
+    static constexpr RequestDescriptor get_achievement_reward{OpeCode::ope_achievement,
+                                                              CmdCode::cmd_achievement_reward};
+    static constexpr RequestDescriptor achievement_getinfo{OpeCode::ope_achievement,
+                                                           CmdCode::cmd_achievement_getinfo};
 
     static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
 };

@@ -12,7 +12,8 @@ namespace me::rpc {
 
 struct Mod_Goals {
     static constexpr RequestDescriptor get_goals_reward{OpeCode::ope_goals, CmdCode::cmd_goals_getreward};
-    static constexpr RequestDescriptor get_dailygoals_reward{OpeCode::ope_goals, CmdCode::cmd_goalsdaily_getreward};
+    static constexpr RequestDescriptor get_dailygoals_reward{OpeCode::ope_goals,
+                                                             CmdCode::cmd_goalsdaily_getreward};
 
     static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
 };

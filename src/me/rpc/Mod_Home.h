@@ -11,9 +11,11 @@
 namespace me::rpc {
 
 struct Mod_Home {
-    static constexpr RequestDescriptor homeRegister{OpeCode::ope_home, CmdCode::cmd_home_HomeRegisterOrChangeName};
+    static constexpr RequestDescriptor homeRegister{OpeCode::ope_home,
+                                                    CmdCode::cmd_home_HomeRegisterOrChangeName};
     static constexpr RequestDescriptor homeSameLevelRank{OpeCode::ope_home, CmdCode::cmd_home_SameLevelRank};
-    static constexpr RequestDescriptor homeLocalServerRank{OpeCode::ope_home, CmdCode::cmd_home_LocalServerRank};
+    static constexpr RequestDescriptor homeLocalServerRank{OpeCode::ope_home,
+                                                           CmdCode::cmd_home_LocalServerRank};
     static constexpr RequestDescriptor homeAllServerRank{OpeCode::ope_home, CmdCode::cmd_home_AllServerRank};
     static constexpr RequestDescriptor homeWorship{OpeCode::ope_home, CmdCode::cmd_home_Worship};
 

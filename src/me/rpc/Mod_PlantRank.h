@@ -11,9 +11,12 @@
 namespace me::rpc {
 
 struct Mod_PlantRank {
-    static constexpr RequestDescriptor active_plantrank{OpeCode::ope_plantrank, CmdCode::cmd_active_plantrank};
-    static constexpr RequestDescriptor active_plantranklast{OpeCode::ope_plantrank, CmdCode::cmd_active_plantranklast};
-    static constexpr RequestDescriptor active_plantrankevery{OpeCode::ope_plantrank, CmdCode::cmd_active_plantrankevery};
+    static constexpr RequestDescriptor active_plantrank{OpeCode::ope_plantrank,
+                                                        CmdCode::cmd_active_plantrank};
+    static constexpr RequestDescriptor active_plantranklast{OpeCode::ope_plantrank,
+                                                            CmdCode::cmd_active_plantranklast};
+    static constexpr RequestDescriptor active_plantrankevery{OpeCode::ope_plantrank,
+                                                             CmdCode::cmd_active_plantrankevery};
 
     static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
 };

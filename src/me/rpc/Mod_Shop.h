@@ -16,10 +16,14 @@ struct Mod_Shop {
     static constexpr RequestDescriptor zumbra_buyisland{OpeCode::ope_shop, CmdCode::cmd_shop_buyisland};
     static constexpr RequestDescriptor shop_buynpcfriend{OpeCode::ope_shop, CmdCode::cmd_shop_buynpcfriend};
     static constexpr RequestDescriptor shop_exchangeitem{OpeCode::ope_shop, CmdCode::cmd_shop_exchangeitem};
-    static constexpr RequestDescriptor shop_exchangeRechar{OpeCode::ope_shop, CmdCode::cmd_shop_exchangeRechar};
-    static constexpr RequestDescriptor shop_updataLimit{OpeCode::ope_shop, CmdCode::cmd_shop_getLimitShopCache};
-    static constexpr RequestDescriptor shop_buyLimitShopItem{OpeCode::ope_shop, CmdCode::cmd_shop_buyLimitShopItem};
-    static constexpr RequestDescriptor shop_buyGiftShopItem{OpeCode::ope_shop, CmdCode::cmd_shop_buyGiftShopItem};
+    static constexpr RequestDescriptor shop_exchangeRechar{OpeCode::ope_shop,
+                                                           CmdCode::cmd_shop_exchangeRechar};
+    static constexpr RequestDescriptor shop_updataLimit{OpeCode::ope_shop,
+                                                        CmdCode::cmd_shop_getLimitShopCache};
+    static constexpr RequestDescriptor shop_buyLimitShopItem{OpeCode::ope_shop,
+                                                             CmdCode::cmd_shop_buyLimitShopItem};
+    static constexpr RequestDescriptor shop_buyGiftShopItem{OpeCode::ope_shop,
+                                                            CmdCode::cmd_shop_buyGiftShopItem};
 
     static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
 };

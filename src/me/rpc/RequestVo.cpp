@@ -32,8 +32,12 @@ Value RequestVo::toValue() const {
                           {"sig", nullIfNil(user.sig)}});
 }
 
-std::string RequestVo::toJson() const { return Json::stringify(toValue()); }
+std::string RequestVo::toJson() const {
+    return Json::stringify(toValue());
+}
 
-Value RequestVo::toPlainObject() const { return Json::parse(toJson()); }
+Value RequestVo::toPlainObject() const {
+    return Json::parse(toJson());
+}
 
 }  // namespace me::rpc

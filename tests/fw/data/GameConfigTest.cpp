@@ -34,7 +34,8 @@ class GameConfigTest : public ::testing::Test {
         std::filesystem::remove_all(root, ec);
     }
     void writeRaw(const char* name, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(root / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        std::ofstream(root / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
     static std::string json(const Value& v) { return Json::stringify(v); }
 
@@ -53,7 +54,8 @@ TEST_F(GameConfigTest, DamagedFilesReadAsTheirDefaults) {
     ASSERT_TRUE(GameConfig::saveConfig(Json::parse(R"({"version": "2.0", "message": {"1": {"id": "1"}}})")));
     auto whole = *platform::fs::FileIo::read(root / "cg.bs");
     const std::vector<std::vector<std::uint8_t>> damaged = {
-        std::vector<std::uint8_t>(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2)),  // truncated
+        std::vector<std::uint8_t>(whole.begin(),
+                                  whole.begin() + static_cast<long>(whole.size() / 2)),  // truncated
         {'n', 'o', 't', ' ', 'z', 'l', 'i', 'b'},
         {},
         platform::amf::AmfFile::encode(Value::null()),  // holds null
@@ -68,7 +70,8 @@ TEST_F(GameConfigTest, DamagedFilesReadAsTheirDefaults) {
 }
 
 TEST_F(GameConfigTest, FilesRoundTripAsOneZlibStreamOfOneAmf3Object) {
-    const Value cfg = Json::parse(R"({"version": "1.2.3", "map": {"1": {"gridArr": "[[0,1]]"}}, "list": [1, "a", true]})");
+    const Value cfg =
+        Json::parse(R"({"version": "1.2.3", "map": {"1": {"gridArr": "[[0,1]]"}}, "list": [1, "a", true]})");
     ASSERT_TRUE(GameConfig::saveConfig(cfg));
     EXPECT_EQ(json(GameConfig::readConfig()), json(cfg));
     const auto bytes = *platform::fs::FileIo::read(root / "cg.bs");
@@ -84,7 +87,8 @@ TEST_F(GameConfigTest, FilesRoundTripAsOneZlibStreamOfOneAmf3Object) {
 }
 
 TEST_F(GameConfigTest, StoredSettingsAreCompletedInTheReturnedObjectOnly) {
-    ASSERT_TRUE(GameConfig::savePrivateConfig(Json::parse(R"({"music": 0, "sound": false, "mapEffect": true})")));
+    ASSERT_TRUE(
+        GameConfig::savePrivateConfig(Json::parse(R"({"music": 0, "sound": false, "mapEffect": true})")));
     EXPECT_EQ(json(GameConfig::readPrivateConfig()),
               R"({"music":0,"sound":false,"mapEffect":true,"playVideo":true,"habitPetNum":1})");
     EXPECT_EQ(json(platform::amf::AmfFile::decode(*platform::fs::FileIo::read(root / "cgmusic.bs"))),

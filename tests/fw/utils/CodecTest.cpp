@@ -113,7 +113,8 @@ TEST(ToArrayTest, AccessorsRunTheirSetters) {
 
 TEST(JSONUtilTest, DecodeEncodeAndReviver) {
     EXPECT_THROW(JSONUtil::decode("{bad"), platform::data::JsonError);
-    EXPECT_EQ(JSONUtil::encode(JSONUtil::decode(R"({"b":[1,"x",null],"a":true})")), R"({"b":[1,"x",null],"a":true})");
+    EXPECT_EQ(JSONUtil::encode(JSONUtil::decode(R"({"b":[1,"x",null],"a":true})")),
+              R"({"b":[1,"x",null],"a":true})");
     const Value revived = JSONUtil::decode(R"({"keep": 1, "drop": 2, "n": [3, 4]})", true,
                                            [](const std::string& key, const Value& v) -> Value {
                                                if (key == "drop") return Value();
@@ -130,20 +131,12 @@ TEST(JSONUtilTest, DecodeEncodeAndReviver) {
 TEST(Base64Test, DecodingSkipsStrayCharactersAndStopsAtPadding) {
     auto text = [](const std::vector<std::uint8_t>& b) { return std::string(b.begin(), b.end()); };
     const std::pair<const char*, const char*> cases[] = {
-        {"aGVsbG8=", "hello"},
-        {"aGVs\nbG8 =", "hello"},
-        {"aGVsbA==", "hell"},
-        {"aGU=", "he"},
-        {"aA==", "h"},
-        {"aA==aGVsbG8=", "h"},
-        {"aGVsbG8", "hello"},
-        {"aGVsb", "hel"},
-        {"=aGVs", "hel"},
-        {"a=GVs", "hel"},
-        {"aG*V\tsbG8", "hello"},
-        {"", ""},
+        {"aGVsbG8=", "hello"}, {"aGVs\nbG8 =", "hello"}, {"aGVsbA==", "hell"},    {"aGU=", "he"},
+        {"aA==", "h"},         {"aA==aGVsbG8=", "h"},    {"aGVsbG8", "hello"},    {"aGVsb", "hel"},
+        {"=aGVs", "hel"},      {"a=GVs", "hel"},         {"aG*V\tsbG8", "hello"}, {"", ""},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(text(fw::utils::Base64::decode(in)), out) << in;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(text(fw::utils::Base64::decode(in)), out) << in;
     const std::vector<std::uint8_t> bytes = {0, 255, 16, 3, 200};
     EXPECT_EQ(fw::utils::Base64::decode(fw::utils::Base64::encode(bytes)), bytes);
 }

@@ -22,17 +22,20 @@ class CallQueueTest : public LinkHarness {};
 TEST_F(CallQueueTest, FirstRequestCarriesExactlyTheFifteenFieldsWithTheirInitialLoginState) {
     user().openid = "u1001-ondrel";
     Value got;
-    proxy().runCall(Mod_Build::build_collect, Value::array({"3", 250, true}), [&](const Value& r) { got = r; });
+    proxy().runCall(Mod_Build::build_collect, Value::array({"3", 250, true}),
+                    [&](const Value& r) { got = r; });
     ASSERT_TRUE(settle(1));
 
     const Value sent = server->calls().at(0);
     std::vector<std::string> keys = sent.asObject().keys();
-    EXPECT_THAT(keys, ::testing::ElementsAre("ope", "cmd", "paras", "tk", "uid", "userInfo", "tag", "tutorial", "oid",
-                                             "msgid", "clientVer", "SeverVersion", "ts", "zoneid", "sig"));
+    EXPECT_THAT(
+        keys, ::testing::ElementsAre("ope", "cmd", "paras", "tk", "uid", "userInfo", "tag", "tutorial", "oid",
+                                     "msgid", "clientVer", "SeverVersion", "ts", "zoneid", "sig"));
     EXPECT_EQ(sent["ope"].toInt(), Mod_Build::build_collect.ope);
     EXPECT_EQ(sent["cmd"].toInt(), 6106);
     EXPECT_EQ(platform::data::Json::stringify(sent["paras"]), R"(["3",250,true])");
-    for (const char* k : {"tk", "uid", "userInfo", "tag", "msgid", "ts", "sig"}) EXPECT_TRUE(sent[k].isNull()) << k;
+    for (const char* k : {"tk", "uid", "userInfo", "tag", "msgid", "ts", "sig"})
+        EXPECT_TRUE(sent[k].isNull()) << k;
     EXPECT_EQ(sent["tutorial"].toInt(), 0);
     EXPECT_EQ(sent["oid"].asString(), "u1001-ondrel");
     EXPECT_EQ(sent["clientVer"].asString(), "1.7.20");
@@ -42,7 +45,8 @@ TEST_F(CallQueueTest, FirstRequestCarriesExactlyTheFifteenFieldsWithTheirInitial
 }
 
 TEST_F(CallQueueTest, LoginStateOfTheLatestReplyGoesOutWithTheNextRequest) {
-    fixture("6001", R"({"err": 0, "result": {}, "msgid": "m-7", "num": 9, "sig": "sig-abcdef", "ts": 1500000000})");
+    fixture("6001",
+            R"({"err": 0, "result": {}, "msgid": "m-7", "num": 9, "sig": "sig-abcdef", "ts": 1500000000})");
     fixture("6106", R"({"err": 0, "result": {}, "msgid": null, "num": 1})");
     proxy().runCall(Mod_Player::get_player_info, Value::array({"{}"}), {});
     ASSERT_TRUE(settle(1));
@@ -68,7 +72,8 @@ TEST_F(CallQueueTest, LoginStateOfTheLatestReplyGoesOutWithTheNextRequest) {
 TEST_F(CallQueueTest, CallsMadeTogetherLeaveOnePerPumpTickAfterEachReply) {
     std::vector<int> order;
     for (int i = 0; i < 3; ++i)
-        proxy().runCall(Mod_Build::build_collect, Value::array({i}), [&order, i](const Value&) { order.push_back(i); });
+        proxy().runCall(Mod_Build::build_collect, Value::array({i}),
+                        [&order, i](const Value&) { order.push_back(i); });
     // The first leaves at once, the others wait for the pump.
     ASSERT_TRUE(settle(1));
     EXPECT_EQ(server->calls().size(), 1u);
@@ -85,7 +90,8 @@ TEST_F(CallQueueTest, CallsMadeTogetherLeaveOnePerPumpTickAfterEachReply) {
     advance(1000);  // finds the queue empty
     EXPECT_FALSE(queue().timerRunning());
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(server->calls().at(i)["paras"][0].toInt(), i);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(server->calls().at(i)["paras"][0].toInt(), i);
 }
 
 TEST_F(CallQueueTest, ACallWaitsForTheReplyInFlightEvenWhenTheTimerTicks) {
@@ -166,8 +172,8 @@ TEST_F(CallQueueTest, ClearQueueLeavesTheCallInFlightAndItsReplyHandling) {
 
 TEST_F(CallQueueTest, SecretsNeverReachTheLogsInTheClear) {
     fixture("6001", R"({"err": 0, "result": {}, "sig": "S3CRET-SIG-0042"})");
-    proxy().runCall(Mod_Player::get_player_info, Value::array({"{}", nullptr, nullptr, "{\"token\":\"sdk-login-xyz\"}"}),
-                    {});
+    proxy().runCall(Mod_Player::get_player_info,
+                    Value::array({"{}", nullptr, nullptr, "{\"token\":\"sdk-login-xyz\"}"}), {});
     ASSERT_TRUE(settle(1));
     proxy().runCall(Mod_Player::BindMobileVerify, Value::array({"13912345678", "884422"}), {});
     ASSERT_TRUE(settle(2));

@@ -79,22 +79,28 @@ class ErrorHandlingTest : public LinkHarness {
 
 TEST_F(ErrorHandlingTest, EveryFixedCodeEndsInItsReaction) {
     const ErrCase cases[] = {
-        {"another login", ErrCode::err_msg_anotherlogin, Prompt::Restart, "您已在其他地方登陆，是否重新启动？", true, true},
-        {"illegal", ErrCode::err_msg_illegal, Prompt::Restart, "您离开已太久，与我们的连接已断开，是否重新启动？", true,
-         true},
+        {"another login", ErrCode::err_msg_anotherlogin, Prompt::Restart,
+         "您已在其他地方登陆，是否重新启动？", true, true},
+        {"illegal", ErrCode::err_msg_illegal, Prompt::Restart,
+         "您离开已太久，与我们的连接已断开，是否重新启动？", true, true},
         {"client too old", ErrCode::err_msg_clientversionlow, Prompt::NewVersion, "", true, true},
         {"updating", ErrCode::err_msg_updating, Prompt::Warning, "服务器正在升级,请稍后再来!", true, true},
         {"gold egg out", ErrCode::err_mini_goldeggout, Prompt::Notice,
          "桶桶有礼活动已经过期，新活动即将上线，敬请期待！", false, false},
         {"no guild", ErrCode::err_guild_guildinfono, Prompt::Notice, "不存在此公会", false, false},
-        {"not member", ErrCode::err_guild_usernotguildmember, Prompt::Notice, "玩家不属于此公会", false, false},
-        {"not chairman", ErrCode::err_guild_usernotchairman, Prompt::Notice, "玩家不是该公会的会长", false, false},
-        {"has guild", ErrCode::err_guild_userhasbeenaguildmember, Prompt::Notice, "玩家已经属于一个公会", false, false},
+        {"not member", ErrCode::err_guild_usernotguildmember, Prompt::Notice, "玩家不属于此公会", false,
+         false},
+        {"not chairman", ErrCode::err_guild_usernotchairman, Prompt::Notice, "玩家不是该公会的会长", false,
+         false},
+        {"has guild", ErrCode::err_guild_userhasbeenaguildmember, Prompt::Notice, "玩家已经属于一个公会",
+         false, false},
         {"full", ErrCode::err_guild_memberfull, Prompt::Notice, "公会成员已满", false, false},
         {"no application", ErrCode::err_guild_appmsgnotfount, Prompt::Notice, "申请信息不存在", false, false},
-        {"not empty", ErrCode::err_guild_notEmputy, Prompt::Notice, "公会还有其他成员，无法解散", false, false},
+        {"not empty", ErrCode::err_guild_notEmputy, Prompt::Notice, "公会还有其他成员，无法解散", false,
+         false},
         {"no name", ErrCode::err_guild_nameEmputy, Prompt::Notice, "未输入公会名称", false, false},
-        {"friend gone", ErrCode::err_friend_no, Prompt::Notice, "拜访的玩家已仙去，敲敲其他玩家的门吧~", false, false},
+        {"friend gone", ErrCode::err_friend_no, Prompt::Notice, "拜访的玩家已仙去，敲敲其他玩家的门吧~",
+         false, false},
         {"leave buffer", ErrCode::err_guild_dissmisscodingtime, Prompt::Notice,
          "退出、解散和被开除公会后24小时内不能新建和申请公会", false, false},
         {"fire self", ErrCode::err_guild_cannotfireyourself, Prompt::Notice, "会长不能被开除", false, false},
@@ -103,8 +109,10 @@ TEST_F(ErrorHandlingTest, EveryFixedCodeEndsInItsReaction) {
         {"apply list full", ErrCode::err_guild_applyListFull, Prompt::Nothing, "", false, false},
         {"invite count", ErrCode::err_interact_invitecount, Prompt::Nothing, "", false, false},
         {"show count", ErrCode::err_interact_showcount, Prompt::Nothing, "", false, false},
-        {"network problems", ErrCode::err_Network_problems, Prompt::Reconnect, "网络不给力，是否重新连接？", false, true},
-        {"network url", ErrCode::err_Network_Url, Prompt::Reconnect, "网络不给力，是否重新连接？", false, true},
+        {"network problems", ErrCode::err_Network_problems, Prompt::Reconnect, "网络不给力，是否重新连接？",
+         false, true},
+        {"network url", ErrCode::err_Network_Url, Prompt::Reconnect, "网络不给力，是否重新连接？", false,
+         true},
         {"unknown before the table", 9999, Prompt::Restart, "[9999]出错了, 是否重新启动？", true, true},
     };
     for (const auto& c : cases) {
@@ -178,7 +186,8 @@ TEST_F(ErrorHandlingTest, TheConfigurationReplyNeverReachesTheNativeLog) {
     auto& natx = me::natxManager::NATXManager::getInstance();
     auto replyLines = [] {
         int n = 0;
-        for (const auto& l : App::log().lines()) n += l.find("返回数据: ") != std::string::npos;
+        for (const auto& l : App::log().lines())
+            n += l.find("返回数据: ") != std::string::npos;
         return n;
     };
     proxy().runCall(Mod_Player::get_game_cfg, Value::array({"0.1.0.0"}), {});
@@ -205,7 +214,8 @@ TEST_F(ErrorHandlingTest, TransportFailuresOfferTwoReconnectsThenAPlainWarning) 
     EXPECT_FALSE(query().isShown());
     EXPECT_EQ(proxy().reCallCnt(), 2);
     // Every resend was the same call.
-    for (const auto& c : server->calls()) EXPECT_EQ(c["paras"][0].asString(), "same");
+    for (const auto& c : server->calls())
+        EXPECT_EQ(c["paras"][0].asString(), "same");
 }
 
 TEST_F(ErrorHandlingTest, AnyReplyResetsTheReconnectCount) {
@@ -213,7 +223,8 @@ TEST_F(ErrorHandlingTest, AnyReplyResetsTheReconnectCount) {
     proxy().runCall(Mod_Build::build_collect, Value::array(), {});
     ASSERT_TRUE(pumpUntil([&] { return query().isShown(); }));
     query().press(ua::UIQuerryMsgPopup::okBtn);
-    ASSERT_TRUE(pumpUntil([&] { return !queue().isProcessing() && queue().connection().callsInFlight() == 0; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return !queue().isProcessing() && queue().connection().callsInFlight() == 0; }));
     EXPECT_EQ(proxy().reCallCnt(), 0);
     EXPECT_FALSE(proxy().failedStop());
     EXPECT_FALSE(cover().isShown());
@@ -233,7 +244,8 @@ TEST_F(ErrorHandlingTest, AReconnectAnsweredWithANoticeLeavesTheQueueRunning) {
 }
 
 TEST_F(ErrorHandlingTest, RetryResendsTheCallThatFailedNotTheOneSentSince) {
-    proxy().InitErrMesssages(platform::data::Json::parse(R"({"901": {"type": "retry", "msg": "请再试一次"}})"));
+    proxy().InitErrMesssages(
+        platform::data::Json::parse(R"({"901": {"type": "retry", "msg": "请再试一次"}})"));
     server->pushFault(errFault(901));
     int purchases = 0;
     proxy().runCall(Mod_Build::build_collect, Value::array({"collect"}), {});
@@ -255,7 +267,8 @@ TEST_F(ErrorHandlingTest, RetryResendsTheCallThatFailedNotTheOneSentSince) {
 }
 
 TEST_F(ErrorHandlingTest, RetryDeclinedHidesTheCover) {
-    proxy().InitErrMesssages(platform::data::Json::parse(R"({"901": {"type": "retry", "msg": "请再试一次"}})"));
+    proxy().InitErrMesssages(
+        platform::data::Json::parse(R"({"901": {"type": "retry", "msg": "请再试一次"}})"));
     sendWithErr(901);
     EXPECT_TRUE(cover().isShown());
     query().press(ua::UIQuerryMsgPopup::cancelBtn);

@@ -143,7 +143,8 @@ class LinkHarness : public ::testing::Test {
     }
     // Until the server has seen n calls and every answer has been delivered.
     bool settle(std::size_t n) {
-        return pumpUntil([&] { return server->calls().size() >= n && queue().connection().callsInFlight() == 0; });
+        return pumpUntil(
+            [&] { return server->calls().size() >= n && queue().connection().callsInFlight() == 0; });
     }
     // Moves every clock on and runs one frame of the timer service.
     void advance(std::int64_t ms) {

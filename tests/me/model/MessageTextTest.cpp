@@ -28,23 +28,29 @@ class MessageTextTest : public ::testing::Test {
     static MessageProxy& messages() { return MessageProxy::getInstance(); }
     static int missLines() {
         int n = 0;
-        for (const auto& l : App::log().lines()) n += l.find("没有找到的目标,目标id：") != std::string::npos;
+        for (const auto& l : App::log().lines())
+            n += l.find("没有找到的目标,目标id：") != std::string::npos;
         return n;
     }
 };
 
 TEST_F(MessageTextTest, TableRowsWinAndAreTheStoredRecords) {
-    messages().initMessage(Json::parse(std::string(R"({"16": {"id": 16, "content": "确定要$1金币出售这只神兽么？", "mdescribe": "x"},
-        ")") + RemainderIdConst::NotFoundGuild + R"(": {"id": ")" + RemainderIdConst::NotFoundGuild + R"(", "content": ""}})"));
+    messages().initMessage(Json::parse(
+        std::string(R"({"16": {"id": 16, "content": "确定要$1金币出售这只神兽么？", "mdescribe": "x"},
+        ")") +
+        RemainderIdConst::NotFoundGuild + R"(": {"id": ")" + RemainderIdConst::NotFoundGuild +
+        R"(", "content": ""}})"));
     auto a = messages().getMessageById("16");
     EXPECT_EQ(a->content, "确定要$1金币出售这只神兽么？");
     EXPECT_EQ(a.get(), messages().getMessageById("16").get());
-    EXPECT_EQ(messages().getMessageById(RemainderIdConst::NotFoundGuild)->content, "") << "an empty table text still wins";
+    EXPECT_EQ(messages().getMessageById(RemainderIdConst::NotFoundGuild)->content, "")
+        << "an empty table text still wins";
     EXPECT_EQ(missLines(), 0);
 }
 
 TEST_F(MessageTextTest, MissingIdsGiveTheBuiltInTextOrAnEmptyOneWithALogLine) {
-    EXPECT_EQ(messages().getMessageById(RemainderIdConst::NotFindZoneList)->content, "分区信息跑哪去了，重新登录试试？");
+    EXPECT_EQ(messages().getMessageById(RemainderIdConst::NotFindZoneList)->content,
+              "分区信息跑哪去了，重新登录试试？");
     EXPECT_EQ(missLines(), 0);
     auto m = messages().getMessageById("16");
     EXPECT_EQ(m->id, "16");
@@ -61,7 +67,8 @@ TEST_F(MessageTextTest, BuiltInTextsThatAreMoreThanPlainText) {
     EXPECT_EQ(aims[0].asString(), "赤炎部落");
     EXPECT_EQ(aims[6].asString(), "暮光之城");
     EXPECT_EQ(messages().getMessageById(RemainderIdConst::ConfirmQuitGuild)->content,
-              "确认退出公会？<br/><br/><font color=\"#ff0000\" size=\"14\">退出后$1小时内不能新建和申请其他公会</font>");
+              "确认退出公会？<br/><br/><font color=\"#ff0000\" "
+              "size=\"14\">退出后$1小时内不能新建和申请其他公会</font>");
     EXPECT_EQ(messages().getMessageById(RemainderIdConst::PutStoreWhenBuyItemShop)->content,
               "孵化场已满，\n已将您购买的$1放入仓库");
 }
@@ -70,9 +77,11 @@ TEST_F(MessageTextTest, NamedIdsAreDistinctAndSixtyThreeHaveTexts) {
     const auto& texts = RemainderIdConst::builtInTexts();
     EXPECT_EQ(texts.size(), 63u);
     std::set<std::string> ids;
-    for (const auto& [id, text] : texts) ids.insert(id);
-    for (const char* id : {RemainderIdConst::AccBuild, RemainderIdConst::AccHabitat, RemainderIdConst::AccBreed,
-                           RemainderIdConst::AccPlant, RemainderIdConst::AccRemoveObstacle})
+    for (const auto& [id, text] : texts)
+        ids.insert(id);
+    for (const char* id :
+         {RemainderIdConst::AccBuild, RemainderIdConst::AccHabitat, RemainderIdConst::AccBreed,
+          RemainderIdConst::AccPlant, RemainderIdConst::AccRemoveObstacle})
         ids.insert(id);
     EXPECT_EQ(ids.size(), 68u);
 }
@@ -80,7 +89,8 @@ TEST_F(MessageTextTest, NamedIdsAreDistinctAndSixtyThreeHaveTexts) {
 TEST_F(MessageTextTest, TablesAreSortedByNumericId) {
     messages().initMessage(Json::parse(R"({"10": {"id": "10"}, "9": {"id": "9"}, "100": {"id": "100"}})"));
     std::vector<std::string> order;
-    for (const auto& m : messages().messageArr()) order.push_back(m->id);
+    for (const auto& m : messages().messageArr())
+        order.push_back(m->id);
     EXPECT_EQ(order, (std::vector<std::string>{"9", "10", "100"}));
     auto& tips = me::model::proxy::TooltipProxy::getInstance();
     tips.initTooltip(Json::parse(R"({"3": {"id": "3", "content": "c", "mdescribe": "d"}, "1": {"id": 1}})"));
@@ -110,7 +120,8 @@ TEST(SutilTest, RepleaseTxtFillsNumberedPlaceholders) {
         {"no placeholder", {}, "no placeholder"},
         {"$1", {Value(2.5)}, "2.5"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Sutil::repleaseTxt(c.source, c.args), c.expected) << c.source.value_or("none");
+    for (const auto& c : cases)
+        EXPECT_EQ(Sutil::repleaseTxt(c.source, c.args), c.expected) << c.source.value_or("none");
     EXPECT_EQ(Sutil::colorText("t", 0xFF0000, 20), "<font color=\"#ff0000\" size=\"20\">t</font>");
     EXPECT_EQ(Sutil::colorText("t"), "<font color=\"#f1\">t</font>");
 }

@@ -137,12 +137,14 @@ TEST_F(PlayerTest, AchievementRewardIsTheFirstUnclaimedLevelReached) {
     };
     for (const auto& c : cases) {
         p.privateNumList = platform::data::Json::parse(c.privateNumList);
-        EXPECT_EQ(platform::data::Json::stringify(p.getAchievrAward(c.id, c.num)), c.expected) << c.privateNumList;
+        EXPECT_EQ(platform::data::Json::stringify(p.getAchievrAward(c.id, c.num)), c.expected)
+            << c.privateNumList;
     }
 }
 
 TEST_F(PlayerTest, AchieveInfoAndDailyRechargeReadTheirLists) {
-    p.achievement = platform::data::Json::parse(R"({"a": {"id": "3", "num": "12"}, "b": {"id": 4, "num": 1}})");
+    p.achievement =
+        platform::data::Json::parse(R"({"a": {"id": "3", "num": "12"}, "b": {"id": 4, "num": 1}})");
     auto vo = p.getPlayerAchieveInfo(3);
     ASSERT_TRUE(vo);
     EXPECT_EQ(vo->num, 12);

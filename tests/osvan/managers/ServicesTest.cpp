@@ -85,18 +85,20 @@ TEST_F(TimerTest, OneShotsAndDelaysBelowOne) {
 }
 
 TEST(LogManagerTest, LinesCarryLocalTimeEpochLevelReporterAndValues) {
-    fw::utils::kvb::KvbUtil::setClock([] { return 1488675123456.0; });   // 2017-03-05 00:52:03.456 UTC
+    fw::utils::kvb::KvbUtil::setClock([] { return 1488675123456.0; });  // 2017-03-05 00:52:03.456 UTC
     fw::utils::kvb::KvbUtil::setLocalOffset([](double) { return 8 * 3600; });
     LogManager log;
     log.setDebugOutput(false);
     log.error("osvan.core.managers::ResLoader", "Load Error:", "no such file", 3, 2.5);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0],
-              "[2017-3-5 8:52:3 = 1488675123456][error][osvan.core.managers::ResLoader]Load Error: no such file 3 2.5");
+              "[2017-3-5 8:52:3 = 1488675123456][error][osvan.core.managers::ResLoader]Load Error: no such "
+              "file 3 2.5");
     log.debug("x", "sig=abcdef123 phone 13912345678");
     EXPECT_EQ(log.lines()[1].find("abcdef123"), std::string::npos);
     EXPECT_EQ(log.lines()[1].find("13912345678"), std::string::npos);
-    for (int i = 2; i < 1000; ++i) log.info("x", i);
+    for (int i = 2; i < 1000; ++i)
+        log.info("x", i);
     EXPECT_EQ(log.lines().size(), 1000u);
     EXPECT_EQ(log.consoleLineCount(), 499u);
     log.enabled = false;

@@ -33,8 +33,12 @@ std::int64_t KvbUtil::localOffsetSeconds(double epochMs) {
     return local.tm_gmtoff;
 }
 
-void KvbUtil::setClock(std::function<double()> clock) { clockFn() = std::move(clock); }
+void KvbUtil::setClock(std::function<double()> clock) {
+    clockFn() = std::move(clock);
+}
 
-void KvbUtil::setLocalOffset(std::function<std::int64_t(double)> offset) { offsetFn() = std::move(offset); }
+void KvbUtil::setLocalOffset(std::function<std::int64_t(double)> offset) {
+    offsetFn() = std::move(offset);
+}
 
 }  // namespace fw::utils::kvb

@@ -7,6 +7,8 @@ AchievementProxy& AchievementProxy::getInstance() {
     return p;
 }
 
-void AchievementProxy::achievementChangeEvent(const platform::data::Value& counts) { counts_ = counts; }
+void AchievementProxy::achievementChangeEvent(const platform::data::Value& counts) {
+    counts_ = counts;
+}
 
 }  // namespace me::model::proxy

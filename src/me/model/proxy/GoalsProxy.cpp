@@ -7,6 +7,8 @@ GoalsProxy& GoalsProxy::getInstance() {
     return p;
 }
 
-void GoalsProxy::goalChangeEvent(const platform::data::Value& state) { state_ = state; }
+void GoalsProxy::goalChangeEvent(const platform::data::Value& state) {
+    state_ = state;
+}
 
 }  // namespace me::model::proxy

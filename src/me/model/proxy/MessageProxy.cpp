@@ -10,7 +10,9 @@ MessageProxy& MessageProxy::getInstance() {
     return p;
 }
 
-void MessageProxy::initMessage(const platform::data::Value& table) { messageArr_ = sortedRecords<vo::MessageVo>(table); }
+void MessageProxy::initMessage(const platform::data::Value& table) {
+    messageArr_ = sortedRecords<vo::MessageVo>(table);
+}
 
 std::shared_ptr<const vo::MessageVo> MessageProxy::getMessageById(const std::string& id) const {
     for (const auto& m : messageArr_)

@@ -21,8 +21,10 @@ const std::vector<std::pair<std::string, std::string>>& RemainderIdConst::builtI
         {NoteStrInvalidGuild, "留言内容不合法"},
         {ConfirmChairmanGuild, "确认将会长转让给$1？"},
         {ConfirmFireMemberGuild, "确认将$1开除公会？"},
-        {ConfirmQuitGuild, std::string("确认退出公会？<br/><br/>") + Sutil::colorText("退出后$1小时内不能新建和申请其他公会", 0xFF0000, 14)},
-        {ConfirmDismissGuild, std::string("确认解散公会？<br/><br/>") + Sutil::colorText("解散后$1小时内不能新建和申请其他公会", 0xFF0000, 14)},
+        {ConfirmQuitGuild, std::string("确认退出公会？<br/><br/>") +
+                               Sutil::colorText("退出后$1小时内不能新建和申请其他公会", 0xFF0000, 14)},
+        {ConfirmDismissGuild, std::string("确认解散公会？<br/><br/>") +
+                                  Sutil::colorText("解散后$1小时内不能新建和申请其他公会", 0xFF0000, 14)},
         {LeastLevelJoinGuild, "$1级开启公会功能，抓紧时间去升级吧！"},
         {NotFoundGuild, "不存在此公会"},
         {UserNotBelongGuild, "玩家不属于此公会"},
@@ -47,7 +49,8 @@ const std::vector<std::pair<std::string, std::string>>& RemainderIdConst::builtI
         {DefaultNameGuild, ""},
         {CoinNotEnough, "金币不足"},
         {NoRightGuild, "您没有权限执行此操作"},
-        {AimFightGuild, "[\"赤炎部落\",\"寒冰部落\",\"天际部落\",\"暗影部落\",\"光辉部落\",\"神圣部落\",\"暮光之城\"]"},
+        {AimFightGuild,
+         "[\"赤炎部落\",\"寒冰部落\",\"天际部落\",\"暗影部落\",\"光辉部落\",\"神圣部落\",\"暮光之城\"]"},
         {CanNotFireChairmanGuild, "会长不能被开除"},
         {NotBindGuild, "公会还未绑定Kix群"},
         {NoteRecoverTimeGuild, "$1秒后才能继续发表留言"},

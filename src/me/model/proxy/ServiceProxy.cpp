@@ -101,38 +101,46 @@ ServiceProxy& ServiceProxy::instance() {
     return *slot();
 }
 
-void ServiceProxy::resetInstance() { slot().reset(new ServiceProxy()); }
+void ServiceProxy::resetInstance() {
+    slot().reset(new ServiceProxy());
+}
 
 ServiceProxy::ServiceProxy() : ProxyBase(NAME) {
     auto& queue = ServiceBase::instance();
-    queue.initService([](const std::string& reporter, const std::string& message) { App::log().debug(reporter, message); },
-                      ServiceEntry, 1000);
+    queue.initService(
+        [](const std::string& reporter, const std::string& message) { App::log().debug(reporter, message); },
+        ServiceEntry, 1000);
     queue.setLogForm([](const me::rpc::RequestVo& req) { return maskedJson(req.cmd, req.toValue()); });
     // The queue outlives a proxy made afresh in tests: the listener checks it still talks to this one.
-    queue.addStatusListener([this, alive = std::weak_ptr<bool>(alive_)](const platform::net::NetStatusEvent& e) {
-        if (alive.lock()) statusH(e);
-    });
+    queue.addStatusListener(
+        [this, alive = std::weak_ptr<bool>(alive_)](const platform::net::NetStatusEvent& e) {
+            if (alive.lock()) statusH(e);
+        });
 }
 
-bool ServiceProxy::connect(const std::string& gate) { return ServiceBase::instance().connect(gate); }
+bool ServiceProxy::connect(const std::string& gate) {
+    return ServiceBase::instance().connect(gate);
+}
 
 std::string ServiceProxy::turnTimeToChinaymd(double serverSeconds) {
     if (!std::isfinite(serverSeconds)) return "";
     std::time_t t = static_cast<std::time_t>(std::floor(serverSeconds)) + 8 * 3600;
     std::tm tm{};
     gmtime_r(&t, &tm);
-    return std::to_string(tm.tm_year + 1900) + "/" + std::to_string(tm.tm_mon + 1) + "/" + std::to_string(tm.tm_mday);
+    return std::to_string(tm.tm_year + 1900) + "/" + std::to_string(tm.tm_mon + 1) + "/" +
+           std::to_string(tm.tm_mday);
 }
 
 std::string ServiceProxy::maskedJson(std::uint32_t cmd, const Value& v) {
     if (!secretArguments(cmd) || !v.isObject() || !v.has("paras")) return Json::stringify(v);
     Value copy = Value::object();
-    for (const auto& [key, member] : v.asObject().members()) copy.set(key, key == "paras" ? Value("***") : member);
+    for (const auto& [key, member] : v.asObject().members())
+        copy.set(key, key == "paras" ? Value("***") : member);
     return Json::stringify(copy);
 }
 
-void ServiceProxy::runCall(const me::rpc::RequestDescriptor& desc, Value args, Callback onResult, Callback onError,
-                           Callback onFail) {
+void ServiceProxy::runCall(const me::rpc::RequestDescriptor& desc, Value args, Callback onResult,
+                           Callback onError, Callback onFail) {
     std::shared_ptr<CallState> state;
     try {
         auto req = std::make_shared<me::rpc::RequestVo>();
@@ -201,7 +209,9 @@ void ServiceProxy::onReply(const std::shared_ptr<CallState>& state, const Value&
         _failedStop = false;
     }
     const auto& req = *state->request;
-    auto line = [&] { return "返回数据: mod|" + maskedJson(req.cmd, req.toValue()) + " res|" + Json::stringify(reply); };
+    auto line = [&] {
+        return "返回数据: mod|" + maskedJson(req.cmd, req.toValue()) + " res|" + Json::stringify(reply);
+    };
     App::log().debug(kReporter, line());
 
     auto& user = *UserProxy::getInstance().user();
@@ -244,7 +254,8 @@ void ServiceProxy::onReply(const std::shared_ptr<CallState>& state, const Value&
 
 void ServiceProxy::notice(const char* messageId, const std::vector<Value>& args) {
     auto msg = MessageProxy::getInstance().getMessageById(messageId);
-    UIInfoMsgAlert::getInstance().show(args.empty() ? msg->content : fw::utils::Sutil::repleaseTxt(msg->content, args));
+    UIInfoMsgAlert::getInstance().show(args.empty() ? msg->content
+                                                    : fw::utils::Sutil::repleaseTxt(msg->content, args));
 }
 
 bool ServiceProxy::react(const std::shared_ptr<CallState>& state, const Value& reply, double err) {
@@ -379,15 +390,16 @@ void ServiceProxy::reConn(const std::shared_ptr<CallVo>& entry) {
         UIWarnMsgPopup::getInstance().show("连接失败，请检查您的网络环境。");
         return;
     }
-    UIQuerryMsgPopup::getInstance().show("网络不给力，是否重新连接？", [this, entry](const std::string& button) {
-        if (button != UIQuerryMsgPopup::okBtn) {
-            releaseCover(entry);
-            return;
-        }
-        ++_reCallCnt;
-        // The call that failed, whatever has been sent since.
-        ServiceBase::instance().reCall(entry);
-    });
+    UIQuerryMsgPopup::getInstance().show("网络不给力，是否重新连接？",
+                                         [this, entry](const std::string& button) {
+                                             if (button != UIQuerryMsgPopup::okBtn) {
+                                                 releaseCover(entry);
+                                                 return;
+                                             }
+                                             ++_reCallCnt;
+                                             // The call that failed, whatever has been sent since.
+                                             ServiceBase::instance().reCall(entry);
+                                         });
 }
 
 void ServiceProxy::reConn2(const std::string& text, const std::shared_ptr<CallState>& state) {
@@ -427,6 +439,8 @@ void ServiceProxy::onFault(const std::shared_ptr<CallState>& state, const Value&
     if (state->onFail) guarded("fault callback failed:", [&] { state->onFail(fault); });
 }
 
-void ServiceProxy::findNewGameVersion(const Value& reply) { ZumbraClientMobile::findNewGameVersion(reply); }
+void ServiceProxy::findNewGameVersion(const Value& reply) {
+    ZumbraClientMobile::findNewGameVersion(reply);
+}
 
 }  // namespace me::model::proxy

@@ -12,7 +12,9 @@ struct MessageVo {
     std::string content;
 
     static const platform::data::RecordFields<MessageVo>& fields() {
-        static const auto t = platform::data::RecordFields<MessageVo>().add("id", &MessageVo::id).add("content", &MessageVo::content);
+        static const auto t = platform::data::RecordFields<MessageVo>()
+                                  .add("id", &MessageVo::id)
+                                  .add("content", &MessageVo::content);
         return t;
     }
 };

@@ -179,7 +179,9 @@ Player::Links& Player::links() {
     return l;
 }
 
-double Player::localSeconds() { return std::round(fw::utils::kvb::KvbUtil::timestamp() * 0.001); }
+double Player::localSeconds() {
+    return std::round(fw::utils::kvb::KvbUtil::timestamp() * 0.001);
+}
 
 double Player::clampResource(double v) {
     if (std::isnan(v)) return v;
@@ -228,11 +230,17 @@ void Player::setPvpLevel(std::int32_t v) {
     dragmatch.set("pvpLevel", v);
 }
 
-double Player::getNowServerTime() const { return ts_ + (localSeconds() - createTime); }
+double Player::getNowServerTime() const {
+    return ts_ + (localSeconds() - createTime);
+}
 
-double Player::getNowServerDay() const { return std::floor((getNowServerTime() + 28800) / 86400); }
+double Player::getNowServerDay() const {
+    return std::floor((getNowServerTime() + 28800) / 86400);
+}
 
-bool Player::hasEnoughSpeedCnt(std::int32_t needCnt) const { return level <= 20 && hasEnoughFreeBreedCnt(needCnt); }
+bool Player::hasEnoughSpeedCnt(std::int32_t needCnt) const {
+    return level <= 20 && hasEnoughFreeBreedCnt(needCnt);
+}
 
 bool Player::hasEnoughFreeBreedCnt(std::int32_t needCnt) const {
     const std::int32_t allowance = links().freeSpeedupBreedTimes ? links().freeSpeedupBreedTimes() : 0;
@@ -268,7 +276,8 @@ std::optional<PlayerAchieveVo> Player::getPlayerAchieveInfo(std::int32_t id) con
     if (!achievement.isObject() && !achievement.isArray()) return std::nullopt;
     auto check = [&](const Value& e) -> std::optional<PlayerAchieveVo> {
         if (!e.isObject()) return std::nullopt;
-        PlayerAchieveVo vo{static_cast<std::int32_t>(e["id"].toInt()), static_cast<std::int32_t>(e["num"].toInt())};
+        PlayerAchieveVo vo{static_cast<std::int32_t>(e["id"].toInt()),
+                           static_cast<std::int32_t>(e["num"].toInt())};
         if (vo.id == id) return vo;
         return std::nullopt;
     };

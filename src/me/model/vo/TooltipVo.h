@@ -12,7 +12,9 @@ struct TooltipVo {
     std::string content;
 
     static const platform::data::RecordFields<TooltipVo>& fields() {
-        static const auto t = platform::data::RecordFields<TooltipVo>().add("id", &TooltipVo::id).add("content", &TooltipVo::content);
+        static const auto t = platform::data::RecordFields<TooltipVo>()
+                                  .add("id", &TooltipVo::id)
+                                  .add("content", &TooltipVo::content);
         return t;
     }
 };

@@ -36,7 +36,8 @@ struct CallbackKey {
 struct CallbackKeyHash {
     std::size_t operator()(const CallbackKey& k) const {
         std::size_t h = std::hash<const void*>()(k.owner);
-        for (unsigned char c : k.method) h = h * 131 + c;
+        for (unsigned char c : k.method)
+            h = h * 131 + c;
         return h;
     }
 };

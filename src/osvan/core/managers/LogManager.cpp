@@ -17,13 +17,13 @@ std::string LogManager::formatTimeToString(double epochMs) {
     std::tm tm{};
     gmtime_r(&t, &tm);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%d-%d-%d %d:%d:%d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-                  tm.tm_min, tm.tm_sec);
+    std::snprintf(buf, sizeof buf, "%d-%d-%d %d:%d:%d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec);
     return buf;
 }
 
-void LogManager::print(std::string_view level, std::string_view reporter, const std::vector<std::string>& values,
-                       std::uint32_t colour) {
+void LogManager::print(std::string_view level, std::string_view reporter,
+                       const std::vector<std::string>& values, std::uint32_t colour) {
     if (!enabled) return;
     const double ts = KvbUtil::timestamp();
     std::string line = "[" + formatTimeToString(ts) + " = " + platform::data::Value(ts).toString() + "][";

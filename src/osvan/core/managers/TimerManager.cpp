@@ -15,7 +15,9 @@ std::int64_t steadyMs() {
 
 }  // namespace
 
-TimerManager::TimerManager(std::function<std::int64_t()> clock) { setClock(std::move(clock)); }
+TimerManager::TimerManager(std::function<std::int64_t()> clock) {
+    setClock(std::move(clock));
+}
 
 void TimerManager::setClock(std::function<std::int64_t()> clock) {
     clock_ = clock ? std::move(clock) : std::function<std::int64_t()>(steadyMs);
@@ -39,7 +41,9 @@ int TimerManager::add(std::int32_t delay, const Key& key, Fn fn, bool repeat, bo
     return 0;
 }
 
-void TimerManager::clearTimer(const Key& key) { jobs_.erase(key); }
+void TimerManager::clearTimer(const Key& key) {
+    jobs_.erase(key);
+}
 
 void TimerManager::tick() {
     ++frame_;

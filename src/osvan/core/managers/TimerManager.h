@@ -19,10 +19,18 @@ class TimerManager {
     explicit TimerManager(std::function<std::int64_t()> clock = {});
 
     // Return 0, or -1 when the delay was below 1 and the callback ran at once.
-    int doOnce(std::int32_t delayMs, const Key& key, Fn fn) { return add(delayMs, key, std::move(fn), false, false); }
-    int doLoop(std::int32_t delayMs, const Key& key, Fn fn) { return add(delayMs, key, std::move(fn), true, false); }
-    int doFrameOnce(std::int32_t frames, const Key& key, Fn fn) { return add(frames, key, std::move(fn), false, true); }
-    int doFrameLoop(std::int32_t frames, const Key& key, Fn fn) { return add(frames, key, std::move(fn), true, true); }
+    int doOnce(std::int32_t delayMs, const Key& key, Fn fn) {
+        return add(delayMs, key, std::move(fn), false, false);
+    }
+    int doLoop(std::int32_t delayMs, const Key& key, Fn fn) {
+        return add(delayMs, key, std::move(fn), true, false);
+    }
+    int doFrameOnce(std::int32_t frames, const Key& key, Fn fn) {
+        return add(frames, key, std::move(fn), false, true);
+    }
+    int doFrameLoop(std::int32_t frames, const Key& key, Fn fn) {
+        return add(frames, key, std::move(fn), true, true);
+    }
     void clearTimer(const Key& key);
     bool has(const Key& key) const { return jobs_.count(key) != 0; }
     std::int32_t count() const { return static_cast<std::int32_t>(jobs_.size()); }
