@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Loopback.h"
@@ -83,9 +84,11 @@ TEST_F(Remoting, ResultsReachTheirOwnResponder) {
     EXPECT_TRUE(rb["ts"].isNumber());
     EXPECT_TRUE(rb["msgid"].isString());
 
-    // The gateway saw each record whole, in call order.
+    // The gateway saw each record whole. Both requests are in flight at once, so they may arrive in
+    // either order.
     auto calls = server->calls();
     ASSERT_EQ(calls.size(), 2u);
+    if (calls[0]["cmd"].toInt() != 6001) std::swap(calls[0], calls[1]);
     EXPECT_EQ(calls[0]["cmd"].toInt(), 6001);
     EXPECT_EQ(calls[0]["paras"][0].asString(), "1");
     EXPECT_EQ(calls[0]["paras"][1].toInt(), 2);

@@ -160,6 +160,17 @@ TEST_F(URLLoaderTest, FollowsRedirects) {
     EXPECT_EQ(loader.text(), "arrived");
 }
 
+TEST_F(URLLoaderTest, NeverRedirectsFromSecureToPlain) {
+    serve("a.txt", "plain");
+    URLLoader loader(*service);
+    Recorder r;
+    r.attach(loader);
+    std::string plain = "http://127.0.0.1:" + std::to_string(server->port()) + "/a.txt";
+    loader.load(URLRequest(url("/__devserver/redirect?to=" + plain)));
+    ASSERT_TRUE(pump([&] { return r.ended(); }));
+    EXPECT_EQ(r.events.back(), "securityError") << r.error.text;
+}
+
 TEST_F(URLLoaderTest, DroppedConnectionIsAnIoError) {
     serve("drop.bin", "whatever");
     devserver::Fault f;
