@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "LinkHarness.h"
 #include "ZumbraClientMobile.h"
 #include "me/model/proxy/AchievementProxy.h"
@@ -132,14 +134,16 @@ TEST_F(ErrorHandlingTest, ErrmsgTableKindsDecideTheOtherCodes) {
         {"other kind", 903, Prompt::Nothing, "", false, true},
         {"not in the table", 904, Prompt::Restart, "[904]出错了, 是否重新启动？", true, true},
     };
+    const Value table = platform::data::Json::parse(R"({
+            "900": {"type": "relogin", "msg": "登录失效"}, "901": {"type": "retry", "msg": "请再试一次"},
+            "902": {"type": "continue", "msg": "继续吧"}, "903": {"type": "odd", "msg": "x"}})");
     for (const auto& c : cases) {
         freshLink();
-        proxy().InitErrMesssages(platform::data::Json::parse(R"({
-            "900": {"type": "relogin", "msg": "登录失效"}, "901": {"type": "retry", "msg": "请再试一次"},
-            "902": {"type": "continue", "msg": "继续吧"}, "903": {"type": "odd", "msg": "x"}})"));
+        proxy().InitErrMesssages(table);
         sendWithErr(c.err);
         expectPrompt(c);
     }
+    EXPECT_EQ(table.size(), 4u) << "looking a code up leaves the configuration's table as it was";
 }
 
 TEST_F(ErrorHandlingTest, RestartLeavesThroughTheForcedExitOrLeavesTheClientStopped) {
@@ -315,6 +319,40 @@ TEST_F(ErrorHandlingTest, ACallThatIsNeverAnsweredTimesOutIntoAReconnect) {
     ASSERT_TRUE(settle(2));
     EXPECT_EQ(server->calls().at(1)["paras"][0].asString(), "held");
     EXPECT_FALSE(cover().isShown());
+}
+
+TEST_F(ErrorHandlingTest, OddReplyShapesEndInAPromptOrAResultNeverACrash) {
+    struct Case {
+        const char* reply;
+        bool result;  // reaches the result callback
+        const char* restartText;
+    };
+    const Case cases[] = {
+        {R"({"err": "0", "result": 5, "sig": 77, "ts": "soon", "num": {"a": 1}, "tag": 5})", true, ""},
+        {R"({"result": 1, "ts": null})", false, "[NaN]出错了, 是否重新启动？"},
+        {R"({"err": {"x": 1}, "msgid": 12, "ts": null})", false, "[NaN]出错了, 是否重新启动？"},
+        {R"({"err": 2.5, "ts": null})", false, "[2.5]出错了, 是否重新启动？"},
+    };
+    for (const auto& c : cases) {
+        freshLink();
+        fixture("6106", c.reply);
+        bool resulted = false, errored = false;
+        proxy().runCall(
+            Mod_Build::build_collect, Value::array(), [&](const Value&) { resulted = true; },
+            [&](const Value&) { errored = true; });
+        ASSERT_TRUE(pumpUntil([&] { return resulted || errored; })) << c.reply;
+        EXPECT_EQ(resulted, c.result) << c.reply;
+        if (!c.result) {
+            EXPECT_EQ(query().text(), c.restartText) << c.reply;
+        }
+    }
+    // The odd timestamp did not anchor the clock.
+    EXPECT_TRUE(std::isnan(user().ts()));
+    fixture("6106", R"({"err": 0, "ts": 1500000000})");
+    freshLink();
+    proxy().runCall(Mod_Build::build_collect, Value::array(), {});
+    ASSERT_TRUE(pumpUntil([&] { return !std::isnan(user().ts()); }));
+    EXPECT_EQ(user().getNowServerTime(), 1500000000);
 }
 
 }  // namespace

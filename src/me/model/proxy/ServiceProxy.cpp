@@ -215,14 +215,16 @@ void ServiceProxy::onReply(const std::shared_ptr<CallState>& state, const Value&
     App::log().debug(kReporter, line());
 
     auto& user = *UserProxy::getInstance().user();
+    // Both are texts on the record, whatever the reply carried.
     const Value& msgid = reply["msgid"];
-    user.msgId = msgid.isNil() ? Value::null() : msgid;
+    user.msgId = msgid.isNil() ? Value::null() : Value(msgid.toString());
     user.num = static_cast<std::int32_t>(static_cast<std::uint32_t>(reply["num"].toInt()));
     if (reply.has("sig")) {
-        user.sig = reply["sig"];
+        user.sig = reply["sig"].isNil() ? Value::null() : Value(reply["sig"].toString());
         if (user.sig.isString()) platform::native::SecretMask::shared().add(user.sig.asString());
     }
-    if (!reply["ts"].isNil()) user.setTs(reply["ts"].toNumber());
+    // A timestamp that is no number would anchor the clock to nothing.
+    if (!reply["ts"].isNil() && std::isfinite(reply["ts"].toNumber())) user.setTs(reply["ts"].toNumber());
 
     if (req.cmd != CmdCode::cmd_user_gameconstinfo) {
         const std::string again = line();
@@ -347,7 +349,7 @@ bool ServiceProxy::react(const std::shared_ptr<CallState>& state, const Value& r
             break;
     }
     const std::string key = Value(err).toString();
-    const Value& entry = _errMsgs.isObject() ? _errMsgs[key] : Value();
+    const Value entry = _errMsgs.get(key);
     if (entry.isObject()) {
         const std::string kind = entry["type"].isNil() ? "" : entry["type"].toString();
         const std::string msg = entry["msg"].isNil() ? "" : entry["msg"].toString();
