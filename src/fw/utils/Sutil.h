@@ -47,6 +47,8 @@ class Sutil {
     // a size attribute only when size is not 0.
     static std::string colorText(std::string_view text, std::uint32_t color = 0xF1, int size = 0);
     static std::string deleteLineBreak(std::string_view text);
+    // Player-written text made safe to show inside markup: & < > " ' become entities.
+    static std::string escapeHtml(std::string_view text);
     // Bytes of the text in GBK: one for ASCII, two for every other character.
     static std::size_t getStrByteLength(std::string_view text);
 

@@ -188,6 +188,9 @@ TEST_F(SutilTest, ColorTextAndLineBreaks) {
     EXPECT_EQ(Sutil::colorText("x"), "<font color=\"#f1\">x</font>");
     EXPECT_EQ(Sutil::deleteLineBreak("a\r\nb\nc\r"), "abc");
     EXPECT_EQ(Sutil::getStrByteLength("ab中文"), 6u);
+    // A player's name cannot open a tag of its own inside a coloured text.
+    EXPECT_EQ(Sutil::colorText(Sutil::escapeHtml("<b>阿&'\"</b>"), 0xFF0000),
+              "<font color=\"#ff0000\">&lt;b&gt;阿&amp;&apos;&quot;&lt;/b&gt;</font>");
 }
 
 TEST_F(SutilTest, CostTexts) {
