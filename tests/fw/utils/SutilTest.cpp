@@ -218,7 +218,8 @@ TEST_F(SutilTest, CenterCompnentCentresPlainObjectsInTheirParent) {
 }
 
 TEST_F(SutilTest, GreyFilterWeightsEveryChannel) {
-    const auto& m = Sutil::BlackMc()->matrix;
+    const auto grey = Sutil::BlackMc();
+    const auto& m = grey->matrix;
     for (int row = 0; row < 3; ++row) {
         EXPECT_DOUBLE_EQ(m[row * 5 + 0], 0.3086);
         EXPECT_DOUBLE_EQ(m[row * 5 + 1], 0.6094);
