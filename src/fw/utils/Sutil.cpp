@@ -5,7 +5,7 @@
 
 #include "ErrorManager.h"
 #include "fw/utils/DeviceClock.h"
-#include "platform/data/Json.h"
+#include "fw/utils/JSONUtil.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -287,7 +287,7 @@ std::size_t Sutil::getStrByteLength(std::string_view text) {
 std::int64_t Sutil::costOf(std::string_view cost, const char* key) {
     platform::data::Value v;
     try {
-        v = platform::data::Json::parse(cost);
+        v = JSONUtil::decode(cost);
     } catch (const platform::data::JsonError&) {
         return 0;  // the configuration always sends object text; anything else is worth nothing
     }
