@@ -1,7 +1,8 @@
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 
+#include "fw/utils/Sutil.h"
+
 #include "App.h"
-#include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 
 namespace me::view::panel::alert::useAlert {
 
@@ -11,7 +12,7 @@ UIInfoMsgAlert& UIInfoMsgAlert::getInstance() {
 }
 
 void UIInfoMsgAlert::show(const std::string& text, std::function<void()> callback, int delayMs) {
-    text_ = UIQuerryMsgPopup::withoutLineBreaks(text);
+    text_ = fw::utils::Sutil::deleteLineBreak(text);
     callback_ = std::move(callback);
     shown_ = true;
     ++showCount_;

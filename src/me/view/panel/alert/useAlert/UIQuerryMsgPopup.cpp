@@ -1,5 +1,7 @@
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 
+#include "fw/utils/Sutil.h"
+
 namespace me::view::panel::alert::useAlert {
 
 UIQuerryMsgPopup& UIQuerryMsgPopup::getInstance() {
@@ -7,16 +9,8 @@ UIQuerryMsgPopup& UIQuerryMsgPopup::getInstance() {
     return p;
 }
 
-std::string UIQuerryMsgPopup::withoutLineBreaks(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s)
-        if (c != '\n' && c != '\r') out += c;
-    return out;
-}
-
 void UIQuerryMsgPopup::show(const std::string& text, Callback callback) {
-    text_ = withoutLineBreaks(text);
+    text_ = fw::utils::Sutil::deleteLineBreak(text);
     callback_ = std::move(callback);
     shown_ = true;
     ++showCount_;

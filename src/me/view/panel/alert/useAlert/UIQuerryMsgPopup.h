@@ -26,8 +26,6 @@ class UIQuerryMsgPopup {
     const std::string& text() const { return text_; }
     int showCount() const { return showCount_; }
 
-    static std::string withoutLineBreaks(std::string_view s);
-
   private:
     bool shown_ = false;
     std::string text_;

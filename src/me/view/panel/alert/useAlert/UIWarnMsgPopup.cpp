@@ -1,6 +1,6 @@
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 
-#include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
+#include "fw/utils/Sutil.h"
 
 namespace me::view::panel::alert::useAlert {
 
@@ -10,7 +10,7 @@ UIWarnMsgPopup& UIWarnMsgPopup::getInstance() {
 }
 
 void UIWarnMsgPopup::show(const std::string& message, Callback callback, bool /*modal*/) {
-    text_ = UIQuerryMsgPopup::withoutLineBreaks(message);
+    text_ = fw::utils::Sutil::deleteLineBreak(message);
     callback_ = std::move(callback);
     shown_ = true;
     ++showCount_;
