@@ -1,0 +1,136 @@
+#pragma once
+// The one log. Each entry becomes one line, "[y-M-d H:m:s = epoch ms][level][reporter]" and the
+// values joined by blanks; it goes to the debug output (standard error) and is kept. A styled copy
+// goes to the on-screen console, whose list starts over once it holds more than 500 lines.
+// The reporter is a name, or an object whose class name is taken (osvan.core.managers::ResLoader).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/data/Value.h"
+
+namespace osvan::core::managers {
+
+class LogManager {
+  public:
+    static constexpr std::uint32_t kInfo = 0x3EBDF4, kEcho = 0x00C400, kDebug = 0xDDDD00, kError = 0xFF4646,
+                                   kWarn = 0xFFFF80;
+    static constexpr std::size_t kConsoleLimit = 500;
+
+    LogManager();
+    virtual ~LogManager();
+
+    template <class R, class... A>
+    void info(const R& reporter, const A&... values) {
+        print("info", reporterName(reporter), {text(values)...}, kInfo);
+    }
+    template <class R, class... A>
+    void echo(const R& reporter, const A&... values) {
+        print("echo", reporterName(reporter), {text(values)...}, kEcho);
+    }
+    template <class R, class... A>
+    void debug(const R& reporter, const A&... values) {
+        print("debug", reporterName(reporter), {text(values)...}, kDebug);
+    }
+    template <class R, class... A>
+    void error(const R& reporter, const A&... values) {
+        print("error", reporterName(reporter), {text(values)...}, kError);
+    }
+    template <class R, class... A>
+    void warn(const R& reporter, const A&... values) {
+        print("warn", reporterName(reporter), {text(values)...}, kWarn);
+    }
+
+    void print(std::string_view level, std::string_view reporter, const std::vector<std::string>& values,
+               std::uint32_t colour);
+
+    // The kept plain lines, oldest first.
+    const std::vector<std::string>& lines() const { return lines_; }
+    // The console's styled lines.
+    const std::vector<std::string>& consoleLines() const { return consoleLines_; }
+    std::size_t consoleLineCount() const { return consoleLines_.size(); }
+
+    // Console.
+    void toggle();
+    bool consoleShown() const { return shown_; }
+    // Empties the console lines and the message area; the plain lines stay.
+    void clear();
+    void clearContents() { lines_.clear(); }
+    // Joins the plain lines with "\r\n" for an output step; there is no output target.
+    std::string outputAll() const;
+    // The filter words: the text split at ",", none for "". Rebuilds the message area.
+    void setFilter(std::string_view text);
+    bool autoScroll() const { return autoScroll_; }
+    // The "Pause"/"Start" control.
+    void toggleAutoScroll();
+    // The message area's markup.
+    const std::string& messageArea() const { return messageArea_; }
+    // The Ctrl+L key check, for the stage's key presses.
+    void onKey(std::uint32_t keyCode, bool ctrl);
+
+    void setDebugOutput(bool on) { debugOutput_ = on; }
+    // Config.isLog as it was when the log was made, and checked on every entry.
+    bool enabled = true;
+
+    // Date text of epoch milliseconds: the letters of `format` (y M d H m s) as local date and time
+    // fields without leading zeros, each followed by the separator at its position.
+    static std::string formatTimeToString(double epochMs, std::string_view format = "yMdHms",
+                                          std::string_view separators = "");
+    // Epoch milliseconds, and the local zone's offset in seconds at a time; replaceable in tests.
+    static std::function<double()> clock;
+    static std::function<long(double epochMs)> zoneOffset;
+
+    static std::string text(const std::string& s) { return s; }
+    static std::string text(std::string_view s) { return std::string(s); }
+    static std::string text(const char* s) { return s ? s : "null"; }
+    static std::string text(const platform::data::Value& v);
+    static std::string text(bool b) { return b ? "true" : "false"; }
+    template <class N, std::enable_if_t<std::is_arithmetic_v<N>, int> = 0>
+    static std::string text(N n) {
+        if constexpr (std::is_floating_point_v<N>)
+            return platform::data::Value(static_cast<double>(n)).toString();
+        else
+            return std::to_string(n);
+    }
+
+    // "a::b::C" as osvan names it: the package path with dots, "::", then the class (a.b::C).
+    static std::string qualifiedName(const std::type_info& type);
+    static std::string reporterName(std::string_view name) { return std::string(name); }
+    static std::string reporterName(const std::string& name) { return name; }
+    static std::string reporterName(const char* name) { return name ? name : "null"; }
+    template <class T, std::enable_if_t<std::is_class_v<T>, int> = 0>
+    static std::string reporterName(const T* obj) {
+        if constexpr (std::is_polymorphic_v<T>) {
+            if (obj) return qualifiedName(typeid(*obj));
+        }
+        return qualifiedName(typeid(T));
+    }
+    template <class T>
+    static std::string reporterName(const std::shared_ptr<T>& obj) {
+        return reporterName(obj.get());
+    }
+
+  protected:
+    // Hook for the on-screen area: called with the markup to append, or after a rebuild.
+    virtual void areaChanged() {}
+
+  private:
+    bool passes(const std::string& styled) const;
+    void rebuild();
+
+    std::vector<std::string> lines_;
+    std::vector<std::string> consoleLines_;
+    std::vector<std::string> filter_;
+    std::string messageArea_;
+    bool shown_ = false;
+    bool autoScroll_ = true;
+    bool debugOutput_ = true;
+};
+
+}  // namespace osvan::core::managers

@@ -1,0 +1,91 @@
+#include "osvan/core/managers/TimerManager.h"
+
+#include "osvan/core/utils/ValueConvert.h"
+
+namespace osvan::core::managers {
+
+namespace {
+// Addresses that no object shares: owners of the integer keys and of the "ran at once" result.
+const char kIntegerKeys = 0;
+const char kRanAtOnce = 0;
+}  // namespace
+
+TimerManager::TimerManager(std::function<std::int64_t()> clock) : clock_(std::move(clock)) {
+    now_ = clock_ ? clock_() : 0;
+}
+
+void TimerManager::setClock(std::function<std::int64_t()> clock) {
+    clock_ = std::move(clock);
+    now_ = clock_ ? clock_() : 0;
+}
+
+TimerManager::Key TimerManager::integerKey(std::uint32_t n) {
+    return Key::tagged(&kIntegerKeys, n);
+}
+
+TimerManager::Key TimerManager::ranAtOnce() {
+    return Key::tagged(&kRanAtOnce, 0);
+}
+
+TimerManager::Key TimerManager::add(double delay, const Key& key, Fn fn, bool repeat, bool frames,
+                                    bool cover) {
+    Key k = key;
+    if (cover) {
+        clearTimer(key);
+    } else {
+        k = integerKey(keyCounter_++);
+    }
+    const std::int32_t d = utils::ValueConvert::toInt32(delay);
+    if (d < 1) {
+        if (fn) fn();
+        return ranAtOnce();
+    }
+    Job job;
+    job.delay = d;
+    job.repeat = repeat;
+    job.userFrame = frames;
+    job.exeTime = d + (frames ? frame_ : now_);
+    job.serial = ++serial_;
+    job.fn = std::move(fn);
+    jobs_[k] = std::move(job);
+    return k;
+}
+
+void TimerManager::clearTimer(const Key& key) {
+    jobs_.erase(key);
+}
+
+void TimerManager::tick() {
+    ++frame_;
+    if (clock_) now_ = clock_();
+    // Keys are taken first: jobs may register and clear jobs while they run.
+    due_.clear();
+    for (const auto& [k, job] : jobs_) {
+        const std::int64_t t = job.userFrame ? frame_ : now_;
+        if (t >= job.exeTime) due_.push_back(k);
+    }
+    for (const Key& k : due_) {
+        auto it = jobs_.find(k);
+        if (it == jobs_.end()) continue;
+        Job& job = it->second;
+        const std::int64_t t = job.userFrame ? frame_ : now_;
+        if (t < job.exeTime) continue;
+        const std::uint64_t serial = job.serial;
+        Fn fn = job.fn;
+        if (!job.repeat) {
+            jobs_.erase(it);
+            if (fn) fn();
+            continue;
+        }
+        // Catch up: one run for every whole period that has passed, staying on schedule.
+        while (true) {
+            auto cur = jobs_.find(k);
+            if (cur == jobs_.end() || cur->second.serial != serial || !cur->second.repeat) break;
+            if (t < cur->second.exeTime) break;
+            cur->second.exeTime += cur->second.delay;
+            if (fn) fn();
+        }
+    }
+}
+
+}  // namespace osvan::core::managers
