@@ -15,6 +15,8 @@ std::shared_ptr<pugi::xml_document> XmlMap::parse(const std::string& path, const
 }
 
 void XmlMap::install(const platform::data::Value& database) {
+    for (auto& [path, doc] : layouts_)
+        retired_.push_back(std::move(doc));
     layouts_.clear();
     if (!database.isObject()) {
         if (!database.isNil())

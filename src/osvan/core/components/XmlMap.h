@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -18,7 +19,6 @@ class XmlMap {
     // text). Anything else leaves the map empty, with an error line. A layout that is not
     // well-formed is logged and kept as far as it parsed.
     void install(const platform::data::Value& database);
-    void clear() { layouts_.clear(); }
 
     // The root element of the layout, or an empty node when the path is not held.
     pugi::xml_node root(const std::string& path) const;
@@ -30,6 +30,8 @@ class XmlMap {
 
   private:
     std::unordered_map<std::string, std::shared_ptr<pugi::xml_document>> layouts_;
+    // Layouts of an earlier install: components built from them keep pointing into them.
+    std::vector<std::shared_ptr<pugi::xml_document>> retired_;
 };
 
 }  // namespace osvan::core::components

@@ -9,6 +9,17 @@
 #include <ctime>
 
 #include "Config.h"
+#include "osvan/core/utils/ObjectUtils.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TextFormat.h"
+#include "platform/events/FocusEvent.h"
+#include "platform/events/Keyboard.h"
+#include "platform/events/KeyboardEvent.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/runtime/Clipboard.h"
 
 namespace osvan::core::managers {
 
@@ -51,9 +62,91 @@ std::function<long(double)> LogManager::zoneOffset = [](double epochMs) -> long 
     return tm.tm_gmtoff;
 };
 
-LogManager::LogManager() : enabled(Config::isLog) {}
+LogManager::LogManager() : enabled(Config::isLog), listenKeys_(Config::isLog) {
+    buildConsole();
+}
 
-LogManager::~LogManager() = default;
+LogManager::~LogManager() {
+    if (keyStage_)
+        keyStage_->removeEventListener(platform::events::KeyboardEvent::KEY_DOWN, this,
+                                       &LogManager::onKeyDown);
+}
+
+std::shared_ptr<platform::display::TextField> LogManager::link(const std::string& text, double x,
+                                                               std::function<void()> action) {
+    using namespace platform::display;
+    auto t = std::make_shared<TextField>();
+    t->setSelectable(false);
+    t->setAutoSize("left");
+    t->setDefaultTextFormat(TextFormat("Arial", 12, 0x0080C0));
+    t->setText(text);
+    t->setX(x);
+    t->setFilters({std::make_shared<GlowFilter>(0xFFFFFF, 0.8, 2, 2, 10)});
+    t->addEventListener(platform::events::MouseEvent::CLICK,
+                        [action](platform::events::Event&) { action(); });
+    console_->addChild(t);
+    return t;
+}
+
+void LogManager::buildConsole() {
+    using namespace platform::display;
+    console_ = std::make_shared<Sprite>();
+    console_->setVisible(false);
+    console_->addChild(utils::ObjectUtils::createBitmap(400, 300, 0x333333, 0.9));
+    filterField_ = std::make_shared<TextField>();
+    filterField_->setType("input");
+    filterField_->setWidth(270);
+    filterField_->setHeight(20);
+    filterField_->setBorder(true);
+    filterField_->setBorderColor(0xBFBFBF);
+    filterField_->setDefaultTextFormat(TextFormat("Arial", 12, 0xFFFFFF));
+    filterField_->addEventListener(platform::events::FocusEvent::FOCUS_OUT, this,
+                                   &LogManager::onFilterFocusOut);
+    filterField_->addEventListener(platform::events::KeyboardEvent::KEY_DOWN, this, &LogManager::onFilterKey);
+    console_->addChild(filterField_);
+    link("Clear", 280, [this] { clear(); });
+    pauseLink_ = link("Pause", 315, [this] { toggleAutoScroll(); });
+    link("Copy", 350, [this] { platform::runtime::Clipboard::setText(area_->text()); });
+    area_ = std::make_shared<TextField>();
+    area_->setY(20);
+    area_->setWidth(400);
+    area_->setHeight(280);
+    area_->setMultiline(true);
+    area_->setWordWrap(true);
+    area_->setDefaultTextFormat(TextFormat("微软雅黑,Arial", 12, 0xEEEEEE));
+    console_->addChild(area_);
+    addChild(console_);
+}
+
+void LogManager::areaChanged() {
+    if (!console_) return;
+    console_->setVisible(shown_);
+    if (!shown_) return;
+    area_->setHtmlText(messageArea_);
+    if (autoScroll_) area_->setScrollV(area_->maxScrollV());
+}
+
+void LogManager::onStageChanged(platform::display::Stage* oldStage, platform::display::Stage* newStage) {
+    Sprite::onStageChanged(oldStage, newStage);
+    if (!listenKeys_) return;
+    using platform::events::KeyboardEvent;
+    if (keyStage_) keyStage_->removeEventListener(KeyboardEvent::KEY_DOWN, this, &LogManager::onKeyDown);
+    keyStage_ = newStage;
+    if (keyStage_) keyStage_->addEventListener(KeyboardEvent::KEY_DOWN, this, &LogManager::onKeyDown);
+}
+
+void LogManager::onKeyDown(platform::events::Event& e) {
+    if (auto* k = dynamic_cast<platform::events::KeyboardEvent*>(&e)) onKey(k->keyCode, k->ctrlKey);
+}
+
+void LogManager::onFilterKey(platform::events::Event& e) {
+    auto* k = dynamic_cast<platform::events::KeyboardEvent*>(&e);
+    if (k && k->keyCode == platform::events::Keyboard::ENTER && stage()) stage()->setFocus(console_.get());
+}
+
+void LogManager::onFilterFocusOut(platform::events::Event&) {
+    setFilter(filterField_->text());
+}
 
 std::string LogManager::text(const platform::data::Value& v) {
     if (v.isNull()) return "null";
@@ -191,12 +284,12 @@ void LogManager::setFilter(std::string_view text) {
 
 void LogManager::toggleAutoScroll() {
     autoScroll_ = !autoScroll_;
+    if (pauseLink_) pauseLink_->setText(autoScroll_ ? "Pause" : "Start");
     if (autoScroll_) rebuild();
 }
 
 void LogManager::onKey(std::uint32_t keyCode, bool ctrl) {
-    // 76 is the key code of L.
-    if (enabled && ctrl && keyCode == 76) toggle();
+    if (enabled && ctrl && keyCode == platform::events::Keyboard::L) toggle();
 }
 
 }  // namespace osvan::core::managers

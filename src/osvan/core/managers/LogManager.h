@@ -14,17 +14,25 @@
 #include <vector>
 
 #include "platform/data/Value.h"
+#include "platform/display/Sprite.h"
+
+namespace platform::display {
+class TextField;
+}
+namespace platform::events {
+class Event;
+}
 
 namespace osvan::core::managers {
 
-class LogManager {
+class LogManager : public platform::display::Sprite {
   public:
     static constexpr std::uint32_t kInfo = 0x3EBDF4, kEcho = 0x00C400, kDebug = 0xDDDD00, kError = 0xFF4646,
                                    kWarn = 0xFFFF80;
     static constexpr std::size_t kConsoleLimit = 500;
 
     LogManager();
-    virtual ~LogManager();
+    ~LogManager() override;
 
     template <class R, class... A>
     void info(const R& reporter, const A&... values) {
@@ -116,11 +124,23 @@ class LogManager {
         return reporterName(obj.get());
     }
 
+    // The console's parts, for tests and the harness.
+    platform::display::TextField* filterField() const { return filterField_.get(); }
+    platform::display::TextField* area() const { return area_.get(); }
+    platform::display::Sprite* console() const { return console_.get(); }
+
   protected:
-    // Hook for the on-screen area: called with the markup to append, or after a rebuild.
-    virtual void areaChanged() {}
+    void onStageChanged(platform::display::Stage* oldStage, platform::display::Stage* newStage) override;
 
   private:
+    void buildConsole();
+    void areaChanged();
+    void onKeyDown(platform::events::Event& e);
+    void onFilterFocusOut(platform::events::Event& e);
+    void onFilterKey(platform::events::Event& e);
+    std::shared_ptr<platform::display::TextField> link(const std::string& text, double x,
+                                                       std::function<void()> action);
+
     bool passes(const std::string& styled) const;
     void rebuild();
 
@@ -131,6 +151,10 @@ class LogManager {
     bool shown_ = false;
     bool autoScroll_ = true;
     bool debugOutput_ = true;
+    std::shared_ptr<platform::display::Sprite> console_;
+    std::shared_ptr<platform::display::TextField> filterField_, area_, pauseLink_;
+    platform::display::Stage* keyStage_ = nullptr;
+    bool listenKeys_ = false;
 };
 
 }  // namespace osvan::core::managers

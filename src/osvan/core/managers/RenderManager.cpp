@@ -16,6 +16,10 @@ void RenderManager::exeCallLater(const Key& key) {
     if (fn) fn();
 }
 
+void RenderManager::forget(const void* owner) {
+    std::erase_if(calls_, [owner](const auto& entry) { return entry.first.owner == owner; });
+}
+
 void RenderManager::renderAll() {
     for (int passes = 0; !calls_.empty(); ++passes) {
         if (passes == kMaxPasses) {

@@ -22,6 +22,8 @@ class RenderManager {
     void callLater(const Key& key, Fn fn);
     // Runs the pending call of the key now, if there is one.
     void exeCallLater(const Key& key);
+    // Drops every pending call of an owner that is going away.
+    void forget(const void* owner);
     bool pending(const Key& key) const { return calls_.count(key) != 0; }
     std::size_t pendingCount() const { return calls_.size(); }
 
