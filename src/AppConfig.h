@@ -6,7 +6,7 @@
 #endif
 
 class AppConfig {
-public:
+  public:
     AppConfig() = delete;
 
     // Local-test mode: the built-in configuration sample is taken before the server's reply

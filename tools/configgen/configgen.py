@@ -387,6 +387,9 @@ def table_builditems():
             r["updateDes"] = rows[int(up)]["help"]
     for bid in (1030, 1032, 1034, 1036, 1200, 1201, 1202, 1203):
         rows[bid]["updateDes"] = rows[bid]["help"]
+    # Two chain heads describe their next level in a text of their own.
+    rows[1031]["updateDes"] = zh("升级后可以容纳更多的光明系神兽", 16)
+    rows[1033]["updateDes"] = zh("升级后可以容纳更多的传说系神兽", 16)
     rows[1002]["help"] = rows[1001]["updateDes"] = zh(
         "中级孵化场可以同时孵化两枚神兽蛋，孵化更快，快来升级你的孵化场吧", 42)
     rows[1001]["updateDes"] = rows[1002]["help"]
@@ -1595,13 +1598,13 @@ def goal_texts(cmd, paras):
         return "移除一处" + build(paras[0]), "移除" + build(paras[0]), \
             "点击岛屿上的%s，再点击[出售]按钮即可将它移除" % build(paras[0]), "岛屿变得整洁了！"
     if cmd == "lvlbuild":
-        return "升级为" + build(paras[0]), "升级建筑", \
+        return "升级为" + build(paras[0]), "升级" + build(paras[0]), \
             "点击建筑，再点击[升级]按钮，即可将建筑升级为%s" % build(paras[0]), "建筑升级成功！"
     if cmd == "removeblock":
         return "清除" + build(paras[0]), "清除" + build(paras[0]), \
             "点击岛屿上的%s，再点击[清除]按钮，花费一些金币即可把它清理掉" % build(paras[0]), "障碍物清除了！"
     if cmd == "speedupblock":
-        return "加速清除" + build(paras[0]), "加速清除障碍", \
+        return "加速清除" + build(paras[0]), "加速清除" + build(paras[0]), \
             "清除%s时点击[加速]按钮，使用钻石即可立即完成清除" % build(paras[0]), "障碍物清除了！"
     if cmd == "buyshadow":
         return None
@@ -1609,7 +1612,7 @@ def goal_texts(cmd, paras):
         return "获得%s蛋" % pet(paras[0]), "购买%s蛋" % pet(paras[0]), \
             "打开[商店]，在神兽分页中购买一枚%s蛋放进孵化场" % pet(paras[0]), "新的神兽蛋到手了！"
     if cmd == "speedupegg":
-        return "加速孵化%s" % pet(paras[0]), "加速孵化", \
+        return "加速孵化%s" % pet(paras[0]), "加速孵化" + pet(paras[0]), \
             "点击孵化场，再点击[加速]按钮，使用钻石即可让%s蛋立即孵化" % pet(paras[0]), "神兽破壳而出！"
     if cmd == "moveegg":
         return "安置%s" % pet(paras[0]), "安置" + pet(paras[0]), \
@@ -1621,17 +1624,17 @@ def goal_texts(cmd, paras):
             "您的神兽变得更强大了！"
     if cmd == "sum_evolution":
         word = {"2": "二", "3": "三"}[paras[1]]
-        return "拥有%s只%s阶神兽" % (paras[0], word), "培养%s阶神兽" % word, \
+        return "拥有%s只%s阶神兽" % (paras[0], word), "培养%s只%s阶神兽" % (paras[0], word), \
             "喂养并进化你的神兽，让%s只神兽达到%s阶形态" % (paras[0], word), "您的神兽变得更强大了！"
     if cmd == "sum_lvlzumbra":
-        return "拥有%s只%s级神兽" % (paras[0], paras[1]), "培养%s级神兽" % paras[1], \
+        return "拥有%s只%s级神兽" % (paras[0], paras[1]), "培养%s只%s级神兽" % (paras[0], paras[1]), \
             "多多喂养你的神兽，让%s只神兽达到%s级" % (paras[0], paras[1]), "神兽越来越强了！"
     if cmd in ("breedzumbra", "speedupbreed"):
         a, b = pet(paras[0]), pet(paras[1])
         if cmd == "speedupbreed":
-            return "加速培育%s和%s" % (a, b), "加速培育", \
+            return "加速培育%s和%s" % (a, b), "加速培育" + a + b, \
                 "培育%s和%s时点击[加速]按钮，使用钻石即可立即完成培育" % (a, b), "新神兽诞生了！"
-        return "培育%s和%s" % (a, b), "培育新神兽", \
+        return "培育%s和%s" % (a, b), "培育" + a + "和" + b, \
             "在培育场中放入%s和%s，点击[培育]按钮培育出新的神兽" % (a, b), "培育成功，新神兽诞生了！"
     if cmd == "sendinvite":
         return "邀请好友一起玩", "邀请好友", "点击[好友]按钮，邀请你的朋友来神兽岛屿一起玩耍", "朋友越来越多了！"
@@ -1652,6 +1655,7 @@ def table_goals():
     out = {}
     shadow_n = 0
     seen_des = set()
+    seen_titles = set()
     k = 0
     for n, gid in enumerate(ids):
         cmd, paras, maxnum, reward = plan[gid]
@@ -1667,8 +1671,6 @@ def table_goals():
                 amount = 2 + int(step * 8)
             else:
                 amount = int(1500 + step * 10500) // 100 * 100
-            if gid == ids[-1]:
-                letter, amount = "x", 200000
             reward = (letter, amount)
         if cmd == "buyshadow":
             shadow_n += 1
@@ -1678,6 +1680,10 @@ def table_goals():
             fin = "岛屿变大了！"
         else:
             title, sub, des, fin = goal_texts(cmd, paras)
+            # A second goal of the same kind and object reads as a repeat.
+            if title in seen_titles:
+                title, sub = "再次" + title, "再次" + sub
+        seen_titles.add(title)
         if cmd == "breedzumbra" and des in seen_des:
             des += "吧"
         seen_des.add(des)
@@ -1690,6 +1696,13 @@ def table_goals():
             "version": "", "goalfinish": fin, "npcimg": "", "npcname": "1",
         }
     assert k == 78
+    # The last reward of each letter is the largest of its range.
+    top = {"x": 200000, "g": 250000, "c": 10, "f": 12000}
+    for letter, amount in top.items():
+        last = [g for g in out if next(iter(json.loads(out[g]["reward"]))) == letter][-1]
+        out[last]["reward"] = J({letter: S(amount)})
+    first_f = [g for g in out if next(iter(json.loads(out[g]["reward"]))) == "f"][0]
+    out[first_f]["reward"] = J({"f": "1500"})
     return out
 
 
@@ -1802,8 +1815,9 @@ for _g, _v in zip(range(61, 78), [20, 21, 21, 22, 22, 23, 24, 24, 25, 26, 26, 27
     GATE_TOP[_g] = _v
 for _g in range(78, 91):
     GATE_TOP[_g] = 30
-for _g in range(91, 121):
-    GATE_TOP[_g] = 31 + (_g - 91) * 14 // 29
+GATE_TOP[91], GATE_TOP[92] = 31, 32
+for _g in range(93, 121):
+    GATE_TOP[_g] = 34 + (_g - 93) * 11 // 27
 CHAPTER_LOW = {1: 4, 11: 6, 21: 9, 31: 18, 41: 21, 51: 28, 61: 20, 91: 31}
 TWO_ENEMIES = {1, 2, 3, 4, 11, 21, 31, 41, 51, 61}
 DRAGON_KEY_ORDERS = [["name", "showname", "id", "level"], ["id", "level", "name", "showname"],

@@ -12,6 +12,8 @@ const platform::data::Value& ConstGameConfig::GameConfigObj() {
     return obj;
 }
 
-std::string_view ConstGameConfig::GameConfigText() { return kGameConfigObjText; }
+std::string_view ConstGameConfig::GameConfigText() {
+    return kGameConfigObjText;
+}
 
 }  // namespace me::constant

@@ -8,7 +8,7 @@
 namespace me::constant {
 
 class ConstGameConfig {
-public:
+  public:
     ConstGameConfig() = delete;
 
     // The sample reply (oid, msgid, err, result, ts, tag); `result` holds the 36 tables unpacked.

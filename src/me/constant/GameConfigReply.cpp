@@ -12,18 +12,19 @@ using platform::data::Value;
 
 Value GameConfigReply::pack(const Value& tables, std::string_view version) {
     const std::string json = platform::data::Json::stringify(tables);
-    const auto packed =
-        platform::data::ByteArray::deflate(reinterpret_cast<const std::uint8_t*>(json.data()), json.size(), 9);
-    return Value::object({{"version", Value(version)}, {"data", Value(platform::data::Base64::encode(packed))}});
+    const auto packed = platform::data::ByteArray::deflate(reinterpret_cast<const std::uint8_t*>(json.data()),
+                                                           json.size(), 9);
+    return Value::object(
+        {{"version", Value(version)}, {"data", Value(platform::data::Base64::encode(packed))}});
 }
 
-Value GameConfigReply::unpack(const Value& reply) {
+Value GameConfigReply::unpack(const Value& reply, std::size_t limit) {
     const Value& data = reply["data"];
     if (!data.isString()) throw GameConfigError("configuration reply has no data text");
     Value tables;
     try {
         const auto packed = platform::data::Base64::decode(data.asString());
-        const auto json = platform::data::ByteArray::inflate(packed.data(), packed.size(), kInflateLimit);
+        const auto json = platform::data::ByteArray::inflate(packed.data(), packed.size(), limit);
         tables = platform::data::Json::parse(
             std::string_view(reinterpret_cast<const char*>(json.data()), json.size()));
     } catch (const std::exception& e) {

@@ -12,12 +12,12 @@
 namespace me::constant {
 
 class GameConfigError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class GameConfigReply {
-public:
+  public:
     GameConfigReply() = delete;
 
     // Inflating a reply stops with an error past this size.
@@ -25,9 +25,10 @@ public:
 
     // {version, data} for the tables, as the server sends them.
     static platform::data::Value pack(const platform::data::Value& tables, std::string_view version);
-    // The tables of a live reply; GameConfigError when `data` is missing or does not decode to an
-    // object.
-    static platform::data::Value unpack(const platform::data::Value& reply);
+    // The tables of a live reply; GameConfigError when `data` is missing, inflates past `limit` or
+    // does not decode to an object.
+    static platform::data::Value unpack(const platform::data::Value& reply,
+                                        std::size_t limit = kInflateLimit);
     // True for a reply that carries its tables unpacked (no `version`, no `data`).
     static bool isUnpacked(const platform::data::Value& reply);
 
