@@ -365,7 +365,7 @@ def table_builditems():
             minLevel=S(5 + 5 * i), building_limit_same_id="1", in_store="1" if bid == 1200 else "0",
             width="2", new_item="1", boost_modifier=J({"p": "20"}),
             img_name="%d_building_fortune_%d" % (bid, i + 1),
-            properties=J({"bulldozable": "1", "max_gold": S(mg)}))
+            properties=J({"bulldozable": "1", "max_gold": S(mg)} if bid == 1200 else {"bulldozable": "1"}))
 
     # The four telling rows keep their exact figures.
     rows[1001]["help"] = helps[1001]

@@ -400,6 +400,29 @@ TEST(BuildItemsTable, FlagsByKind) {
     EXPECT_EQ(ids("building_limit_same_id", "1"),
               join({{1005, 1006, 1020, 1021, 1022, 1023, 1024, 1300}, pots, range(1025, 1028)}));
     EXPECT_EQ(ids("properties", "{}"), join({range(1025, 1028)}));
+    // Which rows carry each property key.
+    std::map<std::string, std::set<std::int64_t>> carriers;
+    for (const auto& [key, r] : table("builditems").asObject().members())
+        for (const auto& k : keys(json(r["properties"])))
+            carriers[k].insert(std::stoll(key));
+    std::set<std::int64_t> habitats;
+    for (const auto& [key, r] : table("builditems").asObject().members()) {
+        if (text(r, "groupType") == "HABITAT") habitats.insert(std::stoll(key));
+    }
+    auto plus = [](std::set<std::int64_t> s, std::initializer_list<std::int64_t> more) {
+        s.insert(more);
+        return s;
+    };
+    EXPECT_EQ(carriers["bulldozable"].size(), 51u);
+    EXPECT_EQ(carriers["incubator"], join({range(1001, 1004), {1006}}));
+    EXPECT_EQ(carriers["max_gold"], plus(habitats, {1200}));
+    EXPECT_EQ(carriers["habitat"], habitats);
+    EXPECT_EQ(carriers["multiCollectable"], join({range(1007, 1009)}));
+    EXPECT_EQ(carriers["max_dragon_level"], (std::set<std::int64_t>{1020, 1021, 1300}));
+    EXPECT_EQ(carriers["friend_assistable"], (std::set<std::int64_t>{1020, 1024, 1029}));
+    EXPECT_EQ(carriers["friend_num"], (std::set<std::int64_t>{1020, 1024, 1029}));
+    auto capacity = plus(habitats, {1001, 1002, 1003, 1004, 1024});
+    EXPECT_EQ(carriers["capacity"], capacity);
 }
 
 TEST(LimitsTable, FarmsAndHabitatsByLevel) {
