@@ -1076,7 +1076,8 @@ def catalog_high(pets):
                  else {1: 200000, 3: 50000, 2: 20, 4083: 5})
             name = {8104: "论坛初级礼包", 8105: "论坛高级礼包", 8106: "论坛超级礼包"}[gid]
             add(gid, name, c, typ="2", fist="8", get="1", cost="0",
-                desc="礼包内有" + items_text(c) if gid < 8106 else "")
+                desc={8104: "礼包内有金币、食物、钻石、凿子和幸运石",
+                      8105: "礼包内有金币、食物、钻石和鹰眼石"}.get(gid, ""))
     for gid, name, sid, n, cost in STONE_PACKS:
         add(gid, name, {sid: n}, fist="8", get="1", cost=S(cost), shelf="1",
             img=STONES[sid]["img_name"], desc="购买后获得%d个%s" % (n, STONES[sid]["name"]))

@@ -63,7 +63,12 @@ TEST(GameItemTable, FieldValueCounts) {
             EXPECT_TRUE(amount.isInt()) << key;
             ++prizeLetters[letter];
         }
-        described += !text(r, "itemdescribe").empty();
+        const std::string& desc = text(r, "itemdescribe");
+        described += !desc.empty();
+        if (!desc.empty() && desc != "......") {
+            const auto n = chars(desc);
+            EXPECT_TRUE(n >= 5 && n <= (std::stoll(key) < 8000 ? 43u : 33u)) << key;
+        }
         names.insert(text(r, "name"));
     }
     EXPECT_EQ(emptyCost, 175);

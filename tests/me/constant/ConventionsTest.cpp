@@ -165,6 +165,9 @@ TEST(ConstGameConfig, NegativesAndFractionsStandOnlyWhereAllowed) {
     forEachScalar([&](const std::string& t, const std::string&, const std::string& field, const Value& v) {
         if (!v.isString()) return;
         const std::string& s = v.asString();
+        // No number is written with a leading zero.
+        EXPECT_FALSE(s.size() > 1 && s[0] == '0' && std::all_of(s.begin(), s.end(), ::isdigit))
+            << t << "." << field;
         if (s.size() > 1 && s[0] == '-' && isTextNumber(v)) {
             EXPECT_EQ(s, "-1") << t << "." << field;
             ++negatives[t + "." + field];
