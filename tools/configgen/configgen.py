@@ -1649,6 +1649,10 @@ def goal_texts(cmd, paras):
     raise ValueError(cmd)
 
 
+# The how-to texts that name buttons in brackets.
+BRACKETED = {"collecthabitgold", "plantfood", "buybuild", "lvlbuild", "removeblock", "speedupegg"}
+
+
 def table_goals():
     ids, plan = goal_plan()
     letters = ["x"] * 36 + ["g"] * 15 + ["c"] * 12 + ["f"] * 15
@@ -1685,8 +1689,12 @@ def table_goals():
             if title in seen_titles:
                 title, sub = "再次" + title, "再次" + sub
         seen_titles.add(title)
+        if cmd not in BRACKETED:
+            des = des.replace("[", "").replace("]", "")
         if cmd == "breedzumbra" and des in seen_des:
             des += "吧"
+        if gid == 120:
+            fin = "第一只培育的神兽诞生了！"
         seen_des.add(des)
         tag = {"cmd": cmd, "paras": paras} if n % 2 == 0 else {"paras": paras, "cmd": cmd}
         typeid = "6" if gid == 730 else TYPEID[cmd]

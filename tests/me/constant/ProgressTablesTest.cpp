@@ -67,6 +67,15 @@ TEST(GoalsTable, IdsFieldsAndCounts) {
         if (n > 1) repeated.push_back(s + "x" + std::to_string(n));
     }
     EXPECT_EQ(repeated, std::vector<std::string>{"扩张岛屿土地x3"});
+    // How-to texts: 32 name buttons in brackets; all but two differ.
+    std::set<std::string> howTo;
+    int bracketed = 0;
+    for (const auto& [key, r] : table("goals").asObject().members()) {
+        howTo.insert(text(r, "goaldes"));
+        bracketed += text(r, "goaldes").find('[') != std::string::npos;
+    }
+    EXPECT_EQ(bracketed, 32);
+    EXPECT_EQ(howTo.size(), 89u);
 }
 
 TEST(GoalsTable, TagsNameRowsOfTheirTables) {
