@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "me/constant/ConstGameConfig.h"
-#include "me/constant/GameConfigReply.h"
+#include "me/constant/game/ConstGameConfig.h"
+#include "me/constant/game/GameConfigReply.h"
 #include "platform/data/Json.h"
 
 namespace {
@@ -28,15 +28,15 @@ const Value& fixture() {
 void BM_UnpackFixture(benchmark::State& state) {
     const Value& reply = fixture();
     for (auto _ : state)
-        benchmark::DoNotOptimize(me::constant::GameConfigReply::unpack(reply));
+        benchmark::DoNotOptimize(me::constant::game::GameConfigReply::unpack(reply));
     state.counters["data_bytes"] = static_cast<double>(reply["data"].asString().size());
     state.counters["json_bytes"] =
-        static_cast<double>(me::constant::ConstGameConfig::GameConfigText().size());
+        static_cast<double>(me::constant::game::ConstGameConfig::GameConfigText().size());
 }
 BENCHMARK(BM_UnpackFixture)->Unit(benchmark::kMillisecond);
 
 void BM_ParseSampleJson(benchmark::State& state) {
-    const auto text = me::constant::ConstGameConfig::GameConfigText();
+    const auto text = me::constant::game::ConstGameConfig::GameConfigText();
     for (auto _ : state)
         benchmark::DoNotOptimize(platform::data::Json::parse(text));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
@@ -44,9 +44,9 @@ void BM_ParseSampleJson(benchmark::State& state) {
 BENCHMARK(BM_ParseSampleJson)->Unit(benchmark::kMillisecond);
 
 void BM_PackTables(benchmark::State& state) {
-    const Value& tables = me::constant::ConstGameConfig::GameConfigObj()["result"];
+    const Value& tables = me::constant::game::ConstGameConfig::GameConfigObj()["result"];
     for (auto _ : state)
-        benchmark::DoNotOptimize(me::constant::GameConfigReply::pack(tables, "1.0.0.1"));
+        benchmark::DoNotOptimize(me::constant::game::GameConfigReply::pack(tables, "1.0.0.1"));
 }
 BENCHMARK(BM_PackTables)->Unit(benchmark::kMillisecond);
 

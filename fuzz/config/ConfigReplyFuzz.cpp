@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "me/constant/GameConfigReply.h"
+#include "me/constant/game/GameConfigReply.h"
 #include "platform/data/Json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reply = Value::object({{"version", "x"}, {"data", Value(std::string(text))}});
     }
     try {
-        (void)me::constant::GameConfigReply::take(Value::object({{"version", "0.1.0.0"}}), reply);
-    } catch (const me::constant::GameConfigError&) {
+        (void)me::constant::game::GameConfigReply::take(Value::object({{"version", "0.1.0.0"}}), reply);
+    } catch (const me::constant::game::GameConfigError&) {
     }
     return 0;
 }

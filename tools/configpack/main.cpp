@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "me/constant/GameConfigReply.h"
+#include "me/constant/game/GameConfigReply.h"
 #include "platform/data/Json.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         const auto& tables = sample["result"];
         if (!tables.isObject()) throw std::runtime_error("the sample has no result object");
         const std::string version = argc == 4 ? argv[3] : "1.0.0.1";
-        const auto packed = me::constant::GameConfigReply::pack(tables, version);
+        const auto packed = me::constant::game::GameConfigReply::pack(tables, version);
         std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
         out << platform::data::Json::stringify(packed) << '\n';
         if (!out) throw std::runtime_error(std::string("cannot write ") + argv[2]);

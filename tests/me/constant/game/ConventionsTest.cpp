@@ -10,7 +10,7 @@ namespace {
 using namespace sample;
 
 TEST(ConstGameConfig, EnvelopeHasSixFieldsInOrder) {
-    const Value& obj = me::constant::ConstGameConfig::GameConfigObj();
+    const Value& obj = me::constant::game::ConstGameConfig::GameConfigObj();
     EXPECT_EQ(keys(obj), (std::vector<std::string>{"oid", "msgid", "err", "result", "ts", "tag"}));
     const std::string& oid = obj["oid"].asString();
     EXPECT_EQ(oid.size(), 32u);
@@ -25,8 +25,8 @@ TEST(ConstGameConfig, EnvelopeHasSixFieldsInOrder) {
 }
 
 TEST(ConstGameConfig, IsParsedOnceAndShared) {
-    EXPECT_TRUE(me::constant::ConstGameConfig::GameConfigObj().sameRef(
-        me::constant::ConstGameConfig::GameConfigObj()));
+    EXPECT_TRUE(me::constant::game::ConstGameConfig::GameConfigObj().sameRef(
+        me::constant::game::ConstGameConfig::GameConfigObj()));
 }
 
 struct IndexEntry {

@@ -5,7 +5,7 @@
 
 #include "platform/data/Value.h"
 
-namespace me::constant {
+namespace me::constant::game {
 
 class ConstGameConfig {
   public:
@@ -18,4 +18,4 @@ class ConstGameConfig {
     static std::string_view GameConfigText();
 };
 
-}  // namespace me::constant
+}  // namespace me::constant::game

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "me/constant/ConstGameConfig.h"
+#include "me/constant/game/ConstGameConfig.h"
 #include "platform/data/Json.h"
 #include "platform/data/Value.h"
 
@@ -18,7 +18,7 @@ namespace sample {
 using platform::data::Value;
 
 inline const Value& tables() {
-    return me::constant::ConstGameConfig::GameConfigObj()["result"];
+    return me::constant::game::ConstGameConfig::GameConfigObj()["result"];
 }
 inline const Value& table(const char* name) {
     return tables()[name];

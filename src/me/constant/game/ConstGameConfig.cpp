@@ -1,8 +1,8 @@
-#include "me/constant/ConstGameConfig.h"
+#include "me/constant/game/ConstGameConfig.h"
 
 #include "platform/data/Json.h"
 
-namespace me::constant {
+namespace me::constant::game {
 
 // Written by the build from res/config/GameConfigObj.json.
 extern const std::string_view kGameConfigObjText;
@@ -16,4 +16,4 @@ std::string_view ConstGameConfig::GameConfigText() {
     return kGameConfigObjText;
 }
 
-}  // namespace me::constant
+}  // namespace me::constant::game

@@ -1,4 +1,4 @@
-#include "me/constant/GameConfigReply.h"
+#include "me/constant/game/GameConfigReply.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "platform/data/ByteArray.h"
 #include "platform/data/Json.h"
 
-namespace me::constant {
+namespace me::constant::game {
 
 using platform::data::Value;
 
@@ -48,4 +48,4 @@ GameConfigReply::Taken GameConfigReply::take(const Value& current, const Value& 
     return {unpack(reply), true, true};
 }
 
-}  // namespace me::constant
+}  // namespace me::constant::game

@@ -9,7 +9,7 @@
 
 #include "platform/data/Value.h"
 
-namespace me::constant {
+namespace me::constant::game {
 
 class GameConfigError : public std::runtime_error {
   public:
@@ -44,4 +44,4 @@ class GameConfigReply {
     static Taken take(const platform::data::Value& current, const platform::data::Value& reply);
 };
 
-}  // namespace me::constant
+}  // namespace me::constant::game

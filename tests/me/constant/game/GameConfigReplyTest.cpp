@@ -5,14 +5,14 @@
 #include <iterator>
 
 #include "SampleTables.h"
-#include "me/constant/GameConfigReply.h"
+#include "me/constant/game/GameConfigReply.h"
 #include "platform/data/Base64.h"
 #include "platform/data/ByteArray.h"
 
 namespace {
 
-using me::constant::GameConfigError;
-using me::constant::GameConfigReply;
+using me::constant::game::GameConfigError;
+using me::constant::game::GameConfigReply;
 using platform::data::Base64;
 using platform::data::ByteArray;
 using platform::data::Json;
@@ -102,7 +102,7 @@ TEST(GameConfigReply, TakeFollowsTheVersion) {
 }
 
 TEST(GameConfigReply, TakingTheSampleGivesAPrivateUncachedCopy) {
-    const Value& result = me::constant::ConstGameConfig::GameConfigObj()["result"];
+    const Value& result = me::constant::game::ConstGameConfig::GameConfigObj()["result"];
     ASSERT_TRUE(GameConfigReply::isUnpacked(result));
     const Value cached = Value::object({{"version", "0.1.0.0"}});
     auto t = GameConfigReply::take(cached, result);
