@@ -425,6 +425,33 @@ TEST(BuildItemsTable, FlagsByKind) {
     EXPECT_EQ(carriers["capacity"], capacity);
 }
 
+TEST(BuildItemsTable, GiftLevelsAndShopItems) {
+    const std::set<std::string> own = {"1102", "1103", "1105", "1106", "1107", "1108", "1021", "1300"};
+    for (const auto& [key, r] : table("builditems").asObject().members()) {
+        const std::string want = key == "1104" ? "2" : own.count(key) ? text(r, "minLevel") : "1";
+        EXPECT_EQ(text(r, "giftLevel"), want) << key;
+    }
+    // 34 catalog rows sell one building each, under the building's picture.
+    int selling = 0;
+    for (const auto& [key, item] : table("gameitem").asObject().members()) {
+        const Value content = json(item["content"]);
+        if (content.size() != 1) continue;
+        const std::string bid = content.asObject().members().front().first;
+        if (!table("builditems").has(bid)) continue;
+        ++selling;
+        const std::string img = key == "5010" ? "build/1024_building_paradise_1"
+                                              : "build/" + text(row("builditems", bid), "img_name");
+        EXPECT_EQ(text(item, "itemImg"), img) << key;
+        if (key != "1201" && key != "1202" && key != "1203") {
+            const Value price = json(item["prize"]);
+            for (const Value cost = json(row("builditems", bid)["cost"]);
+                 const auto& [letter, amount] : cost.asObject().members())
+                EXPECT_EQ(price[letter].asInt(), num(amount)) << key;
+        }
+    }
+    EXPECT_EQ(selling, 34);
+}
+
 TEST(LimitsTable, FarmsAndHabitatsByLevel) {
     auto farms = [](int lv) {
         if (lv <= 2) return 1;

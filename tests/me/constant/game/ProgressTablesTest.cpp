@@ -106,6 +106,12 @@ TEST(GoalsTable, TagsNameRowsOfTheirTables) {
                 EXPECT_EQ(text(row("builditems", p[0].asString()), "groupType"), "OBSTACLE") << key;
             }
         }
+        if (cmd == "lvlbuild") {
+            bool isNextLevel = false;
+            for (const auto& [bid, b] : table("builditems").asObject().members())
+                isNextLevel |= text(b, "upgrades_to") == p[0].asString();
+            EXPECT_TRUE(isNextLevel) << key;
+        }
         if (cmd == "getegg" || cmd == "speedupegg" || cmd == "moveegg" || cmd == "evolution" ||
             cmd == "breedzumbra" || cmd == "speedupbreed") {
             ++petRefs;
