@@ -112,7 +112,6 @@ def make_grid():
 
     # 44 small pieces, 62 cells: sizes 8, 4, 3, six of 2 and 35 single cells; six singles are 0.
     sizes = [8, 4, 3] + [2] * 6 + [1] * 35
-    fixed = {0: None}
     # The outermost land cells, so that the code-1 bounds are exactly x 3..96 and y 7..95.
     anchors = [(3, 55), (96, 30), (28, 7), (52, 95)]
 
@@ -146,7 +145,6 @@ def make_grid():
         for x, y in cells:
             g[x][y] = 1
         placed.append(cells)
-    del fixed
     zero_pieces = 0
     for cells in placed[len(sizes) - 35 + len(anchors):]:
         x, y = cells[0]
@@ -481,7 +479,6 @@ def pet_attacks():
 def pet_numbers(pid):
     grade = PETS[pid][3]
     k = PET_IDS.index(pid)
-    sell = [50, 200, 1000, 5000, 50000, 500000, 2000000, 5000000][grade] if grade else 50
     sell = {1: 50 * (1 + k % 6), 2: 2000 * (1 + k % 5), 3: 20000 * (1 + k % 5),
             4: 200000 * (1 + k % 4), 5: 2000000, 6: 5000000, 7: 10000000}[grade]
     xp = {1: 50 * (1 + k % 8), 2: 1000 * (1 + k % 5), 3: 5000 * (1 + k % 5),
