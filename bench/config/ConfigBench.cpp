@@ -17,10 +17,10 @@ using platform::data::Value;
 
 const Value& fixture() {
     static const Value v = [] {
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/devserver/fixtures/get_game_cfg.json",
-                         std::ios::binary);
+        // The development server's reply to get_game_cfg (command 6002); its `result` is packed.
+        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/devserver/fixtures/6002.json", std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return platform::data::Json::parse(text);
+        return platform::data::Json::parse(text)["result"];
     }();
     return v;
 }

@@ -1,6 +1,7 @@
 // Packs the configuration sample the way the live reply carries it, for the development server:
 //   configpack <sample.json> <out.json> [version]
-// writes the reply's `result`, {"version": ..., "data": Base64 of zlib-compressed JSON of the tables}.
+// writes the whole reply {"err": 0, "result": {"version": ..., "data": Base64 of zlib-compressed JSON
+// of the tables}, "num": 0, "tag": null}, the form of the server's other fixtures.
 
 #include <exception>
 #include <fstream>
@@ -24,9 +25,13 @@ int main(int argc, char** argv) {
         const auto& tables = sample["result"];
         if (!tables.isObject()) throw std::runtime_error("the sample has no result object");
         const std::string version = argc == 4 ? argv[3] : "1.0.0.1";
-        const auto packed = me::constant::game::GameConfigReply::pack(tables, version);
+        const platform::data::Value reply = platform::data::Value::object(
+            {{"err", 0},
+             {"result", me::constant::game::GameConfigReply::pack(tables, version)},
+             {"num", 0},
+             {"tag", nullptr}});
         std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-        out << platform::data::Json::stringify(packed) << '\n';
+        out << platform::data::Json::stringify(reply) << '\n';
         if (!out) throw std::runtime_error(std::string("cannot write ") + argv[2]);
     } catch (const std::exception& e) {
         std::cerr << "configpack: " << e.what() << '\n';

@@ -9,8 +9,10 @@ constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 
 constexpr std::array<std::int8_t, 256> makeTable() {
     std::array<std::int8_t, 256> t{};
-    for (auto& e : t) e = -1;
-    for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
+    for (auto& e : t)
+        e = -1;
+    for (int i = 0; i < 64; ++i)
+        t[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
     return t;
 }
 constexpr auto kTable = makeTable();
@@ -56,8 +58,7 @@ std::vector<std::uint8_t> Base64::decode(std::string_view text) {
             continue;
         }
         int v = kTable[c];
-        if (v < 0 || padding)
-            throw Base64Error("Base64: invalid character at offset " + std::to_string(i));
+        if (v < 0 || padding) throw Base64Error("Base64: invalid character at offset " + std::to_string(i));
         acc = (acc << 6) | static_cast<std::uint32_t>(v);
         bits += 6;
         if (bits >= 8) {

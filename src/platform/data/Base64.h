@@ -10,12 +10,12 @@
 namespace platform::data {
 
 class Base64Error : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Base64 {
-public:
+  public:
     static std::string encode(const std::uint8_t* p, std::size_t n);
     static std::string encode(const std::vector<std::uint8_t>& b) { return encode(b.data(), b.size()); }
     static std::string encode(std::string_view s) {

@@ -38,7 +38,8 @@ T ByteArray::readRaw() {
     std::memcpy(buf, p, sizeof(T));
     bool swap = (endian_ == Endian::Big) != (std::endian::native == std::endian::big);
     if (swap) {
-        for (std::size_t i = 0; i < sizeof(T) / 2; ++i) std::swap(buf[i], buf[sizeof(T) - 1 - i]);
+        for (std::size_t i = 0; i < sizeof(T) / 2; ++i)
+            std::swap(buf[i], buf[sizeof(T) - 1 - i]);
     }
     T v;
     std::memcpy(&v, buf, sizeof(T));
@@ -51,7 +52,8 @@ void ByteArray::writeRaw(T v) {
     std::memcpy(buf, &v, sizeof(T));
     bool swap = (endian_ == Endian::Big) != (std::endian::native == std::endian::big);
     if (swap) {
-        for (std::size_t i = 0; i < sizeof(T) / 2; ++i) std::swap(buf[i], buf[sizeof(T) - 1 - i]);
+        for (std::size_t i = 0; i < sizeof(T) / 2; ++i)
+            std::swap(buf[i], buf[sizeof(T) - 1 - i]);
     }
     put(buf, sizeof(T));
 }
@@ -63,15 +65,33 @@ void ByteArray::put(const void* p, std::size_t n) {
     pos_ += n;
 }
 
-bool ByteArray::readBoolean() { return readRaw<std::uint8_t>() != 0; }
-std::int8_t ByteArray::readByte() { return readRaw<std::int8_t>(); }
-std::uint8_t ByteArray::readUnsignedByte() { return readRaw<std::uint8_t>(); }
-std::int16_t ByteArray::readShort() { return readRaw<std::int16_t>(); }
-std::uint16_t ByteArray::readUnsignedShort() { return readRaw<std::uint16_t>(); }
-std::int32_t ByteArray::readInt() { return readRaw<std::int32_t>(); }
-std::uint32_t ByteArray::readUnsignedInt() { return readRaw<std::uint32_t>(); }
-float ByteArray::readFloat() { return readRaw<float>(); }
-double ByteArray::readDouble() { return readRaw<double>(); }
+bool ByteArray::readBoolean() {
+    return readRaw<std::uint8_t>() != 0;
+}
+std::int8_t ByteArray::readByte() {
+    return readRaw<std::int8_t>();
+}
+std::uint8_t ByteArray::readUnsignedByte() {
+    return readRaw<std::uint8_t>();
+}
+std::int16_t ByteArray::readShort() {
+    return readRaw<std::int16_t>();
+}
+std::uint16_t ByteArray::readUnsignedShort() {
+    return readRaw<std::uint16_t>();
+}
+std::int32_t ByteArray::readInt() {
+    return readRaw<std::int32_t>();
+}
+std::uint32_t ByteArray::readUnsignedInt() {
+    return readRaw<std::uint32_t>();
+}
+float ByteArray::readFloat() {
+    return readRaw<float>();
+}
+double ByteArray::readDouble() {
+    return readRaw<double>();
+}
 
 std::string ByteArray::readUTF() {
     std::size_t n = readUnsignedShort();
@@ -88,13 +108,27 @@ void ByteArray::readBytes(std::vector<std::uint8_t>& out, std::size_t n) {
     out.assign(p, p + n);
 }
 
-void ByteArray::writeBoolean(bool v) { writeRaw<std::uint8_t>(v ? 1 : 0); }
-void ByteArray::writeByte(std::int32_t v) { writeRaw<std::uint8_t>(static_cast<std::uint8_t>(v)); }
-void ByteArray::writeShort(std::int32_t v) { writeRaw<std::uint16_t>(static_cast<std::uint16_t>(v)); }
-void ByteArray::writeInt(std::int32_t v) { writeRaw<std::int32_t>(v); }
-void ByteArray::writeUnsignedInt(std::uint32_t v) { writeRaw<std::uint32_t>(v); }
-void ByteArray::writeFloat(float v) { writeRaw<float>(v); }
-void ByteArray::writeDouble(double v) { writeRaw<double>(v); }
+void ByteArray::writeBoolean(bool v) {
+    writeRaw<std::uint8_t>(v ? 1 : 0);
+}
+void ByteArray::writeByte(std::int32_t v) {
+    writeRaw<std::uint8_t>(static_cast<std::uint8_t>(v));
+}
+void ByteArray::writeShort(std::int32_t v) {
+    writeRaw<std::uint16_t>(static_cast<std::uint16_t>(v));
+}
+void ByteArray::writeInt(std::int32_t v) {
+    writeRaw<std::int32_t>(v);
+}
+void ByteArray::writeUnsignedInt(std::uint32_t v) {
+    writeRaw<std::uint32_t>(v);
+}
+void ByteArray::writeFloat(float v) {
+    writeRaw<float>(v);
+}
+void ByteArray::writeDouble(double v) {
+    writeRaw<double>(v);
+}
 
 void ByteArray::writeUTF(std::string_view s) {
     if (s.size() > 0xFFFF) throw ByteArrayError("writeUTF: text longer than 65535 bytes");
@@ -102,8 +136,12 @@ void ByteArray::writeUTF(std::string_view s) {
     put(s.data(), s.size());
 }
 
-void ByteArray::writeUTFBytes(std::string_view s) { put(s.data(), s.size()); }
-void ByteArray::writeBytes(const std::uint8_t* p, std::size_t n) { put(p, n); }
+void ByteArray::writeUTFBytes(std::string_view s) {
+    put(s.data(), s.size());
+}
+void ByteArray::writeBytes(const std::uint8_t* p, std::size_t n) {
+    put(p, n);
+}
 
 std::vector<std::uint8_t> ByteArray::deflate(const std::uint8_t* p, std::size_t n, int level) {
     uLongf bound = compressBound(static_cast<uLong>(n));

@@ -12,14 +12,14 @@ namespace platform::data {
 
 // Reading past the end, or bytes that do not inflate.
 class ByteArrayError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 enum class Endian { Big, Little };
 
 class ByteArray {
-public:
+  public:
     // Inflating stops with an error past this many bytes unless the caller sets a larger limit.
     static constexpr std::size_t kDefaultInflateLimit = 256u * 1024 * 1024;
 
@@ -81,7 +81,7 @@ public:
     static std::vector<std::uint8_t> inflate(const std::uint8_t* p, std::size_t n,
                                              std::size_t limit = kDefaultInflateLimit);
 
-private:
+  private:
     void need(std::size_t n) const;
     void put(const void* p, std::size_t n);
     template <typename T>

@@ -10,12 +10,12 @@
 namespace platform::data {
 
 class JsonError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Json {
-public:
+  public:
     // Nesting deeper than this is refused, in both directions.
     static constexpr int kMaxDepth = 512;
 

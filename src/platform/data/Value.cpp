@@ -20,10 +20,14 @@ const Value& undefinedRef() {
 }
 
 std::string trim(std::string_view s) {
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     std::size_t b = 0, e = s.size();
-    while (b < e && isSpace(s[b])) ++b;
-    while (e > b && isSpace(s[e - 1])) --e;
+    while (b < e && isSpace(s[b]))
+        ++b;
+    while (e > b && isSpace(s[e - 1]))
+        --e;
     return std::string(s.substr(b, e - b));
 }
 
@@ -40,7 +44,8 @@ double parseNumberText(std::string_view text) {
     }
     // Only plain decimal syntax counts; strtod alone would accept "nan", "inf" and hex floats.
     for (char c : t) {
-        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-')) return std::nan("");
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'))
+            return std::nan("");
     }
     const char* begin = t.c_str();
     char* end = nullptr;
@@ -87,7 +92,8 @@ ValueObject& ValueObject::operator=(const ValueObject& o) {
 void ValueObject::reindex() const {
     index_ = std::make_unique<Index>();
     index_->map.reserve(members_.size() * 2);
-    for (std::size_t i = 0; i < members_.size(); ++i) index_->map.emplace(members_[i].first, i);
+    for (std::size_t i = 0; i < members_.size(); ++i)
+        index_->map.emplace(members_[i].first, i);
 }
 
 long ValueObject::find(std::string_view key) const {
@@ -114,13 +120,20 @@ Value* ValueObject::get(std::string_view key) {
 Value& ValueObject::at(std::string_view key) {
     long i = find(key);
     if (i >= 0) return members_[static_cast<std::size_t>(i)].second;
-    // Growing the vector moves the strings the index points into.
-    index_.reset();
+    // Growing the vector moves the strings the index points into; without growth the index
+    // stays valid and takes the new key, so filling a large object is not quadratic.
+    bool keepIndex = index_ && members_.size() < members_.capacity();
     members_.emplace_back(std::string(key), Value());
+    if (keepIndex)
+        index_->map.emplace(members_.back().first, members_.size() - 1);
+    else
+        index_.reset();
     return members_.back().second;
 }
 
-void ValueObject::set(std::string_view key, Value v) { at(key) = std::move(v); }
+void ValueObject::set(std::string_view key, Value v) {
+    at(key) = std::move(v);
+}
 
 bool ValueObject::remove(std::string_view key) {
     long i = find(key);
@@ -143,7 +156,8 @@ std::vector<ValueObject::Member>& ValueObject::members() {
 std::vector<std::string> ValueObject::keys() const {
     std::vector<std::string> k;
     k.reserve(members_.size());
-    for (auto& m : members_) k.push_back(m.first);
+    for (auto& m : members_)
+        k.push_back(m.first);
     return k;
 }
 
@@ -189,7 +203,8 @@ Value Value::object() {
 
 Value Value::object(std::initializer_list<std::pair<std::string_view, Value>> members) {
     Value v = object();
-    for (auto& m : members) v.asObject().set(m.first, m.second);
+    for (auto& m : members)
+        v.asObject().set(m.first, m.second);
     return v;
 }
 
@@ -209,16 +224,26 @@ Value Value::date(double epochMs) {
 
 const char* Value::typeName() const {
     switch (type_) {
-        case Type::Undefined: return "undefined";
-        case Type::Null: return "null";
-        case Type::Boolean: return "boolean";
-        case Type::Int: return "int";
-        case Type::Number: return "number";
-        case Type::String: return "string";
-        case Type::Array: return "array";
-        case Type::Object: return "object";
-        case Type::Bytes: return "bytes";
-        case Type::Date: return "date";
+        case Type::Undefined:
+            return "undefined";
+        case Type::Null:
+            return "null";
+        case Type::Boolean:
+            return "boolean";
+        case Type::Int:
+            return "int";
+        case Type::Number:
+            return "number";
+        case Type::String:
+            return "string";
+        case Type::Array:
+            return "array";
+        case Type::Object:
+            return "object";
+        case Type::Bytes:
+            return "bytes";
+        case Type::Date:
+            return "date";
     }
     return "?";
 }
@@ -278,25 +303,38 @@ Bytes& Value::asBytes() {
 bool Value::toBoolean() const {
     switch (type_) {
         case Type::Undefined:
-        case Type::Null: return false;
-        case Type::Boolean: return b_;
-        case Type::Int: return i_ != 0;
-        case Type::Number: return !(d_ == 0 || std::isnan(d_));
-        case Type::String: return !asString().empty();
-        default: return true;
+        case Type::Null:
+            return false;
+        case Type::Boolean:
+            return b_;
+        case Type::Int:
+            return i_ != 0;
+        case Type::Number:
+            return !(d_ == 0 || std::isnan(d_));
+        case Type::String:
+            return !asString().empty();
+        default:
+            return true;
     }
 }
 
 double Value::toNumber() const {
     switch (type_) {
-        case Type::Undefined: return std::nan("");
-        case Type::Null: return 0.0;
-        case Type::Boolean: return b_ ? 1.0 : 0.0;
-        case Type::Int: return static_cast<double>(i_);
+        case Type::Undefined:
+            return std::nan("");
+        case Type::Null:
+            return 0.0;
+        case Type::Boolean:
+            return b_ ? 1.0 : 0.0;
+        case Type::Int:
+            return static_cast<double>(i_);
         case Type::Number:
-        case Type::Date: return d_;
-        case Type::String: return parseNumberText(asString());
-        default: return std::nan("");
+        case Type::Date:
+            return d_;
+        case Type::String:
+            return parseNumberText(asString());
+        default:
+            return std::nan("");
     }
 }
 
@@ -310,13 +348,19 @@ std::int64_t Value::toInt() const {
 
 std::string Value::toString() const {
     switch (type_) {
-        case Type::Undefined: return "undefined";
-        case Type::Null: return "null";
-        case Type::Boolean: return b_ ? "true" : "false";
-        case Type::Int: return std::to_string(i_);
+        case Type::Undefined:
+            return "undefined";
+        case Type::Null:
+            return "null";
+        case Type::Boolean:
+            return b_ ? "true" : "false";
+        case Type::Int:
+            return std::to_string(i_);
         case Type::Number:
-        case Type::Date: return formatNumber(d_);
-        case Type::String: return asString();
+        case Type::Date:
+            return formatNumber(d_);
+        case Type::String:
+            return asString();
         case Type::Array: {
             std::string s;
             const auto& a = asArray();
@@ -326,18 +370,24 @@ std::string Value::toString() const {
             }
             return s;
         }
-        case Type::Object: return "[object Object]";
-        case Type::Bytes: return std::string(asBytes().begin(), asBytes().end());
+        case Type::Object:
+            return "[object Object]";
+        case Type::Bytes:
+            return std::string(asBytes().begin(), asBytes().end());
     }
     return {};
 }
 
 std::size_t Value::size() const {
     switch (type_) {
-        case Type::Array: return asArray().size();
-        case Type::Object: return asObject().size();
-        case Type::Bytes: return asBytes().size();
-        default: return 0;
+        case Type::Array:
+            return asArray().size();
+        case Type::Object:
+            return asObject().size();
+        case Type::Bytes:
+            return asBytes().size();
+        default:
+            return 0;
     }
 }
 
@@ -364,9 +414,13 @@ const Value& Value::operator[](std::string_view key) const {
     return v ? *v : undefinedRef();
 }
 
-Value& Value::operator[](std::string_view key) { return asObject().at(key); }
+Value& Value::operator[](std::string_view key) {
+    return asObject().at(key);
+}
 
-bool Value::has(std::string_view key) const { return type_ == Type::Object && asObject().has(key); }
+bool Value::has(std::string_view key) const {
+    return type_ == Type::Object && asObject().has(key);
+}
 
 Value Value::get(std::string_view key, Value fallback) const {
     if (type_ != Type::Object) return fallback;
@@ -374,17 +428,25 @@ Value Value::get(std::string_view key, Value fallback) const {
     return v ? *v : fallback;
 }
 
-void Value::set(std::string_view key, Value v) { asObject().set(key, std::move(v)); }
-bool Value::remove(std::string_view key) { return type_ == Type::Object && asObject().remove(key); }
-void Value::push(Value v) { asArray().push_back(std::move(v)); }
+void Value::set(std::string_view key, Value v) {
+    asObject().set(key, std::move(v));
+}
+bool Value::remove(std::string_view key) {
+    return type_ == Type::Object && asObject().remove(key);
+}
+void Value::push(Value v) {
+    asArray().push_back(std::move(v));
+}
 
 bool Value::sameRef(const Value& other) const {
     if (type_ != other.type_) return false;
     switch (type_) {
         case Type::Array:
         case Type::Object:
-        case Type::Bytes: return ref_ == other.ref_;
-        default: return equals(other);
+        case Type::Bytes:
+            return ref_ == other.ref_;
+        default:
+            return equals(other);
     }
 }
 
@@ -397,11 +459,16 @@ bool Value::equals(const Value& o) const {
     if (type_ != o.type_) return false;
     switch (type_) {
         case Type::Undefined:
-        case Type::Null: return true;
-        case Type::Boolean: return b_ == o.b_;
-        case Type::Date: return d_ == o.d_;
-        case Type::String: return asString() == o.asString();
-        case Type::Bytes: return ref_ == o.ref_ || asBytes() == o.asBytes();
+        case Type::Null:
+            return true;
+        case Type::Boolean:
+            return b_ == o.b_;
+        case Type::Date:  // an invalid date (NaN) equals another, as numbers do here
+            return d_ == o.d_ || (std::isnan(d_) && std::isnan(o.d_));
+        case Type::String:
+            return asString() == o.asString();
+        case Type::Bytes:
+            return ref_ == o.ref_ || asBytes() == o.asBytes();
         case Type::Array: {
             if (ref_ == o.ref_) return true;
             const auto &a = asArray(), &b = o.asArray();
@@ -421,7 +488,8 @@ bool Value::equals(const Value& o) const {
             }
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -431,7 +499,8 @@ Value Value::clone() const {
             Value v = array();
             auto& dst = v.asArray();
             dst.reserve(asArray().size());
-            for (const auto& e : asArray()) dst.push_back(e.clone());
+            for (const auto& e : asArray())
+                dst.push_back(e.clone());
             return v;
         }
         case Type::Object: {
@@ -439,11 +508,14 @@ Value Value::clone() const {
             auto& dst = v.asObject();
             dst.setClassName(asObject().className());
             dst.members().reserve(asObject().size());
-            for (const auto& m : asObject().members()) dst.members().emplace_back(m.first, m.second.clone());
+            for (const auto& m : asObject().members())
+                dst.members().emplace_back(m.first, m.second.clone());
             return v;
         }
-        case Type::Bytes: return bytes(asBytes());
-        default: return *this;
+        case Type::Bytes:
+            return bytes(asBytes());
+        default:
+            return *this;
     }
 }
 

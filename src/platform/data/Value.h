@@ -20,58 +20,29 @@ class Value;
 
 // Thrown when a Value is used as a kind it is not (e.g. indexing a number).
 class ValueTypeError : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
 using ValueArray = std::vector<Value>;
 using Bytes = std::vector<std::uint8_t>;
 
-// An object's members in insertion order, with a hash index built once it grows.
-class ValueObject {
-public:
-    using Member = std::pair<std::string, Value>;
-
-    ValueObject();
-    ~ValueObject();
-    ValueObject(const ValueObject&);
-    ValueObject& operator=(const ValueObject&);
-
-    std::size_t size() const { return members_.size(); }
-    bool empty() const { return members_.empty(); }
-    bool has(std::string_view key) const { return find(key) >= 0; }
-    // nullptr when absent.
-    const Value* get(std::string_view key) const;
-    Value* get(std::string_view key);
-    // Inserts an undefined member at the end when absent.
-    Value& at(std::string_view key);
-    // Replaces in place when present (keeping the position), else appends.
-    void set(std::string_view key, Value v);
-    bool remove(std::string_view key);
-    void clear();
-
-    const std::vector<Member>& members() const { return members_; }
-    // Mutable access drops the lookup index; do not keep the reference across lookups.
-    std::vector<Member>& members();
-    std::vector<std::string> keys() const;
-
-    // Class alias of a typed record ("" for anonymous objects).
-    const std::string& className() const { return className_; }
-    void setClassName(std::string name) { className_ = std::move(name); }
-
-private:
-    long find(std::string_view key) const;
-    void reindex() const;
-
-    std::vector<Member> members_;
-    std::string className_;
-    struct Index;
-    mutable std::unique_ptr<Index> index_;
-};
+class ValueObject;
 
 class Value {
-public:
-    enum class Type : std::uint8_t { Undefined, Null, Boolean, Int, Number, String, Array, Object, Bytes, Date };
+  public:
+    enum class Type : std::uint8_t {
+        Undefined,
+        Null,
+        Boolean,
+        Int,
+        Number,
+        String,
+        Array,
+        Object,
+        Bytes,
+        Date
+    };
 
     Value() : type_(Type::Undefined), i_(0) {}  // undefined
     Value(std::nullptr_t) : type_(Type::Null) {}
@@ -159,7 +130,7 @@ public:
 
     Value clone() const;  // deep copy
 
-private:
+  private:
     Type type_;
     union {
         bool b_;
@@ -167,6 +138,48 @@ private:
         double d_;
     };
     std::shared_ptr<void> ref_;  // string, array, object or bytes
+};
+
+// An object's members in insertion order, with a hash index built once it grows.
+class ValueObject {
+  public:
+    using Member = std::pair<std::string, Value>;
+
+    ValueObject();
+    ~ValueObject();
+    ValueObject(const ValueObject&);
+    ValueObject& operator=(const ValueObject&);
+
+    std::size_t size() const { return members_.size(); }
+    bool empty() const { return members_.empty(); }
+    bool has(std::string_view key) const { return find(key) >= 0; }
+    // nullptr when absent.
+    const Value* get(std::string_view key) const;
+    Value* get(std::string_view key);
+    // Inserts an undefined member at the end when absent.
+    Value& at(std::string_view key);
+    // Replaces in place when present (keeping the position), else appends.
+    void set(std::string_view key, Value v);
+    bool remove(std::string_view key);
+    void clear();
+
+    const std::vector<Member>& members() const { return members_; }
+    // Mutable access drops the lookup index; do not keep the reference across lookups.
+    std::vector<Member>& members();
+    std::vector<std::string> keys() const;
+
+    // Class alias of a typed record ("" for anonymous objects).
+    const std::string& className() const { return className_; }
+    void setClassName(std::string name) { className_ = std::move(name); }
+
+  private:
+    long find(std::string_view key) const;
+    void reindex() const;
+
+    std::vector<Member> members_;
+    std::string className_;
+    struct Index;
+    mutable std::unique_ptr<Index> index_;
 };
 
 // Number formatting shared by toString and the JSON writer: integral values print

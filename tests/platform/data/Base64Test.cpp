@@ -7,7 +7,8 @@ using platform::data::Base64Error;
 
 TEST(Base64, KnownVectors) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"foobar", "Zm9vYmFy"}};
+        {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"foobar", "Zm9vYmFy"}};
     for (auto [plain, coded] : cases) {
         EXPECT_EQ(Base64::encode(std::string_view(plain)), coded);
         auto back = Base64::decode(coded);
@@ -29,6 +30,7 @@ TEST(Base64, RejectsStrayCharacters) {
 
 TEST(Base64, AllByteValuesRoundTrip) {
     std::vector<std::uint8_t> all(256);
-    for (int i = 0; i < 256; ++i) all[i] = static_cast<std::uint8_t>(i);
+    for (int i = 0; i < 256; ++i)
+        all[i] = static_cast<std::uint8_t>(i);
     EXPECT_EQ(Base64::decode(Base64::encode(all)), all);
 }

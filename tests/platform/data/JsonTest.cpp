@@ -10,7 +10,8 @@ using platform::data::JsonError;
 using platform::data::Value;
 
 TEST(Json, ParsesIntoOrderedSharedValues) {
-    Value v = Json::parse(R"({"z":1,"a":[true,null,"神兽",2.5,-7],"big":12345678901234,"huge":18446744073709551615})");
+    Value v = Json::parse(
+        R"({"z":1,"a":[true,null,"神兽",2.5,-7],"big":12345678901234,"huge":18446744073709551615})");
     EXPECT_EQ(v.asObject().keys(), (std::vector<std::string>{"z", "a", "big", "huge"}));
     EXPECT_TRUE(v["z"].isInt());
     EXPECT_EQ(v["a"][2].asString(), "神兽");
@@ -44,7 +45,8 @@ TEST(Json, StringifyFollowsTheScriptRuntime) {
                              {"arr", Value::array({Value(), 1, 2.5})},
                              {"whole", 3.0},
                              {"s", "a\"b\n"}});
-    EXPECT_EQ(Json::stringify(v), R"({"n":null,"nan":null,"inf":null,"arr":[null,1,2.5],"whole":3,"s":"a\"b\n"})");
+    EXPECT_EQ(Json::stringify(v),
+              R"({"n":null,"nan":null,"inf":null,"arr":[null,1,2.5],"whole":3,"s":"a\"b\n"})");
 }
 
 TEST(Json, CyclesAreAnErrorNotACrash) {

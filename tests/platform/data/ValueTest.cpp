@@ -22,7 +22,8 @@ TEST(Value, ArraysAndObjectsAreSharedByReference) {
 
 TEST(Value, ObjectsKeepInsertionOrderAndReplaceInPlace) {
     Value o = Value::object();
-    for (const char* k : {"zeta", "alpha", "mid"}) o.set(k, k);
+    for (const char* k : {"zeta", "alpha", "mid"})
+        o.set(k, k);
     o.set("alpha", 2);
     std::vector<std::string> expect{"zeta", "alpha", "mid"};
     EXPECT_EQ(o.asObject().keys(), expect);
@@ -34,8 +35,10 @@ TEST(Value, ObjectsKeepInsertionOrderAndReplaceInPlace) {
 TEST(Value, LargeObjectsLookUpAfterGrowthAndRemoval) {
     // Crosses the size at which a hash index takes over, with removals in between.
     Value o = Value::object();
-    for (int i = 0; i < 200; ++i) o.set("k" + std::to_string(i), i);
-    for (int i = 0; i < 200; i += 3) o.remove("k" + std::to_string(i));
+    for (int i = 0; i < 200; ++i)
+        o.set("k" + std::to_string(i), i);
+    for (int i = 0; i < 200; i += 3)
+        o.remove("k" + std::to_string(i));
     for (int i = 0; i < 200; ++i) {
         EXPECT_EQ(o.has("k" + std::to_string(i)), i % 3 != 0) << i;
         if (i % 3) {
@@ -103,6 +106,8 @@ TEST(Value, EqualityIsDeepAndNumericAcrossIntAndDouble) {
     b["l"].push(Value());
     EXPECT_FALSE(a == b);
     EXPECT_FALSE(Value(nullptr) == Value());
+    EXPECT_EQ(Value::date(std::nan("")), Value::date(std::nan("")));
+    EXPECT_FALSE(Value::date(1) == Value(1));
     EXPECT_FALSE(Value("1") == Value(1));
 }
 

@@ -38,9 +38,12 @@ TEST(GameConfigReply, PackThenUnpackGivesTheTablesBack) {
 }
 
 TEST(GameConfigReply, DevServerFixtureDecodesToTheSampleTables) {
-    const std::string text = readFile(std::string(GAME_SOURCE_DIR) + "/devserver/fixtures/get_game_cfg.json");
+    // The development server answers get_game_cfg (command 6002) with this reply.
+    const std::string text = readFile(std::string(GAME_SOURCE_DIR) + "/devserver/fixtures/6002.json");
     ASSERT_FALSE(text.empty());
-    const Value fixture = Json::parse(text);
+    const Value reply = Json::parse(text);
+    EXPECT_EQ(reply["err"].asInt(), 0);
+    const Value& fixture = reply["result"];
     EXPECT_EQ(sample::keys(fixture), (std::vector<std::string>{"version", "data"}));
     EXPECT_TRUE(fixture["version"].isString());
     // Base64 of zlib of UTF-8 JSON, step by step as the client reads it.

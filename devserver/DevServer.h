@@ -1,0 +1,67 @@
+#pragma once
+// The loopback development server: HTTPS on 127.0.0.1 only. Serves the content host, the
+// download server and the policy texts from folders, and the remoting gateway from fixtures,
+// with faults injected per call. Runs its own threads; the API is safe to use from a test.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "devserver/Fault.h"
+#include "platform/data/Value.h"
+
+namespace devserver {
+
+class DevServer {
+  public:
+    static constexpr const char* kGatewayPath = "/Vessimo/Gameserver/Amfphp/index.php";
+
+    struct Options {
+        std::filesystem::path contentRoot;  // files served by path
+        std::filesystem::path fixturesDir;  // gateway replies, one per cmd
+        // URL prefix → folder, taking precedence over contentRoot (e.g. the main package).
+        std::vector<std::pair<std::string, std::filesystem::path>> mounts;
+        std::filesystem::path certFile;
+        std::filesystem::path keyFile;
+        int port = 0;  // 0: any free port
+    };
+
+    explicit DevServer(Options options);
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Binds 127.0.0.1 and starts serving; returns the port. Throws std::runtime_error.
+    int start();
+    void stop();
+    // Blocks until stop() (for the executable).
+    void wait();
+
+    int port() const;
+    std::string baseUrl() const;  // "https://127.0.0.1:<port>"
+    std::string gatewayUrl() const;
+
+    // The next gateway call gets this fault (first in, first out).
+    void pushFault(Fault fault);
+    // Every call of this command gets this fault until cleared.
+    void setCommandFault(int cmd, Fault fault);
+    // Every request for this path (query ignored) gets this fault until cleared.
+    void setPathFault(const std::string& path, Fault fault);
+    void clearFaults();
+    // Lets every held answer go.
+    void release();
+
+    // Request records the gateway received, oldest first.
+    std::vector<platform::data::Value> calls() const;
+    // Requests answered since start (any path).
+    std::uint64_t requestCount() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace devserver

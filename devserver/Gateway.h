@@ -1,0 +1,45 @@
+#pragma once
+// The remoting gateway of the development server: reads one call ("AppServer.api" with one
+// request record carrying `cmd`) and answers it from the fixture of that command.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "devserver/Fault.h"
+#include "platform/data/Value.h"
+
+namespace devserver {
+
+class Gateway {
+  public:
+    struct Call {
+        std::string targetUri;
+        std::string responseUri;
+        platform::data::Value record;  // the first argument
+        int cmd = -1;                  // -1 when the record has none
+    };
+
+    explicit Gateway(std::filesystem::path fixturesDir);
+
+    // Throws (AmfError, std::runtime_error) on a body that is no single remoting call.
+    static Call readCall(const std::uint8_t* p, std::size_t n);
+
+    // The reply object for a command: fixtures/<cmd>.json, else fixtures/default.json.
+    // `ts` and `msgid` are filled in when the fixture leaves them out.
+    platform::data::Value replyFor(int cmd, double nowSeconds);
+
+    // The encoded answer to a call, with the fault's err code or remote fault applied.
+    std::vector<std::uint8_t> answer(const Call& call, const Fault& fault, double nowSeconds);
+
+    // A packet with one onStatus message for the call's response address.
+    static std::vector<std::uint8_t> faultPacket(const std::string& responseUri, const std::string& code,
+                                                 const std::string& text);
+
+  private:
+    std::filesystem::path fixturesDir_;
+    std::uint64_t nextMsgId_ = 1;
+};
+
+}  // namespace devserver

@@ -1,0 +1,325 @@
+#include "platform/amf/Amf3Reader.h"
+
+#include <utility>
+
+#include "platform/amf/Amf3Markers.h"
+
+namespace platform::amf {
+
+using platform::data::Value;
+
+Amf3Reader::Amf3Reader(const std::uint8_t* p, std::size_t n, const AmfLimits& limits,
+                       const ClassRegistry& registry)
+    : own_(p, n, limits), in_(&own_), registry_(registry) {}
+
+Amf3Reader::Amf3Reader(AmfInput& in, const ClassRegistry& registry)
+    : own_(nullptr, 0), in_(&in), registry_(registry) {}
+
+Value Amf3Reader::decode(const std::uint8_t* p, std::size_t n, const AmfLimits& limits,
+                         const ClassRegistry& registry) {
+    Amf3Reader r(p, n, limits, registry);
+    return r.readValue();
+}
+
+std::string Amf3Reader::readUTF() {
+    std::size_t n = in_->length(in_->u16());
+    const std::uint8_t* p = in_->take(n);
+    return std::string(reinterpret_cast<const char*>(p), n);
+}
+
+std::vector<std::uint8_t> Amf3Reader::readBytes(std::size_t n) {
+    const std::uint8_t* p = in_->take(in_->length(n));
+    return std::vector<std::uint8_t>(p, p + n);
+}
+
+Value Amf3Reader::readValue() {
+    in_->countValue();
+    return readValue(in_->u8());
+}
+
+Value Amf3Reader::readValue(std::uint8_t marker) {
+    using namespace amf3;
+    switch (marker) {
+        case kUndefined:
+            return Value();
+        case kNull:
+            return Value(nullptr);
+        case kFalse:
+            return Value(false);
+        case kTrue:
+            return Value(true);
+        case kInteger: {
+            std::uint32_t u = in_->u29();
+            // Sign-extend the 29-bit value.
+            std::int32_t i =
+                (u & 0x10000000u) ? static_cast<std::int32_t>(u) - 0x20000000 : static_cast<std::int32_t>(u);
+            return Value(i);
+        }
+        case kDouble:
+            return Value(in_->f64());
+        case kString:
+            return readStringValue();
+        case kXmlDoc:
+        case kXml:
+            return readXml();
+        case kDate:
+            return readDate();
+        case kArray:
+            return readArray();
+        case kObject:
+            return readObject();
+        case kByteArray:
+            return readByteArray();
+        case kVectorInt:
+        case kVectorUint:
+        case kVectorDouble:
+        case kVectorObject:
+            return readVector(marker);
+        case kDictionary:
+            return readDictionary();
+        default:
+            in_->fail("unknown AMF3 marker " + std::to_string(marker));
+    }
+}
+
+Value Amf3Reader::readStringValue() {
+    std::uint32_t h = in_->u29();
+    if (!(h & 1)) {
+        std::size_t i = h >> 1;
+        if (i >= strings_.size()) in_->fail("string reference " + std::to_string(i) + " out of range");
+        return strings_[i];
+    }
+    std::size_t n = in_->length(h >> 1);
+    if (n == 0) return Value(std::string());
+    const std::uint8_t* p = in_->take(n);
+    strings_.emplace_back(std::string_view(reinterpret_cast<const char*>(p), n));
+    return strings_.back();
+}
+
+std::string Amf3Reader::readString() {
+    std::uint32_t h = in_->u29();
+    if (!(h & 1)) {
+        std::size_t i = h >> 1;
+        if (i >= strings_.size()) in_->fail("string reference " + std::to_string(i) + " out of range");
+        const std::string& s = strings_[i].asString();
+        in_->countCopied(s.size());
+        return s;
+    }
+    std::size_t n = in_->length(h >> 1);
+    if (n == 0) return std::string();
+    const std::uint8_t* p = in_->take(n);
+    std::string s(reinterpret_cast<const char*>(p), n);
+    strings_.emplace_back(s);
+    return s;
+}
+
+bool Amf3Reader::reference(std::uint32_t header, Value& out) {
+    if (header & 1) return false;
+    std::size_t i = header >> 1;
+    if (i >= objects_.size()) in_->fail("object reference " + std::to_string(i) + " out of range");
+    if (!complete_[i]) in_->fail("object reference " + std::to_string(i) + " is a cycle");
+    out = objects_[i];
+    return true;
+}
+
+std::size_t Amf3Reader::addObject(const Value& v) {
+    objects_.push_back(v);
+    complete_.push_back(false);
+    return objects_.size() - 1;
+}
+
+Value Amf3Reader::readDate() {
+    std::uint32_t h = in_->u29();
+    Value out;
+    if (reference(h, out)) return out;
+    out = Value::date(in_->f64());
+    done(addObject(out));
+    return out;
+}
+
+Value Amf3Reader::readXml() {
+    std::uint32_t h = in_->u29();
+    Value out;
+    if (reference(h, out)) return out;
+    std::size_t n = in_->length(h >> 1);
+    const std::uint8_t* p = in_->take(n);
+    out = Value(std::string_view(reinterpret_cast<const char*>(p), n));
+    done(addObject(out));
+    return out;
+}
+
+Value Amf3Reader::readByteArray() {
+    std::uint32_t h = in_->u29();
+    Value out;
+    if (reference(h, out)) return out;
+    std::size_t n = in_->length(h >> 1);
+    const std::uint8_t* p = in_->take(n);
+    out = Value::bytes(platform::data::Bytes(p, p + n));
+    done(addObject(out));
+    return out;
+}
+
+Value Amf3Reader::readArray() {
+    std::uint32_t h = in_->u29();
+    Value out;
+    if (reference(h, out)) return out;
+    std::size_t n = in_->length(h >> 1);
+    std::size_t slot = addObject(Value());
+    AmfInput::Nest nest(*in_);
+
+    std::vector<std::pair<std::string, Value>> named;
+    for (std::string key = readString(); !key.empty(); key = readString()) {
+        Value v = readValue();
+        named.emplace_back(std::move(key), std::move(v));
+    }
+    Value dense = Value::array();
+    auto& items = dense.asArray();
+    items.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        items.push_back(readValue());
+
+    if (named.empty()) {
+        out = dense;
+    } else {
+        out = Value::object();
+        auto& obj = out.asObject();
+        for (std::size_t i = 0; i < n; ++i)
+            obj.set(std::to_string(i), std::move(items[i]));
+        for (auto& [k, v] : named)
+            obj.set(k, std::move(v));
+    }
+    objects_[slot] = out;
+    done(slot);
+    return out;
+}
+
+const Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
+    if (!(header & 2)) {
+        std::size_t i = header >> 2;
+        if (i >= traits_.size()) in_->fail("traits reference " + std::to_string(i) + " out of range");
+        return traits_[i];
+    }
+    Traits t;
+    t.externalizable = header & 4;
+    t.dynamic = header & 8;
+    std::size_t count = in_->length(header >> 4);
+    t.className = readString();
+    if (t.externalizable && count) in_->fail("externalizable traits with sealed members");
+    t.sealed.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        t.sealed.push_back(readString());
+    traits_.push_back(std::move(t));
+    return traits_.back();
+}
+
+Value Amf3Reader::readObject() {
+    std::uint32_t h = in_->u29();
+    Value out;
+    if (reference(h, out)) return out;
+    const Traits& t = readTraits(h);
+    AmfInput::Nest nest(*in_);
+
+    if (t.externalizable) {
+        const ClassRegistry::External* ext = registry_.externalizable(t.className);
+        if (!ext || !ext->read)
+            in_->fail("externalizable class '" + t.className + "' has no registered reader");
+        std::size_t slot = addObject(Value());
+        out = ext->read(*this);
+        objects_[slot] = out;
+        done(slot);
+        return out;
+    }
+
+    out = Value::object();
+    auto& obj = out.asObject();
+    obj.setClassName(t.className);
+    std::size_t slot = addObject(out);
+    for (const std::string& name : t.sealed) {
+        in_->countCopied(name.size());
+        obj.set(name, readValue());
+    }
+    if (t.dynamic) {
+        for (std::string key = readString(); !key.empty(); key = readString())
+            obj.set(key, readValue());
+    }
+    done(slot);
+    return out;
+}
+
+Value Amf3Reader::readVector(std::uint8_t marker) {
+    using namespace amf3;
+    std::uint32_t h = in_->u29();
+    Value out;
+    if (reference(h, out)) return out;
+    std::size_t n = h >> 1;
+    in_->u8();  // fixed-length flag
+    out = Value::array();
+    auto& items = out.asArray();
+    std::size_t slot = addObject(out);
+    switch (marker) {
+        case kVectorInt:
+            in_->length(n, 4);
+            items.reserve(n);
+            for (std::size_t i = 0; i < n; ++i)
+                items.emplace_back(static_cast<std::int32_t>(in_->u32()));
+            break;
+        case kVectorUint:
+            in_->length(n, 4);
+            items.reserve(n);
+            for (std::size_t i = 0; i < n; ++i)
+                items.emplace_back(in_->u32());
+            break;
+        case kVectorDouble:
+            in_->length(n, 8);
+            items.reserve(n);
+            for (std::size_t i = 0; i < n; ++i)
+                items.emplace_back(in_->f64());
+            break;
+        default: {
+            readString();  // element type name
+            in_->length(n);
+            AmfInput::Nest nest(*in_);
+            items.reserve(n);
+            for (std::size_t i = 0; i < n; ++i)
+                items.push_back(readValue());
+        }
+    }
+    done(slot);
+    return out;
+}
+
+std::string Amf3Reader::keyText(const Value& key) const {
+    switch (key.type()) {
+        case Value::Type::Object: {
+            const std::string& c = key.asObject().className();
+            return "[object " + (c.empty() ? std::string("Object") : c) + "]";
+        }
+        case Value::Type::Array:
+            return "[object Array]";
+        case Value::Type::Bytes:
+            return "[object ByteArray]";
+        default:
+            return key.toString();
+    }
+}
+
+Value Amf3Reader::readDictionary() {
+    std::uint32_t h = in_->u29();
+    Value out;
+    if (reference(h, out)) return out;
+    std::size_t n = in_->length(h >> 1, 2);
+    in_->u8();  // weak-keys flag
+    out = Value::object();
+    auto& obj = out.asObject();
+    std::size_t slot = addObject(out);
+    AmfInput::Nest nest(*in_);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::string key = keyText(readValue());
+        in_->countCopied(key.size());
+        obj.set(key, readValue());
+    }
+    done(slot);
+    return out;
+}
+
+}  // namespace platform::amf

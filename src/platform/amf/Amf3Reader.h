@@ -1,0 +1,84 @@
+#pragma once
+// AMF3 bytes to Value.
+//
+// Objects become Value objects (className() carries the alias); arrays with only a dense part
+// become arrays, arrays with named members become objects (dense part under "0".."n-1" first,
+// then the named members); vectors become arrays; dictionaries become objects with their keys
+// as text; XML and XML documents become text; byte arrays bytes; dates dates. Integers are Int,
+// doubles Number. A reference back to an object still being read (a cycle) is refused, as Values
+// shared by reference cannot hold cycles.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/amf/AmfInput.h"
+#include "platform/amf/ClassRegistry.h"
+#include "platform/data/Value.h"
+
+namespace platform::amf {
+
+class Amf3Reader {
+  public:
+    Amf3Reader(const std::uint8_t* p, std::size_t n, const AmfLimits& limits = {},
+               const ClassRegistry& registry = ClassRegistry::global());
+    // Reads from a cursor shared with an enclosing reader (the AMF0 switch); keeps its own tables.
+    explicit Amf3Reader(AmfInput& in, const ClassRegistry& registry = ClassRegistry::global());
+    Amf3Reader(const Amf3Reader&) = delete;
+    Amf3Reader& operator=(const Amf3Reader&) = delete;
+
+    // One value from the start of the bytes; what follows it is left unread. Throws AmfError.
+    static platform::data::Value decode(const std::uint8_t* p, std::size_t n, const AmfLimits& limits = {},
+                                        const ClassRegistry& registry = ClassRegistry::global());
+    static platform::data::Value decode(const std::vector<std::uint8_t>& b, const AmfLimits& limits = {}) {
+        return decode(b.data(), b.size(), limits);
+    }
+
+    platform::data::Value readValue();
+    AmfInput& input() { return *in_; }
+
+    // For externalizable readers.
+    std::uint8_t readUnsignedByte() { return in_->u8(); }
+    std::uint16_t readUnsignedShort() { return in_->u16(); }
+    std::uint32_t readUnsignedInt() { return in_->u32(); }
+    double readDouble() { return in_->f64(); }
+    std::string readUTF();
+    std::vector<std::uint8_t> readBytes(std::size_t n);
+
+  private:
+    struct Traits {
+        std::string className;
+        bool externalizable = false;
+        bool dynamic = false;
+        std::vector<std::string> sealed;
+    };
+
+    platform::data::Value readValue(std::uint8_t marker);
+    std::string readString();
+    platform::data::Value readStringValue();
+    platform::data::Value readDate();
+    platform::data::Value readXml();
+    platform::data::Value readByteArray();
+    platform::data::Value readArray();
+    platform::data::Value readObject();
+    platform::data::Value readVector(std::uint8_t marker);
+    platform::data::Value readDictionary();
+    // Stays valid while more traits are read: the table is a deque.
+    const Traits& readTraits(std::uint32_t header);
+    // Header of a referable value: returns true (and sets out) for a reference.
+    bool reference(std::uint32_t header, platform::data::Value& out);
+    std::size_t addObject(const platform::data::Value& v);
+    void done(std::size_t slot) { complete_[slot] = true; }
+    std::string keyText(const platform::data::Value& key) const;
+
+    AmfInput own_;
+    AmfInput* in_;
+    const ClassRegistry& registry_;
+    std::vector<platform::data::Value> strings_;
+    std::vector<platform::data::Value> objects_;
+    std::vector<bool> complete_;
+    std::deque<Traits> traits_;
+};
+
+}  // namespace platform::amf

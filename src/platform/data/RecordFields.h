@@ -1,0 +1,142 @@
+#pragma once
+// The field table of a record class, declared once and used by every form that
+// reads or writes the record (typed AMF objects, JSON arrays, debugging):
+//
+//     static const RecordFields<Pet>& fields() {
+//         static const auto t = RecordFields<Pet>().add("id", &Pet::id).add("name", &Pet::name);
+//         return t;
+//     }
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/data/Value.h"
+
+namespace platform::data {
+
+enum class FieldType { Int, Uint, Number, Bool, Text, Array, Object, Any };
+
+// A member value of a kind that the field cannot hold (e.g. a number for an array field).
+class RecordError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Type-erased access to one field, so tables of different records can sit in one registry.
+struct RecordField {
+    std::string name;
+    FieldType type;
+    std::function<Value(const void*)> get;
+    std::function<void(void*, const Value&)> set;
+};
+
+namespace record_detail {
+
+// ECMAScript ToInt32/ToUint32: modulo 2^32, NaN and infinities give 0.
+inline std::uint32_t toUint32(const Value& v) {
+    if (v.isInt()) return static_cast<std::uint32_t>(v.asInt());
+    double d = v.toNumber();
+    if (!std::isfinite(d)) return 0;
+    d = std::fmod(std::trunc(d), 4294967296.0);
+    if (d < 0) d += 4294967296.0;
+    return static_cast<std::uint32_t>(d);
+}
+
+}  // namespace record_detail
+
+// Members of obj from the fields of the record at r, in table order.
+inline void writeFields(const std::vector<RecordField>& fields, const void* r, ValueObject& obj) {
+    for (const auto& f : fields)
+        obj.set(f.name, f.get(r));
+}
+
+// Fields missing from obj keep their current values.
+inline void readFields(const std::vector<RecordField>& fields, const ValueObject& obj, void* r) {
+    for (const auto& f : fields) {
+        if (const Value* m = obj.get(f.name)) f.set(r, *m);
+    }
+}
+
+template <class R>
+class RecordFields {
+  public:
+    // The field type follows the member type; Value members may name Array or Object to be checked.
+    template <class T>
+    RecordFields& add(std::string name, T R::*member, FieldType type = defaultType<T>()) {
+        RecordField f;
+        f.name = std::move(name);
+        f.type = type;
+        f.get = [member](const void* r) { return Value(static_cast<const R*>(r)->*member); };
+        f.set = [member, type, fieldName = f.name](void* r, const Value& v) {
+            static_cast<R*>(r)->*member = convert<T>(v, type, fieldName);
+        };
+        fields_.push_back(std::move(f));
+        return *this;
+    }
+
+    const std::vector<RecordField>& fields() const { return fields_; }
+
+    // An anonymous object with one member per field, in table order.
+    Value toValue(const R& r) const {
+        Value o = Value::object();
+        writeFields(fields_, &r, o.asObject());
+        return o;
+    }
+
+    // Fields missing from the object keep their current values. Throws RecordError.
+    void fromValue(const Value& v, R& r) const {
+        if (!v.isObject()) throw RecordError(std::string("record from a ") + v.typeName());
+        readFields(fields_, v.asObject(), &r);
+    }
+
+  private:
+    template <class T>
+    static constexpr FieldType defaultType() {
+        if constexpr (std::is_same_v<T, bool>)
+            return FieldType::Bool;
+        else if constexpr (std::is_same_v<T, std::int32_t>)
+            return FieldType::Int;
+        else if constexpr (std::is_same_v<T, std::uint32_t>)
+            return FieldType::Uint;
+        else if constexpr (std::is_same_v<T, double>)
+            return FieldType::Number;
+        else if constexpr (std::is_same_v<T, std::string>)
+            return FieldType::Text;
+        else if constexpr (std::is_same_v<T, Value>)
+            return FieldType::Any;
+        else
+            static_assert(sizeof(T) == 0, "unsupported record member type");
+    }
+
+    // Scalars convert loosely, as assignment to a typed member did in the original runtime;
+    // containers must be of their kind (or nil).
+    template <class T>
+    static T convert(const Value& v, FieldType type, const std::string& name) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return v.toBoolean();
+        } else if constexpr (std::is_same_v<T, std::int32_t>) {
+            return static_cast<std::int32_t>(record_detail::toUint32(v));
+        } else if constexpr (std::is_same_v<T, std::uint32_t>) {
+            return record_detail::toUint32(v);
+        } else if constexpr (std::is_same_v<T, double>) {
+            return v.toNumber();
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return v.isNil() ? std::string() : v.toString();
+        } else {
+            if ((type == FieldType::Array && !v.isArray() && !v.isNil()) ||
+                (type == FieldType::Object && !v.isObject() && !v.isNil()))
+                throw RecordError("field " + name + " cannot hold a " + v.typeName());
+            return v;
+        }
+    }
+
+    std::vector<RecordField> fields_;
+};
+
+}  // namespace platform::data

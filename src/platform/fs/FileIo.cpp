@@ -1,0 +1,152 @@
+#include "platform/fs/FileIo.h"
+
+#include "platform/fs/FileError.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace platform::fs {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what, const std::filesystem::path& path, int err) {
+    throw FileError(what + " " + path.string() + ": " + std::strerror(err));
+}
+
+// Closes on scope exit so every error path releases the descriptor.
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    int release() {
+        int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+  private:
+    int fd_;
+};
+
+void fsyncFolder(const std::filesystem::path& folder) {
+    Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // The rename is already visible; a folder that cannot be synced only weakens durability.
+    if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+[[noreturn]] void discardTemp(Fd& fd, const std::string& temp, const char* what,
+                              const std::filesystem::path& path) {
+    int err = errno;
+    ::close(fd.release());
+    ::unlink(temp.c_str());
+    fail(what, path, err);
+}
+
+bool endsWith(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+std::optional<data::Bytes> FileIo::read(const std::filesystem::path& path) {
+    // Non-blocking so that a pipe or device under the name cannot stall the frame; it is refused below.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        fail("cannot open", path, errno);
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) fail("cannot stat", path, errno);
+    if (!S_ISREG(st.st_mode)) throw FileError("not a file: " + path.string());
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileSize)
+        throw FileError("file too large: " + path.string());
+    data::Bytes out(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    for (;;) {
+        if (got == out.size()) out.resize(got + 4096);  // the file may have grown since fstat
+        ssize_t n = ::read(fd.get(), out.data() + got, out.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("cannot read", path, errno);
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+        if (got > kMaxFileSize) throw FileError("file too large: " + path.string());
+    }
+    out.resize(got);
+    return out;
+}
+
+void FileIo::writeAtomic(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size) {
+    const std::filesystem::path folder = path.parent_path();
+    std::error_code ec;
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, ec);
+        if (ec) throw FileError("cannot create folder " + folder.string() + ": " + ec.message());
+    }
+    std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string() + kTempSuffix;
+    Fd fd(::mkostemps(temp.data(), static_cast<int>(std::strlen(kTempSuffix)), O_CLOEXEC));
+    if (fd.get() < 0) fail("cannot create", temp, errno);
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::write(fd.get(), data + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            discardTemp(fd, temp, "cannot write", path);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    // mkstemp makes 0600 files; settings files are the user's own anyway.
+    if (::fsync(fd.get()) != 0) discardTemp(fd, temp, "cannot flush", path);
+    if (::close(fd.release()) != 0) {
+        int err = errno;
+        ::unlink(temp.c_str());
+        fail("cannot close", path, err);
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(temp.c_str());
+        fail("cannot replace", path, err);
+    }
+    fsyncFolder(folder);
+}
+
+bool FileIo::remove(const std::filesystem::path& path) {
+    if (::unlink(path.c_str()) == 0) {
+        fsyncFolder(path.parent_path());
+        return true;
+    }
+    if (errno == ENOENT || errno == ENOTDIR) return false;
+    fail("cannot delete", path, errno);
+}
+
+bool FileIo::isFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+std::size_t FileIo::removeStaleTemporaries(const std::filesystem::path& folder) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+    if (ec) return 0;
+    for (auto end = std::filesystem::recursive_directory_iterator(); it != end; it.increment(ec)) {
+        if (ec) break;
+        const std::string name = it->path().filename().string();
+        if (name.size() > 1 && name[0] == '.' && endsWith(name, kTempSuffix) && it->is_regular_file(ec)) {
+            if (::unlink(it->path().c_str()) == 0) ++removed;
+        }
+    }
+    return removed;
+}
+
+}  // namespace platform::fs

@@ -1,0 +1,44 @@
+#pragma once
+// Loads main packages, each only after its signature has been checked against the trusted key.
+// Unverified bytes are never written anywhere: not to the cache, not to a file the loader opens.
+
+#include "platform/data/Value.h"
+#include "platform/fs/ApplicationStorage.h"
+#include "platform/loader/CodePackage.h"
+#include "platform/loader/PackageVerifier.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform::loader {
+
+class PackageLoader {
+  public:
+    // The signature of a package file lies beside it, under its name plus this suffix.
+    static constexpr std::string_view kSignatureSuffix = ".sig";
+
+    explicit PackageLoader(PackageVerifier verifier) : verifier_(std::move(verifier)) {}
+
+    // Throws PackageError when the signature is missing, wrong or does not match, or when the
+    // verified bytes are not a loadable package with a factory.
+    std::shared_ptr<CodePackage> load(const data::Bytes& package, const data::Bytes& signature) const;
+
+    // Stores a downloaded package and its signature only when they verify; otherwise throws
+    // PackageError and leaves the storage as it was.
+    void cache(const fs::ApplicationStorage& storage, std::string_view name, const data::Bytes& package,
+               const data::Bytes& signature) const;
+
+    // Reads a package and its signature from a folder (the cache or the application directory),
+    // verifies them again and loads them. Throws PackageError when either file is missing.
+    std::shared_ptr<CodePackage> loadFile(const fs::FileFolder& folder, std::string_view name) const;
+
+    const PackageVerifier& verifier() const { return verifier_; }
+
+  private:
+    void check(const data::Bytes& package, const data::Bytes& signature) const;
+
+    PackageVerifier verifier_;
+};
+
+}  // namespace platform::loader

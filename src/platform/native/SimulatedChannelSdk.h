@@ -1,0 +1,123 @@
+#pragma once
+// A stand-in for the distribution channel's SDK behind the extension channel. It answers each
+// operation the way a real channel does (statuses, after a delay on its own millisecond clock) and
+// can be scripted from tests: other channel ids, delays, refusals, and statuses of its own.
+
+#include "platform/native/ExtensionBackend.h"
+#include "platform/native/SecretMask.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::native {
+
+class SimulatedChannelSdk : public ExtensionBackend {
+  public:
+    using Clock = std::function<std::int64_t()>;
+
+    struct Reply {
+        std::string code;
+        std::string level;
+        // After the previous answer of the same call; unset: the operation's delay.
+        std::optional<std::int64_t> delayMs;
+    };
+
+    struct Call {
+        std::string op;
+        std::vector<std::string> args;
+    };
+
+    struct Config {
+        std::string channelId = "fenwick";
+        // Expected start-up key; empty accepts any well-formed one (25 lower-case letters and digits).
+        std::string startupKey;
+        std::int64_t delayMs = 0;
+        std::string userId = "10001";
+        // Empty: userId + "-" + channelId, or for login with a platform argument,
+        // userId + "{\"platform\":…,\"token\":…}".
+        std::string loginResponse;
+        bool hasLogout = true;      // false answers "logoutnofoud"
+        bool hasExitDialog = true;  // false answers "exitnofoud"
+        int updateSteps = 0;        // 0: no update due; else that many "updata" reports, then "updataend"
+        // Empty: userId + ",none,0," (a kind the game ignores).
+        std::string antiAddictionReply;
+        std::filesystem::path nativeLogFile;  // empty: the native log is kept in memory only
+    };
+
+    SimulatedChannelSdk();
+    explicit SimulatedChannelSdk(Config config, Clock clock = {});
+
+    data::Value call(const std::string& op, const std::vector<std::string>& args) override;
+    void update() override;
+
+    Config& config() { return config_; }
+    void setDelay(const std::string& op, std::int64_t ms) { delays_[op] = ms; }
+    // Every later call of op answers with its failure status ("payerr" for "pay", "updataerr" for
+    // the update check, else "err") or with the given reply.
+    void refuse(const std::string& op);
+    void refuse(const std::string& op, Reply reply) { refusals_[op] = std::move(reply); }
+    void allow(const std::string& op) { refusals_.erase(op); }
+    // The next call of op answers with these instead of its usual statuses (once).
+    void script(const std::string& op, std::vector<Reply> replies) { scripts_[op] = std::move(replies); }
+    // A status the SDK sends on its own (its logout button, a payment still running, ...).
+    void push(Reply reply);
+
+    const std::vector<Call>& calls() const { return calls_; }
+    std::size_t callCount(const std::string& op) const;
+    // As of the statuses delivered so far.
+    bool initialised() const { return initialised_; }
+    bool loggedIn() const { return loggedIn_; }
+    bool floatButtonVisible() const { return floatButton_; }
+    bool exitRequested() const { return exitRequested_; }
+    const std::vector<std::string>& openedPages() const { return openedPages_; }
+    const std::vector<std::string>& submittedRoleData() const { return roleData_; }
+    // Masked, as written to the native log file.
+    const std::vector<std::string>& nativeLog() const { return nativeLog_; }
+    const SecretMask& mask() const { return mask_; }
+    // Runs when the game asks for "forceExit"; the app closes there.
+    void onForceExit(std::function<void()> f) { onForceExit_ = std::move(f); }
+
+    // Statuses waiting for their time.
+    std::size_t scheduled() const { return scheduled_.size(); }
+
+    static constexpr std::size_t kPayFields = 17;
+
+  private:
+    void answer(const std::string& op, const std::vector<Reply>& replies);
+    std::int64_t schedule(const std::string& op, Reply reply, std::int64_t from);
+    void noteStatus(const Reply& reply);
+    void applyStatus(const StatusEvent& event);
+    std::vector<Reply> handle(const std::string& op, const std::vector<std::string>& args);
+    std::vector<Reply> login(const std::vector<std::string>& args);
+    std::vector<Reply> pay(const std::vector<std::string>& args);
+    std::vector<Reply> checkUpdate();
+    void writeNativeLog(const std::string& line);
+    std::int64_t now() const { return clock_(); }
+    std::string nextToken();
+
+    Config config_;
+    Clock clock_;
+    std::map<std::string, std::int64_t> delays_;
+    std::map<std::string, Reply> refusals_;
+    std::map<std::string, std::vector<Reply>> scripts_;
+    // Due time, then order of scheduling, so equal times keep their order.
+    std::multimap<std::int64_t, StatusEvent> scheduled_;
+    std::vector<Call> calls_;
+    std::vector<std::string> openedPages_;
+    std::vector<std::string> roleData_;
+    std::vector<std::string> nativeLog_;
+    SecretMask mask_;
+    std::function<void()> onForceExit_;
+    bool initialised_ = false;
+    bool loggedIn_ = false;
+    bool floatButton_ = false;
+    bool exitRequested_ = false;
+    std::uint64_t serial_ = 0;
+};
+
+}  // namespace platform::native

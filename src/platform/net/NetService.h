@@ -1,0 +1,81 @@
+#pragma once
+// The engine under URL loading and remoting: one curl multi handle driven by update() on the
+// frame tick. Nothing here blocks; every event is delivered from inside update(), never from
+// start(), so callers may start, cancel and destroy loads from any callback.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/net/NetError.h"
+#include "platform/net/URLRequest.h"
+
+namespace platform::net {
+
+// Milliseconds; a manual clock in tests.
+using NetClock = std::function<std::int64_t()>;
+
+struct NetSettings {
+    // One extra trusted certificate (the development server's), added to the system's
+    // trusted set. Verification of peer and host name is always on.
+    std::string extraCaFile;
+    // curl's own connect limit on the wall clock, a backstop behind the request limits.
+    long connectTimeoutMs = 15000;
+    long maxRedirects = 5;
+    // A body larger than this fails rather than exhausting memory.
+    std::size_t maxBodyBytes = 256u * 1024 * 1024;
+    // Local files are read in slices of this size per tick, so that a big file cannot stall a frame.
+    std::size_t localReadSlice = 256u * 1024;
+
+    // The build's settings: GAME_EXTRA_CA_FILE when the build has one.
+    static NetSettings buildDefaults();
+};
+
+struct TransferHandlers {
+    std::function<void()> onOpen;
+    std::function<void(int status)> onHttpStatus;
+    // total is 0 when the server did not announce a length.
+    std::function<void(std::uint64_t loaded, std::uint64_t total)> onProgress;
+    std::function<void(std::vector<std::uint8_t> body, int status)> onComplete;
+    std::function<void(const NetError&)> onError;
+};
+
+class NetService {
+  public:
+    using TransferId = std::uint64_t;
+
+    explicit NetService(NetClock clock = {}, NetSettings settings = NetSettings::buildDefaults());
+    ~NetService();
+    NetService(const NetService&) = delete;
+    NetService& operator=(const NetService&) = delete;
+
+    // Folder behind a local scheme: "app" (application directory, also addresses without a
+    // scheme; the storage layer's default until set) and "app-storage" (application storage).
+    void setLocalRoot(const std::string& scheme, std::filesystem::path dir);
+
+    // Queues a transfer; its events (open, progress, status, complete or error) follow from update().
+    TransferId start(const URLRequest& request, TransferHandlers handlers);
+    // Runs a task on the next update(), like a transfer that completes at once; cancel() drops it.
+    TransferId post(std::function<void()> task);
+    // Drops a transfer; none of its handlers runs afterwards. Unknown ids are ignored.
+    void cancel(TransferId id);
+    bool active(TransferId id) const;
+    std::size_t activeCount() const;
+
+    // The frame tick: runs curl without blocking, reads local slices, checks limits, dispatches.
+    void update();
+    // Sleeps until socket activity or maxMs, for tools and tests that have no frame loop.
+    void wait(int maxMs);
+
+    std::int64_t now() const;
+    const NetSettings& settings() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform::net

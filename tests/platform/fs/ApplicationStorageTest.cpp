@@ -1,0 +1,167 @@
+#include "platform/fs/ApplicationDirectory.h"
+#include "platform/fs/ApplicationStorage.h"
+#include "platform/fs/FileError.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+#include <fstream>
+
+using platform::data::Bytes;
+using platform::fs::ApplicationDirectory;
+using platform::fs::ApplicationStorage;
+using platform::fs::FileError;
+
+namespace {
+
+class StorageTest : public ::testing::Test {
+  protected:
+    TempFolder temp;
+    ApplicationStorage storage{temp.path() / "store"};
+
+    std::size_t entriesIn(const std::filesystem::path& folder) const {
+        std::size_t n = 0;
+        for (auto& e : std::filesystem::recursive_directory_iterator(folder))
+            n += e.is_regular_file() ? 1 : 0;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(StorageTest, WritesReadsReplacesAndDeletes) {
+    EXPECT_FALSE(storage.exists("cg.bs"));
+    EXPECT_EQ(storage.read("cg.bs"), std::nullopt);
+
+    storage.write("cg.bs", Bytes{1, 2, 0, 3});
+    EXPECT_TRUE(storage.exists("cg.bs"));
+    EXPECT_EQ(storage.read("cg.bs"), (Bytes{1, 2, 0, 3}));
+
+    storage.write("cg.bs", Bytes{});  // an empty file is a file, not a missing one
+    EXPECT_EQ(storage.read("cg.bs"), Bytes{});
+
+    EXPECT_TRUE(storage.remove("cg.bs"));
+    EXPECT_FALSE(storage.exists("cg.bs"));
+    EXPECT_FALSE(storage.remove("cg.bs"));
+    EXPECT_EQ(entriesIn(storage.root()), 0u);  // no temporaries left behind
+}
+
+TEST_F(StorageTest, CreatesFoldersInsideTheName) {
+    storage.write("iso/configuration.xml", std::string_view("<a/>"));
+    EXPECT_EQ(storage.readText("iso/configuration.xml"), "<a/>");
+    EXPECT_TRUE(std::filesystem::is_regular_file(storage.root() / "iso" / "configuration.xml"));
+    // A folder is not a file, nor is a pipe (which must not block the read either).
+    EXPECT_FALSE(storage.exists("iso"));
+    EXPECT_THROW(storage.read("iso"), FileError);
+    ASSERT_EQ(::mkfifo((storage.root() / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(storage.exists("pipe"));
+    EXPECT_THROW(storage.read("pipe"), FileError);
+}
+
+TEST_F(StorageTest, UnsafeNamesNeverTouchTheDisk) {
+    std::ofstream(temp.path() / "outside") << "keep";
+    for (const char* name : {"../outside", "/etc/hostname", "a/../../outside", ""}) {
+        EXPECT_FALSE(storage.exists(name)) << name;
+        EXPECT_THROW(storage.read(name), FileError) << name;
+        EXPECT_THROW(storage.write(name, std::string_view("x")), FileError) << name;
+        EXPECT_THROW(storage.remove(name), FileError) << name;
+    }
+    EXPECT_TRUE(std::filesystem::exists(temp.path() / "outside"));
+}
+
+TEST_F(StorageTest, WriteIntoAPathBlockedByAFileFailsAndKeepsTheFile) {
+    storage.write("iso", std::string_view("a file"));
+    EXPECT_THROW(storage.write("iso/pkg.bin", std::string_view("x")), FileError);
+    EXPECT_EQ(storage.readText("iso"), "a file");
+}
+
+// A write cut short, by a crash or by a full disk, leaves the previous file whole.
+TEST_F(StorageTest, InterruptedWriteKeepsTheOldFileWhole) {
+    const std::string before(1000, 'o');
+    const std::string after(1 << 20, 'n');
+    struct Case {
+        const char* what;
+        bool ignoreSignal;  // false: the process dies mid-write; true: the write reports an error
+    };
+    for (const Case& c : {Case{"killed", false}, Case{"error", true}}) {
+        SCOPED_TRACE(c.what);
+        storage.write("cgmusic.bs", before);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // Writes past 64 KiB raise SIGXFSZ, which kills the process unless ignored.
+            if (c.ignoreSignal) std::signal(SIGXFSZ, SIG_IGN);
+            rlimit lim{64 * 1024, 64 * 1024};
+            ::setrlimit(RLIMIT_FSIZE, &lim);
+            try {
+                storage.write("cgmusic.bs", after);
+            } catch (const FileError&) {
+                ::_exit(3);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        if (c.ignoreSignal) {
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 3);
+            EXPECT_EQ(entriesIn(storage.root()), 1u);  // the failed write cleaned up
+        } else {
+            ASSERT_TRUE(WIFSIGNALED(status));
+            EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+        }
+        EXPECT_EQ(storage.readText("cgmusic.bs"), before);
+        // The next start clears what the dead process left.
+        ApplicationStorage reopened(storage.root());
+        EXPECT_EQ(entriesIn(storage.root()), 1u);
+        EXPECT_EQ(reopened.readText("cgmusic.bs"), before);
+    }
+}
+
+TEST(ApplicationStorageRoot, FollowsTheEnvironment) {
+    struct Case {
+        const char* storageDir;
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/tmp/explicit", "/x", "/h", "/tmp/explicit"},
+        {nullptr, "/x", "/h", "/x/app"},
+        {"", "", "/h", "/h/.local/share/app"},
+    };
+    auto put = [](const char* name, const char* value) {
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    };
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    for (const Case& c : cases) {
+        put("GAME_STORAGE_DIR", c.storageDir);
+        put("XDG_DATA_HOME", c.xdg);
+        put("HOME", c.home);
+        EXPECT_EQ(ApplicationStorage::defaultRoot("app"), std::filesystem::path(c.expected));
+    }
+    ::unsetenv("GAME_STORAGE_DIR");
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", oldHome.c_str(), 1);
+}
+
+TEST(ApplicationDirectoryTest, ReadsButOffersNoWrites) {
+    TempFolder temp;
+    std::filesystem::create_directories(temp.path() / "pro_res" / "iso");
+    std::ofstream(temp.path() / "pro_res" / "iso" / "main.pkg") << "code";
+    ApplicationDirectory dir(temp.path());
+    EXPECT_TRUE(dir.exists("pro_res/iso/main.pkg"));
+    EXPECT_EQ(dir.readText("pro_res/iso/main.pkg"), "code");
+    EXPECT_EQ(dir.readText("pro_res/iso/other.pkg"), std::nullopt);
+    EXPECT_THROW(dir.read("../x"), FileError);
+}

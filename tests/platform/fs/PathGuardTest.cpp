@@ -1,0 +1,29 @@
+#include "platform/fs/FileError.h"
+#include "platform/fs/PathGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using platform::fs::FileError;
+using platform::fs::PathGuard;
+
+TEST(PathGuard, AcceptsPlainRelativeNames) {
+    for (const char* name : {"cg.bs", "iso/configuration.xml", "a/b/c/d.txt", ".hidden", "名字.bs", "a..b"}) {
+        EXPECT_TRUE(PathGuard::isSafe(name)) << name;
+        EXPECT_EQ(PathGuard::resolve("/root", name), std::filesystem::path("/root") / name);
+    }
+}
+
+TEST(PathGuard, RefusesNamesThatLeaveTheRootOrAreMalformed) {
+    const std::string nul("a\0b", 3);
+    const std::string tooLong(300, 'x');
+    for (const std::string& name :
+         {std::string(), std::string("/etc/passwd"), std::string(".."), std::string("../x"),
+          std::string("a/../../x"), std::string("a/.."), std::string("./a"), std::string("a//b"),
+          std::string("a/"), std::string("a\\..\\b"), std::string("C:x"), std::string("http://host/x"),
+          std::string("a\nb"), nul, tooLong}) {
+        EXPECT_FALSE(PathGuard::isSafe(name)) << name;
+        EXPECT_THROW(PathGuard::resolve("/root", name), FileError) << name;
+    }
+}

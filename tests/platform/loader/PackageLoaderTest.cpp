@@ -1,0 +1,176 @@
+#include "platform/fs/ApplicationStorage.h"
+#include "platform/fs/FileIo.h"
+#include "platform/loader/PackageError.h"
+#include "platform/loader/PackageLoader.h"
+#include "platform/loader/PackageSigner.h"
+#include "platform/native/ExtensionRegistry.h"
+
+#include "ChannelUserApi.h"
+#include "FixtureApi.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace platform;
+using data::Bytes;
+using data::Value;
+using loader::PackageError;
+using loader::PackageLoader;
+using loader::PackageSigner;
+using loader::PackageVerifier;
+
+namespace {
+
+Bytes fileBytes(const char* path) {
+    auto bytes = fs::FileIo::read(path);
+    if (!bytes) throw std::runtime_error(std::string("missing fixture ") + path);
+    return *bytes;
+}
+
+// Mappings of package code in this process: a refused package must add none.
+std::size_t packageMappings() {
+    std::ifstream maps("/proc/self/maps");
+    std::size_t n = 0;
+    for (std::string line; std::getline(maps, line);)
+        n += line.find("game-package") != std::string::npos;
+    return n;
+}
+
+class PackageLoaderTest : public ::testing::Test {
+  protected:
+    PackageSigner signer;  // throw-away key of this test
+    PackageLoader loader{PackageVerifier(signer.publicKey())};
+    Bytes packageA = fileBytes(FIXTURE_PACKAGE_A);
+    Bytes signatureA = signer.sign(packageA);
+    TempFolder temp;
+    fs::ApplicationStorage storage{temp.path() / "storage"};
+};
+
+std::string greeting(const loader::CodePackage& package) {
+    return package.create<FixtureApi>("FixtureMain")->greet("tester");
+}
+
+}  // namespace
+
+TEST_F(PackageLoaderTest, AVerifiedPackageLoadsAndItsFactoryRuns) {
+    const std::size_t before = packageMappings();
+    auto package = loader.load(packageA, signatureA);
+    EXPECT_GT(packageMappings(), before);  // what the refusal test counts is really there
+    EXPECT_EQ(greeting(*package), "hello tester from a");
+    // A second package is a second library, not the first one again.
+    const Bytes packageB = fileBytes(FIXTURE_PACKAGE_B);
+    auto other = loader.load(packageB, signer.sign(packageB));
+    EXPECT_EQ(greeting(*other), "hello tester from b");
+    EXPECT_EQ(greeting(*package), "hello tester from a");
+}
+
+namespace {
+class SilentBackend : public native::ExtensionBackend {
+  public:
+    Value call(const std::string&, const std::vector<std::string>&) override { return {}; }
+};
+}  // namespace
+
+TEST_F(PackageLoaderTest, APackageTalksToTheChannelThatTheProgramStarted) {
+    native::ExtensionRegistry::instance().install(
+        "com.example.shared", [](std::string_view) { return std::make_shared<SilentBackend>(); });
+    auto ours = native::ExtensionContext::createExtensionContext("com.example.shared", "");
+    const Bytes bytes = fileBytes(FIXTURE_CHANNEL_USER);
+    auto package = loader.load(bytes, signer.sign(bytes));
+    EXPECT_EQ(package->create<ChannelUserApi>("ChannelUser")->channel("com.example.shared"), ours);
+    native::ExtensionRegistry::instance().uninstall("com.example.shared");
+}
+
+TEST_F(PackageLoaderTest, TamperedOrUnsignedPackagesAreRefusedAndNeverLoaded) {
+    PackageSigner stranger;
+    const Bytes packageB = fileBytes(FIXTURE_PACKAGE_B);
+    auto flipped = [](Bytes b, std::size_t at) {
+        b[at] ^= 0x01;
+        return b;
+    };
+    struct Case {
+        const char* what;
+        Bytes package;
+        Bytes signature;
+    };
+    const Case cases[] = {
+        {"first byte flipped", flipped(packageA, 0), signatureA},
+        {"middle byte flipped", flipped(packageA, packageA.size() / 2), signatureA},
+        {"last byte flipped", flipped(packageA, packageA.size() - 1), signatureA},
+        {"byte appended",
+         [&] {
+             Bytes b = packageA;
+             b.push_back(0);
+             return b;
+         }(),
+         signatureA},
+        {"signed by another key", packageA, stranger.sign(packageA)},
+        {"signature of another package", packageA, signer.sign(packageB)},
+        {"signature bit flipped", packageA, flipped(signatureA, 10)},
+        {"signature cut short", packageA, Bytes(signatureA.begin(), signatureA.end() - 1)},
+        {"no signature", packageA, Bytes{}},
+    };
+    const std::size_t before = packageMappings();
+    for (const Case& c : cases) {
+        EXPECT_THROW(loader.load(c.package, c.signature), PackageError) << c.what;
+        EXPECT_THROW(loader.cache(storage, "iso/main.pkg", c.package, c.signature), PackageError) << c.what;
+    }
+    EXPECT_EQ(packageMappings(), before);
+    EXPECT_TRUE(std::filesystem::is_empty(storage.root()));
+}
+
+TEST_F(PackageLoaderTest, SignedButUnusablePackagesFailClearly) {
+    const Bytes noFactory = fileBytes(FIXTURE_NO_FACTORY);
+    const Bytes notCode = {'n', 'o', 't', ' ', 'e', 'l', 'f'};
+    EXPECT_THROW(loader.load(noFactory, signer.sign(noFactory)), PackageError);
+    EXPECT_THROW(loader.load(notCode, signer.sign(notCode)), PackageError);
+
+    auto package = loader.load(packageA, signatureA);
+    EXPECT_THROW(package->create("NoSuchClass"), PackageError);
+    EXPECT_THROW(package->create<FixtureApi>("NotTheApi"), PackageError);
+    EXPECT_NE(package->create("NotTheApi"), nullptr);
+}
+
+TEST_F(PackageLoaderTest, TheCacheKeepsOnlyVerifiedBytes) {
+    loader.cache(storage, "iso/main.pkg", packageA, signatureA);
+    EXPECT_EQ(storage.read("iso/main.pkg"), packageA);
+    EXPECT_EQ(storage.read("iso/main.pkg.sig"), signatureA);
+    EXPECT_EQ(greeting(*loader.loadFile(storage, "iso/main.pkg")), "hello tester from a");
+
+    // A tampered download leaves the earlier cached package as it was.
+    Bytes tampered = fileBytes(FIXTURE_PACKAGE_B);
+    const Bytes goodSignatureB = signer.sign(tampered);
+    tampered[tampered.size() / 3] ^= 0x80;
+    EXPECT_THROW(loader.cache(storage, "iso/main.pkg", tampered, goodSignatureB), PackageError);
+    EXPECT_EQ(storage.read("iso/main.pkg"), packageA);
+    EXPECT_EQ(storage.read("iso/main.pkg.sig"), signatureA);
+}
+
+TEST_F(PackageLoaderTest, PackageFilesAreVerifiedAgainWhenLoaded) {
+    loader.cache(storage, "iso/main.pkg", packageA, signatureA);
+    // Changed on disk after caching.
+    Bytes onDisk = packageA;
+    onDisk[100] ^= 0x01;
+    storage.write("iso/main.pkg", onDisk);
+    EXPECT_THROW(loader.loadFile(storage, "iso/main.pkg"), PackageError);
+
+    storage.write("iso/main.pkg", packageA);
+    storage.remove("iso/main.pkg.sig");
+    EXPECT_THROW(loader.loadFile(storage, "iso/main.pkg"), PackageError);  // missing signature
+    EXPECT_THROW(loader.loadFile(storage, "iso/absent.pkg"), PackageError);
+    EXPECT_THROW(loader.loadFile(storage, "../main.pkg"), PackageError);
+}
+
+TEST(PackageVerifierTest, PublicKeysAreExactlySixtyFourHexDigits) {
+    PackageSigner signer;
+    const std::string hex = signer.publicKeyHex();
+    EXPECT_EQ(PackageVerifier::fromHex(hex).key(), signer.publicKey());
+    EXPECT_EQ(PackageVerifier::fromHex(" " + hex + "\n").key(), signer.publicKey());
+    for (const std::string& bad : {std::string(), hex.substr(1), hex + "0", "zz" + hex.substr(2),
+                                   hex.substr(0, 30) + " " + hex.substr(31)}) {
+        EXPECT_THROW(PackageVerifier::fromHex(bad), PackageError) << bad;
+    }
+}

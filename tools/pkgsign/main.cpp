@@ -1,0 +1,82 @@
+// pkgsign: key pairs and signatures for code packages.
+//
+//   pkgsign keygen <private-key-file>              new key; prints the public key (hex)
+//   pkgsign public-key <private-key-file>          prints the public key of a private key
+//   pkgsign sign <private-key-file> <package> [<signature-file>]     default: <package>.sig
+//   pkgsign verify <public-key-hex> <package> [<signature-file>]     exit 0 when it matches
+//
+// Keep the private key outside any repository; keygen refuses to write it inside one.
+
+#include "platform/fs/FileError.h"
+#include "platform/fs/FileFolder.h"
+#include "platform/fs/FileIo.h"
+#include "platform/loader/PackageError.h"
+#include "platform/loader/PackageLoader.h"
+#include "platform/loader/PackageSigner.h"
+#include "platform/loader/PackageVerifier.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: pkgsign keygen <private-key-file>\n"
+                 "       pkgsign public-key <private-key-file>\n"
+                 "       pkgsign sign <private-key-file> <package> [<signature-file>]\n"
+                 "       pkgsign verify <public-key-hex> <package> [<signature-file>]\n";
+    return 2;
+}
+
+data::Bytes readFile(const std::string& path) {
+    auto bytes = fs::FileIo::read(path);
+    if (!bytes) throw fs::FileError("no such file: " + path);
+    return *bytes;
+}
+
+std::string signatureFile(const std::vector<std::string>& args, std::size_t at) {
+    return args.size() > at + 1 ? args[at + 1]
+                                : args[at] + std::string(loader::PackageLoader::kSignatureSuffix);
+}
+
+int run(const std::vector<std::string>& args) {
+    if (args.empty()) return usage();
+    const std::string& cmd = args[0];
+    if (cmd == "keygen" && args.size() == 2) {
+        loader::PackageSigner signer;
+        signer.savePrivateKey(args[1]);
+        std::cout << signer.publicKeyHex() << '\n';
+        return 0;
+    }
+    if (cmd == "public-key" && args.size() == 2) {
+        std::cout << loader::PackageSigner::fromFile(args[1]).publicKeyHex() << '\n';
+        return 0;
+    }
+    if (cmd == "sign" && (args.size() == 3 || args.size() == 4)) {
+        auto signer = loader::PackageSigner::fromFile(args[1]);
+        const data::Bytes signature = signer.sign(readFile(args[2]));
+        fs::FileIo::writeAtomic(signatureFile(args, 2), signature.data(), signature.size());
+        return 0;
+    }
+    if (cmd == "verify" && (args.size() == 3 || args.size() == 4)) {
+        auto verifier = loader::PackageVerifier::fromHex(args[1]);
+        const bool ok = verifier.verify(readFile(args[2]), readFile(signatureFile(args, 2)));
+        std::cout << (ok ? "signature matches" : "signature does NOT match") << '\n';
+        return ok ? 0 : 1;
+    }
+    return usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::cerr << "pkgsign: " << e.what() << '\n';
+        return 1;
+    }
+}
