@@ -94,6 +94,24 @@ TEST_F(App, TimerCountsAndCompletes) {
     EXPECT_EQ(app.scheduler().size(), 0u);
 }
 
+TEST(AppLifetime, TimerOutlivingTheApplicationAndThrowingCallbacks) {
+    std::shared_ptr<Timer> late;
+    {
+        auto clock = std::make_shared<ManualClock>();
+        Application app(800, 480, clock);
+        late = std::make_shared<Timer>(100);
+        late->start();
+        int after = 0;
+        app.scheduler().setTimeout([] { throw std::runtime_error("bad callback"); }, 10);
+        app.scheduler().setTimeout([&] { ++after; }, 10);
+        EXPECT_NO_THROW(app.step(1, 20));
+        EXPECT_EQ(after, 1);
+    }
+    EXPECT_NO_THROW(late->stop());
+    EXPECT_NO_THROW(late->start());
+    EXPECT_FALSE(late->running());
+}
+
 TEST_F(App, ExitCanBePreventedAndLifecycleIsBroadcast) {
     auto node = std::make_shared<Sprite>();
     int deactivations = 0;
