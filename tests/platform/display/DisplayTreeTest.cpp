@@ -210,6 +210,21 @@ TEST_F(Tree, HitTestingHonoursMouseEnablingMasksAndHoles) {
     EXPECT_DOUBLE_EQ(strip->width(), 200);
 }
 
+TEST_F(Tree, ObjectsUnderAPointInDepthOrder) {
+    auto panel = box(0, 0, 100, 100, "panel");
+    auto inner = box(10, 10, 20, 20, "inner");
+    panel->addChild(inner);
+    auto hidden = box(0, 0, 100, 100, "hidden");
+    hidden->setVisible(false);
+    stage->addChild(panel);
+    stage->addChild(hidden);
+    stage->addChild(box(50, 50, 10, 10, "elsewhere"));
+    std::vector<std::string> names;
+    for (auto& n : stage->getObjectsUnderPoint({15, 15}))
+        names.push_back(n->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"panel", "inner"}));
+}
+
 TEST_F(Tree, BitmapDataSharedBetweenBitmaps) {
     auto data = BitmapData::create(4, 2, true, 0x80112233);
     auto a = std::make_shared<Bitmap>(data), b = std::make_shared<Bitmap>(data);
