@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Loopback.h"
@@ -83,9 +84,11 @@ TEST_F(Remoting, ResultsReachTheirOwnResponder) {
     EXPECT_TRUE(rb["ts"].isNumber());
     EXPECT_TRUE(rb["msgid"].isString());
 
-    // The gateway saw each record whole, in call order.
+    // The gateway saw each record whole. Both requests are in flight at once, so they may arrive in
+    // either order.
     auto calls = server->calls();
     ASSERT_EQ(calls.size(), 2u);
+    if (calls[0]["cmd"].toInt() != 6001) std::swap(calls[0], calls[1]);
     EXPECT_EQ(calls[0]["cmd"].toInt(), 6001);
     EXPECT_EQ(calls[0]["paras"][0].asString(), "1");
     EXPECT_EQ(calls[0]["paras"][1].toInt(), 2);
@@ -125,9 +128,24 @@ TEST_F(Remoting, ErrorCodesAreRepliesAndRemoteFaultsGoToOnFault) {
     ASSERT_EQ(o.faults.size(), 1u);
     EXPECT_EQ(o.faults[0]["faultCode"].asString(), "Server.Error");
 
+    devserver::Fault slow;
+    slow.delayMs = 30;
+    server->pushFault(slow);
+    o = callOnce(6001);
+    EXPECT_EQ(o.results.size(), 1u) << "a late answer is still an answer";
+
     // Faults are per call: the next call is answered normally.
     o = callOnce(6001);
     EXPECT_EQ(o.results.size(), 1u);
+}
+
+TEST_F(Remoting, ABrokenFixtureIsReportedAsARemoteFault) {
+    nettest::writeFile(root / "fixtures/777.json", "{\"err\": 0, broken");
+    Outcome o = callOnce(777);
+    ASSERT_EQ(o.faults.size(), 1u);
+    EXPECT_EQ(o.faults[0]["faultCode"].asString(), "Server.Fixture");
+    EXPECT_NE(o.faults[0]["faultString"].asString().find("JSON"), std::string::npos)
+        << o.faults[0]["faultString"].asString();
 }
 
 TEST_F(Remoting, TransportFailuresBecomeOneStatusEvent) {

@@ -2,13 +2,13 @@
 
 #include <cxxabi.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 #include "Config.h"
+#include "fw/utils/kvb/KvbUtil.h"
 #include "osvan/core/utils/ObjectUtils.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/GlowFilter.h"
@@ -19,6 +19,7 @@
 #include "platform/events/Keyboard.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/native/SecretMask.h"
 #include "platform/runtime/Clipboard.h"
 
 namespace osvan::core::managers {
@@ -49,18 +50,6 @@ std::string escapeMarkup(std::string_view s) {
 }
 
 }  // namespace
-
-std::function<double()> LogManager::clock = [] {
-    using namespace std::chrono;
-    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-};
-
-std::function<long(double)> LogManager::zoneOffset = [](double epochMs) -> long {
-    std::time_t t = static_cast<std::time_t>(std::floor(epochMs / 1000.0));
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return tm.tm_gmtoff;
-};
 
 LogManager::LogManager() : enabled(Config::isLog), listenKeys_(Config::isLog) {
     buildConsole();
@@ -171,7 +160,8 @@ std::string LogManager::qualifiedName(const std::type_info& type) {
 
 std::string LogManager::formatTimeToString(double epochMs, std::string_view format,
                                            std::string_view separators) {
-    const double localMs = epochMs + static_cast<double>(zoneOffset ? zoneOffset(epochMs) : 0) * 1000.0;
+    const double localMs =
+        epochMs + static_cast<double>(fw::utils::kvb::KvbUtil::localOffsetSeconds(epochMs)) * 1000.0;
     std::time_t t = static_cast<std::time_t>(std::floor(localMs / 1000.0));
     std::tm tm{};
     gmtime_r(&t, &tm);
@@ -209,7 +199,7 @@ std::string LogManager::formatTimeToString(double epochMs, std::string_view form
 void LogManager::print(std::string_view level, std::string_view reporter,
                        const std::vector<std::string>& values, std::uint32_t colour) {
     if (!enabled || !Config::isLog) return;
-    const double ts = clock ? clock() : 0;
+    const double ts = fw::utils::kvb::KvbUtil::timestamp();
     const std::string stamp =
         formatTimeToString(ts, "yMdHms", "-- ::") + " = " + platform::data::formatNumber(ts);
     std::string body;
@@ -217,6 +207,8 @@ void LogManager::print(std::string_view level, std::string_view reporter,
         if (i) body += ' ';
         body += values[i];
     }
+    // Secrets never reach a kept, written or shown line.
+    body = platform::native::SecretMask::shared().apply(body);
     std::string line = "[" + stamp + "][" + std::string(level) + "][" + std::string(reporter) + "]" + body;
     if (debugOutput_) std::fprintf(stderr, "%s\n", line.c_str());
     lines_.push_back(std::move(line));

@@ -3,6 +3,7 @@
 // values joined by blanks; it goes to the debug output (standard error) and is kept. A styled copy
 // goes to the on-screen console, whose list starts over once it holds more than 500 lines.
 // The reporter is a name, or an object whose class name is taken (osvan.core.managers::ResLoader).
+// Time and zone come from KvbUtil's one source; secrets are masked before a line is kept or written.
 
 #include <cstdint>
 #include <functional>
@@ -90,9 +91,6 @@ class LogManager : public platform::display::Sprite {
     // fields without leading zeros, each followed by the separator at its position.
     static std::string formatTimeToString(double epochMs, std::string_view format = "yMdHms",
                                           std::string_view separators = "");
-    // Epoch milliseconds, and the local zone's offset in seconds at a time; replaceable in tests.
-    static std::function<double()> clock;
-    static std::function<long(double epochMs)> zoneOffset;
 
     static std::string text(const std::string& s) { return s; }
     static std::string text(std::string_view s) { return std::string(s); }
