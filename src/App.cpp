@@ -32,6 +32,7 @@ class FrameTicker : public platform::display::Sprite {
     FrameTicker() {
         addEventListener(Event::ENTER_FRAME, [](Event&) {
             App::timer().tick();
+            App::tween().tick();
             App::net().update();
         });
     }
@@ -118,6 +119,14 @@ APP_QUEUE(mapLoader)
 APP_QUEUE(fightLoader)
 #undef APP_QUEUE
 
+GlidexProxy& App::tween() {
+    static GlidexProxy g([] {
+        auto* app = platform::runtime::Application::current();
+        return app ? static_cast<double>(app->now()) : 0.0;
+    });
+    return g;
+}
+
 MassLoaderManager& App::mloader() {
     static MassLoaderManager m;
     return m;
@@ -191,6 +200,7 @@ void App::init(platform::display::DisplayObjectContainer& main) {
     timer();
     render();
     log();
+    tween();
     mloader().maxLoader = 1;
     flusher().disarm();
     gStage = main.stage();

@@ -8,6 +8,7 @@
 
 #include "osvan/core/managers/AssetManager.h"
 #include "osvan/core/managers/DragManager.h"
+#include "osvan/core/managers/GlidexProxy.h"
 #include "osvan/core/managers/LangManager.h"
 #include "osvan/core/managers/LayerManager.h"
 #include "osvan/core/managers/LoaderManager.h"
@@ -42,6 +43,7 @@ class App {
     static osvan::core::managers::LangManager& lang();
     static osvan::core::managers::MassLoaderManager& mloader();
     static osvan::core::managers::LoaderManager& fightLoader();
+    static osvan::core::managers::GlidexProxy& tween();
     // The URL loading engine of the resource loaders; polled on every frame tick.
     static platform::net::NetService& net();
 

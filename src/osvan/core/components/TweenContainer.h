@@ -1,13 +1,21 @@
 #pragma once
-// A layout view that animates its appearing, disappearing and change of content through a
-// snapshot of itself. Until the tween facility is in, no effect can play: each effect only sends
-// its completion event.
+// A layout view that animates its appearing, disappearing and change of content. It never moves
+// itself: it draws a bitmap snapshot of itself, puts it beside itself in its parent, tweens the
+// snapshot and stays hidden while the snapshot moves.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "osvan/core/components/AdaptView.h"
 #include "osvan/core/handlers/Handler.h"
+
+namespace platform::display {
+class Bitmap;
+}
+namespace platform::tween {
+class Tween;
+}
 
 namespace osvan::core::components {
 
@@ -15,18 +23,19 @@ class TweenContainer : public AdaptView {
   public:
     static constexpr int DIRECTION_NONE = 0, DIRECTION_TOP = 1, DIRECTION_BOTTOM = 2, DIRECTION_LEFT = 3,
                          DIRECTION_RIGHT = 4, DIRECTION_INSIDE = 5, DIRECTION_OUTSIDE = 6;
-    static constexpr int EASE_SMOOTH = 0, EASE_BACKIN = 1, EASE_BACKOUT = 2, EASE_BACKINOUT = 3;
 
     struct Effect {
         int direction = DIRECTION_NONE;
-        int ease = EASE_SMOOTH;
+        int ease = 0;
         double time = 1;
     };
     Effect appear, disappear, refresh, custom;
     bool autoTriggerEffect = true;
     std::int32_t qualityLevel = 1;
 
-    // Index of a name; a name not in the table gives 0.
+    ~TweenContainer() override;
+
+    // Index of a name; a name not in the table gives 0 ("none", "ease_smooth").
     static int directionIndex(const std::string& name);
     static int easeIndex(const std::string& name);
     static std::string directionName(int index);
@@ -43,9 +52,26 @@ class TweenContainer : public AdaptView {
     void setSize(double width, double height) override;
     const PropertyTable& properties() const override;
 
+    // The snapshot standing in for the container while an effect runs (for tests).
+    const std::shared_ptr<platform::display::Bitmap>& snapshot() const { return snapshot_; }
+
+  protected:
+    // The snapshot's size; a dialog that is not full-screen uses its displayed size.
+    virtual void snapshotSize(double& w, double& h);
+
   private:
-    // The child named "innerView", which stands for the content when there is one.
     Component* innerView();
+    bool canPlay(const Effect& e) const;
+    std::shared_ptr<platform::display::Bitmap> takeSnapshot();
+    static void drop(std::shared_ptr<platform::display::Bitmap>& snap);
+    void stopTween();
+    // The direction's values for the snapshot.
+    std::vector<std::pair<std::string, double>> directionValues(int direction) const;
+    void insertAbove(const std::shared_ptr<platform::display::Bitmap>& snap, const DisplayObject* over);
+    void slideIn(const Effect& e, std::function<void()> done);
+
+    std::shared_ptr<platform::display::Bitmap> snapshot_, oldSnapshot_;
+    std::shared_ptr<platform::tween::Tween> tween_;
 };
 
 }  // namespace osvan::core::components
