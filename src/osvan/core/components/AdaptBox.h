@@ -1,28 +1,15 @@
 #pragma once
-// An adaptive box: when its size changes it scales itself and moves or stretches its
-// children by their posBehavior letters, so full-screen panels fit screens of other proportions.
+// The adaptive box: like the adaptive view, but its scale is set to the factor, and it starts at
+// 50 x 20.
 
-#include <cstdint>
-#include <string>
-
-#include "osvan/core/components/AdaptSizer.h"
+#include "osvan/core/components/Adaptive.h"
 #include "osvan/core/components/Box.h"
 
 namespace osvan::core::components {
 
-class AdaptBox : public Box {
+class AdaptBox : public Adaptive<Box, false> {
   public:
-    static constexpr std::int32_t FST_NO = AdaptSizer::FST_NO, FST_SCALE = AdaptSizer::FST_SCALE,
-                                  FST_ADAPT = AdaptSizer::FST_ADAPT, FST_MIXED = AdaptSizer::FST_MIXED;
-
-    AdaptBox();
-    // "nothing", "scale", "adapt" or "scaleThenAdapt", any case.
-    std::string adaptType;
-    std::int32_t type = 0;
-
-    void setSize(double width, double height) override;
-    const PropertyTable& properties() const override { return adaptProperties(); }
-    static const PropertyTable& adaptProperties();
+    AdaptBox() { Component::setSize(50, 20); }
 };
 
 }  // namespace osvan::core::components

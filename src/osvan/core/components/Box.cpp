@@ -8,27 +8,28 @@ void Box::preinitialize() {
     setMouseChildren(true);
 }
 
-void Box::addElement(Ptr element, double x, double y) {
-    if (!element) return;
-    if (auto* c = dynamic_cast<Component*>(element.get())) {
+namespace {
+// Through the component's own setters when it is one, so that it sends its "move".
+void place(platform::display::DisplayObject& e, double x, double y) {
+    if (auto* c = dynamic_cast<Component*>(&e)) {
         c->setX(x);
         c->setY(y);
     } else {
-        element->setX(x);
-        element->setY(y);
+        e.setX(x);
+        e.setY(y);
     }
+}
+}  // namespace
+
+void Box::addElement(Ptr element, double x, double y) {
+    if (!element) return;
+    place(*element, x, y);
     addChild(std::move(element));
 }
 
 void Box::addElementAt(Ptr element, int index, double x, double y) {
     if (!element) return;
-    if (auto* c = dynamic_cast<Component*>(element.get())) {
-        c->setX(x);
-        c->setY(y);
-    } else {
-        element->setX(x);
-        element->setY(y);
-    }
+    place(*element, x, y);
     addChildAt(std::move(element), index);
 }
 
