@@ -11,6 +11,8 @@
 #include "osvan/core/managers/MassLoaderManager.h"
 #include "osvan/core/managers/ResLoader.h"
 #include "platform/amf/AmfFile.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/ResourcePackageWriter.h"
 #include "platform/net/Loopback.h"
 
 using osvan::core::handlers::Handler;
@@ -245,4 +247,39 @@ TEST_F(LoaderFixture, PriorityQueueServesLowerLevelsFirstAndRetriesAtTheLast) {
                                                "error gone " + url("/gone.bin"), "complete gone"}));
     EXPECT_TRUE(logged("mass load error: " + url("/gone.bin")));
     EXPECT_EQ(m.inFlight(), 0);
+}
+
+namespace {
+// A 6 x 2 PNG of one colour.
+const std::vector<std::uint8_t> kPng = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+    0x52, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x7b,
+    0x5d, 0xad, 0x5e, 0x00, 0x00, 0x00, 0x12, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x30,
+    0x4e, 0x9b, 0xf9, 0x1f, 0x1b, 0x66, 0xc0, 0x25, 0x01, 0x00, 0x82, 0x32, 0x1a, 0x4d, 0x6e,
+    0x60, 0xb2, 0xae, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+}  // namespace
+
+TEST_F(LoaderFixture, PicturesAndPackagesDecodeIntoBitmapsAndTheAssetStore) {
+    App::asset();  // installs the decoders
+    platform::display::ResourcePackageWriter w;
+    w.addBitmap("pkg_icon", kPng);
+    const auto pkg = w.bytes();
+    file("skin.pkg", std::string(pkg.begin(), pkg.end()));
+    file("pic.png", std::string(kPng.begin(), kPng.end()));
+    file("notapic.png", "text, not a picture");
+    MassLoaderManager m;
+    m.retryNum = 0;
+    Calls c;
+    m.loadSWF("skin.pkg", 1, c.complete("pkg"));
+    m.loadBMD("pic.png", 1, c.complete("pic"));
+    m.loadBMD("notapic.png", 1, c.complete("bad"));
+    ASSERT_TRUE(run([&] { return c.contents.size() == 3; }));
+    EXPECT_EQ(c.contents[0].value().toInt(), 1);
+    EXPECT_TRUE(App::asset().hasClass("pkg_icon"));
+    ASSERT_TRUE(c.contents[1].bitmap());
+    EXPECT_EQ(c.contents[1].bitmap()->width(), 6);
+    EXPECT_TRUE(c.contents[2].empty());
+    // Clearing a cached picture releases it for every holder.
+    ResLoader::clearResLoaded("pic.png");
+    EXPECT_TRUE(c.contents[1].bitmap()->disposed());
 }

@@ -14,7 +14,7 @@ class DisplayObject;
 class BitmapFilter;
 class Bitmap;
 class TextField;
-class TextFormat;
+struct TextFormat;
 struct ColorTransform;
 }  // namespace platform::display
 
