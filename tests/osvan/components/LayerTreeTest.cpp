@@ -25,16 +25,15 @@ using uitest::ui;
 
 TEST(LayerTree, LayersStandInTheirFixedOrder) {
     ui();
-    ASSERT_TRUE(LayerManager::aniLayout);
-    EXPECT_EQ(App::layer().getChildAt(0), LayerManager::aniLayout);
-    auto& ani = *LayerManager::aniLayout;
+    EXPECT_EQ(App::layer().getChildAt(0), LayerManager::aniLayout());
+    auto& ani = *LayerManager::aniLayout();
     EXPECT_EQ(ani.numChildren(), 9);
-    EXPECT_EQ(ani.getChildAt(0), LayerManager::baseLayout);
+    EXPECT_EQ(ani.getChildAt(0), LayerManager::baseLayout());
     EXPECT_EQ(ani.getChildAt(4).get(), &App::tip());
     EXPECT_EQ(ani.getChildAt(5).get(), &App::log());
     EXPECT_EQ(ani.getChildAt(6), UIDramaStruct::instance());
     EXPECT_EQ(ani.getChildAt(8), UISystemMsgStruct::instance());
-    auto& base = *LayerManager::baseLayout;
+    auto& base = *LayerManager::baseLayout();
     EXPECT_EQ(base.numChildren(), 12);
     EXPECT_EQ(base.getChildAt(0), UIBackgroundStruct::instance());
     EXPECT_EQ(base.getChildAt(3), LayerManager::dialogHost());
@@ -42,8 +41,8 @@ TEST(LayerTree, LayersStandInTheirFixedOrder) {
     EXPECT_EQ(base.getChildAt(7), ContainerOfEffect::instance());
     EXPECT_EQ(base.getChildAt(9), UIAlertStruct::instance());
     EXPECT_EQ(base.getChildAt(11), UILoaderStruct::instance());
-    EXPECT_FALSE(LayerManager::txtLayout->mouseEnabled());
-    EXPECT_FALSE(LayerManager::txtLayout->mouseChildren());
+    EXPECT_FALSE(LayerManager::txtLayout()->mouseEnabled());
+    EXPECT_FALSE(LayerManager::txtLayout()->mouseChildren());
     EXPECT_EQ(App::stage()->scaleMode(), "noScale");
 }
 

@@ -32,6 +32,18 @@ LayerManager::Layer plain(const char* name, bool pointer = true) {
 }
 }  // namespace
 
+#define LAYER(fn, ...)                              \
+    const LayerManager::Layer& LayerManager::fn() { \
+        static const Layer l = plain(__VA_ARGS__);  \
+        return l;                                   \
+    }
+LAYER(aniLayout, "aniLayout")
+LAYER(baseLayout, "baseLayout")
+LAYER(txtLayout, "txtLayout", false)
+LAYER(dragLayout, "dragLayout")
+LAYER(mouseLayout, "mouseLayout", false)
+#undef LAYER
+
 const LayerManager::Layer& LayerManager::dialogHost() {
     static const Layer h = plain("dialog");
     return h;
@@ -43,14 +55,7 @@ const LayerManager::Layer& LayerManager::windowStackHost() {
 }
 
 void LayerManager::init() {
-    if (!aniLayout) {
-        aniLayout = plain("aniLayout");
-        baseLayout = plain("baseLayout");
-        txtLayout = plain("txtLayout", false);
-        dragLayout = plain("dragLayout");
-        mouseLayout = plain("mouseLayout", false);
-    }
-    addChild(aniLayout);
+    addChild(aniLayout());
     const Layer base[] = {UIBackgroundStruct::instance(),   ContainerOfMapData::instance(),
                           UIContentStruct::instance(),      dialogHost(),
                           UIPanelStruct::instance(),        windowStackHost(),
@@ -58,18 +63,18 @@ void LayerManager::init() {
                           UIInitLoaderStruct::instance(),   UIAlertStruct::instance(),
                           UINotificationStruct::instance(), UILoaderStruct::instance()};
     for (const auto& l : base)
-        baseLayout->addChild(l);
-    const std::shared_ptr<platform::display::DisplayObject> top[] = {baseLayout,
-                                                                     txtLayout,
-                                                                     dragLayout,
-                                                                     mouseLayout,
+        baseLayout()->addChild(l);
+    const std::shared_ptr<platform::display::DisplayObject> top[] = {baseLayout(),
+                                                                     txtLayout(),
+                                                                     dragLayout(),
+                                                                     mouseLayout(),
                                                                      App::tipPtr(),
                                                                      App::logPtr(),
                                                                      UIDramaStruct::instance(),
                                                                      UITopStruct::instance(),
                                                                      UISystemMsgStruct::instance()};
     for (const auto& l : top)
-        aniLayout->addChild(l);
+        aniLayout()->addChild(l);
 }
 
 }  // namespace osvan::core::managers

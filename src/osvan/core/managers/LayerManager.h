@@ -13,7 +13,13 @@ namespace osvan::core::managers {
 class LayerManager : public components::Box {
   public:
     using Layer = std::shared_ptr<platform::display::Sprite>;
-    static inline Layer aniLayout, baseLayout, txtLayout, dragLayout, mouseLayout;
+    // Made at the first use, like every display node of the framework's services, so that they
+    // go before the display runtime's own registries at exit.
+    static const Layer& aniLayout();
+    static const Layer& baseLayout();
+    static const Layer& txtLayout();
+    static const Layer& dragLayout();
+    static const Layer& mouseLayout();
 
     // Builds the tree under this manager (once; a second call only puts it back in order).
     void init();

@@ -39,8 +39,10 @@ void ObjectUtils::addFilter(platform::display::DisplayObject& target,
 void ObjectUtils::clearFilter(platform::display::DisplayObject& target, const std::type_info& filterType) {
     auto list = target.filters();
     if (list.empty()) return;
-    for (auto i = list.size(); i-- > 0;)
-        if (list[i] && typeid(*list[i]) == filterType) list.erase(list.begin() + static_cast<long>(i));
+    for (auto i = list.size(); i-- > 0;) {
+        const platform::display::BitmapFilter* f = list[i].get();
+        if (f && typeid(*f) == filterType) list.erase(list.begin() + static_cast<long>(i));
+    }
     target.setFilters(list);
 }
 
