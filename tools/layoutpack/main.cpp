@@ -3,6 +3,9 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "LayoutPacker.h"
 
@@ -15,7 +18,9 @@ int main(int argc, char** argv) {
         const auto bytes = layoutpack::LayoutPacker::pack(layoutpack::LayoutPacker::collect(argv[1]));
         const std::filesystem::path out = argv[2];
         if (out.has_parent_path()) std::filesystem::create_directories(out.parent_path());
-        const auto tmp = out.string() + ".tmp";
+        // Written aside and renamed, so a reader never sees half a file; the name is per process,
+        // as two build trees may pack into the same place at once.
+        const auto tmp = out.string() + ".tmp" + std::to_string(getpid());
         {
             std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
             f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
