@@ -188,5 +188,16 @@ TEST_F(CallQueueTest, SecretsNeverReachTheLogsInTheClear) {
             EXPECT_EQ(l.find(secret), std::string::npos) << l;
 }
 
+TEST_F(CallQueueTest, AnAddressTheRemotingClientRefusesIsReportedOnce) {
+    // One answered call first: the development server cannot be stopped before it listens.
+    proxy().runCall(Mod_Build::build_collect, Value::array(), {});
+    ASSERT_TRUE(settle(1));
+    EXPECT_FALSE(proxy().connect("ftp://127.0.0.1/gateway"));
+    bool logged = false;
+    for (const auto& l : App::log().lines())
+        logged |= l.find("connection error: ") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
 }  // namespace
 }  // namespace linktest
