@@ -1,4 +1,5 @@
-// AMF3 decoder on arbitrary bytes; whatever decodes must encode and decode again to the same value.
+// AMF3 decoder on arbitrary bytes; whatever decodes must encode, and that encoding must survive a
+// decode and encode unchanged (bytes compare exactly, NaN included).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const AmfError&) {
         return 0;  // e.g. a decoded member name that cannot be written dynamic
     }
-    if (!platform::amf::Amf3Reader::decode(again).equals(v)) std::abort();
+    if (platform::amf::Amf3Writer::encode(platform::amf::Amf3Reader::decode(again)) != again) std::abort();
     return 0;
 }

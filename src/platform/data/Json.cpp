@@ -7,8 +7,11 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace platform::data {
@@ -25,7 +28,26 @@ class Builder {
     bool Int64(int64_t i) { return add(Value(static_cast<long long>(i))); }
     bool Uint64(uint64_t u) { return add(Value(static_cast<unsigned long long>(u))); }
     bool Double(double d) { return add(Value(d)); }
-    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
+    // Numbers arrive as text and are converted here: the library's own full-precision conversion
+    // reads outside its tables for some long mantissas with large exponents.
+    bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+        const char* end = s + n;
+        if (std::string_view(s, n).find_first_of(".eE") == std::string_view::npos) {
+            long long i = 0;
+            if (auto r = std::from_chars(s, end, i); r.ec == std::errc() && r.ptr == end)
+                return add(Value(i));
+            unsigned long long u = 0;
+            if (auto r = std::from_chars(s, end, u); r.ec == std::errc() && r.ptr == end)
+                return add(Value(u));
+        }
+        double d = 0;
+        auto r = std::from_chars(s, end, d);
+        if (r.ec == std::errc::result_out_of_range)
+            d = std::strtod(std::string(s, n).c_str(), nullptr);  // overflow to infinity, underflow to 0
+        else if (r.ec != std::errc() || r.ptr != end)
+            return false;
+        return add(Value(d));
+    }
     bool String(const char* s, rapidjson::SizeType n, bool) { return add(Value(std::string_view(s, n))); }
     bool StartObject() { return open(Value::object()); }
     bool Key(const char* s, rapidjson::SizeType n, bool) {
@@ -125,7 +147,7 @@ Value Json::parse(std::string_view text) {
     Builder b;
     rapidjson::Reader reader;
     rapidjson::MemoryStream ms(text.data(), text.size());
-    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag |
+    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag |
                                 rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseValidateEncodingFlag;
     rapidjson::ParseResult r = reader.Parse<kFlags>(ms, b);
     if (!r) {

@@ -120,9 +120,14 @@ Value* ValueObject::get(std::string_view key) {
 Value& ValueObject::at(std::string_view key) {
     long i = find(key);
     if (i >= 0) return members_[static_cast<std::size_t>(i)].second;
-    // Growing the vector moves the strings the index points into.
-    index_.reset();
+    // Growing the vector moves the strings the index points into; without growth the index
+    // stays valid and takes the new key, so filling a large object is not quadratic.
+    bool keepIndex = index_ && members_.size() < members_.capacity();
     members_.emplace_back(std::string(key), Value());
+    if (keepIndex)
+        index_->map.emplace(members_.back().first, members_.size() - 1);
+    else
+        index_.reset();
     return members_.back().second;
 }
 

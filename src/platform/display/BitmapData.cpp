@@ -15,23 +15,6 @@ namespace platform::display {
 
 namespace {
 
-// Straight-alpha "over".
-std::uint32_t blendOver(std::uint32_t dst, std::uint32_t src) {
-    std::uint32_t sa = src >> 24;
-    if (sa == 255) return src;
-    if (sa == 0) return dst;
-    std::uint32_t da = dst >> 24;
-    double as = sa / 255.0, ad = da / 255.0;
-    double ao = as + ad * (1 - as);
-    if (ao <= 0) return 0;
-    auto ch = [&](int shift) {
-        double cs = (src >> shift) & 0xff, cd = (dst >> shift) & 0xff;
-        double c = (cs * as + cd * ad * (1 - as)) / ao;
-        return static_cast<std::uint32_t>(std::clamp(c + 0.5, 0.0, 255.0));
-    };
-    return (static_cast<std::uint32_t>(ao * 255 + 0.5) << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
-}
-
 void checkSize(int w, int h) {
     if (w < 1 || h < 1 || w > BitmapData::kMaxSide || h > BitmapData::kMaxSide ||
         static_cast<long>(w) * h > BitmapData::kMaxPixels)
@@ -39,6 +22,22 @@ void checkSize(int w, int h) {
 }
 
 }  // namespace
+
+std::uint32_t BitmapData::blend(std::uint32_t dst, std::uint32_t src, double coverage) {
+    std::uint32_t sa8 = src >> 24;
+    if (sa8 == 255 && coverage >= 1) return src;
+    double as = sa8 / 255.0 * std::clamp(coverage, 0.0, 1.0);
+    if (as <= 0) return dst;
+    double ad = (dst >> 24) / 255.0;
+    double ao = as + ad * (1 - as);
+    std::uint32_t out = static_cast<std::uint32_t>(ao * 255 + 0.5) << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+        double cs = (src >> shift) & 0xff, cd = (dst >> shift) & 0xff;
+        out |= static_cast<std::uint32_t>(std::clamp((cs * as + cd * ad * (1 - as)) / ao + 0.5, 0.0, 255.0))
+               << shift;
+    }
+    return out;
+}
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
     : width_(width), height_(height), transparent_(transparent) {
@@ -54,7 +53,21 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::uint8_t* bytes, std::s
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-    SDL_Surface* raw = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!rw) {
+        DisplayLog::error("cannot decode " + what + ": " + SDL_GetError());
+        return nullptr;
+    }
+    // Only the formats the phone runtime loaded; other decoders never see outside bytes.
+    SDL_Surface* raw = nullptr;
+    if (IMG_isPNG(rw))
+        raw = IMG_LoadPNG_RW(rw);
+    else if (IMG_isJPG(rw))
+        raw = IMG_LoadJPG_RW(rw);
+    else if (IMG_isGIF(rw))
+        raw = IMG_LoadGIF_RW(rw);
+    else
+        SDL_SetError("not a PNG, JPEG or GIF picture");
+    SDL_RWclose(rw);
     if (!raw) {
         DisplayLog::error("cannot decode " + what + ": " + IMG_GetError());
         return nullptr;
@@ -176,7 +189,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
             std::uint32_t s = rowBuf[static_cast<std::size_t>(x)];
             if (!source.transparent_) s |= 0xFF000000u;
             auto& d = pixels_[static_cast<std::size_t>(dy) * width_ + dx];
-            d = mergeAlpha ? blendOver(d, s) : s;
+            d = mergeAlpha ? blend(d, s) : s;
             if (!transparent_) d |= 0xFF000000u;
         }
     }
@@ -227,7 +240,7 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const Colo
             if (!source.transparent_) c |= 0xFF000000u;
             if (ct) c = ct->apply(c);
             auto& d = pixels_[static_cast<std::size_t>(y) * width_ + x];
-            d = blendOver(d, c);
+            d = blend(d, c);
             if (!transparent_) d |= 0xFF000000u;
         }
     }

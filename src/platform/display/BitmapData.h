@@ -71,6 +71,9 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
     // Fills the whole bitmap with copies of `tile` starting at its top-left corner.
     void tile(const BitmapData& tile);
 
+    // Straight-alpha "source over": src (scaled by coverage 0..1) on top of dst.
+    static std::uint32_t blend(std::uint32_t dst, std::uint32_t src, double coverage = 1.0);
+
     void lock() {}
     void unlock() { touch(); }
 

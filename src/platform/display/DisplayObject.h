@@ -100,6 +100,8 @@ class DisplayObject : public events::EventDispatcher {
     virtual bool acceptsFocus() const { return false; }
     // Typed text and editing keys delivered to the focused node after its events were not prevented.
     virtual void receiveText(const std::string& text) { (void)text; }
+    // A press on the node at a local point, after its mouse-down event.
+    virtual void receivePress(const Point& local) { (void)local; }
     virtual void receiveKey(std::uint32_t keyCode, bool ctrl, bool shift) {
         (void)keyCode;
         (void)ctrl;

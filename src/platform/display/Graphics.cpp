@@ -97,20 +97,6 @@ std::uint32_t gradientColor(const Graphics::FillStyle& f, double ratio) {
     return argb(n - 1);
 }
 
-std::uint32_t blend(std::uint32_t dst, std::uint32_t src, float cover) {
-    double sa = (src >> 24) / 255.0 * std::min(cover, 1.0f);
-    if (sa <= 0) return dst;
-    double da = (dst >> 24) / 255.0;
-    double oa = sa + da * (1 - sa);
-    std::uint32_t out = static_cast<std::uint32_t>(oa * 255 + 0.5) << 24;
-    for (int s = 0; s < 24; s += 8) {
-        double cs = (src >> s) & 0xff, cd = (dst >> s) & 0xff;
-        out |= static_cast<std::uint32_t>(std::clamp((cs * sa + cd * da * (1 - sa)) / oa + 0.5, 0.0, 255.0))
-               << s;
-    }
-    return out;
-}
-
 bool pointInContours(const std::vector<std::vector<Point>>& contours, bool nonZero, const Point& p) {
     int wind = 0, crossings = 0;
     for (const auto& c : contours) {
@@ -464,7 +450,7 @@ std::shared_ptr<BitmapData> Graphics::rasterize(double scale, Rectangle& area) c
                 float c = cov[static_cast<std::size_t>(y) * w + x];
                 if (c <= 0.001f) continue;
                 auto& d = px[static_cast<std::size_t>(y) * w + x];
-                d = blend(d, colorAt(ox + (x + 0.5) / scale, oy + (y + 0.5) / scale), c);
+                d = BitmapData::blend(d, colorAt(ox + (x + 0.5) / scale, oy + (y + 0.5) / scale), c);
             }
         (void)f;
     };

@@ -100,8 +100,10 @@ void InputRouter::mouseDown(double x, double y, std::int64_t) {
     updateOver(t, x, y);
     buttonDown_ = true;
     down_ = weakOf(t);
+    auto keep = hold(t);
     stage_.setFocus(t->acceptsFocus() ? t : nullptr);
     sendMouse(t, events::MouseEvent::MOUSE_DOWN, x, y);
+    if (t->stage() == &stage_) t->receivePress(t->globalToLocal({x, y}));
 }
 
 void InputRouter::mouseUp(double x, double y, std::int64_t timeMs) {
@@ -125,7 +127,8 @@ void InputRouter::mouseUp(double x, double y, std::int64_t timeMs) {
         lastClick_.reset();
         return;
     }
-    lastClick_ = weakOf(t);
+    // Only clicks on nodes that take double clicks start one.
+    lastClick_ = t->doubleClickEnabled() ? weakOf(t) : std::weak_ptr<DisplayObject>();
     lastClickTime_ = timeMs;
 }
 

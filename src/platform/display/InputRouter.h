@@ -39,6 +39,8 @@ class InputRouter {
     // Touch points also send mouse events (on by default).
     void setMouseFromTouch(bool v) { mouseFromTouch_ = v; }
     bool mouseDown() const { return buttonDown_; }
+    // The node the pointer is over (nullptr when none).
+    DisplayObject* overTarget() const { return over_.lock().get(); }
     int activeTouches() const { return static_cast<int>(touches_.size()); }
     static constexpr std::int64_t kDoubleClickMs = 500;
 

@@ -12,6 +12,8 @@
 #include "platform/display/DisplayLog.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 
 namespace platform::display {
@@ -93,6 +95,12 @@ void RenderContext::endFrame() {
     std::erase_if(rasters_, [&](const auto& kv) {
         return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
     });
+    std::erase_if(tints_, [&](const auto& kv) {
+        return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
+    });
+    std::erase_if(masks_, [&](const auto& kv) {
+        return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
+    });
     std::erase_if(filtered_, [&](const auto& kv) {
         return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
     });
@@ -145,29 +153,44 @@ void RenderContext::drawNode(const DisplayObject& node, const Matrix& parent, co
     ColorTransform ct = parentCt;
     Matrix m = parent;
     if (ownTransform) {
-        ColorTransform own = node.colorTransform();
-        own.alphaMultiplier *= node.alpha();
-        ct.concat(own);
+        if (!node.colorTransform().isIdentity()) {
+            ColorTransform own = node.colorTransform();
+            own.alphaMultiplier *= node.alpha();
+            ct.concat(own);
+        } else {
+            ct.alphaMultiplier *= node.alpha();
+        }
         m = node.localMatrix().concatenated(parent);
     }
     if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) {
         ++stats_.culled;
         return;
     }
-    // Scroll rectangles and masks clip to their box on the target.
+    // Scroll rectangles clip to their box; a rectangular mask too, other masks cut exactly.
+    // A bitmap draw of a node ignores its own placement, clipping and filters.
     int pushed = 0;
-    bool open = true;
-    if (auto& sr = node.scrollRect()) {
+    bool open = true, cut = false;
+    Matrix maskToTarget;
+    if (ownTransform && node.scrollRect()) {
         ++pushed;
-        open = pushClip(m.transformRect(*sr));
+        open = pushClip(m.transformRect(*node.scrollRect()));
     }
-    if (open && node.mask()) {
-        ++pushed;
-        open = pushClip(m.transformRect(node.mask()->getBounds(&node)));
+    if (ownTransform && open && node.mask()) {
+        const DisplayObject& mask = *node.mask();
+        maskToTarget =
+            mask.concatenatedMatrix().concatenated(node.concatenatedMatrix().inverted()).concatenated(m);
+        Rectangle box;
+        if (rectangularMask(mask, maskToTarget, box)) {
+            ++pushed;
+            open = pushClip(box);
+        } else {
+            cut = true;
+        }
     }
     if (open) {
-        // A bitmap draw of a node ignores the node's own filters, as it ignores its placement.
-        if (ownTransform && !node.filtersRef().empty())
+        if (cut)
+            drawMasked(node, m, ct, maskToTarget);
+        else if (ownTransform && !node.filtersRef().empty())
             drawFiltered(node, m, ct);
         else
             node.render(*this, m, ct);
@@ -176,9 +199,63 @@ void RenderContext::drawNode(const DisplayObject& node, const Matrix& parent, co
         popClip();
 }
 
-SDL_Texture* RenderContext::textureFor(const BitmapData& bmp, bool smoothing) {
+bool RenderContext::rectangularMask(const DisplayObject& mask, const Matrix& toTarget, Rectangle& out) const {
+    if (toTarget.b != 0 || toTarget.c != 0) return false;
+    const Graphics* g = nullptr;
+    if (auto* sh = dynamic_cast<const Shape*>(&mask)) g = &sh->graphics();
+    if (auto* sp = dynamic_cast<const Sprite*>(&mask); sp && sp->numChildren() == 0) g = &sp->graphics();
+    Rectangle r;
+    std::uint32_t argb = 0;
+    if (!g || !g->isSingleRect(r, argb)) return false;
+    out = toTarget.transformRect(r);
+    return true;
+}
+
+void RenderContext::drawMasked(const DisplayObject& node, const Matrix& m, const ColorTransform& ct,
+                               const Matrix& maskToTarget) {
+    const DisplayObject& mask = *node.mask();
+    Rectangle area =
+        maskToTarget.transformRect(mask.localBounds()).intersection(Rectangle(0, 0, width_, height_));
+    if (!clips_.empty()) area = area.intersection(clips_.back());
+    if (area.isEmpty()) return;
+    int x0 = int(std::floor(area.x)), y0 = int(std::floor(area.y));
+    int w = std::min(int(std::ceil(area.right())) - x0, 4096),
+        h = std::min(int(std::ceil(area.bottom())) - y0, 4096);
+    if (w <= 0 || h <= 0) return;
+
+    // Which pixels the mask's shape covers; masks seldom change, so this is kept.
+    std::uint64_t sig = signature(mask);
+    for (double v :
+         {maskToTarget.a, maskToTarget.b, maskToTarget.c, maskToTarget.d, maskToTarget.tx, maskToTarget.ty})
+        mixD(sig, v);
+    mix(sig, std::uint64_t(w) << 32 | std::uint32_t(h));
+    MaskEntry temp;
+    bool cacheable = !weakOf(node).expired();
+    MaskEntry& e = cacheable ? masks_[&node] : temp;
+    if (!cacheable || e.owner.lock().get() != &node || e.signature != sig) {
+        e.owner = weakOf(node);
+        e.signature = sig;
+        e.cover.assign(std::size_t(w) * h, 0);
+        Matrix inv = maskToTarget.inverted();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                e.cover[std::size_t(y) * w + x] =
+                    mask.hitTestLocal(inv.transformPoint({x0 + x + 0.5, y0 + y + 0.5}));
+    }
+    e.lastUsed = frame_;
+
+    auto content = std::make_shared<BitmapData>(w, h, true, 0);
+    drawToBitmap(*content, node, m.concatenated(Matrix(1, 0, 0, 1, -x0, -y0)), ct, std::nullopt, true);
+    auto& px = content->mutablePixels();
+    for (std::size_t i = 0; i < px.size(); ++i)
+        if (!e.cover[i]) px[i] = 0;
+    frameTemps_.push_back(content);
+    drawBitmap(*content, content->rect(), Matrix(1, 0, 0, 1, x0, y0), ColorTransform(), false);
+}
+
+SDL_Texture* RenderContext::textureFor(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
+                                       bool smoothing) {
     auto& e = textures_[&bmp];
-    auto weak = weakOf(bmp);
     bool sameOwner = !e.owner.expired() && e.owner.lock().get() == &bmp;
     if (e.texture && (!sameOwner || e.version != bmp.version())) {
         int tw = 0, th = 0;
@@ -225,20 +302,30 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
     const BitmapData* use = &bmp;
     ColorTransform mods = ct;
     if (ct.hasOffsets() || ct.redMultiplier > 1 || ct.greenMultiplier > 1 || ct.blueMultiplier > 1) {
-        // SDL can only multiply; colour offsets need a transformed copy.
-        auto copy = bmp.clone();
-        ColorTransform rgbOnly = ct;
-        rgbOnly.alphaMultiplier = 1;
-        rgbOnly.alphaOffset = ct.alphaOffset;
-        copy->colorTransform(copy->rect(), rgbOnly);
-        frameTemps_.push_back(copy);
-        use = copy.get();
-        mods = ColorTransform(1, 1, 1, ct.alphaMultiplier);
+        // SDL can only multiply; colour offsets need a transformed copy, kept while nothing changes.
+        TintEntry& e = tints_[&bmp];
+        auto owner = weakOf(bmp);
+        if (owner.expired() || e.owner.lock().get() != &bmp || e.version != bmp.version() || !(e.ct == ct) ||
+            !e.copy) {
+            e.owner = owner;
+            e.version = bmp.version();
+            e.ct = ct;
+            e.copy = bmp.clone();
+            e.copy->colorTransform(e.copy->rect(), ct);
+        }
+        e.lastUsed = frame_;
+        use = e.copy.get();
+        if (owner.expired()) {
+            frameTemps_.push_back(e.copy);
+            tints_.erase(&bmp);
+        }
+        mods = ColorTransform();
     }
-    bool weakOk = !weakOf(*use).expired();
+    auto weak = weakOf(*use);
+    bool weakOk = !weak.expired();
     SDL_Texture* tex = nullptr;
     if (weakOk) {
-        tex = textureFor(*use, smoothing);
+        tex = textureFor(*use, weak, smoothing);
     } else {
         // Not shared: upload for this draw only.
         tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, use->width(),

@@ -1,7 +1,7 @@
 #pragma once
 // Draws display nodes through an SDL renderer (window, or software on a surface). Keeps the
 // textures of bitmaps, rasterised graphics and filtered nodes between frames, and skips what is
-// hidden, fully transparent or off the target.
+// hidden, fully transparent or off the target. Rectangular masks clip; other masks cut exactly.
 
 #include <cstdint>
 #include <memory>
@@ -80,7 +80,25 @@ class RenderContext {
         std::uint64_t lastUsed = 0;
     };
 
-    SDL_Texture* textureFor(const BitmapData& bmp, bool smoothing);
+    struct TintEntry {
+        std::weak_ptr<const BitmapData> owner;
+        std::uint64_t version = 0;
+        ColorTransform ct;
+        std::shared_ptr<BitmapData> copy;
+        std::uint64_t lastUsed = 0;
+    };
+    struct MaskEntry {
+        std::weak_ptr<const DisplayObject> owner;
+        std::uint64_t signature = 0;
+        std::vector<std::uint8_t> cover;
+        std::uint64_t lastUsed = 0;
+    };
+
+    bool rectangularMask(const DisplayObject& mask, const Matrix& toTarget, Rectangle& out) const;
+    void drawMasked(const DisplayObject& node, const Matrix& m, const ColorTransform& ct,
+                    const Matrix& maskToTarget);
+    SDL_Texture* textureFor(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
+                            bool smoothing);
     void drawTextured(SDL_Texture* tex, const Rectangle& src, const Matrix& m, const ColorTransform& ct);
     void drawFiltered(const DisplayObject& node, const Matrix& m, const ColorTransform& ct);
     bool pushClip(const Rectangle& targetRect);
@@ -94,6 +112,8 @@ class RenderContext {
     std::unordered_map<const BitmapData*, TextureEntry> textures_;
     std::unordered_map<const DisplayObject*, RasterEntry> rasters_;
     std::unordered_map<const DisplayObject*, FilterEntry> filtered_;
+    std::unordered_map<const DisplayObject*, MaskEntry> masks_;
+    std::unordered_map<const BitmapData*, TintEntry> tints_;
     // Temporary bitmaps made during this frame (colour-offset copies) that must outlive their draws.
     std::vector<std::shared_ptr<BitmapData>> frameTemps_;
     std::vector<Rectangle> clips_;

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/fs/ApplicationDirectory.h"
 #include "platform/net/LocalAddress.h"
 
 namespace platform::net {
@@ -104,6 +105,7 @@ struct NetService::Impl {
     std::string caPath = systemCaPath();
     CURLM* multi = nullptr;
     TransferId nextId = 1;
+    bool updating = false;
     std::map<TransferId, std::unique_ptr<Transfer>> transfers;
     std::map<std::string, std::filesystem::path> localRoots;
 
@@ -296,6 +298,7 @@ NetService::NetService(NetClock clock, NetSettings settings) : impl_(std::make_u
     impl_->clock = std::move(clock);
     impl_->settings = std::move(settings);
     impl_->multi = curl_multi_init();
+    impl_->localRoots["app"] = platform::fs::ApplicationDirectory::defaultRoot();
 }
 
 NetService::~NetService() {
@@ -364,6 +367,13 @@ std::size_t NetService::activeCount() const {
 }
 
 void NetService::update() {
+    // A handler that ticks the service itself would run curl from inside a dispatch.
+    if (impl_->updating) return;
+    impl_->updating = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{impl_->updating};
     std::int64_t nowMs = impl_->now();
     impl_->collectCurl();
     std::vector<TransferId> ids;

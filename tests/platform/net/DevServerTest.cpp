@@ -7,6 +7,7 @@
 
 #include "Loopback.h"
 #include "platform/data/Json.h"
+#include "platform/display/BitmapData.h"
 #include "platform/net/URLLoader.h"
 
 using platform::data::Json;
@@ -21,7 +22,6 @@ namespace {
 class ShippedServer : public ::testing::Test {
   protected:
     void SetUp() override {
-        packages = nettest::makeTempDir("pkg");
         nettest::writeFile(packages / "main.pkg", "package bytes");
         nettest::writeFile(packages / "main.pkg.sig", "signature bytes");
         devserver::DevServer::Options o;
@@ -39,7 +39,6 @@ class ShippedServer : public ::testing::Test {
     void TearDown() override {
         service.reset();  // its open connections first, so the server need not wait them out
         server.reset();
-        std::filesystem::remove_all(packages);
     }
     // Body of a GET, or the failure's text prefixed with "!".
     std::string get(const std::string& path, NetService* svc = nullptr) {
@@ -63,7 +62,8 @@ class ShippedServer : public ::testing::Test {
         }
         return out;
     }
-    std::filesystem::path packages;
+    TempFolder packageFolder;
+    std::filesystem::path packages = packageFolder.path();
     std::unique_ptr<devserver::DevServer> server;
     std::unique_ptr<NetService> service;
 };
@@ -86,8 +86,20 @@ TEST_F(ShippedServer, ServesContentDownloadAndPolicyHosts) {
             EXPECT_FALSE(text.empty());
             EXPECT_NE(text[0], '!') << folder << "/" << file << ": " << text;
         }
-    for (const char* pic : {"img_denglu1.png", "img_baihu.png"})
-        EXPECT_EQ(get(std::string("/Vessimo/download/login/") + pic).substr(0, 4), "\x89PNG") << pic;
+    // Pictures are loaded as bytes and decoded by the display layer.
+    struct Pic {
+        const char* name;
+        int width, height;
+    };
+    for (const Pic& p : {Pic{"img_denglu1.png", 80, 48}, Pic{"img_baihu.png", 64, 32}}) {
+        SCOPED_TRACE(p.name);
+        std::string bytes = get(std::string("/Vessimo/download/login/") + p.name);
+        auto bmp = platform::display::BitmapData::decode(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                                         bytes.size(), p.name);
+        ASSERT_TRUE(bmp);
+        EXPECT_EQ(bmp->width(), p.width);
+        EXPECT_EQ(bmp->height(), p.height);
+    }
 }
 
 TEST_F(ShippedServer, RefusesPathsOutsideItsFolders) {
@@ -120,6 +132,18 @@ TEST_F(ShippedServer, ControlEndpointInjectsAndClearsFaults) {
     EXPECT_EQ(res->status, 400);
     ASSERT_TRUE(ctl.Post("/__devserver/clear", "", "text/plain"));
     EXPECT_NE(get(path).find("configuration"), std::string::npos);
+}
+
+TEST_F(ShippedServer, GatewayRefusesWhatIsNoRemotingCall) {
+    httplib::SSLClient raw("127.0.0.1", server->port());
+    raw.set_ca_cert_path(nettest::certFile().c_str());
+    raw.enable_server_certificate_verification(true);
+    for (std::string body : {std::string(), std::string("{\"cmd\":6001}"), std::string("\0\3\0\0\0\1", 6)}) {
+        auto res = raw.Post(devserver::DevServer::kGatewayPath, body, "application/x-amf");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 400) << res->body;
+    }
+    EXPECT_TRUE(server->calls().empty());
 }
 
 #ifdef GAME_DEV_BUILD

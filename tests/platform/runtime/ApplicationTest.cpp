@@ -8,6 +8,7 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/events/TimerEvent.h"
+#include "platform/runtime/Clipboard.h"
 #include "platform/runtime/ManualClock.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timer.h"
@@ -116,4 +117,11 @@ TEST(RandomTest, SeededSequenceRepeatsAndStaysInRange) {
         ASSERT_LT(v, 1.0);
     }
     EXPECT_EQ(a.nextInt(0), 0);
+}
+
+TEST(ClipboardTest, HeadlessClipboardKeepsText) {
+    Clipboard::setText("复制 copy");
+    EXPECT_EQ(Clipboard::getText(), "复制 copy");
+    Clipboard::clear();
+    EXPECT_EQ(Clipboard::getText(), "");
 }
