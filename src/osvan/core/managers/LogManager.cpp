@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 
+#include "fw/utils/DeviceClock.h"
 #include "fw/utils/kvb/KvbUtil.h"
 #include "platform/native/SecretMask.h"
 
@@ -12,13 +12,10 @@ namespace osvan::core::managers {
 using fw::utils::kvb::KvbUtil;
 
 std::string LogManager::formatTimeToString(double epochMs) {
-    const double localMs = epochMs + static_cast<double>(KvbUtil::localOffsetSeconds(epochMs)) * 1000.0;
-    std::time_t t = static_cast<std::time_t>(std::floor(localMs / 1000.0));
-    std::tm tm{};
-    gmtime_r(&t, &tm);
+    const auto t = fw::utils::DeviceClock::toLocal(static_cast<std::int64_t>(std::floor(epochMs / 1000.0)));
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%d-%d-%d %d:%d:%d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec);
+    std::snprintf(buf, sizeof buf, "%d-%d-%d %d:%d:%d", t.year, t.month, t.day, t.hours, t.minutes,
+                  t.seconds);
     return buf;
 }
 
