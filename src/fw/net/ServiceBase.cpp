@@ -119,11 +119,12 @@ void ServiceBase::execute() {
 }
 
 void ServiceBase::reCall(const std::shared_ptr<CallVo>& entry) {
-    if (!entry) return;
     _failedStop = false;
     // A call whose fault left the busy flag set is no longer in flight.
     if (!inFlight_) _isProcessing = false;
-    _callQueue.push_front(entry);
+    // Without a failed call (a status that no call caused) the queue only starts again: a call that
+    // was answered is never sent twice.
+    if (entry) _callQueue.push_front(entry);
     execute();
 }
 
@@ -136,7 +137,7 @@ void ServiceBase::clearQueue() {
 }
 
 void ServiceBase::onStatus(const platform::net::NetStatusEvent& e) {
-    failedCall_ = inFlight_ ? inFlight_ : _nowCall;
+    failedCall_ = inFlight_;
     inFlight_.reset();
     _failedStop = true;
     _isProcessing = false;

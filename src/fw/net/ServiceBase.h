@@ -41,7 +41,8 @@ class ServiceBase {
     std::shared_ptr<CallVo> addCall(std::shared_ptr<me::rpc::RequestVo> req, ResultFn onResult,
                                     ResultFn onFault = {});
     void execute();
-    // Sends the given entry again (the one whose answer failed), at the head of the queue.
+    // Sends the given entry again (the one whose answer failed), at the head of the queue, and
+    // lifts the stop; with none it only lifts the stop and pumps.
     void reCall(const std::shared_ptr<CallVo>& entry);
     void reCall() { reCall(_nowCall); }
     void clearQueue();
@@ -54,7 +55,7 @@ class ServiceBase {
     bool timerRunning() const;
     std::size_t queueLength() const { return _callQueue.size(); }
     const std::shared_ptr<CallVo>& nowCall() const { return _nowCall; }
-    // The entry that was in flight when the last status event came.
+    // The entry that was in flight when the last status event came (none when no call was).
     const std::shared_ptr<CallVo>& failedCall() const { return failedCall_; }
     platform::net::NetConnection& connection() { return *_netConn; }
 
