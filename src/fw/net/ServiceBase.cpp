@@ -14,6 +14,9 @@ namespace {
 CallbackKey pumpKey(const ServiceBase* owner) {
     return CallbackKey::tagged(owner, 1);
 }
+CallbackKey transportKey(const ServiceBase* owner) {
+    return CallbackKey::tagged(owner, 2);
+}
 
 }  // namespace
 
@@ -28,18 +31,28 @@ ServiceBase& ServiceBase::instance() {
 }
 
 void ServiceBase::resetInstance(platform::net::NetService& service) {
-    if (slot()) App::timer().clearTimer(pumpKey(slot().get()));
     slot().reset(new ServiceBase(&service));
+}
+
+void ServiceBase::resetInstance() {
+    slot().reset(new ServiceBase(nullptr));
 }
 
 ServiceBase::ServiceBase(platform::net::NetService* service) {
     if (!service) {
+        // A transport of its own, driven on every frame of the timer service.
         ownService_ = std::make_unique<platform::net::NetService>();
         service = ownService_.get();
+        App::timer().doFrameLoop(1, transportKey(this), [this] { ownService_->update(); });
     }
     _netConn = std::make_unique<platform::net::NetConnection>(*service);
     _netConn->timeoutMs = kCallTimeoutMs;
     _netConn->onNetStatus = [this](const platform::net::NetStatusEvent& e) { onStatus(e); };
+}
+
+ServiceBase::~ServiceBase() {
+    App::timer().clearTimer(pumpKey(this));
+    App::timer().clearTimer(transportKey(this));
 }
 
 void ServiceBase::initService(LogFn logFunc, std::string serviceEntry, std::int32_t delayTime) {

@@ -26,9 +26,16 @@ class ServiceBase {
     // Backstop for a gateway that keeps a call open while trickling bytes.
     static constexpr std::int64_t kCallTimeoutMs = 60000;
 
+    // On first use the queue makes a transport of its own and drives it from the timer service;
+    // the start-up may hand it the application's instead (resetInstance, then ServiceProxy's).
     static ServiceBase& instance();
-    // A fresh queue on a new transport (start-up, tests). Drops the old queue without running anything.
+    // A fresh queue on the given transport (start-up, tests). Drops the old queue without running anything.
     static void resetInstance(platform::net::NetService& service);
+    // A fresh queue with a transport of its own.
+    static void resetInstance();
+    ~ServiceBase();
+    ServiceBase(const ServiceBase&) = delete;
+    ServiceBase& operator=(const ServiceBase&) = delete;
 
     void initService(LogFn logFunc, std::string serviceEntry, std::int32_t delayTime);
     // How a request appears in the log (the caller masks its secrets); the JSON sent by default.

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "LinkHarness.h"
 #include "me/rpc/Mod_Build.h"
 #include "me/rpc/Mod_Player.h"
@@ -197,6 +199,20 @@ TEST_F(CallQueueTest, AnAddressTheRemotingClientRefusesIsReportedOnce) {
     for (const auto& l : App::log().lines())
         logged |= l.find("connection error: ") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+TEST_F(CallQueueTest, AQueueWithATransportOfItsOwnIsDrivenByTheTimerService) {
+    fw::net::ServiceBase::resetInstance();
+    me::model::proxy::ServiceProxy::resetInstance();
+    ASSERT_TRUE(proxy().connect(server->gatewayUrl()));
+    bool done = false;
+    proxy().runCall(Mod_Build::build_collect, Value::array(), [&](const Value&) { done = true; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+        App::timer().tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(done);
 }
 
 }  // namespace
