@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <thread>
 
 #include "LinkHarness.h"
@@ -24,8 +25,9 @@ class CallQueueTest : public LinkHarness {};
 TEST_F(CallQueueTest, FirstRequestCarriesExactlyTheFifteenFieldsWithTheirInitialLoginState) {
     user().openid = "u1001-ondrel";
     Value got;
-    proxy().runCall(Mod_Build::build_collect, Value::array({"3", 250, true}),
-                    [&](const Value& r) { got = r; });
+    const Value record = Value::object({{"id", 7}, {"name", "x"}});
+    const Value paras = Value::array({"3", 250, true, record, std::nan(""), Value()});
+    proxy().runCall(Mod_Build::build_collect, paras, [&](const Value& r) { got = r; });
     ASSERT_TRUE(settle(1));
 
     const Value sent = server->calls().at(0);
@@ -35,7 +37,9 @@ TEST_F(CallQueueTest, FirstRequestCarriesExactlyTheFifteenFieldsWithTheirInitial
                                      "msgid", "clientVer", "SeverVersion", "ts", "zoneid", "sig"));
     EXPECT_EQ(sent["ope"].toInt(), Mod_Build::build_collect.ope);
     EXPECT_EQ(sent["cmd"].toInt(), 6106);
-    EXPECT_EQ(platform::data::Json::stringify(sent["paras"]), R"(["3",250,true])");
+    // The arguments arrive as their JSON copy: objects by their members, unset and NaN as null.
+    EXPECT_EQ(platform::data::Json::stringify(sent["paras"]),
+              R"(["3",250,true,{"id":7,"name":"x"},null,null])");
     for (const char* k : {"tk", "uid", "userInfo", "tag", "msgid", "ts", "sig"})
         EXPECT_TRUE(sent[k].isNull()) << k;
     EXPECT_EQ(sent["tutorial"].toInt(), 0);
