@@ -112,9 +112,8 @@ std::string_view Amf3Reader::readKey() {
     }
     std::size_t n = in_->length(h >> 1);
     if (n == 0) return {};
-    std::string_view s(reinterpret_cast<const char*>(in_->take(n)), n);
-    strings_.emplace_back(s);
-    return s;
+    strings_.emplace_back(std::string_view(reinterpret_cast<const char*>(in_->take(n)), n));
+    return strings_.back().asString();  // the table's copy, so later references give the same view
 }
 
 std::string Amf3Reader::readString() {
@@ -270,15 +269,18 @@ Value Amf3Reader::readObject() {
     if (t.dynamic) {
         // While the names repeat the last object's, nothing is recorded; from the first difference
         // on, this object's names are collected to replace them.
+        // Taken out for this object: a nested object of the same traits must not change it meanwhile.
+        std::vector<std::string_view> prev = std::move(t.lastKeys);
+        t.lastKeys.clear();
         std::vector<std::string_view> keys;
         std::size_t count = 0;
         bool samePrefix = true;
         for (std::string_view key = readKey(); !key.empty(); key = readKey()) {
             Value v = readValue();
-            if (samePrefix && !(count < t.lastKeys.size() && t.lastKeys[count].data() == key.data() &&
-                                t.lastKeys[count].size() == key.size())) {
+            if (samePrefix && !(count < prev.size() && prev[count].data() == key.data() &&
+                                prev[count].size() == key.size())) {
                 samePrefix = false;
-                keys.assign(t.lastKeys.begin(), t.lastKeys.begin() + static_cast<std::ptrdiff_t>(count));
+                keys.assign(prev.begin(), prev.begin() + static_cast<std::ptrdiff_t>(count));
             }
             if (!samePrefix) keys.push_back(key);
             ++count;
@@ -302,13 +304,14 @@ Value Amf3Reader::readObject() {
             }
         }
         // Only a list of distinct names may serve as the next object's prefix.
-        if (viaSet || members.size() != t.sealed.size() + count)
+        if (viaSet || members.size() != t.sealed.size() + count) {
             t.lastKeys.clear();
-        else if (!samePrefix || count != t.lastKeys.size())
-            t.lastKeys =
-                samePrefix ? std::vector<std::string_view>(
-                                 t.lastKeys.begin(), t.lastKeys.begin() + static_cast<std::ptrdiff_t>(count))
-                           : std::move(keys);
+        } else if (samePrefix) {
+            prev.resize(count);
+            t.lastKeys = std::move(prev);
+        } else {
+            t.lastKeys = std::move(keys);
+        }
     }
     done(slot);
     return out;

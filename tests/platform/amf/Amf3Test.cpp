@@ -301,6 +301,17 @@ TEST(Amf3Decode, RepeatedMemberNamesKeepTheLastValue) {
     EXPECT_EQ(shared[1]["a"].asInt(), 4);
     EXPECT_TRUE(shared[2].equals(Value::object({{"a", 5}, {"b", 6}})));
 
+    // Later objects nest one of the same traits: as the last member, and between members before "a" repeats.
+    Value nested = Amf3Reader::decode(
+        hex("09 09 01 0a 0b 01 03 61 04 01 03 62 04 02 03 63 04 03 01 0a 01 00 04 01 02 04 02 04 04 03 01 "
+            "0a 01 00 04 01 02 04 02 04 0a 01 03 7a 04 01 01 01 "
+            "0a 01 00 04 01 02 0a 01 03 78 04 01 03 79 04 02 00 04 03 01 00 04 09 01"));
+    EXPECT_EQ(nested[2].asObject().keys(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_TRUE(nested[2]["c"].equals(Value::object({{"z", 1}})));
+    EXPECT_EQ(nested[3].asObject().keys(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(nested[3]["a"].asInt(), 9);
+    EXPECT_TRUE(nested[3]["b"].equals(Value::object({{"x", 1}, {"y", 2}, {"a", 3}})));
+
     Value sealedTwice = Amf3Reader::decode(hex("0a 23 01 03 78 00 04 01 04 02"));
     EXPECT_EQ(sealedTwice.asObject().keys(), (std::vector<std::string>{"x"}));
     EXPECT_EQ(sealedTwice["x"].asInt(), 2);
