@@ -1,6 +1,11 @@
 # Project-wide compiler flags: warnings, sanitizers, fuzzing instrumentation.
 add_library(game_warnings INTERFACE)
 target_compile_options(game_warnings INTERFACE -Wall -Wextra)
+# GCC 12 at -O3 reports overlapping copies inside std::string concatenation that cannot happen
+# (a known false positive of its -Wrestrict); that check is off there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(game_warnings INTERFACE -Wno-restrict)
+endif()
 if(GAME_WERROR)
   target_compile_options(game_warnings INTERFACE -Werror)
 endif()

@@ -51,13 +51,14 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to) 
         s.replace(at, from.size(), to);
 }
 
-#ifdef DEVSERVER_WITH_GATEWAY
 double nowSeconds() {
     using namespace std::chrono;
     return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()) /
            1000.0;
 }
-#endif
+
+constexpr std::size_t kMaxKeptCalls = 1000;
+constexpr std::size_t kMaxRequestBytes = 16u * 1024 * 1024;
 
 }  // namespace
 
@@ -163,7 +164,6 @@ struct DevServer::Impl {
         res.set_content(std::move(body), type);
     }
 
-#ifdef DEVSERVER_WITH_GATEWAY
     void serveGateway(const httplib::Request& req, httplib::Response& res) {
         Gateway::Call call;
         try {
@@ -177,6 +177,8 @@ struct DevServer::Impl {
         {
             std::lock_guard lock(mutex);
             ++requests;
+            // The executable may run for a long demo: keep the recent records only.
+            if (calls.size() >= kMaxKeptCalls) calls.erase(calls.begin());
             calls.push_back(call.record.clone());
             if (!nextFaults.empty()) {
                 fault = nextFaults.front();
@@ -203,8 +205,6 @@ struct DevServer::Impl {
             res.set_content(std::string(bytes.begin(), bytes.end()), "application/x-amf");
         }
     }
-
-#endif
 
     void control(const httplib::Request& req, httplib::Response& res, const std::string& what) {
         try {
@@ -238,9 +238,7 @@ struct DevServer::Impl {
 
 DevServer::DevServer(Options options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
-#ifdef DEVSERVER_WITH_GATEWAY
     impl_->gateway = std::make_unique<Gateway>(impl_->options.fixturesDir);
-#endif
 }
 
 DevServer::~DevServer() {
@@ -254,18 +252,21 @@ int DevServer::start() {
     if (!server->is_valid())
         throw std::runtime_error("devserver: cannot load certificate " + o.certFile.string() + " / " +
                                  o.keyFile.string());
+    // Answers go out whole at once, not behind a delayed acknowledgement.
+    server->set_tcp_nodelay(true);
+    server->set_payload_max_length(kMaxRequestBytes);
     Impl* impl = impl_.get();
-#ifdef DEVSERVER_WITH_GATEWAY
     server->Post(kGatewayPath,
                  [impl](const httplib::Request& q, httplib::Response& r) { impl->serveGateway(q, r); });
-#endif
     server->Post("/__devserver/fault", [impl](const auto& q, auto& r) { impl->control(q, r, "fault"); });
     server->Post("/__devserver/release", [impl](const auto& q, auto& r) { impl->control(q, r, "release"); });
     server->Post("/__devserver/clear", [impl](const auto& q, auto& r) { impl->control(q, r, "clear"); });
     // Only paths on this server, for redirect tests.
     server->Get("/__devserver/redirect", [](const httplib::Request& q, httplib::Response& r) {
         std::string to = q.get_param_value("to");
-        if (!to.starts_with('/') || to.starts_with("//")) {
+        bool local = to.starts_with('/') && !to.starts_with("//");
+        bool loopback = to.starts_with("http://127.0.0.1:") || to.starts_with("https://127.0.0.1:");
+        if (!local && !loopback) {
             r.status = 400;
             return;
         }

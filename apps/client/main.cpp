@@ -1,11 +1,74 @@
-// The client's entry point. Until the display runtime lands it only says what this build can do.
+// The client's entry point. Until the game's start-up lands it shows a small demonstration scene
+// of the display runtime: in a window where a display exists, else headless.
+//
+//   client                                   run (window or headless)
+//   client --screenshot FILE.png [--frames N] run headless, save the screen after N frames, exit
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
 
-int main(int, char**) {
-    std::puts("Divine-beast island client (foundation build)");
-    std::puts("This build carries the platform's data layer: dynamic values, byte arrays with zlib,");
-    std::puts("JSON, Base64, AMF0/AMF3 and the notification hub. Nothing is shown on screen yet.");
-    std::puts("Tools: build/dev/tools/amfdump/amfdump --help   (inspect AMF3 and settings files)");
-    std::puts("Tests: ./test");
-    return 0;
+#include "DemoScene.h"
+#include "platform/render/SdlBackend.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/ManualClock.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kWidth = 800, kHeight = 480;
+// Frames after which the demo scene has settled (its clip and tweens have started).
+constexpr int kSettleFrames = 30;
+
+int usage() {
+    std::fprintf(stderr, "usage: client [--screenshot FILE.png [--frames N]]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string shot;
+    int frames = -1;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) {
+            shot = argv[++i];
+        } else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
+            char* end = nullptr;
+            long n = std::strtol(argv[++i], &end, 10);
+            if (!end || *end || n < 0 || n > 100000) return usage();
+            frames = int(n);
+        } else {
+            return usage();
+        }
+    }
+
+    if (!shot.empty()) {
+        // Headless and on a manual clock, so the picture is the same on every run.
+        auto clock = std::make_shared<runtime::ManualClock>();
+        runtime::Application app(kWidth, kHeight, clock);
+        auto backend = render::SdlBackend::createHeadless(kWidth, kHeight);
+        if (!backend) return 1;
+        auto* screen = backend.get();
+        app.setBackend(std::move(backend));
+        client::DemoScene::build(app);
+        app.step(frames >= 0 ? std::max(frames, 1) : kSettleFrames);
+        if (!screen->savePng(shot)) return 1;
+        std::printf("wrote %s\n", shot.c_str());
+        return 0;
+    }
+
+    runtime::Application app(kWidth, kHeight);
+    auto backend = render::SdlBackend::createDefault(kWidth, kHeight, "Divine-beast islands");
+    if (!backend) return 1;
+    if (backend->headless()) {
+        std::puts("no display: running headless (Ctrl+C to stop)");
+        std::fflush(stdout);
+    }
+    app.setBackend(std::move(backend));
+    client::DemoScene::build(app);
+    return app.run();
 }

@@ -464,8 +464,8 @@ bool Value::equals(const Value& o) const {
             return true;
         case Type::Boolean:
             return b_ == o.b_;
-        case Type::Date:
-            return d_ == o.d_;
+        case Type::Date:  // an invalid date (NaN) equals another, as numbers do here
+            return d_ == o.d_ || (std::isnan(d_) && std::isnan(o.d_));
         case Type::String:
             return asString() == o.asString();
         case Type::Bytes:

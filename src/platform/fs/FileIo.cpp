@@ -58,7 +58,8 @@ bool endsWith(const std::string& s, std::string_view tail) {
 }  // namespace
 
 std::optional<data::Bytes> FileIo::read(const std::filesystem::path& path) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking so that a pipe or device under the name cannot stall the frame; it is refused below.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         fail("cannot open", path, errno);

@@ -1,6 +1,7 @@
 #include "platform/native/ExtensionContext.h"
 
 #include "platform/native/ExtensionRegistry.h"
+#include "platform/native/SecretMask.h"
 
 #include <algorithm>
 #include <exception>
@@ -37,9 +38,12 @@ data::Value ExtensionContext::call(std::string_view op, const std::vector<std::s
         return backend_->call(std::string(op), args);
     } catch (const std::exception& e) {
         // A native failure must not unwind into the game's frame.
-        std::cerr << "extension " << id_ << ": " << op << " failed: " << e.what() << '\n';
-        return {};
+        std::cerr << "extension " << id_ << ": " << op << " failed: " << SecretMask::shared().apply(e.what())
+                  << '\n';
+    } catch (...) {
+        std::cerr << "extension " << id_ << ": " << op << " failed\n";
     }
+    return {};
 }
 
 void ExtensionContext::addStatusListener(const void* owner, Listener listener) {
@@ -62,7 +66,10 @@ std::size_t ExtensionContext::poll() {
         try {
             backend_->update();
         } catch (const std::exception& e) {
-            std::cerr << "extension " << id_ << ": update failed: " << e.what() << '\n';
+            std::cerr << "extension " << id_ << ": update failed: " << SecretMask::shared().apply(e.what())
+                      << '\n';
+        } catch (...) {
+            std::cerr << "extension " << id_ << ": update failed\n";
         }
     }
     std::vector<StatusEvent> batch;
@@ -78,8 +85,10 @@ std::size_t ExtensionContext::poll() {
             try {
                 (*entry.listener)(event);
             } catch (const std::exception& e) {
-                std::cerr << "extension " << id_ << ": listener failed on " << event.code << ": " << e.what()
-                          << '\n';
+                std::cerr << "extension " << id_ << ": listener failed on " << event.code << ": "
+                          << SecretMask::shared().apply(e.what()) << '\n';
+            } catch (...) {
+                std::cerr << "extension " << id_ << ": listener failed on " << event.code << '\n';
             }
         }
     }

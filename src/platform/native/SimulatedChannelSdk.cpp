@@ -90,10 +90,11 @@ data::Value SimulatedChannelSdk::call(const std::string& op, const std::vector<s
 
 void SimulatedChannelSdk::update() {
     const std::int64_t t = now();
-    // Released one at a time: a status posted now may not be followed by one scheduled later.
+    // Equal due times go out in the order they were scheduled.
     while (!scheduled_.empty() && scheduled_.begin()->first <= t) {
         StatusEvent event = std::move(scheduled_.begin()->second);
         scheduled_.erase(scheduled_.begin());
+        applyStatus(event);
         post(std::move(event));
     }
 }
@@ -110,8 +111,25 @@ std::int64_t SimulatedChannelSdk::schedule(const std::string& op, Reply reply, s
     if (auto it = delays_.find(op); it != delays_.end()) delay = it->second;
     if (reply.delayMs) delay = *reply.delayMs;
     const std::int64_t due = from + std::max<std::int64_t>(0, delay);
+    noteStatus(reply);
     scheduled_.emplace(due, StatusEvent{std::move(reply.code), std::move(reply.level)});
     return due;
+}
+
+void SimulatedChannelSdk::noteStatus(const Reply& reply) {
+    // Secrets are known from the moment they exist, before they go out.
+    if (reply.code == "login_success" || reply.code == "pay_success") mask_.add(reply.level);
+}
+
+void SimulatedChannelSdk::applyStatus(const StatusEvent& event) {
+    // The state changes when the status goes out (a login is not done while its dialog is open),
+    // for scripted and pushed statuses as for the SDK's own.
+    if (event.code == "initsucees") initialised_ = true;
+    if (event.code == "login_success") loggedIn_ = true;
+    if (event.code == "loginout_success" || event.code == "logoutnofoud" ||
+        event.code == "login_accountswitchsuccess") {
+        loggedIn_ = false;
+    }
 }
 
 std::vector<SimulatedChannelSdk::Reply> SimulatedChannelSdk::handle(const std::string& op,
@@ -123,19 +141,12 @@ std::vector<SimulatedChannelSdk::Reply> SimulatedChannelSdk::handle(const std::s
         if (!wellFormedKey(key) || (!config_.startupKey.empty() && key != config_.startupKey)) {
             return {{"err", "SDK初始化失败：启动密钥无效", std::nullopt}};
         }
-        initialised_ = true;
         return {{"initsucees", "", std::nullopt}};
     }
     if (op == "getchanelstr") return {{"apkchannel", config_.channelId, std::nullopt}};
     if (op == "login") return login(args);
-    if (op == "logout") {
-        loggedIn_ = false;
-        return {{config_.hasLogout ? "loginout_success" : "logoutnofoud", "", std::nullopt}};
-    }
-    if (op == "accountSwitch") {
-        loggedIn_ = false;
-        return {{"login_accountswitchsuccess", "", std::nullopt}};
-    }
+    if (op == "logout") return {{config_.hasLogout ? "loginout_success" : "logoutnofoud", "", std::nullopt}};
+    if (op == "accountSwitch") return {{"login_accountswitchsuccess", "", std::nullopt}};
     if (op == "submitExtendData") {
         roleData_.push_back(arg(0));
         return {};
@@ -181,8 +192,6 @@ std::vector<SimulatedChannelSdk::Reply> SimulatedChannelSdk::login(const std::ve
             response = config_.userId + "-" + config_.channelId;
         }
     }
-    mask_.add(response);
-    loggedIn_ = true;
     return {{"login_success", response, std::nullopt}};
 }
 
@@ -193,7 +202,6 @@ std::vector<SimulatedChannelSdk::Reply> SimulatedChannelSdk::pay(const std::vect
                               ",\"productId\":" + jsonText(args[0]) + ",\"count\":" + jsonText(args[3]) +
                               ",\"roleId\":" + jsonText(args[7]) + ",\"serverId\":" + jsonText(args[13]) +
                               "}";
-    mask_.add(order);
     return {{"pay_success", order, std::nullopt}};
 }
 

@@ -69,6 +69,7 @@ class SimulatedChannelSdk : public ExtensionBackend {
 
     const std::vector<Call>& calls() const { return calls_; }
     std::size_t callCount(const std::string& op) const;
+    // As of the statuses delivered so far.
     bool initialised() const { return initialised_; }
     bool loggedIn() const { return loggedIn_; }
     bool floatButtonVisible() const { return floatButton_; }
@@ -89,6 +90,8 @@ class SimulatedChannelSdk : public ExtensionBackend {
   private:
     void answer(const std::string& op, const std::vector<Reply>& replies);
     std::int64_t schedule(const std::string& op, Reply reply, std::int64_t from);
+    void noteStatus(const Reply& reply);
+    void applyStatus(const StatusEvent& event);
     std::vector<Reply> handle(const std::string& op, const std::vector<std::string>& args);
     std::vector<Reply> login(const std::vector<std::string>& args);
     std::vector<Reply> pay(const std::vector<std::string>& args);

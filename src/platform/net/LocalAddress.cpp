@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/fs/PathGuard.h"
+
 namespace platform::net {
 
 namespace {
@@ -11,21 +13,6 @@ std::string lower(std::string_view s) {
     std::string out(s);
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
     return out;
-}
-
-// A plain relative path: no "..", no backslash, no control characters, not empty.
-bool cleanPath(std::string_view p) {
-    if (p.empty()) return false;
-    std::size_t start = 0;
-    while (start <= p.size()) {
-        std::size_t end = p.find('/', start);
-        if (end == std::string_view::npos) end = p.size();
-        std::string_view seg = p.substr(start, end - start);
-        if (seg == "..") return false;
-        start = end + 1;
-    }
-    return std::none_of(p.begin(), p.end(),
-                        [](unsigned char c) { return c < 0x20 || c == '\\' || c == 0x7f; });
 }
 
 }  // namespace
@@ -49,7 +36,7 @@ LocalAddress LocalAddress::parse(std::string_view url) {
     rest = rest.substr(0, std::min(rest.find('?'), rest.find('#')));
     while (rest.starts_with('/'))
         rest.remove_prefix(1);
-    if (!cleanPath(rest)) return a;
+    if (!platform::fs::PathGuard::isSafe(rest)) return a;
     a.kind = Kind::Local;
     a.relativePath = std::string(rest);
     return a;

@@ -1,6 +1,7 @@
 #pragma once
 // Addresses that name local files: "app:/x", "app-storage:/x", and addresses without a
-// scheme, which lie in the application directory. The path is checked here once.
+// scheme, which lie in the application directory. The path is checked here once, by the
+// storage layer's rules for file names.
 
 #include <optional>
 #include <string>

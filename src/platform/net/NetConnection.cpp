@@ -30,7 +30,9 @@ void NetConnection::close() {
 }
 
 void NetConnection::call(const std::string& command, Responder responder, std::vector<Value> args) {
-    std::string responseUri = "/" + std::to_string(nextCall_++);
+    // Appended rather than "/" + …: GCC 12 at -O3 warns falsely (-Wrestrict) on that form.
+    std::string responseUri = "/";
+    responseUri += std::to_string(nextCall_++);
     if (!connected()) {
         failLater(responseUri, "not connected");
         return;

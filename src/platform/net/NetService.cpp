@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/fs/ApplicationDirectory.h"
 #include "platform/net/LocalAddress.h"
 
 namespace platform::net {
@@ -104,6 +105,7 @@ struct NetService::Impl {
     std::string caPath = systemCaPath();
     CURLM* multi = nullptr;
     TransferId nextId = 1;
+    bool updating = false;
     std::map<TransferId, std::unique_ptr<Transfer>> transfers;
     std::map<std::string, std::filesystem::path> localRoots;
 
@@ -140,7 +142,9 @@ struct NetService::Impl {
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // A secure address is never redirected to a plain one.
+        bool secure = req.url.size() >= 6 && curl_strnequal(req.url.c_str(), "https:", 6);
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, settings.maxRedirects);
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs);
@@ -294,6 +298,7 @@ NetService::NetService(NetClock clock, NetSettings settings) : impl_(std::make_u
     impl_->clock = std::move(clock);
     impl_->settings = std::move(settings);
     impl_->multi = curl_multi_init();
+    impl_->localRoots["app"] = platform::fs::ApplicationDirectory::defaultRoot();
 }
 
 NetService::~NetService() {
@@ -362,6 +367,13 @@ std::size_t NetService::activeCount() const {
 }
 
 void NetService::update() {
+    // A handler that ticks the service itself would run curl from inside a dispatch.
+    if (impl_->updating) return;
+    impl_->updating = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{impl_->updating};
     std::int64_t nowMs = impl_->now();
     impl_->collectCurl();
     std::vector<TransferId> ids;

@@ -53,7 +53,7 @@ class NetService {
     NetService& operator=(const NetService&) = delete;
 
     // Folder behind a local scheme: "app" (application directory, also addresses without a
-    // scheme) and "app-storage" (application storage).
+    // scheme; the storage layer's default until set) and "app-storage" (application storage).
     void setLocalRoot(const std::string& scheme, std::filesystem::path dir);
 
     // Queues a transfer; its events (open, progress, status, complete or error) follow from update().

@@ -106,6 +106,8 @@ TEST(Value, EqualityIsDeepAndNumericAcrossIntAndDouble) {
     b["l"].push(Value());
     EXPECT_FALSE(a == b);
     EXPECT_FALSE(Value(nullptr) == Value());
+    EXPECT_EQ(Value::date(std::nan("")), Value::date(std::nan("")));
+    EXPECT_FALSE(Value::date(1) == Value(1));
     EXPECT_FALSE(Value("1") == Value(1));
 }
 

@@ -2,11 +2,12 @@
 #include "platform/fs/ApplicationStorage.h"
 #include "platform/fs/FileError.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -55,9 +56,12 @@ TEST_F(StorageTest, CreatesFoldersInsideTheName) {
     storage.write("iso/configuration.xml", std::string_view("<a/>"));
     EXPECT_EQ(storage.readText("iso/configuration.xml"), "<a/>");
     EXPECT_TRUE(std::filesystem::is_regular_file(storage.root() / "iso" / "configuration.xml"));
-    // A folder is not a file.
+    // A folder is not a file, nor is a pipe (which must not block the read either).
     EXPECT_FALSE(storage.exists("iso"));
     EXPECT_THROW(storage.read("iso"), FileError);
+    ASSERT_EQ(::mkfifo((storage.root() / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(storage.exists("pipe"));
+    EXPECT_THROW(storage.read("pipe"), FileError);
 }
 
 TEST_F(StorageTest, UnsafeNamesNeverTouchTheDisk) {

@@ -3,9 +3,11 @@
 #include "platform/loader/PackageError.h"
 #include "platform/loader/PackageLoader.h"
 #include "platform/loader/PackageSigner.h"
+#include "platform/native/ExtensionRegistry.h"
 
+#include "ChannelUserApi.h"
 #include "FixtureApi.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 
 using namespace platform;
 using data::Bytes;
+using data::Value;
 using loader::PackageError;
 using loader::PackageLoader;
 using loader::PackageSigner;
@@ -62,6 +65,23 @@ TEST_F(PackageLoaderTest, AVerifiedPackageLoadsAndItsFactoryRuns) {
     auto other = loader.load(packageB, signer.sign(packageB));
     EXPECT_EQ(greeting(*other), "hello tester from b");
     EXPECT_EQ(greeting(*package), "hello tester from a");
+}
+
+namespace {
+class SilentBackend : public native::ExtensionBackend {
+  public:
+    Value call(const std::string&, const std::vector<std::string>&) override { return {}; }
+};
+}  // namespace
+
+TEST_F(PackageLoaderTest, APackageTalksToTheChannelThatTheProgramStarted) {
+    native::ExtensionRegistry::instance().install(
+        "com.example.shared", [](std::string_view) { return std::make_shared<SilentBackend>(); });
+    auto ours = native::ExtensionContext::createExtensionContext("com.example.shared", "");
+    const Bytes bytes = fileBytes(FIXTURE_CHANNEL_USER);
+    auto package = loader.load(bytes, signer.sign(bytes));
+    EXPECT_EQ(package->create<ChannelUserApi>("ChannelUser")->channel("com.example.shared"), ours);
+    native::ExtensionRegistry::instance().uninstall("com.example.shared");
 }
 
 TEST_F(PackageLoaderTest, TamperedOrUnsignedPackagesAreRefusedAndNeverLoaded) {

@@ -4,7 +4,7 @@
 #include "platform/loader/PackageSigner.h"
 
 #include "FixtureApi.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,10 @@
 #include "platform/native/ExtensionRegistry.h"
 #include "platform/native/SimulatedChannelSdk.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -143,8 +144,10 @@ TEST_F(ChannelTest, TheSdkRefusesUntilInitialisedWithAGoodKey) {
     EXPECT_EQ(codes(events), (std::vector<std::string>{"err", "err", "err"}));
     EXPECT_FALSE(sdk->initialised());
     context->call("initSDK", std::string(kKey));
+    context->call("getchanelstr");  // too early: the SDK is ready once "initsucees" is out
+    EXPECT_EQ(codes(after(0)), (std::vector<std::string>{"initsucees", "err"}));
     context->call("getchanelstr");
-    EXPECT_EQ(codes(after(0)), (std::vector<std::string>{"initsucees", "apkchannel"}));
+    EXPECT_EQ(codes(after(0)), std::vector<std::string>{"apkchannel"});
 }
 
 TEST_F(ChannelTest, AnswersWaitForTheirDelayOnTheSdkClock) {
@@ -188,6 +191,8 @@ TEST_F(ChannelTest, RefusalsScriptsAndOwnStatuses) {
 
     sdk->allow("login");
     sdk->allow("pay");
+    // A scripted login logs in as the SDK's own would; the payment below depends on it.
+    sdk->script("login", {{"login_success", "u9-fenwick", 0}});
     context->call("login");
     // A payment the channel still processes, answered in two steps, once.
     sdk->script("pay", {{"sdkpay_doing", "", 0}, {"pay_success", "order-1", 500}});
@@ -200,29 +205,38 @@ TEST_F(ChannelTest, RefusalsScriptsAndOwnStatuses) {
     sdk->push({"loginout_success", "", 200});  // the player logs out in the SDK's own window
     EXPECT_TRUE(after(199).empty());
     EXPECT_EQ(codes(after(1)), std::vector<std::string>{"loginout_success"});
+    EXPECT_FALSE(sdk->loggedIn());
 }
 
 TEST_F(ChannelTest, PaymentNeedsALoginAndAllSeventeenFields) {
     startInitialised();
-    context->call("pay", payFields());  // not logged in
+    sdk->setDelay("login", 1000);
     context->call("login");
+    context->call("pay", payFields());  // the login dialog is still open
+    EXPECT_EQ(codes(after(0)), std::vector<std::string>{"payerr"});
+    EXPECT_EQ(codes(after(1000)), std::vector<std::string>{"login_success"});
     auto fields = payFields();
     fields.pop_back();
     context->call("pay", fields);
-    EXPECT_EQ(codes(after(0)), (std::vector<std::string>{"payerr", "login_success", "payerr"}));
+    fields.push_back("x");
+    fields.push_back("x");
+    context->call("pay", fields);
+    context->call("pay", payFields());
+    EXPECT_EQ(codes(after(0)), (std::vector<std::string>{"payerr", "payerr", "pay_success"}));
 }
 
 TEST_F(ChannelTest, NativeLogIsMaskedOnDiskAndInMemory) {
-    const auto file = std::filesystem::temp_directory_path() / ("native-log-" + std::to_string(::getpid()));
-    std::filesystem::remove(file);
+    TempFolder temp;
+    const auto file = temp.path() / "native.log";
     SimulatedChannelSdk::Config config;
     config.nativeLogFile = file;
     config.startupKey = kKey;
     startInitialised(config);
     context->call("login");
-    context->call("pay", payFields());
     auto events = after(0);
-    ASSERT_EQ(events.size(), 2u);
+    context->call("pay", payFields());
+    events.push_back(after(0).at(0));
+    ASSERT_EQ(codes(events), (std::vector<std::string>{"login_success", "pay_success"}));
     const std::string lines[] = {
         std::string("initSDK ") + kKey,
         "回调参数:" + events[0].level,
@@ -240,7 +254,6 @@ TEST_F(ChannelTest, NativeLogIsMaskedOnDiskAndInMemory) {
     disk << in.rdbuf();
     EXPECT_EQ(disk.str(),
               "initSDK ***\n回调参数:***\nSDKPay_Order+callback: ***\nsig=***&phone=***\nplain line\n");
-    std::filesystem::remove(file);
 }
 
 TEST_F(ChannelTest, ForceExitReachesTheApplication) {

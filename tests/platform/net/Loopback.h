@@ -13,14 +13,9 @@
 
 #include "devserver/DevServer.h"
 #include "platform/net/NetService.h"
+#include "support/TempFolder.h"
 
 namespace nettest {
-
-inline std::filesystem::path makeTempDir(const std::string& tag) {
-    std::string pattern = (std::filesystem::temp_directory_path() / ("net-" + tag + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
 
 inline void writeFile(const std::filesystem::path& p, const std::string& content) {
     std::filesystem::create_directories(p.parent_path());
@@ -34,7 +29,6 @@ inline std::string certFile() {
 class Loopback : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = makeTempDir("root");
         devserver::DevServer::Options o;
         o.contentRoot = root / "www";
         o.fixturesDir = root / "fixtures";
@@ -50,8 +44,6 @@ class Loopback : public ::testing::Test {
     void TearDown() override {
         service.reset();
         server.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 
     std::unique_ptr<platform::net::NetService> makeService(const std::string& extraCa) {
@@ -78,7 +70,8 @@ class Loopback : public ::testing::Test {
         return true;
     }
 
-    std::filesystem::path root;
+    TempFolder temp;
+    std::filesystem::path root = temp.path();
     std::int64_t clockMs = 1000;
     std::unique_ptr<devserver::DevServer> server;
     std::unique_ptr<platform::net::NetService> service;

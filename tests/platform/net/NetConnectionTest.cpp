@@ -128,9 +128,24 @@ TEST_F(Remoting, ErrorCodesAreRepliesAndRemoteFaultsGoToOnFault) {
     ASSERT_EQ(o.faults.size(), 1u);
     EXPECT_EQ(o.faults[0]["faultCode"].asString(), "Server.Error");
 
+    devserver::Fault slow;
+    slow.delayMs = 30;
+    server->pushFault(slow);
+    o = callOnce(6001);
+    EXPECT_EQ(o.results.size(), 1u) << "a late answer is still an answer";
+
     // Faults are per call: the next call is answered normally.
     o = callOnce(6001);
     EXPECT_EQ(o.results.size(), 1u);
+}
+
+TEST_F(Remoting, ABrokenFixtureIsReportedAsARemoteFault) {
+    nettest::writeFile(root / "fixtures/777.json", "{\"err\": 0, broken");
+    Outcome o = callOnce(777);
+    ASSERT_EQ(o.faults.size(), 1u);
+    EXPECT_EQ(o.faults[0]["faultCode"].asString(), "Server.Fixture");
+    EXPECT_NE(o.faults[0]["faultString"].asString().find("JSON"), std::string::npos)
+        << o.faults[0]["faultString"].asString();
 }
 
 TEST_F(Remoting, TransportFailuresBecomeOneStatusEvent) {

@@ -160,6 +160,17 @@ TEST_F(URLLoaderTest, FollowsRedirects) {
     EXPECT_EQ(loader.text(), "arrived");
 }
 
+TEST_F(URLLoaderTest, NeverRedirectsFromSecureToPlain) {
+    serve("a.txt", "plain");
+    URLLoader loader(*service);
+    Recorder r;
+    r.attach(loader);
+    std::string plain = "http://127.0.0.1:" + std::to_string(server->port()) + "/a.txt";
+    loader.load(URLRequest(url("/__devserver/redirect?to=" + plain)));
+    ASSERT_TRUE(pump([&] { return r.ended(); }));
+    EXPECT_EQ(r.events.back(), "securityError") << r.error.text;
+}
+
 TEST_F(URLLoaderTest, DroppedConnectionIsAnIoError) {
     serve("drop.bin", "whatever");
     devserver::Fault f;
@@ -194,6 +205,30 @@ TEST_F(URLLoaderTest, CertificatesAreAlwaysChecked) {
         ASSERT_TRUE(pump([&] { return r.ended(); }, svc.get()));
         EXPECT_FALSE(r.completed);
         EXPECT_EQ(r.events.back(), "securityError") << r.error.text;
+        EXPECT_TRUE(loader.bytes().empty());
+    }
+    EXPECT_EQ(server->requestCount(), 0u) << "no request goes to a peer that failed the check";
+}
+
+TEST_F(URLLoaderTest, OversizedBodiesFailInsteadOfFillingMemory) {
+    serve("big.bin", std::string(5000, 'b'));
+    devserver::Fault chunked;
+    chunked.chunked = true;
+    server->setPathFault("/chunked.bin", chunked);
+    serve("chunked.bin", std::string(5000, 'c'));
+    NetSettings s;
+    s.extraCaFile = nettest::certFile();
+    s.maxBodyBytes = 4096;
+    NetService small([this] { return clockMs; }, s);
+    small.setLocalRoot("app", root / "www");
+    for (std::string address : {url("/big.bin"), url("/chunked.bin"), std::string("app:/big.bin")}) {
+        SCOPED_TRACE(address);
+        URLLoader loader(small);
+        Recorder r;
+        r.attach(loader);
+        loader.load(URLRequest(address));
+        ASSERT_TRUE(pump([&] { return r.ended(); }, &small));
+        EXPECT_EQ(r.events.back(), "ioError");
         EXPECT_TRUE(loader.bytes().empty());
     }
 }
@@ -278,16 +313,10 @@ TEST_F(URLLoaderTest, CloseAndDestroyStopEveryHandler) {
 class LocalFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        app = nettest::makeTempDir("app");
-        storage = nettest::makeTempDir("storage");
         nettest::writeFile(app / "Vessimo/ResRemote/osvan/a.txt", "in the app");
         nettest::writeFile(storage / "ResRemote/pic/New/img.png", "cached");
         service.setLocalRoot("app", app);
         service.setLocalRoot("app-storage", storage);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(app);
-        std::filesystem::remove_all(storage);
     }
     Recorder run(const std::string& address, URLLoader& loader) {
         Recorder r;
@@ -304,7 +333,8 @@ class LocalFiles : public ::testing::Test {
         s.localReadSlice = 4;
         return s;
     }
-    std::filesystem::path app, storage;
+    TempFolder appFolder, storageFolder;
+    std::filesystem::path app = appFolder.path(), storage = storageFolder.path();
     NetService service{[this] { return clockMs; }, settings()};
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+// A leaf node that shows a bitmap data; several bitmaps may share one.
+
+#include <memory>
+#include <string>
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObject.h"
+
+namespace platform::display {
+
+class Bitmap : public DisplayObject {
+  public:
+    explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, std::string pixelSnapping = "auto",
+                    bool smoothing = false)
+        : data_(std::move(data)), pixelSnapping_(std::move(pixelSnapping)), smoothing_(smoothing) {}
+
+    const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
+    void setBitmapData(std::shared_ptr<BitmapData> d) {
+        data_ = std::move(d);
+        invalidate();
+    }
+    bool smoothing() const { return smoothing_; }
+    void setSmoothing(bool v) { smoothing_ = v; }
+    const std::string& pixelSnapping() const { return pixelSnapping_; }
+    void setPixelSnapping(std::string v) { pixelSnapping_ = std::move(v); }
+
+    Rectangle contentBounds() const override;
+    void render(RenderContext& ctx, const Matrix& m, const ColorTransform& ct) const override;
+
+  private:
+    std::shared_ptr<BitmapData> data_;
+    std::string pixelSnapping_;
+    bool smoothing_;
+};
+
+}  // namespace platform::display

@@ -1,0 +1,292 @@
+#include "platform/display/BitmapData.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/display/BitmapFilter.h"
+#include "platform/display/DisplayLog.h"
+#include "platform/display/RenderContext.h"
+
+namespace platform::display {
+
+namespace {
+
+void checkSize(int w, int h) {
+    if (w < 1 || h < 1 || w > BitmapData::kMaxSide || h > BitmapData::kMaxSide ||
+        static_cast<long>(w) * h > BitmapData::kMaxPixels)
+        throw BitmapDataError("Invalid BitmapData size " + std::to_string(w) + "x" + std::to_string(h));
+}
+
+}  // namespace
+
+std::uint32_t BitmapData::blend(std::uint32_t dst, std::uint32_t src, double coverage) {
+    std::uint32_t sa8 = src >> 24;
+    if (sa8 == 255 && coverage >= 1) return src;
+    double as = sa8 / 255.0 * std::clamp(coverage, 0.0, 1.0);
+    if (as <= 0) return dst;
+    double ad = (dst >> 24) / 255.0;
+    double ao = as + ad * (1 - as);
+    std::uint32_t out = static_cast<std::uint32_t>(ao * 255 + 0.5) << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+        double cs = (src >> shift) & 0xff, cd = (dst >> shift) & 0xff;
+        out |= static_cast<std::uint32_t>(std::clamp((cs * as + cd * ad * (1 - as)) / ao + 0.5, 0.0, 255.0))
+               << shift;
+    }
+    return out;
+}
+
+BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
+    : width_(width), height_(height), transparent_(transparent) {
+    checkSize(width, height);
+    if (!transparent_) fillColor |= 0xFF000000u;
+    pixels_.assign(static_cast<std::size_t>(width) * height, fillColor);
+}
+
+std::shared_ptr<BitmapData> BitmapData::decode(const std::uint8_t* bytes, std::size_t size,
+                                               const std::string& what) {
+    if (!bytes || size == 0 || size > 0x7fffffff) {
+        DisplayLog::error("cannot decode " + what + ": no data");
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    if (!rw) {
+        DisplayLog::error("cannot decode " + what + ": " + SDL_GetError());
+        return nullptr;
+    }
+    // Only the formats the phone runtime loaded; other decoders never see outside bytes.
+    SDL_Surface* raw = nullptr;
+    if (IMG_isPNG(rw))
+        raw = IMG_LoadPNG_RW(rw);
+    else if (IMG_isJPG(rw))
+        raw = IMG_LoadJPG_RW(rw);
+    else if (IMG_isGIF(rw))
+        raw = IMG_LoadGIF_RW(rw);
+    else
+        SDL_SetError("not a PNG, JPEG or GIF picture");
+    SDL_RWclose(rw);
+    if (!raw) {
+        DisplayLog::error("cannot decode " + what + ": " + IMG_GetError());
+        return nullptr;
+    }
+    std::shared_ptr<BitmapData> out;
+    if (raw->w < 1 || raw->h < 1 || raw->w > kMaxSide || raw->h > kMaxSide ||
+        static_cast<long>(raw->w) * raw->h > kMaxPixels) {
+        DisplayLog::error("cannot decode " + what + ": size " + std::to_string(raw->w) + "x" +
+                          std::to_string(raw->h) + " is too large");
+    } else if (SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0)) {
+        out = std::make_shared<BitmapData>(s->w, s->h, true, 0);
+        SDL_LockSurface(s);
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                               y * s->pitch);
+            std::copy(row, row + s->w, out->pixels_.begin() + static_cast<std::ptrdiff_t>(y) * s->w);
+        }
+        SDL_UnlockSurface(s);
+        SDL_FreeSurface(s);
+    } else {
+        DisplayLog::error("cannot decode " + what + ": " + SDL_GetError());
+    }
+    SDL_FreeSurface(raw);
+    return out;
+}
+
+std::shared_ptr<BitmapData> BitmapData::load(const std::string& path) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        DisplayLog::error("cannot open picture " + path);
+        return nullptr;
+    }
+    Sint64 n = SDL_RWsize(rw);
+    std::vector<std::uint8_t> bytes;
+    if (n > 0 && n < (1 << 28)) {
+        bytes.resize(static_cast<std::size_t>(n));
+        bytes.resize(SDL_RWread(rw, bytes.data(), 1, bytes.size()));
+    }
+    SDL_RWclose(rw);
+    return decode(bytes.data(), bytes.size(), path);
+}
+
+std::shared_ptr<BitmapData> BitmapData::placeholder(int width, int height) {
+    width = std::clamp(width, 1, 2048);
+    height = std::clamp(height, 1, 2048);
+    auto b = std::make_shared<BitmapData>(width, height, true, 0xC0808080u);
+    // A darker frame and diagonal so it reads as "missing" rather than as a grey panel.
+    for (int x = 0; x < width; ++x) {
+        b->setPixel32(x, 0, 0xFF404040u);
+        b->setPixel32(x, height - 1, 0xFF404040u);
+    }
+    for (int y = 0; y < height; ++y) {
+        b->setPixel32(0, y, 0xFF404040u);
+        b->setPixel32(width - 1, y, 0xFF404040u);
+        b->setPixel32(y * width / height, y, 0xFF404040u);
+    }
+    return b;
+}
+
+void BitmapData::dispose() {
+    disposed_ = true;
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    width_ = height_ = 0;
+    touch();
+}
+
+std::uint32_t BitmapData::getPixel32(int x, int y) const {
+    if (!inside(x, y)) return 0;
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void BitmapData::setPixel(int x, int y, std::uint32_t rgb) {
+    if (!inside(x, y)) return;
+    auto& p = pixels_[static_cast<std::size_t>(y) * width_ + x];
+    p = (p & 0xFF000000u) | (rgb & 0xFFFFFF);
+    touch();
+}
+
+void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
+    if (!inside(x, y)) return;
+    if (!transparent_) argb |= 0xFF000000u;
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = argb;
+    touch();
+}
+
+void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
+    if (disposed_) return;
+    if (!transparent_) argb |= 0xFF000000u;
+    Rectangle c = Rectangle(std::round(r.x), std::round(r.y), std::round(r.width), std::round(r.height))
+                      .intersection(rect());
+    if (c.isEmpty()) return;
+    for (int y = int(c.y); y < int(c.bottom()); ++y)
+        std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + int(c.x), int(c.width), argb);
+    touch();
+}
+
+void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
+                            bool mergeAlpha) {
+    if (disposed_ || source.disposed_) return;
+    Rectangle sr = Rectangle(std::round(sourceRect.x), std::round(sourceRect.y), std::round(sourceRect.width),
+                             std::round(sourceRect.height))
+                       .intersection(source.rect());
+    if (sr.isEmpty()) return;
+    int dx0 = int(std::round(destPoint.x)) + int(sr.x - std::round(sourceRect.x));
+    int dy0 = int(std::round(destPoint.y)) + int(sr.y - std::round(sourceRect.y));
+    // Copy through a buffer so that a bitmap copying onto itself reads the old pixels.
+    std::vector<std::uint32_t> rowBuf(static_cast<std::size_t>(sr.width));
+    std::vector<std::vector<std::uint32_t>> rows;
+    for (int y = 0; y < int(sr.height); ++y) {
+        int sy = int(sr.y) + y, dy = dy0 + y;
+        if (dy < 0 || dy >= height_) continue;
+        const std::uint32_t* src =
+            source.pixels_.data() + static_cast<std::size_t>(sy) * source.width_ + int(sr.x);
+        std::copy(src, src + rowBuf.size(), rowBuf.begin());
+        for (int x = 0; x < int(sr.width); ++x) {
+            int dx = dx0 + x;
+            if (dx < 0 || dx >= width_) continue;
+            std::uint32_t s = rowBuf[static_cast<std::size_t>(x)];
+            if (!source.transparent_) s |= 0xFF000000u;
+            auto& d = pixels_[static_cast<std::size_t>(dy) * width_ + dx];
+            d = mergeAlpha ? blend(d, s) : s;
+            if (!transparent_) d |= 0xFF000000u;
+        }
+    }
+    touch();
+}
+
+void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const ColorTransform* ct,
+                      const std::optional<Rectangle>& clipRect, bool smoothing) {
+    if (disposed_ || source.disposed_) return;
+    Matrix inv = matrix;
+    if (!inv.invert()) return;
+    Rectangle area = matrix.transformRect(source.rect()).intersection(rect());
+    if (clipRect) area = area.intersection(*clipRect);
+    if (area.isEmpty()) return;
+    int x0 = int(std::floor(area.x)), y0 = int(std::floor(area.y));
+    int x1 = int(std::ceil(area.right())), y1 = int(std::ceil(area.bottom()));
+    auto sample = [&](double sx, double sy) -> std::uint32_t {
+        if (!smoothing) return source.getPixel32(int(std::floor(sx)), int(std::floor(sy)));
+        sx -= 0.5;
+        sy -= 0.5;
+        int ix = int(std::floor(sx)), iy = int(std::floor(sy));
+        double fx = sx - ix, fy = sy - iy;
+        auto px = [&](int x, int y) {
+            return source.getPixel32(std::clamp(x, 0, source.width_ - 1),
+                                     std::clamp(y, 0, source.height_ - 1));
+        };
+        std::uint32_t p[4] = {px(ix, iy), px(ix + 1, iy), px(ix, iy + 1), px(ix + 1, iy + 1)};
+        double w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+        double acc[4] = {0, 0, 0, 0};
+        for (int i = 0; i < 4; ++i) {
+            double a = (p[i] >> 24) / 255.0 * w[i];
+            acc[0] += a;
+            acc[1] += ((p[i] >> 16) & 0xff) * a;
+            acc[2] += ((p[i] >> 8) & 0xff) * a;
+            acc[3] += (p[i] & 0xff) * a;
+        }
+        if (acc[0] <= 0) return 0;
+        auto c = [](double v) { return static_cast<std::uint32_t>(std::clamp(v + 0.5, 0.0, 255.0)); };
+        return (c(acc[0] * 255) << 24) | (c(acc[1] / acc[0]) << 16) | (c(acc[2] / acc[0]) << 8) |
+               c(acc[3] / acc[0]);
+    };
+    for (int y = std::max(y0, 0); y < std::min(y1, height_); ++y) {
+        for (int x = std::max(x0, 0); x < std::min(x1, width_); ++x) {
+            if (clipRect && !clipRect->contains(x + 0.5, y + 0.5)) continue;
+            Point s = inv.transformPoint({x + 0.5, y + 0.5});
+            if (s.x < 0 || s.y < 0 || s.x >= source.width_ || s.y >= source.height_) continue;
+            std::uint32_t c = sample(s.x, s.y);
+            if (!source.transparent_) c |= 0xFF000000u;
+            if (ct) c = ct->apply(c);
+            auto& d = pixels_[static_cast<std::size_t>(y) * width_ + x];
+            d = blend(d, c);
+            if (!transparent_) d |= 0xFF000000u;
+        }
+    }
+    touch();
+}
+
+void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform* ct,
+                      const std::optional<Rectangle>& clipRect, bool smoothing) {
+    if (disposed_) return;
+    RenderContext::drawToBitmap(*this, source, matrix, ct ? *ct : ColorTransform(), clipRect, smoothing);
+    touch();
+}
+
+void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
+    if (disposed_) return;
+    Rectangle c = r.intersection(rect());
+    for (int y = int(c.y); y < int(c.bottom()); ++y)
+        for (int x = int(c.x); x < int(c.right()); ++x) {
+            auto& p = pixels_[static_cast<std::size_t>(y) * width_ + x];
+            p = ct.apply(p);
+            if (!transparent_) p |= 0xFF000000u;
+        }
+    touch();
+}
+
+void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
+                             const BitmapFilter& filter) {
+    if (disposed_ || source.disposed_) return;
+    filter.apply(source, sourceRect, *this, destPoint);
+    touch();
+}
+
+std::shared_ptr<BitmapData> BitmapData::clone() const {
+    if (disposed_) throw BitmapDataError("BitmapData was disposed");
+    auto b = std::make_shared<BitmapData>(width_, height_, transparent_, 0);
+    b->pixels_ = pixels_;
+    return b;
+}
+
+void BitmapData::tile(const BitmapData& t) {
+    if (disposed_ || t.disposed_ || t.width_ == 0 || t.height_ == 0) return;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            pixels_[static_cast<std::size_t>(y) * width_ + x] =
+                t.pixels_[static_cast<std::size_t>(y % t.height_) * t.width_ + (x % t.width_)];
+    touch();
+}
+
+}  // namespace platform::display

@@ -1,0 +1,315 @@
+#include "platform/display/DisplayObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <unordered_set>
+
+#include "platform/display/BitmapFilter.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
+
+namespace platform::display {
+
+namespace {
+
+bool isBroadcastType(const std::string& t) {
+    using events::Event;
+    return t == Event::ENTER_FRAME || t == Event::EXIT_FRAME || t == Event::RENDER || t == Event::ACTIVATE ||
+           t == Event::DEACTIVATE;
+}
+
+// Nodes listening for broadcast events, per type, in order of first listening.
+struct BroadcastRegistry {
+    std::map<std::string, std::vector<DisplayObject*>, std::less<>> byType;
+    std::unordered_set<DisplayObject*> alive;
+};
+
+BroadcastRegistry& registry() {
+    static BroadcastRegistry r;
+    return r;
+}
+
+}  // namespace
+
+DisplayObject::DisplayObject() {
+    registry().alive.insert(this);
+}
+
+DisplayObject::~DisplayObject() {
+    auto& r = registry();
+    r.alive.erase(this);
+    for (auto& [type, list] : r.byType)
+        std::erase(list, this);
+    if (mask_ && mask_->maskOwner_ == this) mask_->maskOwner_ = nullptr;
+    if (maskOwner_ && maskOwner_->mask_.get() == this) maskOwner_->mask_.reset();
+}
+
+void DisplayObject::listenerCountChanged(const std::string& type, std::size_t count) {
+    if (!isBroadcastType(type)) return;
+    auto& list = registry().byType[type];
+    auto it = std::find(list.begin(), list.end(), this);
+    if (count > 0 && it == list.end()) list.push_back(this);
+    if (count == 0 && it != list.end()) list.erase(it);
+}
+
+void DisplayObject::broadcast(events::Event& event, bool onStageOnly) {
+    auto& r = registry();
+    auto found = r.byType.find(event.type());
+    if (found == r.byType.end()) return;
+    std::vector<DisplayObject*> snapshot = found->second;
+    for (DisplayObject* node : snapshot) {
+        // A listener may have destroyed nodes later in the list.
+        if (!r.alive.contains(node)) continue;
+        if (onStageOnly && !node->stage_) continue;
+        auto keep = node->weak_from_this().lock();
+        auto copy = event.clone();
+        node->dispatchEvent(*copy);
+    }
+}
+
+void DisplayObject::setX(double v) {
+    if (!std::isfinite(v)) return;
+    matrix_.tx = v;
+}
+
+void DisplayObject::setY(double v) {
+    if (!std::isfinite(v)) return;
+    matrix_.ty = v;
+}
+
+void DisplayObject::setScaleX(double v) {
+    if (!std::isfinite(v)) return;
+    scaleX_ = v;
+    rebuildMatrix();
+}
+
+void DisplayObject::setScaleY(double v) {
+    if (!std::isfinite(v)) return;
+    scaleY_ = v;
+    rebuildMatrix();
+}
+
+void DisplayObject::setRotation(double degrees) {
+    if (!std::isfinite(degrees)) return;
+    // Kept in -180..180 as the runtime reports it.
+    double r = std::fmod(degrees, 360.0);
+    if (r > 180) r -= 360;
+    if (r < -180) r += 360;
+    rotation_ = r;
+    rebuildMatrix();
+}
+
+void DisplayObject::rebuildMatrix() {
+    double rad = rotation_ * std::numbers::pi / 180.0;
+    double cs = std::cos(rad), sn = std::sin(rad);
+    matrix_.a = scaleX_ * cs;
+    matrix_.b = scaleX_ * sn;
+    matrix_.c = -scaleY_ * sn;
+    matrix_.d = scaleY_ * cs;
+}
+
+void DisplayObject::setTransformMatrix(const Matrix& m) {
+    matrix_ = m;
+    scaleX_ = std::hypot(m.a, m.b);
+    scaleY_ = std::hypot(m.c, m.d);
+    if (m.determinant() < 0) scaleY_ = -scaleY_;
+    rotation_ = std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
+}
+
+void DisplayObject::setColorTransform(const ColorTransform& ct) {
+    colorTransform_ = ct;
+    invalidate();
+}
+
+void DisplayObject::setAlpha(double v) {
+    if (std::isnan(v)) return;
+    alpha_ = std::clamp(v, 0.0, 1.0);
+}
+
+void DisplayObject::setVisible(bool v) {
+    visible_ = v;
+}
+
+Matrix DisplayObject::localMatrix() const {
+    if (!scrollRect_) return matrix_;
+    Matrix m(1, 0, 0, 1, -scrollRect_->x, -scrollRect_->y);
+    m.concat(matrix_);
+    return m;
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+    Matrix m = localMatrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_)
+        m.concat(p->localMatrix());
+    return m;
+}
+
+ColorTransform DisplayObject::concatenatedColorTransform() const {
+    ColorTransform ct;
+    std::vector<const DisplayObject*> chain;
+    for (const DisplayObject* p = this; p; p = p->parent_)
+        chain.push_back(p);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        ColorTransform own = (*it)->colorTransform_;
+        own.alphaMultiplier *= (*it)->alpha_;
+        ct.concat(own);
+    }
+    return ct;
+}
+
+DisplayObject* DisplayObject::root() const {
+    const DisplayObject* n = this;
+    while (n->parent_)
+        n = n->parent_;
+    return const_cast<DisplayObject*>(n);
+}
+
+events::EventDispatcher* DisplayObject::eventParent() const {
+    return parent_;
+}
+
+std::vector<std::shared_ptr<BitmapFilter>> DisplayObject::filters() const {
+    std::vector<std::shared_ptr<BitmapFilter>> out;
+    for (auto& f : filters_)
+        out.push_back(f ? f->clone() : nullptr);
+    return out;
+}
+
+void DisplayObject::setFilters(const std::vector<std::shared_ptr<BitmapFilter>>& f) {
+    filters_.clear();
+    for (auto& x : f)
+        if (x) filters_.push_back(x->clone());
+    invalidate();
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
+    if (m.get() == this) return;
+    if (mask_ && mask_->maskOwner_ == this) mask_->maskOwner_ = nullptr;
+    mask_ = std::move(m);
+    if (mask_) {
+        if (mask_->maskOwner_ && mask_->maskOwner_ != this) mask_->maskOwner_->mask_.reset();
+        mask_->maskOwner_ = this;
+    }
+}
+
+void DisplayObject::setScrollRect(std::optional<Rectangle> r) {
+    if (r && (!std::isfinite(r->x) || !std::isfinite(r->y) || !std::isfinite(r->width) ||
+              !std::isfinite(r->height)))
+        return;
+    scrollRect_ = r;
+}
+
+Rectangle DisplayObject::localBounds() const {
+    Rectangle b = contentBounds();
+    if (scrollRect_) b = b.intersection(*scrollRect_);
+    if (mask_) b = b.intersection(mask_->getBounds(this));
+    return b;
+}
+
+Rectangle DisplayObject::getBounds(const DisplayObject* space) const {
+    Rectangle b = localBounds();
+    // An empty node still has a position: a zero-size rectangle at its origin.
+    if (b.isEmpty()) b = Rectangle(0, 0, 0, 0);
+    if (space == this) return b;
+    Matrix m = concatenatedMatrix();
+    if (space) m.concat(space->concatenatedMatrix().inverted());
+    return m.transformRect(b);
+}
+
+double DisplayObject::width() const {
+    Rectangle b = localBounds();
+    if (b.isEmpty()) return 0;
+    return localMatrix().transformRect(b).width;
+}
+
+double DisplayObject::height() const {
+    Rectangle b = localBounds();
+    if (b.isEmpty()) return 0;
+    return localMatrix().transformRect(b).height;
+}
+
+void DisplayObject::setWidth(double v) {
+    if (!std::isfinite(v)) return;
+    Rectangle b = localBounds();
+    if (b.width <= 0) return;
+    double sign = scaleX_ < 0 ? -1 : 1;
+    setScaleX(sign * v / b.width);
+}
+
+void DisplayObject::setHeight(double v) {
+    if (!std::isfinite(v)) return;
+    Rectangle b = localBounds();
+    if (b.height <= 0) return;
+    double sign = scaleY_ < 0 ? -1 : 1;
+    setScaleY(sign * v / b.height);
+}
+
+Point DisplayObject::localToGlobal(const Point& p) const {
+    return concatenatedMatrix().transformPoint(p);
+}
+
+Point DisplayObject::globalToLocal(const Point& p) const {
+    Matrix m = concatenatedMatrix();
+    if (!m.invert()) return {0, 0};
+    return m.transformPoint(p);
+}
+
+double DisplayObject::mouseX() const {
+    if (!stage_) return 0;
+    return globalToLocal({stage_->pointerX(), stage_->pointerY()}).x;
+}
+
+double DisplayObject::mouseY() const {
+    if (!stage_) return 0;
+    return globalToLocal({stage_->pointerX(), stage_->pointerY()}).y;
+}
+
+bool DisplayObject::clipAccepts(const Point& local) const {
+    if (scrollRect_ && !scrollRect_->containsPoint(local)) return false;
+    if (mask_) {
+        // The mask is tested in its own space, wherever it sits in the tree.
+        Point inMask = mask_->globalToLocal(localToGlobal(local));
+        if (!mask_->hitTestLocal(inMask)) return false;
+    }
+    return true;
+}
+
+bool DisplayObject::hitTestLocal(const Point& local) const {
+    if (!clipAccepts(local)) return false;
+    return hitContent(local);
+}
+
+DisplayObject* DisplayObject::hitInteractive(const Point& parentPoint) {
+    if (!visible_ || isMask()) return nullptr;
+    Matrix inv = localMatrix();
+    if (!inv.invert()) return nullptr;
+    Point local = inv.transformPoint(parentPoint);
+    if (!mouseEnabled_ || !isInteractive()) return nullptr;
+    return hitTestLocal(local) ? this : nullptr;
+}
+
+bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
+    if (!shapeFlag) {
+        Rectangle b = getBounds(nullptr);
+        return stageX >= b.x && stageY >= b.y && stageX <= b.right() && stageY <= b.bottom() && !b.isEmpty();
+    }
+    Point local = globalToLocal({stageX, stageY});
+    return hitTestLocal(local);
+}
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+    return getBounds(nullptr).intersects(other.getBounds(nullptr));
+}
+
+void DisplayObject::render(RenderContext&, const Matrix&, const ColorTransform&) const {}
+
+void DisplayObject::setStageInternal(Stage* s) {
+    Stage* old = stage_;
+    if (old == s) return;
+    stage_ = s;
+    onStageChanged(old, s);
+}
+
+}  // namespace platform::display

@@ -1,0 +1,179 @@
+#pragma once
+// Base of every node of the display tree: placement, appearance, bounds, coordinate conversion
+// and hit testing. Nodes are held by std::shared_ptr; parent and stage are plain back pointers
+// that are cleared on removal.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/ColorTransform.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/Point.h"
+#include "platform/display/Rectangle.h"
+#include "platform/events/EventDispatcher.h"
+
+namespace platform::display {
+
+class BitmapFilter;
+class DisplayObjectContainer;
+class RenderContext;
+class Stage;
+
+class DisplayObject : public events::EventDispatcher {
+  public:
+    DisplayObject();
+    ~DisplayObject() override;
+
+    std::shared_ptr<DisplayObject> sharedFromThis() {
+        return std::static_pointer_cast<DisplayObject>(shared_from_this());
+    }
+
+    // Placement. rotation is in degrees; scales may be negative (mirroring).
+    double x() const { return matrix_.tx; }
+    void setX(double v);
+    double y() const { return matrix_.ty; }
+    void setY(double v);
+    double scaleX() const { return scaleX_; }
+    void setScaleX(double v);
+    double scaleY() const { return scaleY_; }
+    void setScaleY(double v);
+    double rotation() const { return rotation_; }
+    void setRotation(double degrees);
+    // On-screen size in the parent's space; setting it scales the node.
+    double width() const;
+    virtual void setWidth(double v);
+    double height() const;
+    virtual void setHeight(double v);
+
+    // The transform into the parent's space; setting it updates x, y, scale and rotation.
+    const Matrix& transformMatrix() const { return matrix_; }
+    void setTransformMatrix(const Matrix& m);
+    const ColorTransform& colorTransform() const { return colorTransform_; }
+    void setColorTransform(const ColorTransform& ct);
+    // The matrix from this node's space to the stage (or the root when off the stage).
+    Matrix concatenatedMatrix() const;
+    ColorTransform concatenatedColorTransform() const;
+
+    double alpha() const { return alpha_; }
+    void setAlpha(double v);
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& blendMode() const { return blendMode_; }
+    void setBlendMode(std::string m) { blendMode_ = std::move(m); }
+    bool cacheAsBitmap() const { return cacheAsBitmap_; }
+    void setCacheAsBitmap(bool v) { cacheAsBitmap_ = v; }
+
+    DisplayObjectContainer* parent() const { return parent_; }
+    Stage* stage() const { return stage_; }
+    DisplayObject* root() const;
+    events::EventDispatcher* eventParent() const override;
+
+    // Filters are copied in and out: changing the returned list changes nothing until set back.
+    std::vector<std::shared_ptr<BitmapFilter>> filters() const;
+    void setFilters(const std::vector<std::shared_ptr<BitmapFilter>>& f);
+    const std::vector<std::shared_ptr<BitmapFilter>>& filtersRef() const { return filters_; }
+
+    // Only the parts of this node under the mask's shape show and take the pointer.
+    const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
+    void setMask(std::shared_ptr<DisplayObject> m);
+    bool isMask() const { return maskOwner_ != nullptr; }
+    // Clips to the rectangle and shows its top-left corner at the node's origin.
+    const std::optional<Rectangle>& scrollRect() const { return scrollRect_; }
+    void setScrollRect(std::optional<Rectangle> r);
+
+    // Pointer handling (the interactive-object part of the runtime).
+    bool mouseEnabled() const { return mouseEnabled_; }
+    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    bool doubleClickEnabled() const { return doubleClickEnabled_; }
+    void setDoubleClickEnabled(bool v) { doubleClickEnabled_ = v; }
+    bool tabEnabled() const { return tabEnabled_; }
+    void setTabEnabled(bool v) { tabEnabled_ = v; }
+    bool focusRect() const { return focusRect_; }
+    void setFocusRect(bool v) { focusRect_ = v; }
+    // Shapes and bitmaps are not: hits on them go to the nearest interactive ancestor.
+    virtual bool isInteractive() const { return false; }
+    // Nodes that take the keyboard focus when pressed (input text fields).
+    virtual bool acceptsFocus() const { return false; }
+    // Typed text and editing keys delivered to the focused node after its events were not prevented.
+    virtual void receiveText(const std::string& text) { (void)text; }
+    // A press on the node at a local point, after its mouse-down event.
+    virtual void receivePress(const Point& local) { (void)local; }
+    virtual void receiveKey(std::uint32_t keyCode, bool ctrl, bool shift) {
+        (void)keyCode;
+        (void)ctrl;
+        (void)shift;
+    }
+
+    // Bounds of this node and its visible children in the space of `space` (nullptr: own space).
+    Rectangle getBounds(const DisplayObject* space) const;
+    Rectangle getRect(const DisplayObject* space) const { return getBounds(space); }
+    Point localToGlobal(const Point& p) const;
+    Point globalToLocal(const Point& p) const;
+    // Pointer position in this node's space.
+    double mouseX() const;
+    double mouseY() const;
+
+    // Stage coordinates. shapeFlag tests the drawn shape rather than the bounding box.
+    bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
+    bool hitTestObject(const DisplayObject& other) const;
+
+    // Matrix into the parent's space including the scroll rectangle's offset.
+    Matrix localMatrix() const;
+
+    // --- used by containers, the stage, input routing and drawing ---
+    // Own content (graphics, pixels, text) in local space, not counting children.
+    virtual Rectangle contentBounds() const { return {}; }
+    // Local bounds of content and visible children, clipped by scroll rectangle and mask.
+    virtual Rectangle localBounds() const;
+    // Shape hit of content and children in local space (ignores mouse enabling).
+    virtual bool hitTestLocal(const Point& local) const;
+    virtual bool hitContent(const Point& local) const { return contentBounds().containsPoint(local); }
+    // Deepest interactive node under a point given in the parent's space, honouring mouse enabling.
+    virtual DisplayObject* hitInteractive(const Point& parentPoint);
+    // True when scroll rectangle and mask let a local point through.
+    bool clipAccepts(const Point& local) const;
+    // Draws this node; `m` maps local space to the target.
+    virtual void render(RenderContext& ctx, const Matrix& m, const ColorTransform& ct) const;
+    // Bumped whenever something that changes the drawing changes.
+    std::uint64_t revision() const { return revision_; }
+
+    void setStageInternal(Stage* s);
+    void setParentInternal(DisplayObjectContainer* p) { parent_ = p; }
+
+    // Sends a broadcast event (enter frame, render, activate...) to every listening node.
+    static void broadcast(events::Event& event, bool onStageOnly = false);
+
+  protected:
+    void listenerCountChanged(const std::string& type, std::size_t count) override;
+    void invalidate() { ++revision_; }
+    virtual void onStageChanged(Stage*, Stage*) {}
+
+  private:
+    void rebuildMatrix();
+
+    Matrix matrix_;
+    double scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+    ColorTransform colorTransform_;
+    double alpha_ = 1;
+    bool visible_ = true;
+    std::string name_;
+    std::string blendMode_ = "normal";
+    bool cacheAsBitmap_ = false;
+    DisplayObjectContainer* parent_ = nullptr;
+    Stage* stage_ = nullptr;
+    std::vector<std::shared_ptr<BitmapFilter>> filters_;
+    std::shared_ptr<DisplayObject> mask_;
+    DisplayObject* maskOwner_ = nullptr;
+    std::optional<Rectangle> scrollRect_;
+    bool mouseEnabled_ = true;
+    bool doubleClickEnabled_ = false;
+    bool tabEnabled_ = false;
+    bool focusRect_ = false;
+    std::uint64_t revision_ = 1;
+};
+
+}  // namespace platform::display

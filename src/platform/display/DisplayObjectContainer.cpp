@@ -1,0 +1,204 @@
+#include "platform/display/DisplayObjectContainer.h"
+
+#include <algorithm>
+
+#include "platform/display/RenderContext.h"
+#include "platform/display/Stage.h"
+
+namespace platform::display {
+
+namespace {
+
+void sendStageEvent(DisplayObject& node, const char* type) {
+    events::Event e(type);
+    node.dispatchEvent(e);
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&node)) {
+        // Copy: listeners may rearrange the children.
+        auto kids = c->children();
+        for (auto& k : kids)
+            if (k && k->parent() == c) sendStageEvent(*k, type);
+    }
+}
+
+}  // namespace
+
+DisplayObjectContainer::~DisplayObjectContainer() {
+    // Children that live on elsewhere must not point back at us.
+    for (auto& c : children_) {
+        if (c->parent() != this) continue;
+        c->setParentInternal(nullptr);
+        c->setStageInternal(nullptr);
+    }
+}
+
+DisplayObjectContainer::Ptr DisplayObjectContainer::addChild(Ptr child) {
+    if (!child) return nullptr;
+    int n = numChildren();
+    if (child->parent() == this) n -= 1;
+    return addChildAt(std::move(child), n);
+}
+
+DisplayObjectContainer::Ptr DisplayObjectContainer::addChildAt(Ptr child, int index) {
+    if (!child || child.get() == this) return nullptr;
+    if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get());
+        asContainer && asContainer->contains(this))
+        return nullptr;
+    if (child->parent() == this) {
+        int cur = getChildIndex(child.get());
+        index = std::clamp(index, 0, numChildren() - 1);
+        if (cur != index) {
+            children_.erase(children_.begin() + cur);
+            children_.insert(children_.begin() + index, child);
+        }
+        return child;
+    }
+    if (auto* old = child->parent()) old->removeChild(child.get());
+    index = std::clamp(index, 0, numChildren());
+    attach(child, static_cast<std::size_t>(index));
+    return child;
+}
+
+void DisplayObjectContainer::attach(const Ptr& child, std::size_t index) {
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
+    child->setParentInternal(this);
+    auto keep = child;
+    events::Event added(events::Event::ADDED, true);
+    child->dispatchEvent(added);
+    if (stage() && child->parent() == this) {
+        child->setStageInternal(stage());
+        sendStageEvent(*child, events::Event::ADDED_TO_STAGE);
+    }
+}
+
+DisplayObjectContainer::Ptr DisplayObjectContainer::detach(std::size_t index) {
+    Ptr child = children_[index];
+    events::Event removed(events::Event::REMOVED, true);
+    child->dispatchEvent(removed);
+    if (child->stage()) sendStageEvent(*child, events::Event::REMOVED_FROM_STAGE);
+    // Listeners may have moved it already.
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) children_.erase(it);
+    if (child->parent() == this) {
+        child->setParentInternal(nullptr);
+        child->setStageInternal(nullptr);
+    }
+    return child;
+}
+
+DisplayObjectContainer::Ptr DisplayObjectContainer::removeChild(const DisplayObject* child) {
+    int i = getChildIndex(child);
+    if (i < 0) return nullptr;
+    return detach(static_cast<std::size_t>(i));
+}
+
+DisplayObjectContainer::Ptr DisplayObjectContainer::removeChildAt(int index) {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    return detach(static_cast<std::size_t>(index));
+}
+
+void DisplayObjectContainer::removeChildren(int begin, int end) {
+    begin = std::max(begin, 0);
+    end = std::min(end, numChildren() - 1);
+    for (int i = end; i >= begin; --i)
+        if (i < numChildren()) removeChildAt(i);
+}
+
+DisplayObjectContainer::Ptr DisplayObjectContainer::getChildAt(int index) const {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+DisplayObjectContainer::Ptr DisplayObjectContainer::getChildByName(std::string_view name) const {
+    for (auto& c : children_)
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
+int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == child) return static_cast<int>(i);
+    return -1;
+}
+
+bool DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
+    int cur = getChildIndex(child);
+    if (cur < 0 || index < 0 || index >= numChildren()) return false;
+    Ptr p = children_[static_cast<std::size_t>(cur)];
+    children_.erase(children_.begin() + cur);
+    children_.insert(children_.begin() + index, p);
+    return true;
+}
+
+bool DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
+    return swapChildrenAt(getChildIndex(a), getChildIndex(b));
+}
+
+bool DisplayObjectContainer::swapChildrenAt(int a, int b) {
+    if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren()) return false;
+    std::swap(children_[static_cast<std::size_t>(a)], children_[static_cast<std::size_t>(b)]);
+    return true;
+}
+
+bool DisplayObjectContainer::contains(const DisplayObject* node) const {
+    for (const DisplayObject* n = node; n; n = n->parent())
+        if (n == this) return true;
+    return false;
+}
+
+void DisplayObjectContainer::onStageChanged(Stage*, Stage* newStage) {
+    for (auto& c : children_)
+        c->setStageInternal(newStage);
+}
+
+Rectangle DisplayObjectContainer::localBounds() const {
+    Rectangle b = contentBounds();
+    for (auto& c : children_) {
+        if (!c->visible() || c->isMask()) continue;
+        Rectangle cb = c->localBounds();
+        if (cb.isEmpty()) continue;
+        b = b.unite(c->localMatrix().transformRect(cb));
+    }
+    if (scrollRect()) b = b.intersection(*scrollRect());
+    if (mask()) b = b.intersection(mask()->getBounds(this));
+    return b;
+}
+
+bool DisplayObjectContainer::hitTestLocal(const Point& local) const {
+    if (!clipAccepts(local)) return false;
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        const auto& c = *it;
+        if (!c->visible() || c->isMask()) continue;
+        Matrix inv = c->localMatrix();
+        if (!inv.invert()) continue;
+        if (c->hitTestLocal(inv.transformPoint(local))) return true;
+    }
+    return hitContent(local);
+}
+
+DisplayObject* DisplayObjectContainer::hitInteractive(const Point& parentPoint) {
+    if (!visible() || isMask()) return nullptr;
+    Matrix inv = localMatrix();
+    if (!inv.invert()) return nullptr;
+    Point local = inv.transformPoint(parentPoint);
+    if (!clipAccepts(local)) return nullptr;
+    if (!mouseChildren()) return (mouseEnabled() && hitTestLocal(local)) ? this : nullptr;
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        DisplayObject* c = it->get();
+        if (!c->visible() || c->isMask()) continue;
+        if (c->isInteractive()) {
+            if (DisplayObject* t = c->hitInteractive(local)) return t;
+        } else if (mouseEnabled()) {
+            Matrix ci = c->localMatrix();
+            if (ci.invert() && c->hitTestLocal(ci.transformPoint(local))) return this;
+        }
+    }
+    if (mouseEnabled() && hitContent(local)) return this;
+    return nullptr;
+}
+
+void DisplayObjectContainer::render(RenderContext& ctx, const Matrix& m, const ColorTransform& ct) const {
+    for (auto& c : children_)
+        ctx.drawNode(*c, m, ct);
+}
+
+}  // namespace platform::display

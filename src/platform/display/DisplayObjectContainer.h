@@ -1,0 +1,63 @@
+#pragma once
+// A node with ordered children (index 0 at the bottom). The container owns its children.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+
+namespace platform::display {
+
+class DisplayObjectContainer : public DisplayObject {
+  public:
+    using Ptr = std::shared_ptr<DisplayObject>;
+    ~DisplayObjectContainer() override;
+
+    // Adding a node that has a parent moves it. Adding an ancestor of this node, or the node
+    // itself, is refused (returns nullptr) instead of making a cycle.
+    Ptr addChild(Ptr child);
+    Ptr addChildAt(Ptr child, int index);
+    // Returns nullptr when the node is not a child.
+    Ptr removeChild(const DisplayObject* child);
+    Ptr removeChildAt(int index);
+    void removeChildren(int begin = 0, int end = 0x7fffffff);
+    // nullptr when out of range.
+    Ptr getChildAt(int index) const;
+    // First child with the name, in index order.
+    Ptr getChildByName(std::string_view name) const;
+    // -1 when not a child.
+    int getChildIndex(const DisplayObject* child) const;
+    bool setChildIndex(const DisplayObject* child, int index);
+    bool swapChildren(const DisplayObject* a, const DisplayObject* b);
+    bool swapChildrenAt(int a, int b);
+    // True for the node itself and every descendant.
+    bool contains(const DisplayObject* node) const;
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    const std::vector<Ptr>& children() const { return children_; }
+
+    // false makes hits on descendants target this container.
+    bool mouseChildren() const { return mouseChildren_; }
+    void setMouseChildren(bool v) { mouseChildren_ = v; }
+    bool tabChildren() const { return tabChildren_; }
+    void setTabChildren(bool v) { tabChildren_ = v; }
+
+    bool isInteractive() const override { return true; }
+    Rectangle localBounds() const override;
+    bool hitTestLocal(const Point& local) const override;
+    DisplayObject* hitInteractive(const Point& parentPoint) override;
+    void render(RenderContext& ctx, const Matrix& m, const ColorTransform& ct) const override;
+
+  protected:
+    void onStageChanged(Stage* oldStage, Stage* newStage) override;
+
+  private:
+    void attach(const Ptr& child, std::size_t index);
+    Ptr detach(std::size_t index);
+
+    std::vector<Ptr> children_;
+    bool mouseChildren_ = true;
+    bool tabChildren_ = true;
+};
+
+}  // namespace platform::display

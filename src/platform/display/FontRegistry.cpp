@@ -1,0 +1,119 @@
+#include "platform/display/FontRegistry.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/display/DisplayLog.h"
+
+namespace platform::display {
+
+FontRegistry& FontRegistry::instance() {
+    static FontRegistry r;
+    return r;
+}
+
+const char* FontRegistry::defaultFallbackPath() {
+    return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+}
+
+FontRegistry::FontRegistry() : fallbackPath_(defaultFallbackPath()) {
+    ttfReady_ = TTF_WasInit() || TTF_Init() == 0;
+    if (!ttfReady_) DisplayLog::error(std::string("cannot start the font engine: ") + TTF_GetError());
+}
+
+FontRegistry::~FontRegistry() {
+    for (auto& [f, gl] : glyphs_)
+        for (auto& [cp, g] : gl)
+            if (g.image) SDL_FreeSurface(g.image);
+    // TTF may already be shut down at exit; fonts are freed by the process ending then.
+    if (TTF_WasInit())
+        for (auto& [k, f] : open_)
+            if (f) TTF_CloseFont(f);
+}
+
+bool FontRegistry::registerFont(const std::string& name, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        DisplayLog::error("font " + name + ": cannot open " + path);
+        return false;
+    }
+    Source s{path, nullptr};
+    TTF_Font* probe = open(s, 12);
+    if (!probe) {
+        DisplayLog::error("font " + name + ": " + path + " is not a font");
+        return false;
+    }
+    TTF_CloseFont(probe);
+    sources_[name] = s;
+    return true;
+}
+
+bool FontRegistry::registerFontBytes(const std::string& name, std::vector<std::uint8_t> bytes) {
+    Source s{"", std::make_shared<std::vector<std::uint8_t>>(std::move(bytes))};
+    TTF_Font* probe = open(s, 12);
+    if (!probe) {
+        DisplayLog::error("font " + name + ": data is not a font");
+        return false;
+    }
+    TTF_CloseFont(probe);
+    sources_[name] = s;
+    return true;
+}
+
+TTF_Font* FontRegistry::open(const Source& src, int size) {
+    if (!ttfReady_) return nullptr;
+    if (src.bytes) {
+        if (src.bytes->empty() || src.bytes->size() > 0x7fffffff) return nullptr;
+        SDL_RWops* rw = SDL_RWFromConstMem(src.bytes->data(), static_cast<int>(src.bytes->size()));
+        return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+    }
+    return TTF_OpenFont(src.path.c_str(), size);
+}
+
+TTF_Font* FontRegistry::font(const std::string& name, int size, bool bold, bool italic) {
+    size = std::clamp(size, 1, 512);
+    int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+    std::string key = sources_.contains(name) ? name : std::string();
+    auto k = std::make_tuple(key, size, style);
+    if (auto it = open_.find(k); it != open_.end()) return it->second;
+    TTF_Font* f = nullptr;
+    if (!key.empty()) f = open(sources_[key], size);
+    if (!f) f = open(Source{fallbackPath_, nullptr}, size);
+    if (!f) {
+        DisplayLog::error("no font available for " + name + " (fallback " + fallbackPath_ + ")");
+        open_[k] = nullptr;
+        return nullptr;
+    }
+    TTF_SetFontStyle(f, style);
+    open_[k] = f;
+    return f;
+}
+
+const FontRegistry::Glyph& FontRegistry::glyph(TTF_Font* font, char32_t cp) {
+    auto& cache = glyphs_[font];
+    if (auto it = cache.find(cp); it != cache.end()) return it->second;
+    Glyph g;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+    // Outside the basic plane SDL_ttf 2.0 falls back to the 32-bit calls.
+    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv) == 0) {
+        g.advance = adv;
+        g.minX = minx;
+        if (cp > 32 && cp != 0x3000) {
+            SDL_Color white{255, 255, 255, 255};
+            g.image = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), white);
+        }
+    } else {
+        g.advance = TTF_FontHeight(font) / 2;
+    }
+    return cache.emplace(cp, g).first->second;
+}
+
+FontRegistry::Metrics FontRegistry::metrics(TTF_Font* font) {
+    if (!font) return {10, 2, 12};
+    return {TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontHeight(font)};
+}
+
+}  // namespace platform::display

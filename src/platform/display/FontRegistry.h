@@ -1,0 +1,59 @@
+#pragma once
+// Fonts by registered name (the game's embedded fonts) over SDL2_ttf, with a glyph cache.
+// A name that was never registered draws with the fallback font, which covers Chinese.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
+
+namespace platform::display {
+
+class FontRegistry {
+  public:
+    struct Glyph {
+        int advance = 0;
+        SDL_Surface* image = nullptr;  // white on transparent; nullptr for blanks
+        int minX = 0;
+    };
+    struct Metrics {
+        int ascent = 0, descent = 0, height = 0;
+    };
+
+    static FontRegistry& instance();
+    ~FontRegistry();
+
+    // false (logged) when the file or bytes are not a font.
+    bool registerFont(const std::string& name, const std::string& path);
+    bool registerFontBytes(const std::string& name, std::vector<std::uint8_t> bytes);
+    bool has(const std::string& name) const { return sources_.contains(name); }
+    void setFallback(const std::string& path) { fallbackPath_ = path; }
+    static const char* defaultFallbackPath();
+
+    // nullptr only when not even the fallback opens.
+    TTF_Font* font(const std::string& name, int size, bool bold, bool italic);
+    const Glyph& glyph(TTF_Font* font, char32_t cp);
+    Metrics metrics(TTF_Font* font);
+
+  private:
+    FontRegistry();
+    struct Source {
+        std::string path;
+        std::shared_ptr<std::vector<std::uint8_t>> bytes;
+    };
+    TTF_Font* open(const Source& src, int size);
+
+    bool ttfReady_ = false;
+    std::map<std::string, Source> sources_;
+    std::string fallbackPath_;
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;
+    std::unordered_map<TTF_Font*, std::unordered_map<char32_t, Glyph>> glyphs_;
+};
+
+}  // namespace platform::display

@@ -1,0 +1,122 @@
+#pragma once
+// Draws display nodes through an SDL renderer (window, or software on a surface). Keeps the
+// textures of bitmaps, rasterised graphics and filtered nodes between frames, and skips what is
+// hidden, fully transparent or off the target. Rectangular masks clip; other masks cut exactly.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/display/ColorTransform.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/Rectangle.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform::display {
+
+class BitmapData;
+class DisplayObject;
+class Graphics;
+class Stage;
+
+class RenderContext {
+  public:
+    struct Stats {
+        int drawn = 0;   // textured or filled quads sent to SDL
+        int culled = 0;  // leaves skipped as off-target, hidden or transparent
+        int uploads = 0;
+    };
+
+    RenderContext(SDL_Renderer* renderer, int width, int height);
+    ~RenderContext();
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    void setSize(int width, int height);
+    // Clears with the stage colour and draws its children.
+    void drawStage(const Stage& stage);
+    void beginFrame();
+    void endFrame();
+    const Stats& stats() const { return stats_; }
+
+    // `parent` maps the node's parent space to the target.
+    void drawNode(const DisplayObject& node, const Matrix& parent, const ColorTransform& parentCt,
+                  bool ownTransform = true);
+    void drawBitmap(const BitmapData& bmp, const Rectangle& src, const Matrix& m, const ColorTransform& ct,
+                    bool smoothing);
+    void drawGraphics(const DisplayObject* owner, const Graphics& g, const Matrix& m,
+                      const ColorTransform& ct);
+
+    // Renders `source` (ignoring its own placement) into the pixels of `target`.
+    static void drawToBitmap(BitmapData& target, const DisplayObject& source, const Matrix& m,
+                             const ColorTransform& ct, const std::optional<Rectangle>& clip, bool smoothing);
+
+  private:
+    struct TextureEntry {
+        std::weak_ptr<const BitmapData> owner;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        std::uint64_t lastUsed = 0;
+        bool smoothing = false;
+    };
+    struct RasterEntry {
+        std::weak_ptr<const DisplayObject> owner;
+        std::uint64_t revision = 0;
+        double scale = 0;
+        std::shared_ptr<BitmapData> bitmap;
+        Rectangle area;
+        std::uint64_t lastUsed = 0;
+    };
+    struct FilterEntry {
+        std::weak_ptr<const DisplayObject> owner;
+        std::uint64_t signature = 0;
+        std::shared_ptr<BitmapData> bitmap;
+        Matrix placement;  // bitmap space to the node's target space
+        std::uint64_t lastUsed = 0;
+    };
+
+    struct TintEntry {
+        std::weak_ptr<const BitmapData> owner;
+        std::uint64_t version = 0;
+        ColorTransform ct;
+        std::shared_ptr<BitmapData> copy;
+        std::uint64_t lastUsed = 0;
+    };
+    struct MaskEntry {
+        std::weak_ptr<const DisplayObject> owner;
+        std::uint64_t signature = 0;
+        std::vector<std::uint8_t> cover;
+        std::uint64_t lastUsed = 0;
+    };
+
+    bool rectangularMask(const DisplayObject& mask, const Matrix& toTarget, Rectangle& out) const;
+    void drawMasked(const DisplayObject& node, const Matrix& m, const ColorTransform& ct,
+                    const Matrix& maskToTarget);
+    SDL_Texture* textureFor(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
+                            bool smoothing);
+    void drawTextured(SDL_Texture* tex, const Rectangle& src, const Matrix& m, const ColorTransform& ct);
+    void drawFiltered(const DisplayObject& node, const Matrix& m, const ColorTransform& ct);
+    bool pushClip(const Rectangle& targetRect);
+    void popClip();
+    bool offTarget(const Rectangle& targetRect) const;
+
+    SDL_Renderer* renderer_;
+    int width_, height_;
+    std::uint64_t frame_ = 0;
+    Stats stats_;
+    std::unordered_map<const BitmapData*, TextureEntry> textures_;
+    std::unordered_map<const DisplayObject*, RasterEntry> rasters_;
+    std::unordered_map<const DisplayObject*, FilterEntry> filtered_;
+    std::unordered_map<const DisplayObject*, MaskEntry> masks_;
+    std::unordered_map<const BitmapData*, TintEntry> tints_;
+    // Temporary bitmaps made during this frame (colour-offset copies) that must outlive their draws.
+    std::vector<std::shared_ptr<BitmapData>> frameTemps_;
+    std::vector<Rectangle> clips_;
+};
+
+}  // namespace platform::display

@@ -1,0 +1,184 @@
+#include "platform/events/EventDispatcher.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+namespace platform::events {
+
+namespace {
+EventDispatcher::ErrorHandler& errorHandler() {
+    static EventDispatcher::ErrorHandler h;
+    return h;
+}
+
+void reportError(const std::string& type, const std::string& what) {
+    if (errorHandler())
+        errorHandler()(type, what);
+    else
+        std::fprintf(stderr, "[events] listener of \"%s\" failed: %s\n", type.c_str(), what.c_str());
+}
+
+ListenerId nextListenerId() {
+    static ListenerId next = 0;
+    return ++next;
+}
+}  // namespace
+
+void EventDispatcher::setErrorHandler(ErrorHandler h) {
+    errorHandler() = std::move(h);
+}
+
+EventDispatcher::~EventDispatcher() {
+    for (auto& [type, list] : listeners_)
+        for (auto& e : list)
+            e->removed = true;
+}
+
+ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, bool useCapture,
+                                             int priority, bool) {
+    Key k;
+    k.id = nextListenerId();
+    addKeyed(type, k, std::move(fn), useCapture, priority);
+    return k.id;
+}
+
+void EventDispatcher::removeEventListener(const std::string& type, ListenerId id, bool useCapture) {
+    Key k;
+    k.id = id;
+    removeKeyed(type, k, useCapture);
+}
+
+void EventDispatcher::addKeyed(const std::string& type, const Key& key, Listener fn, bool capture,
+                               int priority) {
+    if (!fn) return;
+    auto& list = listeners_[type];
+    for (auto& e : list) {
+        // Same key and phase: the runtime keeps the first registration.
+        if (!e->removed && e->key == key && e->capture == capture) return;
+    }
+    auto entry = std::make_shared<Entry>(Entry{key, std::move(fn), capture, priority, nextOrder_++});
+    // Higher priority first; equal priority in order of adding.
+    auto at = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e->priority < priority; });
+    list.insert(at, std::move(entry));
+    listenerCountChanged(type, countOf(type));
+}
+
+void EventDispatcher::removeKeyed(const std::string& type, const Key& key, bool capture) {
+    auto it = listeners_.find(type);
+    if (it == listeners_.end()) return;
+    auto& list = it->second;
+    for (auto e = list.begin(); e != list.end(); ++e) {
+        if ((*e)->key == key && (*e)->capture == capture) {
+            (*e)->removed = true;
+            list.erase(e);
+            break;
+        }
+    }
+    if (list.empty()) listeners_.erase(it);
+    listenerCountChanged(type, countOf(type));
+}
+
+void EventDispatcher::removeListenersOf(const void* owner) {
+    if (!owner) return;
+    std::vector<std::string> touched;
+    for (auto it = listeners_.begin(); it != listeners_.end();) {
+        auto& list = it->second;
+        auto before = list.size();
+        std::erase_if(list, [&](const auto& e) {
+            if (e->key.owner != owner) return false;
+            e->removed = true;
+            return true;
+        });
+        if (list.size() != before) touched.push_back(it->first);
+        it = list.empty() ? listeners_.erase(it) : std::next(it);
+    }
+    for (auto& t : touched)
+        listenerCountChanged(t, countOf(t));
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    std::vector<std::string> types;
+    for (auto& [type, list] : listeners_) {
+        for (auto& e : list)
+            e->removed = true;
+        types.push_back(type);
+    }
+    listeners_.clear();
+    for (auto& t : types)
+        listenerCountChanged(t, 0);
+}
+
+std::size_t EventDispatcher::countOf(const std::string& type) const {
+    auto it = listeners_.find(type);
+    return it == listeners_.end() ? 0 : it->second.size();
+}
+
+bool EventDispatcher::hasEventListener(const std::string& type) const {
+    return countOf(type) > 0;
+}
+
+bool EventDispatcher::willTrigger(const std::string& type) const {
+    for (const EventDispatcher* d = this; d; d = d->eventParent())
+        if (d->hasEventListener(type)) return true;
+    return false;
+}
+
+void EventDispatcher::invoke(Event& event, bool capturePhase) {
+    auto it = listeners_.find(event.type());
+    if (it == listeners_.end()) return;
+    EntryList snapshot = it->second;  // listeners may change the list while we run
+    event.currentTarget_ = this;
+    for (auto& e : snapshot) {
+        if (e->removed || e->capture != capturePhase) continue;
+        Listener fn = e->fn;  // keep the callable alive even if it removes itself
+        try {
+            fn(event);
+        } catch (const std::exception& ex) {
+            reportError(event.type(), ex.what());
+        } catch (...) {
+            reportError(event.type(), "unknown exception");
+        }
+        if (event.stoppedNow_) break;
+    }
+}
+
+bool EventDispatcher::dispatchEvent(Event& incoming) {
+    std::unique_ptr<Event> copy;
+    Event* ev = &incoming;
+    if (incoming.target_) {
+        copy = incoming.clone();
+        ev = copy.get();
+    }
+    Event& event = *ev;
+
+    // Hold every node of the path so listeners that detach or drop nodes cannot free them under us.
+    std::vector<std::shared_ptr<EventDispatcher>> keep;
+    std::vector<EventDispatcher*> path;  // ancestors, nearest first
+    keep.push_back(weak_from_this().lock());
+    for (EventDispatcher* p = eventParent(); p; p = p->eventParent()) {
+        path.push_back(p);
+        keep.push_back(p->weak_from_this().lock());
+    }
+
+    event.target_ = this;
+    event.phase_ = EventPhase::Capturing;
+    for (auto it = path.rbegin(); it != path.rend() && !event.stopped_; ++it)
+        (*it)->invoke(event, true);
+    if (!event.stopped_) {
+        event.phase_ = EventPhase::AtTarget;
+        invoke(event, false);
+    }
+    if (event.bubbles_) {
+        event.phase_ = EventPhase::Bubbling;
+        for (auto* p : path) {
+            if (event.stopped_) break;
+            p->invoke(event, false);
+        }
+    }
+    event.phase_ = EventPhase::None;
+    event.currentTarget_ = nullptr;
+    return !event.prevented_;
+}
+
+}  // namespace platform::events

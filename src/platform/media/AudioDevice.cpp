@@ -1,0 +1,61 @@
+#include "platform/media/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace platform::media {
+
+AudioDevice& AudioDevice::instance() {
+    static AudioDevice device;
+    return device;
+}
+
+AudioDevice::~AudioDevice() {
+    close();
+}
+
+bool AudioDevice::tryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, 1024) != 0) {
+        error_ = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    const char* name = SDL_GetCurrentAudioDriver();
+    driver_ = name ? name : "";
+    return true;
+}
+
+bool AudioDevice::open() {
+    if (open_ || tried_) return open_;
+    tried_ = true;
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    open_ = tryOpen();
+    if (!open_) {
+        // No sound card (CI, servers): play into nothing, at the normal pace.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        open_ = tryOpen();
+    }
+    if (open_) {
+        Mix_AllocateChannels(kMixChannels);
+        Mix_ReserveChannels(kVideoChannel + 1);
+    }
+    return open_;
+}
+
+void AudioDevice::close() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Mix_Quit();
+    open_ = false;
+    tried_ = false;
+    driver_.clear();
+}
+
+}  // namespace platform::media

@@ -1,0 +1,124 @@
+#include "platform/runtime/Application.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "platform/display/DisplayLog.h"
+#include "platform/runtime/ManualClock.h"
+#include "platform/runtime/SystemClock.h"
+
+namespace platform::runtime {
+
+namespace {
+Application*& currentApp() {
+    static Application* a = nullptr;
+    return a;
+}
+}  // namespace
+
+Application::Application(int width, int height, std::shared_ptr<Clock> clock)
+    : clock_(clock ? std::move(clock) : std::make_shared<SystemClock>()),
+      scheduler_(*clock_),
+      stage_(std::make_shared<display::Stage>(width, height)),
+      input_(*stage_) {
+    currentApp() = this;
+    Scheduler::setCurrent(&scheduler_);
+    events::EventDispatcher::setErrorHandler([](const std::string& type, const std::string& what) {
+        display::DisplayLog::error("listener of \"" + type + "\" failed: " + what);
+    });
+}
+
+Application::~Application() {
+    if (currentApp() == this) currentApp() = nullptr;
+    if (Scheduler::current() == &scheduler_) Scheduler::setCurrent(nullptr);
+}
+
+Application* Application::current() {
+    return currentApp();
+}
+
+ManualClock* Application::manualClock() const {
+    return dynamic_cast<ManualClock*>(clock_.get());
+}
+
+std::int64_t Application::epochMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::int64_t Application::frameInterval() const {
+    return std::max<std::int64_t>(1, std::llround(1000.0 / stage_->frameRate()));
+}
+
+void Application::tick() {
+    ++frames_;
+    scheduler_.run();
+    events::Event enter(events::Event::ENTER_FRAME);
+    display::DisplayObject::broadcast(enter);
+    events::Event exitFrame(events::Event::EXIT_FRAME);
+    display::DisplayObject::broadcast(exitFrame);
+    if (stage_->takeInvalidation()) {
+        events::Event render(events::Event::RENDER);
+        display::DisplayObject::broadcast(render, true);
+    }
+    if (backend_) backend_->present(*stage_);
+}
+
+void Application::step(int frames, std::int64_t ms) {
+    for (int i = 0; i < frames; ++i) {
+        if (auto* mc = manualClock()) mc->advance(ms >= 0 ? ms : frameInterval());
+        tick();
+    }
+}
+
+int Application::run() {
+    running_ = true;
+    std::int64_t next = now();
+    while (running_) {
+        if (backend_) backend_->pollEvents(*this);
+        if (!running_) break;
+        std::int64_t t = now();
+        if (t >= next) {
+            tick();
+            next += frameInterval();
+            if (next < t) next = t;  // after a stall, do not race to catch up
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min<std::int64_t>(next - t, 5)));
+        }
+    }
+    return exitCode_;
+}
+
+void Application::quit(int code) {
+    exitCode_ = code;
+    running_ = false;
+}
+
+bool Application::exit(int code) {
+    events::Event e(events::Event::EXITING, false, true);
+    if (!dispatchEvent(e)) return false;
+    quit(code);
+    return true;
+}
+
+void Application::activate() {
+    if (active_) return;
+    active_ = true;
+    events::Event e(events::Event::ACTIVATE);
+    dispatchEvent(e);
+    events::Event b(events::Event::ACTIVATE);
+    display::DisplayObject::broadcast(b);
+}
+
+void Application::deactivate() {
+    if (!active_) return;
+    active_ = false;
+    events::Event e(events::Event::DEACTIVATE);
+    dispatchEvent(e);
+    events::Event b(events::Event::DEACTIVATE);
+    display::DisplayObject::broadcast(b);
+}
+
+}  // namespace platform::runtime

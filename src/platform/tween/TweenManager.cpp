@@ -1,0 +1,91 @@
+#include "platform/tween/TweenManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+
+namespace platform::tween {
+
+TweenManager::TweenManager(Clock clock) : clock_(std::move(clock)) {
+    if (clock_) now_ = clock_();
+}
+
+double TweenManager::now() const {
+    return clock_ ? clock_() : now_;
+}
+
+std::shared_ptr<Tween> TweenManager::add(std::shared_ptr<Tween> t) {
+    tweens_.push_back(t);
+    return t;
+}
+
+std::shared_ptr<Tween> TweenManager::to(const void* target, double seconds, TweenVars vars) {
+    return add(std::make_shared<Tween>(target, now(), seconds, std::move(vars), false));
+}
+
+std::shared_ptr<Tween> TweenManager::from(const void* target, double seconds, TweenVars vars) {
+    return add(std::make_shared<Tween>(target, now(), seconds, std::move(vars), true));
+}
+
+std::shared_ptr<Tween> TweenManager::throwProperty(const void* target, TweenProperty property,
+                                                   const InertiaThrow::Params& params,
+                                                   std::function<void()> onComplete) {
+    const double start = property.get ? property.get() : 0;
+    const InertiaThrow::Plan plan = InertiaThrow::plan(start, params);
+    TweenVars vars;
+    property.value = plan.end;
+    vars.properties.push_back(std::move(property));
+    vars.ease = params.ease ? params.ease : &Ease::quintOut;
+    vars.onComplete = std::move(onComplete);
+    return to(target, plan.duration, std::move(vars));
+}
+
+void TweenManager::killTweensOf(const void* target, std::string_view property) {
+    for (auto& t : tweens_) {
+        if (t->target() != target) continue;
+        if (property.empty())
+            t->kill();
+        else
+            t->killProperty(property);
+    }
+}
+
+void TweenManager::killAll() {
+    for (auto& t : tweens_)
+        t->kill();
+}
+
+bool TweenManager::isTweening(const void* target) const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [&](const auto& t) { return t->isActive() && t->target() == target; });
+}
+
+std::size_t TweenManager::activeCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->isActive(); }));
+}
+
+void TweenManager::tick() {
+    advance(now());
+}
+
+void TweenManager::advance(double nowMs) {
+    if (!clock_) now_ = nowMs;
+    // By index: callbacks may append; nothing is erased until the pass is over.
+    const std::size_t n = tweens_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        std::shared_ptr<Tween> t = tweens_[i];
+        try {
+            t->advance(nowMs);
+        } catch (const std::exception& e) {
+            t->kill();
+            if (onError_)
+                onError_(e.what());
+            else
+                std::cerr << "tween callback failed: " << e.what() << '\n';
+        }
+    }
+    std::erase_if(tweens_, [](const auto& t) { return !t->isActive(); });
+}
+
+}  // namespace platform::tween

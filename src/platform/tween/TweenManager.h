@@ -1,0 +1,59 @@
+#pragma once
+// Runs every tween of the program on the frame tick. Time comes from an injectable clock
+// (milliseconds), so tests step it exactly.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/tween/InertiaThrow.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenVars.h"
+
+namespace platform::tween {
+
+class TweenManager {
+  public:
+    using Clock = std::function<double()>;
+    using ErrorHandler = std::function<void(const std::string&)>;
+
+    // Without a clock, time is the last value given to advance().
+    explicit TweenManager(Clock clock = {});
+
+    // Tweens the named properties from their values at the start (after the delay) to vars' values.
+    std::shared_ptr<Tween> to(const void* target, double seconds, TweenVars vars);
+    // Sets the properties to vars' values at once and tweens them back to where they were.
+    std::shared_ptr<Tween> from(const void* target, double seconds, TweenVars vars);
+    // Throws one property from a release velocity; see InertiaThrow.
+    std::shared_ptr<Tween> throwProperty(const void* target, TweenProperty property,
+                                         const InertiaThrow::Params& params,
+                                         std::function<void()> onComplete = {});
+
+    // Kills every tween of the target, or only the named property of them.
+    void killTweensOf(const void* target, std::string_view property = {});
+    void killAll();
+    bool isTweening(const void* target) const;
+    std::size_t activeCount() const;
+
+    // Moves every tween to the given time. Callbacks may start and kill tweens meanwhile; tweens
+    // started during a step begin on the next one.
+    void advance(double nowMs);
+    // advance() at the clock's time.
+    void tick();
+    double now() const;
+
+    // A callback that throws kills its tween; the message goes here (default: standard error).
+    void setErrorHandler(ErrorHandler handler) { onError_ = std::move(handler); }
+
+  private:
+    std::shared_ptr<Tween> add(std::shared_ptr<Tween> t);
+
+    Clock clock_;
+    double now_ = 0;
+    std::vector<std::shared_ptr<Tween>> tweens_;
+    ErrorHandler onError_;
+};
+
+}  // namespace platform::tween

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+
+using namespace platform::display;
+using platform::events::Event;
+
+namespace {
+
+std::shared_ptr<Sprite> box(double x, double y, double w, double h, const std::string& name = "") {
+    auto s = std::make_shared<Sprite>();
+    s->graphics().beginFill(0xff0000);
+    s->graphics().drawRect(0, 0, w, h);
+    s->setX(x);
+    s->setY(y);
+    s->setName(name);
+    return s;
+}
+
+struct Tree : ::testing::Test {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(800, 480);
+};
+
+}  // namespace
+
+TEST_F(Tree, ChildOperations) {
+    auto panel = std::make_shared<Sprite>();
+    auto a = box(0, 0, 10, 10, "a"), b = box(0, 0, 10, 10, "b"), b2 = box(0, 0, 10, 10, "b");
+    panel->addChild(a);
+    panel->addChild(b);
+    panel->addChildAt(b2, 0);
+    EXPECT_EQ(panel->numChildren(), 3);
+    EXPECT_EQ(panel->getChildByName("b"), b2);  // first by index
+    EXPECT_EQ(panel->getChildIndex(a.get()), 1);
+    panel->addChild(a);  // re-adding moves to the top
+    EXPECT_EQ(panel->getChildIndex(a.get()), 2);
+    EXPECT_TRUE(panel->swapChildren(a.get(), b2.get()));
+    EXPECT_EQ(panel->getChildAt(0), a);
+    EXPECT_EQ(panel->getChildAt(9), nullptr);
+    EXPECT_EQ(panel->removeChildAt(-1), nullptr);
+
+    auto other = std::make_shared<Sprite>();
+    other->addChild(a);  // reparenting removes from the old parent
+    EXPECT_EQ(a->parent(), other.get());
+    EXPECT_EQ(panel->numChildren(), 2);
+    EXPECT_TRUE(other->contains(a.get()));
+    EXPECT_TRUE(other->contains(other.get()));
+    EXPECT_FALSE(panel->contains(a.get()));
+
+    // No cycles: a node cannot be added below itself.
+    panel->addChild(other);
+    EXPECT_EQ(other->addChild(panel), nullptr);
+    EXPECT_EQ(panel->addChild(panel), nullptr);
+}
+
+TEST_F(Tree, StageEventsAndBackPointers) {
+    std::vector<std::string> log;
+    auto panel = std::make_shared<Sprite>();
+    auto child = box(0, 0, 5, 5);
+    panel->addChild(child);
+    for (auto* n : {static_cast<DisplayObject*>(panel.get()), static_cast<DisplayObject*>(child.get())}) {
+        std::string tag = n == panel.get() ? "panel" : "child";
+        for (const char* t : {Event::ADDED, Event::ADDED_TO_STAGE, Event::REMOVED, Event::REMOVED_FROM_STAGE})
+            n->addEventListener(t, [&log, tag, n](Event& e) {
+                if (e.currentTarget() == n) log.push_back(tag + " " + e.type());
+            });
+    }
+    stage->addChild(panel);
+    EXPECT_EQ(log, (std::vector<std::string>{"panel added", "panel addedToStage", "child addedToStage"}));
+    EXPECT_EQ(child->stage(), stage.get());
+    log.clear();
+    stage->removeChild(panel.get());
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"panel removed", "panel removedFromStage", "child removedFromStage"}));
+    EXPECT_EQ(child->stage(), nullptr);
+    EXPECT_EQ(panel->parent(), nullptr);
+
+    // A container that dies leaves no dangling parent in children kept elsewhere.
+    auto keep = box(0, 0, 1, 1);
+    {
+        auto temp = std::make_shared<Sprite>();
+        temp->addChild(keep);
+    }
+    EXPECT_EQ(keep->parent(), nullptr);
+}
+
+TEST_F(Tree, TransformsBoundsAndConversion) {
+    auto outer = std::make_shared<Sprite>();
+    outer->setX(100);
+    outer->setY(50);
+    outer->setScaleX(2);
+    auto inner = box(10, 0, 20, 10);
+    outer->addChild(inner);
+    stage->addChild(outer);
+
+    EXPECT_DOUBLE_EQ(outer->width(), 40);  // (10..30) * 2
+    EXPECT_EQ(inner->getBounds(stage.get()), Rectangle(120, 50, 40, 10));
+    Point g = inner->localToGlobal({5, 5});
+    EXPECT_DOUBLE_EQ(g.x, 130);
+    EXPECT_DOUBLE_EQ(g.y, 55);
+    Point l = inner->globalToLocal(g);
+    EXPECT_NEAR(l.x, 5, 1e-9);
+
+    // Setting width scales; negative scale mirrors but keeps the size positive.
+    inner->setWidth(40);
+    EXPECT_DOUBLE_EQ(inner->scaleX(), 2);
+    inner->setScaleX(-1);
+    EXPECT_DOUBLE_EQ(inner->width(), 20);
+    EXPECT_EQ(inner->getBounds(outer.get()), Rectangle(-10, 0, 20, 10));
+
+    // Hidden children are not measured.
+    auto hidden = box(0, 0, 500, 500);
+    hidden->setVisible(false);
+    outer->addChild(hidden);
+    EXPECT_DOUBLE_EQ(outer->height(), 10);
+
+    inner->setRotation(450);
+    EXPECT_DOUBLE_EQ(inner->rotation(), 90);
+    Matrix m;
+    m.createBox(3, 2, 0, 7, 8);
+    inner->setTransformMatrix(m);
+    EXPECT_DOUBLE_EQ(inner->scaleX(), 3);
+    EXPECT_DOUBLE_EQ(inner->x(), 7);
+}
+
+TEST_F(Tree, ScrollRectClipsAndOffsetsContent) {
+    auto list = std::make_shared<Sprite>();
+    list->setX(100);
+    for (int i = 0; i < 10; ++i)
+        list->addChild(box(0, i * 40, 200, 40, "row" + std::to_string(i)));
+    list->setScrollRect(Rectangle(0, 80, 200, 120));
+    stage->addChild(list);
+
+    EXPECT_DOUBLE_EQ(list->height(), 120);
+    // Row 2 is now at the top of the list.
+    EXPECT_EQ(list->getChildByName("row2")->getBounds(stage.get()), Rectangle(100, 0, 200, 40));
+    EXPECT_EQ(stage->hitInteractive({150, 10}), list->getChildByName("row2").get());
+    EXPECT_EQ(stage->hitInteractive({150, 130}), nullptr);  // row 5 is scrolled out of view
+}
+
+TEST_F(Tree, HitTestingHonoursMouseEnablingMasksAndHoles) {
+    auto button = box(0, 0, 100, 40, "button");
+    auto label = box(10, 10, 50, 20, "label");
+    button->addChild(label);
+    stage->addChild(button);
+
+    struct Case {
+        const char* what;
+        bool buttonChildren, labelEnabled;
+        DisplayObject* expect;
+    };
+    for (auto c : {Case{"child takes the hit", true, true, label.get()},
+                   Case{"mouseChildren off makes the button the target", false, true, button.get()},
+                   Case{"disabled child lets the hit through to its parent", true, false, button.get()}}) {
+        button->setMouseChildren(c.buttonChildren);
+        label->setMouseEnabled(c.labelEnabled);
+        EXPECT_EQ(stage->hitInteractive({20, 20}), c.expect) << c.what;
+    }
+    button->setMouseChildren(true);
+    label->setMouseEnabled(true);
+
+    // A shape child belongs to its sprite; a disabled sprite passes presses to what is below.
+    auto under = box(0, 0, 800, 480, "under");
+    stage->addChildAt(under, 0);
+    auto cover = std::make_shared<Sprite>();
+    auto art = std::make_shared<Shape>();
+    art->graphics().beginFill(0, 0);  // fully transparent fills still take presses
+    art->graphics().drawRect(300, 0, 100, 100);
+    cover->addChild(art);
+    stage->addChild(cover);
+    EXPECT_EQ(stage->hitInteractive({350, 50}), cover.get());
+    cover->setMouseEnabled(false);
+    EXPECT_EQ(stage->hitInteractive({350, 50}), under.get());
+
+    // Even-odd hole: a blocker with a diamond cut out lets taps inside the hole through.
+    auto blocker = std::make_shared<Sprite>();
+    auto& g = blocker->graphics();
+    g.beginFill(0, 0.5);
+    g.drawRect(0, 0, 800, 480);
+    g.moveTo(600, 200);
+    g.lineTo(650, 250);
+    g.lineTo(600, 300);
+    g.lineTo(550, 250);
+    g.lineTo(600, 200);
+    g.endFill();
+    stage->addChild(blocker);
+    EXPECT_EQ(stage->hitInteractive({600, 250}), under.get());
+    EXPECT_EQ(stage->hitInteractive({520, 250}), blocker.get());
+    EXPECT_TRUE(blocker->hitTestPoint(600, 250, false));  // bounding box
+    EXPECT_FALSE(blocker->hitTestPoint(600, 250, true));  // shape
+    stage->removeChild(blocker.get());
+
+    // A mask limits both drawing and presses to its shape.
+    auto strip = box(0, 400, 800, 80, "strip");
+    auto window = std::make_shared<Shape>();
+    window->graphics().beginFill(0);
+    window->graphics().drawRect(100, 400, 200, 80);
+    stage->addChild(strip);
+    stage->addChild(window);
+    strip->setMask(window);
+    EXPECT_EQ(stage->hitInteractive({150, 420}), strip.get());
+    EXPECT_EQ(stage->hitInteractive({500, 420}), under.get());
+    EXPECT_DOUBLE_EQ(strip->width(), 200);
+}
+
+TEST_F(Tree, BitmapDataSharedBetweenBitmaps) {
+    auto data = BitmapData::create(4, 2, true, 0x80112233);
+    auto a = std::make_shared<Bitmap>(data), b = std::make_shared<Bitmap>(data);
+    data->setPixel32(1, 1, 0xff00ff00);
+    EXPECT_EQ(b->bitmapData()->getPixel32(1, 1), 0xff00ff00u);
+    EXPECT_DOUBLE_EQ(a->width(), 4);
+    data->dispose();
+    EXPECT_DOUBLE_EQ(a->width(), 0);
+    EXPECT_EQ(data->getPixel32(0, 0), 0u);
+}

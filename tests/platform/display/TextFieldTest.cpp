@@ -1,0 +1,181 @@
+#include "platform/display/TextField.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/DisplayLog.h"
+#include "platform/display/FontRegistry.h"
+
+using namespace platform::display;
+
+namespace {
+
+std::shared_ptr<TextField> field(double size = 16) {
+    auto t = std::make_shared<TextField>();
+    t->setDefaultTextFormat(TextFormat("wqy", size, 0));
+    return t;
+}
+
+}  // namespace
+
+TEST(TextFieldTest, MetricsOfLatinAndChinese) {
+    auto latin = field(), chinese = field();
+    latin->setText("abcd");
+    chinese->setText("神兽岛屿");
+    EXPECT_GT(latin->textWidth(), 10);
+    // Full-width characters are about one em wide each; Latin letters narrower.
+    EXPECT_NEAR(chinese->textWidth(), 4 * 16, 6);
+    EXPECT_LT(latin->textWidth(), chinese->textWidth());
+    EXPECT_GT(chinese->textHeight(), 14);
+    EXPECT_EQ(chinese->numLines(), 1);
+
+    auto two = field();
+    two->setText("一\n二");
+    EXPECT_EQ(two->numLines(), 2);
+    EXPECT_EQ(two->text(), "一\r二");  // line breaks read back as "\r"
+    EXPECT_EQ(two->getLineText(1), "二");
+    EXPECT_NEAR(two->textHeight(), 2 * chinese->textHeight(), 1);
+}
+
+TEST(TextFieldTest, WordWrapAndAutoSize) {
+    auto t = field();
+    t->setWidth(120);
+    t->setWordWrap(true);
+    t->setText("the quick brown fox jumps over the lazy dog");
+    EXPECT_GT(t->numLines(), 2);
+    for (int i = 0; i < t->numLines(); ++i) {
+        EXPECT_LE(t->getLineMetrics(i).width, 116) << i;
+        // Words are kept whole.
+        std::string line = t->getLineText(i);
+        EXPECT_NE(line.front(), ' ');
+    }
+    auto cjk = field();
+    cjk->setWidth(70);
+    cjk->setWordWrap(true);
+    cjk->setText("一二三四五六七八九十");
+    EXPECT_GE(cjk->numLines(), 2);  // Chinese wraps between any two characters
+
+    struct Case {
+        const char* mode;
+        double expectX;
+    };
+    for (auto c : {Case{"left", 100}, Case{"center", 100 - 0.5}, Case{"right", 100 - 1}}) {
+        auto a = field();
+        a->setWidth(100);
+        a->setX(100);
+        a->setAutoSize(c.mode);
+        a->setText("hello world");
+        double grow = a->width() - 100;
+        EXPECT_NEAR(a->width(), a->textWidth() + 4, 1) << c.mode;
+        double want = c.expectX == 100 ? 100 : (c.expectX == 99.5 ? 100 - grow / 2 : 100 - grow);
+        EXPECT_NEAR(a->x(), want, 1) << c.mode;
+        EXPECT_NEAR(a->height(), a->textHeight() + 4, 1) << c.mode;
+    }
+}
+
+TEST(TextFieldTest, MarkupFormatsAndColours) {
+    auto t = field();
+    t->setHtmlText("<font color=\"#ff00\" size=\"20\">绿</font><b>B</b><br/>x &lt;y&gt; &amp;<p>para</p>");
+    EXPECT_EQ(t->text(), "绿B\rx <y> &\rpara");
+    EXPECT_EQ(t->getTextFormat(0, 1).color.value(), 0x00ff00u);  // "#ff00" is green
+    EXPECT_EQ(t->getTextFormat(0, 1).size.value(), 20);
+    EXPECT_TRUE(t->getTextFormat(1, 2).bold.value());
+    EXPECT_FALSE(t->getTextFormat(2, 3).bold.value_or(false));
+    EXPECT_EQ(t->numLines(), 3);
+
+    // Broken markup still shows, and never fails.
+    for (const char* bad :
+         {"<font color=\"#zz\">a", "<<b>>", "a <b", "&#0; &#xD800; &bogus;", "</p></p></font>"}) {
+        auto b = field();
+        EXPECT_NO_THROW(b->setHtmlText(bad)) << bad;
+        EXPECT_NO_THROW((void)b->htmlText());
+    }
+    auto deep = field();
+    std::string nest;
+    for (int i = 0; i < 5000; ++i)
+        nest += "<b>";
+    deep->setHtmlText(nest + "x");
+    EXPECT_EQ(deep->text(), "x");
+}
+
+TEST(TextFieldTest, InputRestrictMaxCharsAndEditing) {
+    struct Case {
+        std::optional<std::string> pattern;
+        std::string typed, expect;
+    };
+    for (const auto& c :
+         {Case{"0-9", "a1b2", "12"}, Case{"0-9\\.", "3.14x", "3.14"}, Case{"^ \u3000", "a b\u3000c", "abc"},
+          Case{"a-z^m", "amz", "az"}, Case{"\\-\\^", "-^x", "-^"}, Case{std::nullopt, "any", "any"},
+          Case{"", "none", ""}}) {
+        auto t = field();
+        t->setType("input");
+        t->setRestrict(c.pattern);
+        t->receiveText(c.typed);
+        EXPECT_EQ(t->text(), c.expect) << c.pattern.value_or("(none)");
+    }
+    auto t = field();
+    t->setType("input");
+    t->setMaxChars(3);
+    int changes = 0;
+    t->addEventListener("change", [&](platform::events::Event&) { ++changes; });
+    t->receiveText("abcdef");
+    EXPECT_EQ(t->text(), "abc");
+    t->setText("longer than three");  // the limit applies to typing only
+    EXPECT_EQ(t->length(), 17);
+    t->setSelection(0, 17);
+    t->receiveText("xy");
+    EXPECT_EQ(t->text(), "xy");
+    t->receiveKey(8, false, false);  // backspace
+    EXPECT_EQ(t->text(), "x");
+    EXPECT_EQ(changes, 3);
+    auto shown = field();
+    shown->receiveText("ignored");  // display fields take no typing
+    EXPECT_EQ(shown->length(), 0);
+}
+
+TEST(TextFieldTest, ScrollPositions) {
+    auto t = field();
+    t->setWidth(100);
+    t->setHeight(50);
+    t->setMultiline(true);
+    t->setText("1\n2\n3\n4\n5\n6\n7\n8");
+    EXPECT_EQ(t->scrollV(), 1);
+    int max = t->maxScrollV();
+    EXPECT_GT(max, 4);
+    EXPECT_LT(max, 8);
+    t->setScrollV(100);
+    EXPECT_EQ(t->scrollV(), max);
+    t->setScrollV(0);
+    EXPECT_EQ(t->scrollV(), 1);
+    auto wide = field();
+    wide->setWidth(50);
+    wide->setText("a rather long single line of text");
+    EXPECT_GT(wide->maxScrollH(), 0);
+    wide->setScrollH(1e9);
+    EXPECT_EQ(wide->scrollH(), wide->maxScrollH());
+}
+
+TEST(TextFieldTest, RegisteredFontsByName) {
+    auto& fonts = FontRegistry::instance();
+    std::vector<std::string> errors;
+    DisplayLog::setSink([&](DisplayLog::Level, const std::string& m) { errors.push_back(m); });
+    EXPECT_TRUE(fonts.registerFont("GameFont", FontRegistry::defaultFallbackPath()));
+    EXPECT_TRUE(fonts.has("GameFont"));
+    EXPECT_FALSE(fonts.registerFont("Broken", "/nonexistent.ttf"));
+    EXPECT_FALSE(fonts.registerFontBytes("Junk", {1, 2, 3}));
+    EXPECT_FALSE(fonts.has("Junk"));
+    DisplayLog::setSink(nullptr);
+    EXPECT_EQ(errors.size(), 2u);
+
+    // An unregistered name still draws (with the fallback); a bold face is wider.
+    auto a = field(), b = field();
+    a->setDefaultTextFormat(TextFormat("GameFont", 18, 0));
+    b->setDefaultTextFormat(TextFormat("NoSuchFont", 18, 0, true));
+    a->setText("Width");
+    b->setText("Width");
+    EXPECT_GT(a->textWidth(), 0);
+    EXPECT_GE(b->textWidth(), a->textWidth());
+}

@@ -1,0 +1,149 @@
+#include "platform/events/EventDispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/events/MouseEvent.h"
+
+using namespace platform::events;
+
+namespace {
+
+// A three-level chain: root <- mid <- leaf.
+struct Node : EventDispatcher {
+    Node* up = nullptr;
+    EventDispatcher* eventParent() const override { return up; }
+};
+
+struct Chain : ::testing::Test {
+    std::shared_ptr<Node> root = std::make_shared<Node>(), mid = std::make_shared<Node>(),
+                          leaf = std::make_shared<Node>();
+    std::vector<std::string> log;
+    void SetUp() override {
+        mid->up = root.get();
+        leaf->up = mid.get();
+    }
+    void listen(Node& n, const std::string& tag, bool capture, int priority = 0) {
+        n.addEventListener(
+            "ping",
+            [this, tag, &n](Event& e) {
+                EXPECT_EQ(e.currentTarget(), &n);
+                log.push_back(tag + ":" + std::to_string(int(e.eventPhase())));
+            },
+            capture, priority);
+    }
+};
+
+}  // namespace
+
+TEST_F(Chain, CaptureTargetBubbleOrder) {
+    listen(*root, "root-cap", true);
+    listen(*mid, "mid-cap", true);
+    listen(*leaf, "leaf-cap", true);  // capture listeners on the target are not called
+    listen(*leaf, "leaf", false);
+    listen(*mid, "mid", false);
+    listen(*root, "root", false);
+    Event e("ping", true);
+    leaf->dispatchEvent(e);
+    EXPECT_EQ(log, (std::vector<std::string>{"root-cap:1", "mid-cap:1", "leaf:2", "mid:3", "root:3"}));
+}
+
+TEST_F(Chain, NonBubblingEventStopsAtTarget) {
+    listen(*root, "root-cap", true);
+    listen(*leaf, "leaf", false);
+    listen(*root, "root", false);
+    leaf->dispatchEvent(Event("ping", false));
+    EXPECT_EQ(log, (std::vector<std::string>{"root-cap:1", "leaf:2"}));
+}
+
+TEST_F(Chain, StopPropagationFinishesCurrentNodeOnly) {
+    mid->addEventListener("ping", [](Event& e) { e.stopPropagation(); });
+    listen(*mid, "mid-second", false);
+    listen(*root, "root", false);
+    leaf->dispatchEvent(Event("ping", true));
+    EXPECT_EQ(log, (std::vector<std::string>{"mid-second:3"}));
+
+    log.clear();
+    mid->removeAllEventListeners();
+    mid->addEventListener("ping", [](Event& e) { e.stopImmediatePropagation(); });
+    listen(*mid, "mid-second", false);
+    leaf->dispatchEvent(Event("ping", true));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Chain, PriorityThenOrderOfAdding) {
+    listen(*leaf, "low", false, -1);
+    listen(*leaf, "a", false, 0);
+    listen(*leaf, "b", false, 0);
+    listen(*leaf, "high", false, 5);
+    leaf->dispatchEvent(Event("ping"));
+    EXPECT_EQ(log, (std::vector<std::string>{"high:2", "a:2", "b:2", "low:2"}));
+}
+
+TEST_F(Chain, RemovedDuringDispatchIsNotCalledAddedWaits) {
+    ListenerId second = 0;
+    leaf->addEventListener("ping", [&](Event&) {
+        log.push_back("first");
+        leaf->removeEventListener("ping", second);
+        leaf->addEventListener("ping", [&](Event&) { log.push_back("late"); });
+    });
+    second = leaf->addEventListener("ping", [&](Event&) { log.push_back("second"); });
+    leaf->dispatchEvent(Event("ping"));
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+    log.clear();
+    leaf->removeAllEventListeners();
+    listen(*leaf, "x", false);
+    leaf->dispatchEvent(Event("ping"));
+    EXPECT_EQ(log, (std::vector<std::string>{"x:2"}));
+}
+
+TEST_F(Chain, OwnerKeyedListenersReplaceAndRemove) {
+    struct Owner {
+        int hits = 0;
+        void onPing(Event&) { ++hits; }
+        void onMouse(MouseEvent& e) { hits += e.delta; }
+    } owner;
+    leaf->addEventListener("ping", &owner, &Owner::onPing);
+    leaf->addEventListener("ping", &owner, &Owner::onPing);  // same pair: still one listener
+    leaf->dispatchEvent(Event("ping"));
+    EXPECT_EQ(owner.hits, 1);
+    leaf->removeEventListener("ping", &owner, &Owner::onPing);
+    EXPECT_FALSE(leaf->hasEventListener("ping"));
+
+    // Typed listeners ignore events of another class under the same name.
+    leaf->addEventListener("wheel", &owner, &Owner::onMouse);
+    leaf->dispatchEvent(Event("wheel"));
+    MouseEvent m("wheel", true, false, 0, 0, nullptr, false, false, false, false, 3);
+    leaf->dispatchEvent(m);
+    EXPECT_EQ(owner.hits, 4);
+    leaf->removeListenersOf(&owner);
+    EXPECT_FALSE(leaf->hasEventListener("wheel"));
+}
+
+TEST_F(Chain, RedispatchClonesAndThrowingListenerDoesNotEscape) {
+    Event* seen = nullptr;
+    root->addEventListener("ping", [&](Event& e) { seen = &e; });
+    leaf->addEventListener("ping", [](Event&) { throw std::runtime_error("boom"); });
+    std::string reported;
+    EventDispatcher::setErrorHandler(
+        [&](const std::string& type, const std::string& what) { reported = type + " " + what; });
+    Event e("ping", true);
+    EXPECT_NO_THROW(leaf->dispatchEvent(e));
+    EXPECT_EQ(reported, "ping boom");
+    EXPECT_EQ(seen, &e);
+    // Sending the event again (as a forwarder does) sends a fresh copy.
+    root->dispatchEvent(e);
+    EXPECT_NE(seen, &e);
+    EventDispatcher::setErrorHandler(nullptr);
+    EXPECT_TRUE(leaf->willTrigger("ping"));
+    EXPECT_FALSE(root->willTrigger("pong"));
+}
+
+TEST_F(Chain, PreventDefaultOnlyWhenCancelable) {
+    leaf->addEventListener("ping", [](Event& e) { e.preventDefault(); });
+    EXPECT_TRUE(leaf->dispatchEvent(Event("ping", false, false)));
+    EXPECT_FALSE(leaf->dispatchEvent(Event("ping", false, true)));
+}

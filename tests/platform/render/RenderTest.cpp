@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/DisplayLog.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/events/Keyboard.h"
+#include "platform/events/KeyboardEvent.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/events/TouchEvent.h"
+#include "platform/render/TestHarness.h"
+
+using namespace platform::display;
+using platform::events::Event;
+using platform::events::MouseEvent;
+using platform::events::TouchEvent;
+using platform::render::TestHarness;
+
+namespace {
+
+std::shared_ptr<Sprite> rect(double x, double y, double w, double h, std::uint32_t color,
+                             const std::string& name = "") {
+    auto s = std::make_shared<Sprite>();
+    s->graphics().beginFill(color);
+    s->graphics().drawRect(0, 0, w, h);
+    s->setX(x);
+    s->setY(y);
+    s->setName(name);
+    return s;
+}
+
+std::uint32_t rgb(std::uint32_t argb) {
+    return argb & 0xFFFFFF;
+}
+
+struct Screen : ::testing::Test {
+    TestHarness h{200, 100};
+    void SetUp() override { h.stage().setBackgroundColor(0x000000); }
+};
+
+}  // namespace
+
+TEST_F(Screen, DrawsSpritesBitmapsAlphaAndColourTransforms) {
+    auto red = rect(10, 10, 20, 20, 0xff0000, "red");
+    h.stage().addChild(red);
+    auto bmp = BitmapData::create(10, 10, false, 0x00ff00);
+    auto pic = std::make_shared<Bitmap>(bmp);
+    pic->setX(50);
+    pic->setY(10);
+    h.stage().addChild(pic);
+    auto ghost = rect(100, 10, 20, 20, 0xffffff);
+    ghost->setAlpha(0.5);
+    h.stage().addChild(ghost);
+    auto grey = rect(150, 10, 20, 20, 0xffffff);
+    grey->setColorTransform(ColorTransform(0.5, 0.5, 0.5));
+    h.stage().addChild(grey);
+
+    auto shot = h.screenshot();
+    EXPECT_EQ(rgb(shot->getPixel32(15, 15)), 0xff0000u);
+    EXPECT_EQ(rgb(shot->getPixel32(55, 15)), 0x00ff00u);
+    EXPECT_NEAR(double(shot->getPixel32(110, 20) & 0xff), 128, 2);
+    EXPECT_NEAR(double(shot->getPixel32(160, 20) & 0xff), 128, 2);
+    EXPECT_EQ(rgb(shot->getPixel32(5, 5)), 0u);
+
+    // Offsets (a tint) on a bitmap: black plus a red offset is red, also after the pixels change.
+    auto dark = BitmapData::create(10, 10, false, 0x000000);
+    auto tinted = std::make_shared<Bitmap>(dark);
+    tinted->setX(10);
+    tinted->setY(60);
+    ColorTransform tint;
+    tint.redOffset = 255;
+    tinted->setColorTransform(tint);
+    h.stage().addChild(tinted);
+    EXPECT_EQ(rgb(h.pixel(15, 65)), 0xff0000u);
+    dark->fillRect(dark->rect(), 0xff0000ff);
+    EXPECT_EQ(rgb(h.pixel(15, 65)), 0xff00ffu);
+
+    // Changing shared pixels shows on the next frame; hidden nodes draw nothing.
+    bmp->fillRect(Rectangle(0, 0, 10, 10), 0xff0000ff);
+    red->setVisible(false);
+    shot = h.screenshot();
+    EXPECT_EQ(rgb(shot->getPixel32(55, 15)), 0x0000ffu);
+    EXPECT_EQ(rgb(shot->getPixel32(15, 15)), 0u);
+}
+
+TEST_F(Screen, ScrollRectAndMaskClipDrawing) {
+    auto list = std::make_shared<Sprite>();
+    list->addChild(rect(0, 0, 100, 100, 0xff0000));
+    list->setScrollRect(Rectangle(0, 0, 30, 30));
+    h.stage().addChild(list);
+    auto strip = rect(100, 0, 100, 100, 0x00ff00);
+    auto window = std::make_shared<Shape>();
+    window->graphics().beginFill(0);
+    window->graphics().drawRect(120, 0, 20, 100);
+    h.stage().addChild(strip);
+    h.stage().addChild(window);
+    strip->setMask(window);
+    auto shot = h.screenshot();
+    EXPECT_EQ(rgb(shot->getPixel32(10, 10)), 0xff0000u);
+    EXPECT_EQ(rgb(shot->getPixel32(50, 50)), 0u);
+    EXPECT_EQ(rgb(shot->getPixel32(130, 50)), 0x00ff00u);
+    EXPECT_EQ(rgb(shot->getPixel32(110, 50)), 0u);
+
+    // A mask that is not a rectangle cuts its exact shape: a diamond shows its centre, not its corners.
+    window->graphics().clear();
+    window->graphics().beginFill(0, 0.3);
+    window->graphics().moveTo(150, 0);
+    window->graphics().lineTo(200, 50);
+    window->graphics().lineTo(150, 100);
+    window->graphics().lineTo(100, 50);
+    shot = h.screenshot();
+    EXPECT_EQ(rgb(shot->getPixel32(150, 50)), 0x00ff00u);
+    EXPECT_EQ(rgb(shot->getPixel32(105, 5)), 0u);
+    EXPECT_EQ(rgb(shot->getPixel32(195, 95)), 0u);
+    strip->setX(120);  // the content moves under the kept mask
+    shot = h.screenshot();
+    EXPECT_EQ(rgb(shot->getPixel32(115, 50)), 0u);
+    EXPECT_EQ(rgb(shot->getPixel32(150, 50)), 0x00ff00u);
+}
+
+TEST_F(Screen, GlowAndColourMatrixFilters) {
+    auto dot = rect(80, 40, 20, 20, 0xffffff);
+    dot->setFilters({std::make_shared<GlowFilter>(0xff0000, 1, 8, 8, 4)});
+    h.stage().addChild(dot);
+    auto shot = h.screenshot();
+    EXPECT_EQ(rgb(shot->getPixel32(90, 50)), 0xffffffu);
+    std::uint32_t halo = shot->getPixel32(77, 50);
+    EXPECT_GT((halo >> 16) & 0xff, 100u);  // red glow just outside
+    EXPECT_LT(halo & 0xff, 60u);
+
+    // Filters are copied: changing the list that was read does nothing until it is set back.
+    auto list = dot->filters();
+    list.clear();
+    EXPECT_EQ(dot->filters().size(), 1u);
+    ColorMatrixFilter::Values toBlue{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
+    dot->setFilters({std::make_shared<ColorMatrixFilter>(toBlue)});
+    shot = h.screenshot();
+    EXPECT_EQ(rgb(shot->getPixel32(90, 50)), 0x0000ffu);
+}
+
+TEST_F(Screen, ChineseTextRendersInk) {
+    auto t = std::make_shared<TextField>();
+    t->setDefaultTextFormat(TextFormat("wqy", 20, 0xffffff));
+    t->setAutoSize("left");
+    t->setText("神兽");
+    h.stage().addChild(t);
+    auto shot = h.screenshot();
+    int lit = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 50; ++x)
+            lit += (shot->getPixel32(x, y) & 0xff) > 128;
+    EXPECT_GT(lit, 40);
+}
+
+TEST_F(Screen, BitmapDataDrawCopyAndBadPictures) {
+    auto src = rect(0, 0, 4, 4, 0x0000ff);
+    src->setX(1000);  // draw ignores the node's own placement
+    auto target = BitmapData::create(10, 10, true, 0);
+    Matrix m;
+    m.translate(2, 2);
+    target->draw(*src, m);
+    EXPECT_EQ(target->getPixel32(3, 3), 0xff0000ffu);
+    EXPECT_EQ(target->getPixel32(8, 8), 0u);
+    target->draw(*src, Matrix(), nullptr, Rectangle(0, 0, 1, 1));
+    EXPECT_EQ(target->getPixel32(0, 0), 0xff0000ffu);
+    EXPECT_EQ(target->getPixel32(2, 0) >> 24, 0u);  // outside the clip
+
+    auto copy = BitmapData::create(4, 4, true, 0);
+    copy->copyPixels(*target, Rectangle(2, 2, 4, 4), Point(0, 0));
+    EXPECT_EQ(copy->getPixel32(1, 1), 0xff0000ffu);
+    copy->copyPixels(*copy, Rectangle(0, 0, 4, 4), Point(1, 1));  // overlapping copy onto itself
+    EXPECT_EQ(copy->getPixel32(3, 3), 0xff0000ffu);
+
+    std::vector<std::string> errors;
+    DisplayLog::setSink([&](DisplayLog::Level, const std::string& m) { errors.push_back(m); });
+    const std::uint8_t junk[] = {0x89, 'P', 'N', 'G', 0, 1, 2, 3, 4, 5};
+    EXPECT_EQ(BitmapData::decode(junk, sizeof junk, "junk.png"), nullptr);
+    EXPECT_EQ(BitmapData::load("/nonexistent/picture.png"), nullptr);
+    DisplayLog::setSink(nullptr);
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_THROW(BitmapData::create(0, 5), BitmapDataError);
+    EXPECT_THROW(BitmapData::create(9000, 9000), BitmapDataError);
+    auto box = BitmapData::placeholder(20, 10);
+    EXPECT_EQ(box->width(), 20);
+}
+
+TEST_F(Screen, TapsBubbleAndRespectMouseEnabling) {
+    auto panel = std::make_shared<Sprite>();
+    panel->setName("panel");
+    auto button = rect(10, 10, 50, 30, 0xff0000, "ok");
+    panel->addChild(button);
+    h.stage().addChild(panel);
+    std::vector<std::string> log;
+    panel->addEventListener(MouseEvent::CLICK, [&](Event& e) {
+        auto* t = static_cast<DisplayObject*>(e.target());
+        auto* m = e.as<MouseEvent>();
+        log.push_back(t->name() + "@" + std::to_string(int(m->localX)) + "," +
+                      std::to_string(int(m->stageX)));
+    });
+    h.stage().addEventListener(TouchEvent::TOUCH_END, [&](Event& e) {
+        log.push_back("end " + std::to_string(e.as<TouchEvent>()->touchPointID));
+    });
+    h.tap(20, 20);
+    EXPECT_EQ(log, (std::vector<std::string>{"end 0", "ok@10,20"}));
+    EXPECT_EQ(h.findPath("panel/ok"), button.get());
+
+    log.clear();
+    h.tap(150, 80);  // outside: the stage is the target, the panel hears nothing
+    EXPECT_EQ(log, (std::vector<std::string>{"end 0"}));
+
+    log.clear();
+    h.touchBegin(0, 20, 20);
+    h.touchMove(0, 150, 80);  // released elsewhere: no click
+    h.touchEnd(0, 150, 80);
+    EXPECT_EQ(log, (std::vector<std::string>{"end 0"}));
+}
+
+TEST_F(Screen, MultiTouchPointsKeepTheirIds) {
+    std::vector<std::string> log;
+    for (const char* t : {TouchEvent::TOUCH_BEGIN, TouchEvent::TOUCH_MOVE, TouchEvent::TOUCH_END})
+        h.stage().addEventListener(t, [&log](Event& e) {
+            auto* te = e.as<TouchEvent>();
+            log.push_back(e.type() + std::to_string(te->touchPointID) + (te->isPrimaryTouchPoint ? "p" : ""));
+        });
+    int mouseDowns = 0;
+    h.stage().addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { ++mouseDowns; });
+    h.touchBegin(3, 10, 10);
+    h.touchBegin(7, 90, 90);
+    h.touchMove(7, 80, 80);
+    h.touchEnd(3, 10, 10);
+    h.touchEnd(7, 80, 80);
+    h.touchMove(7, 1, 1);  // ended points send nothing
+    EXPECT_EQ(log, (std::vector<std::string>{"touchBegin3p", "touchBegin7", "touchMove7", "touchEnd3p",
+                                             "touchEnd7"}));
+    EXPECT_EQ(mouseDowns, 1);  // only the primary point drives the mouse
+}
+
+TEST_F(Screen, DragMovesASpriteAndRollEvents) {
+    auto knob = rect(0, 0, 20, 20, 0xffffff, "knob");
+    h.stage().addChild(knob);
+    knob->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { knob->startDrag(); });
+    h.stage().addEventListener(MouseEvent::MOUSE_UP, [&](Event&) { knob->stopDrag(); });
+    std::vector<std::string> roll;
+    knob->addEventListener(MouseEvent::ROLL_OVER, [&](Event&) { roll.push_back("over"); });
+    knob->addEventListener(MouseEvent::ROLL_OUT, [&](Event&) { roll.push_back("out"); });
+    h.drag(5, 5, 105, 55, 4);
+    EXPECT_DOUBLE_EQ(knob->x(), 100);
+    EXPECT_DOUBLE_EQ(knob->y(), 50);
+    h.mouseMove(190, 5);
+    EXPECT_EQ(roll, (std::vector<std::string>{"over", "out"}));
+}
+
+TEST_F(Screen, ClipsPlayAndHoldFramesAndLabels) {
+    auto clip = std::make_shared<MovieClip>();
+    std::vector<MovieClip::Frame> frames;
+    for (std::uint32_t c : {0xff0000u, 0x00ff00u, 0x0000ffu})
+        frames.push_back({rect(0, 0, 10, 10, c)});
+    clip->setFrames(std::move(frames), {{"idle", 1}, {"walk", 2}});
+    h.stage().addChild(clip);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    h.step(1);
+    EXPECT_EQ(clip->currentFrame(), 2);
+    EXPECT_EQ(clip->currentLabel(), "walk");
+    clip->gotoAndStop(3);
+    h.step(5);
+    EXPECT_EQ(clip->currentFrame(), 3);
+    EXPECT_EQ(clip->currentLabel(), "walk");  // nearest label before
+    EXPECT_EQ(clip->currentFrameLabel(), "");
+    EXPECT_EQ(rgb(h.pixel(5, 5)), 0x0000ffu);
+    clip->gotoAndStop("idle");
+    EXPECT_EQ(rgb(h.pixel(5, 5)), 0xff0000u);
+    clip->gotoAndStop("nope");
+    clip->gotoAndStop(99);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_EQ(clip->numChildren(), 1);
+    clip->setWidth(40);
+    EXPECT_DOUBLE_EQ(clip->scaleX(), 4);
+}
+
+TEST_F(Screen, InputFieldTakesFocusAndTyping) {
+    auto input = std::make_shared<TextField>();
+    input->setType("input");
+    input->setWidth(100);
+    input->setHeight(30);
+    input->setRestrict(std::string("0-9"));
+    h.stage().addChild(input);
+    std::vector<std::string> log;
+    input->addEventListener("focusIn", [&](Event&) { log.push_back("in"); });
+    input->addEventListener("focusOut", [&](Event&) { log.push_back("out"); });
+    h.tap(10, 10);
+    EXPECT_EQ(h.stage().focus(), input.get());
+    h.type("a42");
+    EXPECT_EQ(input->text(), "42");
+    h.tap(2, 10);  // before the first digit
+    EXPECT_EQ(input->caretIndex(), 0);
+    h.type("1");
+    EXPECT_EQ(input->text(), "142");
+    h.tap(95, 10);  // past the end
+    EXPECT_EQ(input->caretIndex(), 3);
+    EXPECT_EQ(input->getCharIndexAtPoint(95, 10), -1);
+    h.tap(150, 80);
+    EXPECT_EQ(h.stage().focus(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"in", "out"}));  // later taps keep the focus
+}
+
+TEST_F(Screen, SkipsWhatCannotShowAndFollowsResizes) {
+    for (double x : {-500.0, 10.0, 5000.0})
+        h.stage().addChild(rect(x, 10, 20, 20, 0xffffff));
+    auto clear = rect(50, 50, 20, 20, 0xffffff);
+    clear->setAlpha(0);
+    h.stage().addChild(clear);
+    h.screenshot();
+    const auto& stats = h.backend().context().stats();
+    EXPECT_EQ(stats.drawn, 1);
+    EXPECT_EQ(stats.culled, 3);
+
+    int resizes = 0;
+    h.stage().addEventListener(Event::RESIZE, [&](Event&) { ++resizes; });
+    h.stage().setSize(320, 200);
+    h.stage().setSize(320, 200);
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(h.screenshot()->width(), 320);
+}
+
+TEST_F(Screen, DoubleClickWheelAndKeys) {
+    auto target = rect(0, 0, 100, 100, 0xffffff, "t");
+    h.stage().addChild(target);
+    std::vector<std::string> log;
+    for (const char* t : {MouseEvent::CLICK, MouseEvent::DOUBLE_CLICK, MouseEvent::MOUSE_WHEEL})
+        target->addEventListener(
+            t, [&log](Event& e) { log.push_back(e.type() + std::to_string(e.as<MouseEvent>()->delta)); });
+    h.stage().addEventListener("keyDown", [&log](Event& e) {
+        auto* k = e.as<platform::events::KeyboardEvent>();
+        log.push_back("key" + std::to_string(k->keyCode) + (k->ctrlKey ? "+ctrl" : ""));
+    });
+    h.tap(10, 10);
+    h.tap(10, 10);  // not enabled: two plain clicks
+    target->setDoubleClickEnabled(true);
+    h.tap(10, 10);
+    h.tap(10, 10);
+    h.advance(1000);
+    h.tap(10, 10);  // too late for a double click
+    h.app().input().mouseWheel(10, 10, -3);
+    h.key(platform::events::Keyboard::L, true);
+    h.key(platform::events::Keyboard::BACK);
+    EXPECT_EQ(log, (std::vector<std::string>{"click0", "click0", "click0", "click0", "doubleClick0", "click0",
+                                             "mouseWheel-3", "key76+ctrl", "key16777238"}));
+}

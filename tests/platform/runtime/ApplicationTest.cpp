@@ -1,0 +1,127 @@
+#include "platform/runtime/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Sprite.h"
+#include "platform/events/TimerEvent.h"
+#include "platform/runtime/Clipboard.h"
+#include "platform/runtime/ManualClock.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Timer.h"
+
+using namespace platform::runtime;
+using platform::display::Sprite;
+using platform::events::Event;
+using platform::events::TimerEvent;
+
+namespace {
+
+struct App : ::testing::Test {
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    Application app{800, 480, clock};
+};
+
+}  // namespace
+
+TEST_F(App, FramePhasesInOrderAndRenderOnlyWhenAsked) {
+    std::vector<std::string> log;
+    auto onStage = std::make_shared<Sprite>(), offStage = std::make_shared<Sprite>();
+    app.stage().addChild(onStage);
+    app.scheduler().setTimeout([&] { log.push_back("timer"); }, 10);
+    for (auto* s : {onStage.get(), offStage.get()}) {
+        std::string tag = s == onStage.get() ? "on" : "off";
+        for (const char* t : {Event::ENTER_FRAME, Event::EXIT_FRAME, Event::RENDER})
+            s->addEventListener(t, [&log, tag](Event& e) { log.push_back(tag + " " + e.type()); });
+    }
+    app.stage().invalidate();
+    app.step(1, 16);
+    // Off-stage nodes get enter frame too; render only reaches nodes on the stage.
+    EXPECT_EQ(log, (std::vector<std::string>{"timer", "on enterFrame", "off enterFrame", "on exitFrame",
+                                             "off exitFrame", "on render"}));
+    log.clear();
+    app.step(1, 16);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"on enterFrame", "off enterFrame", "on exitFrame", "off exitFrame"}));
+    log.clear();
+    offStage.reset();  // destroyed nodes leave the broadcast list
+    app.step();
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(App, TimersOneShotRepeatingAndClearedDuringRun) {
+    int once = 0, every = 0;
+    auto id = app.scheduler().setInterval([&] { ++every; }, 100);
+    app.scheduler().setTimeout([&] { ++once; }, 250);
+    for (int i = 0; i < 5; ++i)
+        app.step(1, 60);  // t = 300
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(every, 3);
+    // A long stall fires a late interval once, not in a burst.
+    app.step(1, 1000);
+    EXPECT_EQ(every, 4);
+    app.scheduler().clear(id);
+    app.step(1, 1000);
+    EXPECT_EQ(every, 4);
+
+    Scheduler::Id second = 0;
+    int secondRuns = 0;
+    app.scheduler().setTimeout([&] { app.scheduler().clear(second); }, 10);
+    second = app.scheduler().setTimeout([&] { ++secondRuns; }, 10);
+    app.step(1, 20);
+    EXPECT_EQ(secondRuns, 0);
+}
+
+TEST_F(App, TimerCountsAndCompletes) {
+    auto t = std::make_shared<Timer>(100, 3);
+    std::vector<std::string> log;
+    t->addEventListener(TimerEvent::TIMER,
+                        [&](Event&) { log.push_back("t" + std::to_string(t->currentCount())); });
+    t->addEventListener(TimerEvent::TIMER_COMPLETE, [&](Event&) { log.push_back("done"); });
+    t->start();
+    for (int i = 0; i < 10; ++i)
+        app.step(1, 50);
+    EXPECT_EQ(log, (std::vector<std::string>{"t1", "t2", "t3", "done"}));
+    EXPECT_FALSE(t->running());
+    t->reset();
+    t->start();
+    app.step(1, 100);
+    EXPECT_EQ(t->currentCount(), 1);
+    t.reset();  // a destroyed timer leaves nothing behind in the scheduler
+    EXPECT_EQ(app.scheduler().size(), 0u);
+}
+
+TEST_F(App, ExitCanBePreventedAndLifecycleIsBroadcast) {
+    auto node = std::make_shared<Sprite>();
+    int deactivations = 0;
+    node->addEventListener(Event::DEACTIVATE, [&](Event&) { ++deactivations; });
+    app.deactivate();
+    app.deactivate();
+    EXPECT_EQ(deactivations, 1);
+    auto id = app.addEventListener(Event::EXITING, [](Event& e) { e.preventDefault(); });
+    EXPECT_FALSE(app.exit());
+    app.removeEventListener(Event::EXITING, id);
+    EXPECT_TRUE(app.exit(3));
+    EXPECT_FALSE(app.running());
+}
+
+TEST(RandomTest, SeededSequenceRepeatsAndStaysInRange) {
+    Random a(42), b(42);
+    for (int i = 0; i < 1000; ++i) {
+        double v = a.next();
+        EXPECT_EQ(v, b.next());
+        ASSERT_GE(v, 0.0);
+        ASSERT_LT(v, 1.0);
+    }
+    EXPECT_EQ(a.nextInt(0), 0);
+}
+
+TEST(ClipboardTest, HeadlessClipboardKeepsText) {
+    Clipboard::setText("复制 copy");
+    EXPECT_EQ(Clipboard::getText(), "复制 copy");
+    Clipboard::clear();
+    EXPECT_EQ(Clipboard::getText(), "");
+}

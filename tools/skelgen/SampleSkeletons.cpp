@@ -1,0 +1,306 @@
+#include "SampleSkeletons.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "platform/data/Json.h"
+#include "platform/skeletal/SkeletonFile.h"
+
+namespace skelgen {
+
+namespace {
+
+using platform::data::Value;
+
+Value colour(double r, double g, double b, double a) {
+    return Value::array({r, g, b, a});
+}
+
+Value bone(const char* name, const char* parent, double x, double y, double rotation = 0) {
+    Value b = Value::object({{"name", name}, {"x", x}, {"y", y}});
+    if (parent) b["parent"] = parent;
+    if (rotation != 0) b["rotation"] = rotation;
+    return b;
+}
+
+Value slot(const char* name, const char* boneName, std::initializer_list<Value> displays) {
+    return Value::object({{"name", name}, {"bone", boneName}, {"displays", Value::array(displays)}});
+}
+
+Value key(double time, std::initializer_list<std::pair<std::string_view, Value>> channels) {
+    Value k = Value::object(channels);
+    k["time"] = time;
+    return k;
+}
+
+Value timeline(const char* field, const char* name, std::initializer_list<Value> keys) {
+    return Value::object({{field, name}, {"keys", Value::array(keys)}});
+}
+
+Value document(Value regions, Value armatures) {
+    return Value::object(
+        {{"format", "skanim"}, {"version", 1}, {"regions", regions}, {"armatures", armatures}});
+}
+
+const std::vector<SampleSkeletons::Box>& petBoxes() {
+    static const std::vector<SampleSkeletons::Box> boxes = {
+        {"body", 0, 0, 40, 24, 0xe8a33cff, true},        {"head", 40, 0, 24, 20, 0xf0b450ff, true},
+        {"ear", 64, 0, 8, 10, 0xc07820ff, false},        {"tail", 72, 0, 20, 6, 0xc07820ff, false},
+        {"leg", 92, 0, 6, 14, 0xa86418ff, false},        {"eye", 98, 0, 4, 4, 0x202020ff, true},
+        {"eye_closed", 102, 0, 4, 2, 0x202020ff, false}, {"shadow", 0, 24, 44, 10, 0x00000060, true},
+    };
+    return boxes;
+}
+
+const std::vector<SampleSkeletons::Box>& effectBoxes() {
+    static const std::vector<SampleSkeletons::Box> boxes = {
+        {"ray", 0, 0, 32, 6, 0xffd040ff, false},
+        {"core", 32, 0, 24, 24, 0xfff0a0ff, true},
+        {"spark", 56, 0, 8, 8, 0xffffffff, true},
+    };
+    return boxes;
+}
+
+const std::vector<SampleSkeletons::Box>& waitBoxes() {
+    static const std::vector<SampleSkeletons::Box> boxes = {{"dot", 0, 0, 10, 10, 0xffffffff, true}};
+    return boxes;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> SampleSkeletons::atlasPicture(int width, int height,
+                                                        const std::vector<Box>& boxes) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) throw std::runtime_error(SDL_GetError());
+    SDL_FillRect(s, nullptr, 0);
+    auto* px = static_cast<std::uint8_t*>(s->pixels);
+    for (const Box& b : boxes) {
+        for (int y = 0; y < b.height; ++y) {
+            for (int x = 0; x < b.width; ++x) {
+                if (b.round) {
+                    const double dx = (x + 0.5) / b.width * 2 - 1, dy = (y + 0.5) / b.height * 2 - 1;
+                    if (dx * dx + dy * dy > 1) continue;
+                }
+                std::uint8_t* p = px + (b.y + y) * s->pitch + (b.x + x) * 4;
+                p[0] = static_cast<std::uint8_t>(b.rgba >> 24);
+                p[1] = static_cast<std::uint8_t>(b.rgba >> 16);
+                p[2] = static_cast<std::uint8_t>(b.rgba >> 8);
+                p[3] = static_cast<std::uint8_t>(b.rgba);
+            }
+        }
+    }
+    // SDL has no growing memory stream: a buffer larger than any PNG of these pixels.
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(width) * height * 4 + height * 2 + 65536);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    const int rc = IMG_SavePNG_RW(s, rw, 0);
+    const Sint64 written = SDL_RWtell(rw);
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    if (rc != 0 || written <= 0) throw std::runtime_error("cannot write the atlas picture");
+    buffer.resize(static_cast<std::size_t>(written));
+    return buffer;
+}
+
+Value SampleSkeletons::regions(const std::vector<Box>& boxes) {
+    Value out = Value::array();
+    for (const Box& b : boxes)
+        out.asArray().push_back(Value::object(
+            {{"name", b.name}, {"x", b.x}, {"y", b.y}, {"width", b.width}, {"height", b.height}}));
+    return out;
+}
+
+std::vector<std::uint8_t> SampleSkeletons::file(const Value& doc, int width, int height,
+                                                const std::vector<Box>& boxes) {
+    return platform::skeletal::SkeletonFile::write(atlasPicture(width, height, boxes),
+                                                   platform::data::Json::stringify(doc));
+}
+
+Value SampleSkeletons::petDocument() {
+    Value bones = Value::array({
+        bone("root", nullptr, 0, 0),
+        bone("body", "root", 0, -20),
+        bone("head", "body", 18, -10),
+        bone("earL", "head", -5, -10),
+        bone("earR", "head", 5, -10),
+        bone("eye", "head", 6, -2),
+        bone("tail", "body", -20, -2),
+        bone("tailTip", "tail", -16, 0),
+        bone("legF", "body", 12, 10),
+        bone("legB", "body", -12, 10),
+    });
+    Value slots = Value::array({
+        slot("shadow", "root", {"shadow"}),
+        slot("tailTip", "tailTip", {"tail"}),
+        slot("tail", "tail", {"tail"}),
+        slot("legB", "legB", {"leg"}),
+        slot("body", "body", {"body"}),
+        slot("legF", "legF", {"leg"}),
+        slot("head", "head", {"head"}),
+        slot("earL", "earL", {"ear"}),
+        slot("earR", "earR", {"ear"}),
+        slot("eye", "eye", {"eye", "eye_closed"}),
+    });
+    Value stand = Value::object({
+        {"name", "stand"},
+        {"duration", 1.0},
+        {"bones",
+         Value::array({
+             timeline("bone", "body",
+                      {key(0, {{"y", -20}, {"ease", "sineInOut"}}),
+                       key(0.5, {{"y", -22}, {"ease", "sineInOut"}}), key(1, {{"y", -20}})}),
+             timeline("bone", "tail",
+                      {key(0, {{"rotation", 0}}), key(0.5, {{"rotation", 15}}), key(1, {{"rotation", 0}})}),
+             timeline("bone", "earL",
+                      {key(0, {{"rotation", 0}}), key(0.5, {{"rotation", -10}}), key(1, {{"rotation", 0}})}),
+         })},
+        {"slots",
+         Value::array({timeline("slot", "eye", {key(0, {{"display", 0}}), key(0.9, {{"display", 1}})})})},
+    });
+    Value run = Value::object({
+        {"name", "run"},
+        {"duration", 0.5},
+        {"bones", Value::array({
+                      timeline("bone", "legF",
+                               {key(0, {{"rotation", -30}}), key(0.25, {{"rotation", 30}}),
+                                key(0.5, {{"rotation", -30}})}),
+                      timeline("bone", "legB",
+                               {key(0, {{"rotation", 30}}), key(0.25, {{"rotation", -30}}),
+                                key(0.5, {{"rotation", 30}})}),
+                      timeline("bone", "body",
+                               {key(0, {{"y", -20}}), key(0.125, {{"y", -23}}), key(0.25, {{"y", -20}}),
+                                key(0.375, {{"y", -23}}), key(0.5, {{"y", -20}})}),
+                  })},
+        {"events",
+         Value::array(
+             {Value::object({{"time", 0.0}, {"name", "step"}, {"kind", "bone"}, {"bone", "legF"}}),
+              Value::object({{"time", 0.25}, {"name", "step"}, {"kind", "bone"}, {"bone", "legB"}})})},
+    });
+    Value attack = Value::object({
+        {"name", "attack"},
+        {"duration", 0.6},
+        {"playTimes", 1},
+        {"bones",
+         Value::array({
+             timeline(
+                 "bone", "head",
+                 {key(0, {{"x", 18}, {"ease", "backIn"}}), key(0.3, {{"x", 28}}), key(0.6, {{"x", 18}})}),
+             timeline("bone", "body",
+                      {key(0, {{"rotation", 0}}), key(0.3, {{"rotation", 10}}), key(0.6, {{"rotation", 0}})}),
+         })},
+        {"slots", Value::array({timeline("slot", "head",
+                                         {key(0, {{"color", colour(1, 1, 1, 1)}}),
+                                          key(0.3, {{"color", colour(1, 0.4, 0.4, 1)}, {"z", 4}}),
+                                          key(0.6, {{"color", colour(1, 1, 1, 1)}})})})},
+        {"events", Value::array({Value::object({{"time", 0.3}, {"name", "event_hurt"}})})},
+    });
+    Value armature = Value::object({{"name", "pet"},
+                                    {"defaultAnimation", "stand"},
+                                    {"bones", bones},
+                                    {"slots", slots},
+                                    {"animations", Value::array({stand, run, attack})}});
+    return document(regions(petBoxes()), Value::array({armature}));
+}
+
+Value SampleSkeletons::effectDocument() {
+    // A burst of eight rays around a glowing core, for skills; a looping glow for buildings.
+    Value bones = Value::array({bone("root", nullptr, 0, 0), bone("core", "root", 0, 0)});
+    Value slots = Value::array({slot("core", "core", {"core"})});
+    Value rayBones = Value::array();
+    for (int i = 0; i < 8; ++i) {
+        const std::string n = "ray" + std::to_string(i);
+        bones.asArray().push_back(bone(n.c_str(), "root", 0, 0, i * 45.0));
+        slots.asArray().push_back(slot(n.c_str(), n.c_str(), {"ray"}));
+        rayBones.asArray().push_back(Value::object(
+            {{"bone", n},
+             {"keys", Value::array({key(0, {{"rotation", i * 45.0}, {"scaleX", 0.2}, {"ease", "quadOut"}}),
+                                    key(0.8, {{"rotation", i * 45.0 + 30}, {"scaleX", 2.0}})})}}));
+    }
+    Value raySlots = Value::array();
+    for (int i = 0; i < 8; ++i)
+        raySlots.asArray().push_back(
+            timeline("slot", ("ray" + std::to_string(i)).c_str(),
+                     {key(0, {{"color", colour(1, 1, 1, 1)}}), key(0.8, {{"color", colour(1, 0.5, 0, 0)}})}));
+    rayBones.asArray().push_back(timeline(
+        "bone", "core",
+        {key(0, {{"scaleX", 0.5}, {"scaleY", 0.5}, {"ease", "backOut"}}),
+         key(0.4, {{"scaleX", 1.5}, {"scaleY", 1.5}}), key(0.8, {{"scaleX", 0.1}, {"scaleY", 0.1}})}));
+    Value skill = Value::object(
+        {{"name", "skill_fire"},
+         {"bones", bones},
+         {"slots", slots},
+         {"animations",
+          Value::array({Value::object({
+              {"name", "play"},
+              {"duration", 0.8},
+              {"playTimes", 1},
+              {"bones", rayBones},
+              {"slots", raySlots},
+              {"events", Value::array({Value::object({{"time", 0.4}, {"name", "event_hurt"}})})},
+          })})}});
+    // Island effects name their action "|" followed by the armature's name.
+    Value glow = Value::object(
+        {{"name", "build_effect"},
+         {"bones", Value::array({bone("root", nullptr, 0, 0), bone("spark", "root", 0, -20)})},
+         {"slots", Value::array({slot("spark", "spark", {"spark"})})},
+         {"animations",
+          Value::array({Value::object(
+              {{"name", "|build_effect"},
+               {"duration", 1.0},
+               {"bones", Value::array({timeline(
+                             "bone", "spark",
+                             {key(0, {{"y", -20}, {"ease", "sineInOut"}}),
+                              key(0.5, {{"y", -30}, {"ease", "sineInOut"}}), key(1, {{"y", -20}})})})},
+               {"slots", Value::array({timeline("slot", "spark",
+                                                {key(0, {{"color", colour(1, 1, 1, 0.2)}}),
+                                                 key(0.5, {{"color", colour(1, 1, 1, 1)}}),
+                                                 key(1, {{"color", colour(1, 1, 1, 0.2)}})})})}})})}});
+    return document(regions(effectBoxes()), Value::array({skill, glow}));
+}
+
+Value SampleSkeletons::waitDocument() {
+    // Eight dots on a ring that turns once a second; each dot fades in its own eighth.
+    Value bones = Value::array({bone("root", nullptr, 0, 0)});
+    Value slots = Value::array();
+    Value slotLines = Value::array();
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * std::numbers::pi / 4;
+        const std::string n = "dot" + std::to_string(i);
+        bones.asArray().push_back(bone(n.c_str(), "root", std::round(24 * std::cos(a) * 1000) / 1000,
+                                       std::round(24 * std::sin(a) * 1000) / 1000));
+        slots.asArray().push_back(slot(n.c_str(), n.c_str(), {"dot"}));
+        const double t = i / 8.0;
+        slotLines.asArray().push_back(
+            timeline("slot", n.c_str(),
+                     {key(0, {{"color", colour(1, 1, 1, t == 0 ? 1 : 0.3)}}),
+                      key(t, {{"color", colour(1, 1, 1, 1)}}), key(1, {{"color", colour(1, 1, 1, 0.3)}})}));
+    }
+    Value spin = Value::object(
+        {{"name", "loop"},
+         {"duration", 1.0},
+         {"bones",
+          Value::array({timeline("bone", "root", {key(0, {{"rotation", 0}}), key(1, {{"rotation", 360}})})})},
+         {"slots", slotLines}});
+    Value armature = Value::object(
+        {{"name", "wait"}, {"bones", bones}, {"slots", slots}, {"animations", Value::array({spin})}});
+    return document(regions(waitBoxes()), Value::array({armature}));
+}
+
+std::vector<std::uint8_t> SampleSkeletons::pet() {
+    return file(petDocument(), 128, 64, petBoxes());
+}
+std::vector<std::uint8_t> SampleSkeletons::effect() {
+    return file(effectDocument(), 64, 32, effectBoxes());
+}
+std::vector<std::uint8_t> SampleSkeletons::wait() {
+    return file(waitDocument(), 16, 16, waitBoxes());
+}
+
+std::vector<SampleSkeletons::Sample> SampleSkeletons::all() {
+    return {{"pet.png", pet()}, {"effect.png", effect()}, {"wait.png", wait()}};
+}
+
+}  // namespace skelgen

@@ -1,0 +1,44 @@
+#pragma once
+// Sample skeletal animations made from plain shapes, since the game ships no art of its own:
+// a pet (10 bones; stand, run, attack), skill and building effects, and the wait spinner.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/data/Value.h"
+
+namespace skelgen {
+
+class SampleSkeletons {
+  public:
+    struct Box {
+        std::string name;
+        int x, y, width, height;
+        std::uint32_t rgba;
+        bool round;  // an ellipse instead of a rectangle
+    };
+    struct Sample {
+        std::string fileName;
+        std::vector<std::uint8_t> bytes;
+    };
+
+    // A PNG atlas with the boxes painted in.
+    static std::vector<std::uint8_t> atlasPicture(int width, int height, const std::vector<Box>& boxes);
+    // The regions of the boxes, as the armature document lists them.
+    static platform::data::Value regions(const std::vector<Box>& boxes);
+    // A whole file from a document and its atlas.
+    static std::vector<std::uint8_t> file(const platform::data::Value& doc, int width, int height,
+                                          const std::vector<Box>& boxes);
+
+    static platform::data::Value petDocument();
+    static platform::data::Value effectDocument();
+    static platform::data::Value waitDocument();
+
+    static std::vector<std::uint8_t> pet();
+    static std::vector<std::uint8_t> effect();
+    static std::vector<std::uint8_t> wait();
+    static std::vector<Sample> all();
+};
+
+}  // namespace skelgen
