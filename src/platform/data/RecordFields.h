@@ -80,6 +80,21 @@ class RecordFields {
         return *this;
     }
 
+    // A field reached through a getter and a setter, so that assigning runs the setter's rules.
+    template <class T>
+    RecordFields& accessor(std::string name, T (R::*getter)() const, void (R::*setter)(T),
+                           FieldType type = defaultType<T>()) {
+        RecordField f;
+        f.name = std::move(name);
+        f.type = type;
+        f.get = [getter](const void* r) { return Value((static_cast<const R*>(r)->*getter)()); };
+        f.set = [setter, type, fieldName = f.name](void* r, const Value& v) {
+            (static_cast<R*>(r)->*setter)(convert<T>(v, type, fieldName));
+        };
+        fields_.push_back(std::move(f));
+        return *this;
+    }
+
     const std::vector<RecordField>& fields() const { return fields_; }
 
     // An anonymous object with one member per field, in table order.

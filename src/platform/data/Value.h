@@ -45,7 +45,7 @@ class Value {
     };
 
     Value() : type_(Type::Undefined), i_(0) {}  // undefined
-    Value(std::nullptr_t) : type_(Type::Null) {}
+    Value(std::nullptr_t) : type_(Type::Null), i_(0) {}
     Value(bool b) : type_(Type::Boolean), b_(b) {}
     Value(int i) : type_(Type::Int), i_(i) {}
     Value(unsigned i) : type_(Type::Int), i_(i) {}

@@ -1,0 +1,19 @@
+#pragma once
+// One entry of the call queue: the request and the pair of handlers for its answer.
+
+#include <functional>
+#include <memory>
+
+#include "me/rpc/RequestVo.h"
+#include "platform/net/Responder.h"
+
+namespace fw::net {
+
+struct CallVo {
+    std::shared_ptr<me::rpc::RequestVo> request;
+    platform::net::Responder response;
+    // Runs when the entry is given up: dropped from the queue unsent, or its failure taken as final.
+    std::function<void()> onDropped;
+};
+
+}  // namespace fw::net

@@ -1,0 +1,151 @@
+#include "fw/net/ServiceBase.h"
+
+#include "App.h"
+#include "platform/data/Json.h"
+
+namespace fw::net {
+
+using osvan::core::handlers::CallbackKey;
+using platform::data::Json;
+using platform::data::Value;
+
+namespace {
+
+CallbackKey pumpKey(const ServiceBase* owner) {
+    return CallbackKey::tagged(owner, 1);
+}
+
+}  // namespace
+
+std::unique_ptr<ServiceBase>& ServiceBase::slot() {
+    static std::unique_ptr<ServiceBase> s;
+    return s;
+}
+
+ServiceBase& ServiceBase::instance() {
+    if (!slot()) slot().reset(new ServiceBase(nullptr));
+    return *slot();
+}
+
+void ServiceBase::resetInstance(platform::net::NetService& service) {
+    if (slot()) App::timer().clearTimer(pumpKey(slot().get()));
+    slot().reset(new ServiceBase(&service));
+}
+
+ServiceBase::ServiceBase(platform::net::NetService* service) {
+    if (!service) {
+        ownService_ = std::make_unique<platform::net::NetService>();
+        service = ownService_.get();
+    }
+    _netConn = std::make_unique<platform::net::NetConnection>(*service);
+    _netConn->timeoutMs = kCallTimeoutMs;
+    _netConn->onNetStatus = [this](const platform::net::NetStatusEvent& e) { onStatus(e); };
+}
+
+void ServiceBase::initService(LogFn logFunc, std::string serviceEntry, std::int32_t delayTime) {
+    _logFun = std::move(logFunc);
+    _serviceEntry = std::move(serviceEntry);
+    _delayTime = delayTime;
+}
+
+void ServiceBase::log(const std::string& message) const {
+    if (_logFun) _logFun(NAME, message);
+}
+
+bool ServiceBase::connect(const std::string& gate) {
+    log("connection: " + gate);
+    if (_netConn->connect(gate)) return true;
+    log("connection error: the remoting client refused the address " + gate);
+    return false;
+}
+
+bool ServiceBase::timerRunning() const {
+    return App::timer().has(pumpKey(this));
+}
+
+void ServiceBase::startTimer() {
+    App::timer().doLoop(_delayTime, pumpKey(this), [this] {
+        log("callTimerHandle");
+        execute();
+    });
+}
+
+void ServiceBase::stopTimer() {
+    App::timer().clearTimer(pumpKey(this));
+}
+
+std::shared_ptr<CallVo> ServiceBase::addCall(std::shared_ptr<me::rpc::RequestVo> req, ResultFn onResult,
+                                             ResultFn onFault) {
+    auto entry = std::make_shared<CallVo>();
+    entry->request = std::move(req);
+    std::weak_ptr<CallVo> weak = entry;
+    entry->response.onResult = [this, weak, onResult = std::move(onResult)](const Value& reply) {
+        if (inFlight_ == weak.lock()) inFlight_.reset();
+        _isProcessing = false;
+        if (onResult) onResult(reply);
+    };
+    entry->response.onFault = [this, weak, onFault = std::move(onFault)](const Value& fault) {
+        if (inFlight_ == weak.lock()) inFlight_.reset();
+        _failedStop = true;
+        stopTimer();
+        if (onFault) onFault(fault);
+    };
+    _callQueue.push_back(entry);
+    return entry;
+}
+
+void ServiceBase::execute() {
+    if (_failedStop) {
+        stopTimer();
+        log("interrupt for error occured");
+        return;
+    }
+    if (_callQueue.empty()) {
+        stopTimer();
+        return;
+    }
+    if ((_isProcessing || _callQueue.size() > 1) && !timerRunning()) startTimer();
+    if (_isProcessing) {
+        log("is processing");
+        return;
+    }
+    _isProcessing = true;
+    _nowCall = _callQueue.front();
+    _callQueue.pop_front();
+    inFlight_ = _nowCall;
+    const std::string text = _nowCall->request->toJson();
+    log("query service: " + (logForm_ ? logForm_(*_nowCall->request) : text));
+    _netConn->call(_serviceEntry, _nowCall->response, std::vector<Value>{Json::parse(text)});
+}
+
+void ServiceBase::reCall(const std::shared_ptr<CallVo>& entry) {
+    if (!entry) return;
+    _failedStop = false;
+    // A call whose fault left the busy flag set is no longer in flight.
+    if (!inFlight_) _isProcessing = false;
+    _callQueue.push_front(entry);
+    execute();
+}
+
+void ServiceBase::clearQueue() {
+    auto dropped = std::move(_callQueue);
+    _callQueue.clear();
+    log("clearQueue: " + std::to_string(dropped.size()));
+    for (const auto& e : dropped)
+        if (e->onDropped) e->onDropped();
+}
+
+void ServiceBase::onStatus(const platform::net::NetStatusEvent& e) {
+    failedCall_ = inFlight_ ? inFlight_ : _nowCall;
+    inFlight_.reset();
+    _failedStop = true;
+    _isProcessing = false;
+    stopTimer();
+    log("AMF error: " + Json::stringify(Value::object({{"code", e.code}, {"level", e.level}})));
+    // Listeners may add listeners; walk a copy.
+    auto listeners = dispatcher_;
+    for (const auto& l : listeners)
+        l(e);
+}
+
+}  // namespace fw::net

@@ -1,0 +1,37 @@
+#pragma once
+// The device's wall clock and time zone as the date texts see them. The players are in UTC+8, so
+// that is the default zone; tests fix both the zone and the clock here.
+
+#include <cstdint>
+#include <functional>
+
+namespace fw::utils {
+
+class DeviceClock {
+  public:
+    struct LocalTime {
+        int year = 1970;
+        int month = 1;  // 1..12
+        int day = 1;    // 1..31
+        int hours = 0;
+        int minutes = 0;
+        int seconds = 0;
+    };
+
+    static constexpr std::int64_t kDefaultUtcOffset = 8 * 3600;
+
+    // Seconds since the epoch, from the system clock unless a source is set.
+    static std::int64_t nowSeconds();
+    static void setNowSource(std::function<std::int64_t()> source);
+
+    static std::int64_t utcOffsetSeconds();
+    static void setUtcOffsetSeconds(std::int64_t offset);
+
+    // Restores the system clock and UTC+8.
+    static void reset();
+
+    // The local calendar time of an epoch timestamp in the device's zone.
+    static LocalTime toLocal(std::int64_t epochSeconds);
+};
+
+}  // namespace fw::utils

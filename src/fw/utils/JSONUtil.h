@@ -1,0 +1,68 @@
+#pragma once
+// JSON text to and from the game's dynamic values.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/data/Json.h"
+#include "platform/data/RecordFields.h"
+#include "platform/data/Value.h"
+
+namespace fw::utils {
+
+class JSONUtil {
+  public:
+    // (key, value) -> replacement; undefined drops the member, as in standard JSON parsing.
+    using Reviver =
+        std::function<platform::data::Value(const std::string& key, const platform::data::Value& value)>;
+
+    // Throws platform::data::JsonError on malformed text. The strict flag has no effect.
+    static platform::data::Value decode(std::string_view text, bool strict = true,
+                                        const Reviver& reviver = {});
+    static std::string encode(const platform::data::Value& value);
+    // A record as the object of its declared fields, in table order.
+    template <class R>
+    static std::string encode(const R& record) {
+        return encode(R::fields().toValue(record));
+    }
+
+    // Without a record class: nil gives [], a list is returned itself, anything else is wrapped.
+    static platform::data::Value toArray(const platform::data::Value& source);
+    // Copies each element (or the one source) into a new record, taking only the members that the
+    // record declares (R::fields()) with the field's type conversion; a value of a kind that the
+    // field cannot hold leaves the field at its default.
+    template <class R>
+    static std::vector<R> toArray(const platform::data::Value& source) {
+        std::vector<R> out;
+        if (source.isNil()) return out;
+        const auto& index = fieldIndex<R>();
+        if (source.isArray()) {
+            out.reserve(source.size());
+            for (const auto& e : source.asArray())
+                copyInto(index, e, &out.emplace_back());
+        } else {
+            copyInto(index, source, &out.emplace_back());
+        }
+        return out;
+    }
+
+  private:
+    using FieldIndex = std::unordered_map<std::string, const platform::data::RecordField*>;
+
+    template <class R>
+    static const FieldIndex& fieldIndex() {
+        static const FieldIndex index = [] {
+            FieldIndex i;
+            for (const auto& f : R::fields().fields())
+                i.emplace(f.name, &f);
+            return i;
+        }();
+        return index;
+    }
+    static void copyInto(const FieldIndex& index, const platform::data::Value& element, void* record);
+};
+
+}  // namespace fw::utils

@@ -1,0 +1,352 @@
+#include "fw/utils/Sutil.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "ErrorManager.h"
+#include "fw/utils/DeviceClock.h"
+#include "platform/data/Json.h"
+#include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
+
+namespace fw::utils {
+
+namespace {
+
+// Server values arrive as numbers of any size; cut them to whole seconds without undefined casts.
+std::int64_t whole(double v) {
+    if (!std::isfinite(v)) return 0;
+    constexpr double kLimit = 9.0e15;
+    if (v > kLimit) v = kLimit;
+    if (v < -kLimit) v = -kLimit;
+    return static_cast<std::int64_t>(std::trunc(v));
+}
+
+std::string two(int v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", v);
+    return buf;
+}
+
+std::string str(std::int64_t v) {
+    return std::to_string(v);
+}
+
+// UI components are told apart once the component base is in; until then every node is plain.
+bool isComponent(const platform::display::DisplayObject&) {
+    return false;
+}
+
+DeviceClock::LocalTime local(double time) {
+    return DeviceClock::toLocal(whole(time));
+}
+
+// One UTF-8 character per entry, so separators may be Chinese.
+std::vector<std::string> characters(std::string_view s) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        if (i + n > s.size()) n = s.size() - i;
+        out.emplace_back(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+struct DateParts {
+    const char* afterYear;
+    const char* afterMonth;
+    const char* afterDay;
+};
+
+std::string activeFormat(double time, std::string_view format, const DateParts& parts) {
+    const auto t = local(time);
+    std::string out;
+    for (char c : format) {
+        switch (c) {
+            case 'y':
+                out += str(t.year) + parts.afterYear;
+                break;
+            case 'm':
+                out += str(t.month) + parts.afterMonth;
+                break;
+            case 'd':
+                out += str(t.day) + parts.afterDay;
+                break;
+            case 'h':
+                out += two(t.hours) + ":";
+                break;
+            case 's':
+                out += two(t.minutes);
+                break;
+            default:
+                break;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Sutil::turnTimeToStr(double seconds) {
+    // A countdown past its end shows zero rather than negative parts.
+    const std::int64_t s = std::max<std::int64_t>(0, whole(seconds));
+    const std::int64_t h = s / 3600;
+    const std::int64_t m = s % 3600 / 60;
+    const std::int64_t r = s % 60;
+    return (h < 10 ? "0" : "") + str(h) + ":" + two(static_cast<int>(m)) + ":" + two(static_cast<int>(r));
+}
+
+std::string Sutil::turnTimeToChinaStr(double seconds) {
+    const std::int64_t s = std::max<std::int64_t>(0, whole(seconds));
+    const std::int64_t h = s / 3600;
+    const std::int64_t m = s % 3600 / 60;
+    const std::int64_t r = s % 60;
+    std::string out;
+    if (h > 0) out += str(h) + "小时";
+    if (m > 0) out += str(m) + "分";
+    if (r > 0) out += str(r) + "秒";
+    return out;
+}
+
+std::string Sutil::turnTimeToChinaymd(double time) {
+    const auto t = local(time);
+    return str(t.year) + "年" + str(t.month) + "月" + str(t.day) + "日";
+}
+
+std::string Sutil::turnTimeToChinaymd2(double time) {
+    const auto t = local(time);
+    return str(t.month) + "月" + str(t.day) + "日";
+}
+
+std::string Sutil::formatTimeToString(double time, std::string_view format, std::string_view separators) {
+    const auto t = local(time);
+    const auto fmt = characters(format);
+    const auto sep = characters(separators);
+    std::string out;
+    for (std::size_t i = 0; i < fmt.size(); ++i) {
+        std::string part;
+        if (fmt[i] == "y")
+            part = str(t.year);
+        else if (fmt[i] == "m")
+            part = str(t.month);
+        else if (fmt[i] == "d")
+            part = str(t.day);
+        else
+            continue;
+        out += part;
+        if (i < sep.size()) out += sep[i];
+    }
+    return out;
+}
+
+std::string Sutil::activeFormatTimeToString(double time, std::string_view format) {
+    return activeFormat(time, format, {"年", "月", "日"});
+}
+
+std::string Sutil::activeFormatTimeToString1(double time, std::string_view format) {
+    return activeFormat(time, format, {"/", "/", ""});
+}
+
+std::string Sutil::activeFormatTimeToStringByPoint(double time, std::string_view format) {
+    return activeFormat(time, format, {".", ".", " "});
+}
+
+std::string Sutil::turnTimeToDataStr(double time) {
+    const std::int64_t then = whole(time);
+    const std::int64_t now = DeviceClock::nowSeconds();
+    const auto a = DeviceClock::toLocal(then);
+    const auto b = DeviceClock::toLocal(now);
+    const int years = b.year - a.year;
+    // The number of years is written out; a bare letter would tell the player nothing.
+    if (years >= 2) return str(years) + "年前";
+    if (now - then >= 365LL * 24 * 3600) return "1年前";
+    const std::string clock = str(a.hours) + ":" + str(a.minutes);
+    if (years != 0) return str(a.year) + "." + str(a.month) + "." + str(a.day) + " " + clock;
+    if (a.month == b.month && a.day == b.day) {
+        if (a.hours == b.hours) {
+            const int minutes = b.minutes - a.minutes;
+            return minutes <= 5 ? "刚刚" : str(minutes) + "分钟前";
+        }
+        return str(b.hours - a.hours) + "小时前";
+    }
+    return str(a.month) + "." + str(a.day) + " " + clock;
+}
+
+std::string Sutil::getChineseNum(double value) {
+    if (!std::isfinite(value)) return "0";
+    const double f = std::floor(value);
+    if (f >= 1e8) {
+        // Beyond 64 bits only the 亿 part is meaningful; keep it exact where it can be.
+        if (f >= 9.0e18) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.0f亿", std::floor(f / 1e8));
+            return buf;
+        }
+        const auto v = static_cast<std::int64_t>(f);
+        std::string out = str(v / 100000000) + "亿";
+        const std::int64_t w = v % 100000000 / 10000;
+        if (w > 0) out += str(w) + "万";
+        return out;
+    }
+    if (f <= -9.0e18) return "0";
+    const auto v = static_cast<std::int64_t>(f);
+    if (v >= 1000000) return str(v / 10000) + "万";
+    return str(v);
+}
+
+std::string Sutil::getHabitatTipChineseNum(double value) {
+    const std::int64_t v = whole(value);
+    if (v < 10000) return str(v);
+    std::string frac = std::to_string(v % 10000);
+    frac.insert(0, 4 - frac.size(), '0');
+    while (!frac.empty() && frac.back() == '0')
+        frac.pop_back();
+    return str(v / 10000) + (frac.empty() ? "" : "." + frac) + "万";
+}
+
+std::string Sutil::repleaseTxt(const std::optional<std::string>& source,
+                               const std::vector<platform::data::Value>& args) {
+    if (!source) return "";
+    std::string out = *source;
+    for (std::size_t n = 1; n <= args.size(); ++n) {
+        const std::string key = "$" + std::to_string(n);
+        const auto& a = args[n - 1];
+        const std::string text = a.isNil() ? "null" : a.toString();
+        // An argument holding its own placeholder would be filled again and again.
+        if (text.find(key) != std::string::npos) continue;
+        // Always the first occurrence: an inserted text may complete a placeholder with the
+        // "$" just before it, so the search resumes where such a one could start.
+        std::size_t from = 0;
+        std::size_t at;
+        while ((at = out.find(key, from)) != std::string::npos) {
+            out.replace(at, key.size(), text);
+            from = at >= key.size() - 1 ? at - (key.size() - 1) : 0;
+        }
+    }
+    return out;
+}
+
+std::string Sutil::colorText(std::string_view text, std::uint32_t color, int size) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%x", color);
+    std::string out = "<font color=\"#";
+    out += hex;
+    out += "\"";
+    if (size != 0) out += " size=\"" + std::to_string(size) + "\"";
+    out += ">";
+    out += text;
+    out += "</font>";
+    return out;
+}
+
+std::string Sutil::deleteLineBreak(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\n' && c != '\r') out += c;
+    return out;
+}
+
+std::string Sutil::escapeHtml(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::size_t Sutil::getStrByteLength(std::string_view text) {
+    std::size_t n = 0;
+    for (const auto& c : characters(text))
+        n += c.size() == 1 ? 1 : 2;
+    return n;
+}
+
+std::int64_t Sutil::costOf(std::string_view cost, const char* key) {
+    platform::data::Value v;
+    try {
+        v = platform::data::Json::parse(cost);
+    } catch (const platform::data::JsonError&) {
+        return 0;  // the configuration always sends object text; anything else is worth nothing
+    }
+    if (!v.isObject()) return 0;
+    const auto& member = v[key];
+    if (!member.isNumber()) return 0;
+    return whole(member.asNumber());
+}
+
+std::int64_t Sutil::getGold(std::string_view cost) {
+    return costOf(cost, "g");
+}
+
+std::int64_t Sutil::getGem(std::string_view cost) {
+    return costOf(cost, "c");
+}
+
+std::shared_ptr<platform::display::ColorMatrixFilter> Sutil::BlackMc() {
+    const double r = 0.3086, g = 0.6094, b = 0.082;
+    return std::make_shared<platform::display::ColorMatrixFilter>(
+        platform::display::ColorMatrixFilter::Values{r, g, b, 0, 0, r, g, b, 0, 0,
+                                                     r, g, b, 0, 0, 0, 0, 0, 1, 0});
+}
+
+std::shared_ptr<platform::display::ColorMatrixFilter> Sutil::ShadowMc() {
+    return std::make_shared<platform::display::ColorMatrixFilter>(
+        platform::display::ColorMatrixFilter::Values{0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                     0, 0, 0, 0, 0, 0, 1, 1, 1, 1});
+}
+
+std::shared_ptr<platform::display::ColorMatrixFilter> Sutil::FuzzyMc() {
+    return std::make_shared<platform::display::ColorMatrixFilter>(
+        platform::display::ColorMatrixFilter::Values{0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                     0, 0, 0, 0, 0, 0, 0, 0, 1, 0});
+}
+
+void Sutil::centerCompnent(platform::display::DisplayObject& object,
+                           platform::display::DisplayObject* parent) {
+    if (isComponent(object))
+        ErrorManager::throwError("Component layout should call PositionUtil.center etc.");
+    platform::display::DisplayObject* p = parent ? parent : object.parent();
+    if (!p) return;
+    object.setX((p->width() - object.width()) / 2);
+    object.setY((p->height() - object.height()) / 2);
+}
+
+namespace {
+std::shared_ptr<platform::display::DisplayObject>& rootHolder() {
+    static std::shared_ptr<platform::display::DisplayObject> root;
+    return root;
+}
+}  // namespace
+
+std::shared_ptr<platform::display::DisplayObject> Sutil::parentApplication() {
+    return rootHolder();
+}
+
+void Sutil::setParentApplication(std::shared_ptr<platform::display::DisplayObject> root) {
+    rootHolder() = std::move(root);
+}
+
+}  // namespace fw::utils

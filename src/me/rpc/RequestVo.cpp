@@ -1,0 +1,48 @@
+#include "me/rpc/RequestVo.h"
+
+#include <cmath>
+
+#include "ZumbraClientMobile.h"
+#include "me/model/proxy/UserProxy.h"
+#include "platform/data/Json.h"
+
+namespace me::rpc {
+
+using platform::data::Json;
+using platform::data::Value;
+
+Value RequestVo::toValue() const {
+    const auto& user = *me::model::proxy::UserProxy::getInstance().user();
+    const double ts = user.getNowServerTime();
+    auto nullIfNil = [](const Value& v) { return v.isNil() ? Value::null() : v; };
+    // Members appended in place: the keys are distinct, so no lookup index is built per record.
+    Value o = Value::object();
+    auto& m = o.asObject().members();
+    m.reserve(15);
+    m.emplace_back("ope", ope);
+    m.emplace_back("cmd", cmd);
+    m.emplace_back("paras", paras);
+    m.emplace_back("tk", nullptr);
+    m.emplace_back("uid", nullptr);
+    m.emplace_back("userInfo", nullptr);
+    m.emplace_back("tag", nullptr);
+    m.emplace_back("tutorial", tutorial);
+    m.emplace_back("oid", nullIfNil(user.openid));
+    m.emplace_back("msgid", nullIfNil(user.msgId));
+    m.emplace_back("clientVer", ZumbraClientMobile::VERSION_GAME);
+    m.emplace_back("SeverVersion", ZumbraClientMobile::SeverVersion);
+    m.emplace_back("ts", std::isfinite(ts) ? Value(ts) : Value::null());
+    m.emplace_back("zoneid", user.zoneid);
+    m.emplace_back("sig", nullIfNil(user.sig));
+    return o;
+}
+
+std::string RequestVo::toJson() const {
+    return Json::stringify(toValue());
+}
+
+Value RequestVo::toPlainObject() const {
+    return Json::parse(toJson());
+}
+
+}  // namespace me::rpc

@@ -1,0 +1,21 @@
+#pragma once
+// The novice tutorial. For now only the step at which it stands (0 while no tutorial runs) and the
+// names of the steps that the server link reports.
+
+#include <cstdint>
+
+namespace me::view::panel::novice {
+
+class UINovice {
+  public:
+    static inline std::int32_t num = 0;
+
+    static constexpr std::int32_t buyFarm4 = 7, buyFarm5 = 8, buyPet4 = 12, speedHatch2 = 14, setPet3 = 17,
+                                  buyFood4 = 21, plantFood3 = 24, speedFood2 = 26, collectFood1 = 27,
+                                  feedPet1 = 28, feedPet4 = 31, buyNewPet4 = 35, speedHatchNew2 = 37,
+                                  setNewPet3 = 40, PetJinhua4 = 44, buyBreed4 = 49, breedPet7 = 57,
+                                  speedBreed2 = 59, getNewEgg1 = 61, warfb1 = 62, warfb7 = 68, warStar1 = 69,
+                                  warStar2 = 70, leadTask1 = 75;
+};
+
+}  // namespace me::view::panel::novice

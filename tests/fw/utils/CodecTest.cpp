@@ -1,0 +1,144 @@
+// JSONUtil (decode, encode, toArray with its conversions) and the game's lenient Base64.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "fw/utils/Base64.h"
+#include "fw/utils/JSONUtil.h"
+#include "me/model/vo/Player.h"
+#include "platform/data/RecordFields.h"
+
+namespace {
+
+using fw::utils::JSONUtil;
+using platform::data::FieldType;
+using platform::data::RecordFields;
+using platform::data::Value;
+
+struct Row {
+    std::int32_t level = -1;
+    double rate = -1;
+    bool open = false;
+    std::string name = "default";
+    Value items;
+
+    static const RecordFields<Row>& fields() {
+        static const auto t = RecordFields<Row>()
+                                  .add("level", &Row::level)
+                                  .add("rate", &Row::rate)
+                                  .add("open", &Row::open)
+                                  .add("name", &Row::name)
+                                  .add("items", &Row::items, FieldType::Array);
+        return t;
+    }
+};
+
+Row one(const char* json) {
+    auto rows = JSONUtil::toArray<Row>(JSONUtil::decode(json));
+    EXPECT_EQ(rows.size(), 1u);
+    return rows.empty() ? Row{} : rows[0];
+}
+
+TEST(ToArrayTest, ConvertsEachDeclaredFieldToItsType) {
+    struct Case {
+        const char* json;
+        std::int32_t level;
+        double rate;  // NaN compares through isnan
+        bool open;
+        std::string name;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {R"({"level": "12"})", 12, -1, false, "default"},
+        {R"({"level": "12.9"})", 12, -1, false, "default"},
+        {R"({"level": "-3.7"})", -3, -1, false, "default"},
+        {R"({"level": ""})", 0, -1, false, "default"},
+        {R"({"level": "abc"})", 0, -1, false, "default"},
+        {R"({"level": "4294967297"})", 1, -1, false, "default"},
+        {R"({"rate": "0.25"})", -1, 0.25, false, "default"},
+        {R"({"rate": "abc"})", -1, nan, false, "default"},
+        {R"({"open": "0"})", -1, -1, true, "default"},
+        {R"({"open": ""})", -1, -1, false, "default"},
+        {R"({"open": 0})", -1, -1, false, "default"},
+        {R"({"name": 15})", -1, -1, false, "15"},
+        {R"({"name": 2.5})", -1, -1, false, "2.5"},
+        {R"({"name": true})", -1, -1, false, "true"},
+        {R"({"undeclared": 1, "level": 2})", 2, -1, false, "default"},
+    };
+    for (const auto& c : cases) {
+        const Row r = one(c.json);
+        EXPECT_EQ(r.level, c.level) << c.json;
+        if (std::isnan(c.rate))
+            EXPECT_TRUE(std::isnan(r.rate)) << c.json;
+        else
+            EXPECT_EQ(r.rate, c.rate) << c.json;
+        EXPECT_EQ(r.open, c.open) << c.json;
+        EXPECT_EQ(r.name, c.name) << c.json;
+    }
+}
+
+TEST(ToArrayTest, ShapesOfTheSource) {
+    EXPECT_TRUE(JSONUtil::toArray<Row>(Value()).empty());
+    EXPECT_TRUE(JSONUtil::toArray<Row>(Value::null()).empty());
+    EXPECT_EQ(JSONUtil::toArray(Value::null()).size(), 0u);
+    const Value list = JSONUtil::decode(R"([{"level": "1"}, {"level": "2"}, 7])");
+    EXPECT_TRUE(JSONUtil::toArray(list).sameRef(list)) << "a list is returned itself";
+    const Value wrapped = JSONUtil::toArray(Value(5));
+    ASSERT_EQ(wrapped.size(), 1u);
+    EXPECT_EQ(wrapped[0].toInt(), 5);
+    auto rows = JSONUtil::toArray<Row>(list);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].level, 2);
+    EXPECT_EQ(rows[2].level, -1) << "a non-object element gives a record of defaults";
+}
+
+TEST(ToArrayTest, AValueOfTheWrongKindLeavesTheFieldAtItsDefault) {
+    const Row r = one(R"({"items": {"a": 1}, "level": "3"})");
+    EXPECT_TRUE(r.items.isUndefined());
+    EXPECT_EQ(r.level, 3);
+    EXPECT_EQ(one(R"({"items": [1, 2]})").items.size(), 2u);
+}
+
+TEST(ToArrayTest, AccessorsRunTheirSetters) {
+    auto players = JSONUtil::toArray<me::model::vo::Player>(
+        JSONUtil::decode(R"({"gold": "-5", "level": "21", "zoneid": 3, "msgId": "m1", "unknown": 1})"));
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(players[0].gold(), std::numeric_limits<double>::max());
+    EXPECT_EQ(players[0].level, 21);
+    EXPECT_EQ(players[0].zoneid, "3");
+    EXPECT_EQ(players[0].msgId.asString(), "m1");
+}
+
+TEST(JSONUtilTest, DecodeEncodeAndReviver) {
+    EXPECT_THROW(JSONUtil::decode("{bad"), platform::data::JsonError);
+    EXPECT_EQ(JSONUtil::encode(JSONUtil::decode(R"({"b":[1,"x",null],"a":true})")),
+              R"({"b":[1,"x",null],"a":true})");
+    const Value revived = JSONUtil::decode(R"({"keep": 1, "drop": 2, "n": [3, 4]})", true,
+                                           [](const std::string& key, const Value& v) -> Value {
+                                               if (key == "drop") return Value();
+                                               if (v.isInt()) return Value(v.toInt() * 10);
+                                               return v;
+                                           });
+    EXPECT_EQ(JSONUtil::encode(revived), R"({"keep":10,"n":[30,40]})");
+    Row r;
+    r.level = 4;
+    r.name = "n";
+    EXPECT_EQ(JSONUtil::encode(r), R"({"level":4,"rate":-1,"open":false,"name":"n"})");
+}
+
+TEST(Base64Test, DecodingSkipsStrayCharactersAndStopsAtPadding) {
+    auto text = [](const std::vector<std::uint8_t>& b) { return std::string(b.begin(), b.end()); };
+    const std::pair<const char*, const char*> cases[] = {
+        {"aGVsbG8=", "hello"}, {"aGVs\nbG8 =", "hello"}, {"aGVsbA==", "hell"},    {"aGU=", "he"},
+        {"aA==", "h"},         {"aA==aGVsbG8=", "h"},    {"aGVsbG8", "hello"},    {"aGVsb", "hel"},
+        {"=aGVs", "hel"},      {"a=GVs", "hel"},         {"aG*V\tsbG8", "hello"}, {"", ""},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(text(fw::utils::Base64::decode(in)), out) << in;
+    const std::vector<std::uint8_t> bytes = {0, 255, 16, 3, 200};
+    EXPECT_EQ(fw::utils::Base64::decode(fw::utils::Base64::encode(bytes)), bytes);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// The call queue against the development server: request fields, one call per pump, the guide
+// step, the wait cover and the login state carried from reply to request.
+
+#include <gmock/gmock.h>
+
+#include "LinkHarness.h"
+#include "me/rpc/Mod_Build.h"
+#include "me/rpc/Mod_Player.h"
+#include "me/rpc/Mod_SysMessage.h"
+#include "me/rpc/Mod_Zumbra.h"
+
+namespace linktest {
+namespace {
+
+using me::rpc::Mod_Build;
+using me::rpc::Mod_Player;
+using me::rpc::Mod_SysMessage;
+using me::rpc::Mod_Zumbra;
+
+class CallQueueTest : public LinkHarness {};
+
+TEST_F(CallQueueTest, FirstRequestCarriesExactlyTheFifteenFieldsWithTheirInitialLoginState) {
+    user().openid = "u1001-ondrel";
+    Value got;
+    proxy().runCall(Mod_Build::build_collect, Value::array({"3", 250, true}),
+                    [&](const Value& r) { got = r; });
+    ASSERT_TRUE(settle(1));
+
+    const Value sent = server->calls().at(0);
+    std::vector<std::string> keys = sent.asObject().keys();
+    EXPECT_THAT(
+        keys, ::testing::ElementsAre("ope", "cmd", "paras", "tk", "uid", "userInfo", "tag", "tutorial", "oid",
+                                     "msgid", "clientVer", "SeverVersion", "ts", "zoneid", "sig"));
+    EXPECT_EQ(sent["ope"].toInt(), Mod_Build::build_collect.ope);
+    EXPECT_EQ(sent["cmd"].toInt(), 6106);
+    EXPECT_EQ(platform::data::Json::stringify(sent["paras"]), R"(["3",250,true])");
+    for (const char* k : {"tk", "uid", "userInfo", "tag", "msgid", "ts", "sig"})
+        EXPECT_TRUE(sent[k].isNull()) << k;
+    EXPECT_EQ(sent["tutorial"].toInt(), 0);
+    EXPECT_EQ(sent["oid"].asString(), "u1001-ondrel");
+    EXPECT_EQ(sent["clientVer"].asString(), "1.7.20");
+    EXPECT_EQ(sent["SeverVersion"].asString(), "1.7.0");
+    EXPECT_EQ(sent["zoneid"].asString(), "1");
+    EXPECT_EQ(got["ok"].toInt(), 1);
+}
+
+TEST_F(CallQueueTest, LoginStateOfTheLatestReplyGoesOutWithTheNextRequest) {
+    fixture("6001",
+            R"({"err": 0, "result": {}, "msgid": "m-7", "num": 9, "sig": "sig-abcdef", "ts": 1500000000})");
+    fixture("6106", R"({"err": 0, "result": {}, "msgid": null, "num": 1})");
+    proxy().runCall(Mod_Player::get_player_info, Value::array({"{}"}), {});
+    ASSERT_TRUE(settle(1));
+    EXPECT_EQ(user().msgId.asString(), "m-7");
+    EXPECT_EQ(user().num, 9);
+    EXPECT_EQ(user().ts(), 1500000000);
+
+    advance(5000);
+    proxy().runCall(Mod_Build::build_collect, Value::array(), {});
+    ASSERT_TRUE(settle(2));
+    const Value second = server->calls().at(1);
+    EXPECT_EQ(second["msgid"].asString(), "m-7");
+    EXPECT_EQ(second["sig"].asString(), "sig-abcdef");
+    EXPECT_EQ(second["ts"].toNumber(), 1500000005);
+
+    // No msgid in a reply clears it; no sig key keeps the last one.
+    proxy().runCall(Mod_Build::build_collect, Value::array(), {});
+    ASSERT_TRUE(settle(3));
+    EXPECT_TRUE(server->calls().at(2)["msgid"].isNull());
+    EXPECT_EQ(server->calls().at(2)["sig"].asString(), "sig-abcdef");
+}
+
+TEST_F(CallQueueTest, CallsMadeTogetherLeaveOnePerPumpTickAfterEachReply) {
+    std::vector<int> order;
+    for (int i = 0; i < 3; ++i)
+        proxy().runCall(Mod_Build::build_collect, Value::array({i}),
+                        [&order, i](const Value&) { order.push_back(i); });
+    // The first leaves at once, the others wait for the pump.
+    ASSERT_TRUE(settle(1));
+    EXPECT_EQ(server->calls().size(), 1u);
+    EXPECT_TRUE(queue().timerRunning());
+
+    advance(999);
+    net->update();
+    EXPECT_EQ(server->calls().size(), 1u);
+    advance(1);
+    ASSERT_TRUE(settle(2));
+    advance(1000);
+    ASSERT_TRUE(settle(3));
+    EXPECT_TRUE(queue().timerRunning());
+    advance(1000);  // finds the queue empty
+    EXPECT_FALSE(queue().timerRunning());
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(server->calls().at(i)["paras"][0].toInt(), i);
+}
+
+TEST_F(CallQueueTest, ACallWaitsForTheReplyInFlightEvenWhenTheTimerTicks) {
+    server->pushFault(holdFault());
+    proxy().runCall(Mod_Build::build_collect, Value::array({0}), {});
+    proxy().runCall(Mod_Build::build_collect, Value::array({1}), {});
+    ASSERT_TRUE(pumpUntil([&] { return server->calls().size() == 1; }));
+    advance(1000);
+    advance(1000);
+    net->update();
+    EXPECT_EQ(server->calls().size(), 1u);
+    EXPECT_TRUE(queue().isProcessing());
+    server->release();
+    ASSERT_TRUE(pumpUntil([&] { return !queue().isProcessing(); }));
+    advance(1000);
+    ASSERT_TRUE(settle(2));
+}
+
+TEST_F(CallQueueTest, GuideStepRidesOnCallsExceptTheSystemMessagePoll) {
+    struct Case {
+        int step;
+        int expected;
+    };
+    const Case cases[] = {{12, 13}, {44, 46}, {49, 51}, {28, 28}, {61, 62}, {70, 75}, {13, 0}, {0, 0}};
+    std::size_t n = 0;
+    for (const auto& c : cases) {
+        me::view::panel::novice::UINovice::num = c.step;
+        proxy().runCall(Mod_Build::build_collect, Value::array(), {});
+        ASSERT_TRUE(settle(++n));
+        EXPECT_EQ(server->calls().back()["tutorial"].toInt(), c.expected) << "step " << c.step;
+        proxy().runCall(Mod_SysMessage::sysmessage_getSysMessage, Value::array(), {});
+        ASSERT_TRUE(settle(++n));
+        EXPECT_EQ(server->calls().back()["tutorial"].toInt(), 0) << "poll at step " << c.step;
+    }
+}
+
+TEST_F(CallQueueTest, BlockingCallsRaiseATransparentCoverThatTheirSuccessLowers) {
+    proxy().runCall(Mod_SysMessage::sysmessage_clienttick, Value::array(), {});
+    EXPECT_FALSE(cover().isShown());
+    ASSERT_TRUE(settle(1));
+
+    proxy().runCall(Mod_Zumbra::zumbra_feed, Value::array(), {});
+    EXPECT_TRUE(cover().isShown());
+    EXPECT_EQ(cover().backdropAlpha(), 0.0);
+    ASSERT_TRUE(settle(2));
+    EXPECT_FALSE(cover().isShown());
+}
+
+TEST_F(CallQueueTest, ANonBlockingReplyDoesNotUncoverABlockingCallStillWaiting) {
+    server->pushFault(holdFault());
+    proxy().runCall(Mod_SysMessage::sysmessage_getSysMessage, Value::array(), {});
+    proxy().runCall(Mod_Zumbra::zumbra_feed, Value::array(), {});
+    EXPECT_TRUE(cover().isShown());
+    ASSERT_TRUE(pumpUntil([&] { return server->calls().size() == 1; }));
+    server->release();
+    ASSERT_TRUE(pumpUntil([&] { return !queue().isProcessing(); }));
+    EXPECT_TRUE(cover().isShown()) << "the feed call still waits";
+    advance(1000);
+    ASSERT_TRUE(settle(2));
+    EXPECT_FALSE(cover().isShown());
+}
+
+TEST_F(CallQueueTest, ClearQueueLeavesTheCallInFlightAndItsReplyHandling) {
+    server->pushFault(holdFault());
+    bool firstDone = false, secondDone = false;
+    proxy().runCall(Mod_Build::build_collect, Value::array(), [&](const Value&) { firstDone = true; });
+    proxy().runCall(Mod_Build::build_collect, Value::array(), [&](const Value&) { secondDone = true; });
+    ASSERT_TRUE(pumpUntil([&] { return server->calls().size() == 1; }));
+    queue().clearQueue();
+    server->release();
+    ASSERT_TRUE(pumpUntil([&] { return firstDone; }));
+    advance(1000);
+    advance(1000);
+    net->update();
+    EXPECT_FALSE(secondDone);
+    EXPECT_EQ(server->calls().size(), 1u);
+}
+
+TEST_F(CallQueueTest, SecretsNeverReachTheLogsInTheClear) {
+    fixture("6001", R"({"err": 0, "result": {}, "sig": "S3CRET-SIG-0042"})");
+    proxy().runCall(Mod_Player::get_player_info,
+                    Value::array({"{}", nullptr, nullptr, "{\"token\":\"sdk-login-xyz\"}"}), {});
+    ASSERT_TRUE(settle(1));
+    proxy().runCall(Mod_Player::BindMobileVerify, Value::array({"13912345678", "884422"}), {});
+    ASSERT_TRUE(settle(2));
+    ASSERT_EQ(server->calls().at(1)["paras"][1].asString(), "884422");
+
+    std::vector<std::string> lines = App::log().lines();
+    const auto& native = me::natxManager::NATXManager::getInstance().nativeLog();
+    lines.insert(lines.end(), native.begin(), native.end());
+    ASSERT_FALSE(lines.empty());
+    for (const auto& l : lines)
+        for (const char* secret : {"S3CRET-SIG-0042", "sdk-login-xyz", "13912345678", "884422"})
+            EXPECT_EQ(l.find(secret), std::string::npos) << l;
+}
+
+}  // namespace
+}  // namespace linktest
