@@ -67,7 +67,8 @@ TEST_F(TimerTest, ALoopThatFellBehindCatchesUpAndKeepsItsSchedule) {
 TEST_F(TimerTest, OneShotsAndDelaysBelowOne) {
     int once = 0, loop = 0;
     timer.doLoop(1000, CallbackKey::of(&a, &Owner::tickA), [&] { ++loop; });
-    EXPECT_EQ(timer.doOnce(0, CallbackKey::of(&a, &Owner::tickA), [&] { ++once; }), -1);
+    EXPECT_EQ(timer.doOnce(0, CallbackKey::of(&a, &Owner::tickA), [&] { ++once; }),
+              TimerManager::ranAtOnce());
     EXPECT_EQ(once, 1);
     EXPECT_EQ(timer.count(), 0) << "the loop of that method is gone";
     timer.doOnce(100, CallbackKey::of(&b, &Owner::tickB), [&] { ++once; });
