@@ -1,6 +1,7 @@
 #include "fw/utils/DeviceClock.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace fw::utils {
 
@@ -8,6 +9,11 @@ namespace {
 
 std::function<std::int64_t()>& nowSource() {
     static std::function<std::int64_t()> source;
+    return source;
+}
+
+std::function<double()>& nowMsSource() {
+    static std::function<double()> source;
     return source;
 }
 
@@ -26,12 +32,24 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
 
 std::int64_t DeviceClock::nowSeconds() {
     if (nowSource()) return nowSource()();
+    if (nowMsSource()) return static_cast<std::int64_t>(std::floor(nowMsSource()() / 1000.0));
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 void DeviceClock::setNowSource(std::function<std::int64_t()> source) {
     nowSource() = std::move(source);
+}
+
+double DeviceClock::nowMilliseconds() {
+    if (nowMsSource()) return nowMsSource()();
+    if (nowSource()) return static_cast<double>(nowSource()()) * 1000.0;
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+void DeviceClock::setNowMsSource(std::function<double()> source) {
+    nowMsSource() = std::move(source);
 }
 
 std::int64_t DeviceClock::utcOffsetSeconds() {
@@ -44,6 +62,7 @@ void DeviceClock::setUtcOffsetSeconds(std::int64_t offset) {
 
 void DeviceClock::reset() {
     nowSource() = {};
+    nowMsSource() = {};
     utcOffset() = kDefaultUtcOffset;
 }
 

@@ -14,7 +14,7 @@
 #include "App.h"
 #include "devserver/DevServer.h"
 #include "fw/net/ServiceBase.h"
-#include "fw/utils/kvb/KvbUtil.h"
+#include "fw/utils/DeviceClock.h"
 #include "me/model/proxy/MessageProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/UserProxy.h"
@@ -53,7 +53,7 @@ class LinkHarness : public ::testing::Test {
         server = std::make_unique<devserver::DevServer>(o);
         server->start();
 
-        fw::utils::kvb::KvbUtil::setClock([this] { return static_cast<double>(wallMs); });
+        fw::utils::DeviceClock::setNowMsSource([this] { return static_cast<double>(wallMs); });
         App::timer().setClock([this] { return clockMs; });
         App::log().setDebugOutput(false);
         App::log().clearContents();
@@ -76,7 +76,7 @@ class LinkHarness : public ::testing::Test {
         me::model::proxy::ServiceProxy::resetInstance();
         net.reset();
         server.reset();
-        fw::utils::kvb::KvbUtil::setClock({});
+        fw::utils::DeviceClock::reset();
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
     }

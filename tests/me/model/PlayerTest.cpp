@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "fw/utils/kvb/KvbUtil.h"
+#include "fw/utils/DeviceClock.h"
 #include "me/model/vo/Player.h"
 #include "platform/data/Json.h"
 
@@ -17,7 +17,7 @@ using platform::data::Value;
 class PlayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        fw::utils::kvb::KvbUtil::setClock([this] { return nowMs; });
+        fw::utils::DeviceClock::setNowMsSource([this] { return nowMs; });
         Player::links() = {};
         Player::links().recountSevenDayTask = [this](int task) {
             recounts.push_back(task);
@@ -25,7 +25,7 @@ class PlayerTest : public ::testing::Test {
         };
     }
     void TearDown() override {
-        fw::utils::kvb::KvbUtil::setClock({});
+        fw::utils::DeviceClock::reset();
         Player::links() = {};
     }
 

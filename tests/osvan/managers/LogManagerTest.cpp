@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Config.h"
-#include "fw/utils/kvb/KvbUtil.h"
+#include "fw/utils/DeviceClock.h"
 #include "osvan/core/managers/ResLoader.h"
 
-using fw::utils::kvb::KvbUtil;
+using fw::utils::DeviceClock;
 using osvan::core::managers::LogManager;
 
 // A class of the top-level package shows its bare name.
@@ -20,14 +20,13 @@ class LogFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         // 2017-03-05 09:07:03.250 in UTC+8.
-        KvbUtil::setClock([] { return 1488676023250.0; });
-        KvbUtil::setLocalOffset([](double) { return std::int64_t{8 * 3600}; });
+        DeviceClock::setNowMsSource([] { return 1488676023250.0; });
+        DeviceClock::setUtcOffsetSeconds(8 * 3600);
         log.setDebugOutput(false);
     }
     void TearDown() override {
         Config::isLog = true;
-        KvbUtil::setClock({});
-        KvbUtil::setLocalOffset({});
+        DeviceClock::reset();
     }
     LogManager log;
 };

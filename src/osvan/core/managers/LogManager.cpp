@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 #include "Config.h"
+#include "fw/utils/DeviceClock.h"
 #include "fw/utils/kvb/KvbUtil.h"
 #include "osvan/core/utils/ObjectUtils.h"
 #include "platform/display/Bitmap.h"
@@ -160,32 +160,29 @@ std::string LogManager::qualifiedName(const std::type_info& type) {
 
 std::string LogManager::formatTimeToString(double epochMs, std::string_view format,
                                            std::string_view separators) {
-    const double localMs =
-        epochMs + static_cast<double>(fw::utils::kvb::KvbUtil::localOffsetSeconds(epochMs)) * 1000.0;
-    std::time_t t = static_cast<std::time_t>(std::floor(localMs / 1000.0));
-    std::tm tm{};
-    gmtime_r(&t, &tm);
+    // The one wall clock and zone of the client.
+    const auto t = fw::utils::DeviceClock::toLocal(static_cast<std::int64_t>(std::floor(epochMs / 1000.0)));
     std::string out;
     for (std::size_t i = 0; i < format.size(); ++i) {
         int v = 0;
         switch (format[i]) {
             case 'y':
-                v = tm.tm_year + 1900;
+                v = t.year;
                 break;
             case 'M':
-                v = tm.tm_mon + 1;
+                v = t.month;
                 break;
             case 'd':
-                v = tm.tm_mday;
+                v = t.day;
                 break;
             case 'H':
-                v = tm.tm_hour;
+                v = t.hours;
                 break;
             case 'm':
-                v = tm.tm_min;
+                v = t.minutes;
                 break;
             case 's':
-                v = tm.tm_sec;
+                v = t.seconds;
                 break;
             default:
                 continue;
