@@ -4,8 +4,10 @@
 #include "LayoutPacker.h"
 #include "me/view/ui/Fixture/adaptUI.h"
 #include "me/view/ui/Fixture/sampleUI.h"
+#include "me/view/ui/waitingUI.h"
 #include "osvan/UiHarness.h"
 #include "osvan/core/components/View.h"
+#include "osvan/core/handlers/Handler.h"
 #include "osvan/editor/core/IItem.h"
 #include "osvan/editor/core/IRender.h"
 #include "platform/amf/AmfFile.h"
@@ -137,4 +139,27 @@ TEST_F(BuilderFixture, AdaptiveBoxSetsItsScaleWhereTheViewMultipliesIt) {
     box->adaptType = "sideways";
     box->setSize(800, 480);
     EXPECT_EQ(box->type, 1);
+}
+
+// The game's own database, packed at build time into the application directory, loads through the
+// common loader as the start-up code loads it, and the generated classes bind their fields.
+TEST(GameLayouts, TheDatabaseLoadsFromTheApplicationDirectoryIntoTheMap) {
+    uitest::ui();
+    osvan::core::managers::ResContent got;
+    bool done = false;
+    App::commonLoader().loadDB(
+        "/Vessimo/ResRemote/osvan/ui.sth",
+        osvan::core::handlers::Handler::make([&](const osvan::core::handlers::HandlerArgs& a) {
+            got = osvan::core::handlers::Handler::arg<osvan::core::managers::ResContent>(a, 0);
+            done = true;
+        }));
+    for (int i = 0; i < 500 && !done; ++i)
+        uitest::frame();
+    ASSERT_TRUE(done);
+    View::xmlMap().install(got.value());
+    EXPECT_TRUE(View::xmlMap().has("waiting.xml"));
+    auto w = Component::create<me::view::ui::waitingUI>();
+    EXPECT_TRUE(w->effect1);
+    EXPECT_TRUE(w->tipTf);
+    EXPECT_EQ(w->tipTf->width(), 300);
 }
