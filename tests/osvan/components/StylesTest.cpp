@@ -3,6 +3,7 @@
 
 #include "osvan/UiHarness.h"
 #include "osvan/core/components/Styles.h"
+#include "osvan/core/managers/LangManager.h"
 #include "osvan/core/utils/BitmapUtils.h"
 #include "osvan/core/utils/StringUtils.h"
 #include "platform/display/BitmapData.h"
@@ -112,4 +113,13 @@ TEST(AssetStore, NamedPicturesAreCachedAndMissingNamesLogged) {
     EXPECT_NE(asset.getBitmapData("skin_btn"), a);
     EXPECT_EQ(asset.getBitmapData("no_such_skin"), nullptr);
     EXPECT_TRUE(uitest::logged("[error][osvan.core.managers::AssetManager]Miss Asset: no_such_skin"));
+}
+
+TEST(LangManager, TheCodeStandsForAMissingTextAndEachArgumentFillsItsFirstPlaceholder) {
+    osvan::core::managers::LangManager lang;
+    EXPECT_EQ(lang.getLang("{0} and {0}", {"a"}), "a and {0}");
+    lang.data.set("hi", Value("你好 {1} {0}"));
+    lang.data.set("empty", Value(""));
+    EXPECT_EQ(lang.getLang("hi", {"x", "y"}), "你好 y x");
+    EXPECT_EQ(lang.getLang("empty"), "empty");
 }
