@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Config.h"
-#include "fw/utils/DeviceClock.h"
 #include "osvan/core/managers/ResLoader.h"
+#include "platform/runtime/DeviceClock.h"
 
-using fw::utils::DeviceClock;
 using osvan::core::managers::LogManager;
+using platform::runtime::DeviceClock;
 
 // A class of the top-level package shows its bare name.
 struct Reporter {

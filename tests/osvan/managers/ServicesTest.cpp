@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fw/utils/DeviceClock.h"
 #include "osvan/core/managers/LogManager.h"
 #include "osvan/core/managers/TimerManager.h"
+#include "platform/runtime/DeviceClock.h"
 
 namespace {
 
@@ -86,8 +86,9 @@ TEST_F(TimerTest, OneShotsAndDelaysBelowOne) {
 }
 
 TEST(LogManagerTest, LinesCarryLocalTimeEpochLevelReporterAndValues) {
-    fw::utils::DeviceClock::setNowMsSource([] { return 1488675123456.0; });  // 2017-03-05 00:52:03.456 UTC
-    fw::utils::DeviceClock::setUtcOffsetSeconds(8 * 3600);
+    platform::runtime::DeviceClock::setNowMsSource(
+        [] { return 1488675123456.0; });  // 2017-03-05 00:52:03.456 UTC
+    platform::runtime::DeviceClock::setUtcOffsetSeconds(8 * 3600);
     LogManager log;
     log.setDebugOutput(false);
     log.error("osvan.core.managers::ResLoader", "Load Error:", "no such file", 3, 2.5);
@@ -105,7 +106,7 @@ TEST(LogManagerTest, LinesCarryLocalTimeEpochLevelReporterAndValues) {
     log.enabled = false;
     log.info("x", "dropped");
     EXPECT_EQ(log.lines().size(), 1000u);
-    fw::utils::DeviceClock::reset();
+    platform::runtime::DeviceClock::reset();
 }
 
 }  // namespace

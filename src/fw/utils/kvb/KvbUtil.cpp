@@ -1,6 +1,8 @@
 #include "fw/utils/kvb/KvbUtil.h"
 
-#include "fw/utils/DeviceClock.h"
+#include "platform/runtime/DeviceClock.h"
+
+using platform::runtime::DeviceClock;
 
 namespace fw::utils::kvb {
 

@@ -7,8 +7,6 @@
 #include <cstdlib>
 
 #include "Config.h"
-#include "fw/utils/DeviceClock.h"
-#include "fw/utils/kvb/KvbUtil.h"
 #include "osvan/core/utils/ObjectUtils.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/GlowFilter.h"
@@ -21,6 +19,7 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/native/SecretMask.h"
 #include "platform/runtime/Clipboard.h"
+#include "platform/runtime/DeviceClock.h"
 
 namespace osvan::core::managers {
 
@@ -161,7 +160,8 @@ std::string LogManager::qualifiedName(const std::type_info& type) {
 std::string LogManager::formatTimeToString(double epochMs, std::string_view format,
                                            std::string_view separators) {
     // The one wall clock and zone of the client.
-    const auto t = fw::utils::DeviceClock::toLocal(static_cast<std::int64_t>(std::floor(epochMs / 1000.0)));
+    const auto t =
+        platform::runtime::DeviceClock::toLocal(static_cast<std::int64_t>(std::floor(epochMs / 1000.0)));
     std::string out;
     for (std::size_t i = 0; i < format.size(); ++i) {
         int v = 0;
@@ -196,7 +196,7 @@ std::string LogManager::formatTimeToString(double epochMs, std::string_view form
 void LogManager::print(std::string_view level, std::string_view reporter,
                        const std::vector<std::string>& values, std::uint32_t colour) {
     if (!enabled || !Config::isLog) return;
-    const double ts = fw::utils::kvb::KvbUtil::timestamp();
+    const double ts = platform::runtime::DeviceClock::nowMilliseconds();
     const std::string stamp =
         formatTimeToString(ts, "yMdHms", "-- ::") + " = " + platform::data::formatNumber(ts);
     std::string body;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace fw::utils {
+namespace platform::runtime {
 
 class DeviceClock {
   public:
@@ -38,4 +38,4 @@ class DeviceClock {
     static LocalTime toLocal(std::int64_t epochSeconds);
 };
 
-}  // namespace fw::utils
+}  // namespace platform::runtime

@@ -1,9 +1,9 @@
-#include "fw/utils/DeviceClock.h"
+#include "platform/runtime/DeviceClock.h"
 
 #include <chrono>
 #include <cmath>
 
-namespace fw::utils {
+namespace platform::runtime {
 
 namespace {
 
@@ -93,4 +93,4 @@ DeviceClock::LocalTime DeviceClock::toLocal(std::int64_t epochSeconds) {
     return lt;
 }
 
-}  // namespace fw::utils
+}  // namespace platform::runtime
