@@ -284,6 +284,9 @@ int DevServer::start() {
     impl_->port = port;
     impl_->server = std::move(server);
     impl_->thread = std::thread([impl] { impl->server->listen_after_bind(); });
+    // A stop() before the thread is listening would be lost and its join would never return.
+    while (!impl_->server->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return port;
 }
 

@@ -1,11 +1,65 @@
 #pragma once
-// The framework's global services. The stage, layers and loaders join when the display runtime is in.
+// The framework's global services, made once on first use and kept for the run; the stage and
+// the layer tree from App::init on.
 
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "osvan/core/managers/AssetManager.h"
+#include "osvan/core/managers/DragManager.h"
+#include "osvan/core/managers/GlidexProxy.h"
+#include "osvan/core/managers/LangManager.h"
+#include "osvan/core/managers/LayerManager.h"
+#include "osvan/core/managers/LoaderManager.h"
 #include "osvan/core/managers/LogManager.h"
+#include "osvan/core/managers/MassLoaderManager.h"
+#include "osvan/core/managers/RenderManager.h"
 #include "osvan/core/managers/TimerManager.h"
+#include "osvan/core/managers/TipManager.h"
+
+namespace platform::net {
+class NetService;
+}
+namespace platform::display {
+class DisplayObjectContainer;
+class Stage;
+}  // namespace platform::display
 
 class App {
   public:
-    static osvan::core::managers::LogManager& log();
+    static osvan::core::managers::AssetManager& asset();
+    static osvan::core::managers::LoaderManager& commonLoader();
+    static osvan::core::managers::LoaderManager& remoteLoader();
+    static osvan::core::managers::LoaderManager& petLoader();
+    static osvan::core::managers::LoaderManager& buildLoader();
+    static osvan::core::managers::LoaderManager& mapLoader();
     static osvan::core::managers::TimerManager& timer();
+    static osvan::core::managers::RenderManager& render();
+    static osvan::core::managers::LayerManager& layer();
+    static osvan::core::managers::LogManager& log();
+    static osvan::core::managers::TipManager& tip();
+    static osvan::core::managers::DragManager& drag();
+    static osvan::core::managers::LangManager& lang();
+    static osvan::core::managers::MassLoaderManager& mloader();
+    static osvan::core::managers::LoaderManager& fightLoader();
+    static osvan::core::managers::GlidexProxy& tween();
+    // The URL loading engine of the resource loaders; polled on every frame tick.
+    static platform::net::NetService& net();
+
+    static const std::shared_ptr<osvan::core::managers::LogManager>& logPtr();
+    static const std::shared_ptr<osvan::core::managers::TipManager>& tipPtr();
+    static const std::shared_ptr<osvan::core::managers::LayerManager>& layerPtr();
+
+    // Prepares the stage of the game's main node and builds the layer tree under it.
+    static void init(platform::display::DisplayObjectContainer& main);
+    static platform::display::Stage* stage();
+    static void setStage(platform::display::Stage* stage);
+
+    // The address to request for a resource path: the version parameter when a version function
+    // is installed, then Config::resPath before it unless it is an absolute "http://" address.
+    static std::string getResPath(const std::string& url);
+    static void setOnVersion(std::function<std::string(const std::string&)> fn);
+    // The smaller of the adapt-to-design ratios, computed at the first read and kept.
+    static double uiScale();
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/GlowFilter.h"
@@ -58,7 +59,7 @@ void DemoScene::build(platform::runtime::Application& app) {
 
     auto sky = std::make_shared<Shape>();
     Matrix box;
-    box.createGradientBox(800, 480, M_PI / 2);
+    box.createGradientBox(800, 480, std::numbers::pi / 2);
     sky->graphics().beginGradientFill("linear", {0x3a7bd5, 0x00d2ff}, {1, 1}, {0, 255}, box);
     sky->graphics().drawRect(0, 0, 800, 480);
     stage.addChild(sky);
@@ -122,7 +123,7 @@ void DemoScene::build(platform::runtime::Application& app) {
     auto clip = std::make_shared<MovieClip>();
     std::vector<MovieClip::Frame> frames;
     for (int f = 0; f < 8; ++f)
-        frames.push_back({std::make_shared<Bitmap>(ring(64, 0xffe066, f * M_PI / 12))});
+        frames.push_back({std::make_shared<Bitmap>(ring(64, 0xffe066, f * std::numbers::pi / 12))});
     clip->setFrames(std::move(frames), {{"spin", 1}});
     clip->setX(660);
     clip->setY(80);

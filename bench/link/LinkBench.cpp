@@ -24,7 +24,8 @@ void BM_RequestEncodingPath(benchmark::State& state) {
     user.msgId = "m-991";
     user.sig = "0123456789abcdef0123456789abcdef";
     user.setTs(1'700'000'000);
-    const Value paras = Value::array({"17", 250, Value::array({1, 2, 3}), Value::object({{"x", 1.5}, {"y", "z"}})});
+    const Value paras =
+        Value::array({"17", 250, Value::array({1, 2, 3}), Value::object({{"x", 1.5}, {"y", "z"}})});
     std::size_t bytes = 0;
     for (auto _ : state) {
         for (int i = 0; i < 10000; ++i) {
@@ -36,20 +37,26 @@ void BM_RequestEncodingPath(benchmark::State& state) {
             std::string logged = me::model::proxy::ServiceProxy::maskedJson(req.cmd, req.toValue());
             benchmark::DoNotOptimize(logged);
             platform::amf::AmfPacket packet;
-            packet.messages.push_back({"AppServer.api", "/1", Value::array({platform::data::Json::parse(text)})});
+            packet.messages.push_back(
+                {"AppServer.api", "/1", Value::array({platform::data::Json::parse(text)})});
             bytes += packet.encode().size();
         }
     }
-    state.counters["records/s"] = benchmark::Counter(10000.0 * static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate);
+    state.counters["records/s"] =
+        benchmark::Counter(10000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     benchmark::DoNotOptimize(bytes);
 }
 BENCHMARK(BM_RequestEncodingPath)->Unit(benchmark::kMillisecond);
 
 // A player-info reply with a full island: 1,500 map items, 300 pets, goals and achievements.
 std::vector<std::uint8_t> largeLoginReply() {
-    Value user = Value::object({{"openid", "u1234567-ondrel"}, {"name", "玩家"}, {"gold", "123456789"},
-                                {"food", "98765"}, {"cash", 5000}, {"level", "45"}, {"xp", "998877"}});
+    Value user = Value::object({{"openid", "u1234567-ondrel"},
+                                {"name", "玩家"},
+                                {"gold", "123456789"},
+                                {"food", "98765"},
+                                {"cash", 5000},
+                                {"level", "45"},
+                                {"xp", "998877"}});
     Value achievement = Value::object();
     for (int i = 0; i < 200; ++i)
         achievement.set(std::to_string(i), Value::object({{"id", i}, {"num", i * 3}}));
@@ -70,8 +77,12 @@ std::vector<std::uint8_t> largeLoginReply() {
                                  {"stars", Value::array({1, 2, 3})},
                                  {"name", "神兽" + std::to_string(i)}}));
     Value result = Value::object({{"user", user}, {"map", map}, {"pets", pets}, {"isNewUser", false}});
-    Value reply = Value::object({{"err", 0}, {"result", result}, {"msgid", "m-1"}, {"num", 1},
-                                 {"sig", "0123456789abcdef"}, {"ts", 1'700'000'000}});
+    Value reply = Value::object({{"err", 0},
+                                 {"result", result},
+                                 {"msgid", "m-1"},
+                                 {"num", 1},
+                                 {"sig", "0123456789abcdef"},
+                                 {"ts", 1'700'000'000}});
     platform::amf::AmfPacket packet;
     packet.messages.push_back({"/1/onResult", "null", reply});
     return packet.encode();

@@ -14,6 +14,9 @@ namespace {
 CallbackKey pumpKey(const ServiceBase* owner) {
     return CallbackKey::tagged(owner, 1);
 }
+CallbackKey transportKey(const ServiceBase* owner) {
+    return CallbackKey::tagged(owner, 2);
+}
 
 }  // namespace
 
@@ -28,18 +31,28 @@ ServiceBase& ServiceBase::instance() {
 }
 
 void ServiceBase::resetInstance(platform::net::NetService& service) {
-    if (slot()) App::timer().clearTimer(pumpKey(slot().get()));
     slot().reset(new ServiceBase(&service));
+}
+
+void ServiceBase::resetInstance() {
+    slot().reset(new ServiceBase(nullptr));
 }
 
 ServiceBase::ServiceBase(platform::net::NetService* service) {
     if (!service) {
+        // A transport of its own, driven on every frame of the timer service.
         ownService_ = std::make_unique<platform::net::NetService>();
         service = ownService_.get();
+        App::timer().doFrameLoop(1, transportKey(this), [this] { ownService_->update(); });
     }
     _netConn = std::make_unique<platform::net::NetConnection>(*service);
     _netConn->timeoutMs = kCallTimeoutMs;
     _netConn->onNetStatus = [this](const platform::net::NetStatusEvent& e) { onStatus(e); };
+}
+
+ServiceBase::~ServiceBase() {
+    App::timer().clearTimer(pumpKey(this));
+    App::timer().clearTimer(transportKey(this));
 }
 
 void ServiceBase::initService(LogFn logFunc, std::string serviceEntry, std::int32_t delayTime) {
@@ -119,11 +132,12 @@ void ServiceBase::execute() {
 }
 
 void ServiceBase::reCall(const std::shared_ptr<CallVo>& entry) {
-    if (!entry) return;
     _failedStop = false;
     // A call whose fault left the busy flag set is no longer in flight.
     if (!inFlight_) _isProcessing = false;
-    _callQueue.push_front(entry);
+    // Without a failed call (a status that no call caused) the queue only starts again: a call that
+    // was answered is never sent twice.
+    if (entry) _callQueue.push_front(entry);
     execute();
 }
 
@@ -136,7 +150,7 @@ void ServiceBase::clearQueue() {
 }
 
 void ServiceBase::onStatus(const platform::net::NetStatusEvent& e) {
-    failedCall_ = inFlight_ ? inFlight_ : _nowCall;
+    failedCall_ = inFlight_;
     inFlight_.reset();
     _failedStop = true;
     _isProcessing = false;

@@ -26,9 +26,16 @@ class ServiceBase {
     // Backstop for a gateway that keeps a call open while trickling bytes.
     static constexpr std::int64_t kCallTimeoutMs = 60000;
 
+    // On first use the queue makes a transport of its own and drives it from the timer service;
+    // the start-up may hand it the application's instead (resetInstance, then ServiceProxy's).
     static ServiceBase& instance();
-    // A fresh queue on a new transport (start-up, tests). Drops the old queue without running anything.
+    // A fresh queue on the given transport (start-up, tests). Drops the old queue without running anything.
     static void resetInstance(platform::net::NetService& service);
+    // A fresh queue with a transport of its own.
+    static void resetInstance();
+    ~ServiceBase();
+    ServiceBase(const ServiceBase&) = delete;
+    ServiceBase& operator=(const ServiceBase&) = delete;
 
     void initService(LogFn logFunc, std::string serviceEntry, std::int32_t delayTime);
     // How a request appears in the log (the caller masks its secrets); the JSON sent by default.
@@ -41,7 +48,8 @@ class ServiceBase {
     std::shared_ptr<CallVo> addCall(std::shared_ptr<me::rpc::RequestVo> req, ResultFn onResult,
                                     ResultFn onFault = {});
     void execute();
-    // Sends the given entry again (the one whose answer failed), at the head of the queue.
+    // Sends the given entry again (the one whose answer failed), at the head of the queue, and
+    // lifts the stop; with none it only lifts the stop and pumps.
     void reCall(const std::shared_ptr<CallVo>& entry);
     void reCall() { reCall(_nowCall); }
     void clearQueue();
@@ -54,7 +62,7 @@ class ServiceBase {
     bool timerRunning() const;
     std::size_t queueLength() const { return _callQueue.size(); }
     const std::shared_ptr<CallVo>& nowCall() const { return _nowCall; }
-    // The entry that was in flight when the last status event came.
+    // The entry that was in flight when the last status event came (none when no call was).
     const std::shared_ptr<CallVo>& failedCall() const { return failedCall_; }
     platform::net::NetConnection& connection() { return *_netConn; }
 

@@ -4,11 +4,13 @@
 #include <cstdio>
 
 #include "ErrorManager.h"
-#include "fw/utils/DeviceClock.h"
 #include "fw/utils/JSONUtil.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/runtime/DeviceClock.h"
+
+using platform::runtime::DeviceClock;
 
 namespace fw::utils {
 

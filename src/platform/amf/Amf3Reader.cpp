@@ -1,5 +1,7 @@
 #include "platform/amf/Amf3Reader.h"
 
+#include <tuple>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/amf/Amf3Markers.h"
@@ -18,6 +20,9 @@ Amf3Reader::Amf3Reader(AmfInput& in, const ClassRegistry& registry)
 Value Amf3Reader::decode(const std::uint8_t* p, std::size_t n, const AmfLimits& limits,
                          const ClassRegistry& registry) {
     Amf3Reader r(p, n, limits, registry);
+    // Tables sized from the input (never from what it claims) save most of their regrowth.
+    r.strings_.reserve(n / 64);
+    r.objects_.reserve(n / 32);
     return r.readValue();
 }
 
@@ -96,7 +101,7 @@ Value Amf3Reader::readStringValue() {
     return strings_.back();
 }
 
-std::string Amf3Reader::readString() {
+std::string_view Amf3Reader::readKey() {
     std::uint32_t h = in_->u29();
     if (!(h & 1)) {
         std::size_t i = h >> 1;
@@ -106,11 +111,13 @@ std::string Amf3Reader::readString() {
         return s;
     }
     std::size_t n = in_->length(h >> 1);
-    if (n == 0) return std::string();
-    const std::uint8_t* p = in_->take(n);
-    std::string s(reinterpret_cast<const char*>(p), n);
-    strings_.emplace_back(s);
-    return s;
+    if (n == 0) return {};
+    strings_.emplace_back(std::string_view(reinterpret_cast<const char*>(in_->take(n)), n));
+    return strings_.back().asString();  // the table's copy, so later references give the same view
+}
+
+std::string Amf3Reader::readString() {
+    return std::string(readKey());
 }
 
 bool Amf3Reader::reference(std::uint32_t header, Value& out) {
@@ -208,6 +215,10 @@ const Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
     t.sealed.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         t.sealed.push_back(readString());
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(count);
+    for (const auto& name : t.sealed)
+        t.uniqueSealed = t.uniqueSealed && seen.insert(name).second;
     traits_.push_back(std::move(t));
     return traits_.back();
 }
@@ -224,7 +235,14 @@ Value Amf3Reader::readObject() {
         if (!ext || !ext->read)
             in_->fail("externalizable class '" + t.className + "' has no registered reader");
         std::size_t slot = addObject(Value());
-        out = ext->read(*this);
+        // A reader's own failure (a wrong member kind, say) is a decode error like any other.
+        try {
+            out = ext->read(*this);
+        } catch (const AmfError&) {
+            throw;
+        } catch (const std::exception& e) {
+            in_->fail("externalizable class '" + t.className + "': " + e.what());
+        }
         objects_[slot] = out;
         done(slot);
         return out;
@@ -232,15 +250,68 @@ Value Amf3Reader::readObject() {
 
     out = Value::object();
     auto& obj = out.asObject();
-    obj.setClassName(t.className);
+    if (!t.className.empty()) obj.setClassName(t.className);
     std::size_t slot = addObject(out);
+    // Members are appended directly while names are known to be distinct and the object small;
+    // otherwise through set(), which replaces a repeated name and keeps a lookup index.
+    auto& members = obj.members();
+    members.reserve(t.sealed.size() + t.lastKeys.size());
+    bool viaSet = !t.uniqueSealed;
     for (const std::string& name : t.sealed) {
         in_->countCopied(name.size());
-        obj.set(name, readValue());
+        Value v = readValue();
+        if (viaSet)
+            obj.set(name, std::move(v));
+        else
+            members.emplace_back(std::piecewise_construct, std::forward_as_tuple(name),
+                                 std::forward_as_tuple(std::move(v)));
     }
     if (t.dynamic) {
-        for (std::string key = readString(); !key.empty(); key = readString())
-            obj.set(key, readValue());
+        // While the names repeat the last object's, nothing is recorded; from the first difference
+        // on, this object's names are collected to replace them.
+        // Taken out for this object: a nested object of the same traits must not change it meanwhile.
+        std::vector<std::string_view> prev = std::move(t.lastKeys);
+        t.lastKeys.clear();
+        std::vector<std::string_view> keys;
+        std::size_t count = 0;
+        bool samePrefix = true;
+        for (std::string_view key = readKey(); !key.empty(); key = readKey()) {
+            Value v = readValue();
+            if (samePrefix && !(count < prev.size() && prev[count].data() == key.data() &&
+                                prev[count].size() == key.size())) {
+                samePrefix = false;
+                keys.assign(prev.begin(), prev.begin() + static_cast<std::ptrdiff_t>(count));
+            }
+            if (!samePrefix) keys.push_back(key);
+            ++count;
+            if (viaSet) {
+                obj.set(key, std::move(v));
+            } else if (samePrefix) {
+                members.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                                     std::forward_as_tuple(std::move(v)));
+            } else if (members.size() >= 16) {
+                viaSet = true;
+                obj.set(key, std::move(v));
+            } else {
+                auto it = members.begin();
+                while (it != members.end() && it->first != key)
+                    ++it;
+                if (it == members.end())
+                    members.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                                         std::forward_as_tuple(std::move(v)));
+                else
+                    it->second = std::move(v);
+            }
+        }
+        // Only a list of distinct names may serve as the next object's prefix.
+        if (viaSet || members.size() != t.sealed.size() + count) {
+            t.lastKeys.clear();
+        } else if (samePrefix) {
+            prev.resize(count);
+            t.lastKeys = std::move(prev);
+        } else {
+            t.lastKeys = std::move(keys);
+        }
     }
     done(slot);
     return out;

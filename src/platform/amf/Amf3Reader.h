@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/amf/AmfInput.h"
@@ -51,11 +52,17 @@ class Amf3Reader {
         std::string className;
         bool externalizable = false;
         bool dynamic = false;
+        bool uniqueSealed = true;  // sealed names can be appended without a lookup
         std::vector<std::string> sealed;
+        // Dynamic member names of the last object of these traits, known distinct. Names that repeat
+        // through the string table are the same view, so a matching prefix needs no lookup.
+        mutable std::vector<std::string_view> lastKeys;
     };
 
     platform::data::Value readValue(std::uint8_t marker);
     std::string readString();
+    // A member name: a view into the string table or the input, both stable for the whole decode.
+    std::string_view readKey();
     platform::data::Value readStringValue();
     platform::data::Value readDate();
     platform::data::Value readXml();

@@ -55,13 +55,25 @@ class AmfInput {
     }
     // Variable-length unsigned 29-bit integer: 7 bits in each of up to three bytes, 8 in the fourth.
     std::uint32_t u29() {
-        std::uint32_t v = 0;
-        for (int i = 0; i < 3; ++i) {
-            std::uint8_t b = u8();
-            if (!(b & 0x80)) return v << 7 | b;
-            v = v << 7 | (b & 0x7F);
+        if (remaining() < 4) return u29Near();
+        const std::uint8_t* p = p_;
+        std::uint32_t v = p[0];
+        if (v < 0x80) {
+            p_ += 1;
+            return v;
         }
-        return v << 8 | u8();
+        v = (v & 0x7F) << 7 | (p[1] & 0x7F);
+        if (p[1] < 0x80) {
+            p_ += 2;
+            return v;
+        }
+        v = v << 7 | (p[2] & 0x7F);
+        if (p[2] < 0x80) {
+            p_ += 3;
+            return v;
+        }
+        p_ += 4;
+        return v << 8 | p[3];
     }
     const std::uint8_t* take(std::size_t n) {
         need(n);
@@ -99,6 +111,17 @@ class AmfInput {
     }
 
   private:
+    // Close to the end: byte by byte, so a truncated integer is reported.
+    std::uint32_t u29Near() {
+        std::uint32_t v = 0;
+        for (int i = 0; i < 3; ++i) {
+            std::uint8_t b = u8();
+            if (!(b & 0x80)) return v << 7 | b;
+            v = v << 7 | (b & 0x7F);
+        }
+        return v << 8 | u8();
+    }
+
     const std::uint8_t* begin_;
     const std::uint8_t* p_;
     const std::uint8_t* end_;

@@ -23,7 +23,7 @@ struct AmfMessage {
 };
 
 class AmfPacket {
-public:
+  public:
     std::uint16_t version = 3;
     std::vector<AmfHeader> headers;
     std::vector<AmfMessage> messages;

@@ -271,33 +271,34 @@ double Value::asDate() const {
     if (type_ != Type::Date) typeError(*this, "date");
     return d_;
 }
+// The accessors cast the raw pointer: a shared_ptr cast would copy the reference on every access.
 const std::string& Value::asString() const {
     if (type_ != Type::String) typeError(*this, "string");
-    return *std::static_pointer_cast<std::string>(ref_);
+    return *static_cast<std::string*>(ref_.get());
 }
 const ValueArray& Value::asArray() const {
     if (type_ != Type::Array) typeError(*this, "array");
-    return *std::static_pointer_cast<ValueArray>(ref_);
+    return *static_cast<ValueArray*>(ref_.get());
 }
 ValueArray& Value::asArray() {
     if (type_ != Type::Array) typeError(*this, "array");
-    return *std::static_pointer_cast<ValueArray>(ref_);
+    return *static_cast<ValueArray*>(ref_.get());
 }
 const ValueObject& Value::asObject() const {
     if (type_ != Type::Object) typeError(*this, "object");
-    return *std::static_pointer_cast<ValueObject>(ref_);
+    return *static_cast<ValueObject*>(ref_.get());
 }
 ValueObject& Value::asObject() {
     if (type_ != Type::Object) typeError(*this, "object");
-    return *std::static_pointer_cast<ValueObject>(ref_);
+    return *static_cast<ValueObject*>(ref_.get());
 }
 const Bytes& Value::asBytes() const {
     if (type_ != Type::Bytes) typeError(*this, "bytes");
-    return *std::static_pointer_cast<Bytes>(ref_);
+    return *static_cast<Bytes*>(ref_.get());
 }
 Bytes& Value::asBytes() {
     if (type_ != Type::Bytes) typeError(*this, "bytes");
-    return *std::static_pointer_cast<Bytes>(ref_);
+    return *static_cast<Bytes*>(ref_.get());
 }
 
 bool Value::toBoolean() const {

@@ -145,6 +145,22 @@ bool DisplayObjectContainer::contains(const DisplayObject* node) const {
     return false;
 }
 
+std::vector<DisplayObjectContainer::Ptr> DisplayObjectContainer::getObjectsUnderPoint(
+    const Point& stagePoint) const {
+    std::vector<Ptr> out;
+    for (auto& c : children_) {
+        if (!c->visible() || c->isMask()) continue;
+        Point local = c->globalToLocal(stagePoint);
+        if (!c->clipAccepts(local)) continue;
+        if (c->hitContent(local)) out.push_back(c);
+        if (auto* cc = dynamic_cast<const DisplayObjectContainer*>(c.get())) {
+            auto inner = cc->getObjectsUnderPoint(stagePoint);
+            out.insert(out.end(), inner.begin(), inner.end());
+        }
+    }
+    return out;
+}
+
 void DisplayObjectContainer::onStageChanged(Stage*, Stage* newStage) {
     for (auto& c : children_)
         c->setStageInternal(newStage);

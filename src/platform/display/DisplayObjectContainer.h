@@ -34,6 +34,8 @@ class DisplayObjectContainer : public DisplayObject {
     // True for the node itself and every descendant.
     bool contains(const DisplayObject* node) const;
     int numChildren() const { return static_cast<int>(children_.size()); }
+    // Every visible descendant whose shape lies under a stage point, bottom first.
+    std::vector<Ptr> getObjectsUnderPoint(const Point& stagePoint) const;
     const std::vector<Ptr>& children() const { return children_; }
 
     // false makes hits on descendants target this container.

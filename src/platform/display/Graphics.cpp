@@ -435,6 +435,11 @@ bool Graphics::isSingleRect(Rectangle& r, std::uint32_t& argb) const {
 std::shared_ptr<BitmapData> Graphics::rasterize(double scale, Rectangle& area) const {
     Rectangle b = bounds();
     if (b.isEmpty() || !(scale > 0)) return nullptr;
+    // Very large shapes are drawn coarser rather than cut off or using unbounded memory.
+    constexpr double kMaxPixels = 4.0 * 1024 * 1024;
+    double pixels = b.width * b.height * scale * scale;
+    if (pixels > kMaxPixels) scale *= std::sqrt(kMaxPixels / pixels);
+    scale = std::min({scale, 4096.0 / std::max(b.width, 1e-9), 4096.0 / std::max(b.height, 1e-9)});
     double ox = std::floor(b.x * scale) / scale, oy = std::floor(b.y * scale) / scale;
     int w = int(std::ceil((b.right() - ox) * scale)), h = int(std::ceil((b.bottom() - oy) * scale));
     w = std::clamp(w, 1, 4096);

@@ -30,7 +30,7 @@ bool AudioDevice::tryOpen() {
 }
 
 bool AudioDevice::open() {
-    if (open_ || tried_) return open_;
+    if (open_ || tried_ || disabled_) return open_;
     tried_ = true;
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     open_ = tryOpen();
@@ -44,6 +44,11 @@ bool AudioDevice::open() {
         Mix_ReserveChannels(kVideoChannel + 1);
     }
     return open_;
+}
+
+void AudioDevice::disable() {
+    close();
+    disabled_ = true;
 }
 
 void AudioDevice::close() {

@@ -21,6 +21,11 @@ class AudioDevice {
     bool open();
     void close();
     bool isOpen() const { return open_; }
+    // Silent mode by choice (a mute switch, a machine without SDL audio): closes the mixer and
+    // keeps it closed until enable().
+    void disable();
+    void enable() { disabled_ = false; }
+    bool disabled() const { return disabled_; }
     // "dummy" in CI, "pulseaudio", "alsa", ... on a desktop; empty while closed.
     const std::string& driver() const { return driver_; }
     const std::string& lastError() const { return error_; }
@@ -32,6 +37,7 @@ class AudioDevice {
 
     bool open_ = false;
     bool tried_ = false;
+    bool disabled_ = false;
     std::string driver_;
     std::string error_;
 };

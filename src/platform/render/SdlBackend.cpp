@@ -10,6 +10,7 @@
 #include "platform/display/Stage.h"
 #include "platform/render/KeyMap.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Capabilities.h"
 
 namespace platform::render {
 
@@ -75,6 +76,12 @@ std::unique_ptr<SdlBackend> SdlBackend::createWindow(int width, int height, cons
     b->height_ = height;
     SDL_RenderSetLogicalSize(b->renderer_, width, height);
     b->ctx_ = std::make_unique<display::RenderContext>(b->renderer_, width, height);
+    SDL_DisplayMode mode;
+    float ddpi = 0;
+    int display = SDL_GetWindowDisplayIndex(b->window_);
+    if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0) ddpi = 0;
+    if (SDL_GetDesktopDisplayMode(display, &mode) == 0)
+        runtime::Capabilities::setScreen(mode.w, mode.h, ddpi);
     SDL_StopTextInput();
     return b;
 }

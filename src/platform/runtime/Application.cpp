@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/display/DisplayLog.h"
+#include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/ManualClock.h"
 #include "platform/runtime/SystemClock.h"
 
@@ -43,9 +44,7 @@ ManualClock* Application::manualClock() const {
 }
 
 std::int64_t Application::epochMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return static_cast<std::int64_t>(std::floor(DeviceClock::nowMilliseconds()));
 }
 
 std::int64_t Application::frameInterval() const {

@@ -34,7 +34,7 @@ class Application : public events::EventDispatcher {
     ManualClock* manualClock() const;
     // Milliseconds since start (getTimer).
     std::int64_t now() const { return clock_->now(); }
-    // Milliseconds since the epoch, for local date and time.
+    // Milliseconds since the epoch, for local date and time (the one device clock).
     static std::int64_t epochMs();
 
     void setBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }

@@ -1,8 +1,11 @@
 #include "platform/runtime/Scheduler.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <vector>
 
+#include "platform/display/DisplayLog.h"
 #include "platform/runtime/Clock.h"
 
 namespace platform::runtime {
@@ -62,7 +65,13 @@ void Scheduler::run() {
         } else {
             tasks_.erase(it);
         }
-        fn();
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            display::DisplayLog::error(std::string("timer callback failed: ") + e.what());
+        } catch (...) {
+            display::DisplayLog::error("timer callback failed");
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace platform::runtime {
 
@@ -24,9 +25,13 @@ class Scheduler {
     bool pending(Id id) const { return tasks_.contains(id); }
     std::size_t size() const { return tasks_.size(); }
 
-    // Runs what is due at the clock's time; callbacks may add and clear tasks.
+    // Runs what is due at the clock's time; callbacks may add and clear tasks. A callback that
+    // throws is logged and the others still run.
     void run();
     const Clock& clock() const { return clock_; }
+
+    // Expires with the scheduler, so that holders outliving it (timers) can tell.
+    std::weak_ptr<void> lifetime() const { return alive_; }
 
     // The scheduler of the running application, used by timers made without one.
     static Scheduler* current();
@@ -40,6 +45,7 @@ class Scheduler {
         std::uint64_t order;
     };
     const Clock& clock_;
+    std::shared_ptr<void> alive_ = std::make_shared<int>(0);
     std::map<Id, Task> tasks_;
     Id nextId_ = 0;
     std::uint64_t nextOrder_ = 0;

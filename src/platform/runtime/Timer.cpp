@@ -10,20 +10,23 @@ namespace platform::runtime {
 Timer::Timer(double delayMs, int repeatCount, Scheduler* scheduler)
     : delay_(std::isfinite(delayMs) && delayMs > 0 ? delayMs : 1),
       repeat_(repeatCount < 0 ? 0 : repeatCount),
-      scheduler_(scheduler ? scheduler : Scheduler::current()) {}
+      scheduler_(scheduler ? scheduler : Scheduler::current()) {
+    if (scheduler_) schedulerAlive_ = scheduler_->lifetime();
+}
 
 Timer::~Timer() {
     stop();
 }
 
 void Timer::start() {
-    if (task_ || !scheduler_) return;
+    if (task_ || !scheduler_ || schedulerAlive_.expired()) return;
     if (repeat_ > 0 && count_ >= repeat_) return;
     task_ = scheduler_->setInterval([this] { fire(); }, static_cast<std::int64_t>(delay_));
 }
 
 void Timer::stop() {
-    if (task_ && scheduler_) scheduler_->clear(task_);
+    // The application (and its scheduler) may be gone before the timer.
+    if (task_ && scheduler_ && !schedulerAlive_.expired()) scheduler_->clear(task_);
     task_ = 0;
 }
 

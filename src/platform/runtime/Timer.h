@@ -34,6 +34,7 @@ class Timer : public events::EventDispatcher {
     int repeat_;
     int count_ = 0;
     Scheduler* scheduler_;
+    std::weak_ptr<void> schedulerAlive_;
     Scheduler::Id task_ = 0;
 };
 

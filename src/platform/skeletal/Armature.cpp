@@ -37,6 +37,8 @@ Armature::Armature(std::shared_ptr<const SkeletonData> data, const SkeletonData:
     world_.resize(def_.bones.size());
     slots_.resize(def_.slots.size());
     drawOrder_.resize(def_.slots.size());
+    for (std::size_t i = 0; i < drawOrder_.size(); ++i)
+        drawOrder_[i] = static_cast<int>(i);
     setupPose();
 }
 
@@ -111,12 +113,17 @@ bool Armature::pose(const SkeletonData::Animation& anim, double t) {
 }
 
 bool Armature::updateDrawOrder() {
+    // Most poses move no slot: skip the sort then (and the allocation it would need).
+    const bool anyOffset =
+        std::any_of(slots_.begin(), slots_.end(), [](const SlotState& s) { return s.z != 0; });
+    if (!anyOffset && !reordered_) return false;
     std::vector<int> order(slots_.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<int>(i);
     std::stable_sort(order.begin(), order.end(), [&](int l, int r) {
         return l + slots_[static_cast<std::size_t>(l)].z < r + slots_[static_cast<std::size_t>(r)].z;
     });
+    reordered_ = anyOffset;
     if (order == drawOrder_) return false;
     drawOrder_ = std::move(order);
     return true;

@@ -83,6 +83,7 @@ class Armature {
     bool worldDirty_ = true;
     std::vector<SlotState> slots_;
     std::vector<int> drawOrder_;
+    bool reordered_ = false;  // the draw order differs from the setup order
     std::vector<Entry> listeners_;
     ListenerId nextId_ = 1;
     std::function<void()> poseObserver_;

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "ErrorManager.h"
-#include "fw/utils/DeviceClock.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "platform/runtime/DeviceClock.h"
 
-using fw::utils::DeviceClock;
 using fw::utils::Sutil;
 using platform::data::Value;
+using platform::runtime::DeviceClock;
 
 namespace {
 

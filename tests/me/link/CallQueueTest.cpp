@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <thread>
+
 #include "LinkHarness.h"
 #include "me/rpc/Mod_Build.h"
 #include "me/rpc/Mod_Player.h"
@@ -22,8 +25,9 @@ class CallQueueTest : public LinkHarness {};
 TEST_F(CallQueueTest, FirstRequestCarriesExactlyTheFifteenFieldsWithTheirInitialLoginState) {
     user().openid = "u1001-ondrel";
     Value got;
-    proxy().runCall(Mod_Build::build_collect, Value::array({"3", 250, true}),
-                    [&](const Value& r) { got = r; });
+    const Value record = Value::object({{"id", 7}, {"name", "x"}});
+    const Value paras = Value::array({"3", 250, true, record, std::nan(""), Value()});
+    proxy().runCall(Mod_Build::build_collect, paras, [&](const Value& r) { got = r; });
     ASSERT_TRUE(settle(1));
 
     const Value sent = server->calls().at(0);
@@ -33,7 +37,9 @@ TEST_F(CallQueueTest, FirstRequestCarriesExactlyTheFifteenFieldsWithTheirInitial
                                      "msgid", "clientVer", "SeverVersion", "ts", "zoneid", "sig"));
     EXPECT_EQ(sent["ope"].toInt(), Mod_Build::build_collect.ope);
     EXPECT_EQ(sent["cmd"].toInt(), 6106);
-    EXPECT_EQ(platform::data::Json::stringify(sent["paras"]), R"(["3",250,true])");
+    // The arguments arrive as their JSON copy: objects by their members, unset and NaN as null.
+    EXPECT_EQ(platform::data::Json::stringify(sent["paras"]),
+              R"(["3",250,true,{"id":7,"name":"x"},null,null])");
     for (const char* k : {"tk", "uid", "userInfo", "tag", "msgid", "ts", "sig"})
         EXPECT_TRUE(sent[k].isNull()) << k;
     EXPECT_EQ(sent["tutorial"].toInt(), 0);
@@ -186,6 +192,31 @@ TEST_F(CallQueueTest, SecretsNeverReachTheLogsInTheClear) {
     for (const auto& l : lines)
         for (const char* secret : {"S3CRET-SIG-0042", "sdk-login-xyz", "13912345678", "884422"})
             EXPECT_EQ(l.find(secret), std::string::npos) << l;
+}
+
+TEST_F(CallQueueTest, AnAddressTheRemotingClientRefusesIsReportedOnce) {
+    // One answered call first: the development server cannot be stopped before it listens.
+    proxy().runCall(Mod_Build::build_collect, Value::array(), {});
+    ASSERT_TRUE(settle(1));
+    EXPECT_FALSE(proxy().connect("ftp://127.0.0.1/gateway"));
+    bool logged = false;
+    for (const auto& l : App::log().lines())
+        logged |= l.find("connection error: ") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(CallQueueTest, AQueueWithATransportOfItsOwnIsDrivenByTheTimerService) {
+    fw::net::ServiceBase::resetInstance();
+    me::model::proxy::ServiceProxy::resetInstance();
+    ASSERT_TRUE(proxy().connect(server->gatewayUrl()));
+    bool done = false;
+    proxy().runCall(Mod_Build::build_collect, Value::array(), [&](const Value&) { done = true; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+        App::timer().tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(done);
 }
 
 }  // namespace

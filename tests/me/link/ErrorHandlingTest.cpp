@@ -321,6 +321,48 @@ TEST_F(ErrorHandlingTest, ACallThatIsNeverAnsweredTimesOutIntoAReconnect) {
     EXPECT_FALSE(cover().isShown());
 }
 
+TEST_F(ErrorHandlingTest, CallsMadeWhileStoppedLeaveInTheirTurnOnceTheServerAnswers) {
+    server->pushFault(httpFault(503));
+    bool laterDone = false;
+    proxy().runCall(Mod_Build::build_collect, Value::array({"first"}), {});
+    ASSERT_TRUE(pumpUntil([&] { return query().isShown(); }));
+    const int covers = cover().showCount();
+    proxy().runCall(Mod_Build::build_collect, Value::array({"later"}),
+                    [&](const Value&) { laterDone = true; });
+    EXPECT_EQ(cover().showCount(), covers) << "no cover while stopped";
+    EXPECT_EQ(queue().queueLength(), 1u);
+    query().press(ua::UIQuerryMsgPopup::okBtn);
+    ASSERT_TRUE(settle(2));
+    EXPECT_EQ(server->calls().at(1)["paras"][0].asString(), "first");
+    advance(1000);
+    ASSERT_TRUE(pumpUntil([&] { return laterDone; }));
+    EXPECT_EQ(server->calls().at(2)["paras"][0].asString(), "later");
+}
+
+TEST_F(ErrorHandlingTest, ANoticeClosesItselfAfterItsDelay) {
+    sendWithErr(ErrCode::err_guild_memberfull);
+    ASSERT_TRUE(toast().isShown());
+    advance(1499);
+    EXPECT_TRUE(toast().isShown());
+    advance(1);
+    EXPECT_FALSE(toast().isShown());
+}
+
+TEST_F(ErrorHandlingTest, AFailingFeatureCallbackIsLoggedAndTheQueueGoesOn) {
+    bool secondDone = false;
+    proxy().runCall(Mod_Build::build_collect, Value::array(),
+                    [](const Value&) { throw std::runtime_error("boom"); });
+    proxy().runCall(Mod_Build::build_collect, Value::array(), [&](const Value&) { secondDone = true; });
+    ASSERT_TRUE(settle(1));
+    advance(1000);
+    ASSERT_TRUE(pumpUntil([&] { return secondDone; }));
+    bool logged = false;
+    for (const auto& l : App::log().lines())
+        logged |= l.find("[error]") != std::string::npos && l.find("boom") != std::string::npos;
+    EXPECT_TRUE(logged);
+    EXPECT_FALSE(cover().isShown());
+}
+
 TEST_F(ErrorHandlingTest, OddReplyShapesEndInAPromptOrAResultNeverACrash) {
     struct Case {
         const char* reply;

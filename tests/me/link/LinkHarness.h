@@ -14,7 +14,6 @@
 #include "App.h"
 #include "devserver/DevServer.h"
 #include "fw/net/ServiceBase.h"
-#include "fw/utils/kvb/KvbUtil.h"
 #include "me/model/proxy/MessageProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/UserProxy.h"
@@ -26,6 +25,7 @@
 #include "me/view/panel/novice/UINovice.h"
 #include "platform/data/Json.h"
 #include "platform/net/NetService.h"
+#include "platform/runtime/DeviceClock.h"
 
 namespace linktest {
 
@@ -53,7 +53,7 @@ class LinkHarness : public ::testing::Test {
         server = std::make_unique<devserver::DevServer>(o);
         server->start();
 
-        fw::utils::kvb::KvbUtil::setClock([this] { return static_cast<double>(wallMs); });
+        platform::runtime::DeviceClock::setNowMsSource([this] { return static_cast<double>(wallMs); });
         App::timer().setClock([this] { return clockMs; });
         App::log().setDebugOutput(false);
         App::log().clearContents();
@@ -76,7 +76,7 @@ class LinkHarness : public ::testing::Test {
         me::model::proxy::ServiceProxy::resetInstance();
         net.reset();
         server.reset();
-        fw::utils::kvb::KvbUtil::setClock({});
+        platform::runtime::DeviceClock::reset();
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
     }

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fw/utils/kvb/KvbUtil.h"
 #include "osvan/core/managers/LogManager.h"
 #include "osvan/core/managers/TimerManager.h"
+#include "platform/runtime/DeviceClock.h"
 
 namespace {
 
@@ -67,7 +67,8 @@ TEST_F(TimerTest, ALoopThatFellBehindCatchesUpAndKeepsItsSchedule) {
 TEST_F(TimerTest, OneShotsAndDelaysBelowOne) {
     int once = 0, loop = 0;
     timer.doLoop(1000, CallbackKey::of(&a, &Owner::tickA), [&] { ++loop; });
-    EXPECT_EQ(timer.doOnce(0, CallbackKey::of(&a, &Owner::tickA), [&] { ++once; }), -1);
+    EXPECT_EQ(timer.doOnce(0, CallbackKey::of(&a, &Owner::tickA), [&] { ++once; }),
+              TimerManager::ranAtOnce());
     EXPECT_EQ(once, 1);
     EXPECT_EQ(timer.count(), 0) << "the loop of that method is gone";
     timer.doOnce(100, CallbackKey::of(&b, &Owner::tickB), [&] { ++once; });
@@ -85,8 +86,9 @@ TEST_F(TimerTest, OneShotsAndDelaysBelowOne) {
 }
 
 TEST(LogManagerTest, LinesCarryLocalTimeEpochLevelReporterAndValues) {
-    fw::utils::kvb::KvbUtil::setClock([] { return 1488675123456.0; });  // 2017-03-05 00:52:03.456 UTC
-    fw::utils::kvb::KvbUtil::setLocalOffset([](double) { return 8 * 3600; });
+    platform::runtime::DeviceClock::setNowMsSource(
+        [] { return 1488675123456.0; });  // 2017-03-05 00:52:03.456 UTC
+    platform::runtime::DeviceClock::setUtcOffsetSeconds(8 * 3600);
     LogManager log;
     log.setDebugOutput(false);
     log.error("osvan.core.managers::ResLoader", "Load Error:", "no such file", 3, 2.5);
@@ -104,8 +106,7 @@ TEST(LogManagerTest, LinesCarryLocalTimeEpochLevelReporterAndValues) {
     log.enabled = false;
     log.info("x", "dropped");
     EXPECT_EQ(log.lines().size(), 1000u);
-    fw::utils::kvb::KvbUtil::setClock({});
-    fw::utils::kvb::KvbUtil::setLocalOffset({});
+    platform::runtime::DeviceClock::reset();
 }
 
 }  // namespace

@@ -287,3 +287,48 @@ TEST(Amf3RoundTrip, OwnOutputIsByteExact) {
 }
 
 }  // namespace
+
+namespace {
+
+// A repeated member name keeps one member, in its first place, with the last value, however the
+// names arrive: through a trait shared with earlier objects, sealed twice, or in a large object.
+TEST(Amf3Decode, RepeatedMemberNamesKeepTheLastValue) {
+    Value shared =
+        Amf3Reader::decode(hex("09 07 01 0a 0b 01 03 61 04 01 03 62 04 02 01 0a 01 00 04 03 00 04 04 01 0a "
+                               "01 00 04 05 02 04 06 01"));
+    EXPECT_EQ(shared[0].asObject().keys(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(shared[1].asObject().keys(), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(shared[1]["a"].asInt(), 4);
+    EXPECT_TRUE(shared[2].equals(Value::object({{"a", 5}, {"b", 6}})));
+
+    // Later objects nest one of the same traits: as the last member, and between members before "a" repeats.
+    Value nested = Amf3Reader::decode(
+        hex("09 09 01 0a 0b 01 03 61 04 01 03 62 04 02 03 63 04 03 01 0a 01 00 04 01 02 04 02 04 04 03 01 "
+            "0a 01 00 04 01 02 04 02 04 0a 01 03 7a 04 01 01 01 "
+            "0a 01 00 04 01 02 0a 01 03 78 04 01 03 79 04 02 00 04 03 01 00 04 09 01"));
+    EXPECT_EQ(nested[2].asObject().keys(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_TRUE(nested[2]["c"].equals(Value::object({{"z", 1}})));
+    EXPECT_EQ(nested[3].asObject().keys(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(nested[3]["a"].asInt(), 9);
+    EXPECT_TRUE(nested[3]["b"].equals(Value::object({{"x", 1}, {"y", 2}, {"a", 3}})));
+
+    Value sealedTwice = Amf3Reader::decode(hex("0a 23 01 03 78 00 04 01 04 02"));
+    EXPECT_EQ(sealedTwice.asObject().keys(), (std::vector<std::string>{"x"}));
+    EXPECT_EQ(sealedTwice["x"].asInt(), 2);
+
+    std::vector<std::uint8_t> large = {0x0a, 0x0b, 0x01};
+    for (int i = 0; i < 30; ++i) {
+        std::string key = "k" + std::to_string(i);
+        large.push_back(static_cast<std::uint8_t>(key.size() << 1 | 1));
+        large.insert(large.end(), key.begin(), key.end());
+        large.insert(large.end(), {0x04, static_cast<std::uint8_t>(i)});
+    }
+    large.insert(large.end(), {0x00, 0x04, 0x63, 0x01});  // "k0" again through the string table
+    Value big = Amf3Reader::decode(large);
+    EXPECT_EQ(big.size(), 30u);
+    EXPECT_EQ(big.asObject().keys().front(), "k0");
+    EXPECT_EQ(big["k0"].asInt(), 99);
+    EXPECT_EQ(big["k29"].asInt(), 29);
+}
+
+}  // namespace

@@ -178,10 +178,14 @@ TEST(Externalizable, RegisteredReaderAndWriterCarryTheClassBytes) {
     EXPECT_THROW(Amf3Writer::encode(token, readOnly), AmfError);
 }
 
-TEST(Externalizable, ReaderOverrunningTheInputIsADecodeError) {
+TEST(Externalizable, ReaderFailuresAreDecodeErrors) {
     ClassRegistry registry;
-    registry.registerExternalizable("x.T", [](Amf3Reader& r) { return Value(r.readBytes(1000).size()); });
-    EXPECT_THROW(Amf3Reader::decode(hex("0a 07 07 78 2e 54 01 02").data(), 8, {}, registry), AmfError);
+    registry.registerExternalizable("x.Long", [](Amf3Reader& r) { return Value(r.readBytes(1000).size()); });
+    registry.registerExternalizable("x.Odd", [](Amf3Reader& r) { return Value(r.readValue().asString()); });
+    auto overrun = hex("0a 07 0d 78 2e 4c 6f 6e 67 01 02");
+    auto wrongKind = hex("0a 07 0b 78 2e 4f 64 64 04 01");
+    EXPECT_THROW(Amf3Reader::decode(overrun.data(), overrun.size(), {}, registry), AmfError);
+    EXPECT_THROW(Amf3Reader::decode(wrongKind.data(), wrongKind.size(), {}, registry), AmfError);
 }
 
 }  // namespace

@@ -210,6 +210,53 @@ TEST_F(Tree, HitTestingHonoursMouseEnablingMasksAndHoles) {
     EXPECT_DOUBLE_EQ(strip->width(), 200);
 }
 
+TEST_F(Tree, ListenersMayDestroyNodesWhileEventsRun) {
+    // The panel is owned only by the stage; the button's click listener removes it mid-bubble.
+    auto panel = std::make_shared<Sprite>();
+    auto button = box(0, 0, 10, 10);
+    panel->addChild(button);
+    stage->addChild(panel);
+    std::vector<std::string> log;
+    button->addEventListener("click", [&](Event&) {
+        log.push_back("button");
+        stage->removeChild(panel.get());
+        panel.reset();
+        button.reset();
+    });
+    stage->getChildAt(0)->addEventListener("click", [&](Event&) { log.push_back("panel"); });
+    stage->addEventListener("click", [&](Event&) { log.push_back("stage"); });
+    auto* target = static_cast<Sprite*>(stage->getChildAt(0).get())->getChildAt(0).get();
+    target->dispatchEvent(Event("click", true));
+    // The path was fixed when the event started; every node on it lived to the end.
+    EXPECT_EQ(log, (std::vector<std::string>{"button", "panel", "stage"}));
+    EXPECT_EQ(stage->numChildren(), 0);
+
+    // A broadcast listener that destroys a node later in the list: that node is skipped.
+    auto first = std::make_shared<Sprite>();
+    auto second = std::make_shared<Sprite>();
+    int secondCalls = 0;
+    first->addEventListener(Event::ENTER_FRAME, [&](Event&) { second.reset(); });
+    second->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++secondCalls; });
+    Event tick(Event::ENTER_FRAME);
+    DisplayObject::broadcast(tick);
+    EXPECT_EQ(secondCalls, 0);
+}
+
+TEST_F(Tree, ObjectsUnderAPointInDepthOrder) {
+    auto panel = box(0, 0, 100, 100, "panel");
+    auto inner = box(10, 10, 20, 20, "inner");
+    panel->addChild(inner);
+    auto hidden = box(0, 0, 100, 100, "hidden");
+    hidden->setVisible(false);
+    stage->addChild(panel);
+    stage->addChild(hidden);
+    stage->addChild(box(50, 50, 10, 10, "elsewhere"));
+    std::vector<std::string> names;
+    for (auto& n : stage->getObjectsUnderPoint({15, 15}))
+        names.push_back(n->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"panel", "inner"}));
+}
+
 TEST_F(Tree, BitmapDataSharedBetweenBitmaps) {
     auto data = BitmapData::create(4, 2, true, 0x80112233);
     auto a = std::make_shared<Bitmap>(data), b = std::make_shared<Bitmap>(data);

@@ -184,6 +184,32 @@ TEST_F(AudioTest, VolumeIsAppliedToThePlayingTrack) {
     }
 }
 
+TEST_F(AudioTest, WithoutSoundEverythingSucceedsSilentlyAndEndsOnTime) {
+    AudioDevice::instance().disable();
+    {
+        EffectPlayer effects([this] { return now; });
+        MusicPlayer music([this] { return now; });
+        int effectDone = 0, musicDone = 0;
+        EXPECT_NE(effects.play(quarter, 2, [&] { ++effectDone; }), 0u);
+        music.setCompleteHandler([&] { ++musicDone; });
+        EXPECT_TRUE(music.play(half, 1));
+        music.setVolume(30);
+        EXPECT_FALSE(AudioDevice::instance().isOpen());
+        now = 490;
+        effects.tick();
+        music.tick();
+        EXPECT_EQ(effectDone + musicDone, 0);
+        now = 510;
+        effects.tick();
+        music.tick();
+        EXPECT_EQ(effectDone, 1);
+        EXPECT_EQ(musicDone, 1);
+        EXPECT_FALSE(music.play(dir + "/missing.mp3"));
+    }
+    AudioDevice::instance().enable();
+    EXPECT_TRUE(AudioDevice::instance().open());
+}
+
 TEST_F(AudioTest, MusicThatCannotBeReadPlaysNothing) {
     MusicPlayer music([this] { return now; });
     EXPECT_FALSE(music.play(dir + "/missing.mp3"));

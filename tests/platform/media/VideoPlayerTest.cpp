@@ -185,6 +185,16 @@ TEST_F(VideoPlayerTest, DamagedFilesEndWithoutCrashing) {
     }
 }
 
+TEST_F(VideoPlayerTest, PlaysInSilentMode) {
+    AudioDevice::instance().disable();
+    player.start(film);
+    runToEnd();
+    EXPECT_FALSE(player.hasSound());
+    EXPECT_EQ(shown.size(), 10u);
+    EXPECT_EQ(completedAt.size(), 1u);
+    AudioDevice::instance().enable();
+}
+
 TEST_F(VideoPlayerTest, PicturesOnlyWithoutAnAudioDevice) {
     VideoPlayer mute([this] { return now; }, nullptr);
     bool done = false;

@@ -354,3 +354,50 @@ TEST_F(Screen, DoubleClickWheelAndKeys) {
     EXPECT_EQ(log, (std::vector<std::string>{"click0", "click0", "click0", "click0", "doubleClick0", "click0",
                                              "mouseWheel-3", "key76+ctrl", "key16777238"}));
 }
+
+TEST_F(Screen, VectorFillsHolesGradientsLinesAndTiles) {
+    auto cover = std::make_shared<Shape>();
+    auto& g = cover->graphics();
+    g.beginFill(0xffffff);
+    g.drawRect(0, 0, 100, 100);
+    g.drawRoundRect(20, 20, 60, 60, 20);  // same fill: an even-odd hole
+    g.endFill();
+    g.lineStyle(0, 0x00ff00);
+    g.moveTo(120, 10.5);
+    g.lineTo(190, 10.5);
+    h.stage().addChild(cover);
+    auto grad = std::make_shared<Shape>();
+    Matrix box;
+    box.createGradientBox(80, 20, 0, 110, 40);
+    grad->graphics().beginGradientFill("linear", {0xff0000, 0x0000ff}, {1, 1}, {0, 255}, box);
+    grad->graphics().drawRect(110, 40, 80, 20);
+    h.stage().addChild(grad);
+    auto tile = BitmapData::create(2, 2, false, 0xff0000);
+    tile->setPixel(1, 0, 0x0000ff);
+    tile->setPixel(0, 1, 0x0000ff);
+    auto tiled = std::make_shared<Shape>();
+    tiled->graphics().beginBitmapFill(tile);
+    tiled->graphics().drawRect(110, 70, 40, 20);
+    h.stage().addChild(tiled);
+
+    auto shot = h.screenshot();
+    EXPECT_EQ(rgb(shot->getPixel32(10, 10)), 0xffffffu);
+    EXPECT_EQ(rgb(shot->getPixel32(50, 50)), 0u);  // inside the hole
+    EXPECT_EQ(rgb(shot->getPixel32(150, 10)), 0x00ff00u);
+    EXPECT_EQ(rgb(shot->getPixel32(150, 12)), 0u);  // a hairline is one pixel
+    std::uint32_t left = shot->getPixel32(112, 50), right = shot->getPixel32(188, 50);
+    EXPECT_GT((left >> 16) & 0xff, left & 0xff);
+    EXPECT_GT(right & 0xff, (right >> 16) & 0xff);
+    EXPECT_EQ(rgb(shot->getPixel32(120, 80)), 0xff0000u);
+    EXPECT_EQ(rgb(shot->getPixel32(121, 80)), 0x0000ffu);
+
+    // A shape far larger than any texture still draws, coarser, with bounded memory.
+    Graphics huge;
+    huge.beginFill(0xff0000);
+    huge.drawEllipse(0, 0, 30000, 20000);
+    Rectangle area;
+    auto raster = huge.rasterize(1.0, area);
+    ASSERT_TRUE(raster);
+    EXPECT_LE(long(raster->width()) * raster->height(), 4L * 1024 * 1024 + 8192);
+    EXPECT_GE(area.width, 30000);
+}

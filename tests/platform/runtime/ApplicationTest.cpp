@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/display/Sprite.h"
 #include "platform/events/TimerEvent.h"
+#include "platform/runtime/Capabilities.h"
 #include "platform/runtime/Clipboard.h"
 #include "platform/runtime/ManualClock.h"
 #include "platform/runtime/Random.h"
@@ -94,6 +96,24 @@ TEST_F(App, TimerCountsAndCompletes) {
     EXPECT_EQ(app.scheduler().size(), 0u);
 }
 
+TEST(AppLifetime, TimerOutlivingTheApplicationAndThrowingCallbacks) {
+    std::shared_ptr<Timer> late;
+    {
+        auto clock = std::make_shared<ManualClock>();
+        Application app(800, 480, clock);
+        late = std::make_shared<Timer>(100);
+        late->start();
+        int after = 0;
+        app.scheduler().setTimeout([] { throw std::runtime_error("bad callback"); }, 10);
+        app.scheduler().setTimeout([&] { ++after; }, 10);
+        EXPECT_NO_THROW(app.step(1, 20));
+        EXPECT_EQ(after, 1);
+    }
+    EXPECT_NO_THROW(late->stop());
+    EXPECT_NO_THROW(late->start());
+    EXPECT_FALSE(late->running());
+}
+
 TEST_F(App, ExitCanBePreventedAndLifecycleIsBroadcast) {
     auto node = std::make_shared<Sprite>();
     int deactivations = 0;
@@ -117,6 +137,17 @@ TEST(RandomTest, SeededSequenceRepeatsAndStaysInRange) {
         ASSERT_LT(v, 1.0);
     }
     EXPECT_EQ(a.nextInt(0), 0);
+}
+
+TEST(CapabilitiesTest, DensityReadsBackFromTheCapabilityString) {
+    Capabilities::setScreen(1920, 1080, 320);
+    std::string s = Capabilities::serverString();
+    auto at = s.find("&DP=");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(std::stod(s.substr(at + 4)), 320);
+    EXPECT_EQ(Capabilities::screenResolutionX(), 1920);
+    Capabilities::setScreen(0, -1, std::nan(""));  // nonsense keeps what was known
+    EXPECT_EQ(Capabilities::screenDPI(), 320);
 }
 
 TEST(ClipboardTest, HeadlessClipboardKeepsText) {

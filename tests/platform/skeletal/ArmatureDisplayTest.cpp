@@ -9,6 +9,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/skeletal/SkeletalError.h"
 #include "platform/skeletal/SkeletalEvent.h"
+#include "platform/skeletal/WorldClock.h"
 
 using namespace platform::skeletal;
 using platform::display::BitmapData;
@@ -108,4 +109,25 @@ TEST(ArmatureDisplay, EveryNewPoseMarksTheNodeForRedrawing) {
     view->armature()->animation().stop();
     view->armature()->advanceTime(0.1);
     EXPECT_EQ(view->revision(), before);
+}
+
+TEST(ArmatureDisplay, AViewMayDropItselfFromItsOwnCompletion) {
+    // A battle effect removes itself when its animation completes; that may free the last owner.
+    SkeletonFactory factory;
+    WorldClock clock;
+    auto holder = std::make_shared<platform::display::Sprite>();
+    auto view = makeDisplay(factory);
+    holder->addChild(view);
+    clock.add(view->armature());
+    bool done = false;
+    view->addEventListener(platform::events::Event::COMPLETE, [&](platform::events::Event&) {
+        done = true;
+        holder->removeChildren();
+        view.reset();
+    });
+    view->armature()->animation().gotoAndPlay("swing", 1);
+    for (int i = 0; i < 10; ++i)
+        clock.advanceTime(0.25);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(clock.count(), 0u);
 }

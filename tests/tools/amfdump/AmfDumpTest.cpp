@@ -11,6 +11,7 @@
 #include "platform/amf/AmfFile.h"
 #include "platform/amf/AmfPacket.h"
 #include "platform/data/Json.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using platform::amf::AmfFile;
@@ -22,13 +23,6 @@ namespace {
 
 class AmfDump : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("amfdump_" + std::to_string(getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // Runs the tool; returns stdout and sets rc.
     std::string run(const std::string& args, int& rc) {
         std::string cmd = std::string(AMFDUMP_PATH) + " " + args + " 2>/dev/null";
@@ -47,7 +41,8 @@ class AmfDump : public ::testing::Test {
         return f;
     }
 
-    fs::path dir;
+    TempFolder temp;
+    fs::path dir = temp.path();
 };
 
 const char* kConfig =

@@ -1,7 +1,6 @@
 #include "me/model/proxy/ServiceProxy.h"
 
 #include <cmath>
-#include <ctime>
 #include <exception>
 
 #include "App.h"
@@ -124,11 +123,7 @@ bool ServiceProxy::connect(const std::string& gate) {
 
 std::string ServiceProxy::turnTimeToChinaymd(double serverSeconds) {
     if (!std::isfinite(serverSeconds)) return "";
-    std::time_t t = static_cast<std::time_t>(std::floor(serverSeconds)) + 8 * 3600;
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    return std::to_string(tm.tm_year + 1900) + "/" + std::to_string(tm.tm_mon + 1) + "/" +
-           std::to_string(tm.tm_mday);
+    return fw::utils::Sutil::formatTimeToString(serverSeconds, "ymd", "//");
 }
 
 std::string ServiceProxy::maskedJson(std::uint32_t cmd, const Value& v) {

@@ -1,48 +1,284 @@
 #include "osvan/core/managers/LogManager.h"
 
+#include <cxxabi.h>
+
 #include <cmath>
 #include <cstdio>
-#include <ctime>
+#include <cstdlib>
 
-#include "fw/utils/kvb/KvbUtil.h"
+#include "Config.h"
+#include "osvan/core/utils/ObjectUtils.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TextFormat.h"
+#include "platform/events/FocusEvent.h"
+#include "platform/events/Keyboard.h"
+#include "platform/events/KeyboardEvent.h"
+#include "platform/events/MouseEvent.h"
 #include "platform/native/SecretMask.h"
+#include "platform/runtime/Clipboard.h"
+#include "platform/runtime/DeviceClock.h"
 
 namespace osvan::core::managers {
 
-using fw::utils::kvb::KvbUtil;
+namespace {
 
-std::string LogManager::formatTimeToString(double epochMs) {
-    const double localMs = epochMs + static_cast<double>(KvbUtil::localOffsetSeconds(epochMs)) * 1000.0;
-    std::time_t t = static_cast<std::time_t>(std::floor(localMs / 1000.0));
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%d-%d-%d %d:%d:%d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec);
+std::string hexColour(std::uint32_t c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%06X", c & 0xFFFFFF);
     return buf;
+}
+
+// The console shows markup: the texts of an entry are shown, never read as tags.
+std::string escapeMarkup(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s) {
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+LogManager::LogManager() : enabled(Config::isLog), listenKeys_(Config::isLog) {
+    buildConsole();
+}
+
+LogManager::~LogManager() {
+    if (keyStage_)
+        keyStage_->removeEventListener(platform::events::KeyboardEvent::KEY_DOWN, this,
+                                       &LogManager::onKeyDown);
+}
+
+std::shared_ptr<platform::display::TextField> LogManager::link(const std::string& text, double x,
+                                                               std::function<void()> action) {
+    using namespace platform::display;
+    auto t = std::make_shared<TextField>();
+    t->setSelectable(false);
+    t->setAutoSize("left");
+    t->setDefaultTextFormat(TextFormat("Arial", 12, 0x0080C0));
+    t->setText(text);
+    t->setX(x);
+    t->setFilters({std::make_shared<GlowFilter>(0xFFFFFF, 0.8, 2, 2, 10)});
+    t->addEventListener(platform::events::MouseEvent::CLICK,
+                        [action](platform::events::Event&) { action(); });
+    console_->addChild(t);
+    return t;
+}
+
+void LogManager::buildConsole() {
+    using namespace platform::display;
+    console_ = std::make_shared<Sprite>();
+    console_->setVisible(false);
+    console_->addChild(utils::ObjectUtils::createBitmap(400, 300, 0x333333, 0.9));
+    filterField_ = std::make_shared<TextField>();
+    filterField_->setType("input");
+    filterField_->setWidth(270);
+    filterField_->setHeight(20);
+    filterField_->setBorder(true);
+    filterField_->setBorderColor(0xBFBFBF);
+    filterField_->setDefaultTextFormat(TextFormat("Arial", 12, 0xFFFFFF));
+    filterField_->addEventListener(platform::events::FocusEvent::FOCUS_OUT, this,
+                                   &LogManager::onFilterFocusOut);
+    filterField_->addEventListener(platform::events::KeyboardEvent::KEY_DOWN, this, &LogManager::onFilterKey);
+    console_->addChild(filterField_);
+    link("Clear", 280, [this] { clear(); });
+    pauseLink_ = link("Pause", 315, [this] { toggleAutoScroll(); });
+    link("Copy", 350, [this] { platform::runtime::Clipboard::setText(area_->text()); });
+    area_ = std::make_shared<TextField>();
+    area_->setY(20);
+    area_->setWidth(400);
+    area_->setHeight(280);
+    area_->setMultiline(true);
+    area_->setWordWrap(true);
+    area_->setDefaultTextFormat(TextFormat("微软雅黑,Arial", 12, 0xEEEEEE));
+    console_->addChild(area_);
+    addChild(console_);
+}
+
+void LogManager::areaChanged() {
+    if (!console_) return;
+    console_->setVisible(shown_);
+    if (!shown_) return;
+    area_->setHtmlText(messageArea_);
+    if (autoScroll_) area_->setScrollV(area_->maxScrollV());
+}
+
+void LogManager::onStageChanged(platform::display::Stage* oldStage, platform::display::Stage* newStage) {
+    Sprite::onStageChanged(oldStage, newStage);
+    if (!listenKeys_) return;
+    using platform::events::KeyboardEvent;
+    if (keyStage_) keyStage_->removeEventListener(KeyboardEvent::KEY_DOWN, this, &LogManager::onKeyDown);
+    keyStage_ = newStage;
+    if (keyStage_) keyStage_->addEventListener(KeyboardEvent::KEY_DOWN, this, &LogManager::onKeyDown);
+}
+
+void LogManager::onKeyDown(platform::events::Event& e) {
+    if (auto* k = dynamic_cast<platform::events::KeyboardEvent*>(&e)) onKey(k->keyCode, k->ctrlKey);
+}
+
+void LogManager::onFilterKey(platform::events::Event& e) {
+    auto* k = dynamic_cast<platform::events::KeyboardEvent*>(&e);
+    if (k && k->keyCode == platform::events::Keyboard::ENTER && stage()) stage()->setFocus(console_.get());
+}
+
+void LogManager::onFilterFocusOut(platform::events::Event&) {
+    setFilter(filterField_->text());
+}
+
+std::string LogManager::text(const platform::data::Value& v) {
+    if (v.isNull()) return "null";
+    if (v.isBool()) return v.asBool() ? "true" : "false";
+    return v.toString();
+}
+
+std::string LogManager::qualifiedName(const std::type_info& type) {
+    int status = 0;
+    char* raw = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = (status == 0 && raw) ? raw : type.name();
+    std::free(raw);
+    // Template arguments are not part of a class name in the log.
+    if (auto lt = name.find('<'); lt != std::string::npos) name.erase(lt);
+    const auto last = name.rfind("::");
+    if (last == std::string::npos) return name;
+    std::string pkg = name.substr(0, last);
+    for (std::size_t p = pkg.find("::"); p != std::string::npos; p = pkg.find("::", p + 1))
+        pkg.replace(p, 2, ".");
+    return pkg + "::" + name.substr(last + 2);
+}
+
+std::string LogManager::formatTimeToString(double epochMs, std::string_view format,
+                                           std::string_view separators) {
+    // The one wall clock and zone of the client.
+    const auto t =
+        platform::runtime::DeviceClock::toLocal(static_cast<std::int64_t>(std::floor(epochMs / 1000.0)));
+    std::string out;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        int v = 0;
+        switch (format[i]) {
+            case 'y':
+                v = t.year;
+                break;
+            case 'M':
+                v = t.month;
+                break;
+            case 'd':
+                v = t.day;
+                break;
+            case 'H':
+                v = t.hours;
+                break;
+            case 'm':
+                v = t.minutes;
+                break;
+            case 's':
+                v = t.seconds;
+                break;
+            default:
+                continue;
+        }
+        out += std::to_string(v);
+        if (i < separators.size()) out += separators[i];
+    }
+    return out;
 }
 
 void LogManager::print(std::string_view level, std::string_view reporter,
                        const std::vector<std::string>& values, std::uint32_t colour) {
-    if (!enabled) return;
-    const double ts = KvbUtil::timestamp();
-    std::string line = "[" + formatTimeToString(ts) + " = " + platform::data::Value(ts).toString() + "][";
-    line += level;
-    line += "][";
-    line += reporter;
-    line += "]";
+    if (!enabled || !Config::isLog) return;
+    const double ts = platform::runtime::DeviceClock::nowMilliseconds();
+    const std::string stamp =
+        formatTimeToString(ts, "yMdHms", "-- ::") + " = " + platform::data::formatNumber(ts);
+    std::string body;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i) line += " ";
-        line += values[i];
+        if (i) body += ' ';
+        body += values[i];
     }
-    // Secrets never reach a kept or written line.
-    line = platform::native::SecretMask::shared().apply(line);
-    lines_.push_back(line);
+    // Secrets never reach a kept, written or shown line.
+    body = platform::native::SecretMask::shared().apply(body);
+    std::string line = "[" + stamp + "][" + std::string(level) + "][" + std::string(reporter) + "]" + body;
     if (debugOutput_) std::fprintf(stderr, "%s\n", line.c_str());
-    if (consoleLines_.size() > 500) consoleLines_.clear();
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%06X", colour & 0xFFFFFF);
-    consoleLines_.push_back("<font color=\"#" + std::string(hex) + "\">" + line + "</font>");
+    lines_.push_back(std::move(line));
+
+    if (consoleLines_.size() > kConsoleLimit) consoleLines_.clear();
+    std::string styled = "<p><font color=\"#" + hexColour(colour) + "\">[" + escapeMarkup(stamp) + "][<b>" +
+                         escapeMarkup(level) + "</b>]</font> <font color=\"#EEEEEE\">[" +
+                         escapeMarkup(reporter) + "]" + escapeMarkup(body) + "</font></p>";
+    consoleLines_.push_back(styled);
+    if (shown_ && passes(styled)) {
+        messageArea_ += styled;
+        areaChanged();
+    }
+}
+
+bool LogManager::passes(const std::string& styled) const {
+    if (filter_.empty()) return true;
+    for (const auto& w : filter_)
+        if (styled.find(w) != std::string::npos) return true;
+    return false;
+}
+
+void LogManager::rebuild() {
+    messageArea_.clear();
+    for (const auto& l : consoleLines_)
+        if (passes(l)) messageArea_ += l;
+    areaChanged();
+}
+
+void LogManager::toggle() {
+    shown_ = !shown_;
+    if (shown_) rebuild();
+    areaChanged();
+}
+
+void LogManager::clear() {
+    consoleLines_.clear();
+    messageArea_.clear();
+    areaChanged();
+}
+
+std::string LogManager::outputAll() const {
+    std::string out;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (i) out += "\r\n";
+        out += lines_[i];
+    }
+    return out;
+}
+
+void LogManager::setFilter(std::string_view text) {
+    filter_.clear();
+    if (!text.empty()) {
+        std::size_t start = 0;
+        while (true) {
+            const auto comma = text.find(',', start);
+            filter_.emplace_back(
+                text.substr(start, comma == std::string_view::npos ? text.npos : comma - start));
+            if (comma == std::string_view::npos) break;
+            start = comma + 1;
+        }
+    }
+    rebuild();
+}
+
+void LogManager::toggleAutoScroll() {
+    autoScroll_ = !autoScroll_;
+    if (pauseLink_) pauseLink_->setText(autoScroll_ ? "Pause" : "Start");
+    if (autoScroll_) rebuild();
+}
+
+void LogManager::onKey(std::uint32_t keyCode, bool ctrl) {
+    if (enabled && ctrl && keyCode == platform::events::Keyboard::L) toggle();
 }
 
 }  // namespace osvan::core::managers

@@ -1,44 +1,54 @@
 #include "osvan/core/managers/TimerManager.h"
 
-#include <chrono>
-#include <vector>
+#include "osvan/core/utils/ValueConvert.h"
 
 namespace osvan::core::managers {
 
 namespace {
-
-std::int64_t steadyMs() {
-    using namespace std::chrono;
-    static const auto start = steady_clock::now();
-    return duration_cast<milliseconds>(steady_clock::now() - start).count();
-}
-
+// Addresses that no object shares: owners of the integer keys and of the "ran at once" result.
+const char kIntegerKeys = 0;
+const char kRanAtOnce = 0;
 }  // namespace
 
-TimerManager::TimerManager(std::function<std::int64_t()> clock) {
-    setClock(std::move(clock));
+TimerManager::TimerManager(std::function<std::int64_t()> clock) : clock_(std::move(clock)) {
+    now_ = clock_ ? clock_() : 0;
 }
 
 void TimerManager::setClock(std::function<std::int64_t()> clock) {
-    clock_ = clock ? std::move(clock) : std::function<std::int64_t()>(steadyMs);
-    now_ = clock_();
+    clock_ = std::move(clock);
+    now_ = clock_ ? clock_() : 0;
 }
 
-int TimerManager::add(std::int32_t delay, const Key& key, Fn fn, bool repeat, bool frames) {
-    jobs_.erase(key);
-    if (delay < 1) {
-        if (fn) fn();
-        return -1;
+TimerManager::Key TimerManager::integerKey(std::uint32_t n) {
+    return Key::tagged(&kIntegerKeys, n);
+}
+
+TimerManager::Key TimerManager::ranAtOnce() {
+    return Key::tagged(&kRanAtOnce, 0);
+}
+
+TimerManager::Key TimerManager::add(double delay, const Key& key, Fn fn, bool repeat, bool frames,
+                                    bool cover) {
+    Key k = key;
+    if (cover) {
+        clearTimer(key);
+    } else {
+        k = integerKey(keyCounter_++);
     }
-    Job j;
-    j.delay = delay;
-    j.repeat = repeat;
-    j.userFrame = frames;
-    j.exeTime = delay + (frames ? frame_ : now_);
-    j.serial = ++serial_;
-    j.fn = std::move(fn);
-    jobs_[key] = std::move(j);
-    return 0;
+    const std::int32_t d = utils::ValueConvert::toInt32(delay);
+    if (d < 1) {
+        if (fn) fn();
+        return ranAtOnce();
+    }
+    Job job;
+    job.delay = d;
+    job.repeat = repeat;
+    job.userFrame = frames;
+    job.exeTime = d + (frames ? frame_ : now_);
+    job.serial = ++serial_;
+    job.fn = std::move(fn);
+    jobs_[k] = std::move(job);
+    return k;
 }
 
 void TimerManager::clearTimer(const Key& key) {
@@ -47,28 +57,32 @@ void TimerManager::clearTimer(const Key& key) {
 
 void TimerManager::tick() {
     ++frame_;
-    now_ = clock_();
-    // Jobs may clear or re-arm any job while they run: walk a snapshot and check each key again.
-    std::vector<std::pair<Key, std::uint64_t>> due;
-    for (const auto& [k, j] : jobs_) {
-        if ((j.userFrame ? frame_ : now_) >= j.exeTime) due.emplace_back(k, j.serial);
+    if (clock_) now_ = clock_();
+    // Keys are taken first: jobs may register and clear jobs while they run.
+    due_.clear();
+    for (const auto& [k, job] : jobs_) {
+        const std::int64_t t = job.userFrame ? frame_ : now_;
+        if (t >= job.exeTime) due_.push_back(k);
     }
-    for (const auto& [k, serial] : due) {
+    for (const Key& k : due_) {
         auto it = jobs_.find(k);
-        if (it == jobs_.end() || it->second.serial != serial) continue;
-        const std::int64_t t = it->second.userFrame ? frame_ : now_;
-        if (!it->second.repeat) {
-            Fn fn = std::move(it->second.fn);
+        if (it == jobs_.end()) continue;
+        Job& job = it->second;
+        const std::int64_t t = job.userFrame ? frame_ : now_;
+        if (t < job.exeTime) continue;
+        const std::uint64_t serial = job.serial;
+        Fn fn = job.fn;
+        if (!job.repeat) {
             jobs_.erase(it);
             if (fn) fn();
             continue;
         }
-        Fn fn = it->second.fn;
+        // Catch up: one run for every whole period that has passed, staying on schedule.
         while (true) {
-            it = jobs_.find(k);
-            if (it == jobs_.end() || it->second.serial != serial || !it->second.repeat) break;
-            if (t < it->second.exeTime) break;
-            it->second.exeTime += it->second.delay;
+            auto cur = jobs_.find(k);
+            if (cur == jobs_.end() || cur->second.serial != serial || !cur->second.repeat) break;
+            if (t < cur->second.exeTime) break;
+            cur->second.exeTime += cur->second.delay;
             if (fn) fn();
         }
     }

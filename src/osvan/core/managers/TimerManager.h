@@ -1,10 +1,13 @@
 #pragma once
-// The shared timer service: every periodic and delayed job runs from one tick, time-based, catching
-// up missed periods. Jobs are keyed by callback (owner and method): re-arming replaces, clearing removes.
+// The shared timer service: every periodic and delayed job runs from one per-frame tick, by the
+// runtime clock, catching up missed periods. A job is keyed by its callback (owner and method):
+// registering the same method of the same object again replaces the job, clearing it removes it.
+// With cover false a job gets an integer key of its own instead, so several may share a callback.
 
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "osvan/core/handlers/CallbackKey.h"
 
@@ -15,29 +18,63 @@ class TimerManager {
     using Key = handlers::CallbackKey;
     using Fn = std::function<void()>;
 
-    // Clock in milliseconds since the program started (a manual clock in tests).
+    // Milliseconds since the program started (a manual clock in tests); none reads as 0.
     explicit TimerManager(std::function<std::int64_t()> clock = {});
 
-    // Return 0, or -1 when the delay was below 1 and the callback ran at once.
-    int doOnce(std::int32_t delayMs, const Key& key, Fn fn) {
-        return add(delayMs, key, std::move(fn), false, false);
+    // Each returns the job's key, or ranAtOnce() when the delay, cut toward zero, was below 1:
+    // then the callback has already run and no job was made.
+    Key doOnce(double delayMs, const Key& key, Fn fn, bool cover = true) {
+        return add(delayMs, key, std::move(fn), false, false, cover);
     }
-    int doLoop(std::int32_t delayMs, const Key& key, Fn fn) {
-        return add(delayMs, key, std::move(fn), true, false);
+    Key doLoop(double delayMs, const Key& key, Fn fn, bool cover = true) {
+        return add(delayMs, key, std::move(fn), true, false, cover);
     }
-    int doFrameOnce(std::int32_t frames, const Key& key, Fn fn) {
-        return add(frames, key, std::move(fn), false, true);
+    Key doFrameOnce(double frames, const Key& key, Fn fn, bool cover = true) {
+        return add(frames, key, std::move(fn), false, true, cover);
     }
-    int doFrameLoop(std::int32_t frames, const Key& key, Fn fn) {
-        return add(frames, key, std::move(fn), true, true);
+    Key doFrameLoop(double frames, const Key& key, Fn fn, bool cover = true) {
+        return add(frames, key, std::move(fn), true, true, cover);
     }
+
+    // The same, keyed by and calling owner->fn().
+    template <class C>
+    Key doOnce(double delayMs, C* owner, void (C::*fn)(), bool cover = true) {
+        return doOnce(
+            delayMs, Key::of(owner, fn), [owner, fn] { (owner->*fn)(); }, cover);
+    }
+    template <class C>
+    Key doLoop(double delayMs, C* owner, void (C::*fn)(), bool cover = true) {
+        return doLoop(
+            delayMs, Key::of(owner, fn), [owner, fn] { (owner->*fn)(); }, cover);
+    }
+    template <class C>
+    Key doFrameOnce(double frames, C* owner, void (C::*fn)(), bool cover = true) {
+        return doFrameOnce(
+            frames, Key::of(owner, fn), [owner, fn] { (owner->*fn)(); }, cover);
+    }
+    template <class C>
+    Key doFrameLoop(double frames, C* owner, void (C::*fn)(), bool cover = true) {
+        return doFrameLoop(
+            frames, Key::of(owner, fn), [owner, fn] { (owner->*fn)(); }, cover);
+    }
+    template <class C>
+    void clearTimer(C* owner, void (C::*fn)()) {
+        clearTimer(Key::of(owner, fn));
+    }
+
+    // A key under which no job is stored does nothing.
     void clearTimer(const Key& key);
     bool has(const Key& key) const { return jobs_.count(key) != 0; }
     std::int32_t count() const { return static_cast<std::int32_t>(jobs_.size()); }
 
-    // One frame: reads the clock and runs what is due.
+    // The integer key number n of the jobs registered with cover false.
+    static Key integerKey(std::uint32_t n);
+    static Key ranAtOnce();
+
+    // One frame: counts it, reads the clock and runs what is due.
     void tick();
     std::int64_t currentTime() const { return now_; }
+    std::int64_t frameCount() const { return frame_; }
     void setClock(std::function<std::int64_t()> clock);
 
   private:
@@ -46,17 +83,21 @@ class TimerManager {
         bool repeat = false;
         bool userFrame = false;
         std::int64_t exeTime = 0;
+        // Tells a job from a later one under the same key.
         std::uint64_t serial = 0;
         Fn fn;
     };
 
-    int add(std::int32_t delay, const Key& key, Fn fn, bool repeat, bool frames);
+    Key add(double delay, const Key& key, Fn fn, bool repeat, bool frames, bool cover);
 
     std::function<std::int64_t()> clock_;
+    // 64-bit so that a long session does not wrap after 24 days.
     std::int64_t now_ = 0;
     std::int64_t frame_ = 0;
+    std::uint32_t keyCounter_ = 0;
     std::uint64_t serial_ = 0;
     std::unordered_map<Key, Job, handlers::CallbackKeyHash> jobs_;
+    std::vector<Key> due_;
 };
 
 }  // namespace osvan::core::managers

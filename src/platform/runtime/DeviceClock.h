@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace fw::utils {
+namespace platform::runtime {
 
 class DeviceClock {
   public:
@@ -23,6 +23,10 @@ class DeviceClock {
     // Seconds since the epoch, from the system clock unless a source is set.
     static std::int64_t nowSeconds();
     static void setNowSource(std::function<std::int64_t()> source);
+    // Milliseconds since the epoch, from the same source (the log and the player's clock need them).
+    static double nowMilliseconds();
+    // A source in milliseconds; nowSeconds reads it too unless a seconds source is set.
+    static void setNowMsSource(std::function<double()> source);
 
     static std::int64_t utcOffsetSeconds();
     static void setUtcOffsetSeconds(std::int64_t offset);
@@ -34,4 +38,4 @@ class DeviceClock {
     static LocalTime toLocal(std::int64_t epochSeconds);
 };
 
-}  // namespace fw::utils
+}  // namespace platform::runtime

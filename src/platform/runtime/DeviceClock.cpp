@@ -1,13 +1,19 @@
-#include "fw/utils/DeviceClock.h"
+#include "platform/runtime/DeviceClock.h"
 
 #include <chrono>
+#include <cmath>
 
-namespace fw::utils {
+namespace platform::runtime {
 
 namespace {
 
 std::function<std::int64_t()>& nowSource() {
     static std::function<std::int64_t()> source;
+    return source;
+}
+
+std::function<double()>& nowMsSource() {
+    static std::function<double()> source;
     return source;
 }
 
@@ -26,12 +32,24 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
 
 std::int64_t DeviceClock::nowSeconds() {
     if (nowSource()) return nowSource()();
+    if (nowMsSource()) return static_cast<std::int64_t>(std::floor(nowMsSource()() / 1000.0));
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 void DeviceClock::setNowSource(std::function<std::int64_t()> source) {
     nowSource() = std::move(source);
+}
+
+double DeviceClock::nowMilliseconds() {
+    if (nowMsSource()) return nowMsSource()();
+    if (nowSource()) return static_cast<double>(nowSource()()) * 1000.0;
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+void DeviceClock::setNowMsSource(std::function<double()> source) {
+    nowMsSource() = std::move(source);
 }
 
 std::int64_t DeviceClock::utcOffsetSeconds() {
@@ -44,6 +62,7 @@ void DeviceClock::setUtcOffsetSeconds(std::int64_t offset) {
 
 void DeviceClock::reset() {
     nowSource() = {};
+    nowMsSource() = {};
     utcOffset() = kDefaultUtcOffset;
 }
 
@@ -74,4 +93,4 @@ DeviceClock::LocalTime DeviceClock::toLocal(std::int64_t epochSeconds) {
     return lt;
 }
 
-}  // namespace fw::utils
+}  // namespace platform::runtime

@@ -1,0 +1,50 @@
+#pragma once
+// Deferred calls: one pending call per callback, run together at the next flush (the render
+// phase or the next frame tick, whichever comes first) so that many changes within a frame cost
+// one layout pass.
+
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "osvan/core/handlers/CallbackKey.h"
+
+namespace osvan::core::managers {
+
+class RenderManager {
+  public:
+    using Key = handlers::CallbackKey;
+    using Fn = std::function<void()>;
+
+    // Records the call unless one is pending for the key: then the first call (and its arguments)
+    // stays and this one is dropped.
+    void callLater(const Key& key, Fn fn);
+    // Runs the pending call of the key now, if there is one.
+    void exeCallLater(const Key& key);
+    // Drops every pending call of an owner that is going away.
+    void forget(const void* owner);
+    bool pending(const Key& key) const { return calls_.count(key) != 0; }
+    std::size_t pendingCount() const { return calls_.size(); }
+
+    // Runs every pending call, and the calls they queue, until none is left. A call that queues
+    // itself on every run would never end; after kMaxPasses passes the rest waits for the next flush.
+    void renderAll();
+    static constexpr int kMaxPasses = 1000;
+
+    // The flush handler: renderAll, then onFlushed ("renderCompleted" on the stage).
+    void flush();
+
+    // Asks the runtime for a flush; set by App once the stage exists. Without it a call is only
+    // recorded and runs at a later flush or renderAll.
+    std::function<void()> requestFlush;
+    std::function<void()> onFlushed;
+    // Told when renderAll gives up on a call that keeps queueing itself.
+    std::function<void(std::size_t left)> onRunaway;
+
+  private:
+    std::unordered_map<Key, Fn, handlers::CallbackKeyHash> calls_;
+    std::vector<Key> pass_;
+};
+
+}  // namespace osvan::core::managers

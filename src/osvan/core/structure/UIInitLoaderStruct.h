@@ -1,0 +1,15 @@
+#pragma once
+// A layer of the layer tree (see LayerManager), made at its first use.
+
+#include <memory>
+
+#include "osvan/core/structure/StructBase.h"
+
+namespace osvan::core::structure {
+
+class UIInitLoaderStruct : public StructBase {
+  public:
+    static const std::shared_ptr<UIInitLoaderStruct>& instance();
+};
+
+}  // namespace osvan::core::structure

@@ -1,0 +1,127 @@
+// The packed reply form, the development server's fixture and taking a reply on top of the
+// current configuration.
+
+#include <fstream>
+#include <iterator>
+
+#include "SampleTables.h"
+#include "me/constant/game/GameConfigReply.h"
+#include "platform/data/Base64.h"
+#include "platform/data/ByteArray.h"
+
+namespace {
+
+using me::constant::game::GameConfigError;
+using me::constant::game::GameConfigReply;
+using platform::data::Base64;
+using platform::data::ByteArray;
+using platform::data::Json;
+using platform::data::Value;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Value packedOf(std::string_view json) {
+    const auto z = ByteArray::deflate(reinterpret_cast<const std::uint8_t*>(json.data()), json.size());
+    return Value::object({{"version", "2"}, {"data", Value(Base64::encode(z))}});
+}
+
+TEST(GameConfigReply, PackThenUnpackGivesTheTablesBack) {
+    const Value packed = GameConfigReply::pack(sample::tables(), "1.0.0.7");
+    EXPECT_EQ(sample::keys(packed), (std::vector<std::string>{"version", "data"}));
+    EXPECT_EQ(packed["version"].asString(), "1.0.0.7");
+    const Value back = GameConfigReply::unpack(packed);
+    EXPECT_TRUE(back.equals(sample::tables()));
+    EXPECT_EQ(sample::keys(back), sample::keys(sample::tables()));
+}
+
+TEST(GameConfigReply, DevServerFixtureDecodesToTheSampleTables) {
+    // The development server answers get_game_cfg (command 6002) with this reply.
+    const std::string text = readFile(std::string(GAME_SOURCE_DIR) + "/devserver/fixtures/6002.json");
+    ASSERT_FALSE(text.empty());
+    const Value reply = Json::parse(text);
+    EXPECT_EQ(reply["err"].asInt(), 0);
+    const Value& fixture = reply["result"];
+    EXPECT_EQ(sample::keys(fixture), (std::vector<std::string>{"version", "data"}));
+    EXPECT_TRUE(fixture["version"].isString());
+    // Base64 of zlib of UTF-8 JSON, step by step as the client reads it.
+    const auto z = Base64::decode(fixture["data"].asString());
+    ASSERT_GE(z.size(), 2u);
+    EXPECT_EQ(z[0], 0x78);  // a zlib stream, not raw deflate
+    const auto json = ByteArray::inflate(z.data(), z.size());
+    const Value tables =
+        Json::parse(std::string_view(reinterpret_cast<const char*>(json.data()), json.size()));
+    EXPECT_TRUE(tables.equals(sample::tables()));
+    EXPECT_EQ(sample::keys(tables), sample::keys(sample::tables()));
+    EXPECT_NE(std::string(json.begin(), json.end()).find("土石兽"), std::string::npos);  // UTF-8, not escaped
+}
+
+TEST(GameConfigReply, BadPackedRepliesAreErrors) {
+    const std::pair<const char*, Value> cases[] = {
+        {"no data", Value::object({{"version", "2"}})},
+        {"data not text", Value::object({{"version", "2"}, {"data", 5}})},
+        {"not base64", Value::object({{"version", "2"}, {"data", "%%%%"}})},
+        {"not zlib",
+         Value::object({{"version", "2"}, {"data", Value(Base64::encode(std::string_view("plain")))}})},
+        {"not json", packedOf("{\"map\":")},
+        {"not an object", packedOf("[1,2]")},
+    };
+    for (const auto& [what, reply] : cases)
+        EXPECT_THROW(GameConfigReply::unpack(reply), GameConfigError) << what;
+    const Value big = packedOf("{\"pad\":\"" + std::string(4096, ' ') + "\"}");
+    EXPECT_THROW(GameConfigReply::unpack(big, 1024), GameConfigError);
+    EXPECT_NO_THROW(GameConfigReply::unpack(big, 8192));
+}
+
+TEST(GameConfigReply, TakeFollowsTheVersion) {
+    const Value cached = Value::object({{"version", "2"}, {"map", Value::object()}});
+    const Value same = packedOf(R"({"version":"2","limits":{}})");
+    Value other = packedOf(R"({"version":"3","limits":{}})");
+    other.set("version", "3");
+
+    auto t = GameConfigReply::take(cached, same);
+    EXPECT_FALSE(t.changed);
+    EXPECT_FALSE(t.save);
+    EXPECT_TRUE(t.config.sameRef(cached));
+
+    t = GameConfigReply::take(cached, other);
+    EXPECT_TRUE(t.changed);
+    EXPECT_TRUE(t.save);
+    EXPECT_EQ(t.config["version"].asString(), "3");
+
+    // No cache yet (and the missing-cache default) take whatever arrives.
+    for (const Value& current : {Value(), Value(nullptr), Value::object({{"version", "0.1.0.0"}})}) {
+        t = GameConfigReply::take(current, same);
+        EXPECT_TRUE(t.changed && t.save);
+        EXPECT_TRUE(t.config.has("limits"));
+    }
+    // A reply of the same version without data keeps the current configuration.
+    t = GameConfigReply::take(cached, Value::object({{"version", "2"}}));
+    EXPECT_TRUE(t.config.sameRef(cached));
+    EXPECT_THROW(GameConfigReply::take(cached, Value::object({{"version", "9"}})), GameConfigError);
+    EXPECT_THROW(GameConfigReply::take(cached, Value("text")), GameConfigError);
+}
+
+TEST(GameConfigReply, TakingTheSampleGivesAPrivateUncachedCopy) {
+    const Value& result = me::constant::game::ConstGameConfig::GameConfigObj()["result"];
+    ASSERT_TRUE(GameConfigReply::isUnpacked(result));
+    const Value cached = Value::object({{"version", "0.1.0.0"}});
+    auto t = GameConfigReply::take(cached, result);
+    EXPECT_TRUE(t.changed);
+    EXPECT_FALSE(t.save);
+    EXPECT_TRUE(t.config.equals(result));
+    EXPECT_FALSE(t.config.sameRef(result));
+    // The reader parses the map grid in place; the sample itself keeps its text.
+    Value& mapRow = t.config["map"]["1"];
+    mapRow.set("gridArr", Json::parse(mapRow["gridArr"].asString()));
+    EXPECT_TRUE(result["map"]["1"]["gridArr"].isString());
+    // The server's reply that follows has a version the sample lacks, so it replaces the sample.
+    const Value server = GameConfigReply::pack(result, "1.0.0.1");
+    t = GameConfigReply::take(t.config, server);
+    EXPECT_TRUE(t.changed && t.save);
+    EXPECT_TRUE(t.config["map"]["1"]["gridArr"].isString());
+}
+
+}  // namespace

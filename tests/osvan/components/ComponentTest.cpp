@@ -1,0 +1,267 @@
+#include "osvan/core/components/Component.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "osvan/UiHarness.h"
+#include "osvan/core/components/Box.h"
+#include "osvan/core/events/UIEvent.h"
+#include "platform/events/MouseEvent.h"
+
+using osvan::core::components::Box;
+using osvan::core::components::Component;
+using platform::data::Value;
+using uitest::frame;
+using uitest::ui;
+
+namespace {
+
+class ComponentFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ui();
+        root = Component::create<Box>();
+        ui().main->addChild(root);
+        frame();
+    }
+    void TearDown() override { ui().main->removeChild(root.get()); }
+    template <class T = Component>
+    std::shared_ptr<T> child(double x = 0, double w = 0) {
+        auto c = Component::create<T>();
+        c->setX(x);
+        if (w) c->setWidth(w);
+        return c;
+    }
+    std::shared_ptr<Box> root;
+};
+
+}  // namespace
+
+TEST_F(ComponentFixture, MeasuredSizeCountsVisibleChildrenFromTheOrigin) {
+    auto c = Component::create<Component>();
+    EXPECT_EQ(c->width(), 0);
+    EXPECT_EQ(c->height(), 0);
+    c->addChild(child(-20, 10));  // ends at -10: adds nothing
+    EXPECT_EQ(c->width(), 0);
+    auto hidden = child(100, 50);
+    hidden->setVisible(false);
+    c->addChild(hidden);
+    EXPECT_EQ(c->width(), 0);
+    auto scaled = child(5, 10);
+    scaled->setScaleX(2);
+    c->addChild(scaled);
+    EXPECT_EQ(c->width(), 25);
+    // An explicit size wins over the measured one.
+    c->setWidth(7);
+    EXPECT_EQ(c->width(), 7);
+}
+
+TEST_F(ComponentFixture, SettingTheSameWidthQueuesNothing) {
+    auto c = child(0, 40);
+    frame();
+    const auto before = App::render().pendingCount();
+    c->setWidth(40);
+    EXPECT_EQ(App::render().pendingCount(), before);
+    c->setWidth(41);
+    EXPECT_GT(App::render().pendingCount(), before);
+}
+
+TEST_F(ComponentFixture, MovesWithinAFrameSendOneMoveEventToListenersAtThePass) {
+    auto c = child();
+    root->addChild(c);
+    frame();
+    int moves = 0;
+    c->setX(1);
+    c->setX(2);
+    c->addEventListener("move", [&](platform::events::Event&) { ++moves; });
+    c->setX(3);
+    EXPECT_EQ(moves, 0);
+    frame();
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(c->x(), 3);
+}
+
+namespace {
+struct AnchorCase {
+    const char* what;
+    double centerDivX, centerX, left, right;
+    double expectX, expectWidth;
+};
+}  // namespace
+
+TEST_F(ComponentFixture, HorizontalAnchorsByTheFirstRuleThatApplies) {
+    const double u = Component::kUnset;
+    const AnchorCase cases[] = {
+        {"centerDivX 0", 0, u, u, u, 25, 50},
+        {"centerX 0", u, 0, u, u, 25.5, 50},
+        {"centerDivX 1", 1, u, u, u, 50, 50},
+        {"centerDivX -1", -1, u, u, u, 0, 50},
+        {"centerDivX wins over the others", 0, 10, 3, 4, 25, 50},
+        {"left and right stretch", u, u, 3, 8, 3, 90},
+        {"right alone", u, u, u, 11, 40, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto parent = Component::create<Box>();
+        parent->setSize(101, 60);
+        root->addChild(parent);
+        auto kid = child(0, 50);
+        parent->addChild(kid);
+        if (!std::isnan(c.centerDivX)) kid->setCenterDivX(c.centerDivX);
+        if (!std::isnan(c.centerX)) kid->setCenterX(c.centerX);
+        if (!std::isnan(c.left)) kid->setLeft(c.left);
+        if (!std::isnan(c.right)) kid->setRight(c.right);
+        // Reading x runs the pending anchoring at once.
+        EXPECT_EQ(kid->x(), c.expectX);
+        EXPECT_EQ(kid->width(), c.expectWidth);
+        root->removeChild(parent.get());
+    }
+}
+
+TEST_F(ComponentFixture, OddNegativeFreeSpaceHalvesDownwardAndVerticalAnchorsMirror) {
+    auto parent = Component::create<Box>();
+    parent->setSize(101, 49);
+    root->addChild(parent);
+    auto kid = child(0, 50);
+    kid->setHeight(50);
+    parent->addChild(kid);
+    kid->setCenterDivY(0);  // (49 - 50) >> 1 = -1
+    EXPECT_EQ(kid->y(), -1);
+    kid->setTop(2);
+    kid->setBottom(7);
+    kid->setCenterDivY(Component::kUnset);
+    EXPECT_EQ(kid->y(), 2);
+    EXPECT_EQ(kid->height(), 40);
+}
+
+TEST_F(ComponentFixture, AParentOfNoWidthMeansTheAdaptSize) {
+    auto parent = Component::create<Box>();
+    parent->setSize(0, 30);  // a height, yet both sizes become the adapt size
+    root->addChild(parent);
+    auto kid = child(0, 80);
+    kid->setHeight(20);
+    parent->addChild(kid);
+    kid->setRight(0);
+    kid->setBottom(0);
+    EXPECT_EQ(kid->x(), 1280 - 80);
+    EXPECT_EQ(kid->y(), 720 - 20);
+}
+
+TEST_F(ComponentFixture, AnchoredChildrenFollowTheirParentsResize) {
+    auto parent = Component::create<Box>();
+    parent->setSize(200, 100);
+    root->addChild(parent);
+    auto kid = child(0, 20);
+    kid->setRight(0);
+    parent->addChild(kid);
+    frame();
+    EXPECT_EQ(kid->x(), 180);
+    parent->setWidth(300);
+    frame();  // the parent's resize notice queues the child's anchoring
+    frame();
+    EXPECT_EQ(kid->x(), 280);
+    // Removed, it no longer follows.
+    parent->removeChild(kid.get());
+    parent->setWidth(400);
+    frame();
+    EXPECT_EQ(kid->x(), 280);
+}
+
+TEST_F(ComponentFixture, EnablingGivesChildrenBackOnlyTheInputTheyWereMeantToHave) {
+    auto box = Component::create<Box>();
+    auto plain = Component::create<Component>();
+    for (Component* c : {static_cast<Component*>(box.get()), plain.get()}) {
+        c->setDisabled(true);
+        EXPECT_FALSE(c->mouseEnabled());
+        EXPECT_FALSE(c->mouseChildren());
+        EXPECT_EQ(c->colorTransform().redMultiplier, 0.5);
+        c->setDisabled(false);
+        EXPECT_TRUE(c->colorTransform().isIdentity());
+    }
+    EXPECT_TRUE(box->mouseChildren());
+    EXPECT_FALSE(plain->mouseChildren());
+}
+
+TEST_F(ComponentFixture, TooltipListensOnlyForATipThatCountsAsTrue) {
+    auto c = child();
+    c->setToolTip(std::string());
+    EXPECT_FALSE(c->hasEventListener(platform::events::MouseEvent::ROLL_OVER));
+    c->setToolTip(std::string("hello"));
+    c->setToolTip(std::string("hello"));
+    EXPECT_TRUE(c->hasEventListener(platform::events::MouseEvent::ROLL_OVER));
+    std::string shown;
+    root->addChild(c);
+    root->addEventListener(osvan::core::events::UIEvent::SHOW_TIP, [&](platform::events::Event& e) {
+        shown = std::any_cast<std::string>(static_cast<osvan::core::events::UIEvent&>(e).data);
+    });
+    c->dispatchEvent(platform::events::MouseEvent(platform::events::MouseEvent::ROLL_OVER, false));
+    EXPECT_EQ(shown, "hello");  // bubbled up to the box
+    c->setToolTip(std::any());
+    EXPECT_FALSE(c->hasEventListener(platform::events::MouseEvent::ROLL_OVER));
+}
+
+TEST_F(ComponentFixture, KeyedDataGoesToNamedChildrenThenToProperties) {
+    auto box = Component::create<Box>();
+    auto named = Component::create<Component>();
+    named->setName("label");
+    box->addChild(named);
+    box->setDataSource(Value::object({{"label", Value("text")}, {"x", Value("12")}, {"nothing", Value(1)}}));
+    EXPECT_EQ(named->dataSource().asString(), "text");
+    EXPECT_EQ(box->x(), 12);
+    EXPECT_TRUE(box->dataSource().isObject());
+    // A plain component assigns keys to its own properties; a text "true" stays a text.
+    auto plain = Component::create<Component>();
+    plain->setDataSource(Value::object({{"width", Value(30)}, {"tag", Value("true")}}));
+    EXPECT_EQ(plain->width(), 30);
+    EXPECT_TRUE(plain->tag().isString());
+}
+
+TEST_F(ComponentFixture, RemoveAllChildKeepsTheGivenChildInItsPlace) {
+    auto box = Component::create<Box>();
+    std::shared_ptr<Component> kids[4];
+    for (auto& k : kids) {
+        k = Component::create<Component>();
+        box->addChild(k);
+    }
+    box->removeAllChild(kids[2].get());
+    ASSERT_EQ(box->numChildren(), 1);
+    EXPECT_EQ(box->getChildAt(0), kids[2]);
+    box->insertBelow(kids[0], kids[2].get());
+    box->insertAbove(kids[1], kids[0].get());
+    EXPECT_EQ(box->getChildIndex(kids[0].get()), 0);
+    EXPECT_EQ(box->getChildIndex(kids[1].get()), 1);
+    EXPECT_EQ(box->getChildIndex(kids[2].get()), 2);
+}
+
+TEST_F(ComponentFixture, AddingAChildSendsResizeOnlyWhenTheComponentHasAParent) {
+    auto c = Component::create<Component>();
+    int resizes = 0;
+    c->addEventListener(platform::events::Event::RESIZE, [&](platform::events::Event&) { ++resizes; });
+    c->addChild(Component::create<Component>());
+    EXPECT_EQ(resizes, 0);
+    root->addChild(c);
+    int parentResizes = 0;
+    root->addEventListener(platform::events::Event::RESIZE,
+                           [&](platform::events::Event&) { ++parentResizes; });
+    c->addChild(Component::create<Component>());
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(parentResizes, 1);
+}
+
+namespace {
+// Records the order of its construction steps.
+struct Hooked : Component {
+    std::vector<std::string> steps;
+    int initial = 7;
+    void preinitialize() override { steps.push_back("pre " + std::to_string(initial)); }
+    void createChildren() override { steps.push_back("children"); }
+    void initialize() override { steps.push_back("init"); }
+    void constructed() override { steps.push_back("rest"); }
+};
+}  // namespace
+
+TEST_F(ComponentFixture, HooksRunAfterFieldsHoldTheirInitialValues) {
+    auto h = Component::create<Hooked>();
+    EXPECT_EQ(h->steps, (std::vector<std::string>{"pre 7", "children", "init", "rest"}));
+}

@@ -1,0 +1,165 @@
+// Building layouts: the generated classes of the fixture layouts bind their named children.
+#include <gtest/gtest.h>
+
+#include "LayoutPacker.h"
+#include "me/view/ui/Fixture/adaptUI.h"
+#include "me/view/ui/Fixture/sampleUI.h"
+#include "me/view/ui/waitingUI.h"
+#include "osvan/UiHarness.h"
+#include "osvan/core/components/View.h"
+#include "osvan/core/handlers/Handler.h"
+#include "osvan/editor/core/IItem.h"
+#include "osvan/editor/core/IRender.h"
+#include "platform/amf/AmfFile.h"
+
+using me::view::ui::Fixture::adaptUI;
+using me::view::ui::Fixture::sampleUI;
+using osvan::core::components::Box;
+using osvan::core::components::Component;
+using osvan::core::components::View;
+using uitest::logged;
+
+namespace {
+
+// A list-like control: takes item templates and collects its items.
+struct TemplateList : Box, osvan::editor::core::IRender, osvan::editor::core::IItem {
+    std::vector<std::string> templates;
+    int itemsSeen = -1;
+    void setItemRender(pugi::xml_node xml) override { templates.push_back(xml.attribute("x").value()); }
+    void initItems() override { itemsSeen = getChildByName("item0") ? 1 : 0; }
+};
+
+struct Card : Box {};
+
+class BuilderFixture : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        uitest::ui();
+        View::registerComponent<TemplateList>("TemplateList");
+        View::registerViewRuntime<Card>("test.Card");
+        const auto bytes = layoutpack::LayoutPacker::pack(layoutpack::LayoutPacker::collect(FIXTURE_LAYOUTS));
+        View::xmlMap().install(platform::amf::AmfFile::decode(bytes));
+    }
+};
+
+}  // namespace
+
+TEST_F(BuilderFixture, NamedChildrenAreBoundToTheGeneratedFieldsWithConvertedValues) {
+    auto v = Component::create<sampleUI>();
+    ASSERT_TRUE(v->panel);
+    ASSERT_TRUE(v->icon);
+    EXPECT_EQ(v->panel->x(), 10);
+    EXPECT_EQ(v->panel->y(), 20);             // hexadecimal
+    EXPECT_TRUE(v->panel->visible());         // "0" is a non-empty text
+    EXPECT_FALSE(v->panel->mouseChildren());  // "false" became a boolean
+    EXPECT_EQ(v->icon->width(), 1);           // "true" is 1 as a number
+    EXPECT_EQ(v->icon->height(), 12.7);
+    EXPECT_TRUE(std::isnan(v->icon->centerX()));
+    EXPECT_EQ(v->icon->tag().asString(), "7");
+    EXPECT_EQ(v->icon->parent(), v->panel.get());
+    EXPECT_EQ(v->width(), 300);
+    EXPECT_EQ(v->name(), "sampleRoot");
+    EXPECT_EQ(v->comXml().name(), std::string("View"));
+    EXPECT_TRUE(logged("not a number: centerX=\"abc\""));
+}
+
+TEST_F(BuilderFixture, UnknownAndNotYetBuiltTagsBecomePlainBoxesAndAreLogged) {
+    auto v = Component::create<sampleUI>();
+    ASSERT_TRUE(v->odd);
+    ASSERT_TRUE(v->title);
+    EXPECT_EQ(v->odd->x(), 5);
+    EXPECT_TRUE(v->odd->getChildByName("inside"));
+    EXPECT_TRUE(logged("[error][osvan.core.components::View]unknown component: Gizmo"));
+    EXPECT_TRUE(logged("component class not available yet: Label"));
+}
+
+TEST_F(BuilderFixture, TemplatesAreHandedOverUnbuiltAndItemsCollectedAfterTheChildren) {
+    auto v = Component::create<sampleUI>();
+    auto* list = dynamic_cast<TemplateList*>(v->list.get());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->templates, std::vector<std::string>{"3"});
+    EXPECT_EQ(list->numChildren(), 1);  // only item0
+    EXPECT_EQ(list->itemsSeen, 1);
+    // The runtime key wins over the tag.
+    EXPECT_NE(dynamic_cast<Card*>(v->card.get()), nullptr);
+}
+
+TEST_F(BuilderFixture, AMissingLayoutBuildsNothingAndADeepOneStops) {
+    struct Empty : View {
+        void createChildren() override { loadUI("no/such.xml"); }
+    };
+    auto e = Component::create<Empty>();
+    EXPECT_EQ(e->numChildren(), 0);
+
+    pugi::xml_document doc;
+    auto node = doc.append_child("View");
+    for (int i = 0; i < 500; ++i)
+        node = node.append_child("Box");
+    auto built = View::createComp(doc.document_element());
+    int depth = 0;
+    for (auto* c = static_cast<platform::display::DisplayObjectContainer*>(built.get());
+         c && c->numChildren();
+         c = dynamic_cast<platform::display::DisplayObjectContainer*>(c->getChildAt(0).get()))
+        ++depth;
+    EXPECT_EQ(depth, View::kMaxDepth - 1);
+    EXPECT_TRUE(logged("layout nested too deep"));
+}
+
+TEST_F(BuilderFixture, ScaleThenAdaptMovesAndStretchesByTheLetters) {
+    auto v = Component::create<adaptUI>();
+    v->setSize(1600, 900);
+    EXPECT_DOUBLE_EQ(v->scale(), 1.875);
+    EXPECT_EQ(v->r->x(), 753);  // 853 - 800 more
+    EXPECT_EQ(v->lr->width(), 853);
+    EXPECT_EQ(v->hm->x(), 376);  // 350 + 26.5, cut
+    EXPECT_EQ(v->still->x(), 20);
+    EXPECT_EQ(v->r->y(), 0);
+    // The inner adaptive box adapts its own children in turn.
+    EXPECT_EQ(v->inner->width(), 853);
+    EXPECT_EQ(v->deep->x(), 833);
+    // The same size again changes nothing.
+    v->setSize(1600, 900);
+    EXPECT_DOUBLE_EQ(v->scale(), 1.875);
+}
+
+TEST_F(BuilderFixture, AdaptiveBoxSetsItsScaleWhereTheViewMultipliesIt) {
+    auto view = Component::create<osvan::core::components::AdaptView>();
+    view->adaptType = "scale";
+    view->Component::setSize(800, 480);
+    view->setScale(2);
+    view->setSize(1600, 900);
+    EXPECT_DOUBLE_EQ(view->scale(), 3.75);
+    auto box = Component::create<osvan::core::components::AdaptBox>();
+    box->adaptType = "SCALE";
+    box->Component::setSize(800, 480);
+    box->setScale(2);
+    box->setSize(1600, 900);
+    EXPECT_DOUBLE_EQ(box->scale(), 1.875);
+    // An unknown word keeps the mode.
+    box->adaptType = "sideways";
+    box->setSize(800, 480);
+    EXPECT_EQ(box->type, 1);
+}
+
+// The game's own database, packed at build time into the application directory, loads through the
+// common loader as the start-up code loads it, and the generated classes bind their fields.
+TEST(GameLayouts, TheDatabaseLoadsFromTheApplicationDirectoryIntoTheMap) {
+    uitest::ui();
+    osvan::core::managers::ResContent got;
+    bool done = false;
+    App::commonLoader().loadDB(
+        "/Vessimo/ResRemote/osvan/ui.sth",
+        osvan::core::handlers::Handler::make([&](const osvan::core::handlers::HandlerArgs& a) {
+            got = osvan::core::handlers::Handler::arg<osvan::core::managers::ResContent>(a, 0);
+            done = true;
+        }));
+    for (int i = 0; i < 500 && !done; ++i)
+        uitest::frame();
+    ASSERT_TRUE(done);
+    View::xmlMap().install(got.value());
+    EXPECT_TRUE(View::xmlMap().has("waiting.xml"));
+    auto w = Component::create<me::view::ui::waitingUI>();
+    EXPECT_TRUE(w->effect1);
+    EXPECT_TRUE(w->tipTf);
+    EXPECT_EQ(w->tipTf->width(), 300);
+}

@@ -1,0 +1,155 @@
+#include "osvan/core/managers/TimerManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+using osvan::core::managers::TimerManager;
+
+namespace {
+
+class TimerFixture : public ::testing::Test {
+  protected:
+    std::int64_t now = 1000;
+    TimerManager timer{[this] { return now; }};
+    std::vector<std::string> runs;
+
+    void at(std::int64_t t) {
+        now = t;
+        timer.tick();
+    }
+};
+
+struct Owner {
+    std::vector<std::string>* runs;
+    int n = 0;
+    void f() { runs->push_back("f" + std::to_string(++n)); }
+    void g() { runs->push_back("g"); }
+};
+
+}  // namespace
+
+TEST_F(TimerFixture, ReArmingTheSameMethodReplacesTheJob) {
+    Owner o{&runs};
+    timer.doLoop(1000, &o, &Owner::f);
+    at(1500);
+    timer.doLoop(1000, &o, &Owner::f);  // restarted from the current frame time, 1500
+    EXPECT_EQ(timer.count(), 1);
+    at(2000);
+    EXPECT_TRUE(runs.empty());
+    at(2500);
+    EXPECT_EQ(runs, std::vector<std::string>{"f1"});
+    // Another owner's same method is another job.
+    Owner p{&runs};
+    timer.doLoop(1000, &p, &Owner::f);
+    EXPECT_EQ(timer.count(), 2);
+}
+
+TEST_F(TimerFixture, ALoopThatFellBehindCatchesUpAndKeepsItsSchedule) {
+    Owner o{&runs};
+    timer.doLoop(1000, &o, &Owner::f);  // due 2000
+    at(2000);
+    at(2000 + 3500);
+    EXPECT_EQ(runs.size(), 4u);  // once at 2000, three times at 5500
+    at(5999);
+    EXPECT_EQ(runs.size(), 4u);
+    at(6000);
+    EXPECT_EQ(runs.size(), 5u);
+}
+
+TEST_F(TimerFixture, ALoopThatClearsItselfWhileCatchingUpRunsOnce) {
+    int calls = 0;
+    const auto key = TimerManager::Key::tagged(this, 1);
+    timer.doLoop(1000, key, [&] {
+        ++calls;
+        timer.clearTimer(key);
+    });
+    at(4500);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(timer.count(), 0);
+}
+
+TEST_F(TimerFixture, DelaysBelowOneRunAtOnceAndRemoveTheOldJob) {
+    Owner o{&runs};
+    timer.doLoop(1000, &o, &Owner::f);
+    EXPECT_EQ(timer.doOnce(0, &o, &Owner::f), TimerManager::ranAtOnce());
+    EXPECT_EQ(timer.count(), 0);
+    timer.doLoop(0.5, &o, &Owner::f);  // cut to 0
+    EXPECT_EQ(runs.size(), 2u);
+    EXPECT_EQ(timer.count(), 0);
+}
+
+TEST_F(TimerFixture, JobsRegisteredBetweenTicksCountFromTheLastTick) {
+    Owner o{&runs};
+    now = 1010;  // the service still reads 1000
+    timer.doOnce(100, &o, &Owner::f);
+    at(1099);
+    EXPECT_TRUE(runs.empty());
+    at(1100);
+    EXPECT_EQ(runs.size(), 1u);
+    EXPECT_EQ(timer.count(), 0);
+}
+
+TEST_F(TimerFixture, FrameJobsCountTicks) {
+    Owner o{&runs};
+    Owner p{&runs};
+    timer.doFrameLoop(1, &o, &Owner::f);
+    timer.doFrameOnce(2, &p, &Owner::g);
+    at(1000);
+    EXPECT_EQ(std::count(runs.begin(), runs.end(), "g"), 0);
+    at(1000);
+    EXPECT_EQ(std::count(runs.begin(), runs.end(), "g"), 1);
+    at(1000);
+    EXPECT_EQ(std::count(runs.begin(), runs.end(), "g"), 1);
+    EXPECT_EQ(o.n, 3);
+}
+
+TEST_F(TimerFixture, UncoveredJobsGetIntegerKeys) {
+    Owner o{&runs};
+    auto k0 = timer.doLoop(500, &o, &Owner::f, false);
+    auto k1 = timer.doLoop(500, &o, &Owner::f, false);
+    EXPECT_EQ(k0, TimerManager::integerKey(0));
+    EXPECT_EQ(k1, TimerManager::integerKey(1));
+    timer.clearTimer(&o, &Owner::f);
+    EXPECT_EQ(timer.count(), 2);
+    timer.clearTimer(k0);
+    timer.clearTimer(k0);  // already gone: nothing changes
+    EXPECT_EQ(timer.count(), 1);
+    at(1500);
+    EXPECT_EQ(o.n, 1);
+}
+
+TEST_F(TimerFixture, AJobRemovedByAnotherInTheSameTickDoesNotRun) {
+    const auto a = TimerManager::Key::tagged(this, 1);
+    const auto b = TimerManager::Key::tagged(this, 2);
+    int runsA = 0, runsB = 0;
+    // Whichever runs first removes the other, so exactly one runs.
+    timer.doOnce(10, a, [&] {
+        ++runsA;
+        timer.clearTimer(b);
+    });
+    timer.doOnce(10, b, [&] {
+        ++runsB;
+        timer.clearTimer(a);
+    });
+    at(1010);
+    EXPECT_EQ(runsA + runsB, 1);
+}
+
+TEST_F(TimerFixture, AOneShotMayRegisterItselfAgain) {
+    const auto k = TimerManager::Key::tagged(this, 1);
+    int calls = 0;
+    std::function<void()> again = [&] {
+        ++calls;
+        timer.doOnce(100, k, again);
+    };
+    timer.doOnce(100, k, again);
+    at(1100);
+    EXPECT_EQ(calls, 1);  // the new job is not due in the tick that made it
+    EXPECT_EQ(timer.count(), 1);
+    at(1200);
+    EXPECT_EQ(calls, 2);
+}

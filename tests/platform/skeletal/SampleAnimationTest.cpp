@@ -1,0 +1,80 @@
+// The shipped sample animations play headless as the game uses them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SampleSkeletons.h"
+#include "platform/display/BitmapData.h"
+#include "platform/skeletal/SkeletonFactory.h"
+#include "platform/skeletal/WorldClock.h"
+
+using namespace platform::skeletal;
+using skelgen::SampleSkeletons;
+
+TEST(SampleAnimation, PetStandsRunsAndAttacksOnTheSharedClock) {
+    SkeletonFactory factory;
+    factory.parse(SampleSkeletons::pet());
+    WorldClock clock;
+    auto pet = factory.buildArmatureDisplay("pet");
+    ASSERT_TRUE(pet);
+    Armature& a = *pet->armature();
+    EXPECT_TRUE(a.animation().play());
+    EXPECT_EQ(a.animation().currentName(), "stand");  // the file's default
+    clock.add(pet->armature());
+    clock.advanceTo(0);
+    for (int t = 20; t <= 500; t += 20)
+        clock.advanceTo(t);
+    EXPECT_NEAR(a.boneLocal(a.findBone("body")).y, -22, 1e-9);
+    EXPECT_NEAR(a.boneLocal(a.findBone("tail")).rotation, 15, 1e-9);
+    EXPECT_NEAR(a.boneWorld(a.findBone("head")).ty, -32, 1e-9);  // body -22, head 10 above it
+
+    std::vector<std::string> log;
+    a.addListener(ArmatureEvent::Kind::AnimationFrame,
+                  [&](const ArmatureEvent& e) { log.push_back(e.frameLabel); });
+    a.addListener(ArmatureEvent::Kind::Complete, [&](const ArmatureEvent& e) { log.push_back(e.animation); });
+    ASSERT_TRUE(a.animation().gotoAndPlay("attack"));
+    for (int t = 520; t <= 1200; t += 20)
+        clock.advanceTo(t);
+    EXPECT_EQ(log, (std::vector<std::string>{"event_hurt", "attack"}));
+    EXPECT_FALSE(a.animation().isPlaying());
+
+    // It draws: something of the pet's colours lands around its origin.
+    auto canvas = platform::display::BitmapData::create(120, 80, true, 0);
+    pet->setX(60);
+    pet->setY(60);
+    canvas->draw(*pet, pet->transformMatrix());
+    int opaque = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 120; ++x)
+            opaque += (canvas->getPixel32(x, y) >> 24) == 0xff;
+    EXPECT_GT(opaque, 500);
+}
+
+TEST(SampleAnimation, EffectsAndTheWaitSpinnerLoopOrEnd) {
+    struct Case {
+        std::vector<std::uint8_t> file;
+        const char* armature;
+        const char* action;
+        bool ends;
+    };
+    const Case cases[] = {
+        {SampleSkeletons::effect(), "skill_fire", "play", true},
+        {SampleSkeletons::effect(), "build_effect", "|build_effect", false},
+        {SampleSkeletons::wait(), "wait", "loop", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.armature);
+        SkeletonFactory factory;
+        factory.parse(c.file);
+        auto a = factory.buildArmature(c.armature);
+        ASSERT_TRUE(a);
+        ASSERT_TRUE(a->animation().gotoAndPlay(c.action));
+        for (int i = 0; i < 200; ++i)
+            a->advanceTime(1.0 / 60);
+        EXPECT_EQ(a->animation().isComplete(), c.ends);
+        std::vector<DrawItem> items;
+        a->draw(items);
+        EXPECT_FALSE(items.empty());
+    }
+}
