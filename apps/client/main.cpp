@@ -3,6 +3,7 @@
 //
 //   client                                   run (window or headless)
 //   client --screenshot FILE.png [--frames N] run headless, save the screen after N frames, exit
+//   client ... --popup warn|query|toast|tip|wait  show one of the shared popups over the scene
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "DemoScene.h"
+#include "PopupPreview.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/ManualClock.h"
@@ -24,7 +26,8 @@ constexpr int kWidth = 800, kHeight = 480;
 constexpr int kSettleFrames = 30;
 
 int usage() {
-    std::fprintf(stderr, "usage: client [--screenshot FILE.png [--frames N]]\n");
+    std::fprintf(stderr,
+                 "usage: client [--screenshot FILE.png [--frames N]] [--popup warn|query|toast|tip|wait]\n");
     return 2;
 }
 
@@ -32,10 +35,13 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::string shot;
+    std::string popup;
     int frames = -1;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) {
             shot = argv[++i];
+        } else if (!std::strcmp(argv[i], "--popup") && i + 1 < argc) {
+            popup = argv[++i];
         } else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
             char* end = nullptr;
             long n = std::strtol(argv[++i], &end, 10);
@@ -55,6 +61,7 @@ int main(int argc, char** argv) {
         auto* screen = backend.get();
         app.setBackend(std::move(backend));
         client::DemoScene::build(app);
+        if (!popup.empty() && !client::PopupPreview::show(app, popup)) return 1;
         app.step(frames >= 0 ? std::max(frames, 1) : kSettleFrames);
         if (!screen->savePng(shot)) return 1;
         std::printf("wrote %s\n", shot.c_str());
@@ -70,5 +77,6 @@ int main(int argc, char** argv) {
     }
     app.setBackend(std::move(backend));
     client::DemoScene::build(app);
+    if (!popup.empty() && !client::PopupPreview::show(app, popup)) return 1;
     return app.run();
 }

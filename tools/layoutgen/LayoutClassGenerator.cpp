@@ -26,6 +26,22 @@ const std::map<std::string, TagClass>& tagClasses() {
         {"AdaptBox", {"osvan::core::components::AdaptBox", "osvan/core/components/AdaptBox.h"}},
         {"TweenContainer",
          {"osvan::core::components::TweenContainer", "osvan/core/components/TweenContainer.h"}},
+        {"Label", {"osvan::core::components::Label", "osvan/core/components/Label.h"}},
+        {"Image", {"osvan::core::components::Image", "osvan/core/components/Image.h"}},
+        {"Button", {"osvan::core::components::Button", "osvan/core/components/Button.h"}},
+        {"CheckBox", {"osvan::core::components::CheckBox", "osvan/core/components/CheckBox.h"}},
+        {"RadioButton", {"osvan::core::components::RadioButton", "osvan/core/components/RadioButton.h"}},
+        {"LinkButton", {"osvan::core::components::LinkButton", "osvan/core/components/LinkButton.h"}},
+        {"Clip", {"osvan::core::components::Clip", "osvan/core/components/Clip.h"}},
+        {"FrameClip", {"osvan::core::components::FrameClip", "osvan/core/components/FrameClip.h"}},
+        {"NumberClip", {"osvan::core::components::NumberClip", "osvan/core/components/NumberClip.h"}},
+        {"ButtonBox", {"osvan::core::components::ButtonBox", "osvan/core/components/ButtonBox.h"}},
+        {"Tab", {"osvan::core::components::Tab", "osvan/core/components/Tab.h"}},
+        {"RadioGroup", {"osvan::core::components::RadioGroup", "osvan/core/components/RadioGroup.h"}},
+        {"TabClip", {"osvan::core::components::TabClip", "osvan/core/components/TabClip.h"}},
+        {"SkelvanePlugin",
+         {"osvan::core::components::SkelvanePlugin", "osvan/core/components/SkelvanePlugin.h"}},
+        {"MyDialog", {"osvan::core::components::MyDialog", "osvan/core/components/MyDialog.h"}},
     };
     return t;
 }
@@ -35,7 +51,7 @@ const TagClass kComponent = {"osvan::core::components::Component", "osvan/core/c
 
 // Root tags that name the base of the layout class.
 const std::set<std::string>& baseTags() {
-    static const std::set<std::string> b = {"View", "AdaptView", "TweenContainer"};
+    static const std::set<std::string> b = {"View", "AdaptView", "TweenContainer", "MyDialog"};
     return b;
 }
 

@@ -26,6 +26,7 @@
 #include "platform/data/Json.h"
 #include "platform/net/NetService.h"
 #include "platform/runtime/DeviceClock.h"
+#include "support/ProjectResources.h"
 
 namespace linktest {
 
@@ -41,6 +42,7 @@ inline std::filesystem::path makeTempDir(const std::string& tag) {
 class LinkHarness : public ::testing::Test {
   protected:
     void SetUp() override {
+        testsupport::installProjectLayouts();
         root = makeTempDir("server");
         std::filesystem::create_directories(root / "www");
         std::filesystem::create_directories(root / "fixtures");
@@ -95,10 +97,10 @@ class LinkHarness : public ::testing::Test {
     }
 
     static void closePopups() {
-        ua::UIWarnMsgPopup::getInstance().hide();
-        ua::UIQuerryMsgPopup::getInstance().hide();
-        if (ua::UIInfoMsgAlert::getInstance().isShown()) ua::UIInfoMsgAlert::getInstance().tap();
-        ua::UIWaitSvcPopup::getInstance().hide();
+        ua::UIWarnMsgPopup::getInstance()->hide();
+        ua::UIQuerryMsgPopup::getInstance()->hide();
+        if (ua::UIInfoMsgAlert::getInstance()->isShown()) ua::UIInfoMsgAlert::getInstance()->tap();
+        ua::UIWaitSvcPopup::hide();
     }
 
     void fixture(const std::string& name, const std::string& json) {
@@ -124,10 +126,10 @@ class LinkHarness : public ::testing::Test {
     static me::model::proxy::ServiceProxy& proxy() { return me::model::proxy::ServiceProxy::instance(); }
     static fw::net::ServiceBase& queue() { return fw::net::ServiceBase::instance(); }
     static me::model::vo::Player& user() { return *me::model::proxy::UserProxy::getInstance().user(); }
-    static ua::UIQuerryMsgPopup& query() { return ua::UIQuerryMsgPopup::getInstance(); }
-    static ua::UIWarnMsgPopup& warning() { return ua::UIWarnMsgPopup::getInstance(); }
-    static ua::UIInfoMsgAlert& toast() { return ua::UIInfoMsgAlert::getInstance(); }
-    static ua::UIWaitSvcPopup& cover() { return ua::UIWaitSvcPopup::getInstance(); }
+    static ua::UIQuerryMsgPopup& query() { return *ua::UIQuerryMsgPopup::getInstance(); }
+    static ua::UIWarnMsgPopup& warning() { return *ua::UIWarnMsgPopup::getInstance(); }
+    static ua::UIInfoMsgAlert& toast() { return *ua::UIInfoMsgAlert::getInstance(); }
+    static ua::UIWaitSvcPopup& cover() { return *ua::UIWaitSvcPopup::getInstance(); }
 
     // Runs the transport until the condition holds; the wall-clock bound only keeps a broken test
     // from hanging.

@@ -70,7 +70,7 @@ TEST_F(BuilderFixture, UnknownAndNotYetBuiltTagsBecomePlainBoxesAndAreLogged) {
     EXPECT_EQ(v->odd->x(), 5);
     EXPECT_TRUE(v->odd->getChildByName("inside"));
     EXPECT_TRUE(logged("[error][osvan.core.components::View]unknown component: Gizmo"));
-    EXPECT_TRUE(logged("component class not available yet: Label"));
+    EXPECT_TRUE(logged("component class not available yet: TextArea"));
 }
 
 TEST_F(BuilderFixture, TemplatesAreHandedOverUnbuiltAndItemsCollectedAfterTheChildren) {

@@ -174,8 +174,8 @@ void ServiceProxy::execute(const std::shared_ptr<CallState>& state) {
     if (_isBlock && !gameLocalTest()) {
         state->coverHeld = true;
         ++coverHolders_;
-        UIWaitSvcPopup::getInstance().setVisible(false);
-        UIWaitSvcPopup::getInstance().show();
+        UIWaitSvcPopup::setVisible(false);
+        UIWaitSvcPopup::show();
     }
     ServiceBase::instance().execute();
 }
@@ -193,7 +193,7 @@ void ServiceProxy::releaseCover(const std::shared_ptr<CallVo>& entry) {
 }
 
 void ServiceProxy::hideCoverIfFree() {
-    if (coverHolders_ <= 0) UIWaitSvcPopup::getInstance().hide();
+    if (coverHolders_ <= 0) UIWaitSvcPopup::hide();
 }
 
 void ServiceProxy::onReply(const std::shared_ptr<CallState>& state, const Value& reply) {
@@ -251,8 +251,7 @@ void ServiceProxy::onReply(const std::shared_ptr<CallState>& state, const Value&
 
 void ServiceProxy::notice(const char* messageId, const std::vector<Value>& args) {
     auto msg = MessageProxy::getInstance().getMessageById(messageId);
-    UIInfoMsgAlert::getInstance().show(args.empty() ? msg->content
-                                                    : fw::utils::Sutil::repleaseTxt(msg->content, args));
+    UIInfoMsgAlert::show(args.empty() ? msg->content : fw::utils::Sutil::repleaseTxt(msg->content, args));
 }
 
 bool ServiceProxy::react(const std::shared_ptr<CallState>& state, const Value& reply, double err) {
@@ -288,7 +287,7 @@ bool ServiceProxy::react(const std::shared_ptr<CallState>& state, const Value& r
             App::log().debug(kReporter, errLine);
             stop();
             finalStays();
-            UIWarnMsgPopup::getInstance().show("服务器正在升级,请稍后再来!");
+            UIWarnMsgPopup::show("服务器正在升级,请稍后再来!");
             return false;
         case ErrCode::err_mini_goldeggout:
             notice(RemainderIdConst::OutDateZamutong);
@@ -360,7 +359,7 @@ bool ServiceProxy::react(const std::shared_ptr<CallState>& state, const Value& r
             return false;
         }
         if (kind == "continue") {
-            UIWarnMsgPopup::getInstance().show(msg);
+            UIWarnMsgPopup::show(msg);
             return hidden();
         }
         finalStays();
@@ -374,7 +373,7 @@ bool ServiceProxy::react(const std::shared_ptr<CallState>& state, const Value& r
 }
 
 void ServiceProxy::showErr(const std::string& text) {
-    UIQuerryMsgPopup::getInstance().show(text, [](const std::string& button) {
+    UIQuerryMsgPopup::show(text, [](const std::string& button) {
         if (button != UIQuerryMsgPopup::okBtn) return;
         App::log().debug(kReporter, "重新启动");
         NATXManager::getInstance().forceExitGame();
@@ -384,24 +383,23 @@ void ServiceProxy::showErr(const std::string& text) {
 void ServiceProxy::reConn(const std::shared_ptr<CallVo>& entry) {
     if (_reCallCnt >= MaxRecallCnt) {
         releaseCover(entry);
-        UIWarnMsgPopup::getInstance().show("连接失败，请检查您的网络环境。");
+        UIWarnMsgPopup::show("连接失败，请检查您的网络环境。");
         return;
     }
-    UIQuerryMsgPopup::getInstance().show("网络不给力，是否重新连接？",
-                                         [this, entry](const std::string& button) {
-                                             if (button != UIQuerryMsgPopup::okBtn) {
-                                                 releaseCover(entry);
-                                                 return;
-                                             }
-                                             ++_reCallCnt;
-                                             // The call that failed, whatever has been sent since.
-                                             ServiceBase::instance().reCall(entry);
-                                         });
+    UIQuerryMsgPopup::show("网络不给力，是否重新连接？", [this, entry](const std::string& button) {
+        if (button != UIQuerryMsgPopup::okBtn) {
+            releaseCover(entry);
+            return;
+        }
+        ++_reCallCnt;
+        // The call that failed, whatever has been sent since.
+        ServiceBase::instance().reCall(entry);
+    });
 }
 
 void ServiceProxy::reConn2(const std::string& text, const std::shared_ptr<CallState>& state) {
     auto entry = state->entry.lock();
-    UIQuerryMsgPopup::getInstance().show(text, [this, entry, state](const std::string& button) {
+    UIQuerryMsgPopup::show(text, [this, entry, state](const std::string& button) {
         if (button == UIQuerryMsgPopup::okBtn) {
             ServiceBase::instance().reCall(entry);
             return;
@@ -425,8 +423,8 @@ void ServiceProxy::statusH(const platform::net::NetStatusEvent& e) {
 
 void ServiceProxy::onFault(const std::shared_ptr<CallState>& state, const Value& fault) {
     if (!gameLocalTest()) {
-        UIWaitSvcPopup::getInstance().setVisible(true);
-        UIWaitSvcPopup::getInstance().show();
+        UIWaitSvcPopup::setVisible(true);
+        UIWaitSvcPopup::show();
     }
     const std::string line = "通讯失败:" + Json::stringify(fault);
     NATXManager::getInstance().Log2Android(line);

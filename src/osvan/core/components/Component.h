@@ -124,8 +124,8 @@ class Component : public platform::display::Sprite, public virtual editor::core:
     std::string posBehavior;
 
     // Children: resize notices go to this component's and its parent's listeners.
-    Ptr addChild(Ptr child);
-    Ptr addChildAt(Ptr child, int index);
+    virtual Ptr addChild(Ptr child);
+    virtual Ptr addChildAt(Ptr child, int index);
 
     // Sets a writable property by name from a value, converted to the property's type. False when
     // the component has no such property.

@@ -1,5 +1,20 @@
 #include "osvan/core/components/View.h"
 
+#include "osvan/core/components/Button.h"
+#include "osvan/core/components/ButtonBox.h"
+#include "osvan/core/components/CheckBox.h"
+#include "osvan/core/components/Clip.h"
+#include "osvan/core/components/FrameClip.h"
+#include "osvan/core/components/Image.h"
+#include "osvan/core/components/Label.h"
+#include "osvan/core/components/LinkButton.h"
+#include "osvan/core/components/NumberClip.h"
+#include "osvan/core/components/RadioButton.h"
+#include "osvan/core/components/RadioGroup.h"
+#include "osvan/core/components/SkelvanePlugin.h"
+#include "osvan/core/components/Tab.h"
+#include "osvan/core/components/TabClip.h"
+
 #include <cmath>
 #include <exception>
 #include <set>
@@ -25,6 +40,21 @@ std::unordered_map<std::string, View::Factory>& tags() {
         // No layout names a field of this class; it holds children like a box.
         {"Container", [] { return Component::create<Box>(); }},
         {"View", [] { return Component::create<View>(); }},
+        // The controls.
+        {"Label", [] { return Component::create<Label>(); }},
+        {"Image", [] { return Component::create<Image>(); }},
+        {"Button", [] { return Component::create<Button>(); }},
+        {"CheckBox", [] { return Component::create<CheckBox>(); }},
+        {"RadioButton", [] { return Component::create<RadioButton>(); }},
+        {"LinkButton", [] { return Component::create<LinkButton>(); }},
+        {"Clip", [] { return Component::create<Clip>(); }},
+        {"FrameClip", [] { return Component::create<FrameClip>(); }},
+        {"NumberClip", [] { return Component::create<NumberClip>(); }},
+        {"ButtonBox", [] { return Component::create<ButtonBox>(); }},
+        {"Tab", [] { return Component::create<Tab>(); }},
+        {"RadioGroup", [] { return Component::create<RadioGroup>(); }},
+        {"TabClip", [] { return Component::create<TabClip>(); }},
+        {"SkelvanePlugin", [] { return Component::create<SkelvanePlugin>(); }},
     };
     return t;
 }

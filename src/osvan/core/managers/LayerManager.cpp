@@ -1,6 +1,8 @@
 #include "osvan/core/managers/LayerManager.h"
 
 #include "App.h"
+#include "Config.h"
+#include "osvan/core/components/MyDialog.h"
 #include "osvan/core/structure/ContainerOfEffect.h"
 #include "osvan/core/structure/ContainerOfMapData.h"
 #include "osvan/core/structure/ContainerOfMapEditor.h"
@@ -14,6 +16,8 @@
 #include "osvan/core/structure/UIPanelStruct.h"
 #include "osvan/core/structure/UISystemMsgStruct.h"
 #include "osvan/core/structure/UITopStruct.h"
+#include "osvan/core/utils/Context.h"
+#include "platform/display/Stage.h"
 
 namespace osvan::core::managers {
 
@@ -75,6 +79,67 @@ void LayerManager::init() {
                                                                      UISystemMsgStruct::instance()};
     for (const auto& l : top)
         aniLayout()->addChild(l);
+}
+
+void LayerManager::constructed() {
+    // Whether stage resizes are followed is decided once, when the manager is made.
+    if (Config::isEnableResizeAdapt)
+        addEventListener(platform::events::Event::ADDED_TO_STAGE, this, &LayerManager::onAddedToStage);
+}
+
+void LayerManager::onAddedToStage(platform::events::Event&) {
+    if (resizeStage_ || !stage()) return;
+    resizeStage_ = stage();
+    resizeStage_->addEventListener(platform::events::Event::RESIZE, this, &LayerManager::onStageResize);
+    resizeWindows();
+}
+
+void LayerManager::onStageResize(platform::events::Event&) {
+    resizeWindows();
+}
+
+void LayerManager::forget(const components::MyDialog& win) {
+    std::erase_if(shown_, [&win](const std::weak_ptr<components::MyDialog>& w) {
+        auto p = w.lock();
+        return !p || p.get() == &win;
+    });
+}
+
+void LayerManager::showWindow(components::MyDialog& win, platform::display::DisplayObjectContainer& parent) {
+    const platform::display::Stage* st = App::stage();
+    App::log().debug(this, "LayerManager.showWindow stageWH:", st ? st->stageWidth() : 0,
+                     st ? st->stageHeight() : 0);
+    const auto& ctx = utils::Context::getInstance();
+    win.setSize(ctx.uiAdaptWidth(), ctx.uiAdaptHeight());
+    setSize(ctx.uiAdaptWidth(), ctx.uiAdaptHeight());
+    platform::display::DisplayObjectContainer* target = &parent;
+    if (auto* layer = dynamic_cast<structure::StructBase*>(&parent)) target = layer->box().get();
+    auto self = std::static_pointer_cast<components::MyDialog>(win.sharedFromThis());
+    if (auto* box = dynamic_cast<components::Component*>(target))
+        box->addChild(self);
+    else
+        target->addChild(self);
+    win.afterShow();
+    App::render().renderAll();
+    win.playAppearEffect();
+    forget(win);
+    shown_.push_back(self);
+}
+
+void LayerManager::hideWindow(components::MyDialog& win) {
+    forget(win);
+    auto* container = win.parent();
+    if (!container) return;
+    win.playDisappearEffect();
+    if (win.parent()) win.parent()->removeChild(&win);
+}
+
+void LayerManager::resizeWindows() {
+    const auto& ctx = utils::Context::getInstance();
+    const auto windows = shown_;
+    for (const auto& w : windows)
+        if (auto p = w.lock()) p->setSize(ctx.uiAdaptWidth(), ctx.uiAdaptHeight());
+    setSize(ctx.uiAdaptWidth(), ctx.uiAdaptHeight());
 }
 
 }  // namespace osvan::core::managers

@@ -1,5 +1,6 @@
 #include "osvan/core/structure/StructBase.h"
 
+#include "osvan/core/components/MyDialog.h"
 #include "osvan/core/utils/Context.h"
 #include "platform/display/Stage.h"
 
@@ -21,6 +22,20 @@ StructBase::Ptr StructBase::addChild(Ptr child) {
 
 StructBase::Ptr StructBase::removeChild(const DisplayObject* child) {
     return box_->removeChild(child);
+}
+
+void StructBase::closeAll() {
+    while (box_->numChildren() > 0) {
+        auto first = box_->getChildAt(0);
+        if (auto* dialog = dynamic_cast<components::MyDialog*>(first.get())) {
+            dialog->hide();
+            // A panel whose hide leaves it here (an override that does not call the base) would
+            // hold the loop for ever.
+            if (first->parent() == box_.get()) box_->removeChild(first.get());
+        } else {
+            box_->removeChild(first.get());
+        }
+    }
 }
 
 double StructBase::width() const {

@@ -18,6 +18,8 @@ class StructBase : public platform::display::Sprite {
     Ptr addChild(Ptr child);
     Ptr removeChild(const DisplayObject* child);
     const std::shared_ptr<components::Box>& box() const { return box_; }
+    // Empties the layer: a panel is hidden through its hide, any other node removed.
+    void closeAll();
 
     // The screen's size (Context's stage size).
     double width() const;

@@ -1,30 +1,42 @@
 #pragma once
-// The self-closing information message, one instance: it closes after its delay on the timer
-// service, or at a tap (tap()); on closing it calls its callback, then hides.
+// The toast: closes by itself after its delay, or at a tap on it. One instance.
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "me/view/ui/Tips/wuanniutipUI.h"
+#include "osvan/core/handlers/CallbackKey.h"
+#include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::alert::useAlert {
 
-class UIInfoMsgAlert {
+class UIInfoMsgAlert : public me::view::ui::Tips::wuanniutipUI {
   public:
-    static UIInfoMsgAlert& getInstance();
+    static std::shared_ptr<UIInfoMsgAlert> show(const std::string& message,
+                                                std::function<void()> callback = {}, int delayMs = 1500,
+                                                bool modal = true,
+                                                platform::display::DisplayObjectContainer* parent = nullptr);
 
-    void show(const std::string& text, std::function<void()> callback = {}, int delayMs = 1500);
-    void tap() { close(); }
+    static std::shared_ptr<UIInfoMsgAlert> getInstance();
 
-    bool isShown() const { return shown_; }
-    const std::string& text() const { return text_; }
-    int showCount() const { return showCount_; }
+    std::string text() const { return myText ? myText->text() : std::string(); }
+    // A tap on the toast, for code that has no pointer.
+    void tap();
+
+    void afterShow() override;
+    void registListeners() override;
+    void distroyListeners() override;
 
   private:
+    void onTap(platform::events::MouseEvent& e);
     void close();
 
-    bool shown_ = false;
-    std::string text_;
     std::function<void()> callback_;
-    int showCount_ = 0;
+    int delay_ = 1500;
+    // The latest countdown, the one a tap cancels.
+    osvan::core::handlers::CallbackKey countdown_;
+    std::size_t countdowns_ = 0;
 };
 
 }  // namespace me::view::panel::alert::useAlert

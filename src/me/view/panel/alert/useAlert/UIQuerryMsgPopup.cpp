@@ -1,27 +1,53 @@
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 
 #include "fw/utils/Sutil.h"
+#include "osvan/core/structure/UIAlertStruct.h"
 
 namespace me::view::panel::alert::useAlert {
 
-UIQuerryMsgPopup& UIQuerryMsgPopup::getInstance() {
-    static UIQuerryMsgPopup p;
+using platform::events::MouseEvent;
+
+std::shared_ptr<UIQuerryMsgPopup> UIQuerryMsgPopup::getInstance() {
+    static const auto instance = osvan::core::components::Component::create<UIQuerryMsgPopup>();
+    return instance;
+}
+
+std::shared_ptr<UIQuerryMsgPopup> UIQuerryMsgPopup::show(const std::string& message, Callback callback,
+                                                         bool modal,
+                                                         platform::display::DisplayObjectContainer* parent) {
+    auto p = getInstance();
+    p->callback_ = std::move(callback);
+    // A popup whose layout is missing still shows and closes, without its text.
+    if (p->myText) p->myText->setText(fw::utils::Sutil::deleteLineBreak(message));
+    p->MyDialog::show(parent ? parent : osvan::core::structure::UIAlertStruct::instance().get(), modal, 0.5);
     return p;
 }
 
-void UIQuerryMsgPopup::show(const std::string& text, Callback callback) {
-    text_ = fw::utils::Sutil::deleteLineBreak(text);
-    callback_ = std::move(callback);
-    shown_ = true;
-    ++showCount_;
+void UIQuerryMsgPopup::registListeners() {
+    if (btn_ok) btn_ok->addEventListener(MouseEvent::CLICK, this, &UIQuerryMsgPopup::onButton);
+    if (btn_cancel) btn_cancel->addEventListener(MouseEvent::CLICK, this, &UIQuerryMsgPopup::onButton);
+}
+
+void UIQuerryMsgPopup::distroyListeners() {
+    if (btn_ok) btn_ok->removeEventListener(MouseEvent::CLICK, this, &UIQuerryMsgPopup::onButton);
+    if (btn_cancel) btn_cancel->removeEventListener(MouseEvent::CLICK, this, &UIQuerryMsgPopup::onButton);
 }
 
 void UIQuerryMsgPopup::press(const std::string& button) {
-    if (!shown_) return;
-    Callback cb = std::move(callback_);
-    callback_ = nullptr;
+    if (btn_ok && button == btn_ok->name())
+        btn_ok->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    else if (btn_cancel && button == btn_cancel->name())
+        btn_cancel->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+}
+
+void UIQuerryMsgPopup::onButton(MouseEvent& e) {
+    auto* target = dynamic_cast<platform::display::DisplayObject*>(e.currentTarget());
+    if (!target) return;
+    const std::string name = target->name();
+    if (name != okBtn && name != cancelBtn) return;
+    // Hidden first, so the callback may ask the question again at once.
     hide();
-    if (cb) cb(button);
+    if (auto cb = callback_) cb(name);
 }
 
 }  // namespace me::view::panel::alert::useAlert

@@ -1,36 +1,38 @@
 #pragma once
-// The OK/cancel question, one instance. Until the display runtime is in, it records what it shows
-// and its buttons are pressed through press().
+// The OK/cancel question. One instance, made on first use.
 
 #include <functional>
+#include <memory>
 #include <string>
-#include <string_view>
+
+#include "me/view/ui/Tips/shuangtipUI.h"
+#include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::alert::useAlert {
 
-class UIQuerryMsgPopup {
+class UIQuerryMsgPopup : public me::view::ui::Tips::shuangtipUI {
   public:
     static constexpr const char* okBtn = "okBtn";
     static constexpr const char* cancelBtn = "cancelBtn";
     using Callback = std::function<void(const std::string& button)>;
 
-    static UIQuerryMsgPopup& getInstance();
+    static std::shared_ptr<UIQuerryMsgPopup> show(
+        const std::string& message, Callback callback, bool modal = true,
+        platform::display::DisplayObjectContainer* parent = nullptr);
+    // The tutorial waits for its appear effect and points at btn_ok.
+    static std::shared_ptr<UIQuerryMsgPopup> getInstance();
 
-    // A second show before the answer replaces the text and the callback.
-    void show(const std::string& text, Callback callback);
-    // A button: hide, then the callback with the button's name.
+    std::string text() const { return myText ? myText->text() : std::string(); }
+    // A tap on the button of that layout name, for code that has no pointer.
     void press(const std::string& button);
-    void hide() { shown_ = false; }
 
-    bool isShown() const { return shown_; }
-    const std::string& text() const { return text_; }
-    int showCount() const { return showCount_; }
+    void registListeners() override;
+    void distroyListeners() override;
 
   private:
-    bool shown_ = false;
-    std::string text_;
+    void onButton(platform::events::MouseEvent& e);
+
     Callback callback_;
-    int showCount_ = 0;
 };
 
 }  // namespace me::view::panel::alert::useAlert

@@ -1,35 +1,40 @@
 #pragma once
-// The one-button warning, one instance. Until the display runtime is in, it records what it shows
-// and its OK button is pressed through pressOk().
+// The one-button message: the most used message box. One instance, made on first use.
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "me/view/ui/Tips/dananniutipUI.h"
+#include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::alert::useAlert {
 
-class UIWarnMsgPopup {
+class UIWarnMsgPopup : public me::view::ui::Tips::dananniutipUI {
   public:
     static constexpr const char* okBtn = "okBtn";
+    static constexpr const char* cancelBtn = "cancelBtn";
     using Callback = std::function<void(const std::string& button)>;
 
-    static UIWarnMsgPopup& getInstance();
+    // A second show replaces the message and the callback; the earlier callback never runs.
+    static std::shared_ptr<UIWarnMsgPopup> show(const std::string& message, Callback callback = {},
+                                                bool modal = true,
+                                                platform::display::DisplayObjectContainer* parent = nullptr);
 
-    // A second show replaces the text and the callback.
-    void show(const std::string& message, Callback callback = {}, bool modal = true);
-    // The OK button: the callback, then hide.
+    static std::shared_ptr<UIWarnMsgPopup> getInstance();
+
+    std::string text() const { return myText ? myText->text() : std::string(); }
+    // A tap on the OK button, for code that has no pointer (it goes through the button's listener).
     void pressOk();
-    // Closed by its layer: the callback is not called.
-    void hide();
 
-    bool isShown() const { return shown_; }
-    const std::string& text() const { return text_; }
-    int showCount() const { return showCount_; }
+    void registListeners() override;
+    void distroyListeners() override;
 
   private:
-    bool shown_ = false;
-    std::string text_;
+    void onOk(platform::events::MouseEvent& e);
+
     Callback callback_;
-    int showCount_ = 0;
+    std::uint64_t shows_ = 0;
 };
 
 }  // namespace me::view::panel::alert::useAlert

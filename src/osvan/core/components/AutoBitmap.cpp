@@ -1,0 +1,134 @@
+#include "osvan/core/components/AutoBitmap.h"
+
+#include "App.h"
+#include "osvan/core/components/Styles.h"
+#include "osvan/core/utils/BitmapUtils.h"
+
+namespace osvan::core::components {
+
+namespace {
+double roundHalfUp(double v) {
+    return std::floor(v + 0.5);
+}
+bool same(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+}  // namespace
+
+AutoBitmap::AutoBitmap() : smoothing_(Styles::smoothing) {}
+
+AutoBitmap::~AutoBitmap() {
+    freeCopies();
+}
+
+double AutoBitmap::width() const {
+    if (!std::isnan(width_)) return width_;
+    if (const auto& d = Bitmap::bitmapData()) return d->width();
+    return DisplayObject::width();
+}
+
+double AutoBitmap::height() const {
+    if (!std::isnan(height_)) return height_;
+    if (const auto& d = Bitmap::bitmapData()) return d->height();
+    return DisplayObject::height();
+}
+
+void AutoBitmap::setWidth(double v) {
+    if (same(v, width_)) return;
+    width_ = v;
+    scheduleResize();
+}
+
+void AutoBitmap::setHeight(double v) {
+    if (same(v, height_)) return;
+    height_ = v;
+    scheduleResize();
+}
+
+void AutoBitmap::setSizeGrid(std::optional<platform::data::Value> grid) {
+    grid_ = std::move(grid);
+    scheduleResize();
+}
+
+void AutoBitmap::setBitmapData(BitmapDataPtr data) {
+    if (!data) {
+        freeCopies();
+        sources_.clear();
+        frames_.clear();
+        Bitmap::setBitmapData(nullptr);
+        return;
+    }
+    setClips({std::move(data)});
+}
+
+void AutoBitmap::setClips(const std::vector<BitmapDataPtr>& sources) {
+    freeCopies();
+    frames_.clear();
+    sources_ = sources;
+    if (sources_.empty() || !sources_.front()) return;
+    frames_ = sources_;
+    Bitmap::setBitmapData(sources_.front());
+    setScaleX(1);
+    setScaleY(1);
+    scheduleResize();
+}
+
+void AutoBitmap::setIndex(int i) {
+    index_ = i;
+    if (frames_.empty()) return;  // kept as given until frames exist
+    if (index_ < 0 || index_ >= static_cast<int>(frames_.size())) index_ = 0;
+    show(index_);
+}
+
+void AutoBitmap::setSmoothing(bool v) {
+    smoothing_ = v;
+    Bitmap::setSmoothing(v);
+}
+
+void AutoBitmap::show(int i) {
+    if (i < 0 || i >= static_cast<int>(frames_.size())) i = 0;
+    Bitmap::setBitmapData(frames_[static_cast<std::size_t>(i)]);
+    Bitmap::setSmoothing(smoothing_);
+}
+
+void AutoBitmap::scheduleResize() {
+    std::weak_ptr<platform::events::EventDispatcher> self = weak_from_this();
+    App::render().callLater(handlers::CallbackKey::of(this, &AutoBitmap::resize), [self, this] {
+        if (self.lock()) resize();
+    });
+}
+
+void AutoBitmap::freeCopies() {
+    // Sources belong to the caches that share them; only our own nine-slice copies are freed.
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        const bool isSource = i < sources_.size() && frames_[i] == sources_[i];
+        if (!isSource && frames_[i]) frames_[i]->dispose();
+    }
+}
+
+void AutoBitmap::resize() {
+    if (!sources_.empty()) {
+        const double w = roundHalfUp(width());
+        const double h = roundHalfUp(height());
+        freeCopies();
+        frames_.clear();
+        for (const auto& s : sources_) {
+            if (grid_ && s && w > 0 && h > 0 && (s->width() != w || s->height() != h))
+                frames_.push_back(utils::BitmapUtils::scale9Bmd(s, *grid_, w, h));
+            else
+                frames_.push_back(s);
+        }
+        if (index_ < 0 || index_ >= static_cast<int>(frames_.size())) index_ = 0;
+        show(index_);
+        // The node stretches what it shows to w x h (a nine-slice copy already has that size).
+        const auto& shown = Bitmap::bitmapData();
+        if (shown && shown->width() > 0 && shown->height() > 0) {
+            setScaleX(w / shown->width());
+            setScaleY(h / shown->height());
+        }
+    }
+    if (!std::isnan(anchorX_)) setX(-roundHalfUp(anchorX_ * width()));
+    if (!std::isnan(anchorY_)) setY(-roundHalfUp(anchorY_ * height()));
+}
+
+}  // namespace osvan::core::components

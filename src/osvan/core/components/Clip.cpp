@@ -1,0 +1,234 @@
+#include "osvan/core/components/Clip.h"
+
+#include "App.h"
+#include "Config.h"
+#include "osvan/core/components/Styles.h"
+#include "osvan/core/events/UIEvent.h"
+#include "osvan/core/handlers/Handler.h"
+#include "osvan/core/managers/ResContent.h"
+#include "osvan/core/utils/StringUtils.h"
+
+namespace osvan::core::components {
+
+using platform::events::Event;
+
+Clip::Clip(std::optional<std::string> url, int clipX, int clipY)
+    : clipX_(clipX), clipY_(clipY), interval_(Config::MOVIE_INTERVAL) {
+    addEventListener(Event::ADDED_TO_STAGE, this, &Clip::onStage);
+    addEventListener(Event::REMOVED_FROM_STAGE, this, &Clip::onStage);
+    initUrl_ = std::move(url);
+}
+
+Clip::~Clip() {
+    App::timer().clearTimer(handlers::CallbackKey::of(this, &Clip::step));
+}
+
+void Clip::createChildren() {
+    bitmap_ = std::make_shared<AutoBitmap>();
+    addChild(bitmap_);
+}
+
+void Clip::setUrl(const std::optional<std::string>& value) {
+    if (!value || value->empty() || value == url_) return;
+    url_ = value;
+    callLater(&Clip::changeClip);
+}
+
+void Clip::setClipX(int v) {
+    if (v == clipX_) return;
+    clipX_ = v;
+    callLater(&Clip::changeClip);
+}
+
+void Clip::setClipY(int v) {
+    if (v == clipY_) return;
+    clipY_ = v;
+    callLater(&Clip::changeClip);
+}
+
+void Clip::setClipWidth(double v) {
+    clipWidth_ = v;
+    callLater(&Clip::changeClip);
+}
+
+void Clip::setClipHeight(double v) {
+    clipHeight_ = v;
+    callLater(&Clip::changeClip);
+}
+
+void Clip::changeClip() {
+    if (!url_) return;
+    const std::string name = *url_;
+    if (App::asset().hasClass(name)) {
+        loaded(name, App::asset().getBitmapData(name, false), true);
+        return;
+    }
+    std::weak_ptr<platform::events::EventDispatcher> self = weak_from_this();
+    App::mloader().loadBMD(
+        name, 1, handlers::Handler::make([self, this, name](const handlers::HandlerArgs& a) {
+            if (self.lock()) loaded(name, handlers::Handler::arg<managers::ResContent>(a, 0).bitmap(), false);
+        }));
+}
+
+void Clip::loaded(const std::string& requested, AutoBitmap::BitmapDataPtr strip, bool fromLibrary) {
+    if (!strip || url_ != requested) return;
+    if (!std::isnan(clipWidth_) && clipWidth_ > 0)
+        clipX_ = static_cast<int>(std::ceil(strip->width() / clipWidth_));
+    if (!std::isnan(clipHeight_) && clipHeight_ > 0)
+        clipY_ = static_cast<int>(std::ceil(strip->height() / clipHeight_));
+    // Cutting frees its source: a loaded strip is copied so the loader's cached one stays intact.
+    auto source = fromLibrary ? strip : strip->clone();
+    setClips(App::asset().getClips(requested, clipX_, clipY_, true, source));
+}
+
+void Clip::setClips(const std::vector<AutoBitmap::BitmapDataPtr>& frames) {
+    if (!frames.empty()) {
+        bitmap_->setClips(frames);
+        contentWidth_ = bitmap_->width();
+        contentHeight_ = bitmap_->height();
+    }
+    sendEvent(events::UIEvent::IMAGE_LOADED);
+}
+
+void Clip::setFrame(int v) {
+    bitmap_->setIndex(v);
+    sendEvent(events::UIEvent::FRAME_CHANGED);
+    if (to_ != -1 && bitmap_->index() == to_ && !bitmap_->clips().empty()) {
+        stop();
+        to_ = -1;
+        auto done = std::move(complete_);
+        complete_ = nullptr;
+        if (done) done->execute();
+    }
+}
+
+void Clip::play() {
+    isPlaying_ = true;
+    setFrame(frame());
+    if (!isPlaying_) return;  // the range was complete at its first frame
+    App::timer().doLoop(interval_, handlers::CallbackKey::of(this, &Clip::step), [this] { step(); });
+}
+
+void Clip::step() {
+    const int next = frame() + 1;
+    // Past the last frame the bitmap shows frame 0, so a playing clip loops.
+    setFrame(next >= static_cast<int>(bitmap_->clips().size()) ? 0 : next);
+}
+
+void Clip::stop() {
+    App::timer().clearTimer(handlers::CallbackKey::of(this, &Clip::step));
+    isPlaying_ = false;
+}
+
+void Clip::playFromTo(int from, int to, handlers::HandlerPtr complete) {
+    from_ = from == -1 ? 0 : from;
+    to_ = to == -1 ? clipX_ * clipY_ - 1 : to;
+    complete_ = std::move(complete);
+    bitmap_->setIndex(from_);
+    play();
+}
+
+void Clip::gotoAndPlay(int f) {
+    setFrame(f);
+    play();
+}
+
+void Clip::gotoAndStop(int f) {
+    stop();
+    setFrame(f);
+}
+
+int Clip::totalFrame() {
+    exeCallLater(&Clip::changeClip);
+    return static_cast<int>(bitmap_->clips().size());
+}
+
+void Clip::setAutoPlay(bool v) {
+    if (v == autoPlay_) return;
+    autoPlay_ = v;
+    if (v)
+        play();
+    else
+        stop();
+}
+
+void Clip::setInterval(int ms) {
+    if (ms == interval_) return;
+    interval_ = ms;
+    if (isPlaying_) play();
+}
+
+void Clip::onStage(Event& e) {
+    if (e.type() == Event::ADDED_TO_STAGE) {
+        if (autoPlay_) play();
+    } else if (autoStopAtRemoved) {
+        stop();
+    }
+}
+
+void Clip::setWidth(double v) {
+    Component::setWidth(v);
+    bitmap_->setWidth(v);
+}
+
+void Clip::setHeight(double v) {
+    Component::setHeight(v);
+    bitmap_->setHeight(v);
+}
+
+void Clip::commitMeasure() {
+    exeCallLater(&Clip::changeClip);
+}
+
+void Clip::setDataSource(const platform::data::Value& v) {
+    Component::setDataSource(v);
+    if (v.isInt() || v.isString()) setFrame(static_cast<int>(v.toInt()));
+}
+
+const PropertyTable& Clip::properties() const {
+    static const PropertyTable t = [] {
+        PropertyTable p(&Component::componentProperties());
+        using C = Clip;
+        using platform::data::Value;
+        using utils::PropKind;
+        p.add<C>("url", PropKind::Text, [](C& c, const Value& v) { c.setUrl(v.asString()); });
+        p.add<C>("skin", PropKind::Text, [](C& c, const Value& v) { c.setUrl(v.asString()); });
+        p.add<C>("clipX", PropKind::Int,
+                 [](C& c, const Value& v) { c.setClipX(static_cast<int>(v.asInt())); });
+        p.add<C>("clipY", PropKind::Int,
+                 [](C& c, const Value& v) { c.setClipY(static_cast<int>(v.asInt())); });
+        p.add<C>("clipWidth", PropKind::Real, [](C& c, const Value& v) { c.setClipWidth(v.asNumber()); });
+        p.add<C>("clipHeight", PropKind::Real, [](C& c, const Value& v) { c.setClipHeight(v.asNumber()); });
+        p.add<C>("frame", PropKind::Int,
+                 [](C& c, const Value& v) { c.setFrame(static_cast<int>(v.asInt())); });
+        p.add<C>("index", PropKind::Int,
+                 [](C& c, const Value& v) { c.setFrame(static_cast<int>(v.asInt())); });
+        p.add<C>("autoPlay", PropKind::Bool, [](C& c, const Value& v) { c.setAutoPlay(v.asBool()); });
+        p.add<C>("autoStopAtRemoved", PropKind::Bool,
+                 [](C& c, const Value& v) { c.autoStopAtRemoved = v.asBool(); });
+        p.add<C>("interval", PropKind::Int,
+                 [](C& c, const Value& v) { c.setInterval(static_cast<int>(v.asInt())); });
+        p.add<C>("isPlaying", PropKind::Bool, [](C& c, const Value& v) { c.setIsPlaying(v.asBool()); });
+        p.add<C>("sizeGrid", PropKind::Text, [](C& c, const Value& v) {
+            c.bitmap()->setSizeGrid(
+                utils::StringUtils::fillArray(Styles::defaultSizeGrid, v.asString(), PropKind::Int));
+        });
+        p.add<C>("smoothing", PropKind::Bool,
+                 [](C& c, const Value& v) { c.bitmap()->setSmoothing(v.asBool()); });
+        p.add<C>("anchorX", PropKind::Real,
+                 [](C& c, const Value& v) { c.bitmap()->setAnchorX(v.asNumber()); });
+        p.add<C>("anchorY", PropKind::Real,
+                 [](C& c, const Value& v) { c.bitmap()->setAnchorY(v.asNumber()); });
+        return p;
+    }();
+    return t;
+}
+
+void Clip::dispose(bool clearFromLoader) {
+    bitmap_->dispose();
+    if (!url_) return;
+    App::asset().destroyClips(*url_);
+    if (clearFromLoader) App::mloader().clearResLoaded(*url_);
+}
+
+}  // namespace osvan::core::components

@@ -1,0 +1,92 @@
+#pragma once
+// A bitmap animation cut from one strip into clipX x clipY frames: one shown at a time, by index
+// or advanced by the shared timer. Frames are cut once per strip name and shared.
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "osvan/core/components/AutoBitmap.h"
+#include "osvan/core/components/Component.h"
+#include "osvan/core/handlers/Handler.h"
+#include "osvan/editor/core/IClip.h"
+
+namespace osvan::core::components {
+
+class Clip : public Component, public editor::core::IClip {
+  public:
+    explicit Clip(std::optional<std::string> url = std::nullopt, int clipX = 1, int clipY = 1);
+    ~Clip() override;
+
+    const std::optional<std::string>& url() const { return url_; }
+    void setUrl(const std::optional<std::string>& value);
+    const std::optional<std::string>& skin() const { return url_; }
+    void setSkin(const std::optional<std::string>& value) { setUrl(value); }
+    int clipX() const { return clipX_; }
+    void setClipX(int v);
+    int clipY() const { return clipY_; }
+    void setClipY(int v);
+    double clipWidth() const { return clipWidth_; }
+    void setClipWidth(double v);
+    double clipHeight() const { return clipHeight_; }
+    void setClipHeight(double v);
+
+    int frame() const { return bitmap_->index(); }
+    void setFrame(int v);
+    int index() const { return frame(); }
+    void setIndex(int v) { setFrame(v); }
+
+    bool autoPlay() const override { return autoPlay_; }
+    void setAutoPlay(bool v) override;
+    bool autoStopAtRemoved = true;
+    int interval() const { return interval_; }
+    void setInterval(int ms);
+    bool isPlaying() const { return isPlaying_; }
+    void setIsPlaying(bool v) { isPlaying_ = v; }
+
+    void play();
+    void stop();
+    void playFromTo(int from = -1, int to = -1, handlers::HandlerPtr complete = nullptr);
+    void gotoAndPlay(int frame);
+    void gotoAndStop(int frame);
+    int totalFrame();
+
+    const std::vector<AutoBitmap::BitmapDataPtr>& clips() const { return bitmap_->clips(); }
+    void setClips(const std::vector<AutoBitmap::BitmapDataPtr>& frames);
+    const std::shared_ptr<AutoBitmap>& bitmap() const { return bitmap_; }
+
+    void setWidth(double v) override;
+    void setHeight(double v) override;
+    void commitMeasure() override;
+    void setDataSource(const platform::data::Value& v) override;
+    const PropertyTable& properties() const override;
+    void dispose(bool clearFromLoader = false);
+
+  protected:
+    void createChildren() override;
+    void constructed() override { setUrl(initUrl_); }
+
+  private:
+    void changeClip();
+    void loaded(const std::string& requested, AutoBitmap::BitmapDataPtr strip, bool fromLibrary);
+    void step();
+    void onStage(platform::events::Event& e);
+
+    std::shared_ptr<AutoBitmap> bitmap_;
+    int clipX_;
+    int clipY_;
+    double clipWidth_ = NAN;
+    double clipHeight_ = NAN;
+    std::optional<std::string> initUrl_;
+    std::optional<std::string> url_;
+    bool autoPlay_ = false;
+    int from_ = -1;
+    int to_ = -1;
+    handlers::HandlerPtr complete_;
+    bool isPlaying_ = false;
+    int interval_;
+};
+
+}  // namespace osvan::core::components

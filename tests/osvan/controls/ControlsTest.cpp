@@ -1,0 +1,196 @@
+// Controls built from layout XML and checked by reading the tree.
+#include <gtest/gtest.h>
+
+#include "LayoutPacker.h"
+#include "me/view/ui/Test/controlsUI.h"
+#include "osvan/UiHarness.h"
+#include "osvan/core/components/Button.h"
+#include "osvan/core/components/ButtonBox.h"
+#include "osvan/core/components/Clip.h"
+#include "osvan/core/components/Image.h"
+#include "osvan/core/components/Label.h"
+#include "osvan/core/components/NumberClip.h"
+#include "osvan/core/components/Tab.h"
+#include "osvan/core/components/View.h"
+#include "platform/amf/AmfFile.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/events/MouseEvent.h"
+#include "support/ProjectResources.h"
+
+using me::view::ui::Test::controlsUI;
+using namespace osvan::core::components;
+using osvan::core::handlers::Handler;
+using osvan::core::handlers::HandlerArgs;
+using platform::events::MouseEvent;
+
+namespace {
+
+class ControlsTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        uitest::ui();
+        testsupport::installProjectSkins();
+        const auto bytes = layoutpack::LayoutPacker::pack(layoutpack::LayoutPacker::collect(FIXTURE_LAYOUTS));
+        View::xmlMap().install(platform::amf::AmfFile::decode(bytes));
+    }
+    void SetUp() override {
+        v = Component::create<controlsUI>();
+        uitest::ui().main->addChild(v);
+        uitest::frame();
+    }
+    void TearDown() override { uitest::ui().main->removeChild(v.get()); }
+    std::shared_ptr<controlsUI> v;
+};
+
+TEST_F(ControlsTest, LabelCorrectsPositionAndSizeForItsEmbeddedFont) {
+    ASSERT_TRUE(v->plain);
+    EXPECT_DOUBLE_EQ(v->plain->x(), 11.5);
+    EXPECT_DOUBLE_EQ(v->plain->y(), 7);
+    v->plain->setX(v->plain->x() + 5);
+    EXPECT_DOUBLE_EQ(v->plain->x(), 18);
+    // Empty and without a size it measures nothing.
+    EXPECT_EQ(v->plain->width(), 0);
+    EXPECT_EQ(v->plain->height(), 0);
+    EXPECT_EQ(v->plain->size(), 12);  // the initial size is not reduced
+    v->plain->setSize(14);
+    EXPECT_EQ(v->plain->size(), 13);
+    v->plain->setFont("FZCuYuan-M03S");
+    EXPECT_EQ(v->plain->font(), "Source Han Sans CN Medium");
+}
+
+TEST_F(ControlsTest, LabelSizeRuleAndTextEvents) {
+    // A width without a height and without wrapping gives the height 18.
+    EXPECT_EQ(v->fixed->height(), 18);
+    EXPECT_EQ(v->fixed->textField()->width(), 100);
+    // With wrapping the height follows the lines.
+    EXPECT_GT(v->wrapped->textField()->numLines(), 1);
+    EXPECT_GT(v->wrapped->height(), 18);
+
+    int changes = 0;
+    v->fixed->addEventListener("change", [&](platform::events::Event&) { ++changes; });
+    v->fixed->setText("定宽");
+    EXPECT_EQ(changes, 0);  // the same text sends nothing
+    v->fixed->setText("新的");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ControlsTest, LabelStrokeFillsItsDefaultsAndAnEmptyOneRemovesIt) {
+    const auto& filters = v->stroked->textField()->filters();
+    ASSERT_EQ(filters.size(), 1u);
+    auto glow = std::dynamic_pointer_cast<platform::display::GlowFilter>(filters[0]);
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->color, 0x004080u);
+    EXPECT_DOUBLE_EQ(glow->alpha, 0.8);
+    EXPECT_DOUBLE_EQ(glow->blurX, 2);
+    EXPECT_DOUBLE_EQ(glow->strength, 10);
+    v->stroked->setStroke("");
+    EXPECT_TRUE(v->stroked->textField()->filters().empty());
+}
+
+TEST_F(ControlsTest, ImageShowsALibraryPictureAtOnceOffsetByItsAnchors) {
+    ASSERT_TRUE(v->pic->bitmapData());
+    EXPECT_EQ(v->pic->width(), 48);
+    EXPECT_EQ(v->pic->bitmap()->x(), -24);
+    int loaded = 0;
+    v->pic->addEventListener("imageLoaded", [&](platform::events::Event&) { ++loaded; });
+    v->pic->setUrl("png.comp.btn_yellow");
+    EXPECT_EQ(loaded, 1);
+    v->pic->setUrl(std::nullopt);  // none keeps the picture
+    EXPECT_TRUE(v->pic->bitmapData());
+}
+
+TEST_F(ControlsTest, ClipCutsItsStripAndPlaysARange) {
+    EXPECT_EQ(v->strip->totalFrame(), 8);
+    EXPECT_EQ(v->strip->frame(), 3);
+    EXPECT_EQ(v->strip->width(), 12);
+    v->strip->setFrame(12);
+    EXPECT_EQ(v->strip->frame(), 0);
+    int done = 0;
+    v->strip->playFromTo(-1, -1, Handler::make([&](const HandlerArgs&) { ++done; }));
+    uitest::ui().harness.advance(2000);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(v->strip->frame(), 7);
+    EXPECT_FALSE(v->strip->isPlaying());
+    v->strip->playFromTo(3, 3, Handler::make([&](const HandlerArgs&) { ++done; }));
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(v->strip->isPlaying());
+}
+
+TEST_F(ControlsTest, NumberClipDrawsOneDigitClipPerCharacter) {
+    uitest::frame();
+    // "+25" with twelve frames: "+" is frame 10, then 2 and 5, each a frame (4 px) apart.
+    ASSERT_EQ(v->digits->numChildren(), 3);
+    std::vector<int> frames;
+    std::vector<double> xs;
+    for (int i = 0; i < 3; ++i) {
+        auto c = std::dynamic_pointer_cast<Clip>(v->digits->getChildAt(i));
+        frames.push_back(c->frame());
+        xs.push_back(c->x());
+    }
+    EXPECT_EQ(frames, (std::vector<int>{10, 2, 5}));
+    EXPECT_EQ(xs, (std::vector<double>{0, 4, 8}));
+    EXPECT_DOUBLE_EQ(v->digits->width(), 12);
+    // With ten frames the sign has no frame and leaves its place empty.
+    v->digits->setClipX(10);
+    uitest::frame();
+    ASSERT_EQ(v->digits->numChildren(), 2);
+    EXPECT_EQ(v->digits->getChildAt(0)->x(), 4);  // the first cut (twelve frames) is shared
+}
+
+TEST_F(ControlsTest, ButtonBoxGrowsWhilePressedAndReportsItsClick) {
+    auto& h = uitest::ui().harness;
+    int clicks = 0;
+    v->box->setClickHandler(Handler::make([&](const HandlerArgs&) { ++clicks; }));
+    const auto c = v->box->localToGlobal({32, 20});
+    h.app().input().mouseDown(c.x, c.y, h.clock().now());
+    h.step();
+    // 64 x 1.1 = 70.4, rounded up to 71: 7 halved and cut moves the content 3 left.
+    EXPECT_DOUBLE_EQ(v->box->content()->scaleX(), 1.1);
+    EXPECT_EQ(v->box->content()->x(), -3);
+    h.app().input().mouseUp(c.x, c.y, h.clock().now());
+    h.step();
+    EXPECT_DOUBLE_EQ(v->box->content()->scaleX(), 1);
+    EXPECT_EQ(v->box->content()->x(), 0);
+    EXPECT_EQ(clicks, 1);
+    // Selected or disabled, it ignores the pointer.
+    v->box->setSelected(true);
+    h.tap(c.x, c.y);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, TabMakesItsItemsFromLabelsAndReportsEverySelection) {
+    ASSERT_EQ(v->tabs->items().size(), 3u);
+    EXPECT_TRUE(v->tabs->getChildByName("item2"));
+    std::vector<int> picked;
+    v->tabs->selectHandler =
+        Handler::make([&](const HandlerArgs& a) { picked.push_back(Handler::arg<int>(a, 0)); });
+    std::vector<std::string> events;
+    v->tabs->addEventListener("change", [&](platform::events::Event&) { events.push_back("change"); });
+    v->tabs->addEventListener("select", [&](platform::events::Event&) { events.push_back("select"); });
+    v->tabs->setSelectedIndex(1);
+    v->tabs->setSelectedIndex(1);  // the current index again calls nothing
+    v->tabs->setSelectedIndex(5);
+    v->tabs->setSelectedIndex(-1);
+    EXPECT_EQ(picked, (std::vector<int>{1, 5, -1}));
+    EXPECT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[0], "change");
+    EXPECT_EQ(events[1], "select");
+
+    // A tap on an item selects it through the group.
+    uitest::frame();
+    auto item0 = std::dynamic_pointer_cast<Button>(v->tabs->getChildByName("item0"));
+    auto item1 = std::dynamic_pointer_cast<Button>(v->tabs->getChildByName("item1"));
+    ASSERT_TRUE(item0 && item1);
+    EXPECT_EQ(item1->x(), item0->x() + item0->width() + 10);
+    item1->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    EXPECT_EQ(v->tabs->selectedIndex(), 1);
+    EXPECT_TRUE(item1->selected());
+}
+
+TEST_F(ControlsTest, GroupCollectsItemsUpToTheFirstMissingName) {
+    EXPECT_EQ(v->hand->items().size(), 2u);
+    v->hand->setDataSource(platform::data::Value("1"));
+    EXPECT_EQ(v->hand->selectedIndex(), 1);
+}
+
+}  // namespace

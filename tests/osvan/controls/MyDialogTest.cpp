@@ -1,0 +1,159 @@
+// A panel shown and hidden through its base, and a tap in it reaching its mediator.
+#include <gtest/gtest.h>
+
+#include "LayoutPacker.h"
+#include "me/view/mediator/MediatorBase.h"
+#include "me/view/ui/Test/panelUI.h"
+#include "osvan/UiHarness.h"
+#include "osvan/core/structure/UIAlertStruct.h"
+#include "osvan/core/structure/UIPanelStruct.h"
+#include "platform/amf/AmfFile.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/mvc/Facade.h"
+#include "support/ProjectResources.h"
+
+using namespace osvan::core::components;
+using osvan::core::structure::UIAlertStruct;
+using osvan::core::structure::UIPanelStruct;
+using platform::data::Value;
+using platform::events::MouseEvent;
+
+namespace {
+
+// Records its hooks; its one listener reports the close button by name, as feature panels do.
+class TestPanel : public me::view::ui::Test::panelUI {
+  public:
+    std::vector<std::string> log;
+    void initComponent(const std::optional<std::string>&) override { log.push_back("initComponent"); }
+    void registListeners() override {
+        log.push_back("registListeners");
+        addEventListener(MouseEvent::CLICK, this, &TestPanel::onClick);
+        addEventListener("AppearComplete", this, &TestPanel::onAppear);
+    }
+    void distroyListeners() override {
+        log.push_back("distroyListeners");
+        removeEventListener(MouseEvent::CLICK, this, &TestPanel::onClick);
+    }
+    void afterShow() override {
+        log.push_back("afterShow");
+        panelUI::afterShow();
+    }
+    void beforeHide() override { log.push_back("beforeHide"); }
+    void afterHide() override { log.push_back("afterHide"); }
+
+  private:
+    void onAppear(platform::events::Event&) { log.push_back("AppearComplete"); }
+    void onClick(MouseEvent& e) {
+        auto* target = dynamic_cast<platform::display::DisplayObject*>(e.target());
+        if (target && target->name() == "close") runCallback("TestCommand_close", 7, "关");
+    }
+};
+
+class TestMediator : public me::view::mediator::MediatorBase {
+  public:
+    explicit TestMediator(std::shared_ptr<TestPanel> p) : MediatorBase("MdiTest", std::move(p)) {}
+    void viewComponentCallback(const std::string& typeName, const Value& paras) override {
+        heard.push_back(typeName + "|" + paras[0].toString() + "|" + paras[1].toString());
+    }
+    std::vector<std::string> heard;
+};
+
+class MyDialogTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        uitest::ui();
+        testsupport::installProjectSkins();
+        const auto bytes = layoutpack::LayoutPacker::pack(layoutpack::LayoutPacker::collect(FIXTURE_LAYOUTS));
+        View::xmlMap().install(platform::amf::AmfFile::decode(bytes));
+    }
+    void SetUp() override {
+        panel = Component::create<TestPanel>();
+        panel->log.clear();
+    }
+    void TearDown() override {
+        UIPanelStruct::instance()->closeAll();
+        UIAlertStruct::instance()->closeAll();
+    }
+    std::shared_ptr<TestPanel> panel;
+};
+
+TEST_F(MyDialogTest, ShowRunsTheHooksInOrderAndPutsTheCoverBelowThePanel) {
+    panel->showCallback = [this] { panel->log.push_back("showCallback"); };
+    panel->show(nullptr, true);
+    EXPECT_EQ(panel->log, (std::vector<std::string>{"initComponent", "registListeners", "showCallback",
+                                                    "afterShow", "AppearComplete"}));
+    auto& box = *UIPanelStruct::instance()->box();
+    ASSERT_EQ(panel->parent(), &box);
+    ASSERT_TRUE(panel->modalCover());
+    EXPECT_EQ(box.getChildIndex(panel->modalCover().get()) + 1, box.getChildIndex(panel.get()));
+    // Design size 800 x 480 on a 1280 x 720 screen: scaled by 1.5, the layout size kept.
+    EXPECT_DOUBLE_EQ(panel->scaleX(), 1.5);
+    EXPECT_EQ(panel->width(), 400);
+    // The "drag" child became the drag area; the wide-screen box was anchored.
+    EXPECT_EQ(panel->dragArea(), "0,0,400,40");
+    EXPECT_FALSE(panel->getChildByName("drag"));
+    EXPECT_FALSE(std::isnan(panel->leftBox->left()));
+}
+
+TEST_F(MyDialogTest, HideRunsItsHooksAndTheCloseHandlerOnceAndOnlyWhenShown) {
+    int closed = 0;
+    panel->closeHandler =
+        osvan::core::handlers::Handler::make([&](const osvan::core::handlers::HandlerArgs& a) {
+            EXPECT_TRUE(a.empty());  // no close reason, only its own arguments
+            ++closed;
+        });
+    panel->show(nullptr, true);
+    panel->log.clear();
+    panel->hide();
+    EXPECT_EQ(panel->log, (std::vector<std::string>{"beforeHide", "distroyListeners", "afterHide"}));
+    EXPECT_FALSE(panel->isShown());
+    EXPECT_FALSE(panel->modalCover()->parent());
+    EXPECT_EQ(closed, 1);
+    panel->hide();  // hidden: nothing at all
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(panel->log.size(), 3u);
+}
+
+TEST_F(MyDialogTest, ShowingAgainRaisesThePanelAndANonModalShowDropsTheCover) {
+    auto other = Component::create<TestPanel>();
+    panel->show(nullptr, true);
+    other->show();
+    auto& box = *UIPanelStruct::instance()->box();
+    EXPECT_GT(box.getChildIndex(other.get()), box.getChildIndex(panel.get()));
+    panel->show(nullptr, false);
+    EXPECT_GT(box.getChildIndex(panel.get()), box.getChildIndex(other.get()));
+    EXPECT_FALSE(panel->modalCover()->parent());
+    other->hide();
+}
+
+TEST_F(MyDialogTest, ATapOnAButtonOfAShownPanelReachesTheMediator) {
+    platform::mvc::Facade facade;
+    auto mediator = std::make_shared<TestMediator>(panel);
+    ASSERT_TRUE(facade.registerMediator(mediator));
+    panel->show(nullptr, true);
+    uitest::frame();
+    auto& h = uitest::ui().harness;
+    const auto b = panel->btn_close->localBounds();
+    const auto p = panel->btn_close->localToGlobal({b.x + b.width / 2, b.y + b.height / 2});
+    h.tap(p.x, p.y);
+    EXPECT_EQ(mediator->heard, std::vector<std::string>{"TestCommand_close|7|关"});
+    // A tap on the cover outside the panel reaches nothing.
+    h.tap(5, 5);
+    EXPECT_EQ(mediator->heard.size(), 1u);
+    panel->hide();
+    h.tap(p.x, p.y);
+    EXPECT_EQ(mediator->heard.size(), 1u);
+}
+
+TEST_F(MyDialogTest, CloseAllHidesPanelsAndRemovesOtherNodes) {
+    int closed = 0;
+    panel->closeHandler = osvan::core::handlers::Handler::make([&](const auto&) { ++closed; });
+    panel->show(UIAlertStruct::instance().get(), true);
+    UIAlertStruct::instance()->addChild(std::make_shared<platform::display::Sprite>());
+    UIAlertStruct::instance()->closeAll();
+    EXPECT_EQ(UIAlertStruct::instance()->box()->numChildren(), 0);
+    EXPECT_EQ(closed, 1);
+    UIAlertStruct::instance()->closeAll();  // empty: nothing
+}
+
+}  // namespace
