@@ -5,6 +5,8 @@
 
 #include "ErrorManager.h"
 #include "fw/utils/JSONUtil.h"
+#include "osvan/core/components/Component.h"
+#include "osvan/core/utils/Context.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -35,9 +37,8 @@ std::string str(std::int64_t v) {
     return std::to_string(v);
 }
 
-// UI components are told apart once the component base is in; until then every node is plain.
-bool isComponent(const platform::display::DisplayObject&) {
-    return false;
+bool isComponent(const platform::display::DisplayObject& o) {
+    return dynamic_cast<const osvan::core::components::Component*>(&o) != nullptr;
 }
 
 DeviceClock::LocalTime local(double time) {
@@ -342,6 +343,14 @@ std::shared_ptr<platform::display::DisplayObject>& rootHolder() {
     return root;
 }
 }  // namespace
+
+int Sutil::appWidth() {
+    return osvan::core::utils::Context::getInstance().stageWidth();
+}
+
+int Sutil::appHeight() {
+    return osvan::core::utils::Context::getInstance().stageHeight();
+}
 
 std::shared_ptr<platform::display::DisplayObject> Sutil::parentApplication() {
     return rootHolder();

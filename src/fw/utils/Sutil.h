@@ -66,6 +66,10 @@ class Sutil {
     static void centerCompnent(platform::display::DisplayObject& object,
                                platform::display::DisplayObject* parent = nullptr);
 
+    // The stage size kept by Context.
+    static int appWidth();
+    static int appHeight();
+
     static std::shared_ptr<platform::display::DisplayObject> parentApplication();
     static void setParentApplication(std::shared_ptr<platform::display::DisplayObject> root);
 

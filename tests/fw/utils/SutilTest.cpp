@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ErrorManager.h"
+#include "osvan/core/components/Component.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -215,6 +216,13 @@ TEST_F(SutilTest, CenterCompnentCentresPlainObjectsInTheirParent) {
     Sutil::centerCompnent(*child);
     EXPECT_EQ(child->x(), 75);
     EXPECT_EQ(child->y(), 40);
+}
+
+TEST_F(SutilTest, CenterCompnentRefusesUiComponents) {
+    auto parent = std::make_shared<platform::display::Sprite>();
+    auto c = osvan::core::components::Component::create<osvan::core::components::Component>();
+    parent->addChild(c);
+    EXPECT_THROW(Sutil::centerCompnent(*c), ErrorManager::Error);
 }
 
 TEST_F(SutilTest, GreyFilterWeightsEveryChannel) {
