@@ -22,10 +22,14 @@ inline std::vector<std::uint8_t> readBytes(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-inline void installProjectLayouts() {
-    const auto bytes =
-        layoutpack::LayoutPacker::pack(layoutpack::LayoutPacker::collect(GAME_SOURCE_DIR "/res/layouts"));
+// The layouts of a folder, packed and installed as the whole layout database.
+inline void installLayouts(const std::string& dir) {
+    const auto bytes = layoutpack::LayoutPacker::pack(layoutpack::LayoutPacker::collect(dir));
     osvan::core::components::View::xmlMap().install(platform::amf::AmfFile::decode(bytes));
+}
+
+inline void installProjectLayouts() {
+    installLayouts(GAME_SOURCE_DIR "/res/layouts");
 }
 
 inline void installProjectSkins() {

@@ -30,8 +30,7 @@ class ControlsTest : public ::testing::Test {
     static void SetUpTestSuite() {
         uitest::ui();
         testsupport::installProjectSkins();
-        const auto bytes = layoutpack::LayoutPacker::pack(layoutpack::LayoutPacker::collect(FIXTURE_LAYOUTS));
-        View::xmlMap().install(platform::amf::AmfFile::decode(bytes));
+        testsupport::installLayouts(FIXTURE_LAYOUTS);
     }
     void SetUp() override {
         v = Component::create<controlsUI>();

@@ -63,8 +63,7 @@ class MyDialogTest : public ::testing::Test {
     static void SetUpTestSuite() {
         uitest::ui();
         testsupport::installProjectSkins();
-        const auto bytes = layoutpack::LayoutPacker::pack(layoutpack::LayoutPacker::collect(FIXTURE_LAYOUTS));
-        View::xmlMap().install(platform::amf::AmfFile::decode(bytes));
+        testsupport::installLayouts(FIXTURE_LAYOUTS);
     }
     void SetUp() override {
         panel = Component::create<TestPanel>();
