@@ -43,6 +43,8 @@ class LinkHarness : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::installProjectLayouts();
+        // With the skins in the asset store no popup picture is requested from the network.
+        testsupport::installProjectSkins();
         root = makeTempDir("server");
         std::filesystem::create_directories(root / "www");
         std::filesystem::create_directories(root / "fixtures");
