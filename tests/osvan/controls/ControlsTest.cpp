@@ -7,6 +7,7 @@
 #include "osvan/core/components/Button.h"
 #include "osvan/core/components/ButtonBox.h"
 #include "osvan/core/components/Clip.h"
+#include "osvan/core/components/FrameClip.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/NumberClip.h"
@@ -14,6 +15,7 @@
 #include "osvan/core/components/View.h"
 #include "platform/amf/AmfFile.h"
 #include "platform/display/GlowFilter.h"
+#include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
 #include "support/ProjectResources.h"
 
@@ -113,6 +115,29 @@ TEST_F(ControlsTest, ClipCutsItsStripAndPlaysARange) {
     v->strip->playFromTo(3, 3, Handler::make([&](const HandlerArgs&) { ++done; }));
     EXPECT_EQ(done, 2);
     EXPECT_FALSE(v->strip->isPlaying());
+}
+
+TEST_F(ControlsTest, FrameClipPlaysARangeThatWrapsToItsTargetOverTheTimeline) {
+    auto clip = Component::create<FrameClip>();
+    clip->setFrame(2);  // no timeline yet: only stored
+    EXPECT_EQ(clip->frame(), 2);
+    auto mc = std::make_shared<platform::display::MovieClip>();
+    mc->setFrames(std::vector<platform::display::MovieClip::Frame>(4), {{"end", 4}});
+    clip->setMc(mc);
+    std::vector<int> seen;
+    clip->addEventListener("frameChanged", [&](platform::events::Event&) { seen.push_back(clip->frame()); });
+    int done = 0;
+    clip->playFromTo(2, 0, Handler::make([&](const HandlerArgs&) { ++done; }));
+    uitest::ui().harness.advance(1000);
+    EXPECT_EQ(seen, (std::vector<int>{2, 3, 0}));
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(clip->isPlaying());
+    EXPECT_EQ(mc->currentFrame(), 1);
+    // A label as the target.
+    clip->playFromTo(0, std::string("end"), Handler::make([&](const HandlerArgs&) { ++done; }));
+    uitest::ui().harness.advance(1000);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(clip->frame(), 3);
 }
 
 TEST_F(ControlsTest, NumberClipDrawsOneDigitClipPerCharacter) {

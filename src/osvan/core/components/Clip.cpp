@@ -13,15 +13,7 @@ namespace osvan::core::components {
 using platform::events::Event;
 
 Clip::Clip(std::optional<std::string> url, int clipX, int clipY)
-    : clipX_(clipX), clipY_(clipY), interval_(Config::MOVIE_INTERVAL) {
-    addEventListener(Event::ADDED_TO_STAGE, this, &Clip::onStage);
-    addEventListener(Event::REMOVED_FROM_STAGE, this, &Clip::onStage);
-    initUrl_ = std::move(url);
-}
-
-Clip::~Clip() {
-    App::timer().clearTimer(handlers::CallbackKey::of(this, &Clip::step));
-}
+    : clipX_(clipX), clipY_(clipY), initUrl_(std::move(url)) {}
 
 void Clip::createChildren() {
     bitmap_ = std::make_shared<AutoBitmap>();
@@ -102,24 +94,6 @@ void Clip::setFrame(int v) {
     }
 }
 
-void Clip::play() {
-    isPlaying_ = true;
-    setFrame(frame());
-    if (!isPlaying_) return;  // the range was complete at its first frame
-    App::timer().doLoop(interval_, handlers::CallbackKey::of(this, &Clip::step), [this] { step(); });
-}
-
-void Clip::step() {
-    const int next = frame() + 1;
-    // Past the last frame the bitmap shows frame 0, so a playing clip loops.
-    setFrame(next >= static_cast<int>(bitmap_->clips().size()) ? 0 : next);
-}
-
-void Clip::stop() {
-    App::timer().clearTimer(handlers::CallbackKey::of(this, &Clip::step));
-    isPlaying_ = false;
-}
-
 void Clip::playFromTo(int from, int to, handlers::HandlerPtr complete) {
     from_ = from == -1 ? 0 : from;
     to_ = to == -1 ? clipX_ * clipY_ - 1 : to;
@@ -128,42 +102,9 @@ void Clip::playFromTo(int from, int to, handlers::HandlerPtr complete) {
     play();
 }
 
-void Clip::gotoAndPlay(int f) {
-    setFrame(f);
-    play();
-}
-
-void Clip::gotoAndStop(int f) {
-    stop();
-    setFrame(f);
-}
-
 int Clip::totalFrame() {
     exeCallLater(&Clip::changeClip);
     return static_cast<int>(bitmap_->clips().size());
-}
-
-void Clip::setAutoPlay(bool v) {
-    if (v == autoPlay_) return;
-    autoPlay_ = v;
-    if (v)
-        play();
-    else
-        stop();
-}
-
-void Clip::setInterval(int ms) {
-    if (ms == interval_) return;
-    interval_ = ms;
-    if (isPlaying_) play();
-}
-
-void Clip::onStage(Event& e) {
-    if (e.type() == Event::ADDED_TO_STAGE) {
-        if (autoPlay_) play();
-    } else if (autoStopAtRemoved) {
-        stop();
-    }
 }
 
 void Clip::setWidth(double v) {
@@ -186,8 +127,8 @@ void Clip::setDataSource(const platform::data::Value& v) {
 }
 
 const PropertyTable& Clip::properties() const {
-    static const PropertyTable t = [] {
-        PropertyTable p(&Component::componentProperties());
+    static const PropertyTable t = [this] {
+        PropertyTable p(&ClipBase::properties());
         using C = Clip;
         using platform::data::Value;
         using utils::PropKind;
@@ -199,16 +140,6 @@ const PropertyTable& Clip::properties() const {
                  [](C& c, const Value& v) { c.setClipY(static_cast<int>(v.asInt())); });
         p.add<C>("clipWidth", PropKind::Real, [](C& c, const Value& v) { c.setClipWidth(v.asNumber()); });
         p.add<C>("clipHeight", PropKind::Real, [](C& c, const Value& v) { c.setClipHeight(v.asNumber()); });
-        p.add<C>("frame", PropKind::Int,
-                 [](C& c, const Value& v) { c.setFrame(static_cast<int>(v.asInt())); });
-        p.add<C>("index", PropKind::Int,
-                 [](C& c, const Value& v) { c.setFrame(static_cast<int>(v.asInt())); });
-        p.add<C>("autoPlay", PropKind::Bool, [](C& c, const Value& v) { c.setAutoPlay(v.asBool()); });
-        p.add<C>("autoStopAtRemoved", PropKind::Bool,
-                 [](C& c, const Value& v) { c.autoStopAtRemoved = v.asBool(); });
-        p.add<C>("interval", PropKind::Int,
-                 [](C& c, const Value& v) { c.setInterval(static_cast<int>(v.asInt())); });
-        p.add<C>("isPlaying", PropKind::Bool, [](C& c, const Value& v) { c.setIsPlaying(v.asBool()); });
         p.add<C>("sizeGrid", PropKind::Text, [](C& c, const Value& v) {
             c.bitmap()->setSizeGrid(
                 utils::StringUtils::fillArray(Styles::defaultSizeGrid, v.asString(), PropKind::Int));

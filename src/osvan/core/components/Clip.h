@@ -9,16 +9,14 @@
 #include <vector>
 
 #include "osvan/core/components/AutoBitmap.h"
-#include "osvan/core/components/Component.h"
+#include "osvan/core/components/ClipBase.h"
 #include "osvan/core/handlers/Handler.h"
-#include "osvan/editor/core/IClip.h"
 
 namespace osvan::core::components {
 
-class Clip : public Component, public editor::core::IClip {
+class Clip : public ClipBase {
   public:
     explicit Clip(std::optional<std::string> url = std::nullopt, int clipX = 1, int clipY = 1);
-    ~Clip() override;
 
     const std::optional<std::string>& url() const { return url_; }
     void setUrl(const std::optional<std::string>& value);
@@ -33,24 +31,10 @@ class Clip : public Component, public editor::core::IClip {
     double clipHeight() const { return clipHeight_; }
     void setClipHeight(double v);
 
-    int frame() const { return bitmap_->index(); }
-    void setFrame(int v);
-    int index() const { return frame(); }
-    void setIndex(int v) { setFrame(v); }
+    int frame() const override { return bitmap_->index(); }
+    void setFrame(int v) override;
 
-    bool autoPlay() const override { return autoPlay_; }
-    void setAutoPlay(bool v) override;
-    bool autoStopAtRemoved = true;
-    int interval() const { return interval_; }
-    void setInterval(int ms);
-    bool isPlaying() const { return isPlaying_; }
-    void setIsPlaying(bool v) { isPlaying_ = v; }
-
-    void play();
-    void stop();
     void playFromTo(int from = -1, int to = -1, handlers::HandlerPtr complete = nullptr);
-    void gotoAndPlay(int frame);
-    void gotoAndStop(int frame);
     int totalFrame();
 
     const std::vector<AutoBitmap::BitmapDataPtr>& clips() const { return bitmap_->clips(); }
@@ -71,8 +55,6 @@ class Clip : public Component, public editor::core::IClip {
   private:
     void changeClip();
     void loaded(const std::string& requested, AutoBitmap::BitmapDataPtr strip, bool fromLibrary);
-    void step();
-    void onStage(platform::events::Event& e);
 
     std::shared_ptr<AutoBitmap> bitmap_;
     int clipX_;
@@ -81,12 +63,9 @@ class Clip : public Component, public editor::core::IClip {
     double clipHeight_ = NAN;
     std::optional<std::string> initUrl_;
     std::optional<std::string> url_;
-    bool autoPlay_ = false;
     int from_ = -1;
     int to_ = -1;
     handlers::HandlerPtr complete_;
-    bool isPlaying_ = false;
-    int interval_;
 };
 
 }  // namespace osvan::core::components

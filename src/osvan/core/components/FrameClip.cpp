@@ -8,15 +8,7 @@ namespace osvan::core::components {
 
 using platform::events::Event;
 
-FrameClip::FrameClip(std::optional<std::string> skin)
-    : initSkin_(std::move(skin)), interval_(Config::MOVIE_INTERVAL) {
-    addEventListener(Event::ADDED_TO_STAGE, this, &FrameClip::onStage);
-    addEventListener(Event::REMOVED_FROM_STAGE, this, &FrameClip::onStage);
-}
-
-FrameClip::~FrameClip() {
-    App::timer().clearTimer(handlers::CallbackKey::of(this, &FrameClip::step));
-}
+FrameClip::FrameClip(std::optional<std::string> skin) : initSkin_(std::move(skin)) {}
 
 void FrameClip::setSkin(const std::optional<std::string>& v) {
     if (v == skin_) return;
@@ -73,22 +65,6 @@ void FrameClip::setFrame(int v) {
     }
 }
 
-void FrameClip::play() {
-    isPlaying_ = true;
-    setFrame(frame_);
-    if (!isPlaying_) return;
-    App::timer().doLoop(interval_, handlers::CallbackKey::of(this, &FrameClip::step), [this] { step(); });
-}
-
-void FrameClip::step() {
-    setFrame(frame_ + 1);
-}
-
-void FrameClip::stop() {
-    App::timer().clearTimer(handlers::CallbackKey::of(this, &FrameClip::step));
-    isPlaying_ = false;
-}
-
 void FrameClip::playFromTo(std::optional<Target> from, std::optional<Target> to,
                            handlers::HandlerPtr complete) {
     // Without a timeline there is no last frame to aim at: nothing to play.
@@ -104,39 +80,6 @@ void FrameClip::playFromTo(std::optional<Target> from, std::optional<Target> to,
     play();
 }
 
-void FrameClip::gotoAndPlay(int f) {
-    setFrame(f);
-    play();
-}
-
-void FrameClip::gotoAndStop(int f) {
-    stop();
-    setFrame(f);
-}
-
-void FrameClip::setAutoPlay(bool v) {
-    if (v == autoPlay_) return;
-    autoPlay_ = v;
-    if (v)
-        play();
-    else
-        stop();
-}
-
-void FrameClip::setInterval(int ms) {
-    if (ms == interval_) return;
-    interval_ = ms;
-    if (isPlaying_) play();
-}
-
-void FrameClip::onStage(Event& e) {
-    if (e.type() == Event::ADDED_TO_STAGE) {
-        if (autoPlay_) play();
-    } else if (autoStopAtRemoved) {
-        stop();
-    }
-}
-
 void FrameClip::setDataSource(const platform::data::Value& v) {
     if (v.isInt() || v.isString()) {
         Component::setDataSource(v);
@@ -147,22 +90,10 @@ void FrameClip::setDataSource(const platform::data::Value& v) {
 }
 
 const PropertyTable& FrameClip::properties() const {
-    static const PropertyTable t = [] {
-        PropertyTable p(&Component::componentProperties());
-        using T = FrameClip;
-        using platform::data::Value;
-        using utils::PropKind;
-        p.add<T>("skin", PropKind::Text, [](T& c, const Value& v) { c.setSkin(v.asString()); });
-        p.add<T>("frame", PropKind::Int,
-                 [](T& c, const Value& v) { c.setFrame(static_cast<int>(v.asInt())); });
-        p.add<T>("index", PropKind::Int,
-                 [](T& c, const Value& v) { c.setFrame(static_cast<int>(v.asInt())); });
-        p.add<T>("autoPlay", PropKind::Bool, [](T& c, const Value& v) { c.setAutoPlay(v.asBool()); });
-        p.add<T>("autoStopAtRemoved", PropKind::Bool,
-                 [](T& c, const Value& v) { c.autoStopAtRemoved = v.asBool(); });
-        p.add<T>("interval", PropKind::Int,
-                 [](T& c, const Value& v) { c.setInterval(static_cast<int>(v.asInt())); });
-        p.add<T>("isPlaying", PropKind::Bool, [](T& c, const Value& v) { c.setIsPlaying(v.asBool()); });
+    static const PropertyTable t = [this] {
+        PropertyTable p(&ClipBase::properties());
+        p.add<FrameClip>("skin", utils::PropKind::Text,
+                         [](FrameClip& c, const platform::data::Value& v) { c.setSkin(v.asString()); });
         return p;
     }();
     return t;

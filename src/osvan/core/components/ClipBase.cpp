@@ -1,0 +1,85 @@
+#include "osvan/core/components/ClipBase.h"
+
+#include "App.h"
+#include "Config.h"
+
+namespace osvan::core::components {
+
+using platform::events::Event;
+
+ClipBase::ClipBase() : interval_(Config::MOVIE_INTERVAL) {
+    addEventListener(Event::ADDED_TO_STAGE, this, &ClipBase::onStage);
+    addEventListener(Event::REMOVED_FROM_STAGE, this, &ClipBase::onStage);
+}
+
+ClipBase::~ClipBase() {
+    App::timer().clearTimer(handlers::CallbackKey::of(this, &ClipBase::step));
+}
+
+void ClipBase::play() {
+    isPlaying_ = true;
+    setFrame(frame());
+    if (!isPlaying_) return;  // the range was complete at its first frame
+    App::timer().doLoop(interval_, handlers::CallbackKey::of(this, &ClipBase::step), [this] { step(); });
+}
+
+void ClipBase::stop() {
+    App::timer().clearTimer(handlers::CallbackKey::of(this, &ClipBase::step));
+    isPlaying_ = false;
+}
+
+void ClipBase::gotoAndPlay(int f) {
+    setFrame(f);
+    play();
+}
+
+void ClipBase::gotoAndStop(int f) {
+    stop();
+    setFrame(f);
+}
+
+void ClipBase::setAutoPlay(bool v) {
+    if (v == autoPlay_) return;
+    autoPlay_ = v;
+    if (v)
+        play();
+    else
+        stop();
+}
+
+void ClipBase::setInterval(int ms) {
+    if (ms == interval_) return;
+    interval_ = ms;
+    if (isPlaying_) play();
+}
+
+void ClipBase::onStage(Event& e) {
+    if (e.type() == Event::ADDED_TO_STAGE) {
+        if (autoPlay_) play();
+    } else if (autoStopAtRemoved) {
+        stop();
+    }
+}
+
+const PropertyTable& ClipBase::properties() const {
+    static const PropertyTable t = [] {
+        PropertyTable p(&Component::componentProperties());
+        using C = ClipBase;
+        using platform::data::Value;
+        using utils::PropKind;
+        p.add<C>("frame", PropKind::Int,
+                 [](C& c, const Value& v) { c.setFrame(static_cast<int>(v.asInt())); });
+        p.add<C>("index", PropKind::Int,
+                 [](C& c, const Value& v) { c.setFrame(static_cast<int>(v.asInt())); });
+        p.add<C>("autoPlay", PropKind::Bool, [](C& c, const Value& v) { c.setAutoPlay(v.asBool()); });
+        p.add<C>("autoStopAtRemoved", PropKind::Bool,
+                 [](C& c, const Value& v) { c.autoStopAtRemoved = v.asBool(); });
+        p.add<C>("interval", PropKind::Int,
+                 [](C& c, const Value& v) { c.setInterval(static_cast<int>(v.asInt())); });
+        p.add<C>("isPlaying", PropKind::Bool, [](C& c, const Value& v) { c.setIsPlaying(v.asBool()); });
+        return p;
+    }();
+    return t;
+}
+
+}  // namespace osvan::core::components
