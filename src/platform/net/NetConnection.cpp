@@ -11,7 +11,7 @@ namespace platform::net {
 
 using platform::data::Value;
 
-NetConnection::NetConnection(NetService& service) : service_(service) {}
+NetConnection::NetConnection(NetService& service) : service_(service), serviceLife_(service.lifetime()) {}
 
 NetConnection::~NetConnection() {
     close();
@@ -24,8 +24,10 @@ bool NetConnection::connect(const std::string& gateway) {
 }
 
 void NetConnection::close() {
-    for (auto& [id, c] : calls_)
-        service_.cancel(id);
+    if (!serviceLife_.expired()) {
+        for (auto& [id, c] : calls_)
+            service_.cancel(id);
+    }
     calls_.clear();
 }
 

@@ -69,6 +69,7 @@ class NetConnection {
     };
 
     NetService& service_;
+    std::weak_ptr<const void> serviceLife_;
     std::string uri_;
     std::uint32_t nextCall_ = 1;
     std::map<NetService::TransferId, Call> calls_;

@@ -73,9 +73,14 @@ class NetService {
     std::int64_t now() const;
     const NetSettings& settings() const;
 
+    // Expires when the service is destroyed: loaders and connections that outlive it (statics at
+    // exit) then drop their transfers without touching it.
+    std::weak_ptr<const void> lifetime() const { return life_; }
+
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    std::shared_ptr<const void> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace platform::net

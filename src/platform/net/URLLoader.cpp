@@ -14,7 +14,7 @@ void fire(const F& fn, A&&... args) {
 
 }  // namespace
 
-URLLoader::URLLoader(NetService& service) : service_(service) {}
+URLLoader::URLLoader(NetService& service) : service_(service), serviceLife_(service.lifetime()) {}
 
 URLLoader::~URLLoader() {
     close();
@@ -52,7 +52,7 @@ void URLLoader::load(const URLRequest& request) {
 
 void URLLoader::close() {
     if (id_ == 0) return;
-    service_.cancel(id_);
+    if (!serviceLife_.expired()) service_.cancel(id_);
     id_ = 0;
 }
 

@@ -45,6 +45,7 @@ class URLLoader {
 
   private:
     NetService& service_;
+    std::weak_ptr<const void> serviceLife_;
     NetService::TransferId id_ = 0;
     std::vector<std::uint8_t> bytes_;
     std::uint64_t loaded_ = 0;

@@ -1,3 +1,4 @@
+#include "platform/net/NetConnection.h"
 #include "platform/net/URLLoader.h"
 
 #include <gtest/gtest.h>
@@ -394,3 +395,19 @@ TEST_F(LocalFiles, SlowButSteadyIsNeverStalled) {
 }
 
 }  // namespace
+
+// Statics destroyed at exit may outlive the service their loads ran on.
+TEST(ServiceLifetime, LoadersAndConnectionsMayOutliveTheirService) {
+    TempFolder app;
+    nettest::writeFile(app.path() / "a.txt", "in the app");
+    auto service = std::make_unique<NetService>();
+    service->setLocalRoot("app", app.path());
+    URLLoader loader(*service);
+    platform::net::NetConnection conn(*service);
+    ASSERT_TRUE(conn.connect("https://127.0.0.1:1/gateway"));
+    loader.load(URLRequest("a.txt"));
+    conn.call("AppServer.api", platform::net::Responder{}, {});
+    service.reset();
+    loader.close();
+    conn.close();
+}
