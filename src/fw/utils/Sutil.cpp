@@ -10,7 +10,12 @@
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TextFormat.h"
+#include "platform/events/Event.h"
 #include "platform/runtime/DeviceClock.h"
+#include "platform/runtime/SystemMemory.h"
 
 using platform::runtime::DeviceClock;
 
@@ -358,6 +363,51 @@ std::shared_ptr<platform::display::DisplayObject> Sutil::parentApplication() {
 
 void Sutil::setParentApplication(std::shared_ptr<platform::display::DisplayObject> root) {
     rootHolder() = std::move(root);
+}
+
+std::shared_ptr<platform::display::DisplayObject> Sutil::showInfoTool() {
+    using namespace platform::display;
+    auto root = std::dynamic_pointer_cast<DisplayObjectContainer>(parentApplication());
+    if (!root) return nullptr;
+    auto box = std::make_shared<Sprite>();
+    box->graphics().beginFill(0x000000);
+    box->graphics().drawRect(0, 0, 50, 40);
+    box->graphics().endFill();
+    box->setY(50);
+    box->setMouseEnabled(false);
+    auto line = [&](std::uint32_t colour, double y) {
+        auto t = std::make_shared<TextField>();
+        t->setDefaultTextFormat(TextFormat("", 10, colour));
+        t->setSelectable(false);
+        t->setMouseEnabled(false);
+        t->setWidth(50);
+        t->setHeight(20);
+        t->setY(y);
+        box->addChild(t);
+        return t;
+    };
+    auto mem = line(0x00FF00, 0);
+    auto fra = line(0xFF0000, 20);
+    fra->setText("fra=0");
+    struct Count {
+        int frames = 0;
+        double since = 0;
+    };
+    auto count = std::make_shared<Count>();
+    count->since = DeviceClock::nowMilliseconds();
+    box->addEventListener(platform::events::Event::ENTER_FRAME, [mem, fra, count](platform::events::Event&) {
+        const auto mb = platform::runtime::SystemMemory::totalMemory() / (1024 * 1024);
+        mem->setText("mem=" + std::to_string(mb));
+        ++count->frames;
+        const double now = DeviceClock::nowMilliseconds();
+        if (now - count->since >= 1000) {
+            fra->setText("fra=" + std::to_string(count->frames));
+            count->frames = 0;
+            count->since = now;
+        }
+    });
+    root->addChild(box);
+    return box;
 }
 
 }  // namespace fw::utils

@@ -72,6 +72,9 @@ class Sutil {
 
     static std::shared_ptr<platform::display::DisplayObject> parentApplication();
     static void setParentApplication(std::shared_ptr<platform::display::DisplayObject> root);
+    // Debug overlay on parentApplication: resident memory ("mem=", every frame) and frames in the
+    // last second ("fra=", every 1000 ms). Returns the box, or none without a container root.
+    static std::shared_ptr<platform::display::DisplayObject> showInfoTool();
 
   private:
     static std::int64_t costOf(std::string_view cost, const char* key);

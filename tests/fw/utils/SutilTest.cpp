@@ -7,6 +7,8 @@
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/events/Event.h"
 #include "platform/runtime/DeviceClock.h"
 
 using fw::utils::Sutil;
@@ -235,6 +237,37 @@ TEST_F(SutilTest, GreyFilterWeightsEveryChannel) {
     }
     EXPECT_EQ(m[18], 1);
     EXPECT_EQ(Sutil::ShadowMc()->matrix[19], 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SutilTest, InfoToolShowsMemoryEveryFrameAndFramesPerSecond) {
+    using platform::display::TextField;
+    EXPECT_EQ(Sutil::showInfoTool(), nullptr) << "no root to add it to";
+
+    double nowMs = 1000;
+    DeviceClock::setNowMsSource([&] { return nowMs; });
+    auto root = std::make_shared<platform::display::Sprite>();
+    Sutil::setParentApplication(root);
+    auto box = std::dynamic_pointer_cast<platform::display::Sprite>(Sutil::showInfoTool());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->y(), 50);
+    ASSERT_EQ(box->numChildren(), 2);
+    auto mem = std::dynamic_pointer_cast<TextField>(box->getChildAt(0));
+    auto fra = std::dynamic_pointer_cast<TextField>(box->getChildAt(1));
+    platform::events::Event frame(platform::events::Event::ENTER_FRAME);
+    for (int i = 0; i < 3; ++i) {
+        nowMs += 300;
+        box->dispatchEvent(frame);
+    }
+    EXPECT_EQ(mem->text().rfind("mem=", 0), 0u);
+    EXPECT_EQ(fra->text(), "fra=0") << "not a second yet";
+    nowMs += 300;
+    box->dispatchEvent(frame);
+    EXPECT_EQ(fra->text(), "fra=4");
+    Sutil::setParentApplication(nullptr);
 }
 
 }  // namespace
