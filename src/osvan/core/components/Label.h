@@ -101,7 +101,7 @@ class Label : public Component {
     void createChildren() override;
     void constructed() override;
     void changeText();
-    void changeSize();
+    void changeSize() override;
 
   private:
     std::shared_ptr<AutoBitmap> bitmap_;
