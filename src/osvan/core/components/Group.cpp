@@ -47,6 +47,7 @@ void Group::setSelectedIndex(int index) {
     if (auto old = selection()) old->setSelected(false);
     selectedIndex_ = index;
     if (auto now = selection()) now->setSelected(true);
+    selectionMarked();
     sendEvent(platform::events::Event::CHANGE);
     sendEvent(platform::events::Event::SELECT);
     if (selectHandler) selectHandler->executeWith(handlers::HandlerArgs{index});

@@ -29,7 +29,7 @@ class Group : public Box, public editor::core::IItem {
     handlers::HandlerPtr selectHandler;
 
     const std::optional<std::string>& skin() const { return skin_; }
-    void setSkin(const std::optional<std::string>& v);
+    virtual void setSkin(const std::optional<std::string>& v);
     const std::optional<std::string>& labels() const { return labels_; }
     void setLabels(const std::optional<std::string>& v);
     const std::string& direction() const { return direction_; }
@@ -58,7 +58,10 @@ class Group : public Box, public editor::core::IItem {
                                                   const std::string& label) = 0;
     // Gives one item the group's skin and styles.
     virtual void styleItem(Component& item);
-    void removeItemsForLabels();
+    // Clears the children before labels rebuild the items.
+    virtual void removeItemsForLabels();
+    // Runs once the newly selected item, if any, is marked, before the events.
+    virtual void selectionMarked() {}
 
   public:
     // Deferred steps.

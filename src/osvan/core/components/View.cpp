@@ -12,8 +12,10 @@
 #include "osvan/core/components/RadioButton.h"
 #include "osvan/core/components/RadioGroup.h"
 #include "osvan/core/components/SkelvanePlugin.h"
+#include "osvan/core/components/SoundRadioButton.h"
 #include "osvan/core/components/Tab.h"
 #include "osvan/core/components/TabClip.h"
+#include "osvan/core/components/TweenTab.h"
 
 #include <cmath>
 #include <exception>
@@ -54,6 +56,8 @@ std::unordered_map<std::string, View::Factory>& tags() {
         {"Tab", [] { return Component::create<Tab>(); }},
         {"RadioGroup", [] { return Component::create<RadioGroup>(); }},
         {"TabClip", [] { return Component::create<TabClip>(); }},
+        {"TweenTab", [] { return Component::create<TweenTab>(); }},
+        {"SoundRadioButton", [] { return Component::create<SoundRadioButton>(); }},
         {"SkelvanePlugin", [] { return Component::create<SkelvanePlugin>(); }},
     };
     return t;
