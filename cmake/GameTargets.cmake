@@ -36,3 +36,16 @@ function(game_fuzz name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
   set_property(GLOBAL APPEND PROPERTY GAME_FUZZ_TARGETS ${name})
 endfunction()
+
+# game_resource_package(TARGET FOLDER OUTPUT) packs res/FOLDER (its manifest.json and files) into
+# OUTPUT with our own resource-package tool, behind a custom target named TARGET.
+function(game_resource_package target folder output)
+  file(GLOB_RECURSE _assets ${PROJECT_SOURCE_DIR}/res/${folder}/*)
+  get_filename_component(_dir ${output} DIRECTORY)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_dir}
+    COMMAND respack ${PROJECT_SOURCE_DIR}/res/${folder}/manifest.json ${output}
+    DEPENDS respack ${_assets}
+    COMMENT "Packing res/${folder}")
+  add_custom_target(${target} DEPENDS ${output})
+endfunction()
