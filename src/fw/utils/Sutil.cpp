@@ -259,30 +259,7 @@ std::string Sutil::deleteLineBreak(std::string_view text) {
 }
 
 std::string Sutil::escapeHtml(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    return platform::display::TextField::escapeMarkup(text);
 }
 
 std::size_t Sutil::getStrByteLength(std::string_view text) {

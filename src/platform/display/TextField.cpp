@@ -1024,4 +1024,31 @@ void TextField::render(RenderContext& ctx, const Matrix& m, const ColorTransform
     ctx.drawBitmap(*bmp, bmp->rect(), m, ct, false);
 }
 
+std::string TextField::escapeMarkup(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace platform::display

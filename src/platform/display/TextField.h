@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
@@ -33,6 +34,8 @@ class TextField : public DisplayObject {
     // Markup: <font color size face>, <b>, <i>, <u>, <p align>, <br/>, <textformat leading>, entities.
     std::string htmlText() const;
     void setHtmlText(const std::string& markup);
+    // Text made safe to put into markup: & < > " ' become entities, so it shows as written.
+    static std::string escapeMarkup(std::string_view text);
     int length() const { return static_cast<int>(chars_.size()); }
 
     const TextFormat& defaultTextFormat() const { return defaultFormat_; }

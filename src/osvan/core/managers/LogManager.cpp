@@ -31,23 +31,6 @@ std::string hexColour(std::uint32_t c) {
     return buf;
 }
 
-// The console shows markup: the texts of an entry are shown, never read as tags.
-std::string escapeMarkup(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s) {
-        if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '&')
-            out += "&amp;";
-        else
-            out += c;
-    }
-    return out;
-}
-
 }  // namespace
 
 LogManager::LogManager() : enabled(Config::isLog), listenKeys_(Config::isLog) {
@@ -211,9 +194,13 @@ void LogManager::print(std::string_view level, std::string_view reporter,
     lines_.push_back(std::move(line));
 
     if (consoleLines_.size() > kConsoleLimit) consoleLines_.clear();
-    std::string styled = "<p><font color=\"#" + hexColour(colour) + "\">[" + escapeMarkup(stamp) + "][<b>" +
-                         escapeMarkup(level) + "</b>]</font> <font color=\"#EEEEEE\">[" +
-                         escapeMarkup(reporter) + "]" + escapeMarkup(body) + "</font></p>";
+    // The console shows markup: the texts of an entry are shown, never read as tags.
+    std::string styled = "<p><font color=\"#" + hexColour(colour) + "\">[" +
+                         platform::display::TextField::escapeMarkup(stamp) + "][<b>" +
+                         platform::display::TextField::escapeMarkup(level) +
+                         "</b>]</font> <font color=\"#EEEEEE\">[" +
+                         platform::display::TextField::escapeMarkup(reporter) + "]" +
+                         platform::display::TextField::escapeMarkup(body) + "</font></p>";
     consoleLines_.push_back(styled);
     if (shown_ && passes(styled)) {
         messageArea_ += styled;
