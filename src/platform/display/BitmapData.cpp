@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/display/BitmapFilter.h"
 #include "platform/display/DisplayLog.h"
@@ -46,10 +47,68 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
     pixels_.assign(static_cast<std::size_t>(width) * height, fillColor);
 }
 
+namespace {
+
+// The size a picture declares, read from its header before any decoder runs, so that a picture
+// claiming a huge size is refused instead of being decoded row by row. {0, 0} when unknown.
+std::pair<long, long> declaredSize(const std::uint8_t* b, std::size_t n) {
+    auto be16 = [&](std::size_t i) { return static_cast<long>(b[i]) << 8 | b[i + 1]; };
+    auto be32 = [&](std::size_t i) { return be16(i) << 16 | be16(i + 2); };
+    if (n >= 24 && b[0] == 0x89 && b[1] == 'P' && b[12] == 'I' && b[13] == 'H' && b[14] == 'D' &&
+        b[15] == 'R')
+        return {be32(16), be32(20)};
+    if (n >= 10 && b[0] == 'G' && b[1] == 'I' && b[2] == 'F')
+        return {static_cast<long>(b[6]) | static_cast<long>(b[7]) << 8,
+                static_cast<long>(b[8]) | static_cast<long>(b[9]) << 8};
+    if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
+        for (std::size_t i = 2; i + 9 < n;) {
+            if (b[i] != 0xFF) return {0, 0};
+            std::uint8_t m = b[i + 1];
+            if (m == 0xFF) {
+                ++i;
+                continue;
+            }
+            bool frame = m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
+            if (frame) return {be16(i + 7), be16(i + 5)};
+            if (m == 0xD8 || (m >= 0xD0 && m <= 0xD7) || m == 0x01) {
+                i += 2;
+                continue;
+            }
+            i += 2 + static_cast<std::size_t>(be16(i + 2));
+        }
+    }
+    return {0, 0};
+}
+
+// A PNG whose chunks run past its bytes or that lacks its end chunk is refused before the
+// decoder sees it: some such pictures make the decoder spin instead of failing.
+bool wholePng(const std::uint8_t* b, std::size_t n) {
+    if (n < 8 || b[0] != 0x89 || b[1] != 'P') return true;  // not a PNG: other checks apply
+    for (std::size_t i = 8; i + 12 <= n;) {
+        std::size_t len = static_cast<std::size_t>(b[i]) << 24 | static_cast<std::size_t>(b[i + 1]) << 16 |
+                          static_cast<std::size_t>(b[i + 2]) << 8 | b[i + 3];
+        if (len > n - i - 12) return false;
+        if (b[i + 4] == 'I' && b[i + 5] == 'E' && b[i + 6] == 'N' && b[i + 7] == 'D') return true;
+        i += 12 + len;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::shared_ptr<BitmapData> BitmapData::decode(const std::uint8_t* bytes, std::size_t size,
                                                const std::string& what) {
     if (!bytes || size == 0 || size > 0x7fffffff) {
         DisplayLog::error("cannot decode " + what + ": no data");
+        return nullptr;
+    }
+    if (auto [w, h] = declaredSize(bytes, size); w > kMaxSide || h > kMaxSide || w * h > kMaxPixels) {
+        DisplayLog::error("cannot decode " + what + ": size " + std::to_string(w) + "x" + std::to_string(h) +
+                          " is too large");
+        return nullptr;
+    }
+    if (!wholePng(bytes, size)) {
+        DisplayLog::error("cannot decode " + what + ": truncated PNG");
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));

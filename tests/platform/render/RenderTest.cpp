@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -400,4 +402,22 @@ TEST_F(Screen, VectorFillsHolesGradientsLinesAndTiles) {
     ASSERT_TRUE(raster);
     EXPECT_LE(long(raster->width()) * raster->height(), 4L * 1024 * 1024 + 8192);
     EXPECT_GE(area.width, 30000);
+}
+
+// Pictures are refused on what their header and chunks say, before any decoder runs: a cut-off
+// PNG could make the decoder spin, and a huge declared size would be decoded row by row.
+TEST(PictureChecks, CutOrOversizedPicturesAreRefusedBeforeDecoding) {
+    std::ifstream in(GAME_SOURCE_DIR "/res/demo/beast0.png", std::ios::binary);
+    std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(png.size(), 60u);
+    DisplayLog::setSink([](DisplayLog::Level, const std::string&) {});
+    EXPECT_NE(BitmapData::decode(png.data(), png.size(), "whole.png"), nullptr);
+    EXPECT_EQ(BitmapData::decode(png.data(), png.size() - 13, "cut.png"), nullptr);
+    std::vector<std::uint8_t> huge = png;
+    huge[16] = 0x00, huge[17] = 0x00, huge[18] = 0x30, huge[19] = 0x00;  // width 12288
+    EXPECT_EQ(BitmapData::decode(huge.data(), huge.size(), "huge.png"), nullptr);
+    const std::uint8_t gif[] = {'G',  'I',  'F',  '8', '9', 'a', 0x00,
+                                0x20, 0x00, 0x20, 0,   0,   0};  // 8192 x 8192
+    EXPECT_EQ(BitmapData::decode(gif, sizeof gif, "huge.gif"), nullptr);
+    DisplayLog::setSink(nullptr);
 }
