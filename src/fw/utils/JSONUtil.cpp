@@ -25,6 +25,94 @@ Value revive(const Value& holder, const std::string& key, const JSONUtil::Revive
     return reviver(key, v);
 }
 
+// The value to write under key after the replacer, members replaced before their own
+// members as standard JSON writing does. Shared lists and objects are copied, never changed.
+void checkDepth(int depth) {
+    if (depth > Json::kMaxDepth)
+        throw platform::data::JsonError("JSON: nesting deeper than " + std::to_string(Json::kMaxDepth));
+}
+
+Value replaced(const std::string& key, const Value& value, const JSONUtil::Replacer& replacer, int depth) {
+    checkDepth(depth);
+    Value v = replacer.transform() ? replacer.transform()(key, value) : value;
+    if (v.isArray()) {
+        Value out = Value::array();
+        const auto& items = v.asArray();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            Value e = replaced(std::to_string(i), items[i], replacer, depth + 1);
+            out.push(e.isUndefined() ? Value::null() : e);
+        }
+        return out;
+    }
+    if (v.isObject()) {
+        Value out = Value::object();
+        auto member = [&](const std::string& k, const Value& m) {
+            Value r = replaced(k, m, replacer, depth + 1);
+            if (!r.isUndefined()) out.set(k, r);
+        };
+        if (replacer.keys()) {
+            for (const auto& k : *replacer.keys())
+                if (const Value* m = v.asObject().get(k); m && !out.has(k)) member(k, *m);
+        } else {
+            for (const auto& [k, m] : v.asObject().members())
+                member(k, m);
+        }
+        return out;
+    }
+    return v;
+}
+
+std::string gapOf(const Value& space) {
+    if (space.isNumber()) {
+        const double n = space.asNumber();
+        return std::string(n >= 10 ? 10 : n >= 1 ? static_cast<std::size_t>(n) : 0, ' ');
+    }
+    if (!space.isString()) return "";
+    // The first 10 characters, not bytes, so a Chinese gap is not cut inside a character.
+    const std::string& s = space.asString();
+    std::size_t end = 0;
+    for (int chars = 0; end < s.size() && chars < 10; ++chars)
+        do
+            ++end;
+        while (end < s.size() && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80);
+    return s.substr(0, end);
+}
+
+// Indented writing; scalars and keys go through the plain writer so both forms agree.
+void writeIndented(std::string& out, const Value& v, const std::string& gap, const std::string& indent,
+                   int depth) {
+    checkDepth(depth);
+    const bool list = v.isArray();
+    if (!list && !v.isObject()) {
+        out += Json::stringify(v);
+        return;
+    }
+    const std::string inner = indent + gap;
+    bool first = true;
+    auto open = [&] {
+        out += first ? "\n" : ",\n";
+        out += inner;
+        first = false;
+    };
+    out += list ? '[' : '{';
+    if (list) {
+        for (const auto& e : v.asArray()) {
+            open();
+            writeIndented(out, e, gap, inner, depth + 1);
+        }
+    } else {
+        for (const auto& [k, m] : v.asObject().members()) {
+            if (m.isUndefined()) continue;
+            open();
+            out += Json::stringify(Value(k));
+            out += ": ";
+            writeIndented(out, m, gap, inner, depth + 1);
+        }
+    }
+    if (!first) out += "\n" + indent;
+    out += list ? ']' : '}';
+}
+
 }  // namespace
 
 Value JSONUtil::decode(std::string_view text, bool /*strict*/, const Reviver& reviver) {
@@ -34,8 +122,14 @@ Value JSONUtil::decode(std::string_view text, bool /*strict*/, const Reviver& re
     return revive(root, "", reviver);
 }
 
-std::string JSONUtil::encode(const Value& value) {
-    return Json::stringify(value);
+std::string JSONUtil::encode(const Value& value, const Replacer& replacer, const Value& space) {
+    const std::string gap = gapOf(space);
+    if (replacer.empty() && gap.empty()) return Json::stringify(value);
+    const Value v = replacer.empty() ? value : replaced("", value, replacer, 0);
+    if (gap.empty()) return Json::stringify(v);
+    std::string out;
+    writeIndented(out, v, gap, "", 0);
+    return out;
 }
 
 Value JSONUtil::toArray(const Value& source) {

@@ -2,8 +2,10 @@
 // JSON text to and from the game's dynamic values.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -22,11 +24,40 @@ class JSONUtil {
     // Throws platform::data::JsonError on malformed text. The strict flag has no effect.
     static platform::data::Value decode(std::string_view text, bool strict = true,
                                         const Reviver& reviver = {});
-    static std::string encode(const platform::data::Value& value);
+    // A function (key, value) -> value, or the list of member names to keep, as standard JSON
+    // writing takes them. A function sees "" with the whole value first, then each member before
+    // its own members; undefined drops an object member and writes null in a list.
+    class Replacer {
+      public:
+        using Transform = Reviver;
+        Replacer() = default;
+        Replacer(std::nullptr_t) {}
+        template <class F>
+        requires std::is_invocable_r_v<platform::data::Value, F, const std::string&,
+                                       const platform::data::Value&>
+        Replacer(F transform) : transform_(std::move(transform)) {}
+        // Objects at every depth write only these members, in this order.
+        Replacer(std::vector<std::string> keys) : keys_(std::move(keys)) {}
+
+        bool empty() const { return !transform_ && !keys_; }
+        const Transform& transform() const { return transform_; }
+        const std::optional<std::vector<std::string>>& keys() const { return keys_; }
+
+      private:
+        Transform transform_;
+        std::optional<std::vector<std::string>> keys_;
+    };
+
+    // Space as in standard JSON writing: a number gives that many blanks (at most 10), a text its
+    // first 10 characters; anything else, 0 or "" writes everything on one line.
+    static std::string encode(const platform::data::Value& value, const Replacer& replacer = {},
+                              const platform::data::Value& space = {});
     // A record as the object of its declared fields, in table order.
     template <class R>
-    static std::string encode(const R& record) {
-        return encode(R::fields().toValue(record));
+    requires requires { R::fields(); }
+    static std::string encode(const R& record, const Replacer& replacer = {},
+                              const platform::data::Value& space = {}) {
+        return encode(R::fields().toValue(record), replacer, space);
     }
 
     // Without a record class: nil gives [], a list is returned itself, anything else is wrapped.

@@ -96,6 +96,15 @@ std::string activeFormat(double time, std::string_view format, const DateParts& 
     return out;
 }
 
+// "$1" is only the first placeholder when no digit follows: "$10" is the tenth.
+std::size_t findPlaceholder(const std::string& text, const std::string& key, std::size_t from) {
+    for (std::size_t at = text.find(key, from); at != std::string::npos; at = text.find(key, at + 1)) {
+        const std::size_t end = at + key.size();
+        if (end == text.size() || text[end] < '0' || text[end] > '9') return at;
+    }
+    return std::string::npos;
+}
+
 }  // namespace
 
 std::string Sutil::turnTimeToStr(double seconds) {
@@ -224,12 +233,12 @@ std::string Sutil::repleaseTxt(const std::optional<std::string>& source,
         const auto& a = args[n - 1];
         const std::string text = a.isNil() ? "null" : a.toString();
         // An argument holding its own placeholder would be filled again and again.
-        if (text.find(key) != std::string::npos) continue;
+        if (findPlaceholder(text, key, 0) != std::string::npos) continue;
         // Always the first occurrence: an inserted text may complete a placeholder with the
         // "$" just before it, so the search resumes where such a one could start.
         std::size_t from = 0;
         std::size_t at;
-        while ((at = out.find(key, from)) != std::string::npos) {
+        while ((at = findPlaceholder(out, key, from)) != std::string::npos) {
             out.replace(at, key.size(), text);
             from = at >= key.size() - 1 ? at - (key.size() - 1) : 0;
         }
@@ -277,9 +286,10 @@ std::int64_t Sutil::costOf(std::string_view cost, const char* key) {
         return 0;  // the configuration always sends object text; anything else is worth nothing
     }
     if (!v.isObject()) return 0;
+    // The configuration writes its amounts as text ("50000"); unreadable text is worth nothing.
     const auto& member = v[key];
-    if (!member.isNumber()) return 0;
-    return whole(member.asNumber());
+    if (!member.isNumber() && !member.isString()) return 0;
+    return whole(member.toNumber());
 }
 
 std::int64_t Sutil::getGold(std::string_view cost) {

@@ -40,7 +40,8 @@ class Sutil {
     static std::string getHabitatTipChineseNum(double value);
 
     // Fills "$1", "$2", ... with the arguments; a nil argument reads "null"; placeholders beyond
-    // the arguments stay; no template gives "".
+    // the arguments stay; no template gives "". A placeholder is "$" with its whole number, so
+    // "$1" does not take the start of "$10" (the tenth stays when there are fewer arguments).
     static std::string repleaseTxt(const std::optional<std::string>& source,
                                    const std::vector<platform::data::Value>& args);
     // The text in an HTML font tag: colour as "#" and lower-case hex without leading zeros,
@@ -52,7 +53,8 @@ class Sutil {
     // Bytes of the text in GBK: one for ASCII, two for every other character.
     static std::size_t getStrByteLength(std::string_view text);
 
-    // Gold ("g") and diamonds ("c") of a JSON cost text; absent, not a number or not JSON: 0.
+    // Gold ("g") and diamonds ("c") of a JSON cost text, written as a number or as numeric text;
+    // absent, not numeric or not JSON: 0.
     static std::int64_t getGold(std::string_view cost);
     static std::int64_t getGem(std::string_view cost);
 

@@ -5,297 +5,303 @@
 #include <utility>
 #include <vector>
 
+#include "me/rpc/CodeList.h"
+
+#define ME_RPC_CMD_CODES(X)                            \
+    X(cmd_user_getzonelist, 6000)                      \
+    X(cmd_user_loginuserinfo, 6001)                    \
+    X(cmd_user_gameconstinfo, 6002)                    \
+    X(cmd_user_acceptcontidaysgift, 6003)              \
+    X(cmd_user_settutorialcompleted, 6004)             \
+    X(cmd_user_getPlayerLoginInfoBySerialNum, 6005)    \
+    X(cmd_user_RegisterNewRole, 6006)                  \
+    X(cmd_user_ChangeUserName, 6007)                   \
+    X(cmd_user_ChangeUserHeadImg, 6008)                \
+    X(cmd_home_HomeRegisterOrChangeName, 6009)         \
+    X(cmd_user_TriggerGuideIndex, 6010)                \
+    X(cmd_user_TriggerGuideStep, 6011)                 \
+    X(cmd_user_bindmobile_getValicode, 6012)           \
+    X(cmd_user_bindmobile_Verify, 6013)                \
+    X(cmd_user_bindmobile_unbind, 6014)                \
+    X(cmd_user_unregister_and_deleteAccountData, 6015) \
+    X(cmd_build_put, 6101)                             \
+    X(cmd_build_move, 6102)                            \
+    X(cmd_build_add, 6103)                             \
+    X(cmd_build_removeblock, 6104)                     \
+    X(cmd_build_sel, 6105)                             \
+    X(cmd_build_collect, 6106)                         \
+    X(cmd_build_plantfood, 6107)                       \
+    X(cmd_build_speedupcollect, 6108)                  \
+    X(cmd_build_speedupbuilding, 6109)                 \
+    X(cmd_build_upgrade, 6110)                         \
+    X(cmd_build_activate, 6111)                        \
+    X(cmd_build_drawZumbraManualReward, 6112)          \
+    X(cmd_danyao_jiaoguan, 6113)                       \
+    X(cmd_build_liandanlu, 6114)                       \
+    X(cmd_build_durabilityrepair, 6115)                \
+    X(cmd_store_usedDanJing, 6116)                     \
+    X(cmd_build_oneplantfood, 6117)                    \
+    X(cmd_zumbra_petBloodGain, 6118)                   \
+    X(cmd_build_plantZuowu, 6119)                      \
+    X(cmd_build_plantZuowuJiasu, 6120)                 \
+    X(cmd_build_plantZuowuShouhuo, 6121)               \
+    X(cmd_build_chain, 6122)                           \
+    X(cmd_build_unchain, 6123)                         \
+    X(cmd_build_buildRank, 6124)                       \
+    X(cmd_build_buildEvery, 6125)                      \
+    X(cmd_zumbra_breed, 6201)                          \
+    X(cmd_zumbra_feed, 6202)                           \
+    X(cmd_zumbra_evolution, 6203)                      \
+    X(cmd_zumbra_move, 6204)                           \
+    X(cmd_zumbra_moveegg, 6205)                        \
+    X(cmd_zumbra_lastbreedinfo, 6206)                  \
+    X(cmd_zumbra_resolve, 6207)                        \
+    X(cmd_zumbra_continuousBreed, 6208)                \
+    X(cmd_zumbra_chargestar, 6209)                     \
+    X(cmd_zumbra_menu_attrabute_change, 6210)          \
+    X(cmd_zumbra_menu_starsuit_chane, 6211)            \
+    X(cmd_zumbra_recoverstar, 6212)                    \
+    X(cmd_zumbra_exchangepreciouspet, 6213)            \
+    X(cmd_zumbra_quickBreed, 6214)                     \
+    X(cmd_zumbra_usedanyao, 6215)                      \
+    X(cmd_zumbra_flyup, 6216)                          \
+    X(cmd_zumbra_break, 6217)                          \
+    X(cmd_zumbra_categoryup, 6218)                     \
+    X(cmd_zumbra_awake, 6219)                          \
+    X(cmd_zumbra_inherited, 6220)                      \
+    X(cmd_zumbra_open_luckybox, 6221)                  \
+    X(cmd_zumbra_open_streng, 6222)                    \
+    X(cmd_zumbra_historybreedinfo, 6223)               \
+    X(cmd_zumbra_fastBreed, 6224)                      \
+    X(cmd_zumbra_continueBreed, 6225)                  \
+    X(cmd_friend_getappfriends, 6301)                  \
+    X(cmd_friend_getappfriendinfos, 6302)              \
+    X(cmd_friend_visitappfriend, 6303)                 \
+    X(cmd_friend_getappfriendgift, 6304)               \
+    X(cmd_friend_gobackhome, 6305)                     \
+    X(cmd_store_put, 6401)                             \
+    X(cmd_store_sell, 6402)                            \
+    X(cmd_store_sellfromstore, 6403)                   \
+    X(cmd_store_use, 6404)                             \
+    X(cmd_store_refresh, 6405)                         \
+    X(cmd_store_use_adultpet, 6406)                    \
+    X(cmd_store_use_peiyushu, 6409)                    \
+    X(cmd_store_use_zhongzhishu, 6410)                 \
+    X(cmd_store_clearOverTimeStone, 6411)              \
+    X(cmd_shop_buybuild, 6501)                         \
+    X(cmd_shop_buyzumbra, 6502)                        \
+    X(cmd_shop_buyisland, 6503)                        \
+    X(cmd_shop_buynpcfriend, 6504)                     \
+    X(cmd_shop_exchangeitem, 6505)                     \
+    X(cmd_shop_exchangeRechar, 6506)                   \
+    X(cmd_shop_getLimitShopCache, 6507)                \
+    X(cmd_shop_buyLimitShopItem, 6508)                 \
+    X(cmd_shop_buyGiftShopItem, 6509)                  \
+    X(cmd_interact_sendrequest, 6601)                  \
+    X(cmd_interact_sendgift, 6602)                     \
+    X(cmd_interact_acceptmsg, 6603)                    \
+    X(cmd_interact_ignoremsg, 6604)                    \
+    X(cmd_interact_acceptinvitegift, 6605)             \
+    X(cmd_interact_getinteractinfo, 6606)              \
+    X(cmd_interact_getmessagequeue, 6607)              \
+    X(cmd_interact_getbuildfriendinfo, 6608)           \
+    X(cmd_interact_getinvitefriendlist, 6609)          \
+    X(cmd_interact_sendinvite, 6610)                   \
+    X(cmd_interact_sendshare, 6611)                    \
+    X(cmd_interact_acceptmarketgift, 6612)             \
+    X(cmd_interact_beginmarketcollect, 6613)           \
+    X(cmd_interact_getinvitegift, 6614)                \
+    X(cmd_interact_getinvitesucceedgift, 6615)         \
+    X(cmd_interact_getVisitMessageQueue, 6616)         \
+    X(cmd_interact_sendcallback, 6617)                 \
+    X(cmd_interact_sendpk, 6618)                       \
+    X(cmd_interact_sendshow, 6619)                     \
+    X(cmd_interact_getmailqueue, 6620)                 \
+    X(cmd_interact_receivemail, 6621)                  \
+    X(cmd_interact_deletemail, 6622)                   \
+    X(cmd_interact_getcallbackgift, 6623)              \
+    X(cmd_interact_sneakinto_main, 6630)               \
+    X(cmd_interact_sneakinto_refreshPlayerList, 6631)  \
+    X(cmd_interact_sneakinto_updateSneakArmy, 6632)    \
+    X(cmd_interact_sneakinto_updateGuardArmy, 6633)    \
+    X(cmd_interact_sneakinto_sneakinto, 6634)          \
+    X(cmd_interact_sneakinto_stealfood, 6635)          \
+    X(cmd_interact_sneakinto_buySneakCount, 6636)      \
+    X(cmd_interact_sneakinto_buyArmyCount, 6637)       \
+    X(cmd_interact_sneakinto_normalFight, 6638)        \
+    X(cmd_interact_sneakinto_getRobberMessage, 6639)   \
+    X(cmd_active_getpacket, 6701)                      \
+    X(cmd_active_drawonlinegift, 6702)                 \
+    X(cmd_active_getlottery, 6703)                     \
+    X(cmd_active_getlottery2, 6704)                    \
+    X(cmd_active_checkin, 6705)                        \
+    X(cmd_active_getcheckingift, 6706)                 \
+    X(cmd_active_NewerGuideCompleteGift, 6707)         \
+    X(cmd_active_getlottery3, 6708)                    \
+    X(cmd_active_getlottery4, 6709)                    \
+    X(cmd_active_lottery_makeupCards, 6710)            \
+    X(cmd_active_Lottery_turnOverCard, 6711)           \
+    X(cmd_active_LeavingReturnCode, 6712)              \
+    X(cmd_active_getNewerContinuous7Gift, 6713)        \
+    X(cmd_active_drawGiftWithCode, 6714)               \
+    X(cmd_active_rechargeGiftMain, 6715)               \
+    X(cmd_active_rechargeGiftReward, 6716)             \
+    X(cmd_active_DuanwuLottery_main, 6717)             \
+    X(cmd_active_DuanwuLottery_getLvReward, 6718)      \
+    X(cmd_active_getReturnCodeReward, 6719)            \
+    X(cmd_active_dailyRechargeGiftMain, 6720)          \
+    X(cmd_active_dailyRechargeGiftReward, 6721)        \
+    X(cmd_active_getlottery5, 6722)                    \
+    X(cmd_active_everyDaySignIn, 6723)                 \
+    X(cmd_achievement_reward, 6724)                    \
+    X(cmd_active_everyDayRetroactive, 6726)            \
+    X(cmd_active_SevenDayLoginactive, 6727)            \
+    X(cmd_active_SevenDayLeijiJine, 6728)              \
+    X(cmd_active_SevenDayLeijiactive, 6729)            \
+    X(cmd_active_SevenDayRetroactive, 6730)            \
+    X(cmd_active_SevenDayOtherGet, 6731)               \
+    X(cmd_active_DuanwuLottery_getCurrentRank, 6732)   \
+    X(cmd_active_DuanwuLottery_getLastRank, 6733)      \
+    X(cmd_active_Dandan_mainjiemian, 6734)             \
+    X(cmd_active_duihuanfuyuanshi, 6735)               \
+    X(cmd_home_SameLevelRank, 6736)                    \
+    X(cmd_home_LocalServerRank, 6737)                  \
+    X(cmd_home_AllServerRank, 6738)                    \
+    X(cmd_home_Worship, 6739)                          \
+    X(cmd_active_plantrank, 6740)                      \
+    X(cmd_active_plantranklast, 6741)                  \
+    X(cmd_active_plantrankevery, 6742)                 \
+    X(cmd_active_danwangrank, 6743)                    \
+    X(cmd_active_danwangranklast, 6744)                \
+    X(cmd_active_danwangrankevery, 6745)               \
+    X(cmd_active_danwangworship, 6746)                 \
+    X(cmd_active_userDanWangScore, 6747)               \
+    X(cmd_active_danBuyTicket, 6748)                   \
+    X(cmd_active_lottery_new_buyTicket, 6749)          \
+    X(cmd_fight_arenasfight, 6801)                     \
+    X(cmd_fight_matchfight, 6802)                      \
+    X(cmd_fight_matchrefresh, 6803)                    \
+    X(cmd_fight_matchlook, 6804)                       \
+    X(cmd_fight_rankfight, 6805)                       \
+    X(cmd_fight_rankmain, 6806)                        \
+    X(cmd_fight_rankmsgqueue, 6807)                    \
+    X(cmd_fight_rankbuycount, 6808)                    \
+    X(cmd_fight_updatearmy, 6809)                      \
+    X(cmd_fight_rank_updatearmy, 6810)                 \
+    X(cmd_fight_ranklooknine, 6811)                    \
+    X(cmd_fight_rankfightnine, 6812)                   \
+    X(cmd_fight_pkfight, 6813)                         \
+    X(cmd_fight_arenasbuypower, 6814)                  \
+    X(cmd_fight_king_enroll, 6815)                     \
+    X(cmd_fight_king_main, 6816)                       \
+    X(cmd_fight_king_watch, 6817)                      \
+    X(cmd_fight_king_history, 6818)                    \
+    X(cmd_fight_superking_reward, 6819)                \
+    X(cmd_fight_superking_main, 6820)                  \
+    X(cmd_fight_superking_watch, 6821)                 \
+    X(cmd_fight_superking_history, 6822)               \
+    X(cmd_fight_king_quryResultByIndex, 6823)          \
+    X(cmd_fight_arenasSweepFight, 6824)                \
+    X(cmd_fight_king_queryByDay, 6825)                 \
+    X(cmd_fight_power_recover, 6826)                   \
+    X(cmd_fight_Result, 6827)                          \
+    X(cmd_fight_expansion_updatearmy, 6831)            \
+    X(cmd_fight_expansionfight, 6832)                  \
+    X(cmd_fight_expansionResult, 6833)                 \
+    X(cmd_system_getsysmessage, 6901)                  \
+    X(cmd_system_logreport, 6902)                      \
+    X(cmd_system_clienttick, 6903)                     \
+    X(cmd_system_userSendsysmessage, 6904)             \
+    X(cmd_mini_smashgoldegg, 7101)                     \
+    X(cmd_mini_maingoldegg, 7102)                      \
+    X(cmd_mini_getgoldeggreward, 7103)                 \
+    X(cmd_mini_getlastrank, 7104)                      \
+    X(cmd_stone_leveluphole, 7201)                     \
+    X(cmd_stone_attachstone, 7202)                     \
+    X(cmd_stone_detachstone, 7203)                     \
+    X(cmd_stone_combinestone, 7204)                    \
+    X(cmd_stone_battlemain, 7205)                      \
+    X(cmd_stone_battlerank, 7206)                      \
+    X(cmd_stone_battlefight, 7207)                     \
+    X(cmd_stone_battlerefresh, 7208)                   \
+    X(cmd_stone_battlelook, 7209)                      \
+    X(cmd_stone_battlerwardmain, 7210)                 \
+    X(cmd_stone_battlereward, 7211)                    \
+    X(cmd_guild_getList, 7301)                         \
+    X(cmd_guild_apply, 7302)                           \
+    X(cmd_guild_approve, 7303)                         \
+    X(cmd_guild_create, 7304)                          \
+    X(cmd_guild_invite, 7305)                          \
+    X(cmd_guild_confimIn, 7306)                        \
+    X(cmd_guild_fireMember, 7307)                      \
+    X(cmd_guild_dismiss, 7308)                         \
+    X(cmd_guild_leaveMessage, 7309)                    \
+    X(cmd_guild_donate, 7310)                          \
+    X(cmd_guild_lottery, 7311)                         \
+    X(cmd_guild_waterTree, 7312)                       \
+    X(cmd_guild_getJournal, 7313)                      \
+    X(cmd_guild_getRank, 7314)                         \
+    X(cmd_guild_modifyDeclare, 7315)                   \
+    X(cmd_guild_quit, 7316)                            \
+    X(cmd_guild_getApplyList, 7317)                    \
+    X(cmd_guild_getUserGuildInfo, 7318)                \
+    X(cmd_guild_getGuildMembers, 7319)                 \
+    X(cmd_guild_searchGuildByID, 7320)                 \
+    X(cmd_guild_getMessageBoard, 7321)                 \
+    X(cmd_guild_transferChair, 7322)                   \
+    X(cmd_guild_GetGuildInfo, 7323)                    \
+    X(cmd_guild_SpeedUpDonateCoolingdown, 7324)        \
+    X(cmd_guild_GatherTree, 7325)                      \
+    X(cmd_guild_ModifyGuildName, 7326)                 \
+    X(cmd_guild_GetRecommendationData, 7327)           \
+    X(cmd_guild_Recommend, 7328)                       \
+    X(cmd_guild_EnableQuickIn, 7329)                   \
+    X(cmd_guild_QuickIn, 7330)                         \
+    X(cmd_guild_LottertyMain, 7331)                    \
+    X(cmd_guild_LottertyRefreshRewardItems, 7332)      \
+    X(cmd_guild_setGuildViceChairMan, 7333)            \
+    X(cmd_guild_watchFightHistory, 7334)               \
+    X(cmd_fight_sainttree_main, 7335)                  \
+    X(cmd_fight_sainttree_fight, 7336)                 \
+    X(cmd_guild_CreateGroup, 7341)                     \
+    X(cmd_guild_JoinGroup, 7342)                       \
+    X(cmd_guild_QuitGroup, 7343)                       \
+    X(cmd_guild_unbind, 7344)                          \
+    X(cmd_guild_fight_maininfo, 7351)                  \
+    X(cmd_guild_fight_bidreshole, 7352)                \
+    X(cmd_guild_fight_applyfight, 7353)                \
+    X(cmd_guild_fight_watchguildfight, 7354)           \
+    X(cmd_guild_fight_getresreward, 7355)              \
+    X(cmd_guild_fight_getfightinfo, 7356)              \
+    X(cmd_guild_fight_useresreward, 7357)              \
+    X(cmd_segment_rebirth, 7400)                       \
+    X(cmd_goals_getreward, 7501)                       \
+    X(cmd_goalsdaily_getreward, 7502)                  \
+    X(cmd_achievement_getinfo, 7600)                   \
+    X(cmd_playerauction_main, 7601)                    \
+    X(cmd_playerauction_senditem, 7602)                \
+    X(cmd_playerauction_biditem, 7603)                 \
+    X(cmd_officialauction_main, 7604)                  \
+    X(cmd_officialauction_biditem, 7605)               \
+    X(cmd_playerauction_bidrecord, 7606)               \
+    X(cmd_playerauction_selfauction, 7607)             \
+    X(cmd_pay_buygoods, 8801)                          \
+    X(cmd_pay_getfirstpaygift, 8802)                   \
+    X(cmd_pay_getvipnewergift, 8803)                   \
+    X(cmd_pay_getvipdaygift, 8804)                     \
+    X(cmd_pay_getvipopengift, 8805)                    \
+    X(cmd_pay_confirmdelivery, 8806)                   \
+    X(cmd_mpya_pay, 8807)                              \
+    X(cmd_mpay_get_balance, 8808)
+
 namespace me::rpc {
 
 struct CmdCode {
-    static constexpr std::uint32_t cmd_user_getzonelist = 6000;
-    static constexpr std::uint32_t cmd_user_loginuserinfo = 6001;
-    static constexpr std::uint32_t cmd_user_gameconstinfo = 6002;
-    static constexpr std::uint32_t cmd_user_acceptcontidaysgift = 6003;
-    static constexpr std::uint32_t cmd_user_settutorialcompleted = 6004;
-    static constexpr std::uint32_t cmd_user_getPlayerLoginInfoBySerialNum = 6005;
-    static constexpr std::uint32_t cmd_user_RegisterNewRole = 6006;
-    static constexpr std::uint32_t cmd_user_ChangeUserName = 6007;
-    static constexpr std::uint32_t cmd_user_ChangeUserHeadImg = 6008;
-    static constexpr std::uint32_t cmd_home_HomeRegisterOrChangeName = 6009;
-    static constexpr std::uint32_t cmd_user_TriggerGuideIndex = 6010;
-    static constexpr std::uint32_t cmd_user_TriggerGuideStep = 6011;
-    static constexpr std::uint32_t cmd_user_bindmobile_getValicode = 6012;
-    static constexpr std::uint32_t cmd_user_bindmobile_Verify = 6013;
-    static constexpr std::uint32_t cmd_user_bindmobile_unbind = 6014;
-    static constexpr std::uint32_t cmd_user_unregister_and_deleteAccountData = 6015;
-    static constexpr std::uint32_t cmd_build_put = 6101;
-    static constexpr std::uint32_t cmd_build_move = 6102;
-    static constexpr std::uint32_t cmd_build_add = 6103;
-    static constexpr std::uint32_t cmd_build_removeblock = 6104;
-    static constexpr std::uint32_t cmd_build_sel = 6105;
-    static constexpr std::uint32_t cmd_build_collect = 6106;
-    static constexpr std::uint32_t cmd_build_plantfood = 6107;
-    static constexpr std::uint32_t cmd_build_speedupcollect = 6108;
-    static constexpr std::uint32_t cmd_build_speedupbuilding = 6109;
-    static constexpr std::uint32_t cmd_build_upgrade = 6110;
-    static constexpr std::uint32_t cmd_build_activate = 6111;
-    static constexpr std::uint32_t cmd_build_drawZumbraManualReward = 6112;
-    static constexpr std::uint32_t cmd_danyao_jiaoguan = 6113;
-    static constexpr std::uint32_t cmd_build_liandanlu = 6114;
-    static constexpr std::uint32_t cmd_build_durabilityrepair = 6115;
-    static constexpr std::uint32_t cmd_store_usedDanJing = 6116;
-    static constexpr std::uint32_t cmd_build_oneplantfood = 6117;
-    static constexpr std::uint32_t cmd_zumbra_petBloodGain = 6118;
-    static constexpr std::uint32_t cmd_build_plantZuowu = 6119;
-    static constexpr std::uint32_t cmd_build_plantZuowuJiasu = 6120;
-    static constexpr std::uint32_t cmd_build_plantZuowuShouhuo = 6121;
-    static constexpr std::uint32_t cmd_build_chain = 6122;
-    static constexpr std::uint32_t cmd_build_unchain = 6123;
-    static constexpr std::uint32_t cmd_build_buildRank = 6124;
-    static constexpr std::uint32_t cmd_build_buildEvery = 6125;
-    static constexpr std::uint32_t cmd_zumbra_breed = 6201;
-    static constexpr std::uint32_t cmd_zumbra_feed = 6202;
-    static constexpr std::uint32_t cmd_zumbra_evolution = 6203;
-    static constexpr std::uint32_t cmd_zumbra_move = 6204;
-    static constexpr std::uint32_t cmd_zumbra_moveegg = 6205;
-    static constexpr std::uint32_t cmd_zumbra_lastbreedinfo = 6206;
-    static constexpr std::uint32_t cmd_zumbra_resolve = 6207;
-    static constexpr std::uint32_t cmd_zumbra_continuousBreed = 6208;
-    static constexpr std::uint32_t cmd_zumbra_chargestar = 6209;
-    static constexpr std::uint32_t cmd_zumbra_menu_attrabute_change = 6210;
-    static constexpr std::uint32_t cmd_zumbra_menu_starsuit_chane = 6211;
-    static constexpr std::uint32_t cmd_zumbra_recoverstar = 6212;
-    static constexpr std::uint32_t cmd_zumbra_exchangepreciouspet = 6213;
-    static constexpr std::uint32_t cmd_zumbra_quickBreed = 6214;
-    static constexpr std::uint32_t cmd_zumbra_usedanyao = 6215;
-    static constexpr std::uint32_t cmd_zumbra_flyup = 6216;
-    static constexpr std::uint32_t cmd_zumbra_break = 6217;
-    static constexpr std::uint32_t cmd_zumbra_categoryup = 6218;
-    static constexpr std::uint32_t cmd_zumbra_awake = 6219;
-    static constexpr std::uint32_t cmd_zumbra_inherited = 6220;
-    static constexpr std::uint32_t cmd_zumbra_open_luckybox = 6221;
-    static constexpr std::uint32_t cmd_zumbra_open_streng = 6222;
-    static constexpr std::uint32_t cmd_zumbra_historybreedinfo = 6223;
-    static constexpr std::uint32_t cmd_zumbra_fastBreed = 6224;
-    static constexpr std::uint32_t cmd_zumbra_continueBreed = 6225;
-    static constexpr std::uint32_t cmd_friend_getappfriends = 6301;
-    static constexpr std::uint32_t cmd_friend_getappfriendinfos = 6302;
-    static constexpr std::uint32_t cmd_friend_visitappfriend = 6303;
-    static constexpr std::uint32_t cmd_friend_getappfriendgift = 6304;
-    static constexpr std::uint32_t cmd_friend_gobackhome = 6305;
-    static constexpr std::uint32_t cmd_store_put = 6401;
-    static constexpr std::uint32_t cmd_store_sell = 6402;
-    static constexpr std::uint32_t cmd_store_sellfromstore = 6403;
-    static constexpr std::uint32_t cmd_store_use = 6404;
-    static constexpr std::uint32_t cmd_store_refresh = 6405;
-    static constexpr std::uint32_t cmd_store_use_adultpet = 6406;
-    static constexpr std::uint32_t cmd_store_use_peiyushu = 6409;
-    static constexpr std::uint32_t cmd_store_use_zhongzhishu = 6410;
-    static constexpr std::uint32_t cmd_store_clearOverTimeStone = 6411;
-    static constexpr std::uint32_t cmd_shop_buybuild = 6501;
-    static constexpr std::uint32_t cmd_shop_buyzumbra = 6502;
-    static constexpr std::uint32_t cmd_shop_buyisland = 6503;
-    static constexpr std::uint32_t cmd_shop_buynpcfriend = 6504;
-    static constexpr std::uint32_t cmd_shop_exchangeitem = 6505;
-    static constexpr std::uint32_t cmd_shop_exchangeRechar = 6506;
-    static constexpr std::uint32_t cmd_shop_getLimitShopCache = 6507;
-    static constexpr std::uint32_t cmd_shop_buyLimitShopItem = 6508;
-    static constexpr std::uint32_t cmd_shop_buyGiftShopItem = 6509;
-    static constexpr std::uint32_t cmd_interact_sendrequest = 6601;
-    static constexpr std::uint32_t cmd_interact_sendgift = 6602;
-    static constexpr std::uint32_t cmd_interact_acceptmsg = 6603;
-    static constexpr std::uint32_t cmd_interact_ignoremsg = 6604;
-    static constexpr std::uint32_t cmd_interact_acceptinvitegift = 6605;
-    static constexpr std::uint32_t cmd_interact_getinteractinfo = 6606;
-    static constexpr std::uint32_t cmd_interact_getmessagequeue = 6607;
-    static constexpr std::uint32_t cmd_interact_getbuildfriendinfo = 6608;
-    static constexpr std::uint32_t cmd_interact_getinvitefriendlist = 6609;
-    static constexpr std::uint32_t cmd_interact_sendinvite = 6610;
-    static constexpr std::uint32_t cmd_interact_sendshare = 6611;
-    static constexpr std::uint32_t cmd_interact_acceptmarketgift = 6612;
-    static constexpr std::uint32_t cmd_interact_beginmarketcollect = 6613;
-    static constexpr std::uint32_t cmd_interact_getinvitegift = 6614;
-    static constexpr std::uint32_t cmd_interact_getinvitesucceedgift = 6615;
-    static constexpr std::uint32_t cmd_interact_getVisitMessageQueue = 6616;
-    static constexpr std::uint32_t cmd_interact_sendcallback = 6617;
-    static constexpr std::uint32_t cmd_interact_sendpk = 6618;
-    static constexpr std::uint32_t cmd_interact_sendshow = 6619;
-    static constexpr std::uint32_t cmd_interact_getmailqueue = 6620;
-    static constexpr std::uint32_t cmd_interact_receivemail = 6621;
-    static constexpr std::uint32_t cmd_interact_deletemail = 6622;
-    static constexpr std::uint32_t cmd_interact_getcallbackgift = 6623;
-    static constexpr std::uint32_t cmd_interact_sneakinto_main = 6630;
-    static constexpr std::uint32_t cmd_interact_sneakinto_refreshPlayerList = 6631;
-    static constexpr std::uint32_t cmd_interact_sneakinto_updateSneakArmy = 6632;
-    static constexpr std::uint32_t cmd_interact_sneakinto_updateGuardArmy = 6633;
-    static constexpr std::uint32_t cmd_interact_sneakinto_sneakinto = 6634;
-    static constexpr std::uint32_t cmd_interact_sneakinto_stealfood = 6635;
-    static constexpr std::uint32_t cmd_interact_sneakinto_buySneakCount = 6636;
-    static constexpr std::uint32_t cmd_interact_sneakinto_buyArmyCount = 6637;
-    static constexpr std::uint32_t cmd_interact_sneakinto_normalFight = 6638;
-    static constexpr std::uint32_t cmd_interact_sneakinto_getRobberMessage = 6639;
-    static constexpr std::uint32_t cmd_active_getpacket = 6701;
-    static constexpr std::uint32_t cmd_active_drawonlinegift = 6702;
-    static constexpr std::uint32_t cmd_active_getlottery = 6703;
-    static constexpr std::uint32_t cmd_active_getlottery2 = 6704;
-    static constexpr std::uint32_t cmd_active_checkin = 6705;
-    static constexpr std::uint32_t cmd_active_getcheckingift = 6706;
-    static constexpr std::uint32_t cmd_active_NewerGuideCompleteGift = 6707;
-    static constexpr std::uint32_t cmd_active_getlottery3 = 6708;
-    static constexpr std::uint32_t cmd_active_getlottery4 = 6709;
-    static constexpr std::uint32_t cmd_active_lottery_makeupCards = 6710;
-    static constexpr std::uint32_t cmd_active_Lottery_turnOverCard = 6711;
-    static constexpr std::uint32_t cmd_active_LeavingReturnCode = 6712;
-    static constexpr std::uint32_t cmd_active_getNewerContinuous7Gift = 6713;
-    static constexpr std::uint32_t cmd_active_drawGiftWithCode = 6714;
-    static constexpr std::uint32_t cmd_active_rechargeGiftMain = 6715;
-    static constexpr std::uint32_t cmd_active_rechargeGiftReward = 6716;
-    static constexpr std::uint32_t cmd_active_DuanwuLottery_main = 6717;
-    static constexpr std::uint32_t cmd_active_DuanwuLottery_getLvReward = 6718;
-    static constexpr std::uint32_t cmd_active_getReturnCodeReward = 6719;
-    static constexpr std::uint32_t cmd_active_dailyRechargeGiftMain = 6720;
-    static constexpr std::uint32_t cmd_active_dailyRechargeGiftReward = 6721;
-    static constexpr std::uint32_t cmd_active_getlottery5 = 6722;
-    static constexpr std::uint32_t cmd_active_everyDaySignIn = 6723;
-    static constexpr std::uint32_t cmd_achievement_reward = 6724;
-    static constexpr std::uint32_t cmd_active_everyDayRetroactive = 6726;
-    static constexpr std::uint32_t cmd_active_SevenDayLoginactive = 6727;
-    static constexpr std::uint32_t cmd_active_SevenDayLeijiJine = 6728;
-    static constexpr std::uint32_t cmd_active_SevenDayLeijiactive = 6729;
-    static constexpr std::uint32_t cmd_active_SevenDayRetroactive = 6730;
-    static constexpr std::uint32_t cmd_active_SevenDayOtherGet = 6731;
-    static constexpr std::uint32_t cmd_active_DuanwuLottery_getCurrentRank = 6732;
-    static constexpr std::uint32_t cmd_active_DuanwuLottery_getLastRank = 6733;
-    static constexpr std::uint32_t cmd_active_Dandan_mainjiemian = 6734;
-    static constexpr std::uint32_t cmd_active_duihuanfuyuanshi = 6735;
-    static constexpr std::uint32_t cmd_home_SameLevelRank = 6736;
-    static constexpr std::uint32_t cmd_home_LocalServerRank = 6737;
-    static constexpr std::uint32_t cmd_home_AllServerRank = 6738;
-    static constexpr std::uint32_t cmd_home_Worship = 6739;
-    static constexpr std::uint32_t cmd_active_plantrank = 6740;
-    static constexpr std::uint32_t cmd_active_plantranklast = 6741;
-    static constexpr std::uint32_t cmd_active_plantrankevery = 6742;
-    static constexpr std::uint32_t cmd_active_danwangrank = 6743;
-    static constexpr std::uint32_t cmd_active_danwangranklast = 6744;
-    static constexpr std::uint32_t cmd_active_danwangrankevery = 6745;
-    static constexpr std::uint32_t cmd_active_danwangworship = 6746;
-    static constexpr std::uint32_t cmd_active_userDanWangScore = 6747;
-    static constexpr std::uint32_t cmd_active_danBuyTicket = 6748;
-    static constexpr std::uint32_t cmd_active_lottery_new_buyTicket = 6749;
-    static constexpr std::uint32_t cmd_fight_arenasfight = 6801;
-    static constexpr std::uint32_t cmd_fight_matchfight = 6802;
-    static constexpr std::uint32_t cmd_fight_matchrefresh = 6803;
-    static constexpr std::uint32_t cmd_fight_matchlook = 6804;
-    static constexpr std::uint32_t cmd_fight_rankfight = 6805;
-    static constexpr std::uint32_t cmd_fight_rankmain = 6806;
-    static constexpr std::uint32_t cmd_fight_rankmsgqueue = 6807;
-    static constexpr std::uint32_t cmd_fight_rankbuycount = 6808;
-    static constexpr std::uint32_t cmd_fight_updatearmy = 6809;
-    static constexpr std::uint32_t cmd_fight_rank_updatearmy = 6810;
-    static constexpr std::uint32_t cmd_fight_ranklooknine = 6811;
-    static constexpr std::uint32_t cmd_fight_rankfightnine = 6812;
-    static constexpr std::uint32_t cmd_fight_pkfight = 6813;
-    static constexpr std::uint32_t cmd_fight_arenasbuypower = 6814;
-    static constexpr std::uint32_t cmd_fight_king_enroll = 6815;
-    static constexpr std::uint32_t cmd_fight_king_main = 6816;
-    static constexpr std::uint32_t cmd_fight_king_watch = 6817;
-    static constexpr std::uint32_t cmd_fight_king_history = 6818;
-    static constexpr std::uint32_t cmd_fight_superking_reward = 6819;
-    static constexpr std::uint32_t cmd_fight_superking_main = 6820;
-    static constexpr std::uint32_t cmd_fight_superking_watch = 6821;
-    static constexpr std::uint32_t cmd_fight_superking_history = 6822;
-    static constexpr std::uint32_t cmd_fight_king_quryResultByIndex = 6823;
-    static constexpr std::uint32_t cmd_fight_arenasSweepFight = 6824;
-    static constexpr std::uint32_t cmd_fight_king_queryByDay = 6825;
-    static constexpr std::uint32_t cmd_fight_power_recover = 6826;
-    static constexpr std::uint32_t cmd_fight_Result = 6827;
-    static constexpr std::uint32_t cmd_fight_expansion_updatearmy = 6831;
-    static constexpr std::uint32_t cmd_fight_expansionfight = 6832;
-    static constexpr std::uint32_t cmd_fight_expansionResult = 6833;
-    static constexpr std::uint32_t cmd_system_getsysmessage = 6901;
-    static constexpr std::uint32_t cmd_system_logreport = 6902;
-    static constexpr std::uint32_t cmd_system_clienttick = 6903;
-    static constexpr std::uint32_t cmd_system_userSendsysmessage = 6904;
-    static constexpr std::uint32_t cmd_mini_smashgoldegg = 7101;
-    static constexpr std::uint32_t cmd_mini_maingoldegg = 7102;
-    static constexpr std::uint32_t cmd_mini_getgoldeggreward = 7103;
-    static constexpr std::uint32_t cmd_mini_getlastrank = 7104;
-    static constexpr std::uint32_t cmd_stone_leveluphole = 7201;
-    static constexpr std::uint32_t cmd_stone_attachstone = 7202;
-    static constexpr std::uint32_t cmd_stone_detachstone = 7203;
-    static constexpr std::uint32_t cmd_stone_combinestone = 7204;
-    static constexpr std::uint32_t cmd_stone_battlemain = 7205;
-    static constexpr std::uint32_t cmd_stone_battlerank = 7206;
-    static constexpr std::uint32_t cmd_stone_battlefight = 7207;
-    static constexpr std::uint32_t cmd_stone_battlerefresh = 7208;
-    static constexpr std::uint32_t cmd_stone_battlelook = 7209;
-    static constexpr std::uint32_t cmd_stone_battlerwardmain = 7210;
-    static constexpr std::uint32_t cmd_stone_battlereward = 7211;
-    static constexpr std::uint32_t cmd_guild_getList = 7301;
-    static constexpr std::uint32_t cmd_guild_apply = 7302;
-    static constexpr std::uint32_t cmd_guild_approve = 7303;
-    static constexpr std::uint32_t cmd_guild_create = 7304;
-    static constexpr std::uint32_t cmd_guild_invite = 7305;
-    static constexpr std::uint32_t cmd_guild_confimIn = 7306;
-    static constexpr std::uint32_t cmd_guild_fireMember = 7307;
-    static constexpr std::uint32_t cmd_guild_dismiss = 7308;
-    static constexpr std::uint32_t cmd_guild_leaveMessage = 7309;
-    static constexpr std::uint32_t cmd_guild_donate = 7310;
-    static constexpr std::uint32_t cmd_guild_lottery = 7311;
-    static constexpr std::uint32_t cmd_guild_waterTree = 7312;
-    static constexpr std::uint32_t cmd_guild_getJournal = 7313;
-    static constexpr std::uint32_t cmd_guild_getRank = 7314;
-    static constexpr std::uint32_t cmd_guild_modifyDeclare = 7315;
-    static constexpr std::uint32_t cmd_guild_quit = 7316;
-    static constexpr std::uint32_t cmd_guild_getApplyList = 7317;
-    static constexpr std::uint32_t cmd_guild_getUserGuildInfo = 7318;
-    static constexpr std::uint32_t cmd_guild_getGuildMembers = 7319;
-    static constexpr std::uint32_t cmd_guild_searchGuildByID = 7320;
-    static constexpr std::uint32_t cmd_guild_getMessageBoard = 7321;
-    static constexpr std::uint32_t cmd_guild_transferChair = 7322;
-    static constexpr std::uint32_t cmd_guild_GetGuildInfo = 7323;
-    static constexpr std::uint32_t cmd_guild_SpeedUpDonateCoolingdown = 7324;
-    static constexpr std::uint32_t cmd_guild_GatherTree = 7325;
-    static constexpr std::uint32_t cmd_guild_ModifyGuildName = 7326;
-    static constexpr std::uint32_t cmd_guild_GetRecommendationData = 7327;
-    static constexpr std::uint32_t cmd_guild_Recommend = 7328;
-    static constexpr std::uint32_t cmd_guild_EnableQuickIn = 7329;
-    static constexpr std::uint32_t cmd_guild_QuickIn = 7330;
-    static constexpr std::uint32_t cmd_guild_LottertyMain = 7331;
-    static constexpr std::uint32_t cmd_guild_LottertyRefreshRewardItems = 7332;
-    static constexpr std::uint32_t cmd_guild_setGuildViceChairMan = 7333;
-    static constexpr std::uint32_t cmd_guild_watchFightHistory = 7334;
-    static constexpr std::uint32_t cmd_fight_sainttree_main = 7335;
-    static constexpr std::uint32_t cmd_fight_sainttree_fight = 7336;
-    static constexpr std::uint32_t cmd_guild_CreateGroup = 7341;
-    static constexpr std::uint32_t cmd_guild_JoinGroup = 7342;
-    static constexpr std::uint32_t cmd_guild_QuitGroup = 7343;
-    static constexpr std::uint32_t cmd_guild_unbind = 7344;
-    static constexpr std::uint32_t cmd_guild_fight_maininfo = 7351;
-    static constexpr std::uint32_t cmd_guild_fight_bidreshole = 7352;
-    static constexpr std::uint32_t cmd_guild_fight_applyfight = 7353;
-    static constexpr std::uint32_t cmd_guild_fight_watchguildfight = 7354;
-    static constexpr std::uint32_t cmd_guild_fight_getresreward = 7355;
-    static constexpr std::uint32_t cmd_guild_fight_getfightinfo = 7356;
-    static constexpr std::uint32_t cmd_guild_fight_useresreward = 7357;
-    static constexpr std::uint32_t cmd_segment_rebirth = 7400;
-    static constexpr std::uint32_t cmd_goals_getreward = 7501;
-    static constexpr std::uint32_t cmd_goalsdaily_getreward = 7502;
-    static constexpr std::uint32_t cmd_achievement_getinfo = 7600;
-    static constexpr std::uint32_t cmd_playerauction_main = 7601;
-    static constexpr std::uint32_t cmd_playerauction_senditem = 7602;
-    static constexpr std::uint32_t cmd_playerauction_biditem = 7603;
-    static constexpr std::uint32_t cmd_officialauction_main = 7604;
-    static constexpr std::uint32_t cmd_officialauction_biditem = 7605;
-    static constexpr std::uint32_t cmd_playerauction_bidrecord = 7606;
-    static constexpr std::uint32_t cmd_playerauction_selfauction = 7607;
-    static constexpr std::uint32_t cmd_pay_buygoods = 8801;
-    static constexpr std::uint32_t cmd_pay_getfirstpaygift = 8802;
-    static constexpr std::uint32_t cmd_pay_getvipnewergift = 8803;
-    static constexpr std::uint32_t cmd_pay_getvipdaygift = 8804;
-    static constexpr std::uint32_t cmd_pay_getvipopengift = 8805;
-    static constexpr std::uint32_t cmd_pay_confirmdelivery = 8806;
-    static constexpr std::uint32_t cmd_mpya_pay = 8807;
-    static constexpr std::uint32_t cmd_mpay_get_balance = 8808;
+    using Code = std::uint32_t;
+    ME_RPC_CMD_CODES(ME_RPC_CODE_MEMBER)
 
-    // Every code with its name, in ascending order.
-    static const std::vector<std::pair<const char*, std::uint32_t>>& all();
+    // Every code with its name, in the order written.
+    static const std::vector<std::pair<const char*, Code>>& all();
 };
 
 }  // namespace me::rpc

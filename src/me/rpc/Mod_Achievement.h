@@ -1,22 +1,16 @@
 #pragma once
-// Request descriptors of one server module.
+// Request descriptors of one server module, each written once: its name and its command code.
 
-#include <utility>
-#include <vector>
-
-#include "me/rpc/CmdCode.h"
-#include "me/rpc/OpeCode.h"
 #include "me/rpc/RequestDescriptor.h"
+
+#define ME_RPC_MOD_ACHIEVEMENT(X)                              \
+    X(get_achievement_reward, CmdCode::cmd_achievement_reward) \
+    X(achievement_getinfo, CmdCode::cmd_achievement_getinfo)
 
 namespace me::rpc {
 
 struct Mod_Achievement {
-    static constexpr RequestDescriptor get_achievement_reward{OpeCode::ope_achievement,
-                                                              CmdCode::cmd_achievement_reward};
-    static constexpr RequestDescriptor achievement_getinfo{OpeCode::ope_achievement,
-                                                           CmdCode::cmd_achievement_getinfo};
-
-    static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
+    ME_RPC_DESCRIPTORS(ope_achievement, ME_RPC_MOD_ACHIEVEMENT)
 };
 
 }  // namespace me::rpc

@@ -1,32 +1,21 @@
 #pragma once
-// Request descriptors of one server module.
+// Request descriptors of one server module, each written once: its name and its command code.
 
-#include <utility>
-#include <vector>
-
-#include "me/rpc/CmdCode.h"
-#include "me/rpc/OpeCode.h"
 #include "me/rpc/RequestDescriptor.h"
+
+#define ME_RPC_MOD_AUCTION(X)                                        \
+    X(playerauction_main, CmdCode::cmd_playerauction_main)           \
+    X(playerauction_senditem, CmdCode::cmd_playerauction_senditem)   \
+    X(playerauction_biditem, CmdCode::cmd_playerauction_biditem)     \
+    X(officialauction_main, CmdCode::cmd_officialauction_main)       \
+    X(officialauction_biditem, CmdCode::cmd_officialauction_biditem) \
+    X(playerauction_bidrecord, CmdCode::cmd_playerauction_bidrecord) \
+    X(playerauction_selfauction, CmdCode::cmd_playerauction_selfauction)
 
 namespace me::rpc {
 
 struct Mod_Auction {
-    static constexpr RequestDescriptor playerauction_main{OpeCode::ope_auction,
-                                                          CmdCode::cmd_playerauction_main};
-    static constexpr RequestDescriptor playerauction_senditem{OpeCode::ope_auction,
-                                                              CmdCode::cmd_playerauction_senditem};
-    static constexpr RequestDescriptor playerauction_biditem{OpeCode::ope_auction,
-                                                             CmdCode::cmd_playerauction_biditem};
-    static constexpr RequestDescriptor officialauction_main{OpeCode::ope_auction,
-                                                            CmdCode::cmd_officialauction_main};
-    static constexpr RequestDescriptor officialauction_biditem{OpeCode::ope_auction,
-                                                               CmdCode::cmd_officialauction_biditem};
-    static constexpr RequestDescriptor playerauction_bidrecord{OpeCode::ope_auction,
-                                                               CmdCode::cmd_playerauction_bidrecord};
-    static constexpr RequestDescriptor playerauction_selfauction{OpeCode::ope_auction,
-                                                                 CmdCode::cmd_playerauction_selfauction};
-
-    static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
+    ME_RPC_DESCRIPTORS(ope_auction, ME_RPC_MOD_AUCTION)
 };
 
 }  // namespace me::rpc

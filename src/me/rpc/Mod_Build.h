@@ -1,39 +1,31 @@
 #pragma once
-// Request descriptors of one server module.
+// Request descriptors of one server module, each written once: its name and its command code.
 
-#include <utility>
-#include <vector>
-
-#include "me/rpc/CmdCode.h"
-#include "me/rpc/OpeCode.h"
 #include "me/rpc/RequestDescriptor.h"
+
+#define ME_RPC_MOD_BUILD(X)                                                    \
+    X(build_put, CmdCode::cmd_build_put)                                       \
+    X(build_move, CmdCode::cmd_build_move)                                     \
+    X(build_add, CmdCode::cmd_build_add)                                       \
+    X(build_removeBlock, CmdCode::cmd_build_removeblock)                       \
+    X(build_sel, CmdCode::cmd_build_sel)                                       \
+    X(build_collect, CmdCode::cmd_build_collect)                               \
+    X(build_plantFood, CmdCode::cmd_build_plantfood)                           \
+    X(build_speedUpCollect, CmdCode::cmd_build_speedupcollect)                 \
+    X(build_speedUp, CmdCode::cmd_build_speedupbuilding)                       \
+    X(build_levelUp, CmdCode::cmd_build_upgrade)                               \
+    X(build_activate, CmdCode::cmd_build_activate)                             \
+    X(build_drawZumbraManualReward, CmdCode::cmd_build_drawZumbraManualReward) \
+    X(build_oneplantFood, CmdCode::cmd_build_oneplantfood)                     \
+    X(build_chain, CmdCode::cmd_build_chain)                                   \
+    X(build_unchain, CmdCode::cmd_build_unchain)                               \
+    X(cmd_build_buildRank, CmdCode::cmd_build_buildRank)                       \
+    X(cmd_build_buildEvery, CmdCode::cmd_build_buildEvery)
 
 namespace me::rpc {
 
 struct Mod_Build {
-    static constexpr RequestDescriptor build_put{OpeCode::ope_build, CmdCode::cmd_build_put};
-    static constexpr RequestDescriptor build_move{OpeCode::ope_build, CmdCode::cmd_build_move};
-    static constexpr RequestDescriptor build_add{OpeCode::ope_build, CmdCode::cmd_build_add};
-    static constexpr RequestDescriptor build_removeBlock{OpeCode::ope_build, CmdCode::cmd_build_removeblock};
-    static constexpr RequestDescriptor build_sel{OpeCode::ope_build, CmdCode::cmd_build_sel};
-    static constexpr RequestDescriptor build_collect{OpeCode::ope_build, CmdCode::cmd_build_collect};
-    static constexpr RequestDescriptor build_plantFood{OpeCode::ope_build, CmdCode::cmd_build_plantfood};
-    static constexpr RequestDescriptor build_speedUpCollect{OpeCode::ope_build,
-                                                            CmdCode::cmd_build_speedupcollect};
-    static constexpr RequestDescriptor build_speedUp{OpeCode::ope_build, CmdCode::cmd_build_speedupbuilding};
-    static constexpr RequestDescriptor build_levelUp{OpeCode::ope_build, CmdCode::cmd_build_upgrade};
-    static constexpr RequestDescriptor build_activate{OpeCode::ope_build, CmdCode::cmd_build_activate};
-    static constexpr RequestDescriptor build_drawZumbraManualReward{
-        OpeCode::ope_build, CmdCode::cmd_build_drawZumbraManualReward};
-    static constexpr RequestDescriptor build_oneplantFood{OpeCode::ope_build,
-                                                          CmdCode::cmd_build_oneplantfood};
-    static constexpr RequestDescriptor build_chain{OpeCode::ope_build, CmdCode::cmd_build_chain};
-    static constexpr RequestDescriptor build_unchain{OpeCode::ope_build, CmdCode::cmd_build_unchain};
-    static constexpr RequestDescriptor cmd_build_buildRank{OpeCode::ope_build, CmdCode::cmd_build_buildRank};
-    static constexpr RequestDescriptor cmd_build_buildEvery{OpeCode::ope_build,
-                                                            CmdCode::cmd_build_buildEvery};
-
-    static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
+    ME_RPC_DESCRIPTORS(ope_build, ME_RPC_MOD_BUILD)
 };
 
 }  // namespace me::rpc

@@ -1,30 +1,22 @@
 #pragma once
-// Request descriptors of one server module.
+// Request descriptors of one server module, each written once: its name and its command code.
 
-#include <utility>
-#include <vector>
-
-#include "me/rpc/CmdCode.h"
-#include "me/rpc/OpeCode.h"
 #include "me/rpc/RequestDescriptor.h"
+
+#define ME_RPC_MOD_DANMEDICINE(X)                                     \
+    X(danyao_jiaoguan, CmdCode::cmd_danyao_jiaoguan)                  \
+    X(danyao_Lianzhi, CmdCode::cmd_build_liandanlu)                   \
+    X(durabilityrepair, CmdCode::cmd_build_durabilityrepair)          \
+    X(plantZuowu, CmdCode::cmd_build_plantZuowu)                      \
+    X(plantZuowuJiasu, CmdCode::cmd_build_plantZuowuJiasu)            \
+    X(plantZuowuShouhuo, CmdCode::cmd_build_plantZuowuShouhuo)        \
+    /* not in the code table: our choice, next to the elixir calls */ \
+    X(addUserExp, 6126)
 
 namespace me::rpc {
 
 struct Mod_DanMedicine {
-    static constexpr RequestDescriptor danyao_jiaoguan{OpeCode::ope_danmedicine,
-                                                       CmdCode::cmd_danyao_jiaoguan};
-    static constexpr RequestDescriptor danyao_Lianzhi{OpeCode::ope_danmedicine, CmdCode::cmd_build_liandanlu};
-    static constexpr RequestDescriptor durabilityrepair{OpeCode::ope_danmedicine,
-                                                        CmdCode::cmd_build_durabilityrepair};
-    static constexpr RequestDescriptor plantZuowu{OpeCode::ope_danmedicine, CmdCode::cmd_build_plantZuowu};
-    static constexpr RequestDescriptor plantZuowuJiasu{OpeCode::ope_danmedicine,
-                                                       CmdCode::cmd_build_plantZuowuJiasu};
-    static constexpr RequestDescriptor plantZuowuShouhuo{OpeCode::ope_danmedicine,
-                                                         CmdCode::cmd_build_plantZuowuShouhuo};
-    static constexpr RequestDescriptor addUserExp{
-        OpeCode::ope_danmedicine, 6126};  // not in the code table: our choice, next to the elixir calls
-
-    static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
+    ME_RPC_DESCRIPTORS(ope_danmedicine, ME_RPC_MOD_DANMEDICINE)
 };
 
 }  // namespace me::rpc

@@ -1,28 +1,19 @@
 #pragma once
-// Request descriptors of one server module.
+// Request descriptors of one server module, each written once: its name and its command code.
 
-#include <utility>
-#include <vector>
-
-#include "me/rpc/CmdCode.h"
-#include "me/rpc/OpeCode.h"
 #include "me/rpc/RequestDescriptor.h"
+
+#define ME_RPC_MOD_DANWANGRANK(X)                                    \
+    X(active_danwangrank, CmdCode::cmd_active_danwangrank)           \
+    X(active_danwangranklast, CmdCode::cmd_active_danwangranklast)   \
+    X(active_danwangrankevery, CmdCode::cmd_active_danwangrankevery) \
+    X(active_danwangworship, CmdCode::cmd_active_danwangworship)     \
+    X(active_userDanWangScore, CmdCode::cmd_active_userDanWangScore)
 
 namespace me::rpc {
 
 struct Mod_DanwangRank {
-    static constexpr RequestDescriptor active_danwangrank{OpeCode::ope_danwangrank,
-                                                          CmdCode::cmd_active_danwangrank};
-    static constexpr RequestDescriptor active_danwangranklast{OpeCode::ope_danwangrank,
-                                                              CmdCode::cmd_active_danwangranklast};
-    static constexpr RequestDescriptor active_danwangrankevery{OpeCode::ope_danwangrank,
-                                                               CmdCode::cmd_active_danwangrankevery};
-    static constexpr RequestDescriptor active_danwangworship{OpeCode::ope_danwangrank,
-                                                             CmdCode::cmd_active_danwangworship};
-    static constexpr RequestDescriptor active_userDanWangScore{OpeCode::ope_danwangrank,
-                                                               CmdCode::cmd_active_userDanWangScore};
-
-    static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
+    ME_RPC_DESCRIPTORS(ope_danwangrank, ME_RPC_MOD_DANWANGRANK)
 };
 
 }  // namespace me::rpc

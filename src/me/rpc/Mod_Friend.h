@@ -1,27 +1,19 @@
 #pragma once
-// Request descriptors of one server module.
+// Request descriptors of one server module, each written once: its name and its command code.
 
-#include <utility>
-#include <vector>
-
-#include "me/rpc/CmdCode.h"
-#include "me/rpc/OpeCode.h"
 #include "me/rpc/RequestDescriptor.h"
+
+#define ME_RPC_MOD_FRIEND(X)                                           \
+    X(get_app_friends, CmdCode::cmd_friend_getappfriends)              \
+    X(friend_getappfriendinfos, CmdCode::cmd_friend_getappfriendinfos) \
+    X(friend_visitappfriend, CmdCode::cmd_friend_visitappfriend)       \
+    X(friend_getappfriendgift, CmdCode::cmd_friend_getappfriendgift)   \
+    X(friend_gobackhome, CmdCode::cmd_friend_gobackhome)
 
 namespace me::rpc {
 
 struct Mod_Friend {
-    static constexpr RequestDescriptor get_app_friends{OpeCode::ope_friend,
-                                                       CmdCode::cmd_friend_getappfriends};
-    static constexpr RequestDescriptor friend_getappfriendinfos{OpeCode::ope_friend,
-                                                                CmdCode::cmd_friend_getappfriendinfos};
-    static constexpr RequestDescriptor friend_visitappfriend{OpeCode::ope_friend,
-                                                             CmdCode::cmd_friend_visitappfriend};
-    static constexpr RequestDescriptor friend_getappfriendgift{OpeCode::ope_friend,
-                                                               CmdCode::cmd_friend_getappfriendgift};
-    static constexpr RequestDescriptor friend_gobackhome{OpeCode::ope_friend, CmdCode::cmd_friend_gobackhome};
-
-    static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
+    ME_RPC_DESCRIPTORS(ope_friend, ME_RPC_MOD_FRIEND)
 };
 
 }  // namespace me::rpc

@@ -1,21 +1,16 @@
 #pragma once
-// Request descriptors of one server module.
+// Request descriptors of one server module, each written once: its name and its command code.
 
-#include <utility>
-#include <vector>
-
-#include "me/rpc/CmdCode.h"
-#include "me/rpc/OpeCode.h"
 #include "me/rpc/RequestDescriptor.h"
+
+#define ME_RPC_MOD_GOALS(X)                           \
+    X(get_goals_reward, CmdCode::cmd_goals_getreward) \
+    X(get_dailygoals_reward, CmdCode::cmd_goalsdaily_getreward)
 
 namespace me::rpc {
 
 struct Mod_Goals {
-    static constexpr RequestDescriptor get_goals_reward{OpeCode::ope_goals, CmdCode::cmd_goals_getreward};
-    static constexpr RequestDescriptor get_dailygoals_reward{OpeCode::ope_goals,
-                                                             CmdCode::cmd_goalsdaily_getreward};
-
-    static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
+    ME_RPC_DESCRIPTORS(ope_goals, ME_RPC_MOD_GOALS)
 };
 
 }  // namespace me::rpc

@@ -1,25 +1,19 @@
 #pragma once
-// Request descriptors of one server module.
+// Request descriptors of one server module, each written once: its name and its command code.
 
-#include <utility>
-#include <vector>
-
-#include "me/rpc/CmdCode.h"
-#include "me/rpc/OpeCode.h"
 #include "me/rpc/RequestDescriptor.h"
+
+#define ME_RPC_MOD_HOME(X)                                      \
+    X(homeRegister, CmdCode::cmd_home_HomeRegisterOrChangeName) \
+    X(homeSameLevelRank, CmdCode::cmd_home_SameLevelRank)       \
+    X(homeLocalServerRank, CmdCode::cmd_home_LocalServerRank)   \
+    X(homeAllServerRank, CmdCode::cmd_home_AllServerRank)       \
+    X(homeWorship, CmdCode::cmd_home_Worship)
 
 namespace me::rpc {
 
 struct Mod_Home {
-    static constexpr RequestDescriptor homeRegister{OpeCode::ope_home,
-                                                    CmdCode::cmd_home_HomeRegisterOrChangeName};
-    static constexpr RequestDescriptor homeSameLevelRank{OpeCode::ope_home, CmdCode::cmd_home_SameLevelRank};
-    static constexpr RequestDescriptor homeLocalServerRank{OpeCode::ope_home,
-                                                           CmdCode::cmd_home_LocalServerRank};
-    static constexpr RequestDescriptor homeAllServerRank{OpeCode::ope_home, CmdCode::cmd_home_AllServerRank};
-    static constexpr RequestDescriptor homeWorship{OpeCode::ope_home, CmdCode::cmd_home_Worship};
-
-    static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
+    ME_RPC_DESCRIPTORS(ope_home, ME_RPC_MOD_HOME)
 };
 
 }  // namespace me::rpc

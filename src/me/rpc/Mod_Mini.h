@@ -1,23 +1,18 @@
 #pragma once
-// Request descriptors of one server module.
+// Request descriptors of one server module, each written once: its name and its command code.
 
-#include <utility>
-#include <vector>
-
-#include "me/rpc/CmdCode.h"
-#include "me/rpc/OpeCode.h"
 #include "me/rpc/RequestDescriptor.h"
+
+#define ME_RPC_MOD_MINI(X)                                       \
+    X(mini_smashgoldegg, CmdCode::cmd_mini_smashgoldegg)         \
+    X(mini_maingoldegg, CmdCode::cmd_mini_maingoldegg)           \
+    X(mini_getgoldeggreward, CmdCode::cmd_mini_getgoldeggreward) \
+    X(mini_getlastrank, CmdCode::cmd_mini_getlastrank)
 
 namespace me::rpc {
 
 struct Mod_Mini {
-    static constexpr RequestDescriptor mini_smashgoldegg{OpeCode::ope_mini, CmdCode::cmd_mini_smashgoldegg};
-    static constexpr RequestDescriptor mini_maingoldegg{OpeCode::ope_mini, CmdCode::cmd_mini_maingoldegg};
-    static constexpr RequestDescriptor mini_getgoldeggreward{OpeCode::ope_mini,
-                                                             CmdCode::cmd_mini_getgoldeggreward};
-    static constexpr RequestDescriptor mini_getlastrank{OpeCode::ope_mini, CmdCode::cmd_mini_getlastrank};
-
-    static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
+    ME_RPC_DESCRIPTORS(ope_mini, ME_RPC_MOD_MINI)
 };
 
 }  // namespace me::rpc

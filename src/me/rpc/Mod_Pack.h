@@ -1,32 +1,24 @@
 #pragma once
-// Request descriptors of one server module.
+// Request descriptors of one server module, each written once: its name and its command code.
 
-#include <utility>
-#include <vector>
-
-#include "me/rpc/CmdCode.h"
-#include "me/rpc/OpeCode.h"
 #include "me/rpc/RequestDescriptor.h"
+
+#define ME_RPC_MOD_PACK(X)                                          \
+    X(uesr_store_danjing, CmdCode::cmd_store_usedDanJing)           \
+    X(store_put, CmdCode::cmd_store_put)                            \
+    X(zumbra_store_sell, CmdCode::cmd_store_sell)                   \
+    X(zumbra_store_sellfromstore, CmdCode::cmd_store_sellfromstore) \
+    X(zumbra_store_use, CmdCode::cmd_store_use)                     \
+    X(time_store_refresh, CmdCode::cmd_store_refresh)               \
+    X(zumbra_store_use_adultpet, CmdCode::cmd_store_use_adultpet)   \
+    X(uesr_store_peiyu, CmdCode::cmd_store_use_peiyushu)            \
+    X(uesr_store_Zhongzhi, CmdCode::cmd_store_use_zhongzhishu)      \
+    X(store_clearOverTimeStone, CmdCode::cmd_store_clearOverTimeStone)
 
 namespace me::rpc {
 
 struct Mod_Pack {
-    static constexpr RequestDescriptor uesr_store_danjing{OpeCode::ope_pack, CmdCode::cmd_store_usedDanJing};
-    static constexpr RequestDescriptor store_put{OpeCode::ope_pack, CmdCode::cmd_store_put};
-    static constexpr RequestDescriptor zumbra_store_sell{OpeCode::ope_pack, CmdCode::cmd_store_sell};
-    static constexpr RequestDescriptor zumbra_store_sellfromstore{OpeCode::ope_pack,
-                                                                  CmdCode::cmd_store_sellfromstore};
-    static constexpr RequestDescriptor zumbra_store_use{OpeCode::ope_pack, CmdCode::cmd_store_use};
-    static constexpr RequestDescriptor time_store_refresh{OpeCode::ope_pack, CmdCode::cmd_store_refresh};
-    static constexpr RequestDescriptor zumbra_store_use_adultpet{OpeCode::ope_pack,
-                                                                 CmdCode::cmd_store_use_adultpet};
-    static constexpr RequestDescriptor uesr_store_peiyu{OpeCode::ope_pack, CmdCode::cmd_store_use_peiyushu};
-    static constexpr RequestDescriptor uesr_store_Zhongzhi{OpeCode::ope_pack,
-                                                           CmdCode::cmd_store_use_zhongzhishu};
-    static constexpr RequestDescriptor store_clearOverTimeStone{OpeCode::ope_pack,
-                                                                CmdCode::cmd_store_clearOverTimeStone};
-
-    static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
+    ME_RPC_DESCRIPTORS(ope_pack, ME_RPC_MOD_PACK)
 };
 
 }  // namespace me::rpc

@@ -1,30 +1,22 @@
 #pragma once
-// Request descriptors of one server module.
+// Request descriptors of one server module, each written once: its name and its command code.
 
-#include <utility>
-#include <vector>
-
-#include "me/rpc/CmdCode.h"
-#include "me/rpc/OpeCode.h"
 #include "me/rpc/RequestDescriptor.h"
+
+#define ME_RPC_MOD_PAY(X)                                         \
+    X(pay_buyGoods, CmdCode::cmd_pay_buygoods)                    \
+    X(cmd_mpay_getFirstPayGift, CmdCode::cmd_pay_getfirstpaygift) \
+    X(cmd_pay_getfvipnewergift, CmdCode::cmd_pay_getvipnewergift) \
+    X(cmd_pay_getvipdaygift, CmdCode::cmd_pay_getvipdaygift)      \
+    X(pay_getvipopengift, CmdCode::cmd_pay_getvipopengift)        \
+    X(pay_confirmdelivery, CmdCode::cmd_pay_confirmdelivery)      \
+    X(cmd_mpay_pay, CmdCode::cmd_mpya_pay)                        \
+    X(cmd_mpay_getbalance, CmdCode::cmd_mpay_get_balance)
 
 namespace me::rpc {
 
 struct Mod_Pay {
-    static constexpr RequestDescriptor pay_buyGoods{OpeCode::ope_pay, CmdCode::cmd_pay_buygoods};
-    static constexpr RequestDescriptor cmd_mpay_getFirstPayGift{OpeCode::ope_pay,
-                                                                CmdCode::cmd_pay_getfirstpaygift};
-    static constexpr RequestDescriptor cmd_pay_getfvipnewergift{OpeCode::ope_pay,
-                                                                CmdCode::cmd_pay_getvipnewergift};
-    static constexpr RequestDescriptor cmd_pay_getvipdaygift{OpeCode::ope_pay,
-                                                             CmdCode::cmd_pay_getvipdaygift};
-    static constexpr RequestDescriptor pay_getvipopengift{OpeCode::ope_pay, CmdCode::cmd_pay_getvipopengift};
-    static constexpr RequestDescriptor pay_confirmdelivery{OpeCode::ope_pay,
-                                                           CmdCode::cmd_pay_confirmdelivery};
-    static constexpr RequestDescriptor cmd_mpay_pay{OpeCode::ope_pay, CmdCode::cmd_mpya_pay};
-    static constexpr RequestDescriptor cmd_mpay_getbalance{OpeCode::ope_pay, CmdCode::cmd_mpay_get_balance};
-
-    static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
+    ME_RPC_DESCRIPTORS(ope_pay, ME_RPC_MOD_PAY)
 };
 
 }  // namespace me::rpc

@@ -1,24 +1,17 @@
 #pragma once
-// Request descriptors of one server module.
+// Request descriptors of one server module, each written once: its name and its command code.
 
-#include <utility>
-#include <vector>
-
-#include "me/rpc/CmdCode.h"
-#include "me/rpc/OpeCode.h"
 #include "me/rpc/RequestDescriptor.h"
+
+#define ME_RPC_MOD_PLANTRANK(X)                                \
+    X(active_plantrank, CmdCode::cmd_active_plantrank)         \
+    X(active_plantranklast, CmdCode::cmd_active_plantranklast) \
+    X(active_plantrankevery, CmdCode::cmd_active_plantrankevery)
 
 namespace me::rpc {
 
 struct Mod_PlantRank {
-    static constexpr RequestDescriptor active_plantrank{OpeCode::ope_plantrank,
-                                                        CmdCode::cmd_active_plantrank};
-    static constexpr RequestDescriptor active_plantranklast{OpeCode::ope_plantrank,
-                                                            CmdCode::cmd_active_plantranklast};
-    static constexpr RequestDescriptor active_plantrankevery{OpeCode::ope_plantrank,
-                                                             CmdCode::cmd_active_plantrankevery};
-
-    static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
+    ME_RPC_DESCRIPTORS(ope_plantrank, ME_RPC_MOD_PLANTRANK)
 };
 
 }  // namespace me::rpc

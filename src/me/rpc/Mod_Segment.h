@@ -1,19 +1,14 @@
 #pragma once
-// Request descriptors of one server module.
+// Request descriptors of one server module, each written once: its name and its command code.
 
-#include <utility>
-#include <vector>
-
-#include "me/rpc/CmdCode.h"
-#include "me/rpc/OpeCode.h"
 #include "me/rpc/RequestDescriptor.h"
+
+#define ME_RPC_MOD_SEGMENT(X) X(segment_Rebirth, CmdCode::cmd_segment_rebirth)
 
 namespace me::rpc {
 
 struct Mod_Segment {
-    static constexpr RequestDescriptor segment_Rebirth{OpeCode::ope_segment, CmdCode::cmd_segment_rebirth};
-
-    static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
+    ME_RPC_DESCRIPTORS(ope_segment, ME_RPC_MOD_SEGMENT)
 };
 
 }  // namespace me::rpc

@@ -1,31 +1,23 @@
 #pragma once
-// Request descriptors of one server module.
+// Request descriptors of one server module, each written once: its name and its command code.
 
-#include <utility>
-#include <vector>
-
-#include "me/rpc/CmdCode.h"
-#include "me/rpc/OpeCode.h"
 #include "me/rpc/RequestDescriptor.h"
+
+#define ME_RPC_MOD_SHOP(X)                                       \
+    X(zumbra_buybuild, CmdCode::cmd_shop_buybuild)               \
+    X(zumbra_buyzumbra, CmdCode::cmd_shop_buyzumbra)             \
+    X(zumbra_buyisland, CmdCode::cmd_shop_buyisland)             \
+    X(shop_buynpcfriend, CmdCode::cmd_shop_buynpcfriend)         \
+    X(shop_exchangeitem, CmdCode::cmd_shop_exchangeitem)         \
+    X(shop_exchangeRechar, CmdCode::cmd_shop_exchangeRechar)     \
+    X(shop_updataLimit, CmdCode::cmd_shop_getLimitShopCache)     \
+    X(shop_buyLimitShopItem, CmdCode::cmd_shop_buyLimitShopItem) \
+    X(shop_buyGiftShopItem, CmdCode::cmd_shop_buyGiftShopItem)
 
 namespace me::rpc {
 
 struct Mod_Shop {
-    static constexpr RequestDescriptor zumbra_buybuild{OpeCode::ope_shop, CmdCode::cmd_shop_buybuild};
-    static constexpr RequestDescriptor zumbra_buyzumbra{OpeCode::ope_shop, CmdCode::cmd_shop_buyzumbra};
-    static constexpr RequestDescriptor zumbra_buyisland{OpeCode::ope_shop, CmdCode::cmd_shop_buyisland};
-    static constexpr RequestDescriptor shop_buynpcfriend{OpeCode::ope_shop, CmdCode::cmd_shop_buynpcfriend};
-    static constexpr RequestDescriptor shop_exchangeitem{OpeCode::ope_shop, CmdCode::cmd_shop_exchangeitem};
-    static constexpr RequestDescriptor shop_exchangeRechar{OpeCode::ope_shop,
-                                                           CmdCode::cmd_shop_exchangeRechar};
-    static constexpr RequestDescriptor shop_updataLimit{OpeCode::ope_shop,
-                                                        CmdCode::cmd_shop_getLimitShopCache};
-    static constexpr RequestDescriptor shop_buyLimitShopItem{OpeCode::ope_shop,
-                                                             CmdCode::cmd_shop_buyLimitShopItem};
-    static constexpr RequestDescriptor shop_buyGiftShopItem{OpeCode::ope_shop,
-                                                            CmdCode::cmd_shop_buyGiftShopItem};
-
-    static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
+    ME_RPC_DESCRIPTORS(ope_shop, ME_RPC_MOD_SHOP)
 };
 
 }  // namespace me::rpc

@@ -1,26 +1,18 @@
 #pragma once
-// Request descriptors of one server module.
+// Request descriptors of one server module, each written once: its name and its command code.
 
-#include <utility>
-#include <vector>
-
-#include "me/rpc/CmdCode.h"
-#include "me/rpc/OpeCode.h"
 #include "me/rpc/RequestDescriptor.h"
+
+#define ME_RPC_MOD_SYSMESSAGE(X)                                   \
+    X(sysmessage_getSysMessage, CmdCode::cmd_system_getsysmessage) \
+    X(sysmessage_logreport, CmdCode::cmd_system_logreport)         \
+    X(sysmessage_clienttick, CmdCode::cmd_system_clienttick)       \
+    X(sysmessage_userSendSysmessage, CmdCode::cmd_system_userSendsysmessage)
 
 namespace me::rpc {
 
 struct Mod_SysMessage {
-    static constexpr RequestDescriptor sysmessage_getSysMessage{OpeCode::ope_sysmessage,
-                                                                CmdCode::cmd_system_getsysmessage};
-    static constexpr RequestDescriptor sysmessage_logreport{OpeCode::ope_sysmessage,
-                                                            CmdCode::cmd_system_logreport};
-    static constexpr RequestDescriptor sysmessage_clienttick{OpeCode::ope_sysmessage,
-                                                             CmdCode::cmd_system_clienttick};
-    static constexpr RequestDescriptor sysmessage_userSendSysmessage{OpeCode::ope_sysmessage,
-                                                                     CmdCode::cmd_system_userSendsysmessage};
-
-    static const std::vector<std::pair<const char*, RequestDescriptor>>& all();
+    ME_RPC_DESCRIPTORS(ope_sysmessage, ME_RPC_MOD_SYSMESSAGE)
 };
 
 }  // namespace me::rpc

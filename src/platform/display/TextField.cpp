@@ -206,29 +206,6 @@ bool decodeEntity(const std::string& s, std::size_t& i, std::u32string& out) {
     return true;
 }
 
-std::string escapeHtml(const std::u32string& s) {
-    std::string out;
-    for (char32_t c : s) {
-        switch (c) {
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                appendUtf8(out, c);
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 TextField::TextField() : defaultFormat_(TextFormat::defaults()) {}
@@ -410,7 +387,7 @@ std::string TextField::htmlText() const {
         std::snprintf(col, sizeof col, "#%06X", f.color.value_or(0));
         std::string run = "<FONT FACE=\"" + f.font.value_or("") + "\" SIZE=\"" +
                           std::to_string(int(f.size.value_or(12))) + "\" COLOR=\"" + col + "\">";
-        std::string body = escapeHtml(chars_.substr(i, j - i));
+        std::string body = escapeMarkup(encodeUtf8(chars_.substr(i, j - i)));
         if (f.bold.value_or(false)) body = "<B>" + body + "</B>";
         if (f.italic.value_or(false)) body = "<I>" + body + "</I>";
         if (f.underline.value_or(false)) body = "<U>" + body + "</U>";

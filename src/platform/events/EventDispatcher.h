@@ -2,7 +2,9 @@
 // Listener registry and the three-phase dispatch (capture, target, bubble) along eventParent().
 //
 // Listeners are keyed either by the id returned from addEventListener or by an owner object and
-// member function, so re-adding the same pair replaces it and removing it needs no stored id.
+// member function, so removing it needs no stored id. Re-adding a pair that is registered for the
+// same phase changes nothing: the first registration keeps its priority and place, as the
+// runtime the game was written for does (a relay added "once per type" relies on it).
 // A listener removed during a dispatch is not called afterwards; one added during it waits for
 // the next dispatch.
 

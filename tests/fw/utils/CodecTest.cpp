@@ -128,6 +128,59 @@ TEST(JSONUtilTest, DecodeEncodeAndReviver) {
     EXPECT_EQ(JSONUtil::encode(r), R"({"level":4,"rate":-1,"open":false,"name":"n"})");
 }
 
+TEST(JSONUtilTest, EncodeTakesAReplacerAndSpace) {
+    const Value v = JSONUtil::decode(R"({"a":1,"b":[2,{"a":3,"c":4}],"c":"x","e":{}})");
+    struct Case {
+        JSONUtil::Replacer replacer;
+        Value space;
+        const char* text;
+    };
+    const auto tenfold = [](const std::string& key, const Value& m) -> Value {
+        if (key == "c") return Value();  // dropped from objects
+        if (m.isInt()) return Value(m.toInt() * 10);
+        return m;
+    };
+    const Case cases[] = {
+        {tenfold, {}, R"({"a":10,"b":[20,{"a":30}],"e":{}})"},
+        // Kept members follow the list's order, at every depth, and lists keep all elements.
+        {std::vector<std::string>{"b", "a", "zz", "a"}, {}, R"({"b":[2,{"a":3}],"a":1})"},
+        {{},
+         2,
+         "{\n  \"a\": 1,\n  \"b\": [\n    2,\n    {\n      \"a\": 3,\n      \"c\": 4\n    }\n  ],"
+         "\n  \"c\": \"x\",\n  \"e\": {}\n}"},
+        {std::vector<std::string>{"a"}, "\t", "{\n\t\"a\": 1\n}"},
+        // At most ten blanks, and a text gap is cut to ten characters.
+        {std::vector<std::string>{"a"}, 40, "{\n          \"a\": 1\n}"},
+        {std::vector<std::string>{"a"}, "一二三四五六七八九十百", "{\n一二三四五六七八九十\"a\": 1\n}"},
+        {{}, 0, R"({"a":1,"b":[2,{"a":3,"c":4}],"c":"x","e":{}})"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JSONUtil::encode(v, c.replacer, c.space), c.text) << c.text;
+
+    // The function sees the whole value under "" first; undefined in a list writes null.
+    std::vector<std::string> seen;
+    const auto dropInts = [&](const std::string& key, const Value& m) -> Value {
+        seen.push_back(key);
+        return m.isInt() ? Value() : m;
+    };
+    EXPECT_EQ(JSONUtil::encode(JSONUtil::decode(R"({"n":[1,"s"],"k":2})"), dropInts), R"({"n":[null,"s"]})");
+    EXPECT_EQ(seen, (std::vector<std::string>{"", "n", "0", "1", "k"}));
+    // The value given is not changed by the replacer.
+    EXPECT_EQ(JSONUtil::encode(v), R"({"a":1,"b":[2,{"a":3,"c":4}],"c":"x","e":{}})");
+    Row r;
+    r.level = 4;
+    EXPECT_EQ(JSONUtil::encode(r, std::vector<std::string>{"level"}), R"({"level":4})");
+}
+
+TEST(JSONUtilTest, EncodeRefusesACycleInEitherForm) {
+    Value v = Value::array();
+    v.push(v);
+    EXPECT_THROW(JSONUtil::encode(v, [](const std::string&, const Value& m) { return m; }),
+                 platform::data::JsonError);
+    EXPECT_THROW(JSONUtil::encode(v, {}, 1), platform::data::JsonError);
+    v.asArray().clear();  // break the cycle so the array is freed
+}
+
 TEST(Base64Test, DecodingSkipsStrayCharactersAndStopsAtPadding) {
     auto text = [](const std::vector<std::uint8_t>& b) { return std::string(b.begin(), b.end()); };
     const std::pair<const char*, const char*> cases[] = {

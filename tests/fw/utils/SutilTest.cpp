@@ -177,7 +177,11 @@ TEST_F(SutilTest, RepleaseTxtFillsNumberedPlaceholders) {
         // An inserted text that completes a placeholder with the "$" before it is filled too.
         {"$$1", {"1"}, "1"},
         {std::nullopt, {"a"}, ""},
-        {"$10", {"A"}, "A0"},
+        // A placeholder is "$" with its whole number: "$1" is not the start of "$10".
+        {"$10", {"A"}, "$10"},
+        {"$1$10", {"x"}, "x$10"},
+        {"$1$10$1", {"x", "b", "c", "d", "e", "f", "g", "h", "i", "J"}, "xJx"},
+        {"$1.$12", {"x"}, "x.$12"},
         {"无参数", {}, "无参数"},
     };
     for (const auto& c : cases)
@@ -201,6 +205,11 @@ TEST_F(SutilTest, CostTexts) {
     EXPECT_EQ(Sutil::getGem(R"({"g":1500,"c":20})"), 20);
     EXPECT_EQ(Sutil::getGem(R"({"g":1500})"), 0);
     EXPECT_EQ(Sutil::getGold(R"({"g":"many"})"), 0);
+    // The configuration writes its amounts as text.
+    EXPECT_EQ(Sutil::getGold(R"({"g":"50000"})"), 50000);
+    EXPECT_EQ(Sutil::getGem(R"({"c":"12","g":"0"})"), 12);
+    EXPECT_EQ(Sutil::getGold(R"({"g":""})"), 0);
+    EXPECT_EQ(Sutil::getGold(R"({"g":true})"), 0);
     EXPECT_EQ(Sutil::getGold("not json"), 0);
     EXPECT_EQ(Sutil::getGold("[1,2]"), 0);
 }

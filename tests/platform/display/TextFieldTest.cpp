@@ -101,6 +101,18 @@ TEST(TextFieldTest, MarkupFormatsAndColours) {
     EXPECT_EQ(deep->text(), "x");
 }
 
+TEST(TextFieldTest, MarkupOfATextReadsBackAsTheSameText) {
+    // Every markup character written as an entity, so a player's text cannot open a tag.
+    const std::string text = "a<b>&\"'c 中";
+    auto t = field();
+    t->setText(text);
+    const std::string markup = t->htmlText();
+    EXPECT_NE(markup.find(TextField::escapeMarkup(text)), std::string::npos) << markup;
+    auto back = field();
+    back->setHtmlText(markup);
+    EXPECT_EQ(back->text(), text);
+}
+
 TEST(TextFieldTest, InputRestrictMaxCharsAndEditing) {
     struct Case {
         std::optional<std::string> pattern;

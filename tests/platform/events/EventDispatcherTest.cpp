@@ -100,7 +100,7 @@ TEST_F(Chain, RemovedDuringDispatchIsNotCalledAddedWaits) {
     EXPECT_EQ(log, (std::vector<std::string>{"x:2"}));
 }
 
-TEST_F(Chain, OwnerKeyedListenersReplaceAndRemove) {
+TEST_F(Chain, OwnerKeyedListenersAreAddedOnceAndRemoved) {
     struct Owner {
         int hits = 0;
         void onPing(Event&) { ++hits; }
@@ -121,6 +121,18 @@ TEST_F(Chain, OwnerKeyedListenersReplaceAndRemove) {
     EXPECT_EQ(owner.hits, 4);
     leaf->removeListenersOf(&owner);
     EXPECT_FALSE(leaf->hasEventListener("wheel"));
+
+    // Re-adding with another priority keeps the first registration where it was.
+    owner.hits = 0;
+    leaf->addEventListener("ping", &owner, &Owner::onPing);
+    listen(*leaf, "plain", false, 5);
+    leaf->addEventListener("ping", &owner, &Owner::onPing, false, 10);
+    leaf->addEventListener(
+        "ping", [&](Event&) { log.push_back("owner has " + std::to_string(owner.hits)); }, false, 1);
+    leaf->dispatchEvent(Event("ping"));
+    EXPECT_EQ(log, (std::vector<std::string>{"plain:2", "owner has 0"}));
+    EXPECT_EQ(owner.hits, 1);
+    leaf->removeAllEventListeners();
 }
 
 TEST_F(Chain, RedispatchClonesAndThrowingListenerDoesNotEscape) {
