@@ -374,6 +374,8 @@ TEST_F(ErrorHandlingTest, OddReplyShapesEndInAPromptOrAResultNeverACrash) {
         {R"({"result": 1, "ts": null})", false, "[NaN]出错了, 是否重新启动？"},
         {R"({"err": {"x": 1}, "msgid": 12, "ts": null})", false, "[NaN]出错了, 是否重新启动？"},
         {R"({"err": 2.5, "ts": null})", false, "[2.5]出错了, 是否重新启动？"},
+        // Too large for any code: it names none, and is never cast.
+        {R"({"err": 1e300, "ts": null})", false, "[1e+300]出错了, 是否重新启动？"},
     };
     for (const auto& c : cases) {
         freshLink();

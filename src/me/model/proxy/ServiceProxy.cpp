@@ -1,7 +1,9 @@
 #include "me/model/proxy/ServiceProxy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <span>
 
 #include "App.h"
 #include "ZumbraClientMobile.h"
@@ -254,6 +256,66 @@ void ServiceProxy::notice(const char* messageId, const std::vector<Value>& args)
     UIInfoMsgAlert::show(args.empty() ? msg->content : fw::utils::Sutil::repleaseTxt(msg->content, args));
 }
 
+namespace {
+
+// Errors that stop the client until the player restarts (or updates).
+enum class Stop { Restart, NewVersion, Upgrading };
+struct Stopping {
+    std::int32_t err;
+    Stop how;
+    const char* text;
+};
+constexpr Stopping kStopping[] = {
+    {ErrCode::err_msg_anotherlogin, Stop::Restart, "您已在其他地方登陆，是否重新启动？"},
+    {ErrCode::err_msg_illegal, Stop::Restart, "您离开已太久，与我们的连接已断开，是否重新启动？"},
+    {ErrCode::err_msg_clientversionlow, Stop::NewVersion, ""},
+    {ErrCode::err_msg_updating, Stop::Upgrading, "服务器正在升级,请稍后再来!"},
+};
+
+// Errors told to the player by a message of the configuration; the cover goes.
+struct Notice {
+    std::int32_t err;
+    const char* messageId;
+    bool leaveBuffer = false;  // "$1" takes the hours before a new guild may be joined
+};
+constexpr Notice kNotices[] = {
+    {ErrCode::err_mini_goldeggout, RemainderIdConst::OutDateZamutong},
+    {ErrCode::err_guild_guildinfono, RemainderIdConst::NotFoundGuild},
+    {ErrCode::err_guild_usernotguildmember, RemainderIdConst::UserNotBelongGuild},
+    {ErrCode::err_guild_usernotchairman, RemainderIdConst::UserNotChairmanGuild},
+    {ErrCode::err_guild_userhasbeenaguildmember, RemainderIdConst::AlreadyHaveGuild},
+    {ErrCode::err_guild_memberfull, RemainderIdConst::MemberFullGuild},
+    {ErrCode::err_guild_appmsgnotfount, RemainderIdConst::ApplyInfoNotGuild},
+    {ErrCode::err_guild_notEmputy, RemainderIdConst::DismissFireGuild},
+    {ErrCode::err_guild_nameEmputy, RemainderIdConst::NameIsEmptyGuild},
+    {ErrCode::err_friend_no, RemainderIdConst::VisitUserNotExist},
+    {ErrCode::err_guild_dissmisscodingtime, RemainderIdConst::LeaveBufferGuild, true},
+    {ErrCode::err_guild_cannotfireyourself, RemainderIdConst::CanNotFireChairmanGuild},
+};
+
+// Errors the feature's own callback tells the player about: only the cover goes.
+constexpr std::int32_t kQuiet[] = {
+    ErrCode::err_guild_nameexists,     ErrCode::err_msg_sensword,        ErrCode::err_guild_applyListFull,
+    ErrCode::err_interact_invitecount, ErrCode::err_interact_sharecount, ErrCode::err_interact_requestcount,
+    ErrCode::err_interact_giftcount,   ErrCode::err_interact_pkcount,    ErrCode::err_interact_showcount,
+};
+
+// The server asks for the call to be made again over the network.
+constexpr std::int32_t kReconnect[] = {ErrCode::err_Network_problems, ErrCode::err_Network_Url};
+
+template <class Row, std::size_t N>
+const Row* rowOf(const Row (&table)[N], std::int64_t code) {
+    for (const auto& row : table)
+        if (row.err == code) return &row;
+    return nullptr;
+}
+
+bool listed(std::span<const std::int32_t> codes, std::int64_t code) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+}  // namespace
+
 bool ServiceProxy::react(const std::shared_ptr<CallState>& state, const Value& reply, double err) {
     const std::string errLine = "返回错误：res|" + Json::stringify(reply);
     auto stop = [&] { _failedStop = true; };
@@ -262,85 +324,32 @@ bool ServiceProxy::react(const std::shared_ptr<CallState>& state, const Value& r
         releaseCover(*state, true);
         return true;
     };
-    const auto code = static_cast<std::int64_t>(err);
-    const bool integral = std::isfinite(err) && static_cast<double>(code) == err;
-    switch (integral ? code : -1) {
-        case ErrCode::err_msg_anotherlogin:
-            App::log().debug(kReporter, errLine);
-            stop();
-            finalStays();
-            showErr("您已在其他地方登陆，是否重新启动？");
-            return false;
-        case ErrCode::err_msg_illegal:
-            App::log().debug(kReporter, errLine);
-            stop();
-            finalStays();
-            showErr("您离开已太久，与我们的连接已断开，是否重新启动？");
-            return false;
-        case ErrCode::err_msg_clientversionlow:
-            App::log().debug(kReporter, errLine);
-            stop();
-            finalStays();
+    // Only a whole number in range names a code; casting anything else would be undefined.
+    const bool integral = std::isfinite(err) && std::trunc(err) == err && std::fabs(err) < 9.0e18;
+    const std::int64_t code = integral ? static_cast<std::int64_t>(err) : -1;
+    if (const Stopping* s = rowOf(kStopping, code)) {
+        App::log().debug(kReporter, errLine);
+        stop();
+        finalStays();
+        if (s->how == Stop::Restart)
+            showErr(s->text);
+        else if (s->how == Stop::NewVersion)
             findNewGameVersion(reply);
-            return false;
-        case ErrCode::err_msg_updating:
-            App::log().debug(kReporter, errLine);
-            stop();
-            finalStays();
-            UIWarnMsgPopup::show("服务器正在升级,请稍后再来!");
-            return false;
-        case ErrCode::err_mini_goldeggout:
-            notice(RemainderIdConst::OutDateZamutong);
-            return hidden();
-        case ErrCode::err_guild_guildinfono:
-            notice(RemainderIdConst::NotFoundGuild);
-            return hidden();
-        case ErrCode::err_guild_usernotguildmember:
-            notice(RemainderIdConst::UserNotBelongGuild);
-            return hidden();
-        case ErrCode::err_guild_usernotchairman:
-            notice(RemainderIdConst::UserNotChairmanGuild);
-            return hidden();
-        case ErrCode::err_guild_userhasbeenaguildmember:
-            notice(RemainderIdConst::AlreadyHaveGuild);
-            return hidden();
-        case ErrCode::err_guild_memberfull:
-            notice(RemainderIdConst::MemberFullGuild);
-            return hidden();
-        case ErrCode::err_guild_appmsgnotfount:
-            notice(RemainderIdConst::ApplyInfoNotGuild);
-            return hidden();
-        case ErrCode::err_guild_notEmputy:
-            notice(RemainderIdConst::DismissFireGuild);
-            return hidden();
-        case ErrCode::err_guild_nameEmputy:
-            notice(RemainderIdConst::NameIsEmptyGuild);
-            return hidden();
-        case ErrCode::err_friend_no:
-            notice(RemainderIdConst::VisitUserNotExist);
-            return hidden();
-        case ErrCode::err_guild_dissmisscodingtime:
-            notice(RemainderIdConst::LeaveBufferGuild, {Value(ConstGuild::LeaveBufferTimeGuild)});
-            return hidden();
-        case ErrCode::err_guild_cannotfireyourself:
-            notice(RemainderIdConst::CanNotFireChairmanGuild);
-            return hidden();
-        case ErrCode::err_guild_nameexists:
-        case ErrCode::err_msg_sensword:
-        case ErrCode::err_guild_applyListFull:
-        case ErrCode::err_interact_invitecount:
-        case ErrCode::err_interact_sharecount:
-        case ErrCode::err_interact_requestcount:
-        case ErrCode::err_interact_giftcount:
-        case ErrCode::err_interact_pkcount:
-        case ErrCode::err_interact_showcount:
-            return hidden();
-        case ErrCode::err_Network_problems:
-        case ErrCode::err_Network_Url:
-            reConn(state->entry.lock());
-            return false;
-        default:
-            break;
+        else
+            UIWarnMsgPopup::show(s->text);
+        return false;
+    }
+    if (const Notice* n = rowOf(kNotices, code)) {
+        if (n->leaveBuffer)
+            notice(n->messageId, {Value(ConstGuild::LeaveBufferTimeGuild)});
+        else
+            notice(n->messageId);
+        return hidden();
+    }
+    if (listed(kQuiet, code)) return hidden();
+    if (listed(kReconnect, code)) {
+        reConn(state->entry.lock());
+        return false;
     }
     const std::string key = Value(err).toString();
     const Value entry = _errMsgs.get(key);
