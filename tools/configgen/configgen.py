@@ -355,15 +355,16 @@ def table_builditems():
             sellPrice=J({"g": S(price // 2)}), minLevel=S(lvl), giftLevel=S(gl), giftable="1",
             boost_modifier=J({"p": "20"}), width=S(1 + i % 2), new_item="1",
             img_name="%d_deco_%d" % (bid, i + 1), properties=J({"bulldozable": "1"}))
-    # fortune pots
-    for i, (bid, price, sell, mg) in enumerate(
-            [(1200, 1000, 100, 5000000), (1201, 2000000, 20000, 20000000),
-             (1202, 5000000, 50000, 40000000), (1203, 10000000, 100000, 80000000)]):
+    # fortune pots; only 1200 carries "max_gold", inside the range stated for the property
+    # ("500" to "500000", habitats and 1200) rather than the pot's 5000000 of the table fortune,
+    # which nothing ties to the building row.
+    for i, (bid, price, sell) in enumerate(
+            [(1200, 1000, 100), (1201, 2000000, 20000), (1202, 5000000, 50000), (1203, 10000000, 100000)]):
         row(bid, subcategoryId="308", cost=J({"g": S(price)}), sellPrice=J({"g": S(sell)}),
             minLevel=S(5 + 5 * i), building_limit_same_id="1", in_store="1" if bid == 1200 else "0",
             width="2", new_item="1", boost_modifier=J({"p": "20"}),
             img_name="%d_building_fortune_%d" % (bid, i + 1),
-            properties=J({"bulldozable": "1", "max_gold": S(mg)} if bid == 1200 else {"bulldozable": "1"}))
+            properties=J({"bulldozable": "1", "max_gold": "500000"} if bid == 1200 else {"bulldozable": "1"}))
 
     # The four telling rows keep their exact figures.
     rows[1001]["help"] = helps[1001]
@@ -941,9 +942,13 @@ SINGLES = {
     8065: (FOOD, 50000), 8066: (FOOD, 3000), 8067: (CASH, 35), 8068: (CASH, 2),
     8069: (CASH, 70), 8070: (CASH, 4), 8071: (CASH, 20), 8072: (CASH, 40), 8073: (CASH, 100),
     8078: (CASH, 175), 8079: (CASH, 200), 8080: (CASH, 500),
-    9001: (GOLD, 1000000), 9002: (FOOD, 1000), 9003: (CASH, 1000),
+    # 9002 is 500 gold, not 1000 food: the stated amounts by resource (gold 250, 500, ...; food
+    # 10, 25, ... each once) are more specific than the free choice of 9001-9003 "three
+    # single-resource rewards"; the content counts by resource are kept by the packs below.
+    9001: (GOLD, 1000000), 9002: (GOLD, 500), 9003: (CASH, 1000),
 }
-GEM_NAMED = {8051, 8067, 8069, 8050, 8060, 8073}
+# 8060 is "20钻石" like 8071, so that 500 gold in 9002 keeps the 256 distinct names.
+GEM_NAMED = {8051, 8067, 8069, 8050, 8073}
 HOLIDAY = {  # id: name, content, cost, isActive
     8075: ("春节付费礼包1", {1: 1000000, 2: 50, 3: 300000, 3035: 1}, "100", 8075),
     8076: ("春节付费礼包2", {1: 5000000, 3035: 2, 3: 1000000}, "500", 8076),
@@ -1065,7 +1070,7 @@ def catalog_high(pets):
             add(gid, name, c, typ="2", cost=cost, discount="1", dnum="100",
                 img="active/icon/icon1", props=props, desc="礼包内有" + items_text(c))
         elif gid in (8096, 8097):
-            c = {4001: 2, 4011: 2} if gid == 8096 else {3028: 1, 3031: 1}
+            c = {4001: 2, 4011: 2, 1: 10000} if gid == 8096 else {3028: 1, 3031: 1}
             add(gid, "新手引导礼包" if gid == 8096 else "20级礼包", c, typ="2", fist="8", get="1",
                 cost="0", img="stone/4001_stone_g_1", desc="礼包内有" + items_text(c))
         elif 8104 <= gid <= 8106:
@@ -1078,16 +1083,20 @@ def catalog_high(pets):
     for gid, name, sid, n, cost in STONE_PACKS:
         add(gid, name, {sid: n}, fist="8", get="1", cost=S(cost), shelf="1",
             img=STONES[sid]["img_name"], desc="购买后获得%d个%s" % (n, STONES[sid]["name"]))
-    friends = {8500: ("主动召唤老友", {1: 5000, 2: 2}), 8501: ("被召唤老友", {1: 10000, 2: 3}),
-               8502: ("好友挑战", {1: 2000, 2: 1}), 8503: ("好友炫耀", {1: 1000, 2: 1})}
+    # The type rule names every exception (type "1" with several things: 8000-8010, 10003-10010;
+    # type "2" with one: 8084, 8506-8508, 9004), which is more specific than leaving these rows
+    # free: 8501-8503 (type "1") hold one thing and 8505 (type "2") two, so 45 rows hold several.
+    # The gold taken from 8501-8503 stands in 8096 and 8509, the food of 9002 in 8505.
+    friends = {8500: ("主动召唤老友", {1: 5000, 2: 2}), 8501: ("被召唤老友", {2: 3}),
+               8502: ("好友挑战", {2: 1}), 8503: ("好友炫耀", {2: 1})}
     for gid, (name, c) in friends.items():
         add(gid, name, c, typ="2" if gid == 8500 else "1", discount="1", dnum="100",
-            img="active/icon/icon1" if gid == 8501 else BAG[GOLD][0])
-    gifts = {8504: ("符石测试", {4001: 1, 2: 1}, ""), 8505: ("赠送符石", {4011: 1}, ""),
+            img="active/icon/icon1" if gid == 8501 else BAG[GOLD if gid == 8500 else CASH][0])
+    gifts = {8504: ("符石测试", {4001: 1, 2: 1}, ""), 8505: ("赠送符石", {4011: 1, 3: 1000}, ""),
              8506: ("赠送鹰眼石", {4083: 1}, ""),
              8507: ("5颗鹰眼石", {4083: 5}, "stone/4083_Eagle_1"),
              8508: ("10瓶神水", {4091: 10}, "stone/4091_medicine_1"),
-             8509: ("特殊补偿奖励", {4084: 10, 3021: 1, 3: 100000, 2: 50}, ""),
+             8509: ("特殊补偿奖励", {4084: 10, 3021: 1, 1: 500000, 3: 100000, 2: 50}, ""),
              8510: ("全服补偿奖励", {4084: 5, 3029: 1, 1: 1000000, 3: 200000, 2: 20}, "")}
     for gid, (name, c, img) in gifts.items():
         add(gid, name, c, typ="2", fist="8", get="1", img=img)

@@ -227,6 +227,51 @@ TEST(GameItemTable, WholeRowsAsGiven) {
               "加入推荐公会获得20钻石、200000食物、2000000金币。");
 }
 
+TEST(GameItemTable, TypeCountsTheContentButForTheNamedExceptions) {
+    // From 8000 up, type "1" is one thing and "2" several, but for the rows named as exceptions.
+    std::set<std::int64_t> singleTypeWithSeveral, packTypeWithOne;
+    int several = 0;
+    for (const auto& [key, r] : table("gameitem").asObject().members()) {
+        const auto n = json(r["content"]).size();
+        several += n >= 2;
+        if (std::stoll(key) < 8000) continue;
+        if (text(r, "type") == "1" && n >= 2) singleTypeWithSeveral.insert(std::stoll(key));
+        if (text(r, "type") == "2" && n == 1) packTypeWithOne.insert(std::stoll(key));
+    }
+    EXPECT_EQ(several, 45);
+    std::set<std::int64_t> named;
+    for (std::int64_t id = 8000; id <= 8010; ++id)
+        named.insert(id);
+    for (std::int64_t id = 10003; id <= 10010; ++id)
+        named.insert(id);
+    EXPECT_EQ(singleTypeWithSeveral, named);
+    EXPECT_EQ(packTypeWithOne, (std::set<std::int64_t>{8084, 8506, 8507, 8508, 9004}));
+}
+
+TEST(GameItemTable, SingleResourceRewardAmounts) {
+    std::map<std::string, std::multiset<std::int64_t>> amounts;
+    auto take = [&](std::int64_t from, std::int64_t to) {
+        for (auto id = from; id <= to; ++id) {
+            const Value c = json(row("gameitem", std::to_string(id))["content"]);
+            ASSERT_EQ(c.size(), 1u) << id;
+            const auto& [resource, amount] = c.asObject().members().front();
+            amounts[resource].insert(amount.asInt());
+        }
+    };
+    take(8025, 8041);
+    take(8045, 8073);
+    take(8078, 8080);
+    take(9001, 9003);
+    EXPECT_EQ(amounts["1"],
+              (std::multiset<std::int64_t>{250, 500, 1000, 1500, 2000, 5000, 5000, 10000, 30000, 50000,
+                                           100000, 100000, 300000, 500000, 1000000, 1000000}));
+    EXPECT_EQ(amounts["3"], (std::multiset<std::int64_t>{10, 25, 100, 250, 500, 1000, 2000, 3000, 5000, 10000,
+                                                         20000, 50000, 100000}));
+    EXPECT_EQ(amounts["2"], (std::multiset<std::int64_t>{1,  1,  2,  3,  3,  4,   5,   5,   7,   10,  15,  20,
+                                                         20, 35, 40, 50, 70, 100, 100, 175, 200, 500, 1000}));
+    EXPECT_EQ(amounts.size(), 3u);
+}
+
 TEST(GameItemTable, PacksFromEightThousand) {
     // VIP daily packs: 8001 + level for levels 1 to 8.
     for (int lv = 1; lv <= 8; ++lv)

@@ -416,6 +416,11 @@ TEST(BuildItemsTable, FlagsByKind) {
     EXPECT_EQ(carriers["bulldozable"].size(), 51u);
     EXPECT_EQ(carriers["incubator"], join({range(1001, 1004), {1006}}));
     EXPECT_EQ(carriers["max_gold"], plus(habitats, {1200}));
+    for (const auto id : carriers["max_gold"]) {
+        const auto gold =
+            std::stoll(json(row("builditems", std::to_string(id))["properties"])["max_gold"].asString());
+        EXPECT_TRUE(gold >= 500 && gold <= 500000) << id << ": " << gold;
+    }
     EXPECT_EQ(carriers["habitat"], habitats);
     EXPECT_EQ(carriers["multiCollectable"], join({range(1007, 1009)}));
     EXPECT_EQ(carriers["max_dragon_level"], (std::set<std::int64_t>{1020, 1021, 1300}));
