@@ -3,6 +3,7 @@
 #include <array>
 
 #include "SampleTables.h"
+#include "fw/utils/Sutil.h"
 
 namespace {
 
@@ -352,6 +353,18 @@ TEST(BuildItemsTable, PricesAndRefunds) {
     EXPECT_EQ(noRefund, (std::set<std::string>{"1004", "1006", "1027", "1028"}));
     EXPECT_EQ(halves, 29);
     EXPECT_EQ(json(row("builditems", "1003")["cost"])["c"].asString(), "30");
+}
+
+TEST(BuildItemsTable, TextAmountsReadAsTheirNumbers) {
+    // Every amount of the table is text; the shared cost reader takes it as its number.
+    for (const auto& [key, r] : table("builditems").asObject().members()) {
+        const Value cost = json(r["cost"]), sell = json(r["sellPrice"]);
+        // Absent letters read as 0 too.
+        EXPECT_EQ(fw::utils::Sutil::getGold(text(r, "cost")), cost.has("g") ? num(cost["g"]) : 0) << key;
+        EXPECT_EQ(fw::utils::Sutil::getGem(text(r, "cost")), cost.has("c") ? num(cost["c"]) : 0) << key;
+        EXPECT_EQ(fw::utils::Sutil::getGold(text(r, "sellPrice")), sell.has("g") ? num(sell["g"]) : 0) << key;
+    }
+    EXPECT_EQ(fw::utils::Sutil::getGem(text(row("builditems", "1003"), "cost")), 30);
 }
 
 TEST(BuildItemsTable, HabitatsByElementAndLevel) {
