@@ -37,6 +37,7 @@ function(_layer_of path out)
   set(${out} "" PARENT_SCOPE)
 endfunction()
 
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 file(GLOB_RECURSE _files RELATIVE ${ROOT}/src ${ROOT}/src/*.h ${ROOT}/src/*.hpp ${ROOT}/src/*.cpp)
 list(SORT _files)
 set(_faults "")
