@@ -1,5 +1,7 @@
 #include "App.h"
 
+#include <array>
+
 #include "Config.h"
 #include "osvan/core/components/AdaptBox.h"
 #include "osvan/core/components/AdaptView.h"
@@ -11,9 +13,11 @@
 #include "platform/display/Stage.h"
 #include "platform/net/NetService.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/FrameHooks.h"
 
 using namespace osvan::core::managers;
-using platform::events::Event;
+using platform::runtime::FrameHooks;
+using platform::runtime::FramePhase;
 
 namespace {
 
@@ -25,42 +29,33 @@ std::function<std::string(const std::string&)>& versionFn() {
 platform::display::Stage* gStage = nullptr;
 double gUiScale = 0;
 
-// A node of its own that hears every frame tick, on the stage or not: it drives the timer and
-// the network.
-class FrameTicker : public platform::display::Sprite {
-  public:
-    FrameTicker() {
-        addEventListener(Event::ENTER_FRAME, [](Event&) {
-            App::timer().tick();
-            App::tween().tick();
-            App::net().update();
-        });
-    }
+// Set while the service lives, so that a component destroyed at exit never reaches a service
+// that has already gone (or makes one anew).
+struct LiveFlag {
+    bool& flag;
+    explicit LiveFlag(bool& f) : flag(f) { flag = true; }
+    ~LiveFlag() { flag = false; }
 };
+bool gTimerLive = false;
+bool gRenderLive = false;
 
-// The flush of the render queue, at the next frame tick or render phase, whichever comes first.
+// The flush of the render queue, at the next enter-frame or render phase, whichever comes first.
 class RenderFlusher {
   public:
     void request() {
         if (!gStage || armed_) return;
-        armed_ = gStage;
-        armed_->addEventListener(Event::ENTER_FRAME, this, &RenderFlusher::onSignal);
-        armed_->addEventListener(Event::RENDER, this, &RenderFlusher::onSignal);
-        armed_->invalidate();
+        armed_ = true;
+        gStage->invalidate();
     }
-    void onSignal(Event&) {
-        disarm();
+    void onPhase() {
+        if (!armed_) return;
+        armed_ = false;
         App::render().flush();
     }
-    void disarm() {
-        if (!armed_) return;
-        armed_->removeEventListener(Event::ENTER_FRAME, this, &RenderFlusher::onSignal);
-        armed_->removeEventListener(Event::RENDER, this, &RenderFlusher::onSignal);
-        armed_ = nullptr;
-    }
+    void disarm() { armed_ = false; }
 
   private:
-    platform::display::Stage* armed_ = nullptr;
+    bool armed_ = false;
 };
 
 RenderFlusher& flusher() {
@@ -80,11 +75,18 @@ const std::shared_ptr<LogManager>& App::logPtr() {
 }
 
 TimerManager& App::timer() {
-    static TimerManager t([] {
-        auto* app = platform::runtime::Application::current();
-        return app ? app->now() : std::int64_t{0};
-    });
-    static const auto ticker = std::make_shared<FrameTicker>();
+    static TimerManager t = [] {
+        TimerManager m([] {
+            auto* app = platform::runtime::Application::current();
+            return app ? app->now() : std::int64_t{0};
+        });
+        m.onJobError = [](const std::string& what) { App::log().error("App", what); };
+        return m;
+    }();
+    // Ticks from when it is made, whether or not anything is on the stage.
+    static const auto hook = FrameHooks::add(FramePhase::Timers, [] { App::timer().tick(); });
+    static const LiveFlag live(gTimerLive);
+    (void)hook;
     return t;
 }
 
@@ -97,13 +99,25 @@ RenderManager& App::render() {
                 gStage->dispatchEvent(
                     osvan::core::events::UIEvent(osvan::core::events::UIEvent::RENDER_COMPLETED));
         };
+        m.onCallError = [](const std::string& what) { App::log().error("App", what); };
         m.onRunaway = [](std::size_t left) {
             App::log().error("App", "deferred calls keep queueing themselves; left for the next pass:",
                              static_cast<long long>(left));
         };
         return m;
     }();
+    static const auto hooks = std::array{
+        FrameHooks::add(FramePhase::EnterFrame, [] { flusher().onPhase(); }),
+        FrameHooks::add(FramePhase::Render, [] { flusher().onPhase(); }),
+    };
+    static const LiveFlag live(gRenderLive);
+    (void)hooks;
     return r;
+}
+
+void App::clearJobsOf(const void* owner) {
+    if (gTimerLive) timer().clearOwner(owner);
+    if (gRenderLive) render().forget(owner);
 }
 
 #define APP_QUEUE(name)          \
@@ -124,6 +138,8 @@ GlidexProxy& App::tween() {
         auto* app = platform::runtime::Application::current();
         return app ? static_cast<double>(app->now()) : 0.0;
     });
+    static const auto hook = FrameHooks::add(FramePhase::Tweens, [] { App::tween().tick(); });
+    (void)hook;
     return g;
 }
 
@@ -182,6 +198,8 @@ platform::net::NetService& App::net() {
         auto* app = platform::runtime::Application::current();
         return app ? app->now() : std::int64_t{0};
     });
+    static const auto hook = FrameHooks::add(FramePhase::Network, [] { App::net().update(); });
+    (void)hook;
     return s;
 }
 

@@ -51,6 +51,10 @@ class App {
     static const std::shared_ptr<osvan::core::managers::TipManager>& tipPtr();
     static const std::shared_ptr<osvan::core::managers::LayerManager>& layerPtr();
 
+    // Drops every timer job and pending deferred call of an owner that is going away (a component
+    // when it is destroyed); a service not made yet, or already gone at exit, is left alone.
+    static void clearJobsOf(const void* owner);
+
     // Prepares the stage of the game's main node and builds the layer tree under it.
     static void init(platform::display::DisplayObjectContainer& main);
     static platform::display::Stage* stage();

@@ -4,13 +4,13 @@
 #include <functional>
 #include <memory>
 
-#include "me/rpc/RequestVo.h"
+#include "fw/net/IRequest.h"
 #include "platform/net/Responder.h"
 
 namespace fw::net {
 
 struct CallVo {
-    std::shared_ptr<me::rpc::RequestVo> request;
+    std::shared_ptr<IRequest> request;
     platform::net::Responder response;
     // Runs when the entry is given up: dropped from the queue unsent, or its failure taken as final.
     std::function<void()> onDropped;

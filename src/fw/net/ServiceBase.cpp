@@ -87,7 +87,7 @@ void ServiceBase::stopTimer() {
     App::timer().clearTimer(pumpKey(this));
 }
 
-std::shared_ptr<CallVo> ServiceBase::addCall(std::shared_ptr<me::rpc::RequestVo> req, ResultFn onResult,
+std::shared_ptr<CallVo> ServiceBase::addCall(std::shared_ptr<IRequest> req, ResultFn onResult,
                                              ResultFn onFault) {
     auto entry = std::make_shared<CallVo>();
     entry->request = std::move(req);

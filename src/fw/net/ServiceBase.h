@@ -39,14 +39,11 @@ class ServiceBase {
 
     void initService(LogFn logFunc, std::string serviceEntry, std::int32_t delayTime);
     // How a request appears in the log (the caller masks its secrets); the JSON sent by default.
-    void setLogForm(std::function<std::string(const me::rpc::RequestVo&)> form) {
-        logForm_ = std::move(form);
-    }
+    void setLogForm(std::function<std::string(const IRequest&)> form) { logForm_ = std::move(form); }
     bool connect(const std::string& gate);
 
     // Appends an entry and returns it.
-    std::shared_ptr<CallVo> addCall(std::shared_ptr<me::rpc::RequestVo> req, ResultFn onResult,
-                                    ResultFn onFault = {});
+    std::shared_ptr<CallVo> addCall(std::shared_ptr<IRequest> req, ResultFn onResult, ResultFn onFault = {});
     void execute();
     // Sends the given entry again (the one whose answer failed), at the head of the queue, and
     // lifts the stop; with none it only lifts the stop and pumps.
@@ -87,7 +84,7 @@ class ServiceBase {
     std::string _serviceEntry = "AppServer.api";
     LogFn _logFun;
     std::vector<StatusListener> dispatcher_;
-    std::function<std::string(const me::rpc::RequestVo&)> logForm_;
+    std::function<std::string(const IRequest&)> logForm_;
 };
 
 }  // namespace fw::net

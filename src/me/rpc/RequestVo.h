@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "fw/net/IRequest.h"
 #include "platform/data/Value.h"
 
 namespace me::rpc {
 
-class RequestVo {
+class RequestVo : public fw::net::IRequest {
   public:
     std::uint32_t ope = 0;
     std::uint32_t cmd = 0;
@@ -19,9 +20,10 @@ class RequestVo {
 
     // The fifteen members as sent: ope, cmd, paras, tk, uid, userInfo, tag, tutorial, oid, msgid,
     // clientVer, SeverVersion, ts, zoneid, sig.
-    platform::data::Value toValue() const;
+    std::uint32_t commandCode() const override { return cmd; }
+    platform::data::Value toValue() const override;
     // The record as JSON text, as logged and sent.
-    std::string toJson() const;
+    std::string toJson() const override;
     // The record as a plain object: its JSON copy (non-finite numbers and unset values become null).
     platform::data::Value toPlainObject() const;
 };

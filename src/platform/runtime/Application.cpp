@@ -6,6 +6,7 @@
 
 #include "platform/display/DisplayLog.h"
 #include "platform/runtime/DeviceClock.h"
+#include "platform/runtime/FrameHooks.h"
 #include "platform/runtime/ManualClock.h"
 #include "platform/runtime/SystemClock.h"
 
@@ -53,11 +54,24 @@ std::int64_t Application::frameInterval() const {
 
 void Application::tick() {
     ++frames_;
+    // The one place that says what a frame does; the phases are listed in FramePhase.h.
+    if (backend_) backend_->pollEvents(*this);
+    FrameHooks::run(FramePhase::Input);
+
     scheduler_.run();
+    FrameHooks::run(FramePhase::Timers);
+
+    FrameHooks::run(FramePhase::Tweens);
+
+    FrameHooks::run(FramePhase::Network);
+
+    FrameHooks::run(FramePhase::EnterFrame);
     events::Event enter(events::Event::ENTER_FRAME);
     display::DisplayObject::broadcast(enter);
     events::Event exitFrame(events::Event::EXIT_FRAME);
     display::DisplayObject::broadcast(exitFrame);
+
+    FrameHooks::run(FramePhase::Render);
     if (stage_->takeInvalidation()) {
         events::Event render(events::Event::RENDER);
         display::DisplayObject::broadcast(render, true);
@@ -76,8 +90,6 @@ int Application::run() {
     running_ = true;
     std::int64_t next = now();
     while (running_) {
-        if (backend_) backend_->pollEvents(*this);
-        if (!running_) break;
         std::int64_t t = now();
         if (t >= next) {
             tick();

@@ -1,6 +1,6 @@
 #pragma once
-// The running program: stage, clock, timers, input and the frame loop. One thread; a frame is
-// timers, "enterFrame", "exitFrame", "render" when the stage asked for it, then drawing.
+// The running program: stage, clock, timers, input and the frame loop. One thread; a frame runs
+// the phases of FramePhase.h in order: input, timers, tweens, network, enter-frame, render.
 // It also stands for the phone's application object: "activate", "deactivate", "exiting".
 
 #include <cstdint>
@@ -40,7 +40,8 @@ class Application : public events::EventDispatcher {
     void setBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
     Backend* backend() const { return backend_.get(); }
 
-    // One frame at the clock's current time.
+    // One frame at the clock's current time. The backend's events are read in its input phase, so
+    // run() reads them once a frame.
     void tick();
     // Tests: moves a manual clock by one frame interval (or `ms`) and ticks, `frames` times.
     void step(int frames = 1, std::int64_t ms = -1);

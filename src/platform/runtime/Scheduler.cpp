@@ -1,12 +1,10 @@
 #include "platform/runtime/Scheduler.h"
 
 #include <algorithm>
-#include <exception>
-#include <string>
 #include <vector>
 
-#include "platform/display/DisplayLog.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/RunCaught.h"
 
 namespace platform::runtime {
 
@@ -65,13 +63,7 @@ void Scheduler::run() {
         } else {
             tasks_.erase(it);
         }
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            display::DisplayLog::error(std::string("timer callback failed: ") + e.what());
-        } catch (...) {
-            display::DisplayLog::error("timer callback failed");
-        }
+        runCaught(fn, "timer callback");
     }
 }
 

@@ -265,3 +265,31 @@ TEST_F(ComponentFixture, HooksRunAfterFieldsHoldTheirInitialValues) {
     auto h = Component::create<Hooked>();
     EXPECT_EQ(h->steps, (std::vector<std::string>{"pre 7", "children", "init", "rest"}));
 }
+
+namespace {
+// Counts its timer runs and deferred calls through a counter that outlives it.
+struct Ticking : Component {
+    int* runs = nullptr;
+    void count() { ++*runs; }
+    void later() { callLater(&Ticking::count); }
+};
+}  // namespace
+
+TEST_F(ComponentFixture, ADestroyedComponentLeavesNoTimerJobOrDeferredCallBehind) {
+    using osvan::core::managers::TimerManager;
+    int runs = 0;
+    auto c = Component::create<Ticking>();
+    c->runs = &runs;
+    Ticking* raw = c.get();
+    const int jobsBefore = App::timer().count();
+    App::timer().doLoop(10, raw, &Ticking::count);
+    App::timer().doFrameOnce(1, raw, &Ticking::count, false);
+    c->later();
+    ASSERT_EQ(App::timer().count(), jobsBefore + 2);
+    c.reset();
+    EXPECT_EQ(App::timer().count(), jobsBefore);
+    EXPECT_FALSE(App::timer().has(TimerManager::Key::of(raw, &Ticking::count)));
+    frame();
+    frame();
+    EXPECT_EQ(runs, 0);
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 using osvan::core::managers::RenderManager;
@@ -59,4 +61,51 @@ TEST(RenderManager, ACallThatQueuesItselfForeverIsStopped) {
     r.renderAll();
     EXPECT_EQ(left, 1u);
     EXPECT_TRUE(r.pending(key(1)));
+}
+
+TEST(RenderManager, CallsRunInTheOrderTheyWereQueued) {
+    // Many keys, so that the hash map's order cannot pass for queue order by chance.
+    RenderManager r;
+    std::vector<int> order;
+    constexpr int kCalls = 64;
+    for (int i = 0; i < kCalls; ++i)
+        r.callLater(key(kCalls - i), [&order, i] { order.push_back(i); });
+    r.exeCallLater(key(kCalls));  // call 0 runs now and leaves the queue
+    r.renderAll();
+    std::vector<int> expected;
+    for (int i = 0; i < kCalls; ++i)
+        expected.push_back(i);
+    EXPECT_EQ(order, expected);
+}
+
+TEST(RenderManager, AThrowingCallIsReportedAndTheRestOfThePassRuns) {
+    RenderManager r;
+    std::vector<std::string> errors;
+    r.onCallError = [&](const std::string& what) { errors.push_back(what); };
+    std::vector<int> ran;
+    r.callLater(key(1), [&] { ran.push_back(1); });
+    r.callLater(key(2), [] { throw std::runtime_error("layout broke"); });
+    r.callLater(key(3), [&] {
+        ran.push_back(3);
+        r.callLater(key(4), [&] { ran.push_back(4); });  // queued during the pass: still this flush
+    });
+    bool completed = false;
+    r.onFlushed = [&] { completed = true; };
+    EXPECT_NO_THROW(r.flush());
+    EXPECT_EQ(ran, (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(errors, std::vector<std::string>{"deferred call failed: layout broke"});
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(r.pendingCount(), 0u);
+}
+
+TEST(RenderManager, ForgettingAnOwnerDropsOnlyItsCalls) {
+    RenderManager r;
+    const char other = 0;
+    std::vector<int> ran;
+    r.callLater(key(1), [&] { ran.push_back(1); });
+    r.callLater(RenderManager::Key::tagged(&other, 1), [&] { ran.push_back(2); });
+    r.callLater(key(2), [&] { ran.push_back(3); });
+    r.forget(&other);
+    r.renderAll();
+    EXPECT_EQ(ran, (std::vector<int>{1, 3}));
 }

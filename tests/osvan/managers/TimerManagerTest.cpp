@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -152,4 +153,61 @@ TEST_F(TimerFixture, AOneShotMayRegisterItselfAgain) {
     EXPECT_EQ(timer.count(), 1);
     at(1200);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(TimerFixture, JobsDueInOneTickRunByDueTimeThenRegistrationOrder) {
+    // Many keys, so that the hash map's order cannot pass for registration order by chance.
+    std::vector<int> order;
+    constexpr int kJobs = 64;
+    for (int i = 0; i < kJobs; ++i)
+        timer.doOnce(100, TimerManager::Key::tagged(this, static_cast<std::size_t>(kJobs - i)),
+                     [&order, i] { order.push_back(i); });
+    // Registered after them but due earlier: runs before them in the same tick.
+    timer.doOnce(50, TimerManager::Key::tagged(this, 1000), [&order] { order.push_back(-1); });
+    // A frame job is due at the tick's time: after every time job due before it.
+    timer.doFrameOnce(1, TimerManager::Key::tagged(this, 1001), [&order] { order.push_back(-2); });
+    at(1200);
+    std::vector<int> expected{-1};
+    for (int i = 0; i < kJobs; ++i)
+        expected.push_back(i);
+    expected.push_back(-2);
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(TimerFixture, AThrowingJobIsReportedAndTheOthersStillRun) {
+    std::vector<std::string> errors;
+    timer.onJobError = [&](const std::string& what) { errors.push_back(what); };
+    int before = 0, after = 0, loops = 0;
+    timer.doOnce(10, TimerManager::Key::tagged(this, 1), [&] { ++before; });
+    timer.doOnce(10, TimerManager::Key::tagged(this, 2),
+                 [] { throw std::runtime_error("broken countdown"); });
+    timer.doOnce(10, TimerManager::Key::tagged(this, 3), [&] { ++after; });
+    // A loop that throws while catching up still runs once for every period and stays on schedule.
+    timer.doLoop(5, TimerManager::Key::tagged(this, 4), [&] {
+        ++loops;
+        throw 1;
+    });
+    EXPECT_NO_THROW(at(1010));
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(loops, 2);
+    // The loop was due first (1005), so its two failures come before the countdown's.
+    EXPECT_EQ(errors, (std::vector<std::string>{"timer job failed", "timer job failed",
+                                                "timer job failed: broken countdown"}));
+    EXPECT_EQ(timer.count(), 1);
+}
+
+TEST_F(TimerFixture, ClearingAnOwnerDropsAllItsJobsAndOnlyThose) {
+    Owner o{&runs}, p{&runs};
+    timer.doLoop(100, &o, &Owner::f);
+    timer.doOnce(100, &o, &Owner::g);
+    timer.doFrameLoop(1, &o, &Owner::g, false);  // an integer key still belongs to o
+    timer.doLoop(100, &p, &Owner::f);
+    timer.clearOwner(&o);
+    EXPECT_EQ(timer.count(), 1);
+    EXPECT_TRUE(timer.has(TimerManager::Key::of(&p, &Owner::f)));
+    at(1100);
+    EXPECT_EQ(o.n, 0);
+    EXPECT_EQ(p.n, 1);
+    EXPECT_EQ(runs, std::vector<std::string>{"f1"});
 }

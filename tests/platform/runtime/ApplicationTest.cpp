@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/DisplayLog.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/TimerEvent.h"
 #include "platform/runtime/Capabilities.h"
 #include "platform/runtime/Clipboard.h"
+#include "platform/runtime/FrameHooks.h"
 #include "platform/runtime/ManualClock.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timer.h"
@@ -52,6 +54,91 @@ TEST_F(App, FramePhasesInOrderAndRenderOnlyWhenAsked) {
     offStage.reset();  // destroyed nodes leave the broadcast list
     app.step();
     EXPECT_EQ(log.size(), 2u);
+}
+
+namespace {
+
+// Reads its input at the start of a frame and draws at the end, noting both.
+struct RecordingBackend : Backend {
+    std::vector<std::string>* log;
+    explicit RecordingBackend(std::vector<std::string>* l) : log(l) {}
+    void pollEvents(Application&) override { log->push_back("input"); }
+    void present(const platform::display::Stage&) override { log->push_back("draw"); }
+    bool headless() const override { return true; }
+};
+
+// Hooks added for one test and removed after it, whatever happens.
+struct Hooks {
+    std::vector<FrameHooks::Id> ids;
+    void add(FramePhase phase, FrameHooks::Hook hook) {
+        ids.push_back(FrameHooks::add(phase, std::move(hook)));
+    }
+    ~Hooks() {
+        for (auto id : ids)
+            FrameHooks::remove(id);
+    }
+};
+
+}  // namespace
+
+TEST_F(App, AFrameRunsItsPhasesInOrderWhateverOrderTheServicesJoinedIn) {
+    std::vector<std::string> log;
+    app.setBackend(std::make_unique<RecordingBackend>(&log));
+    auto node = std::make_shared<Sprite>();
+    app.stage().addChild(node);
+    for (const char* t : {Event::ENTER_FRAME, Event::EXIT_FRAME, Event::RENDER})
+        node->addEventListener(t, [&log](Event& e) { log.push_back(e.type()); });
+    app.scheduler().setTimeout([&] { log.push_back("scheduler"); }, 1);
+    Hooks hooks;
+    // Joined last phase first: the frame's order must not depend on who came first.
+    hooks.add(FramePhase::Render, [&] { log.push_back("render hook"); });
+    hooks.add(FramePhase::EnterFrame, [&] { log.push_back("enter-frame hook"); });
+    hooks.add(FramePhase::Network, [&] { log.push_back("network"); });
+    hooks.add(FramePhase::Tweens, [&] { log.push_back("tweens"); });
+    hooks.add(FramePhase::Timers, [&] { log.push_back("timers"); });
+    hooks.add(FramePhase::Input, [&] { log.push_back("input hook"); });
+    app.stage().invalidate();
+    app.step(1, 16);
+    EXPECT_EQ(log, (std::vector<std::string>{"input", "input hook", "scheduler", "timers", "tweens",
+                                             "network", "enter-frame hook", "enterFrame", "exitFrame",
+                                             "render hook", "render", "draw"}));
+}
+
+TEST_F(App, AThrowingHookOrJobDoesNotSkipTheRestOfTheFrame) {
+    std::vector<std::string> errors;
+    platform::display::DisplayLog::setSink(
+        [&](platform::display::DisplayLog::Level, const std::string& m) { errors.push_back(m); });
+    std::vector<std::string> log;
+    Hooks hooks;
+    hooks.add(FramePhase::Timers, [] { throw std::runtime_error("timers broke"); });
+    hooks.add(FramePhase::Timers, [&] { log.push_back("second timers hook"); });
+    hooks.add(FramePhase::Tweens, [] { throw 7; });
+    hooks.add(FramePhase::Network, [&] { log.push_back("network"); });
+    app.scheduler().setTimeout([] { throw std::runtime_error("job broke"); }, 1);
+    app.scheduler().setTimeout([&] { log.push_back("second job"); }, 1);
+    auto node = std::make_shared<Sprite>();
+    node->addEventListener(Event::ENTER_FRAME, [&](Event&) { log.push_back("enterFrame"); });
+    EXPECT_NO_THROW(app.step(1, 16));
+    platform::display::DisplayLog::setSink(nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"second job", "second timers hook", "network", "enterFrame"}));
+    EXPECT_EQ(errors.size(), 3u);
+}
+
+TEST_F(App, HooksAddedOrRemovedDuringAPhase) {
+    std::vector<std::string> log;
+    Hooks hooks;
+    FrameHooks::Id second = 0;
+    hooks.add(FramePhase::Timers, [&] {
+        log.push_back("first");
+        FrameHooks::remove(second);  // not called again, even later in this phase
+        hooks.add(FramePhase::Timers, [&] { log.push_back("added"); });
+    });
+    second = FrameHooks::add(FramePhase::Timers, [&] { log.push_back("second"); });
+    app.step(1, 16);
+    EXPECT_EQ(log, std::vector<std::string>{"first"});
+    log.clear();
+    app.step(1, 16);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "added"}));
 }
 
 TEST_F(App, TimersOneShotRepeatingAndClearedDuringRun) {

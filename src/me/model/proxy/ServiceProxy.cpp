@@ -18,6 +18,7 @@
 #include "me/natxManager/NATXManager.h"
 #include "me/rpc/CmdCode.h"
 #include "me/rpc/ErrCode.h"
+#include "me/rpc/RequestVo.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/alert/useAlert/UIWaitSvcPopup.h"
@@ -111,7 +112,8 @@ ServiceProxy::ServiceProxy() : ProxyBase(NAME) {
     queue.initService(
         [](const std::string& reporter, const std::string& message) { App::log().debug(reporter, message); },
         ServiceEntry, 1000);
-    queue.setLogForm([](const me::rpc::RequestVo& req) { return maskedJson(req.cmd, req.toValue()); });
+    queue.setLogForm(
+        [](const fw::net::IRequest& req) { return maskedJson(req.commandCode(), req.toValue()); });
     // The queue outlives a proxy made afresh in tests: the listener checks it still talks to this one.
     queue.addStatusListener(
         [this, alive = std::weak_ptr<bool>(alive_)](const platform::net::NetStatusEvent& e) {

@@ -51,7 +51,7 @@ Component::Component() {
 }
 
 Component::~Component() {
-    App::render().forget(this);
+    App::clearJobsOf(this);
     if (auto p = watchedParent_.lock())
         p->removeEventListener(Event::RESIZE, this, &Component::onParentResize);
 }

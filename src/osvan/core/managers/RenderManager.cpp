@@ -1,22 +1,28 @@
 #include "osvan/core/managers/RenderManager.h"
 
+#include "platform/runtime/RunCaught.h"
+
 namespace osvan::core::managers {
 
 void RenderManager::callLater(const Key& key, Fn fn) {
     if (calls_.count(key)) return;
-    calls_.emplace(key, std::move(fn));
+    const std::uint64_t seq = nextSeq_++;
+    calls_.emplace(key, Call{std::move(fn), seq});
+    order_.emplace(seq, key);
     if (requestFlush) requestFlush();
 }
 
 void RenderManager::exeCallLater(const Key& key) {
     auto it = calls_.find(key);
     if (it == calls_.end()) return;
-    Fn fn = std::move(it->second);
+    Fn fn = std::move(it->second.fn);
+    order_.erase(it->second.seq);
     calls_.erase(it);
     if (fn) fn();
 }
 
 void RenderManager::forget(const void* owner) {
+    std::erase_if(order_, [owner](const auto& entry) { return entry.second.owner == owner; });
     std::erase_if(calls_, [owner](const auto& entry) { return entry.first.owner == owner; });
 }
 
@@ -28,12 +34,12 @@ void RenderManager::renderAll() {
         }
         pass_.clear();
         pass_.reserve(calls_.size());
-        for (const auto& [k, fn] : calls_)
+        for (const auto& [seq, k] : order_)
             pass_.push_back(k);
         // Moved out: a nested renderAll (a deferred call that reads a size) reuses pass_.
         std::vector<Key> keys = std::move(pass_);
         for (const Key& k : keys)
-            exeCallLater(k);
+            platform::runtime::runCaught([this, &k] { exeCallLater(k); }, "deferred call", onCallError);
         pass_ = std::move(keys);
     }
 }

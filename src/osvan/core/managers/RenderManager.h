@@ -1,10 +1,14 @@
 #pragma once
 // Deferred calls: one pending call per callback, run together at the next flush (the render
 // phase or the next frame tick, whichever comes first) so that many changes within a frame cost
-// one layout pass.
+// one layout pass. Calls run in the order they were queued; each is caught on its own, so one
+// that throws is reported and the rest of the pass still runs.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -41,9 +45,19 @@ class RenderManager {
     std::function<void()> onFlushed;
     // Told when renderAll gives up on a call that keeps queueing itself.
     std::function<void(std::size_t left)> onRunaway;
+    // Told of a call that threw during a pass; the display log's error sink when unset.
+    std::function<void(const std::string& what)> onCallError;
 
   private:
-    std::unordered_map<Key, Fn, handlers::CallbackKeyHash> calls_;
+    struct Call {
+        Fn fn;
+        std::uint64_t seq = 0;
+    };
+
+    std::unordered_map<Key, Call, handlers::CallbackKeyHash> calls_;
+    // Queue order of the pending calls.
+    std::map<std::uint64_t, Key> order_;
+    std::uint64_t nextSeq_ = 0;
     std::vector<Key> pass_;
 };
 

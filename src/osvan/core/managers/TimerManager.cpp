@@ -1,6 +1,9 @@
 #include "osvan/core/managers/TimerManager.h"
 
+#include <algorithm>
+
 #include "osvan/core/utils/ValueConvert.h"
+#include "platform/runtime/RunCaught.h"
 
 namespace osvan::core::managers {
 
@@ -46,6 +49,7 @@ TimerManager::Key TimerManager::add(double delay, const Key& key, Fn fn, bool re
     job.userFrame = frames;
     job.exeTime = d + (frames ? frame_ : now_);
     job.serial = ++serial_;
+    job.owner = key.owner;
     job.fn = std::move(fn);
     jobs_[k] = std::move(job);
     return k;
@@ -55,26 +59,42 @@ void TimerManager::clearTimer(const Key& key) {
     jobs_.erase(key);
 }
 
+void TimerManager::clearOwner(const void* owner) {
+    if (!owner) return;
+    std::erase_if(jobs_, [owner](const auto& entry) { return entry.second.owner == owner; });
+}
+
+void TimerManager::runJob(const Fn& fn) {
+    if (fn) platform::runtime::runCaught(fn, "timer job", onJobError);
+}
+
 void TimerManager::tick() {
     ++frame_;
     if (clock_) now_ = clock_();
-    // Keys are taken first: jobs may register and clear jobs while they run.
+    // Keys are taken first: jobs may register and clear jobs while they run. The order is fixed
+    // here rather than left to the hash map.
     due_.clear();
     for (const auto& [k, job] : jobs_) {
         const std::int64_t t = job.userFrame ? frame_ : now_;
-        if (t >= job.exeTime) due_.push_back(k);
+        if (t >= job.exeTime) due_.push_back({job.userFrame ? now_ : job.exeTime, job.serial, k});
     }
-    for (const Key& k : due_) {
+    std::sort(due_.begin(), due_.end(),
+              [](const Due& a, const Due& b) { return a.at != b.at ? a.at < b.at : a.serial < b.serial; });
+    // Moved out so that nothing a job does can disturb the walk; given back for its capacity.
+    std::vector<Due> due = std::move(due_);
+    for (const Due& d : due) {
+        const Key& k = d.key;
         auto it = jobs_.find(k);
         if (it == jobs_.end()) continue;
         Job& job = it->second;
         const std::int64_t t = job.userFrame ? frame_ : now_;
         if (t < job.exeTime) continue;
         const std::uint64_t serial = job.serial;
+        if (serial != d.serial) continue;  // replaced meanwhile: the new job is not due yet
         Fn fn = job.fn;
         if (!job.repeat) {
             jobs_.erase(it);
-            if (fn) fn();
+            runJob(fn);
             continue;
         }
         // Catch up: one run for every whole period that has passed, staying on schedule.
@@ -83,9 +103,10 @@ void TimerManager::tick() {
             if (cur == jobs_.end() || cur->second.serial != serial || !cur->second.repeat) break;
             if (t < cur->second.exeTime) break;
             cur->second.exeTime += cur->second.delay;
-            if (fn) fn();
+            runJob(fn);
         }
     }
+    due_ = std::move(due);
 }
 
 }  // namespace osvan::core::managers

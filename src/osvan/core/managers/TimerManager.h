@@ -3,9 +3,13 @@
 // runtime clock, catching up missed periods. A job is keyed by its callback (owner and method):
 // registering the same method of the same object again replaces the job, clearing it removes it.
 // With cover false a job gets an integer key of its own instead, so several may share a callback.
+// Jobs due in one tick run in order of their due time, then of registration (frame jobs are due
+// at the tick's time); each run is caught on its own, so one that throws is reported and the
+// others still run. Every job remembers its owner (the key's object), so clearOwner drops them all.
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -64,6 +68,8 @@ class TimerManager {
 
     // A key under which no job is stored does nothing.
     void clearTimer(const Key& key);
+    // Every job whose key was made from the owner, integer keys included.
+    void clearOwner(const void* owner);
     bool has(const Key& key) const { return jobs_.count(key) != 0; }
     std::int32_t count() const { return static_cast<std::int32_t>(jobs_.size()); }
 
@@ -77,6 +83,9 @@ class TimerManager {
     std::int64_t frameCount() const { return frame_; }
     void setClock(std::function<std::int64_t()> clock);
 
+    // Told of a job that threw; the display log's error sink when unset.
+    std::function<void(const std::string& what)> onJobError;
+
   private:
     struct Job {
         std::int32_t delay = 0;
@@ -85,10 +94,17 @@ class TimerManager {
         std::int64_t exeTime = 0;
         // Tells a job from a later one under the same key.
         std::uint64_t serial = 0;
+        const void* owner = nullptr;
         Fn fn;
+    };
+    struct Due {
+        std::int64_t at;
+        std::uint64_t serial;
+        Key key;
     };
 
     Key add(double delay, const Key& key, Fn fn, bool repeat, bool frames, bool cover);
+    void runJob(const Fn& fn);
 
     std::function<std::int64_t()> clock_;
     // 64-bit so that a long session does not wrap after 24 days.
@@ -97,7 +113,7 @@ class TimerManager {
     std::uint32_t keyCounter_ = 0;
     std::uint64_t serial_ = 0;
     std::unordered_map<Key, Job, handlers::CallbackKeyHash> jobs_;
-    std::vector<Key> due_;
+    std::vector<Due> due_;
 };
 
 }  // namespace osvan::core::managers
