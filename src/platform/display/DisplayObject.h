@@ -102,7 +102,10 @@ class DisplayObject : public events::EventDispatcher {
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
     bool doubleClickEnabled() const { return doubleClickEnabled_; }
-    void setDoubleClickEnabled(bool v) { doubleClickEnabled_ = v; }
+    void setDoubleClickEnabled(bool v) {
+        doubleClickEnabled_ = v;
+        doubleClickChanged();
+    }
     bool tabEnabled() const { return tabEnabled_; }
     void setTabEnabled(bool v) { tabEnabled_ = v; }
     bool focusRect() const { return focusRect_; }
@@ -175,6 +178,8 @@ class DisplayObject : public events::EventDispatcher {
     virtual void settlePlacement() const {}
     // The scale was set, so the node's on-screen size changed.
     virtual void sizeChanged() {}
+    // doubleClickEnabled was set.
+    virtual void doubleClickChanged() {}
     // visible was set; `was` is the value before.
     virtual void visibilityChanged(bool was) { (void)was; }
     // Changes visibility without the hook, for a subclass's own bookkeeping (drawing a snapshot).

@@ -300,8 +300,9 @@ TEST_F(ComponentFixture, ScaleAndChildrenSetThroughTheTreeReachTheComponent) {
     EXPECT_EQ(resizes, 1);  // changeSize ran at the pass
     node.addChild(Component::create<Component>());
     EXPECT_EQ(resizes, 2);
-    // A child added while double-click is on gets the flag, whoever adds it.
-    c->setDoubleClickEnabled(true);
+    // The double-click flag goes to the children, and to a child added while it is on.
+    node.setDoubleClickEnabled(true);
+    EXPECT_TRUE(node.getChildAt(0)->doubleClickEnabled());
     auto late = Component::create<Component>();
     node.addChildAt(late, 0);
     EXPECT_TRUE(late->doubleClickEnabled());

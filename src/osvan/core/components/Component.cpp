@@ -175,8 +175,8 @@ void Component::setDisabled(bool v) {
     utils::ObjectUtils::gray(*this, v);
 }
 
-void Component::setDoubleClickEnabled(bool v) {
-    Sprite::setDoubleClickEnabled(v);
+void Component::doubleClickChanged() {
+    const bool v = doubleClickEnabled();
     for (const auto& c : children())
         if (c->isInteractive()) c->setDoubleClickEnabled(v);
 }

@@ -83,8 +83,6 @@ class Component : public platform::display::Sprite, public virtual editor::core:
     // Pointer input and the disabled state.
     bool disabled() const { return disabled_; }
     virtual void setDisabled(bool v);
-    // Also sets the flag on the current children that take pointer input.
-    void setDoubleClickEnabled(bool v);
 
     // Data.
     const platform::data::Value& tag() const { return tag_; }
@@ -138,6 +136,8 @@ class Component : public platform::display::Sprite, public virtual editor::core:
     void settlePlacement() const override;
     void sizeChanged() override { callLater(&Component::changeSize); }
     void mouseChildrenChanged() override { mouseChildrenWish_ = mouseChildren(); }
+    // The flag goes to the current children that take pointer input too.
+    void doubleClickChanged() override;
     // A child added (by any caller) gets the double-click flag, and resize notices go to this
     // component's and its parent's listeners.
     void childAdded(DisplayObject& child) override;
