@@ -176,6 +176,8 @@ TEST_F(ControlsTest, ButtonBoxGrowsWhilePressedAndReportsItsClick) {
     // 64 x 1.1 = 70.4, rounded up to 71: 7 halved and cut moves the content 3 left.
     EXPECT_DOUBLE_EQ(v->box->content()->scaleX(), 1.1);
     EXPECT_EQ(v->box->content()->x(), -3);
+    EXPECT_EQ(v->box->width(), 64);  // the press scale leaves the measured size alone
+    EXPECT_EQ(v->box->height(), 40);
     h.app().input().mouseUp(c.x, c.y, h.clock().now());
     h.step();
     EXPECT_DOUBLE_EQ(v->box->content()->scaleX(), 1);

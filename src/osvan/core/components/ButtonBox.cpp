@@ -45,6 +45,18 @@ const PropertyTable& ButtonBox::properties() const {
     return t;
 }
 
+double ButtonBox::width() {
+    if (!content_ || !std::isnan(explicitWidth()) || contentWidth() != 0) return Box::width();
+    settlePlacement();
+    return content_->width();
+}
+
+double ButtonBox::height() {
+    if (!content_ || !std::isnan(explicitHeight()) || contentHeight() != 0) return Box::height();
+    settlePlacement();
+    return content_->height();
+}
+
 void ButtonBox::setSelected(bool v) {
     if (v == selected_) return;
     selected_ = v;

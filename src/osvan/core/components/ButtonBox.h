@@ -24,6 +24,9 @@ class ButtonBox : public Box, public ISelect {
 
     // Children given to the box, through any reference, live in the content box.
     const std::shared_ptr<Box>& content() const { return content_; }
+    // Measured from the content's children, so the press scale does not change it.
+    double width() override;
+    double height() override;
 
     // The box whose press was the last one, shared by every ButtonBox.
     static ButtonBox* pressedBox();
