@@ -71,24 +71,32 @@ void DisplayObject::broadcast(events::Event& event, bool onStageOnly) {
 
 void DisplayObject::setX(double v) {
     if (!std::isfinite(v)) return;
-    matrix_.tx = v;
+    const double placed = placedAt({v, matrix_.ty}).x;
+    if (!std::isfinite(placed)) return;
+    matrix_.tx = placed;
+    placementChanged();
 }
 
 void DisplayObject::setY(double v) {
     if (!std::isfinite(v)) return;
-    matrix_.ty = v;
+    const double placed = placedAt({matrix_.tx, v}).y;
+    if (!std::isfinite(placed)) return;
+    matrix_.ty = placed;
+    placementChanged();
 }
 
 void DisplayObject::setScaleX(double v) {
     if (!std::isfinite(v)) return;
     scaleX_ = v;
     rebuildMatrix();
+    sizeChanged();
 }
 
 void DisplayObject::setScaleY(double v) {
     if (!std::isfinite(v)) return;
     scaleY_ = v;
     rebuildMatrix();
+    sizeChanged();
 }
 
 void DisplayObject::setRotation(double degrees) {
@@ -129,7 +137,9 @@ void DisplayObject::setAlpha(double v) {
 }
 
 void DisplayObject::setVisible(bool v) {
+    const bool was = visible_;
     visible_ = v;
+    visibilityChanged(was);
 }
 
 Matrix DisplayObject::localMatrix() const {

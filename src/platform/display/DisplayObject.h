@@ -30,10 +30,18 @@ class DisplayObject : public events::EventDispatcher {
         return std::static_pointer_cast<DisplayObject>(shared_from_this());
     }
 
-    // Placement. rotation is in degrees; scales may be negative (mirroring).
-    double x() const { return matrix_.tx; }
+    // Placement. rotation is in degrees; scales may be negative (mirroring). The setters and
+    // getters are not overridden: subclasses react through the hooks below, so that a call through
+    // a base reference (a tween, a layout box, the tree) does the subclass's work too.
+    double x() const {
+        settlePlacement();
+        return matrix_.tx;
+    }
     void setX(double v);
-    double y() const { return matrix_.ty; }
+    double y() const {
+        settlePlacement();
+        return matrix_.ty;
+    }
     void setY(double v);
     double scaleX() const { return scaleX_; }
     void setScaleX(double v);
@@ -46,6 +54,10 @@ class DisplayObject : public events::EventDispatcher {
     virtual void setWidth(double v);
     double height() const;
     virtual void setHeight(double v);
+    // The extent a parent's measuring counts: the on-screen size here; a node with its own size
+    // model answers that (times its scale).
+    virtual double layoutWidth() { return width(); }
+    virtual double layoutHeight() { return height(); }
 
     // The transform into the parent's space; setting it updates x, y, scale and rotation.
     const Matrix& transformMatrix() const { return matrix_; }
@@ -59,6 +71,7 @@ class DisplayObject : public events::EventDispatcher {
     double alpha() const { return alpha_; }
     void setAlpha(double v);
     bool visible() const { return visible_; }
+    // Always calls visibilityChanged, also when the value stays.
     void setVisible(bool v);
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
@@ -89,7 +102,10 @@ class DisplayObject : public events::EventDispatcher {
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
     bool doubleClickEnabled() const { return doubleClickEnabled_; }
-    void setDoubleClickEnabled(bool v) { doubleClickEnabled_ = v; }
+    void setDoubleClickEnabled(bool v) {
+        doubleClickEnabled_ = v;
+        doubleClickChanged();
+    }
     bool tabEnabled() const { return tabEnabled_; }
     void setTabEnabled(bool v) { tabEnabled_ = v; }
     bool focusRect() const { return focusRect_; }
@@ -151,6 +167,23 @@ class DisplayObject : public events::EventDispatcher {
     void listenerCountChanged(const std::string& type, std::size_t count) override;
     void invalidate() { ++revision_; }
     virtual void onStageChanged(Stage*, Stage*) {}
+
+    // --- hooks: one per concern, called by the base setters after they changed the node ---
+    // The position a subclass stands at when asked for `wanted` (a font's offsets); x and y setters
+    // keep the matching axis.
+    virtual Point placedAt(Point wanted) const { return wanted; }
+    // x or y was set.
+    virtual void placementChanged() {}
+    // Runs before x or y is read: a subclass finishes pending placement work there.
+    virtual void settlePlacement() const {}
+    // The scale was set, so the node's on-screen size changed.
+    virtual void sizeChanged() {}
+    // doubleClickEnabled was set.
+    virtual void doubleClickChanged() {}
+    // visible was set; `was` is the value before.
+    virtual void visibilityChanged(bool was) { (void)was; }
+    // Changes visibility without the hook, for a subclass's own bookkeeping (drawing a snapshot).
+    void setVisibleQuietly(bool v) { visible_ = v; }
 
   private:
     void rebuildMatrix();

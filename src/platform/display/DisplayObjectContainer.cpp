@@ -31,30 +31,52 @@ DisplayObjectContainer::~DisplayObjectContainer() {
     }
 }
 
+DisplayObjectContainer* DisplayObjectContainer::otherHost() const {
+    DisplayObjectContainer* h = childHost();
+    return h == this ? nullptr : h;
+}
+
+int DisplayObjectContainer::numChildren() const {
+    if (auto* h = otherHost()) return h->numChildren();
+    return static_cast<int>(children_.size());
+}
+
 DisplayObjectContainer::Ptr DisplayObjectContainer::addChild(Ptr child) {
+    if (auto* h = otherHost()) return h->addChild(std::move(child));
     if (!child) return nullptr;
-    int n = numChildren();
+    int n = static_cast<int>(children_.size());
     if (child->parent() == this) n -= 1;
-    return addChildAt(std::move(child), n);
+    return addOwnChildAt(std::move(child), n);
 }
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::addChildAt(Ptr child, int index) {
+    if (auto* h = otherHost()) return h->addChildAt(std::move(child), index);
+    return addOwnChildAt(std::move(child), index);
+}
+
+DisplayObjectContainer::Ptr DisplayObjectContainer::addOwnChildAt(Ptr child, int index) {
     if (!child || child.get() == this) return nullptr;
     if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get());
         asContainer && asContainer->contains(this))
         return nullptr;
+    const int count = static_cast<int>(children_.size());
     if (child->parent() == this) {
-        int cur = getChildIndex(child.get());
-        index = std::clamp(index, 0, numChildren() - 1);
+        int cur = ownIndexOf(child.get());
+        index = std::clamp(index, 0, count - 1);
         if (cur != index) {
             children_.erase(children_.begin() + cur);
             children_.insert(children_.begin() + index, child);
         }
         return child;
     }
-    if (auto* old = child->parent()) old->removeChild(child.get());
-    index = std::clamp(index, 0, numChildren());
+    if (auto* old = child->parent()) {
+        // Straight off the old parent's own list: its host, if any, does not hold the child.
+        const int at = old->ownIndexOf(child.get());
+        if (at >= 0) old->detach(static_cast<std::size_t>(at));
+    }
+    index = std::clamp(index, 0, static_cast<int>(children_.size()));
     attach(child, static_cast<std::size_t>(index));
+    if (child->parent() == this) childAdded(*child);
     return child;
 }
 
@@ -86,13 +108,15 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::detach(std::size_t index) {
 }
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::removeChild(const DisplayObject* child) {
-    int i = getChildIndex(child);
+    if (auto* h = otherHost()) return h->removeChild(child);
+    int i = ownIndexOf(child);
     if (i < 0) return nullptr;
     return detach(static_cast<std::size_t>(i));
 }
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::removeChildAt(int index) {
-    if (index < 0 || index >= numChildren()) return nullptr;
+    if (auto* h = otherHost()) return h->removeChildAt(index);
+    if (index < 0 || index >= static_cast<int>(children_.size())) return nullptr;
     return detach(static_cast<std::size_t>(index));
 }
 
@@ -104,25 +128,32 @@ void DisplayObjectContainer::removeChildren(int begin, int end) {
 }
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::getChildAt(int index) const {
-    if (index < 0 || index >= numChildren()) return nullptr;
+    if (auto* h = otherHost()) return h->getChildAt(index);
+    if (index < 0 || index >= static_cast<int>(children_.size())) return nullptr;
     return children_[static_cast<std::size_t>(index)];
 }
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::getChildByName(std::string_view name) const {
+    if (auto* h = otherHost()) return h->getChildByName(name);
     for (auto& c : children_)
         if (c->name() == name) return c;
     return nullptr;
 }
 
 int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
+    if (auto* h = otherHost()) return h->getChildIndex(child);
+    return ownIndexOf(child);
+}
+
+int DisplayObjectContainer::ownIndexOf(const DisplayObject* child) const {
     for (std::size_t i = 0; i < children_.size(); ++i)
         if (children_[i].get() == child) return static_cast<int>(i);
     return -1;
 }
 
 bool DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
-    int cur = getChildIndex(child);
-    if (cur < 0 || index < 0 || index >= numChildren()) return false;
+    int cur = ownIndexOf(child);
+    if (cur < 0 || index < 0 || index >= static_cast<int>(children_.size())) return false;
     Ptr p = children_[static_cast<std::size_t>(cur)];
     children_.erase(children_.begin() + cur);
     children_.insert(children_.begin() + index, p);
@@ -130,11 +161,12 @@ bool DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
 }
 
 bool DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
-    return swapChildrenAt(getChildIndex(a), getChildIndex(b));
+    return swapChildrenAt(ownIndexOf(a), ownIndexOf(b));
 }
 
 bool DisplayObjectContainer::swapChildrenAt(int a, int b) {
-    if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren()) return false;
+    const int n = static_cast<int>(children_.size());
+    if (a < 0 || b < 0 || a >= n || b >= n) return false;
     std::swap(children_[static_cast<std::size_t>(a)], children_[static_cast<std::size_t>(b)]);
     return true;
 }

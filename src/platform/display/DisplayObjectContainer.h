@@ -1,5 +1,9 @@
 #pragma once
 // A node with ordered children (index 0 at the bottom). The container owns its children.
+//
+// A subclass that keeps its children in an inner container names it through childHost(): the
+// public child operations (add, remove, get by index or name, index of, count) then act on that
+// container, whoever calls them. children(), setChildIndex and the swaps keep to the node's own list.
 
 #include <memory>
 #include <string_view>
@@ -33,14 +37,17 @@ class DisplayObjectContainer : public DisplayObject {
     bool swapChildrenAt(int a, int b);
     // True for the node itself and every descendant.
     bool contains(const DisplayObject* node) const;
-    int numChildren() const { return static_cast<int>(children_.size()); }
+    int numChildren() const;
     // Every visible descendant whose shape lies under a stage point, bottom first.
     std::vector<Ptr> getObjectsUnderPoint(const Point& stagePoint) const;
     const std::vector<Ptr>& children() const { return children_; }
 
     // false makes hits on descendants target this container.
     bool mouseChildren() const { return mouseChildren_; }
-    void setMouseChildren(bool v) { mouseChildren_ = v; }
+    void setMouseChildren(bool v) {
+        mouseChildren_ = v;
+        mouseChildrenChanged();
+    }
     bool tabChildren() const { return tabChildren_; }
     void setTabChildren(bool v) { tabChildren_ = v; }
 
@@ -53,7 +60,19 @@ class DisplayObjectContainer : public DisplayObject {
   protected:
     void onStageChanged(Stage* oldStage, Stage* newStage) override;
 
+    // --- hooks ---
+    // The container that holds what is added through this one; nullptr: this one itself.
+    virtual DisplayObjectContainer* childHost() const { return nullptr; }
+    // A child was attached (not when an existing child only changed its index).
+    virtual void childAdded(DisplayObject& child) { (void)child; }
+    // mouseChildren was set.
+    virtual void mouseChildrenChanged() {}
+
   private:
+    // The host when it is another container, else nullptr.
+    DisplayObjectContainer* otherHost() const;
+    Ptr addOwnChildAt(Ptr child, int index);
+    int ownIndexOf(const DisplayObject* child) const;
     void attach(const Ptr& child, std::size_t index);
     Ptr detach(std::size_t index);
 

@@ -6,6 +6,10 @@
 
 #include "osvan/UiHarness.h"
 #include "osvan/core/components/Box.h"
+#include "osvan/core/components/ButtonBox.h"
+#include "osvan/core/components/Clip.h"
+#include "osvan/core/components/Image.h"
+#include "osvan/core/components/Label.h"
 #include "osvan/core/events/UIEvent.h"
 #include "platform/events/MouseEvent.h"
 
@@ -292,4 +296,84 @@ TEST_F(ComponentFixture, ADestroyedComponentLeavesNoTimerJobOrDeferredCallBehind
     frame();
     frame();
     EXPECT_EQ(runs, 0);
+}
+
+// Whoever calls the display tree's own setters (a tween, a layout box, the tree itself) reaches
+// the component's work: the calls below all go through base references.
+TEST_F(ComponentFixture, ATweenedImageOrClipSendsMove) {
+    std::vector<std::shared_ptr<Component>> made = {Component::create<osvan::core::components::Image>(),
+                                                    Component::create<osvan::core::components::Clip>()};
+    for (const auto& c : made) {
+        root->addChild(c);
+        frame();
+        int moves = 0;
+        c->addEventListener("move", [&](platform::events::Event&) { ++moves; });
+        App::tween().to(c, 0.1, {{{"x", 40}, {"y", 20}}, 0, {}});
+        ui().harness.advance(200);
+        EXPECT_DOUBLE_EQ(c->x(), 40);
+        EXPECT_GE(moves, 1);
+        c->remove();
+    }
+}
+
+TEST_F(ComponentFixture, ScaleAndChildrenSetThroughTheTreeReachTheComponent) {
+    auto c = child();
+    root->addChild(c);
+    frame();
+    int resizes = 0;
+    c->addEventListener(platform::events::Event::RESIZE, [&](platform::events::Event&) { ++resizes; });
+    platform::display::DisplayObjectContainer& node = *c;
+    node.setScaleX(2);
+    frame();
+    EXPECT_EQ(resizes, 1);  // changeSize ran at the pass
+    node.addChild(Component::create<Component>());
+    EXPECT_EQ(resizes, 2);
+    // The double-click flag goes to the children, and to a child added while it is on.
+    node.setDoubleClickEnabled(true);
+    EXPECT_TRUE(node.getChildAt(0)->doubleClickEnabled());
+    auto late = Component::create<Component>();
+    node.addChildAt(late, 0);
+    EXPECT_TRUE(late->doubleClickEnabled());
+    // Measuring counts a component child by its size times its scale.
+    late->setWidth(10);
+    late->setX(3);
+    static_cast<platform::display::DisplayObject&>(*late).setScaleX(3);
+    EXPECT_EQ(c->measureWidth(), 33);
+}
+
+TEST_F(ComponentFixture, TheMouseChildrenWishSetThroughTheTreeSurvivesDisabling) {
+    auto c = child();
+    static_cast<platform::display::DisplayObjectContainer&>(*c).setMouseChildren(true);
+    c->setDisabled(true);
+    EXPECT_FALSE(c->mouseChildren());
+    c->setDisabled(false);
+    EXPECT_TRUE(c->mouseChildren());
+}
+
+TEST_F(ComponentFixture, ReadingThePositionThroughTheTreeRunsThePendingAnchoring) {
+    auto c = child(0, 50);
+    root->setWidth(300);
+    root->addChild(c);
+    c->setRight(10);
+    const platform::display::DisplayObject& node = *c;
+    EXPECT_EQ(node.x(), 240);
+}
+
+TEST_F(ComponentFixture, AButtonBoxKeepsEveryChildInItsContentWhoeverAsks) {
+    using osvan::core::components::ButtonBox;
+    using osvan::core::components::Label;
+    auto bb = Component::create<ButtonBox>();
+    auto lbl = Component::create<Label>();
+    lbl->setName("lbl");
+    Box& box = *bb;
+    box.addChild(lbl);
+    EXPECT_EQ(lbl->parent(), bb->content().get());
+    EXPECT_EQ(box.getChildByName("lbl"), lbl);
+    EXPECT_EQ(box.numChildren(), 1);
+    EXPECT_EQ(box.getChildIndex(lbl.get()), 0);
+    box.setDataSource(Value::object({{"lbl", Value("hello")}}));
+    EXPECT_EQ(lbl->text(), "hello");
+    box.removeAllChild();
+    EXPECT_EQ(bb->content()->numChildren(), 0);
+    EXPECT_EQ(bb->children().size(), 1u);  // the content box itself stays
 }

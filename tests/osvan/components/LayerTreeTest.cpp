@@ -15,6 +15,7 @@
 #include "osvan/core/utils/Context.h"
 #include "platform/display/TextField.h"
 #include "platform/events/Keyboard.h"
+#include "platform/runtime/Capabilities.h"
 
 using osvan::core::components::Box;
 using osvan::core::components::Component;
@@ -76,6 +77,14 @@ TEST(LayerTree, ContextMarginsAndUiScale) {
     EXPECT_THROW(osvan::core::utils::Context(), std::logic_error);
     EXPECT_TRUE(std::isnan(osvan::core::utils::Context::parseDpi("A=t&SC=x")));
     EXPECT_EQ(osvan::core::utils::Context::parseDpi("A=t&DP=326&R=1"), 326);
+    // The density follows the device's capabilities.
+    using platform::runtime::Capabilities;
+    const double headless = Capabilities::screenDPI();
+    Capabilities::setScreen(Capabilities::screenResolutionX(), Capabilities::screenResolutionY(), 520);
+    ctx.init(stage);
+    EXPECT_EQ(osvan::core::utils::Context::DPI, 520);
+    EXPECT_DOUBLE_EQ(osvan::core::utils::Context::DpiScale(), 2);
+    Capabilities::setScreen(Capabilities::screenResolutionX(), Capabilities::screenResolutionY(), headless);
     stage.setFullScreenSize(1280, 720);
     ctx.init(stage);
     EXPECT_DOUBLE_EQ(App::uiScale(), 1.5);

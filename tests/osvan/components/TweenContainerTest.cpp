@@ -78,3 +78,31 @@ TEST_F(TweenFixture, HidingThroughVisiblePlaysTheDisappearEffectAndHidesAtOnce) 
     EXPECT_EQ(TweenContainer::easeIndex("bouncy"), 0);
     EXPECT_EQ(TweenContainer::directionIndex("sideways"), 0);
 }
+
+TEST_F(TweenFixture, HidingThroughABaseReferencePlaysTheDisappearEffect) {
+    UIPanelStruct::instance()->addChild(c);
+    c->disappear.direction = TweenContainer::DIRECTION_LEFT;
+    c->disappear.time = 0.2;
+    Component& asComponent = *c;
+    asComponent.setVisible(false);
+    EXPECT_FALSE(c->visible());
+    EXPECT_TRUE(c->snapshot());
+    ui().harness.advance(300);
+    EXPECT_EQ(events, std::vector<std::string>{"DisappearComplete"});
+    // The layout attribute goes through the same path.
+    c->setProperty("visible", platform::data::Value(true));
+    EXPECT_TRUE(c->visible());
+    EXPECT_EQ(events, (std::vector<std::string>{"DisappearComplete", "AppearComplete"}));
+}
+
+TEST_F(TweenFixture, TwoCustomEffectsThatCannotPlayInOneFrameBothRunTheirHandlers) {
+    int ran = 0;
+    auto count =
+        osvan::core::handlers::Handler::make([&](const osvan::core::handlers::HandlerArgs&) { ++ran; });
+    c->playCustomEffect(count);
+    c->playCustomEffect(count);
+    EXPECT_EQ(ran, 0);  // asynchronous
+    uitest::frame();
+    uitest::frame();
+    EXPECT_EQ(ran, 2);
+}

@@ -10,9 +10,14 @@
 #include "osvan/core/components/FrameClip.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
+#include "osvan/core/components/LinkButton.h"
 #include "osvan/core/components/NumberClip.h"
+#include "osvan/core/components/RadioButton.h"
+#include "osvan/core/components/RadioGroup.h"
 #include "osvan/core/components/Tab.h"
+#include "osvan/core/components/TweenTab.h"
 #include "osvan/core/components/View.h"
+#include "osvan/core/utils/ObjectUtils.h"
 #include "platform/amf/AmfFile.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/MovieClip.h"
@@ -171,6 +176,8 @@ TEST_F(ControlsTest, ButtonBoxGrowsWhilePressedAndReportsItsClick) {
     // 64 x 1.1 = 70.4, rounded up to 71: 7 halved and cut moves the content 3 left.
     EXPECT_DOUBLE_EQ(v->box->content()->scaleX(), 1.1);
     EXPECT_EQ(v->box->content()->x(), -3);
+    EXPECT_EQ(v->box->width(), 64);  // the press scale leaves the measured size alone
+    EXPECT_EQ(v->box->height(), 40);
     h.app().input().mouseUp(c.x, c.y, h.clock().now());
     h.step();
     EXPECT_DOUBLE_EQ(v->box->content()->scaleX(), 1);
@@ -180,6 +187,59 @@ TEST_F(ControlsTest, ButtonBoxGrowsWhilePressedAndReportsItsClick) {
     v->box->setSelected(true);
     h.tap(c.x, c.y);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, LabelSkinChangedToNothingOrAMissingNameDropsTheBackground) {
+    auto label = Component::create<Label>(std::string("底"), std::string("png.comp.img_tipbg"));
+    ASSERT_TRUE(label->bitmap()->bitmapData());
+    label->setSkin(std::string());
+    EXPECT_FALSE(label->bitmap()->bitmapData());
+    label->setSkin(std::string("png.comp.img_tipbg"));
+    ASSERT_TRUE(label->bitmap()->bitmapData());
+    label->setSkin(std::nullopt);
+    EXPECT_FALSE(label->bitmap()->bitmapData());
+    label->setSkin(std::string("png.comp.img_tipbg"));
+    label->setSkin(std::string("png.comp.no_such_picture"));
+    EXPECT_FALSE(label->bitmap()->bitmapData());
+    EXPECT_TRUE(uitest::logged("Miss Asset:"));
+}
+
+TEST_F(ControlsTest, ALinkButtonFromItsTagIsAnUnderlinedCaptionWithAHandCursor) {
+    ASSERT_TRUE(v->link);
+    uitest::frame();
+    EXPECT_EQ(v->link->label(), "更多");
+    EXPECT_TRUE(v->link->btnLabel()->underline());
+    EXPECT_EQ(v->link->btnLabel()->color(), 0x0080C0u);
+    EXPECT_TRUE(v->link->buttonMode());
+    EXPECT_TRUE(v->link->useHandCursor());
+    EXPECT_FALSE(v->link->skin());
+}
+
+TEST_F(ControlsTest, AButtonCaptionIsAsHighAsOneLineOfItsFontInAField) {
+    auto b = Component::create<Button>(std::nullopt, std::string("确定"));
+    b->setWidth(100);
+    b->setHeight(40);
+    uitest::frame();
+    auto& label = *b->btnLabel();
+    const double probe = osvan::core::utils::ObjectUtils::getTextField(label.format(), "Test").height();
+    EXPECT_EQ(label.height(), probe);
+    EXPECT_DOUBLE_EQ(label.y(), (40 - probe) / 2 - 3);
+    EXPECT_DOUBLE_EQ(label.x(), 1.5);
+}
+
+TEST_F(ControlsTest, LayoutAttributesOfTheSelectionControlsReachTheirProperties) {
+    auto radio = Component::create<RadioButton>(std::nullopt, std::string("甲"));
+    EXPECT_TRUE(radio->setProperty("value", platform::data::Value("a")));
+    EXPECT_EQ(radio->value().asString(), "a");
+
+    auto group = Component::create<RadioGroup>(std::string("甲,乙,丙"));
+    uitest::frame();
+    EXPECT_TRUE(group->setProperty("selectedValue", platform::data::Value("乙")));
+    EXPECT_EQ(group->selectedIndex(), 1);
+
+    auto tweened = Component::create<TweenTab>();
+    EXPECT_TRUE(tweened->setProperty("appearEffectTime", platform::data::Value("0.8")));
+    EXPECT_DOUBLE_EQ(tweened->appearEffectTime, 0.8);
 }
 
 TEST_F(ControlsTest, TabMakesItsItemsFromLabelsAndReportsEverySelection) {

@@ -8,6 +8,8 @@
 #include "osvan/core/structure/UIAlertStruct.h"
 #include "osvan/core/structure/UIPanelStruct.h"
 #include "platform/amf/AmfFile.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/mvc/Facade.h"
 #include "support/ProjectResources.h"
@@ -153,6 +155,30 @@ TEST_F(MyDialogTest, CloseAllHidesPanelsAndRemovesOtherNodes) {
     EXPECT_EQ(UIAlertStruct::instance()->box()->numChildren(), 0);
     EXPECT_EQ(closed, 1);
     UIAlertStruct::instance()->closeAll();  // empty: nothing
+}
+
+TEST_F(MyDialogTest, AFullScreenPanelAnchorsItsChildrenInUnscaledUnits) {
+    auto dialog = Component::create<MyDialog>();
+    dialog->fullScreen = true;
+    dialog->setScale(1.5);
+    auto child = Component::create<Box>();
+    child->setWidth(100);
+    child->setRight(0);
+    dialog->addChild(child);
+    dialog->show();
+    // 1280 x 720 at scale 1.5 leaves 853.3 units: 853.3 - 100.
+    EXPECT_NEAR(child->x(), 753.3, 0.05);
+    dialog->hide();
+}
+
+TEST_F(MyDialogTest, AScaledPanelSnapshotsItsDisplayedSize) {
+    panel->appear.direction = TweenContainer::DIRECTION_TOP;
+    panel->show();
+    ASSERT_TRUE(panel->snapshot());
+    // 400 x 240 shown at 1.5, plus the one pixel every snapshot adds.
+    EXPECT_EQ(panel->snapshot()->bitmapData()->width(), 601);
+    EXPECT_EQ(panel->snapshot()->bitmapData()->height(), 361);
+    panel->hide();
 }
 
 }  // namespace

@@ -60,6 +60,67 @@ TEST_F(Tree, ChildOperations) {
     EXPECT_EQ(panel->addChild(panel), nullptr);
 }
 
+namespace {
+// Records every hook the base setters call; keeps what it is given in an inner host.
+struct Hooked : Sprite {
+    std::vector<std::string> calls;
+    std::shared_ptr<Sprite> inner;
+    void useInner() {
+        auto s = std::make_shared<Sprite>();
+        addChild(s);
+        inner = s;
+    }
+
+  protected:
+    Point placedAt(Point wanted) const override { return {wanted.x + 1, wanted.y * 2}; }
+    void placementChanged() override { calls.push_back("placement"); }
+    void sizeChanged() override { calls.push_back("size"); }
+    void visibilityChanged(bool was) override { calls.push_back(was ? "was shown" : "was hidden"); }
+    void childAdded(DisplayObject& c) override { calls.push_back("added " + c.name()); }
+    DisplayObjectContainer* childHost() const override { return inner.get(); }
+};
+}  // namespace
+
+TEST_F(Tree, BaseSettersCallTheSubclassHooksWhoeverCallsThem) {
+    auto h = std::make_shared<Hooked>();
+    DisplayObjectContainer& node = *h;
+    node.setX(10);
+    node.setY(10);
+    EXPECT_EQ(node.x(), 11);
+    EXPECT_EQ(node.y(), 20);
+    node.setScaleX(2);
+    node.setVisible(false);
+    node.setVisible(false);
+    node.addChild(box(0, 0, 1, 1, "a"));
+    node.addChild(node.getChildAt(0));  // only a new index: no hook
+    EXPECT_EQ(h->calls, (std::vector<std::string>{"placement", "placement", "size", "was shown", "was hidden",
+                                                  "added a"}));
+}
+
+TEST_F(Tree, AChildHostTakesThePublicChildOperations) {
+    auto h = std::make_shared<Hooked>();
+    h->useInner();
+    DisplayObjectContainer& node = *h;
+    auto a = box(0, 0, 1, 1, "a");
+    auto b = box(0, 0, 1, 1, "b");
+    node.addChild(a);
+    node.addChildAt(b, 0);
+    EXPECT_EQ(a->parent(), h->inner.get());
+    EXPECT_EQ(node.numChildren(), 2);
+    EXPECT_EQ(node.getChildAt(0), b);
+    EXPECT_EQ(node.getChildByName("a"), a);
+    EXPECT_EQ(node.getChildIndex(a.get()), 1);
+    ASSERT_EQ(node.children().size(), 1u);  // its own list holds the host only
+    EXPECT_EQ(node.removeChild(a.get()), a);
+    EXPECT_EQ(node.removeChildAt(0), b);
+    EXPECT_EQ(h->inner->numChildren(), 0);
+    // A node moved away from the host to another parent leaves it cleanly.
+    node.addChild(a);
+    stage->addChild(a);
+    EXPECT_EQ(node.numChildren(), 0);
+    EXPECT_EQ(a->parent(), stage.get());
+}
+
 TEST_F(Tree, StageEventsAndBackPointers) {
     std::vector<std::string> log;
     auto panel = std::make_shared<Sprite>();

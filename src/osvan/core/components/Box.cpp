@@ -8,28 +8,17 @@ void Box::preinitialize() {
     setMouseChildren(true);
 }
 
-namespace {
-// Through the component's own setters when it is one, so that it sends its "move".
-void place(platform::display::DisplayObject& e, double x, double y) {
-    if (auto* c = dynamic_cast<Component*>(&e)) {
-        c->setX(x);
-        c->setY(y);
-    } else {
-        e.setX(x);
-        e.setY(y);
-    }
-}
-}  // namespace
-
 void Box::addElement(Ptr element, double x, double y) {
     if (!element) return;
-    place(*element, x, y);
+    element->setX(x);
+    element->setY(y);
     addChild(std::move(element));
 }
 
 void Box::addElementAt(Ptr element, int index, double x, double y) {
     if (!element) return;
-    place(*element, x, y);
+    element->setX(x);
+    element->setY(y);
     addChildAt(std::move(element), index);
 }
 

@@ -94,7 +94,8 @@ void Button::changeLabelSize() {
     exeCallLater(&Button::changeClips);
     const auto [left, top, right, bottom] = labelMargin_;
     btnLabel_->setWidth(width() - left - right);
-    const double h = utils::ObjectUtils::getTextField(btnLabel_->format(), "Test").textHeight();
+    // One line of the caption's font and size: the probe field's own height, gutters included.
+    const double h = utils::ObjectUtils::getTextField(btnLabel_->format(), "Test").height();
     btnLabel_->setHeight(h);
     btnLabel_->setX(left);
     btnLabel_->setY((height() - btnLabel_->height()) / 2 + top - bottom);

@@ -27,8 +27,10 @@ ButtonBox::ButtonBox() {
 void ButtonBox::createChildren() {
     // One mouse target as a whole: a click reports the box itself.
     setMouseChildren(false);
-    content_ = Component::create<Box>();
-    Component::addChildAt(content_, 0);
+    // Added before it becomes the host, so that it is the box's own child.
+    auto content = Component::create<Box>();
+    addChildAt(content, 0);
+    content_ = std::move(content);
 }
 
 const PropertyTable& ButtonBox::properties() const {
@@ -41,6 +43,18 @@ const PropertyTable& ButtonBox::properties() const {
         return p;
     }();
     return t;
+}
+
+double ButtonBox::width() {
+    if (!content_ || !std::isnan(explicitWidth()) || contentWidth() != 0) return Box::width();
+    settlePlacement();
+    return content_->width();
+}
+
+double ButtonBox::height() {
+    if (!content_ || !std::isnan(explicitHeight()) || contentHeight() != 0) return Box::height();
+    settlePlacement();
+    return content_->height();
 }
 
 void ButtonBox::setSelected(bool v) {
@@ -95,35 +109,6 @@ void ButtonBox::shrink() {
         content_->setX(home_->x);
         content_->setY(home_->y);
     }
-}
-
-ButtonBox::Ptr ButtonBox::addChild(Ptr child) {
-    return content_ ? content_->addChild(std::move(child)) : Box::addChild(std::move(child));
-}
-ButtonBox::Ptr ButtonBox::addChildAt(Ptr child, int index) {
-    return content_ ? content_->addChildAt(std::move(child), index)
-                    : Box::addChildAt(std::move(child), index);
-}
-ButtonBox::Ptr ButtonBox::removeChild(const DisplayObject* child) {
-    return content_->removeChild(child);
-}
-ButtonBox::Ptr ButtonBox::removeChildAt(int index) {
-    return content_->removeChildAt(index);
-}
-ButtonBox::Ptr ButtonBox::getChildAt(int index) const {
-    return content_->getChildAt(index);
-}
-ButtonBox::Ptr ButtonBox::getChildByName(std::string_view name) const {
-    return content_->getChildByName(name);
-}
-int ButtonBox::getChildIndex(const DisplayObject* child) const {
-    return content_->getChildIndex(child);
-}
-int ButtonBox::numChildren() const {
-    return content_->numChildren();
-}
-void ButtonBox::removeAllChild(const DisplayObject* except) {
-    content_->removeAllChild(except);
 }
 
 }  // namespace osvan::core::components

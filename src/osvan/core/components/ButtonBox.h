@@ -22,18 +22,11 @@ class ButtonBox : public Box, public ISelect {
     bool isScale() const { return isScale_; }
     void setIsScale(bool v) { isScale_ = v; }
 
-    // Children live in the content box.
-    Ptr addChild(Ptr child) override;
-    Ptr addChildAt(Ptr child, int index) override;
-    Ptr removeChild(const DisplayObject* child);
-    Ptr removeChildAt(int index);
-    Ptr getChildAt(int index) const;
-    Ptr getChildByName(std::string_view name) const;
-    int getChildIndex(const DisplayObject* child) const;
-    int numChildren() const;
-    void removeAllChild(const DisplayObject* except = nullptr);
-
+    // Children given to the box, through any reference, live in the content box.
     const std::shared_ptr<Box>& content() const { return content_; }
+    // Measured from the content's children, so the press scale does not change it.
+    double width() override;
+    double height() override;
 
     // The box whose press was the last one, shared by every ButtonBox.
     static ButtonBox* pressedBox();
@@ -41,6 +34,7 @@ class ButtonBox : public Box, public ISelect {
   protected:
     void createChildren() override;
     const PropertyTable& properties() const override;
+    DisplayObjectContainer* childHost() const override { return content_.get(); }
 
   private:
     void onMouse(platform::events::MouseEvent& e);

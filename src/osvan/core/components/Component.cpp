@@ -45,7 +45,7 @@ bool sameTip(const std::any& a, const std::any& b) {
 }  // namespace
 
 Component::Component() {
-    Sprite::setMouseChildren(false);
+    setMouseChildren(false);
     setTabEnabled(false);
     setTabChildren(false);
 }
@@ -86,24 +86,9 @@ void Component::remove() {
     if (auto* p = parent()) p->removeChild(this);
 }
 
-double Component::x() {
-    exeCallLater(&Component::resetPosition);
-    return Sprite::x();
-}
-
-double Component::y() {
-    exeCallLater(&Component::resetPosition);
-    return Sprite::y();
-}
-
-void Component::setX(double v) {
-    Sprite::setX(v);
-    callLater(&Component::sendMove);
-}
-
-void Component::setY(double v) {
-    Sprite::setY(v);
-    callLater(&Component::sendMove);
+void Component::settlePlacement() const {
+    // Reading a position is not a change of the component: the anchoring only catches up.
+    const_cast<Component*>(this)->exeCallLater(&Component::resetPosition);
 }
 
 void Component::setPosition(double x, double y) {
@@ -130,12 +115,7 @@ double Component::measureWidth() {
     double max = 0;
     for (const auto& c : children()) {
         if (!c->visible()) continue;
-        double w;
-        if (auto* comp = dynamic_cast<Component*>(c.get()))
-            w = comp->x() + comp->width() * comp->scaleX();
-        else
-            w = c->x() + c->width();
-        max = std::max(max, w);
+        max = std::max(max, c->x() + c->layoutWidth());
     }
     return max;
 }
@@ -145,12 +125,7 @@ double Component::measureHeight() {
     double max = 0;
     for (const auto& c : children()) {
         if (!c->visible()) continue;
-        double h;
-        if (auto* comp = dynamic_cast<Component*>(c.get()))
-            h = comp->y() + comp->height() * comp->scaleY();
-        else
-            h = c->y() + c->height();
-        max = std::max(max, h);
+        max = std::max(max, c->y() + c->layoutHeight());
     }
     return max;
 }
@@ -167,16 +142,6 @@ void Component::setHeight(double v) {
     height_ = v;
     callLater(&Component::changeSize);
     if (layOutEabled_) callLater(&Component::resetPosition);
-}
-
-void Component::setScaleX(double v) {
-    Sprite::setScaleX(v);
-    callLater(&Component::changeSize);
-}
-
-void Component::setScaleY(double v) {
-    Sprite::setScaleY(v);
-    callLater(&Component::changeSize);
 }
 
 void Component::setScale(double v) {
@@ -203,17 +168,15 @@ void Component::setDisabled(bool v) {
     if (v == disabled_) return;
     disabled_ = v;
     setMouseEnabled(!v);
-    Sprite::setMouseChildren(!v && mouseChildrenWish_);
+    // Applied without changing the wish that enabling restores.
+    const bool wish = mouseChildrenWish_;
+    setMouseChildren(!v && wish);
+    mouseChildrenWish_ = wish;
     utils::ObjectUtils::gray(*this, v);
 }
 
-void Component::setMouseChildren(bool v) {
-    mouseChildrenWish_ = v;
-    Sprite::setMouseChildren(v);
-}
-
-void Component::setDoubleClickEnabled(bool v) {
-    Sprite::setDoubleClickEnabled(v);
+void Component::doubleClickChanged() {
+    const bool v = doubleClickEnabled();
     for (const auto& c : children())
         if (c->isInteractive()) c->setDoubleClickEnabled(v);
 }
@@ -321,18 +284,9 @@ void Component::resetPosition() {
     }
 }
 
-Component::Ptr Component::addChild(Ptr child) {
-    if (!child) return nullptr;
-    const int n = numChildren() - (child->parent() == this ? 1 : 0);
-    return addChildAt(std::move(child), n);
-}
-
-Component::Ptr Component::addChildAt(Ptr child, int index) {
-    if (!child) return nullptr;
-    if (doubleClickEnabled() && child->isInteractive()) child->setDoubleClickEnabled(true);
-    Ptr added = Sprite::addChildAt(std::move(child), index);
-    if (added) notifyResize();
-    return added;
+void Component::childAdded(DisplayObject& child) {
+    if (doubleClickEnabled() && child.isInteractive()) child.setDoubleClickEnabled(true);
+    notifyResize();
 }
 
 void Component::notifyResize() {

@@ -53,12 +53,8 @@ class Component : public platform::display::Sprite, public virtual editor::core:
     // Takes the component off its parent.
     virtual void remove();
 
-    // Position: setting moves at once and sends one "move" per pass; reading first runs the
-    // pending anchoring.
-    double x();
-    double y();
-    virtual void setX(double v);
-    virtual void setY(double v);
+    // Position: setting x or y (through any reference) moves at once and sends one "move" per
+    // pass; reading first runs the pending anchoring.
     void setPosition(double x, double y);
 
     // Size: explicit, else the content size, else measured from the visible children.
@@ -68,14 +64,15 @@ class Component : public platform::display::Sprite, public virtual editor::core:
     void setHeight(double v) override;
     double displayWidth() { return width() * scaleX(); }
     double displayHeight() { return height() * scaleY(); }
+    double layoutWidth() override { return displayWidth(); }
+    double layoutHeight() override { return displayHeight(); }
     double measureWidth();
     double measureHeight();
     double explicitWidth() const { return width_; }
     double explicitHeight() const { return height_; }
     double contentWidth() const { return contentWidth_; }
     double contentHeight() const { return contentHeight_; }
-    void setScaleX(double v);
-    void setScaleY(double v);
+    // Setting scaleX or scaleY (through any reference) queues changeSize.
     void setScale(double v);
     double scale() const { return scaleX(); }
     virtual void commitMeasure() {}
@@ -86,8 +83,6 @@ class Component : public platform::display::Sprite, public virtual editor::core:
     // Pointer input and the disabled state.
     bool disabled() const { return disabled_; }
     virtual void setDisabled(bool v);
-    void setMouseChildren(bool v);
-    void setDoubleClickEnabled(bool v);
 
     // Data.
     const platform::data::Value& tag() const { return tag_; }
@@ -123,10 +118,6 @@ class Component : public platform::display::Sprite, public virtual editor::core:
     // Letters that tell AdaptView and AdaptBox how to move or stretch this child.
     std::string posBehavior;
 
-    // Children: resize notices go to this component's and its parent's listeners.
-    virtual Ptr addChild(Ptr child);
-    virtual Ptr addChildAt(Ptr child, int index);
-
     // Sets a writable property by name from a value, converted to the property's type. False when
     // the component has no such property.
     bool setProperty(std::string_view name, const platform::data::Value& v);
@@ -141,6 +132,16 @@ class Component : public platform::display::Sprite, public virtual editor::core:
     virtual bool anchorsInUnscaledUnits() const { return false; }
 
   protected:
+    void placementChanged() override { callLater(&Component::sendMove); }
+    void settlePlacement() const override;
+    void sizeChanged() override { callLater(&Component::changeSize); }
+    void mouseChildrenChanged() override { mouseChildrenWish_ = mouseChildren(); }
+    // The flag goes to the current children that take pointer input too.
+    void doubleClickChanged() override;
+    // A child added (by any caller) gets the double-click flag, and resize notices go to this
+    // component's and its parent's listeners.
+    void childAdded(DisplayObject& child) override;
+
     virtual void preinitialize() {}
     virtual void createChildren() {}
     virtual void initialize() {}

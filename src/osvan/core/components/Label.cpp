@@ -126,14 +126,6 @@ void Label::setHeight(double v) {
     bitmap_->setHeight(v);
 }
 
-void Label::setX(double v) {
-    Component::setX(v + 1.5);
-}
-
-void Label::setY(double v) {
-    Component::setY(v - 3);
-}
-
 void Label::setIsHtml(bool v) {
     isHtml_ = v;
     callLater(&Label::changeText);
@@ -217,13 +209,12 @@ void Label::setMargin(const std::string& value) {
 void Label::setSkin(const std::optional<std::string>& name) {
     if (name == skin_) return;
     skin_ = name;
-    if (!name || name->empty()) return;
-    if (!App::asset().hasClass(*name)) return;
-    if (auto bmd = App::asset().getBitmapData(*name)) {
-        bitmap_->setBitmapData(bmd);
-        bitmap_->setWidth(width());
-        bitmap_->setHeight(height());
-    }
+    // An empty or unknown name leaves no background; the asset store logs an unknown one.
+    auto bmd = name && !name->empty() ? App::asset().getBitmapData(*name) : nullptr;
+    bitmap_->setBitmapData(bmd);
+    if (!bmd) return;
+    bitmap_->setWidth(width());
+    bitmap_->setHeight(height());
 }
 
 std::optional<std::string> Label::sizeGrid() const {

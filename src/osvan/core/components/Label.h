@@ -81,10 +81,6 @@ class Label : public Component {
     std::optional<std::string> sizeGrid() const;
     void setSizeGrid(const std::string& value);
 
-    // The font's offsets: placed 1.5 right and 3 up of the value given.
-    void setX(double v) override;
-    void setY(double v) override;
-
     void setWidth(double v) override;
     void setHeight(double v) override;
     double width() override;
@@ -98,6 +94,10 @@ class Label : public Component {
     const std::shared_ptr<AutoBitmap>& bitmap() const { return bitmap_; }
 
   protected:
+    // The font's offsets: placed 1.5 right and 3 up of the value given, however it is placed.
+    platform::display::Point placedAt(platform::display::Point wanted) const override {
+        return {wanted.x + 1.5, wanted.y - 3};
+    }
     void createChildren() override;
     void constructed() override;
     void changeText();

@@ -8,9 +8,13 @@ namespace osvan::core::components {
 LinkButton::LinkButton(std::optional<std::string> label) : Button(std::nullopt, label) {
     autoSize_ = false;
     labelColors_ = ListValues::colors4(Styles::linkLabelColors);
-    btnLabel_->setUnderline(true);
     setButtonMode(true);
     setUseHandCursor(true);
+}
+
+void LinkButton::createChildren() {
+    Button::createChildren();
+    btnLabel_->setUnderline(true);
 }
 
 }  // namespace osvan::core::components

@@ -10,6 +10,8 @@ class LinkButton : public Button {
     explicit LinkButton(std::optional<std::string> label = std::nullopt);
 
   protected:
+    // The caption exists only once the button's children are made.
+    void createChildren() override;
     void changeLabelSize() override {}
 };
 

@@ -207,6 +207,13 @@ void MyDialog::setSize(double width, double height) {
     setScaleY(s);
 }
 
+void MyDialog::snapshotSize(double& w, double& h) {
+    TweenContainer::snapshotSize(w, h);
+    if (fullScreen) return;
+    w *= scaleX();
+    h *= scaleY();
+}
+
 const PropertyTable& MyDialog::properties() const {
     // The base table is a static of its own; the first panel only serves to reach it.
     static const PropertyTable t = [this] {

@@ -67,9 +67,13 @@ class MyDialog : public TweenContainer, public interfaces::IPanelBase, public in
 
     void setSize(double width, double height) override;
     const PropertyTable& properties() const override;
+    // A full-screen panel is laid out in its own, unscaled units.
+    bool anchorsInUnscaledUnits() const override { return fullScreen; }
 
   protected:
     void initialize() override;
+    // A panel scaled to the screen is drawn at its displayed size.
+    void snapshotSize(double& w, double& h) override;
 
   private:
     void drawCover();

@@ -13,4 +13,14 @@ void RadioButton::onClick(platform::events::MouseEvent&) {
     if (!disabled()) setSelected(true);
 }
 
+const PropertyTable& RadioButton::properties() const {
+    static const PropertyTable t = [this] {
+        PropertyTable p(&CheckBox::properties());
+        p.add<RadioButton>("value", utils::PropKind::Any,
+                           [](RadioButton& c, const platform::data::Value& v) { c.setValue(v); });
+        return p;
+    }();
+    return t;
+}
+
 }  // namespace osvan::core::components

@@ -12,6 +12,7 @@ class RadioButton : public CheckBox {
 
     platform::data::Value value() const { return value_.isNil() ? platform::data::Value(label()) : value_; }
     void setValue(const platform::data::Value& v) { value_ = v; }
+    const PropertyTable& properties() const override;
 
   private:
     void onClick(platform::events::MouseEvent& e);

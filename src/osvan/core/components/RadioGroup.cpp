@@ -27,4 +27,14 @@ void RadioGroup::setSelectedValue(const platform::data::Value& v) {
     }
 }
 
+const PropertyTable& RadioGroup::properties() const {
+    static const PropertyTable t = [this] {
+        PropertyTable p(&Group::properties());
+        p.add<RadioGroup>("selectedValue", utils::PropKind::Any,
+                          [](RadioGroup& c, const platform::data::Value& v) { c.setSelectedValue(v); });
+        return p;
+    }();
+    return t;
+}
+
 }  // namespace osvan::core::components

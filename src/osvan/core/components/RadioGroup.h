@@ -14,6 +14,7 @@ class RadioGroup : public Group {
     platform::data::Value selectedValue() const;
     // Selects the first item of that value; nothing new when none has it.
     void setSelectedValue(const platform::data::Value& v);
+    const PropertyTable& properties() const override;
 
   protected:
     std::shared_ptr<Component> createItem(const std::optional<std::string>& skin,

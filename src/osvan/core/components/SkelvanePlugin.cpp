@@ -161,13 +161,10 @@ bool SkelvanePlugin::isArmatureType(const std::string& type) {
     return false;
 }
 
-platform::events::ListenerId SkelvanePlugin::addEventListener(const std::string& type,
-                                                              platform::events::Listener fn, bool useCapture,
-                                                              int priority, bool useWeak) {
-    auto id = Component::addEventListener(type, std::move(fn), useCapture, priority, useWeak);
-    if (armature_ && isArmatureType(type) && !armature_->hasEventListener(type))
-        armature_->addEventListener(type, this, &SkelvanePlugin::relay, useCapture, priority, useWeak);
-    return id;
+void SkelvanePlugin::listenerCountChanged(const std::string& type, std::size_t count) {
+    Component::listenerCountChanged(type, count);
+    if (count > 0 && armature_ && isArmatureType(type) && !armature_->hasEventListener(type))
+        armature_->addEventListener(type, this, &SkelvanePlugin::relay);
 }
 
 void SkelvanePlugin::relay(platform::events::Event& e) {

@@ -37,12 +37,6 @@ class SkelvanePlugin : public Component {
     bool isAttemptPlay() const { return playWish_; }
     const std::shared_ptr<platform::skeletal::ArmatureDisplay>& armature() const { return armature_; }
 
-    // Listeners of the twelve armature event kinds are relayed from the armature present now.
-    platform::events::ListenerId addEventListener(const std::string& type, platform::events::Listener fn,
-                                                  bool useCapture = false, int priority = 0,
-                                                  bool useWeak = false);
-    using Component::removeEventListener;
-
     void dispose(bool disposeData = true);
     void clearTextureUrl();
 
@@ -53,6 +47,9 @@ class SkelvanePlugin : public Component {
 
   protected:
     void constructed() override { setSkin(initSkin_); }
+    // Listeners of the twelve armature event kinds, however they are added, are relayed from the
+    // armature present at that moment.
+    void listenerCountChanged(const std::string& type, std::size_t count) override;
 
   private:
     void onBytes(const platform::data::Value& bytes);

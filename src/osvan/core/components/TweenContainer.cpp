@@ -69,13 +69,13 @@ std::shared_ptr<Bitmap> TweenContainer::takeSnapshot() {
     const bool v = visible();
     // Drawn at full opacity; a hidden container would draw nothing.
     DisplayObject::setAlpha(1);
-    DisplayObject::setVisible(true);
+    setVisibleQuietly(true);
     pixels->draw(*this, m, nullptr, std::nullopt, false);
     DisplayObject::setAlpha(a);
-    DisplayObject::setVisible(v);
+    setVisibleQuietly(v);
     auto snap = std::make_shared<Bitmap>(pixels);
-    snap->setX(Sprite::x());
-    snap->setY(Sprite::y());
+    snap->setX(transformMatrix().tx);
+    snap->setY(transformMatrix().ty);
     snap->setScaleX(q);
     snap->setScaleY(q);
     return snap;
@@ -102,7 +102,7 @@ void TweenContainer::insertAbove(const std::shared_ptr<Bitmap>& snap, const Disp
 
 std::vector<std::pair<std::string, double>> TweenContainer::directionValues(int direction) const {
     const double w = snapshot_ ? snapshot_->width() : 0, h = snapshot_ ? snapshot_->height() : 0;
-    const double x = Sprite::x(), y = Sprite::y();
+    const double x = transformMatrix().tx, y = transformMatrix().ty;
     double pw = 0, ph = 0;
     if (auto* p = parent()) {
         if (auto* c = dynamic_cast<Component*>(p)) {
@@ -136,7 +136,7 @@ void TweenContainer::playAppearEffect() {
         sendEvent(events::TweenComponentEvent::AppearComplete);
         return;
     }
-    DisplayObject::setVisible(true);
+    setVisibleQuietly(true);
     drop(snapshot_);
     snapshot_ = takeSnapshot();
     insertAbove(snapshot_, this);
@@ -147,11 +147,11 @@ void TweenContainer::playAppearEffect() {
         App::tween().from(snapshot_, appear.time, {values, appear.ease, [this] {
                                                        tween_.reset();
                                                        drop(snapshot_);
-                                                       DisplayObject::setVisible(true);
+                                                       setVisibleQuietly(true);
                                                        setAlpha(1);
                                                        sendEvent(events::TweenComponentEvent::AppearComplete);
                                                    }});
-    DisplayObject::setVisible(false);
+    setVisibleQuietly(false);
 }
 
 void TweenContainer::playDisappearEffect() {
@@ -159,7 +159,7 @@ void TweenContainer::playDisappearEffect() {
         sendEvent(events::TweenComponentEvent::DisappearComplete);
         return;
     }
-    DisplayObject::setVisible(true);
+    setVisibleQuietly(true);
     drop(snapshot_);
     snapshot_ = takeSnapshot();
     snapshot_->setAlpha(1);
@@ -183,13 +183,13 @@ void TweenContainer::refreshEffectLock() {
 }
 
 void TweenContainer::slideIn(const Effect& e, std::function<void()> done) {
-    DisplayObject::setVisible(true);
+    setVisibleQuietly(true);
     drop(snapshot_);
     snapshot_ = takeSnapshot();
     insertAbove(snapshot_, oldSnapshot_ ? static_cast<const DisplayObject*>(oldSnapshot_.get()) : this);
     stopTween();
     tween_ = App::tween().from(snapshot_, e.time, {directionValues(e.direction), e.ease, std::move(done)});
-    DisplayObject::setVisible(false);
+    setVisibleQuietly(false);
 }
 
 void TweenContainer::playRefreshEffect() {
@@ -200,7 +200,7 @@ void TweenContainer::playRefreshEffect() {
     }
     slideIn(refresh, [this] {
         tween_.reset();
-        DisplayObject::setVisible(true);
+        setVisibleQuietly(true);
         drop(snapshot_);
         drop(oldSnapshot_);
         sendEvent(events::TweenComponentEvent::RefreshComplete);
@@ -209,27 +209,30 @@ void TweenContainer::playRefreshEffect() {
 
 void TweenContainer::playCustomEffect(const handlers::HandlerPtr& done) {
     if (!canPlay(custom)) {
-        // Still asynchronous: on the next frame.
-        App::timer().doFrameOnce(1, handlers::CallbackKey::of(this, &TweenContainer::playCustomEffect),
-                                 [done] {
-                                     if (done) done->execute();
-                                 });
+        // Still asynchronous: on the next frame. Not keyed by this container, so that a second
+        // call in the same frame does not take the place of the first.
+        App::timer().doFrameOnce(
+            1, handlers::CallbackKey::of(this, &TweenContainer::playCustomEffect),
+            [done] {
+                if (done) done->execute();
+            },
+            false);
         return;
     }
     drop(oldSnapshot_);
     slideIn(custom, [this, done] {
         tween_.reset();
-        DisplayObject::setVisible(true);
+        setVisibleQuietly(true);
         drop(snapshot_);
         if (done) done->execute();
     });
 }
 
-void TweenContainer::setVisible(bool v) {
-    if (!autoTriggerEffect || v == visible()) {
+void TweenContainer::visibilityChanged(bool was) {
+    const bool v = visible();
+    if (!autoTriggerEffect || v == was) {
         stopTween();
         drop(snapshot_);
-        DisplayObject::setVisible(v);
         return;
     }
     if (v) {
@@ -239,17 +242,15 @@ void TweenContainer::setVisible(bool v) {
         }
         stopTween();
         drop(snapshot_);
-        DisplayObject::setVisible(true);
         sendEvent(events::TweenComponentEvent::AppearComplete);
     } else {
         if (canPlay(disappear)) {
             playDisappearEffect();
-            DisplayObject::setVisible(false);
+            setVisibleQuietly(false);
             return;
         }
         stopTween();
         drop(snapshot_);
-        DisplayObject::setVisible(false);
         sendEvent(events::TweenComponentEvent::DisappearComplete);
     }
 }
@@ -294,7 +295,6 @@ const PropertyTable& TweenContainer::properties() const {
                  [](T& c, const Value& v) { c.autoTriggerEffect = v.asBool(); });
         p.add<T>("qualityLevel", utils::PropKind::Int,
                  [](T& c, const Value& v) { c.qualityLevel = static_cast<std::int32_t>(v.asInt()); });
-        p.add<T>("visible", utils::PropKind::Bool, [](T& c, const Value& v) { c.setVisible(v.asBool()); });
         return p;
     }();
     return t;

@@ -47,7 +47,6 @@ class TweenContainer : public AdaptView {
     void playRefreshEffect();
     void playCustomEffect(const handlers::HandlerPtr& done);
 
-    void setVisible(bool v);
     void setDataSource(const platform::data::Value& v) override;
     void setSize(double width, double height) override;
     const PropertyTable& properties() const override;
@@ -56,6 +55,8 @@ class TweenContainer : public AdaptView {
     const std::shared_ptr<platform::display::Bitmap>& snapshot() const { return snapshot_; }
 
   protected:
+    // Showing or hiding, through any reference, plays the appear or disappear effect.
+    void visibilityChanged(bool was) override;
     // The snapshot's size; a dialog that is not full-screen uses its displayed size.
     virtual void snapshotSize(double& w, double& h);
 

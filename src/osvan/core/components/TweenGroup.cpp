@@ -57,6 +57,9 @@ const PropertyTable& TweenGroup::properties() const {
         p.add<TweenGroup>(
             "appearEaseFunc", utils::PropKind::Text,
             [](TweenGroup& c, const platform::data::Value& v) { c.setAppearEaseFunc(v.asString()); });
+        p.add<TweenGroup>(
+            "appearEffectTime", utils::PropKind::Real,
+            [](TweenGroup& c, const platform::data::Value& v) { c.appearEffectTime = v.asNumber(); });
         return p;
     }();
     return t;

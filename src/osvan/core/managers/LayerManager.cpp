@@ -115,10 +115,7 @@ void LayerManager::showWindow(components::MyDialog& win, platform::display::Disp
     platform::display::DisplayObjectContainer* target = &parent;
     if (auto* layer = dynamic_cast<structure::StructBase*>(&parent)) target = layer->box().get();
     auto self = std::static_pointer_cast<components::MyDialog>(win.sharedFromThis());
-    if (auto* box = dynamic_cast<components::Component*>(target))
-        box->addChild(self);
-    else
-        target->addChild(self);
+    target->addChild(self);
     win.afterShow();
     App::render().renderAll();
     win.playAppearEffect();

@@ -7,6 +7,7 @@
 #include "osvan/core/utils/ConstPlatform.h"
 #include "osvan/core/utils/ValueConvert.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Capabilities.h"
 
 namespace osvan::core::utils {
 
@@ -43,7 +44,9 @@ void Context::init(const platform::display::Stage& stage) {
         offset_right_ = 90;
     }
     stageRect_ = platform::display::Rectangle{0, 0, double(stageWidth_), double(stageHeight_)};
-    DPI = stage.dpi();
+    // The device's density as its capability string reports it (the window backend fills it from
+    // the display; headless runs report the runtime's default of 160).
+    DPI = parseDpi(platform::runtime::Capabilities::serverString());
 }
 
 double Context::parseDpi(const std::string& capabilities) {

@@ -32,7 +32,8 @@ class Context {
     int offset_left() const { return offset_left_; }
     int offset_right() const { return offset_right_; }
 
-    // The reported dots per inch (not-a-number when unknown) and it divided by SDPI.
+    // The reported dots per inch: the "DP" entry of the device's capabilities, read by init
+    // (160 on a headless run; not-a-number when unknown), and it divided by SDPI.
     static double DPI;
     static double DpiScale() { return DPI / SDPI; }
     // The density entry "DP" of a capability string ("A=t&DP=326&..."); not-a-number without one.
