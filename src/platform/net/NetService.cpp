@@ -8,6 +8,8 @@
 #include <mutex>
 
 #include "platform/fs/ApplicationDirectory.h"
+#include "platform/fs/FileError.h"
+#include "platform/fs/PathGuard.h"
 #include "platform/net/LocalAddress.h"
 
 namespace platform::net {
@@ -334,7 +336,11 @@ NetService::TransferId NetService::start(const URLRequest& request, TransferHand
         if (root == impl_->localRoots.end())
             impl_->fail(*t, NetErrorKind::Security, "no folder for " + addr.scheme + ": addresses");
         else
-            t->localPath = root->second / addr.relativePath;
+            try {
+                t->localPath = platform::fs::PathGuard::resolveInside(root->second, addr.relativePath);
+            } catch (const platform::fs::FileError& e) {
+                impl_->fail(*t, NetErrorKind::Security, e.what());
+            }
     } else {
         impl_->fail(*t, NetErrorKind::Security, "address not allowed: " + request.url);
     }
