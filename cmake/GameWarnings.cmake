@@ -20,6 +20,9 @@ if(GAME_FUZZ)
     message(FATAL_ERROR "GAME_FUZZ needs clang (use the 'fuzz' preset)")
   endif()
   # Library code gets coverage instrumentation; the fuzz executables add -fsanitize=fuzzer themselves.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # An undefined-behaviour report ends the run like a crash, so the fuzzer records it as a finding;
+  # fuzz/ubsan-ignore.txt names the one known harmless report it must not stop on.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                      -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/ubsan-ignore.txt -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
