@@ -27,14 +27,29 @@ function(game_bench name)
   target_compile_definitions(${name} PRIVATE GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 
-# game_fuzz(NAME SOURCES... [DEPS libs...]) builds one libFuzzer executable.
+# game_fuzz(NAME SOURCES... [DEPS libs...] [MAX_LEN bytes] [RSS_LIMIT_MB mb] [MALLOC_LIMIT_MB mb])
+# builds one libFuzzer executable and records the options scripts/fuzz runs it with. The memory
+# limits are low on purpose: an input of a few bytes that costs hundreds of megabytes is a finding.
+# MAX_LEN is for targets whose interesting inputs are larger than libFuzzer's default 4096 bytes.
+set(GAME_FUZZ_RSS_LIMIT_MB 1024 CACHE STRING "Default -rss_limit_mb of every fuzz target")
+set(GAME_FUZZ_MALLOC_LIMIT_MB 256 CACHE STRING "Default -malloc_limit_mb (largest single allocation)")
 function(game_fuzz name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAX_LEN;RSS_LIMIT_MB;MALLOC_LIMIT_MB" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} game_warnings)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
-  set_property(GLOBAL APPEND PROPERTY GAME_FUZZ_TARGETS ${name})
+  if(NOT ARG_RSS_LIMIT_MB)
+    set(ARG_RSS_LIMIT_MB ${GAME_FUZZ_RSS_LIMIT_MB})
+  endif()
+  if(NOT ARG_MALLOC_LIMIT_MB)
+    set(ARG_MALLOC_LIMIT_MB ${GAME_FUZZ_MALLOC_LIMIT_MB})
+  endif()
+  set(_options "-rss_limit_mb=${ARG_RSS_LIMIT_MB} -malloc_limit_mb=${ARG_MALLOC_LIMIT_MB}")
+  if(ARG_MAX_LEN)
+    string(APPEND _options " -max_len=${ARG_MAX_LEN}")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY GAME_FUZZ_TARGETS "${name} ${_options}")
 endfunction()
 
 # game_resource_package(TARGET FOLDER OUTPUT) packs res/FOLDER (its manifest.json and files) into

@@ -20,6 +20,15 @@ if(GAME_FUZZ)
     message(FATAL_ERROR "GAME_FUZZ needs clang (use the 'fuzz' preset)")
   endif()
   # Library code gets coverage instrumentation; the fuzz executables add -fsanitize=fuzzer themselves.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # An undefined-behaviour report ends the run like a crash, so the fuzzer records it as a finding;
+  # fuzz/ubsan-ignore.txt names the one known harmless report it must not stop on.
+  # Neither ninja nor ccache reads the list's content, so the copy compiled with carries its digest
+  # in its name: a changed list is a changed command line and rebuilds everything.
+  file(SHA1 ${PROJECT_SOURCE_DIR}/fuzz/ubsan-ignore.txt _digest)
+  string(SUBSTRING ${_digest} 0 12 _digest)
+  set(_ignore ${CMAKE_BINARY_DIR}/ubsan-ignore-${_digest}.txt)
+  configure_file(${PROJECT_SOURCE_DIR}/fuzz/ubsan-ignore.txt ${_ignore} COPYONLY)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                      -fsanitize-ignorelist=${_ignore} -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

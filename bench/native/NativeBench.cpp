@@ -19,10 +19,11 @@ using namespace platform;
 static void BM_VerifyPackage(benchmark::State& state) {
     data::Bytes package(static_cast<std::size_t>(state.range(0)), 0x5a);
     loader::PackageSigner signer;
-    const data::Bytes signature = signer.sign(package);
+    const loader::PackageRelease release{"main", "1.0.0"};
+    const data::Bytes signature = signer.sign(release, package);
     loader::PackageVerifier verifier(signer.publicKey());
     for (auto _ : state)
-        benchmark::DoNotOptimize(verifier.verify(package, signature));
+        benchmark::DoNotOptimize(verifier.verify(release, package, signature));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_VerifyPackage)->Arg(1 << 20)->Arg(8 << 20)->Unit(benchmark::kMillisecond);

@@ -2,9 +2,12 @@
 //
 //   pkgsign keygen <private-key-file>              new key; prints the public key (hex)
 //   pkgsign public-key <private-key-file>          prints the public key of a private key
-//   pkgsign sign <private-key-file> <package> [<signature-file>]     default: <package>.sig
-//   pkgsign verify <public-key-hex> <package> [<signature-file>]     exit 0 when it matches
+//   pkgsign sign <private-key-file> <package> <name> <version> [<signature-file>]
+//   pkgsign verify <public-key-hex> <package> <name> <version> [<signature-file>]
 //
+// The signature covers the package's name and version with its bytes (the version is the one
+// the version file will name); the signature file defaults to <package>.sig, and verify exits 0
+// when it matches.
 // Keep the private key outside any repository; keygen refuses to write it inside one.
 
 #include "platform/fs/FileError.h"
@@ -26,8 +29,8 @@ namespace {
 int usage() {
     std::cerr << "usage: pkgsign keygen <private-key-file>\n"
                  "       pkgsign public-key <private-key-file>\n"
-                 "       pkgsign sign <private-key-file> <package> [<signature-file>]\n"
-                 "       pkgsign verify <public-key-hex> <package> [<signature-file>]\n";
+                 "       pkgsign sign <private-key-file> <package> <name> <version> [<signature-file>]\n"
+                 "       pkgsign verify <public-key-hex> <package> <name> <version> [<signature-file>]\n";
     return 2;
 }
 
@@ -37,9 +40,9 @@ data::Bytes readFile(const std::string& path) {
     return *bytes;
 }
 
-std::string signatureFile(const std::vector<std::string>& args, std::size_t at) {
-    return args.size() > at + 1 ? args[at + 1]
-                                : args[at] + std::string(loader::PackageLoader::kSignatureSuffix);
+// Arguments after the command: key, package, name, version and an optional signature file.
+std::string signatureFile(const std::vector<std::string>& args) {
+    return args.size() > 5 ? args[5] : args[2] + std::string(loader::PackageLoader::kSignatureSuffix);
 }
 
 int run(const std::vector<std::string>& args) {
@@ -55,15 +58,16 @@ int run(const std::vector<std::string>& args) {
         std::cout << loader::PackageSigner::fromFile(args[1]).publicKeyHex() << '\n';
         return 0;
     }
-    if (cmd == "sign" && (args.size() == 3 || args.size() == 4)) {
-        auto signer = loader::PackageSigner::fromFile(args[1]);
-        const data::Bytes signature = signer.sign(readFile(args[2]));
-        fs::FileIo::writeAtomic(signatureFile(args, 2), signature.data(), signature.size());
-        return 0;
-    }
-    if (cmd == "verify" && (args.size() == 3 || args.size() == 4)) {
+    if ((cmd == "sign" || cmd == "verify") && (args.size() == 5 || args.size() == 6)) {
+        const loader::PackageRelease release{args[3], args[4]};
+        const data::Bytes package = readFile(args[2]);
+        if (cmd == "sign") {
+            const data::Bytes signature = loader::PackageSigner::fromFile(args[1]).sign(release, package);
+            fs::FileIo::writeAtomic(signatureFile(args), signature.data(), signature.size());
+            return 0;
+        }
         auto verifier = loader::PackageVerifier::fromHex(args[1]);
-        const bool ok = verifier.verify(readFile(args[2]), readFile(signatureFile(args, 2)));
+        const bool ok = verifier.verify(release, package, readFile(signatureFile(args)));
         std::cout << (ok ? "signature matches" : "signature does NOT match") << '\n';
         return ok ? 0 : 1;
     }

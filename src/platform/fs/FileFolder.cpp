@@ -1,16 +1,22 @@
 #include "platform/fs/FileFolder.h"
 
+#include "platform/fs/FileError.h"
 #include "platform/fs/FileIo.h"
 #include "platform/fs/PathGuard.h"
 
 namespace platform::fs {
 
 std::filesystem::path FileFolder::path(std::string_view name) const {
-    return PathGuard::resolve(root_, name);
+    return PathGuard::resolveInside(root_, name);
 }
 
 bool FileFolder::exists(std::string_view name) const {
-    return PathGuard::isSafe(name) && FileIo::isFile(path(name));
+    if (!PathGuard::isSafe(name)) return false;
+    try {
+        return FileIo::isFile(path(name));
+    } catch (const FileError&) {
+        return false;  // a link out of the root
+    }
 }
 
 std::optional<data::Bytes> FileFolder::read(std::string_view name) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Read access to the files below one root folder, by relative name ("iso/configuration.xml").
-// Names are checked by PathGuard, so a name from the server cannot reach outside the root.
+// Names are checked by PathGuard, so a name from the server cannot reach outside the root, and
+// neither can a symbolic link inside it.
 
 #include "platform/data/Value.h"
 
@@ -17,7 +18,8 @@ class FileFolder {
     virtual ~FileFolder() = default;
 
     const std::filesystem::path& root() const { return root_; }
-    // Absolute path of a name; throws FileError for an unsafe name.
+    // Absolute path of a name; throws FileError for an unsafe name or one that links lead out of
+    // the root.
     std::filesystem::path path(std::string_view name) const;
     // False for unsafe names and for anything that is not a regular file.
     bool exists(std::string_view name) const;

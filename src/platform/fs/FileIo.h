@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace platform::fs {
 
@@ -27,6 +28,8 @@ class FileIo {
 
     // Marks the temporary files of writeAtomic; real names never end in it.
     static constexpr const char* kTempSuffix = ".partial";
+    // What the temporary name of a write adds to the file's name: ".", ".XXXXXX" and the suffix.
+    static constexpr std::size_t kTempNameOverhead = 1 + 7 + std::char_traits<char>::length(kTempSuffix);
 };
 
 }  // namespace platform::fs

@@ -39,20 +39,23 @@ int sealedMemoryFile(const data::Bytes& bytes) {
 
 }  // namespace
 
-void PackageLoader::check(const data::Bytes& package, const data::Bytes& signature) const {
+void PackageLoader::check(const PackageRelease& expected, const data::Bytes& package,
+                          const data::Bytes& signature) const {
     if (signature.empty()) throw PackageError("package refused: no signature");
     if (signature.size() != PackageVerifier::kSignatureSize) {
         throw PackageError("package refused: a signature is " +
                            std::to_string(PackageVerifier::kSignatureSize) + " bytes, not " +
                            std::to_string(signature.size()));
     }
-    if (!verifier_.verify(package, signature))
-        throw PackageError("package refused: signature does not match");
+    if (!verifier_.verify(expected, package, signature)) {
+        throw PackageError("package refused: signature does not match " + expected.name + " version " +
+                           expected.version);
+    }
 }
 
-std::shared_ptr<CodePackage> PackageLoader::load(const data::Bytes& package,
+std::shared_ptr<CodePackage> PackageLoader::load(const PackageRelease& expected, const data::Bytes& package,
                                                  const data::Bytes& signature) const {
-    check(package, signature);
+    check(expected, package, signature);
     const int fd = sealedMemoryFile(package);
     const std::string path = "/proc/self/fd/" + std::to_string(fd);
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -69,36 +72,37 @@ std::shared_ptr<CodePackage> PackageLoader::load(const data::Bytes& package,
     return std::shared_ptr<CodePackage>(new CodePackage(handle, factory, fd));
 }
 
-void PackageLoader::cache(const fs::ApplicationStorage& storage, std::string_view name,
-                          const data::Bytes& package, const data::Bytes& signature) const {
-    check(package, signature);
+void PackageLoader::cache(const fs::ApplicationStorage& storage, std::string_view file,
+                          const PackageRelease& expected, const data::Bytes& package,
+                          const data::Bytes& signature) const {
+    check(expected, package, signature);
     try {
         // Each file is replaced atomically; a crash between the two leaves a pair that fails the
         // check at the next load rather than a package that passes with the wrong signature.
-        storage.write(name, package);
-        storage.write(std::string(name) + std::string(kSignatureSuffix), signature);
+        storage.write(file, package);
+        storage.write(std::string(file) + std::string(kSignatureSuffix), signature);
     } catch (const fs::FileError& e) {
         try {
-            storage.remove(name);  // a package without its signature is of no use
+            storage.remove(file);  // a package without its signature is of no use
         } catch (const fs::FileError&) {
         }
         throw PackageError(std::string("cannot cache the package: ") + e.what());
     }
 }
 
-std::shared_ptr<CodePackage> PackageLoader::loadFile(const fs::FileFolder& folder,
-                                                     std::string_view name) const {
+std::shared_ptr<CodePackage> PackageLoader::loadFile(const fs::FileFolder& folder, std::string_view file,
+                                                     const PackageRelease& expected) const {
     std::optional<data::Bytes> package;
     std::optional<data::Bytes> signature;
     try {
-        package = folder.read(name);
-        signature = folder.read(std::string(name) + std::string(kSignatureSuffix));
+        package = folder.read(file);
+        signature = folder.read(std::string(file) + std::string(kSignatureSuffix));
     } catch (const fs::FileError& e) {
         throw PackageError(std::string("cannot read the package: ") + e.what());
     }
-    if (!package) throw PackageError("no package " + std::string(name));
-    if (!signature) throw PackageError("package refused: no signature for " + std::string(name));
-    return load(*package, *signature);
+    if (!package) throw PackageError("no package file " + std::string(file));
+    if (!signature) throw PackageError("package refused: no signature for " + std::string(file));
+    return load(expected, *package, *signature);
 }
 
 }  // namespace platform::loader

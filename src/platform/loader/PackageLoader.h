@@ -1,5 +1,7 @@
 #pragma once
-// Loads main packages, each only after its signature has been checked against the trusted key.
+// Loads main packages, each only after its signature has been checked against the trusted key
+// for the release the caller expects (the name it asks for, the version its version file names):
+// a package signed for another name or an older version is refused like a tampered one.
 // Unverified bytes are never written anywhere: not to the cache, not to a file the loader opens.
 
 #include "platform/data/Value.h"
@@ -20,23 +22,27 @@ class PackageLoader {
 
     explicit PackageLoader(PackageVerifier verifier) : verifier_(std::move(verifier)) {}
 
-    // Throws PackageError when the signature is missing, wrong or does not match, or when the
-    // verified bytes are not a loadable package with a factory.
-    std::shared_ptr<CodePackage> load(const data::Bytes& package, const data::Bytes& signature) const;
+    // Throws PackageError when the signature is missing, wrong or does not match the expected
+    // release and the bytes, or when the verified bytes are not a loadable package with a factory.
+    std::shared_ptr<CodePackage> load(const PackageRelease& expected, const data::Bytes& package,
+                                      const data::Bytes& signature) const;
 
-    // Stores a downloaded package and its signature only when they verify; otherwise throws
-    // PackageError and leaves the storage as it was.
-    void cache(const fs::ApplicationStorage& storage, std::string_view name, const data::Bytes& package,
-               const data::Bytes& signature) const;
+    // Stores a downloaded package and its signature under `file` only when they verify as the
+    // expected release; otherwise throws PackageError and leaves the storage as it was.
+    void cache(const fs::ApplicationStorage& storage, std::string_view file, const PackageRelease& expected,
+               const data::Bytes& package, const data::Bytes& signature) const;
 
-    // Reads a package and its signature from a folder (the cache or the application directory),
-    // verifies them again and loads them. Throws PackageError when either file is missing.
-    std::shared_ptr<CodePackage> loadFile(const fs::FileFolder& folder, std::string_view name) const;
+    // Reads a package file and its signature from a folder (the cache or the application
+    // directory), verifies them again as the expected release and loads them. Throws PackageError
+    // when either file is missing.
+    std::shared_ptr<CodePackage> loadFile(const fs::FileFolder& folder, std::string_view file,
+                                          const PackageRelease& expected) const;
 
     const PackageVerifier& verifier() const { return verifier_; }
 
   private:
-    void check(const data::Bytes& package, const data::Bytes& signature) const;
+    void check(const PackageRelease& expected, const data::Bytes& package,
+               const data::Bytes& signature) const;
 
     PackageVerifier verifier_;
 };

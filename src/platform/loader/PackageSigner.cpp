@@ -45,9 +45,10 @@ std::string PackageSigner::publicKeyHex() const {
     return Sodium::toHex(publicKey_.data(), publicKey_.size());
 }
 
-data::Bytes PackageSigner::sign(const data::Bytes& package) const {
+data::Bytes PackageSigner::sign(const PackageRelease& release, const data::Bytes& package) const {
+    const data::Bytes message = PackageVerifier::signedMessage(release, package.data(), package.size());
     data::Bytes signature(crypto_sign_BYTES);
-    crypto_sign_detached(signature.data(), nullptr, package.data(), package.size(), secretKey_.data());
+    crypto_sign_detached(signature.data(), nullptr, message.data(), message.size(), secretKey_.data());
     return signature;
 }
 

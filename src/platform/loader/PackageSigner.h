@@ -29,7 +29,9 @@ class PackageSigner {
     // a folder under version control.
     void savePrivateKey(const std::filesystem::path& file) const;
 
-    data::Bytes sign(const data::Bytes& package) const;
+    // Signs the package as this release (PackageVerifier::signedMessage); throws PackageError for
+    // an empty or too long name or version.
+    data::Bytes sign(const PackageRelease& release, const data::Bytes& package) const;
     PackageVerifier::PublicKey publicKey() const { return publicKey_; }
     std::string publicKeyHex() const;
 

@@ -1,7 +1,10 @@
 #pragma once
-// Checks the Ed25519 signature of a code package against one public key.
+// Checks the Ed25519 signature of a code package against one public key. What is signed is
+// signedMessage(): the package's name and version and a digest of its bytes, so a replayed or
+// older package fails like a tampered one.
 
 #include "platform/data/Value.h"
+#include "platform/loader/PackageRelease.h"
 
 #include <array>
 #include <cstdint>
@@ -24,11 +27,20 @@ class PackageVerifier {
     // and then no package can be loaded.
     static std::optional<PackageVerifier> forBuild();
 
-    // False for a signature of the wrong size or one that does not match the bytes.
-    bool verify(const std::uint8_t* data, std::size_t size, const data::Bytes& signature) const;
-    bool verify(const data::Bytes& package, const data::Bytes& signature) const {
-        return verify(package.data(), package.size(), signature);
+    // False for a signature of the wrong size or one that does not match the release and bytes.
+    // Throws PackageError for a release whose name or version is empty or too long.
+    bool verify(const PackageRelease& release, const std::uint8_t* data, std::size_t size,
+                const data::Bytes& signature) const;
+    bool verify(const PackageRelease& release, const data::Bytes& package,
+                const data::Bytes& signature) const {
+        return verify(release, package.data(), package.size(), signature);
     }
+
+    // The signed bytes: "game-package-v1" and a zero byte, the name's length (one byte) and the
+    // name, the version's length (one byte) and the version, the package size (8 bytes, big
+    // endian) and the SHA-512 of the package. Throws PackageError for a bad release.
+    static data::Bytes signedMessage(const PackageRelease& release, const std::uint8_t* data,
+                                     std::size_t size);
 
     const PublicKey& key() const { return key_; }
     std::string keyHex() const;

@@ -8,12 +8,15 @@ namespace platform::native {
 
 namespace {
 
-// Compared lower-cased against whole key names.
+// Key names after normalising (lower case, no '_' or '-', no trailing version such as "_v2").
 constexpr std::array<std::string_view, 27> kSecretKeys = {
-    "sig",        "sign",        "signature", "token",      "accesstoken", "access_token", "refreshtoken",
-    "sessionkey", "session_key", "sessionid", "session_id", "session",     "password",     "passwd",
-    "pwd",        "secret",      "appkey",    "sdkkey",     "phone",       "mobile",       "tel",
-    "smscode",    "verifycode",  "authcode",  "orderid",    "order_id",    "receipt"};
+    "sig",       "sign",    "signature",  "token",      "accesstoken", "refreshtoken", "sessionkey",
+    "sessionid", "session", "password",   "passwd",     "pwd",         "pass",         "secret",
+    "appkey",    "sdkkey",  "apikey",     "privatekey", "usersig",     "phone",        "mobile",
+    "tel",       "smscode", "verifycode", "authcode",   "orderid",     "receipt"};
+// A key ending in one of these is secret whatever comes before ("userSig", "clientSecret").
+constexpr std::array<std::string_view, 6> kSecretSuffixes = {"sig",      "token",      "secret",
+                                                             "password", "privatekey", "apikey"};
 
 bool isKeyChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
@@ -21,12 +24,29 @@ bool isKeyChar(char c) {
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string normalisedKey(std::string_view key) {
+    std::string out;
+    for (char c : key)
+        if (c != '_' && c != '-')
+            out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    // "sig_v2", "tokenV3": the version does not change what the value is.
+    std::size_t digits = out.size();
+    while (digits > 0 && isDigit(out[digits - 1]))
+        --digits;
+    if (digits < out.size() && digits >= 2 && out[digits - 1] == 'v') out.resize(digits - 1);
+    return out;
+}
 
 bool isSecretKey(std::string_view key) {
-    std::string lower(key);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return std::find(kSecretKeys.begin(), kSecretKeys.end(), lower) != kSecretKeys.end();
+    const std::string k = normalisedKey(key);
+    if (std::find(kSecretKeys.begin(), kSecretKeys.end(), k) != kSecretKeys.end()) return true;
+    return std::any_of(kSecretSuffixes.begin(), kSecretSuffixes.end(), [&](std::string_view suffix) {
+        return k.size() > suffix.size() && k.compare(k.size() - suffix.size(), suffix.size(), suffix) == 0;
+    });
 }
 
 bool endsValue(char c) {
@@ -34,29 +54,100 @@ bool endsValue(char c) {
            std::isspace(static_cast<unsigned char>(c));
 }
 
-// After a secret key at [i, keyEnd): returns where its value ends and sets valueStart, or npos
-// when no plain value follows ("key" alone, or a nested object whose members are masked one by one).
+// End of a quoted text starting at its opening quote s[p]: the closing quote, or the end.
+std::size_t quotedEnd(std::string_view s, std::size_t p) {
+    const char quote = s[p++];
+    while (p < s.size() && s[p] != quote)
+        p += (s[p] == '\\' && p + 1 < s.size()) ? 2 : 1;
+    return std::min(p, s.size());
+}
+
+// End of an object or array starting at s[p] ('{' or '['), past its closing bracket; the end of
+// the text when it never closes. Brackets inside quoted texts do not count.
+std::size_t nestedEnd(std::string_view s, std::size_t p) {
+    std::size_t depth = 0;
+    while (p < s.size()) {
+        const char c = s[p];
+        if (c == '"' || c == '\'') {
+            p = quotedEnd(s, p);
+            if (p < s.size()) ++p;
+            continue;
+        }
+        if (c == '{' || c == '[') ++depth;
+        if ((c == '}' || c == ']') && --depth == 0) return p + 1;
+        ++p;
+    }
+    return s.size();
+}
+
+// After a secret key ending at keyEnd: returns where its value ends and sets valueStart, or npos
+// when no value follows the key.
 std::size_t secretValue(std::string_view s, std::size_t keyEnd, std::size_t& valueStart) {
     std::size_t p = keyEnd;
     if (p < s.size() && (s[p] == '"' || s[p] == '\'')) ++p;
-    while (p < s.size() && s[p] == ' ')
+    while (p < s.size() && isBlank(s[p]))
         ++p;
     if (p >= s.size() || (s[p] != '=' && s[p] != ':')) return std::string_view::npos;
     ++p;
-    while (p < s.size() && s[p] == ' ')
+    while (p < s.size() && isBlank(s[p]))
         ++p;
-    if (p >= s.size() || s[p] == '{' || s[p] == '[') return std::string_view::npos;
-    if (s[p] == '"' || s[p] == '\'') {
-        char quote = s[p++];
-        valueStart = p;
-        while (p < s.size() && s[p] != quote)
-            p += (s[p] == '\\' && p + 1 < s.size()) ? 2 : 1;
-        return std::min(p, s.size());
-    }
+    if (p >= s.size()) return std::string_view::npos;
     valueStart = p;
+    // An object or array value goes whole: its members need not have secret names of their own.
+    if (s[p] == '{' || s[p] == '[') return nestedEnd(s, p);
+    if (s[p] == '"' || s[p] == '\'') {
+        valueStart = p + 1;
+        return quotedEnd(s, p);
+    }
     while (p < s.size() && !endsValue(s[p]) && s[p] != '"' && s[p] != '\'')
         ++p;
     return p;
+}
+
+// A mainland mobile number (1, then 3 to 9, then nine digits) at s[i]: "13812345678",
+// "+86 138 1234 5678", "138-1234-5678", "+8613812345678". Returns its end, or npos. The caller
+// checks the left boundary.
+std::size_t phoneEnd(std::string_view s, std::size_t i) {
+    auto separator = [&](std::size_t& p) {
+        if (p < s.size() && (s[p] == ' ' || s[p] == '-')) ++p;
+    };
+    std::size_t p = i;
+    if (s.substr(p, 3) == "+86") {
+        p += 3;
+        separator(p);
+    }
+    if (p + 1 >= s.size() || s[p] != '1' || s[p + 1] < '3' || s[p + 1] > '9') return std::string_view::npos;
+    for (std::size_t group : {3u, 4u, 4u}) {
+        if (group == 4) separator(p);
+        for (std::size_t d = 0; d < group; ++d, ++p)
+            if (p >= s.size() || !isDigit(s[p])) return std::string_view::npos;
+    }
+    if (p < s.size() && isKeyChar(s[p])) return std::string_view::npos;
+    return p;
+}
+
+// "Bearer <token>": returns where the token ends and sets tokenStart, or npos.
+std::size_t bearerToken(std::string_view s, std::size_t wordEnd, std::string_view word,
+                        std::size_t& tokenStart) {
+    if (word.size() != 6) return std::string_view::npos;
+    std::string lower(word);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower != "bearer") return std::string_view::npos;
+    std::size_t p = wordEnd;
+    if (p >= s.size() || !isBlank(s[p])) return std::string_view::npos;
+    while (p < s.size() && isBlank(s[p]))
+        ++p;
+    tokenStart = p;
+    // A token is made of letters, digits and "-._~+/=" and, unlike a word, holds more than letters.
+    bool notAWord = false;
+    for (; p < s.size(); ++p) {
+        const char c = s[p];
+        if (std::isalpha(static_cast<unsigned char>(c))) continue;
+        if (!isDigit(c) && std::string_view("-._~+/=").find(c) == std::string_view::npos) break;
+        notAWord = true;
+    }
+    return notAWord ? p : std::string_view::npos;
 }
 
 }  // namespace
@@ -94,6 +185,14 @@ std::string SecretMask::maskPatterns(std::string_view s) {
     out.reserve(s.size());
     std::size_t i = 0;
     while (i < s.size()) {
+        const bool wordStart = i == 0 || (!isKeyChar(s[i - 1]) && s[i - 1] != '+');
+        if (wordStart && (s[i] == '+' || s[i] == '1')) {
+            if (std::size_t end = phoneEnd(s, i); end != std::string_view::npos) {
+                out.append(kHidden);
+                i = end;
+                continue;
+            }
+        }
         if (isKeyChar(s[i]) && (i == 0 || !isKeyChar(s[i - 1]))) {
             std::size_t end = i;
             while (end < s.size() && isKeyChar(s[end]))
@@ -102,18 +201,14 @@ std::string SecretMask::maskPatterns(std::string_view s) {
             std::size_t valueStart = 0;
             std::size_t valueEnd =
                 isSecretKey(word) ? secretValue(s, end, valueStart) : std::string_view::npos;
+            if (valueEnd == std::string_view::npos) valueEnd = bearerToken(s, end, word, valueStart);
             if (valueEnd != std::string_view::npos && valueEnd > valueStart) {
                 out.append(s.substr(i, valueStart - i));
                 out.append(kHidden);
                 i = valueEnd;
                 continue;
             }
-            // Mobile numbers: eleven digits starting with 1, not part of a longer number or word.
-            if (word.size() == 11 && word[0] == '1' && std::all_of(word.begin(), word.end(), isDigit)) {
-                out.append(kHidden);
-            } else {
-                out.append(word);
-            }
+            out.append(word);
             i = end;
             continue;
         }

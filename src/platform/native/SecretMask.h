@@ -1,7 +1,8 @@
 #pragma once
 // Hides secrets in text bound for a log: the exact texts registered as secret (a start-up key, a
-// login response, order data), the values of secret-looking keys ("sig=…", "\"token\":\"…\"")
-// and mobile phone numbers. Every log line of the platform and the game goes through one.
+// login response, order data), the values of secret-looking keys ("sig=…", "\"token\":\"…\"",
+// "\"token\":{…}"), "Bearer" tokens and mobile phone numbers. Every log line of the platform and
+// the game goes through one.
 
 #include <string>
 #include <string_view>
@@ -22,12 +23,12 @@ class SecretMask {
     void add(std::string_view secret);
     void clear() { secrets_.clear(); }
 
-    // Registered secrets first, then key/value pairs and phone numbers.
+    // Registered secrets first, then key/value pairs, tokens and phone numbers.
     std::string apply(std::string_view line) const;
     // Only the registered secrets; lets a caller combine masks before the patterns cut texts up.
     std::string hideSecrets(std::string_view line) const;
 
-    // Only the key/value and phone-number rules, for callers without registered secrets.
+    // Only the key/value, token and phone-number rules, for callers without registered secrets.
     static std::string maskPatterns(std::string_view line);
 
   private:

@@ -8,6 +8,8 @@
 #include <mutex>
 
 #include "platform/fs/ApplicationDirectory.h"
+#include "platform/fs/FileError.h"
+#include "platform/fs/PathGuard.h"
 #include "platform/net/LocalAddress.h"
 
 namespace platform::net {
@@ -25,7 +27,8 @@ void globalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-NetErrorKind kindOf(CURLcode code) {
+// `lastStatus` is the status of the last response curl read, 0 when none could be read.
+NetErrorKind kindOf(CURLcode code, long lastStatus) {
     switch (code) {
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CACERT_BADFILE:
@@ -33,8 +36,11 @@ NetErrorKind kindOf(CURLcode code) {
         case CURLE_SSL_ISSUER_ERROR:
         case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
         case CURLE_SSL_INVALIDCERTSTATUS:
-        case CURLE_UNSUPPORTED_PROTOCOL:
             return NetErrorKind::Security;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            // Also what curl says about a broken status line, an HTTP/0.9 reply or a stray 1xx:
+            // only a refused redirect is a security matter.
+            return lastStatus >= 300 && lastStatus < 400 ? NetErrorKind::Security : NetErrorKind::Io;
         case CURLE_OPERATION_TIMEDOUT:
             return NetErrorKind::TimedOut;
         default:
@@ -221,14 +227,14 @@ struct NetService::Impl {
             CURLcode code = msg->data.result;
             t->done = true;
             if (code == CURLE_OK) {
-                if (status >= 400)
+                if (status >= 400 || status < 200)
                     t->error = NetError{NetErrorKind::Io, "HTTP status " + std::to_string(status), t->status};
             } else if (t->tooLarge) {
                 t->error = NetError{NetErrorKind::Io, "response too large", t->status};
             } else {
                 std::string text = curl_easy_strerror(code);
                 if (t->errorText[0]) text += std::string(": ") + t->errorText;
-                t->error = NetError{kindOf(code), std::move(text), t->status};
+                t->error = NetError{kindOf(code, status), std::move(text), t->status};
             }
         }
     }
@@ -330,7 +336,11 @@ NetService::TransferId NetService::start(const URLRequest& request, TransferHand
         if (root == impl_->localRoots.end())
             impl_->fail(*t, NetErrorKind::Security, "no folder for " + addr.scheme + ": addresses");
         else
-            t->localPath = root->second / addr.relativePath;
+            try {
+                t->localPath = platform::fs::PathGuard::resolveInside(root->second, addr.relativePath);
+            } catch (const platform::fs::FileError& e) {
+                impl_->fail(*t, NetErrorKind::Security, e.what());
+            }
     } else {
         impl_->fail(*t, NetErrorKind::Security, "address not allowed: " + request.url);
     }

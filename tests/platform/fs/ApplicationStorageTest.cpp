@@ -1,6 +1,7 @@
 #include "platform/fs/ApplicationDirectory.h"
 #include "platform/fs/ApplicationStorage.h"
 #include "platform/fs/FileError.h"
+#include "platform/fs/PathGuard.h"
 
 #include "support/TempFolder.h"
 
@@ -17,6 +18,7 @@ using platform::data::Bytes;
 using platform::fs::ApplicationDirectory;
 using platform::fs::ApplicationStorage;
 using platform::fs::FileError;
+using platform::fs::PathGuard;
 
 namespace {
 
@@ -73,6 +75,46 @@ TEST_F(StorageTest, UnsafeNamesNeverTouchTheDisk) {
         EXPECT_THROW(storage.remove(name), FileError) << name;
     }
     EXPECT_TRUE(std::filesystem::exists(temp.path() / "outside"));
+}
+
+TEST_F(StorageTest, TheLongestNamesThatPassCanBeWritten) {
+    const std::string longest(PathGuard::kMaxLastPart, 'n');
+    const std::string folder(PathGuard::kMaxPart, 'f');
+    for (const std::string& name : {longest, folder + "/" + longest}) {
+        SCOPED_TRACE(name.size());
+        storage.write(name, std::string_view("x"));
+        EXPECT_EQ(storage.readText(name), "x");
+        EXPECT_TRUE(storage.remove(name));
+    }
+    // One byte more and the name is refused before anything is written.
+    EXPECT_THROW(storage.write(longest + "n", std::string_view("x")), FileError);
+    EXPECT_THROW(storage.write(folder + "f/x", std::string_view("x")), FileError);
+    EXPECT_EQ(entriesIn(storage.root()), 0u);
+}
+
+TEST_F(StorageTest, LinksInsideTheRootAreNotFollowedOutOfIt) {
+    namespace sfs = std::filesystem;
+    sfs::create_directories(temp.path() / "elsewhere");
+    std::ofstream(temp.path() / "elsewhere" / "secret.txt") << "keep";
+    sfs::create_directory_symlink(temp.path() / "elsewhere", storage.root() / "out");
+    sfs::create_symlink(temp.path() / "elsewhere" / "secret.txt", storage.root() / "file-out");
+    sfs::create_directory_symlink("../..", storage.root() / "up");
+    for (const char* name : {"out/secret.txt", "out/new.txt", "file-out", "up/elsewhere/secret.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(storage.exists(name));
+        EXPECT_THROW(storage.read(name), FileError);
+        EXPECT_THROW(storage.write(name, std::string_view("overwritten")), FileError);
+        EXPECT_THROW(storage.remove(name), FileError);
+    }
+    EXPECT_FALSE(sfs::exists(temp.path() / "elsewhere" / "new.txt"));
+    std::ifstream in(temp.path() / "elsewhere" / "secret.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep");
+
+    // A link that stays inside the root is an ordinary name.
+    storage.write("real/a.txt", std::string_view("inside"));
+    sfs::create_directory_symlink(storage.root() / "real", storage.root() / "alias");
+    EXPECT_EQ(storage.readText("alias/a.txt"), "inside");
+    EXPECT_EQ(storage.read("real/a.txt/below"), std::nullopt);  // a file is no folder: missing
 }
 
 TEST_F(StorageTest, WriteIntoAPathBlockedByAFileFailsAndKeepsTheFile) {

@@ -19,6 +19,7 @@ using data::Bytes;
 using data::Value;
 using loader::PackageError;
 using loader::PackageLoader;
+using loader::PackageRelease;
 using loader::PackageSigner;
 using loader::PackageVerifier;
 
@@ -42,9 +43,10 @@ std::size_t packageMappings() {
 class PackageLoaderTest : public ::testing::Test {
   protected:
     PackageSigner signer;  // throw-away key of this test
+    loader::PackageRelease release{"main", "1.0.2"};
     PackageLoader loader{PackageVerifier(signer.publicKey())};
     Bytes packageA = fileBytes(FIXTURE_PACKAGE_A);
-    Bytes signatureA = signer.sign(packageA);
+    Bytes signatureA = signer.sign(release, packageA);
     TempFolder temp;
     fs::ApplicationStorage storage{temp.path() / "storage"};
 };
@@ -57,12 +59,12 @@ std::string greeting(const loader::CodePackage& package) {
 
 TEST_F(PackageLoaderTest, AVerifiedPackageLoadsAndItsFactoryRuns) {
     const std::size_t before = packageMappings();
-    auto package = loader.load(packageA, signatureA);
+    auto package = loader.load(release, packageA, signatureA);
     EXPECT_GT(packageMappings(), before);  // what the refusal test counts is really there
     EXPECT_EQ(greeting(*package), "hello tester from a");
     // A second package is a second library, not the first one again.
     const Bytes packageB = fileBytes(FIXTURE_PACKAGE_B);
-    auto other = loader.load(packageB, signer.sign(packageB));
+    auto other = loader.load(release, packageB, signer.sign(release, packageB));
     EXPECT_EQ(greeting(*other), "hello tester from b");
     EXPECT_EQ(greeting(*package), "hello tester from a");
 }
@@ -79,7 +81,7 @@ TEST_F(PackageLoaderTest, APackageTalksToTheChannelThatTheProgramStarted) {
         "com.example.shared", [](std::string_view) { return std::make_shared<SilentBackend>(); });
     auto ours = native::ExtensionContext::createExtensionContext("com.example.shared", "");
     const Bytes bytes = fileBytes(FIXTURE_CHANNEL_USER);
-    auto package = loader.load(bytes, signer.sign(bytes));
+    auto package = loader.load(release, bytes, signer.sign(release, bytes));
     EXPECT_EQ(package->create<ChannelUserApi>("ChannelUser")->channel("com.example.shared"), ours);
     native::ExtensionRegistry::instance().uninstall("com.example.shared");
 }
@@ -107,16 +109,17 @@ TEST_F(PackageLoaderTest, TamperedOrUnsignedPackagesAreRefusedAndNeverLoaded) {
              return b;
          }(),
          signatureA},
-        {"signed by another key", packageA, stranger.sign(packageA)},
-        {"signature of another package", packageA, signer.sign(packageB)},
+        {"signed by another key", packageA, stranger.sign(release, packageA)},
+        {"signature of another package", packageA, signer.sign(release, packageB)},
         {"signature bit flipped", packageA, flipped(signatureA, 10)},
         {"signature cut short", packageA, Bytes(signatureA.begin(), signatureA.end() - 1)},
         {"no signature", packageA, Bytes{}},
     };
     const std::size_t before = packageMappings();
     for (const Case& c : cases) {
-        EXPECT_THROW(loader.load(c.package, c.signature), PackageError) << c.what;
-        EXPECT_THROW(loader.cache(storage, "iso/main.pkg", c.package, c.signature), PackageError) << c.what;
+        EXPECT_THROW(loader.load(release, c.package, c.signature), PackageError) << c.what;
+        EXPECT_THROW(loader.cache(storage, "iso/main.pkg", release, c.package, c.signature), PackageError)
+            << c.what;
     }
     EXPECT_EQ(packageMappings(), before);
     EXPECT_TRUE(std::filesystem::is_empty(storage.root()));
@@ -125,43 +128,85 @@ TEST_F(PackageLoaderTest, TamperedOrUnsignedPackagesAreRefusedAndNeverLoaded) {
 TEST_F(PackageLoaderTest, SignedButUnusablePackagesFailClearly) {
     const Bytes noFactory = fileBytes(FIXTURE_NO_FACTORY);
     const Bytes notCode = {'n', 'o', 't', ' ', 'e', 'l', 'f'};
-    EXPECT_THROW(loader.load(noFactory, signer.sign(noFactory)), PackageError);
-    EXPECT_THROW(loader.load(notCode, signer.sign(notCode)), PackageError);
+    EXPECT_THROW(loader.load(release, noFactory, signer.sign(release, noFactory)), PackageError);
+    EXPECT_THROW(loader.load(release, notCode, signer.sign(release, notCode)), PackageError);
 
-    auto package = loader.load(packageA, signatureA);
+    auto package = loader.load(release, packageA, signatureA);
     EXPECT_THROW(package->create("NoSuchClass"), PackageError);
     EXPECT_THROW(package->create<FixtureApi>("NotTheApi"), PackageError);
     EXPECT_NE(package->create("NotTheApi"), nullptr);
 }
 
 TEST_F(PackageLoaderTest, TheCacheKeepsOnlyVerifiedBytes) {
-    loader.cache(storage, "iso/main.pkg", packageA, signatureA);
+    loader.cache(storage, "iso/main.pkg", release, packageA, signatureA);
     EXPECT_EQ(storage.read("iso/main.pkg"), packageA);
     EXPECT_EQ(storage.read("iso/main.pkg.sig"), signatureA);
-    EXPECT_EQ(greeting(*loader.loadFile(storage, "iso/main.pkg")), "hello tester from a");
+    EXPECT_EQ(greeting(*loader.loadFile(storage, "iso/main.pkg", release)), "hello tester from a");
 
     // A tampered download leaves the earlier cached package as it was.
     Bytes tampered = fileBytes(FIXTURE_PACKAGE_B);
-    const Bytes goodSignatureB = signer.sign(tampered);
+    const Bytes goodSignatureB = signer.sign(release, tampered);
     tampered[tampered.size() / 3] ^= 0x80;
-    EXPECT_THROW(loader.cache(storage, "iso/main.pkg", tampered, goodSignatureB), PackageError);
+    EXPECT_THROW(loader.cache(storage, "iso/main.pkg", release, tampered, goodSignatureB), PackageError);
     EXPECT_EQ(storage.read("iso/main.pkg"), packageA);
     EXPECT_EQ(storage.read("iso/main.pkg.sig"), signatureA);
 }
 
 TEST_F(PackageLoaderTest, PackageFilesAreVerifiedAgainWhenLoaded) {
-    loader.cache(storage, "iso/main.pkg", packageA, signatureA);
+    loader.cache(storage, "iso/main.pkg", release, packageA, signatureA);
     // Changed on disk after caching.
     Bytes onDisk = packageA;
     onDisk[100] ^= 0x01;
     storage.write("iso/main.pkg", onDisk);
-    EXPECT_THROW(loader.loadFile(storage, "iso/main.pkg"), PackageError);
+    EXPECT_THROW(loader.loadFile(storage, "iso/main.pkg", release), PackageError);
 
     storage.write("iso/main.pkg", packageA);
     storage.remove("iso/main.pkg.sig");
-    EXPECT_THROW(loader.loadFile(storage, "iso/main.pkg"), PackageError);  // missing signature
-    EXPECT_THROW(loader.loadFile(storage, "iso/absent.pkg"), PackageError);
-    EXPECT_THROW(loader.loadFile(storage, "../main.pkg"), PackageError);
+    EXPECT_THROW(loader.loadFile(storage, "iso/main.pkg", release), PackageError);  // missing signature
+    EXPECT_THROW(loader.loadFile(storage, "iso/absent.pkg", release), PackageError);
+    EXPECT_THROW(loader.loadFile(storage, "../main.pkg", release), PackageError);
+}
+
+TEST_F(PackageLoaderTest, APackageSignedForAnotherNameOrVersionIsRefused) {
+    struct Case {
+        const char* what;
+        PackageRelease signedAs;
+    };
+    const Case cases[] = {
+        {"an older version served again", {"main", "1.0.1"}},
+        {"a newer version than the version file names", {"main", "1.0.3"}},
+        {"the same version of another package", {"login", "1.0.2"}},
+        {"name and version cut at another place", {"main1", ".0.2"}},
+        {"version with a trailing space", {"main", "1.0.2 "}},
+    };
+    const std::size_t before = packageMappings();
+    for (const Case& c : cases) {
+        const Bytes signature = signer.sign(c.signedAs, packageA);
+        EXPECT_THROW(loader.load(release, packageA, signature), PackageError) << c.what;
+        EXPECT_THROW(loader.cache(storage, "iso/main.pkg", release, packageA, signature), PackageError)
+            << c.what;
+        EXPECT_TRUE(loader.verifier().verify(c.signedAs, packageA, signature)) << c.what;
+    }
+    EXPECT_EQ(packageMappings(), before);
+    EXPECT_TRUE(std::filesystem::is_empty(storage.root()));
+
+    // An older package already in the cache is refused once the version file names a newer one.
+    const PackageRelease older{"main", "1.0.1"};
+    loader.cache(storage, "iso/main.pkg", older, packageA, signer.sign(older, packageA));
+    EXPECT_THROW(loader.loadFile(storage, "iso/main.pkg", release), PackageError);
+    EXPECT_EQ(greeting(*loader.loadFile(storage, "iso/main.pkg", older)), "hello tester from a");
+}
+
+TEST_F(PackageLoaderTest, NamesAndVersionsMustFitTheSignedLayout) {
+    for (const PackageRelease& bad :
+         {PackageRelease{"", "1"}, PackageRelease{"main", ""}, PackageRelease{std::string(256, 'n'), "1"},
+          PackageRelease{"main", std::string(256, '9')}}) {
+        EXPECT_THROW(signer.sign(bad, packageA), PackageError)
+            << bad.name.size() << "/" << bad.version.size();
+        EXPECT_THROW(loader.load(bad, packageA, signatureA), PackageError);
+    }
+    const PackageRelease longest{std::string(255, 'n'), std::string(255, '9')};
+    EXPECT_TRUE(loader.verifier().verify(longest, packageA, signer.sign(longest, packageA)));
 }
 
 TEST(PackageVerifierTest, PublicKeysAreExactlySixtyFourHexDigits) {

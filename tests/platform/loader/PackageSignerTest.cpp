@@ -75,19 +75,26 @@ TEST(PkgsignTool, SignsPackagesThatTheLoaderAccepts) {
     ASSERT_EQ(keygen.status, 0);
     const std::string publicHex = keygen.out.substr(0, keygen.out.find('\n'));
     EXPECT_EQ(pkgsign("public-key '" + key + "'").out, keygen.out);
-    ASSERT_EQ(pkgsign("sign '" + key + "' '" + package + "'").status, 0);
-    EXPECT_EQ(pkgsign("verify " + publicHex + " '" + package + "'").status, 0);
+    ASSERT_EQ(pkgsign("sign '" + key + "' '" + package + "' main 2.1").status, 0);
+    EXPECT_EQ(pkgsign("verify " + publicHex + " '" + package + "' main 2.1").status, 0);
+    EXPECT_EQ(pkgsign("verify " + publicHex + " '" + package + "' main 2.0").status, 1);
+    EXPECT_EQ(pkgsign("verify " + publicHex + " '" + package + "' other 2.1").status, 1);
 
     auto loader = loader::PackageLoader(loader::PackageVerifier::fromHex(publicHex));
     fs::FileFolder folder(temp.path());
-    EXPECT_EQ(loader.loadFile(folder, "main.pkg")->create<FixtureApi>("FixtureMain")->greet("tool"),
+    EXPECT_EQ(loader.loadFile(folder, "main.pkg", {"main", "2.1"})
+                  ->create<FixtureApi>("FixtureMain")
+                  ->greet("tool"),
               "hello tool from a");
+    EXPECT_THROW(loader.loadFile(folder, "main.pkg", {"main", "2.2"}), PackageError);
 
     // One flipped byte and the tool says no as well.
     auto bytes = *fs::FileIo::read(package);
     bytes[bytes.size() / 2] ^= 0x01;
     fs::FileIo::writeAtomic(package, bytes.data(), bytes.size());
-    EXPECT_EQ(pkgsign("verify " + publicHex + " '" + package + "'").status, 1);
+    EXPECT_EQ(pkgsign("verify " + publicHex + " '" + package + "' main 2.1").status, 1);
     EXPECT_EQ(pkgsign("keygen '" + key + "'").status, 1);  // the key is not replaced
     EXPECT_EQ(pkgsign("sign").status, 2);
+    EXPECT_EQ(pkgsign("sign '" + key + "' '" + package + "'").status, 2);  // no name and version
+    EXPECT_EQ(pkgsign("sign '" + key + "' '" + package + "' main ''").status, 1);
 }

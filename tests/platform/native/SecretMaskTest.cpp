@@ -20,8 +20,37 @@ TEST(SecretMask, HidesValuesOfSecretKeysAndPhoneNumbers) {
         {"order_id=A1;next", "order_id=***;next"},
         {"sig=", "sig="},
         {"sig", "sig"},
-        {R"("receipt":{"id":"1","token":"q"})", R"("receipt":{"id":"1","token":"***"})"},
+        {R"("order":{"id":"1","token":"q"})", R"("order":{"id":"1","token":"***"})"},
         {R"(token:"unterminated)", R"(token:"***)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SecretMask::maskPatterns(c.line), c.masked) << c.line;
+}
+
+TEST(SecretMask, HidesValuesOfEveryShapeAndTheLessCommonKeysAndNumbers) {
+    struct Case {
+        const char* line;
+        const char* masked;
+    };
+    const Case cases[] = {
+        // Objects and arrays go whole, whatever their members are called.
+        {R"({"token":{"value":"abc","exp":1},"uid":7})", R"({"token":***,"uid":7})"},
+        {R"({"receipt":{"id":"1","data":"q"}})", R"({"receipt":***})"},
+        {R"(sig=[ "a", {"b":"}]"} ]&cmd=1)", R"(sig=***&cmd=1)"},
+        {R"({"token":{"never":"closed")", R"({"token":***)"},
+        {"Authorization: Bearer eyJhbGciOi.J9-x_y+z/w== next", "Authorization: Bearer *** next"},
+        {"bearer	abc123", "bearer	***"},
+        {"the bearer of news", "the bearer of news"},
+        {"sig	=	abc	next", "sig	=	***	next"},
+        {"sig = abc", "sig = ***"},
+        {"call +86 138 1234 5678 now", "call *** now"},
+        {"call +8613812345678, +86-138-1234-5678", "call ***, ***"},
+        {"tel 138-1234-5678.", "tel ***."},
+        {"ids 100 2000 3000 and 12345678901", "ids 100 2000 3000 and 12345678901"},
+        {"userSig=u1&sig_v2=s2&api_key=k3&privateKey=p4&pass=p5",
+         "userSig=***&sig_v2=***&api_key=***&privateKey=***&pass=***"},
+        {R"({"clientSecret":"c","refresh_token":"r","passage":"ok","designs":"x"})",
+         R"({"clientSecret":"***","refresh_token":"***","passage":"ok","designs":"x"})"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SecretMask::maskPatterns(c.line), c.masked) << c.line;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Loopback.h"
+#include "RawReplyServer.h"
 
 using platform::data::Value;
 using platform::net::NetConnection;
@@ -276,6 +277,49 @@ TEST_F(Remoting, CloseAndDestroyDropCallsInFlight) {
         service->update();
     }
     EXPECT_EQ(service->activeCount(), 0u);
+}
+
+// Replies that break HTTP itself are failed calls the player may retry; only a redirect the
+// client refuses to follow is a prohibited one.
+TEST(NetConnectionReplies, BrokenHttpRepliesAreFailedCallsNotProhibitedOnes) {
+    struct Case {
+        const char* name;
+        const char* reply;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"malformed status line", "HTTP/1.1 abc OK\r\nContent-Length: 2\r\n\r\nhi",
+         NetConnection::kCallFailed},
+        {"no status line (HTTP/0.9)", "hello, no status line here", NetConnection::kCallFailed},
+        {"HTTP/0.9 status line", "HTTP/0.9 200 OK\r\nContent-Length: 2\r\n\r\nhi",
+         NetConnection::kCallFailed},
+        {"unknown version", "HTTP/3.0 200 OK\r\nContent-Length: 2\r\n\r\nhi", NetConnection::kCallFailed},
+        {"1xx then junk", "HTTP/1.1 150 Whatever\r\nContent-Length: 2\r\n\r\nhi", NetConnection::kCallFailed},
+        {"lone 1xx", "HTTP/1.1 102 Processing\r\n\r\n", NetConnection::kCallFailed},
+        {"redirect to a refused scheme",
+         "HTTP/1.1 302 Found\r\nLocation: ftp://127.0.0.1/x\r\nContent-Length: 0\r\n\r\n",
+         NetConnection::kCallProhibited},
+    };
+    platform::net::NetService service;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nettest::RawReplyServer server(c.reply);
+        ASSERT_NE(server.port(), 0);
+        NetConnection conn(service);
+        ASSERT_TRUE(conn.connect(server.url("/gateway")));
+        std::vector<NetStatusEvent> seen;
+        conn.onNetStatus = [&](const NetStatusEvent& e) { seen.push_back(e); };
+        Outcome o;
+        conn.call("AppServer.api", respond(o), record(6001));
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (seen.empty() && std::chrono::steady_clock::now() < deadline) {
+            service.wait(10);
+            service.update();
+        }
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].code, c.code) << seen[0].description;
+        EXPECT_EQ(o.count(), 0u);
+    }
 }
 
 TEST(NetConnectionAddress, ConnectRefusesWhatIsNoWebAddress) {

@@ -359,6 +359,9 @@ TEST_F(LocalFiles, LoadThroughTheSameInterface) {
 }
 
 TEST_F(LocalFiles, RefusedAndMissing) {
+    // A link inside the application folder that leads out of it.
+    std::filesystem::create_directory_symlink(storage, app / "Vessimo" / "linked");
+    nettest::writeFile(storage / "outside.txt", "not the app's");
     struct Case {
         std::string address;
         std::string event;
@@ -367,7 +370,7 @@ TEST_F(LocalFiles, RefusedAndMissing) {
          {Case{"/Vessimo/none.txt", "ioError"}, Case{"/Vessimo/ResRemote", "ioError"},
           Case{"/Vessimo/../../etc/passwd", "securityError"}, Case{"app-storage:/../x", "securityError"},
           Case{"file:///etc/passwd", "securityError"}, Case{"ftp://127.0.0.1/x", "securityError"},
-          Case{"", "securityError"}}) {
+          Case{"", "securityError"}, Case{"/Vessimo/linked/outside.txt", "securityError"}}) {
         SCOPED_TRACE(c.address);
         URLLoader loader(service);
         Recorder r = run(c.address, loader);
