@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -19,6 +21,7 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/events/TouchEvent.h"
 #include "platform/render/TestHarness.h"
+#include "support/SdlAllocations.h"
 
 using namespace platform::display;
 using platform::events::Event;
@@ -420,4 +423,91 @@ TEST(PictureChecks, CutOrOversizedPicturesAreRefusedBeforeDecoding) {
                                 0x20, 0x00, 0x20, 0,   0,   0};  // 8192 x 8192
     EXPECT_EQ(BitmapData::decode(gif, sizeof gif, "huge.gif"), nullptr);
     DisplayLog::setSink(nullptr);
+}
+
+// A GIF is sized by each frame's own descriptor: a tiny logical screen does not vouch for a
+// 65535 x 65535 frame, which the decoder would allocate before failing.
+TEST(PictureChecks, GifFramesAreCheckedNotOnlyTheirScreen) {
+    const std::uint8_t bigFrame[] = {
+        'G',  'I',  'F',  '8',  '9',  'a',  1,    0,    1,    0, 0x80, 0, 0,  // 1 x 1 screen
+        0,    0,    0,    0xff, 0xff, 0xff,                                   // two colours
+        0x21, 0xf9, 4,    0,    0,    0,    0,    0,                          // control block
+        0x2c, 0,    0,    0,    0,    0xff, 0xff, 0xff, 0xff, 0,              // 65535 x 65535
+        2,    2,    0x44, 0x01, 0,    0x3b};
+    const std::uint8_t offFrame[] = {
+        'G',  'I',  'F',  '8',  '9',  'a',  1, 0, 1, 0, 0x80, 0, 0, 0,    0,    0, 0xff, 0xff,
+        0xff, 0x2c, 0x00, 0x30, 0x00, 0x30, 1, 0, 1, 0, 0,    2, 2, 0x44, 0x01, 0, 0x3b};  // 1 x 1 at 12288
+    const std::uint8_t small[] = {'G', 'I', 'F', '8', '9',  'a',  1,    0,    1,    0, 0x80, 0,
+                                  0,   0,   0,   0,   0xff, 0xff, 0xff, 0x2c, 0,    0, 0,    0,
+                                  1,   0,   1,   0,   0,    2,    2,    0x44, 0x01, 0, 0x3b};
+    DisplayLog::setSink([](DisplayLog::Level, const std::string&) {});
+    {
+        testsupport::SdlAllocations watch;
+        EXPECT_EQ(BitmapData::decode(bigFrame, sizeof bigFrame, "frame.gif"), nullptr);
+        EXPECT_EQ(BitmapData::decode(offFrame, sizeof offFrame, "offset.gif"), nullptr);
+        EXPECT_LT(watch.largest(), std::size_t(64) << 20);
+    }
+    auto ok = BitmapData::decode(small, sizeof small, "small.gif");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->width(), 1);
+    DisplayLog::setSink(nullptr);
+}
+
+// An auto-sized multiline label grows to the largest box a text field has, 4096 x 4096: one
+// pixel more than a bitmap may hold. It draws (cut at the bottom) instead of throwing.
+TEST_F(Screen, TextAtTheLargestBoxStillDraws) {
+    auto t = std::make_shared<TextField>();
+    t->setDefaultTextFormat(TextFormat("wqy", 40, 0xffffff));
+    t->setMultiline(true);
+    t->setAutoSize("left");
+    std::string line(400, 'W'), text;
+    for (int i = 0; i < 200; ++i)
+        text += line + "\n";
+    t->setText(text);
+    h.stage().addChild(t);
+    EXPECT_EQ(t->width(), 4096);
+    EXPECT_EQ(t->height(), 4096);
+    std::shared_ptr<BitmapData> shot;
+    EXPECT_NO_THROW(shot = h.screenshot());
+    ASSERT_NE(shot, nullptr);
+    int lit = 0;  // ink where the first line is
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 200; ++x)
+            lit += (shot->getPixel32(x, y) & 0xff) > 128;
+    EXPECT_GT(lit, 200);
+}
+
+// A picture scaled far past the screen is cut to what shows before SDL draws it: the software
+// renderer would otherwise scale through a buffer as big as the whole 40000 x 40000 destination.
+TEST_F(Screen, HugelyScaledPicturesAreCutToTheScreen) {
+    auto bmp = BitmapData::create(2, 1, false, 0xff0000);
+    bmp->setPixel32(1, 0, 0xff0000ff);
+    struct Case {
+        double scaleX, scaleY, x, rotation;
+        std::uint32_t left, right;  // at (50, 50) and (150, 50)
+    };
+    const Case cases[] = {
+        {20000, 40000, -19900, 0, 0xff0000, 0x0000ff},  // the red, blue border at x = 100
+        {-20000, 40000, 20100, 0, 0x0000ff, 0xff0000},  // mirrored
+        {20000, 40000, -19900, 0.001, 0xff0000, 0x0000ff},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scaleX);
+        auto pic = std::make_shared<Bitmap>(bmp);
+        pic->setScaleX(c.scaleX);
+        pic->setScaleY(c.scaleY);
+        pic->setX(c.x);
+        pic->setY(-20000);
+        pic->setRotation(c.rotation);
+        h.stage().addChild(pic);
+        std::shared_ptr<BitmapData> shot;
+        {
+            testsupport::SdlAllocations watch;
+            shot = h.screenshot();
+            EXPECT_LT(watch.largest(), std::size_t(64) << 20);
+        }
+        EXPECT_EQ(rgb(shot->getPixel32(50, 50)), c.left);
+        EXPECT_EQ(rgb(shot->getPixel32(150, 50)), c.right);
+        h.stage().removeChild(pic.get());
+    }
 }
