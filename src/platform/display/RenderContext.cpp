@@ -7,7 +7,6 @@
 #include <cstring>
 #include <exception>
 #include <string>
-#include <vector>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -397,10 +396,6 @@ void RenderContext::drawTextured(SDL_Texture* tex, const Rectangle& src, const M
                   m.transformPoint({src.right(), src.bottom()}), m.transformPoint({src.x, src.bottom()})};
     for (const Point& q : p)
         if (!std::isfinite(q.x) || !std::isfinite(q.y)) return;
-    int tw = 1, th = 1;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    SDL_Color col{channel(ct.redMultiplier), channel(ct.greenMultiplier), channel(ct.blueMultiplier),
-                  channel(ct.alphaMultiplier)};
     ++stats_.drawn;
     if (m.b == 0 && m.c == 0) {
         // Axis-aligned: the fast path of every renderer.
@@ -423,6 +418,10 @@ void RenderContext::drawTextured(SDL_Texture* tex, const Rectangle& src, const M
         return;
     }
     // General affine: two triangles.
+    int tw = 1, th = 1;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Color col{channel(ct.redMultiplier), channel(ct.greenMultiplier), channel(ct.blueMultiplier),
+                  channel(ct.alphaMultiplier)};
     float u0 = float(src.x / tw), v0 = float(src.y / th), u1 = float(src.right() / tw),
           v1 = float(src.bottom() / th);
     SDL_SetTextureColorMod(tex, 255, 255, 255);

@@ -287,4 +287,29 @@ TEST_F(ControlsTest, AHugelyStretchedImageDrawsWithinBounds) {
     }
 }
 
+// Every frame of a clip gets its own nine-slice copy: 2000 frames stretched to 2048 x 2048 would
+// be 33 GB of copies, so the copies together keep to a budget and the node stretches them.
+TEST_F(ControlsTest, NineSliceCopiesOfAClipKeepToABudget) {
+    auto clip = Component::create<Clip>();
+    clip->setClipX(50);
+    clip->setClipY(40);
+    clip->setUrl("png.loading.pic_4");
+    clip->bitmap()->setSizeGrid(
+        platform::data::Value::array({std::int64_t(1), std::int64_t(1), std::int64_t(1), std::int64_t(1)}));
+    clip->setWidth(2048);
+    clip->setHeight(2048);
+    ASSERT_EQ(clip->totalFrame(), 2000);
+    uitest::frame();
+    long pixels = 0;
+    for (int i = 0; i < 2000; ++i) {
+        clip->setFrame(i);
+        auto shown = clip->bitmap()->bitmapData();
+        ASSERT_TRUE(shown);
+        pixels += long(shown->width()) * shown->height();
+        EXPECT_NEAR(shown->width() * clip->bitmap()->scaleX(), 2048, 1);
+    }
+    EXPECT_LE(pixels, AutoBitmap::kAllCopiesPixels);
+    clip->dispose(false);
+}
+
 }  // namespace

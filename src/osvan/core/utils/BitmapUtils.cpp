@@ -25,16 +25,17 @@ Rectangle& BitmapUtils::setRect(Rectangle& rect, double x, double y, double widt
 }
 
 BitmapUtils::Bmd BitmapUtils::scale9Bmd(const Bmd& bmd, const platform::data::Value& grid, double width,
-                                        double height) {
+                                        double height, long maxPixels) {
     if (!bmd) return nullptr;
     if (bmd->width() == width && bmd->height() == height) return bmd;
     if (!(width >= 1)) width = 1;
     if (!(height >= 1)) height = 1;
     width = std::min<double>(width, BitmapData::kMaxSide);
     height = std::min<double>(height, BitmapData::kMaxSide);
-    // Within a bitmap's pixels; whoever shows the copy stretches it the rest of the way.
-    if (width * height > BitmapData::kMaxPixels) {
-        const double f = std::sqrt(BitmapData::kMaxPixels / (width * height));
+    // Whoever shows a smaller copy stretches it the rest of the way.
+    maxPixels = std::clamp(maxPixels, 1L, BitmapData::kMaxPixels);
+    if (width * height > double(maxPixels)) {
+        const double f = std::sqrt(double(maxPixels) / (width * height));
         width = std::max(1.0, std::floor(width * f));
         height = std::max(1.0, std::floor(height * f));
     }
