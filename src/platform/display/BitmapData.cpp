@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -79,8 +81,10 @@ std::pair<long, long> gifSize(const std::uint8_t* b, std::size_t n) {
                 return {le16(i + 1) + w, le16(i + 3) + h};
             i += 10 + table(b[i + 9]) + 1;  // and the code size
             if (!skipBlocks(i)) break;
+        } else if (b[i] == 0x3B) {
+            break;  // trailer
         } else {
-            break;  // trailer, or bytes the decoder refuses on its own
+            ++i;  // the decoder skips a byte that starts no block, and so do we
         }
     }
     return screen;
@@ -129,6 +133,60 @@ bool wholePng(const std::uint8_t* b, std::size_t n) {
     return false;
 }
 
+// While a decoder runs on this thread, no single block it asks SDL for may be larger than the
+// largest accepted picture needs: a size the header checks did not see (the decoder may read
+// the stream its own way) then fails the decode instead of reserving gigabytes.
+thread_local std::size_t decodeBlockCap = 0;
+constexpr std::size_t kDecodeBlockCap = std::size_t(BitmapData::kMaxPixels) * 4 + (std::size_t(1) << 20);
+
+struct SdlMemory {
+    std::atomic<SDL_malloc_func> malloc{nullptr};
+    std::atomic<SDL_calloc_func> calloc{nullptr};
+    std::atomic<SDL_realloc_func> realloc{nullptr};
+};
+SdlMemory& chained() {
+    static SdlMemory m;
+    return m;
+}
+bool overCap(std::size_t n) {
+    return decodeBlockCap != 0 && n > decodeBlockCap;
+}
+void* cappedMalloc(std::size_t n) {
+    return overCap(n) ? nullptr : chained().malloc.load()(n);
+}
+void* cappedCalloc(std::size_t count, std::size_t n) {
+    return overCap(n && count > SIZE_MAX / n ? SIZE_MAX : count * n) ? nullptr
+                                                                     : chained().calloc.load()(count, n);
+}
+void* cappedRealloc(void* p, std::size_t n) {
+    return overCap(n) ? nullptr : chained().realloc.load()(p, n);
+}
+
+// Puts the capped allocators in front of whatever SDL uses now (again, if someone replaced them).
+void installDecodeCap() {
+    SDL_malloc_func m = nullptr;
+    SDL_calloc_func c = nullptr;
+    SDL_realloc_func r = nullptr;
+    SDL_free_func f = nullptr;
+    SDL_GetMemoryFunctions(&m, &c, &r, &f);
+    if (m == cappedMalloc) return;
+    chained().malloc = m;
+    chained().calloc = c;
+    chained().realloc = r;
+    SDL_SetMemoryFunctions(cappedMalloc, cappedCalloc, cappedRealloc, f);
+}
+
+class DecodeCapScope {
+  public:
+    DecodeCapScope() {
+        installDecodeCap();
+        decodeBlockCap = kDecodeBlockCap;
+    }
+    ~DecodeCapScope() { decodeBlockCap = 0; }
+    DecodeCapScope(const DecodeCapScope&) = delete;
+    DecodeCapScope& operator=(const DecodeCapScope&) = delete;
+};
+
 }  // namespace
 
 std::shared_ptr<BitmapData> BitmapData::decode(const std::uint8_t* bytes, std::size_t size,
@@ -153,14 +211,17 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::uint8_t* bytes, std::s
     }
     // Only the formats the phone runtime loaded; other decoders never see outside bytes.
     SDL_Surface* raw = nullptr;
-    if (IMG_isPNG(rw))
-        raw = IMG_LoadPNG_RW(rw);
-    else if (IMG_isJPG(rw))
-        raw = IMG_LoadJPG_RW(rw);
-    else if (IMG_isGIF(rw))
-        raw = IMG_LoadGIF_RW(rw);
-    else
-        SDL_SetError("not a PNG, JPEG or GIF picture");
+    {
+        DecodeCapScope cap;
+        if (IMG_isPNG(rw))
+            raw = IMG_LoadPNG_RW(rw);
+        else if (IMG_isJPG(rw))
+            raw = IMG_LoadJPG_RW(rw);
+        else if (IMG_isGIF(rw))
+            raw = IMG_LoadGIF_RW(rw);
+        else
+            SDL_SetError("not a PNG, JPEG or GIF picture");
+    }
     SDL_RWclose(rw);
     if (!raw) {
         DisplayLog::error("cannot decode " + what + ": " + IMG_GetError());

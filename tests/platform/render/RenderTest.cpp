@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -426,30 +427,62 @@ TEST(PictureChecks, CutOrOversizedPicturesAreRefusedBeforeDecoding) {
 }
 
 // A GIF is sized by each frame's own descriptor: a tiny logical screen does not vouch for a
-// 65535 x 65535 frame, which the decoder would allocate before failing.
+// 65535 x 65535 frame, which the decoder would allocate before failing. The decoder also skips
+// bytes that start no block, so a stray byte must not hide the frame behind it.
 TEST(PictureChecks, GifFramesAreCheckedNotOnlyTheirScreen) {
-    const std::uint8_t bigFrame[] = {
-        'G',  'I',  'F',  '8',  '9',  'a',  1,    0,    1,    0, 0x80, 0, 0,  // 1 x 1 screen
-        0,    0,    0,    0xff, 0xff, 0xff,                                   // two colours
-        0x21, 0xf9, 4,    0,    0,    0,    0,    0,                          // control block
-        0x2c, 0,    0,    0,    0,    0xff, 0xff, 0xff, 0xff, 0,              // 65535 x 65535
-        2,    2,    0x44, 0x01, 0,    0x3b};
-    const std::uint8_t offFrame[] = {
-        'G',  'I',  'F',  '8',  '9',  'a',  1, 0, 1, 0, 0x80, 0, 0, 0,    0,    0, 0xff, 0xff,
-        0xff, 0x2c, 0x00, 0x30, 0x00, 0x30, 1, 0, 1, 0, 0,    2, 2, 0x44, 0x01, 0, 0x3b};  // 1 x 1 at 12288
-    const std::uint8_t small[] = {'G', 'I', 'F', '8', '9',  'a',  1,    0,    1,    0, 0x80, 0,
-                                  0,   0,   0,   0,   0xff, 0xff, 0xff, 0x2c, 0,    0, 0,    0,
-                                  1,   0,   1,   0,   0,    2,    2,    0x44, 0x01, 0, 0x3b};
+    using Bytes = std::vector<std::uint8_t>;
+    const Bytes head = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff};
+    const Bytes control = {0x21, 0xf9, 4, 0, 0, 0, 0, 0};
+    const Bytes pixel = {2, 2, 0x44, 0x01, 0, 0x3b};  // one pixel of colour 0, then the trailer
+    auto frame = [](int x, int y, int w, int h) {
+        return Bytes{0x2c,
+                     std::uint8_t(x),
+                     std::uint8_t(x >> 8),
+                     std::uint8_t(y),
+                     std::uint8_t(y >> 8),
+                     std::uint8_t(w),
+                     std::uint8_t(w >> 8),
+                     std::uint8_t(h),
+                     std::uint8_t(h >> 8),
+                     0};
+    };
+    auto gif = [&](std::initializer_list<Bytes> parts) {
+        Bytes out = head;
+        for (const Bytes& p : parts)
+            out.insert(out.end(), p.begin(), p.end());
+        return out;
+    };
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::optional<bool> decodes;  // none: either, within the limits
+    };
+    const Case cases[] = {
+        {"one pixel", gif({frame(0, 0, 1, 1), pixel}), true},
+        {"huge frame", gif({control, frame(0, 0, 65535, 65535), pixel}), false},
+        {"frame placed past the limit", gif({frame(12288, 12288, 1, 1), pixel}), false},
+        {"stray byte before a huge frame", gif({{0x00, 0xff}, control, frame(0, 0, 65535, 65535), pixel}),
+         false},
+        {"huge frame after a small one",
+         gif({frame(0, 0, 1, 1), {2, 2, 0x44, 0x01, 0}, frame(0, 0, 65535, 65535), pixel}), false},
+    };
+    // Found by fuzzing: the decoder reads a huge frame out of what the block structure says is
+    // the data of a small one. Its allocation is refused; what it then makes of the rest may do.
+    std::ifstream in(GAME_SOURCE_DIR "/fuzz/corpus/picture_decode_fuzz/frame_inside_data_blocks.gif",
+                     std::ios::binary);
+    Bytes hidden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(hidden.size(), 100u);
     DisplayLog::setSink([](DisplayLog::Level, const std::string&) {});
-    {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({"frame inside data blocks", hidden, std::nullopt});
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.name);
         testsupport::SdlAllocations watch;
-        EXPECT_EQ(BitmapData::decode(bigFrame, sizeof bigFrame, "frame.gif"), nullptr);
-        EXPECT_EQ(BitmapData::decode(offFrame, sizeof offFrame, "offset.gif"), nullptr);
+        auto bmp = BitmapData::decode(c.bytes.data(), c.bytes.size(), c.name);
+        EXPECT_EQ(bmp != nullptr, c.decodes.value_or(bmp != nullptr));
+        EXPECT_LE(bmp ? long(bmp->width()) * bmp->height() : 0, BitmapData::kMaxPixels);
         EXPECT_LT(watch.largest(), std::size_t(64) << 20);
     }
-    auto ok = BitmapData::decode(small, sizeof small, "small.gif");
-    ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(ok->width(), 1);
     DisplayLog::setSink(nullptr);
 }
 
