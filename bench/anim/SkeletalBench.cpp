@@ -3,14 +3,18 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "SampleSkeletons.h"
+#include "platform/data/Json.h"
 #include "platform/display/RenderContext.h"
 #include "platform/display/Sprite.h"
 #include "platform/skeletal/SkeletonFactory.h"
+#include "platform/skeletal/SkeletonReader.h"
 #include "platform/skeletal/WorldClock.h"
 
 using namespace platform::skeletal;
@@ -189,6 +193,31 @@ void BM_SkeletalDisplayTree(benchmark::State& state) {
     state.counters["quads"] = ctx.stats().drawn;
 }
 BENCHMARK(BM_SkeletalDisplayTree)->Unit(benchmark::kMillisecond);
+
+// One armature whose 1 ms loop holds range(0) events: a 1/60 s frame crosses 16 loops, each of
+// which would deliver all of them again. Beside BM_SkeletalAdvance, the cost of a whole frame.
+void BM_SkeletalEventStorm(benchmark::State& state) {
+    std::string doc = R"({"format": "skanim", "version": 1,
+      "regions": [{"name": "box", "x": 0, "y": 0, "width": 8, "height": 4}],
+      "armatures": [{"name": "storm", "bones": [{"name": "root"}],
+        "slots": [{"name": "s", "bone": "root", "displays": ["box"]}],
+        "animations": [{"name": "tick", "duration": 0.001, "playTimes": 0, "events": [)";
+    for (long i = 0; i < state.range(0); ++i)
+        doc += i ? R"(,{"time":0,"name":"e"})" : R"({"time":0,"name":"e"})";
+    doc += "]}]}]}";
+    auto data = SkeletonReader::read(platform::data::Json::parse(doc), 64, 64);
+    auto arm = std::make_shared<Armature>(data, data->armatures.front());
+    long delivered = 0;
+    arm->addListener(ArmatureEvent::Kind::AnimationFrame, [&](const ArmatureEvent&) { ++delivered; });
+    arm->animation().gotoAndPlay("tick");
+    long frames = 0;
+    for (auto _ : state) {
+        arm->advanceTime(1.0 / 60);
+        ++frames;
+    }
+    state.counters["events_per_frame"] = double(delivered) / double(std::max(frames, 1L));
+}
+BENCHMARK(BM_SkeletalEventStorm)->Arg(4000)->Arg(700000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/RenderContext.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/render/SdlBackend.h"
@@ -187,6 +188,37 @@ void BM_FrameRatio(benchmark::State& state) {
     state.counters["ratio"] = rawTotal > 0 ? oursTotal / rawTotal : 0;
 }
 BENCHMARK(BM_FrameRatio)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One picture filling the screen: a 2 x 1 picture stretched to 40000 x 40000 (drawn from the
+// part that shows, sampled on the CPU) beside an 800 x 480 picture drawn as it is.
+void pictureOnScreen(benchmark::State& state, int w, int h, double scale) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    {
+        RenderContext ctx(r, kW, kH);
+        auto pic = std::make_shared<Bitmap>(BitmapData::create(w, h, false, 0x3366cc));
+        pic->setScaleX(scale);
+        pic->setScaleY(scale * 2);
+        pic->setX(kW / 2.0 - w * scale / 2);
+        pic->setY(kH / 2.0 - h * scale);
+        for (auto _ : state) {
+            ctx.beginFrame();
+            ctx.drawNode(*pic, {}, {});
+            SDL_RenderPresent(r);
+            ctx.endFrame();
+        }
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+}
+void BM_PictureStretchedFarPastTheScreen(benchmark::State& state) {
+    pictureOnScreen(state, 2, 1, 20000);
+}
+BENCHMARK(BM_PictureStretchedFarPastTheScreen)->Unit(benchmark::kMillisecond);
+void BM_PictureTheSizeOfTheScreen(benchmark::State& state) {
+    pictureOnScreen(state, kW, kH / 2, 1);
+}
+BENCHMARK(BM_PictureTheSizeOfTheScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

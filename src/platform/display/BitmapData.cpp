@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -49,6 +51,45 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
 
 namespace {
 
+bool fits(long w, long h) {
+    return w <= BitmapData::kMaxSide && h <= BitmapData::kMaxSide && w * h <= BitmapData::kMaxPixels;
+}
+
+// The decoder sizes each frame by its own descriptor, not by the logical screen, so every
+// frame is checked: the first size (screen, or a frame's extent on it) that does not fit.
+std::pair<long, long> gifSize(const std::uint8_t* b, std::size_t n) {
+    auto le16 = [&](std::size_t i) { return static_cast<long>(b[i]) | static_cast<long>(b[i + 1]) << 8; };
+    auto table = [&](std::uint8_t flags) { return flags & 0x80 ? std::size_t(3) << ((flags & 7) + 1) : 0; };
+    std::pair<long, long> screen{le16(6), le16(8)};
+    if (!fits(screen.first, screen.second) || n < 13) return screen;
+    // Sub-blocks end with an empty one; false when the bytes run out first.
+    auto skipBlocks = [&](std::size_t& i) {
+        while (i < n && b[i] != 0)
+            i += 1 + std::size_t(b[i]);
+        if (i >= n) return false;
+        ++i;
+        return true;
+    };
+    for (std::size_t i = 13 + table(b[10]); i < n;) {
+        if (b[i] == 0x21) {
+            i += 2;
+            if (!skipBlocks(i)) break;
+        } else if (b[i] == 0x2C) {
+            if (i + 10 > n) break;
+            long w = le16(i + 5), h = le16(i + 7);
+            if (!fits(w, h) || !fits(le16(i + 1) + w, le16(i + 3) + h))
+                return {le16(i + 1) + w, le16(i + 3) + h};
+            i += 10 + table(b[i + 9]) + 1;  // and the code size
+            if (!skipBlocks(i)) break;
+        } else if (b[i] == 0x3B) {
+            break;  // trailer
+        } else {
+            ++i;  // the decoder skips a byte that starts no block, and so do we
+        }
+    }
+    return screen;
+}
+
 // The size a picture declares, read from its header before any decoder runs, so that a picture
 // claiming a huge size is refused instead of being decoded row by row. {0, 0} when unknown.
 std::pair<long, long> declaredSize(const std::uint8_t* b, std::size_t n) {
@@ -57,9 +98,7 @@ std::pair<long, long> declaredSize(const std::uint8_t* b, std::size_t n) {
     if (n >= 24 && b[0] == 0x89 && b[1] == 'P' && b[12] == 'I' && b[13] == 'H' && b[14] == 'D' &&
         b[15] == 'R')
         return {be32(16), be32(20)};
-    if (n >= 10 && b[0] == 'G' && b[1] == 'I' && b[2] == 'F')
-        return {static_cast<long>(b[6]) | static_cast<long>(b[7]) << 8,
-                static_cast<long>(b[8]) | static_cast<long>(b[9]) << 8};
+    if (n >= 10 && b[0] == 'G' && b[1] == 'I' && b[2] == 'F') return gifSize(b, n);
     if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
         for (std::size_t i = 2; i + 9 < n;) {
             if (b[i] != 0xFF) return {0, 0};
@@ -94,6 +133,60 @@ bool wholePng(const std::uint8_t* b, std::size_t n) {
     return false;
 }
 
+// While a decoder runs on this thread, no single block it asks SDL for may be larger than the
+// largest accepted picture needs: a size the header checks did not see (the decoder may read
+// the stream its own way) then fails the decode instead of reserving gigabytes.
+thread_local std::size_t decodeBlockCap = 0;
+constexpr std::size_t kDecodeBlockCap = std::size_t(BitmapData::kMaxPixels) * 4 + (std::size_t(1) << 20);
+
+struct SdlMemory {
+    std::atomic<SDL_malloc_func> malloc{nullptr};
+    std::atomic<SDL_calloc_func> calloc{nullptr};
+    std::atomic<SDL_realloc_func> realloc{nullptr};
+};
+SdlMemory& chained() {
+    static SdlMemory m;
+    return m;
+}
+bool overCap(std::size_t n) {
+    return decodeBlockCap != 0 && n > decodeBlockCap;
+}
+void* cappedMalloc(std::size_t n) {
+    return overCap(n) ? nullptr : chained().malloc.load()(n);
+}
+void* cappedCalloc(std::size_t count, std::size_t n) {
+    return overCap(n && count > SIZE_MAX / n ? SIZE_MAX : count * n) ? nullptr
+                                                                     : chained().calloc.load()(count, n);
+}
+void* cappedRealloc(void* p, std::size_t n) {
+    return overCap(n) ? nullptr : chained().realloc.load()(p, n);
+}
+
+// Puts the capped allocators in front of whatever SDL uses now (again, if someone replaced them).
+void installDecodeCap() {
+    SDL_malloc_func m = nullptr;
+    SDL_calloc_func c = nullptr;
+    SDL_realloc_func r = nullptr;
+    SDL_free_func f = nullptr;
+    SDL_GetMemoryFunctions(&m, &c, &r, &f);
+    if (m == cappedMalloc) return;
+    chained().malloc = m;
+    chained().calloc = c;
+    chained().realloc = r;
+    SDL_SetMemoryFunctions(cappedMalloc, cappedCalloc, cappedRealloc, f);
+}
+
+class DecodeCapScope {
+  public:
+    DecodeCapScope() {
+        installDecodeCap();
+        decodeBlockCap = kDecodeBlockCap;
+    }
+    ~DecodeCapScope() { decodeBlockCap = 0; }
+    DecodeCapScope(const DecodeCapScope&) = delete;
+    DecodeCapScope& operator=(const DecodeCapScope&) = delete;
+};
+
 }  // namespace
 
 std::shared_ptr<BitmapData> BitmapData::decode(const std::uint8_t* bytes, std::size_t size,
@@ -102,7 +195,7 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::uint8_t* bytes, std::s
         DisplayLog::error("cannot decode " + what + ": no data");
         return nullptr;
     }
-    if (auto [w, h] = declaredSize(bytes, size); w > kMaxSide || h > kMaxSide || w * h > kMaxPixels) {
+    if (auto [w, h] = declaredSize(bytes, size); !fits(w, h)) {
         DisplayLog::error("cannot decode " + what + ": size " + std::to_string(w) + "x" + std::to_string(h) +
                           " is too large");
         return nullptr;
@@ -118,14 +211,17 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::uint8_t* bytes, std::s
     }
     // Only the formats the phone runtime loaded; other decoders never see outside bytes.
     SDL_Surface* raw = nullptr;
-    if (IMG_isPNG(rw))
-        raw = IMG_LoadPNG_RW(rw);
-    else if (IMG_isJPG(rw))
-        raw = IMG_LoadJPG_RW(rw);
-    else if (IMG_isGIF(rw))
-        raw = IMG_LoadGIF_RW(rw);
-    else
-        SDL_SetError("not a PNG, JPEG or GIF picture");
+    {
+        DecodeCapScope cap;
+        if (IMG_isPNG(rw))
+            raw = IMG_LoadPNG_RW(rw);
+        else if (IMG_isJPG(rw))
+            raw = IMG_LoadJPG_RW(rw);
+        else if (IMG_isGIF(rw))
+            raw = IMG_LoadGIF_RW(rw);
+        else
+            SDL_SetError("not a PNG, JPEG or GIF picture");
+    }
     SDL_RWclose(rw);
     if (!raw) {
         DisplayLog::error("cannot decode " + what + ": " + IMG_GetError());

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <string>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -117,10 +119,20 @@ void RenderContext::drawStage(const Stage& stage) {
         drawNode(*c, id, ct);
 }
 
-bool RenderContext::offTarget(const Rectangle& r) const {
+Rectangle RenderContext::visibleArea() const {
     Rectangle view(0, 0, width_, height_);
     if (!clips_.empty()) view = view.intersection(clips_.back());
-    return !r.intersects(view);
+    return view;
+}
+
+bool RenderContext::offTarget(const Rectangle& r) const {
+    return !r.intersects(visibleArea());
+}
+
+bool RenderContext::oversized(const Rectangle& r) const {
+    constexpr double kMaxSide = 16384, kMinPixels = 4096.0 * 4096;
+    double limit = std::max(4.0 * width_ * height_, kMinPixels);
+    return !(r.width <= kMaxSide && r.height <= kMaxSide && r.width * r.height <= limit);
 }
 
 bool RenderContext::pushClip(const Rectangle& r) {
@@ -187,13 +199,19 @@ void RenderContext::drawNode(const DisplayObject& node, const Matrix& parent, co
             cut = true;
         }
     }
+    // A node that cannot draw (a size past the bitmap limit, no memory) is skipped, logged, so
+    // the rest of the frame still shows.
     if (open) {
-        if (cut)
-            drawMasked(node, m, ct, maskToTarget);
-        else if (ownTransform && !node.filtersRef().empty())
-            drawFiltered(node, m, ct);
-        else
-            node.render(*this, m, ct);
+        try {
+            if (cut)
+                drawMasked(node, m, ct, maskToTarget);
+            else if (ownTransform && !node.filtersRef().empty())
+                drawFiltered(node, m, ct);
+            else
+                node.render(*this, m, ct);
+        } catch (const std::exception& e) {
+            DisplayLog::error(std::string("cannot draw ") + node.name() + ": " + e.what());
+        }
     }
     while (pushed-- > 0)
         popClip();
@@ -321,6 +339,10 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
         }
         mods = ColorTransform();
     }
+    if (oversized(onTarget)) {
+        drawResampled(*use, src, m, mods);
+        return;
+    }
     auto weak = weakOf(*use);
     bool weakOk = !weak.expired();
     SDL_Texture* tex = nullptr;
@@ -341,12 +363,39 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
     if (!weakOk) SDL_DestroyTexture(tex);
 }
 
+void RenderContext::drawResampled(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
+                                  const ColorTransform& ct) {
+    Rectangle area = m.transformRect(src).intersection(visibleArea());
+    if (!(area.width > 0 && area.height > 0 && std::isfinite(area.x) && std::isfinite(area.y))) return;
+    int x0 = int(std::floor(area.x)), y0 = int(std::floor(area.y));
+    int w = std::min(int(std::ceil(area.right())) - x0, width_),
+        h = std::min(int(std::ceil(area.bottom())) - y0, height_);
+    if (w <= 0 || h <= 0 || long(w) * h > BitmapData::kMaxPixels) return;
+    // Nearest texel under each pixel's centre: at such a scale a texel covers many pixels.
+    auto out = std::make_shared<BitmapData>(w, h, true, 0);
+    auto& px = out->mutablePixels();
+    const Matrix inv = m.inverted();
+    const std::uint32_t opaque = bmp.transparent() ? 0 : 0xFF000000u;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Point p = inv.transformPoint({x0 + x + 0.5, y0 + y + 0.5});
+            if (!(p.x >= src.x && p.x < src.right() && p.y >= src.y && p.y < src.bottom())) continue;
+            px[std::size_t(y) * w + x] = bmp.getPixel32(int(p.x), int(p.y)) | opaque;
+        }
+    frameTemps_.push_back(out);
+    drawBitmap(*out, out->rect(), Matrix(1, 0, 0, 1, x0, y0), ct, false);
+}
+
 void RenderContext::drawTextured(SDL_Texture* tex, const Rectangle& src, const Matrix& m,
                                  const ColorTransform& ct) {
     SDL_SetTextureColorMod(tex, channel(ct.redMultiplier), channel(ct.greenMultiplier),
                            channel(ct.blueMultiplier));
     SDL_SetTextureAlphaMod(tex, channel(ct.alphaMultiplier));
     SDL_Rect s{int(src.x), int(src.y), int(src.width), int(src.height)};
+    Point p[4] = {m.transformPoint({src.x, src.y}), m.transformPoint({src.right(), src.y}),
+                  m.transformPoint({src.right(), src.bottom()}), m.transformPoint({src.x, src.bottom()})};
+    for (const Point& q : p)
+        if (!std::isfinite(q.x) || !std::isfinite(q.y)) return;
     ++stats_.drawn;
     if (m.b == 0 && m.c == 0) {
         // Axis-aligned: the fast path of every renderer.
@@ -369,14 +418,12 @@ void RenderContext::drawTextured(SDL_Texture* tex, const Rectangle& src, const M
         return;
     }
     // General affine: two triangles.
-    Point p[4] = {m.transformPoint({src.x, src.y}), m.transformPoint({src.right(), src.y}),
-                  m.transformPoint({src.right(), src.bottom()}), m.transformPoint({src.x, src.bottom()})};
     int tw = 1, th = 1;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    float u0 = float(src.x / tw), v0 = float(src.y / th), u1 = float(src.right() / tw),
-          v1 = float(src.bottom() / th);
     SDL_Color col{channel(ct.redMultiplier), channel(ct.greenMultiplier), channel(ct.blueMultiplier),
                   channel(ct.alphaMultiplier)};
+    float u0 = float(src.x / tw), v0 = float(src.y / th), u1 = float(src.right() / tw),
+          v1 = float(src.bottom() / th);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_Vertex v[4] = {{{float(p[0].x), float(p[0].y)}, col, {u0, v0}},
@@ -398,7 +445,8 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
     Rectangle r;
     std::uint32_t argb = 0;
     if (m.b == 0 && m.c == 0 && !ct.hasOffsets() && g.isSingleRect(r, argb)) {
-        Rectangle t = m.transformRect(r);
+        Rectangle t = m.transformRect(r).intersection(visibleArea());
+        if (t.isEmpty()) return;
         double a = ((argb >> 24) / 255.0) * ct.alphaMultiplier;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, channel(((argb >> 16) & 0xff) / 255.0 * ct.redMultiplier),
@@ -457,11 +505,13 @@ void RenderContext::drawFiltered(const DisplayObject& node, const Matrix& m, con
         e = &temp;
     if (!cacheable || e->owner.lock().get() != &node || e->signature != sig || !e->bitmap) {
         Rectangle scaled(local.x * sx, local.y * sy, local.width * sx, local.height * sy);
-        int w = int(std::ceil(scaled.width)) + 2 * pad, h = int(std::ceil(scaled.height)) + 2 * pad;
-        if (w > 4096 || h > 4096) {
+        double fw = std::ceil(scaled.width) + 2 * pad, fh = std::ceil(scaled.height) + 2 * pad;
+        if (!(fw <= 4096 && fh <= 4096 && fw * fh <= BitmapData::kMaxPixels && std::isfinite(scaled.x) &&
+              std::isfinite(scaled.y))) {
             node.render(*this, m, ct);
             return;
         }
+        int w = int(fw), h = int(fh);
         auto src = std::make_shared<BitmapData>(std::max(w, 1), std::max(h, 1), true, 0);
         Matrix toBmp(sx, 0, 0, sy, pad - std::floor(scaled.x), pad - std::floor(scaled.y));
         drawToBitmap(*src, node, toBmp, ColorTransform(), std::nullopt, true);

@@ -99,11 +99,19 @@ class RenderContext {
                     const Matrix& maskToTarget);
     SDL_Texture* textureFor(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
                             bool smoothing);
+    // Draws only the part that shows, sampled on the CPU at the target's resolution.
+    void drawResampled(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
+                       const ColorTransform& ct);
     void drawTextured(SDL_Texture* tex, const Rectangle& src, const Matrix& m, const ColorTransform& ct);
     void drawFiltered(const DisplayObject& node, const Matrix& m, const ColorTransform& ct);
     bool pushClip(const Rectangle& targetRect);
     void popClip();
     bool offTarget(const Rectangle& targetRect) const;
+    // The target, cut to the innermost clip.
+    Rectangle visibleArea() const;
+    // Far larger than the target: such a picture is cut to what shows before SDL sees it, since
+    // the software renderer scales through a buffer the size of the whole destination.
+    bool oversized(const Rectangle& targetRect) const;
 
     SDL_Renderer* renderer_;
     int width_, height_;

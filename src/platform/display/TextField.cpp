@@ -913,6 +913,8 @@ std::shared_ptr<BitmapData> TextField::rendered() const {
     layout();
     int w = std::clamp(int(std::ceil(width_)), 1, kMaxBox),
         h = std::clamp(int(std::ceil(height_)), 1, kMaxBox);
+    // A full-size box is one pixel more than a bitmap may hold: its last rows are not drawn.
+    h = std::min(h, int(BitmapData::kMaxPixels / w));
     bool focused = stage() && stage()->focus() == this && type_ == "input";
     std::uint64_t rev = revision() * 2 + (focused ? 1 : 0);
     if (cache_ && cacheRevision_ == rev && cache_->width() == w && cache_->height() == h) return cache_;

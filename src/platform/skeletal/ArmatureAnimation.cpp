@@ -87,10 +87,14 @@ bool ArmatureAnimation::emit(Kind kind, const SkeletonData::Animation* anim, con
     return gen == generation_;
 }
 
-bool ArmatureAnimation::fireEvents(double from, double to, bool includeEnd) {
-    for (const SkeletonData::Event& ev : current_->events) {
-        if (ev.time < from) continue;
+bool ArmatureAnimation::fireEvents(double from, double to, bool includeEnd, int& budget) {
+    const auto& events = current_->events;
+    auto it = std::lower_bound(events.begin(), events.end(), from,
+                               [](const SkeletonData::Event& ev, double t) { return ev.time < t; });
+    for (; it != events.end() && budget > 0; ++it) {
+        const SkeletonData::Event& ev = *it;
         if (ev.time > to || (ev.time == to && !includeEnd)) break;
+        --budget;
         Kind kind = Kind::AnimationFrame;
         if (ev.kind == SkeletonData::EventKind::Bone) kind = Kind::BoneFrame;
         if (ev.kind == SkeletonData::EventKind::Movement) kind = Kind::MovementFrame;
@@ -112,14 +116,15 @@ void ArmatureAnimation::advanceTime(double seconds) {
             return;
     }
     double step = std::isfinite(seconds) && seconds > 0 ? seconds * timeScale_ : 0;
+    int budget = kMaxEventsPerAdvance;
     for (int boundaries = 0;; ++boundaries) {
         const double target = time_ + step;
         if (target < anim->duration) {
-            if (!fireEvents(time_, target, false)) return;
+            if (!fireEvents(time_, target, false, budget)) return;
             time_ = target;
             break;
         }
-        if (!fireEvents(time_, anim->duration, true)) return;
+        if (!fireEvents(time_, anim->duration, true, budget)) return;
         step = target - anim->duration;
         ++loops_;
         if (playTimes_ > 0 && loops_ >= playTimes_) {

@@ -17,6 +17,9 @@ class ArmatureAnimation {
   public:
     // Loop boundaries handled one by one per advance; a longer jump skips whole loops silently.
     static constexpr int kMaxLoopsPerAdvance = 64;
+    // Frame events delivered per advance; the rest of that advance's events are dropped, so a
+    // file packing many events into a short loop cannot stall the frame.
+    static constexpr int kMaxEventsPerAdvance = 1024;
 
     explicit ArmatureAnimation(Armature& owner) : owner_(owner) {}
     ArmatureAnimation(const ArmatureAnimation&) = delete;
@@ -47,7 +50,7 @@ class ArmatureAnimation {
   private:
     bool emit(ArmatureEvent::Kind kind, const SkeletonData::Animation* anim, const std::string& label = {},
               int bone = -1);
-    bool fireEvents(double from, double to, bool includeEnd);
+    bool fireEvents(double from, double to, bool includeEnd, int& budget);
     void start(const SkeletonData::Animation* anim, int playTimes);
 
     Armature& owner_;

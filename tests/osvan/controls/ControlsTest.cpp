@@ -1,6 +1,10 @@
 // Controls built from layout XML and checked by reading the tree.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <string>
+
 #include "LayoutPacker.h"
 #include "me/view/ui/Test/controlsUI.h"
 #include "osvan/UiHarness.h"
@@ -23,6 +27,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
 #include "support/ProjectResources.h"
+#include "support/SdlAllocations.h"
 
 using me::view::ui::Test::controlsUI;
 using namespace osvan::core::components;
@@ -275,6 +280,96 @@ TEST_F(ControlsTest, GroupCollectsItemsUpToTheFirstMissingName) {
     EXPECT_EQ(v->hand->items().size(), 2u);
     v->hand->setDataSource(platform::data::Value("1"));
     EXPECT_EQ(v->hand->selectedIndex(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Layout attributes out of any sensible range: a cut into more frames than any animation has,
+// a frame narrower than a pixel, a number or a group longer than a screen.
+TEST_F(ControlsTest, LayoutCountsAreBoundedByWhatAScreenShows) {
+    struct Case {
+        int clipX, clipY;
+        double clipWidth;
+        int frames;
+    };
+    const Case cases[] = {
+        {4, 2, NAN, 8},            // 80 x 48 in eight
+        {1, 3, 20, 12},            // four across, 20 px each
+        {100000, 100000, NAN, 0},  // ten billion frames
+        {200, 200, NAN, 0},        // past the frame limit
+        {1, 1, 1e-300, 0},         // frames wider apart than a double reaches
+        {0x7fffffff, 0x7fffffff, NAN, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.clipX) + " x " + std::to_string(c.clipY));
+        auto clip = Component::create<Clip>();
+        clip->setClipX(c.clipX);
+        clip->setClipY(c.clipY);
+        if (!std::isnan(c.clipWidth)) clip->setClipWidth(c.clipWidth);
+        clip->setUrl("png.loading.pic_5");
+        EXPECT_EQ(clip->totalFrame(), c.frames);
+        clip->playFromTo();  // its last frame is clipX x clipY - 1
+        clip->stop();
+        clip->dispose(false);
+    }
+
+    v->digits->setLabels(std::string(5000, '1'));
+    uitest::frame();
+    EXPECT_EQ(v->digits->numChildren(), int(NumberClip::kMaxDigits));
+    EXPECT_DOUBLE_EQ(v->digits->width(), 4.0 * NumberClip::kMaxDigits);
+
+    std::string labels = "a";
+    for (int i = 1; i < 5000; ++i)
+        labels += ",a";
+    v->hand->setLabels(labels);
+    EXPECT_EQ(v->hand->items().size(), std::size_t(Group::kMaxItems));
+    EXPECT_EQ(v->hand->items().back(), std::dynamic_pointer_cast<ISelect>(v->hand->getChildByName(
+                                           "item" + std::to_string(Group::kMaxItems - 1))));
+}
+
+// An Image stretched to 40000 x 40000, with and without a nine-slice grid: the grid's copy
+// stays within a bitmap's pixels and drawing only fills what the screen shows.
+TEST_F(ControlsTest, AHugelyStretchedImageDrawsWithinBounds) {
+    for (bool grid : {true, false}) {
+        SCOPED_TRACE(grid);
+        v->pic->setSizeGrid(grid ? std::optional<std::string>("4,4,4,4") : std::nullopt);
+        v->pic->setWidth(40000);
+        v->pic->setHeight(40000);
+        testsupport::SdlAllocations watch;
+        EXPECT_NO_THROW(uitest::frame());
+        auto shown = v->pic->bitmap()->bitmapData();
+        ASSERT_TRUE(shown);
+        EXPECT_LE(long(shown->width()) * shown->height(), platform::display::BitmapData::kMaxPixels);
+        EXPECT_NEAR(shown->width() * v->pic->bitmap()->scaleX(), 40000, 1);
+        EXPECT_LT(watch.largest(), std::size_t(64) << 20);
+    }
+}
+
+// Every frame of a clip gets its own nine-slice copy: 2000 frames stretched to 2048 x 2048 would
+// be 33 GB of copies, so the copies together keep to a budget and the node stretches them.
+TEST_F(ControlsTest, NineSliceCopiesOfAClipKeepToABudget) {
+    auto clip = Component::create<Clip>();
+    clip->setClipX(50);
+    clip->setClipY(40);
+    clip->setUrl("png.loading.pic_4");
+    clip->bitmap()->setSizeGrid(
+        platform::data::Value::array({std::int64_t(1), std::int64_t(1), std::int64_t(1), std::int64_t(1)}));
+    clip->setWidth(2048);
+    clip->setHeight(2048);
+    ASSERT_EQ(clip->totalFrame(), 2000);
+    uitest::frame();
+    long pixels = 0;
+    for (int i = 0; i < 2000; ++i) {
+        clip->setFrame(i);
+        auto shown = clip->bitmap()->bitmapData();
+        ASSERT_TRUE(shown);
+        pixels += long(shown->width()) * shown->height();
+        EXPECT_NEAR(shown->width() * clip->bitmap()->scaleX(), 2048, 1);
+    }
+    EXPECT_LE(pixels, AutoBitmap::kAllCopiesPixels);
+    clip->dispose(false);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/events/TouchEvent.h"
 #include "platform/render/TestHarness.h"
+#include "support/SdlAllocations.h"
 
 using namespace platform::display;
 using platform::events::Event;
@@ -420,4 +424,123 @@ TEST(PictureChecks, CutOrOversizedPicturesAreRefusedBeforeDecoding) {
                                 0x20, 0x00, 0x20, 0,   0,   0};  // 8192 x 8192
     EXPECT_EQ(BitmapData::decode(gif, sizeof gif, "huge.gif"), nullptr);
     DisplayLog::setSink(nullptr);
+}
+
+// A GIF is sized by each frame's own descriptor: a tiny logical screen does not vouch for a
+// 65535 x 65535 frame, which the decoder would allocate before failing. The decoder also skips
+// bytes that start no block, so a stray byte must not hide the frame behind it.
+TEST(PictureChecks, GifFramesAreCheckedNotOnlyTheirScreen) {
+    using Bytes = std::vector<std::uint8_t>;
+    const Bytes head = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff};
+    const Bytes control = {0x21, 0xf9, 4, 0, 0, 0, 0, 0};
+    const Bytes pixel = {2, 2, 0x44, 0x01, 0, 0x3b};  // one pixel of colour 0, then the trailer
+    auto frame = [](int x, int y, int w, int h) {
+        return Bytes{0x2c,
+                     std::uint8_t(x),
+                     std::uint8_t(x >> 8),
+                     std::uint8_t(y),
+                     std::uint8_t(y >> 8),
+                     std::uint8_t(w),
+                     std::uint8_t(w >> 8),
+                     std::uint8_t(h),
+                     std::uint8_t(h >> 8),
+                     0};
+    };
+    auto gif = [&](std::initializer_list<Bytes> parts) {
+        Bytes out = head;
+        for (const Bytes& p : parts)
+            out.insert(out.end(), p.begin(), p.end());
+        return out;
+    };
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::optional<bool> decodes;  // none: either, within the limits
+    };
+    const Case cases[] = {
+        {"one pixel", gif({frame(0, 0, 1, 1), pixel}), true},
+        {"huge frame", gif({control, frame(0, 0, 65535, 65535), pixel}), false},
+        {"frame placed past the limit", gif({frame(12288, 12288, 1, 1), pixel}), false},
+        {"stray byte before a huge frame", gif({{0x00, 0xff}, control, frame(0, 0, 65535, 65535), pixel}),
+         false},
+        {"huge frame after a small one",
+         gif({frame(0, 0, 1, 1), {2, 2, 0x44, 0x01, 0}, frame(0, 0, 65535, 65535), pixel}), false},
+    };
+    // Found by fuzzing: the decoder reads a huge frame out of what the block structure says is
+    // the data of a small one. Its allocation is refused; what it then makes of the rest may do.
+    std::ifstream in(GAME_SOURCE_DIR "/fuzz/corpus/picture_decode_fuzz/frame_inside_data_blocks.gif",
+                     std::ios::binary);
+    Bytes hidden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(hidden.size(), 100u);
+    DisplayLog::setSink([](DisplayLog::Level, const std::string&) {});
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({"frame inside data blocks", hidden, std::nullopt});
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.name);
+        testsupport::SdlAllocations watch;
+        auto bmp = BitmapData::decode(c.bytes.data(), c.bytes.size(), c.name);
+        EXPECT_EQ(bmp != nullptr, c.decodes.value_or(bmp != nullptr));
+        EXPECT_LE(bmp ? long(bmp->width()) * bmp->height() : 0, BitmapData::kMaxPixels);
+        EXPECT_LT(watch.largest(), std::size_t(64) << 20);
+    }
+    DisplayLog::setSink(nullptr);
+}
+
+// An auto-sized multiline label grows to the largest box a text field has, 4096 x 4096: one
+// pixel more than a bitmap may hold. It draws (cut at the bottom) instead of throwing.
+TEST_F(Screen, TextAtTheLargestBoxStillDraws) {
+    auto t = std::make_shared<TextField>();
+    t->setDefaultTextFormat(TextFormat("wqy", 40, 0xffffff));
+    t->setMultiline(true);
+    t->setAutoSize("left");
+    std::string line(400, 'W'), text;
+    for (int i = 0; i < 200; ++i)
+        text += line + "\n";
+    t->setText(text);
+    h.stage().addChild(t);
+    EXPECT_EQ(t->width(), 4096);
+    EXPECT_EQ(t->height(), 4096);
+    std::shared_ptr<BitmapData> shot;
+    EXPECT_NO_THROW(shot = h.screenshot());
+    ASSERT_NE(shot, nullptr);
+    int lit = 0;  // ink where the first line is
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 200; ++x)
+            lit += (shot->getPixel32(x, y) & 0xff) > 128;
+    EXPECT_GT(lit, 200);
+}
+
+// A picture scaled far past the screen is cut to what shows before SDL draws it: the software
+// renderer would otherwise scale through a buffer as big as the whole 40000 x 40000 destination.
+TEST_F(Screen, HugelyScaledPicturesAreCutToTheScreen) {
+    auto bmp = BitmapData::create(2, 1, false, 0xff0000);
+    bmp->setPixel32(1, 0, 0xff0000ff);
+    struct Case {
+        double scaleX, scaleY, x, rotation;
+        std::uint32_t left, right;  // at (50, 50) and (150, 50)
+    };
+    const Case cases[] = {
+        {20000, 40000, -19900, 0, 0xff0000, 0x0000ff},  // the red, blue border at x = 100
+        {-20000, 40000, 20100, 0, 0x0000ff, 0xff0000},  // mirrored
+        {20000, 40000, -19900, 0.001, 0xff0000, 0x0000ff},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scaleX);
+        auto pic = std::make_shared<Bitmap>(bmp);
+        pic->setScaleX(c.scaleX);
+        pic->setScaleY(c.scaleY);
+        pic->setX(c.x);
+        pic->setY(-20000);
+        pic->setRotation(c.rotation);
+        h.stage().addChild(pic);
+        std::shared_ptr<BitmapData> shot;
+        {
+            testsupport::SdlAllocations watch;
+            shot = h.screenshot();
+            EXPECT_LT(watch.largest(), std::size_t(64) << 20);
+        }
+        EXPECT_EQ(rgb(shot->getPixel32(50, 50)), c.left);
+        EXPECT_EQ(rgb(shot->getPixel32(150, 50)), c.right);
+        h.stage().removeChild(pic.get());
+    }
 }

@@ -171,3 +171,37 @@ TEST_F(ArmatureAnimationTest, HugeOrBrokenStepsNeitherHangNorCorrupt) {
     EXPECT_LT(arm->animation().currentTime(), 0.5);
     EXPECT_LE(std::count(log.begin(), log.end(), "loopComplete"), ArmatureAnimation::kMaxLoopsPerAdvance + 1);
 }
+
+// Thousands of events in a 1 ms loop: a long step crosses many loops, and each would deliver
+// every event again; the delivery per advance is capped like the loop boundaries are.
+TEST(ArmatureEventStorm, EventsPerAdvanceAreCapped) {
+    std::string events;
+    for (int i = 0; i < 4000; ++i)
+        events += std::string(i ? "," : "") + R"({"time": 0.0005, "name": "e"})";
+    const std::string doc = R"({"format": "skanim", "version": 1,
+      "regions": [{"name": "box", "x": 0, "y": 0, "width": 8, "height": 4}],
+      "armatures": [{"name": "storm", "bones": [{"name": "root"}],
+        "slots": [{"name": "s", "bone": "root", "displays": ["box"]}],
+        "animations": [{"name": "tick", "duration": 0.001, "playTimes": 0, "events": [)" +
+                            events + "]}]}]}";
+    SkeletonFactory factory;
+    factory.parse(skeletal_fixture::file(doc));
+    auto arm = factory.buildArmature("storm");
+    ASSERT_NE(arm, nullptr);
+    long frames = 0, loops = 0;
+    arm->addListener(Kind::AnimationFrame, [&](const ArmatureEvent&) { ++frames; });
+    arm->addListener(Kind::LoopComplete, [&](const ArmatureEvent&) { ++loops; });
+    ASSERT_TRUE(arm->animation().gotoAndPlay("tick"));
+    for (double step : {0.05, 0.05, 0.0002}) {
+        frames = loops = 0;
+        arm->advanceTime(step);
+        EXPECT_LE(frames, ArmatureAnimation::kMaxEventsPerAdvance);
+        if (step > 0.001) {
+            EXPECT_GT(loops, 40);  // loops still count past the cap
+        }
+    }
+    frames = 0;
+    arm->advanceTime(0.0005);  // a short step later still delivers its events
+    EXPECT_EQ(frames, std::min(4000, ArmatureAnimation::kMaxEventsPerAdvance));
+    EXPECT_TRUE(arm->animation().isPlaying());
+}

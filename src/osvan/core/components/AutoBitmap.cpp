@@ -1,5 +1,7 @@
 #include "osvan/core/components/AutoBitmap.h"
 
+#include <algorithm>
+
 #include "App.h"
 #include "osvan/core/components/Styles.h"
 #include "osvan/core/utils/BitmapUtils.h"
@@ -112,9 +114,12 @@ void AutoBitmap::resize() {
         const double h = roundHalfUp(height());
         freeCopies();
         frames_.clear();
+        // Nine-slice copies of all frames together stay within a budget; a smaller copy is
+        // stretched by this node, as a copy past what a screen shows would be anyway.
+        const long perCopy = std::min(kCopyPixels, kAllCopiesPixels / long(sources_.size()));
         for (const auto& s : sources_) {
             if (grid_ && s && w > 0 && h > 0 && (s->width() != w || s->height() != h))
-                frames_.push_back(utils::BitmapUtils::scale9Bmd(s, *grid_, w, h));
+                frames_.push_back(utils::BitmapUtils::scale9Bmd(s, *grid_, w, h, perCopy));
             else
                 frames_.push_back(s);
         }

@@ -16,6 +16,10 @@ namespace osvan::core::components {
 
 class AutoBitmap : public platform::display::Bitmap {
   public:
+    // Pixels of one nine-slice copy (2048 x 2048) and of the copies of all frames together.
+    static constexpr long kCopyPixels = 2048L * 2048;
+    static constexpr long kAllCopiesPixels = 32L * 1024 * 1024;
+
     using BitmapDataPtr = std::shared_ptr<platform::display::BitmapData>;
 
     AutoBitmap();

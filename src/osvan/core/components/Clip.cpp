@@ -1,5 +1,8 @@
 #include "osvan/core/components/Clip.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "App.h"
 #include "Config.h"
 #include "osvan/core/components/Styles.h"
@@ -12,8 +15,24 @@ namespace osvan::core::components {
 
 using platform::events::Event;
 
+namespace {
+
+int frameCount(int v) {
+    return std::clamp(v, 0, Clip::kMaxFrames);
+}
+
+// Frames along a side of `side` pixels cut `frame` pixels apart; none when that is more than
+// kMaxFrames or not a number (a frame width of 1e-300).
+std::optional<int> framesAlong(double side, double frame) {
+    double n = std::ceil(side / frame);
+    if (!(n >= 1 && n <= Clip::kMaxFrames)) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+}  // namespace
+
 Clip::Clip(std::optional<std::string> url, int clipX, int clipY)
-    : clipX_(clipX), clipY_(clipY), initUrl_(std::move(url)) {}
+    : clipX_(frameCount(clipX)), clipY_(frameCount(clipY)), initUrl_(std::move(url)) {}
 
 void Clip::createChildren() {
     bitmap_ = std::make_shared<AutoBitmap>();
@@ -27,12 +46,14 @@ void Clip::setUrl(const std::optional<std::string>& value) {
 }
 
 void Clip::setClipX(int v) {
+    v = frameCount(v);
     if (v == clipX_) return;
     clipX_ = v;
     callLater(&Clip::changeClip);
 }
 
 void Clip::setClipY(int v) {
+    v = frameCount(v);
     if (v == clipY_) return;
     clipY_ = v;
     callLater(&Clip::changeClip);
@@ -64,10 +85,24 @@ void Clip::changeClip() {
 
 void Clip::loaded(const std::string& requested, AutoBitmap::BitmapDataPtr strip, bool fromLibrary) {
     if (!strip || url_ != requested) return;
-    if (!std::isnan(clipWidth_) && clipWidth_ > 0)
-        clipX_ = static_cast<int>(std::ceil(strip->width() / clipWidth_));
-    if (!std::isnan(clipHeight_) && clipHeight_ > 0)
-        clipY_ = static_cast<int>(std::ceil(strip->height() / clipHeight_));
+    // A frame size given in pixels sets the count along its side.
+    auto along = [&](double frame, double side, const char* what, int& count) {
+        if (std::isnan(frame) || frame <= 0) return true;
+        auto n = framesAlong(side, frame);
+        if (!n) App::log().error(this, what, frame, "cuts", requested, "into too many frames");
+        if (n) count = *n;
+        return n.has_value();
+    };
+    bool fits = along(clipWidth_, strip->width(), "clipWidth", clipX_) &&
+                along(clipHeight_, strip->height(), "clipHeight", clipY_);
+    if (fits && clipX_ * clipY_ > kMaxFrames) {
+        App::log().error(this, "clipX", clipX_, "x clipY", clipY_, "cuts", requested, "into too many frames");
+        fits = false;
+    }
+    if (!fits) {
+        setClips({});
+        return;
+    }
     // Cutting frees its source: a loaded strip is copied so the loader's cached one stays intact.
     auto source = fromLibrary ? strip : strip->clone();
     setClips(App::asset().getClips(requested, clipX_, clipY_, true, source));

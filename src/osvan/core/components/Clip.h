@@ -16,6 +16,10 @@ namespace osvan::core::components {
 
 class Clip : public ClipBase {
   public:
+    // Frames cut from one strip, as many as a resource package's animation may hold: more
+    // frames than this are no animation anyone can see, only memory.
+    static constexpr int kMaxFrames = 10000;
+
     explicit Clip(std::optional<std::string> url = std::nullopt, int clipX = 1, int clipY = 1);
 
     const std::optional<std::string>& url() const { return url_; }

@@ -1,5 +1,10 @@
 #include "osvan/core/components/Group.h"
 
+#include <string>
+#include <unordered_map>
+
+#include "App.h"
+
 #include "osvan/core/components/Button.h"
 #include "osvan/core/utils/ValueConvert.h"
 
@@ -15,10 +20,14 @@ void Group::constructed() {
 
 void Group::initItems() {
     items_.clear();
+    // One pass over the children: looking each name up in turn is quadratic in their count.
+    std::unordered_map<std::string, std::shared_ptr<ISelect>> named;
+    for (const auto& child : children())
+        named.emplace(child->name(), std::dynamic_pointer_cast<ISelect>(child));
     for (int i = 0;; ++i) {
-        auto item = std::dynamic_pointer_cast<ISelect>(getChildByName("item" + std::to_string(i)));
-        if (!item) break;
-        items_.push_back(item);
+        auto it = named.find("item" + std::to_string(i));
+        if (it == named.end() || !it->second) break;
+        items_.push_back(it->second);
     }
     for (std::size_t i = 0; i < items_.size(); ++i) {
         items_[i]->setSelected(static_cast<int>(i) == selectedIndex_);
@@ -75,6 +84,10 @@ void Group::changeLabels() {
     if (labels_ && !labels_->empty()) {
         std::size_t start = 0;
         for (int i = 0;; ++i) {
+            if (i == kMaxItems) {
+                App::log().warn(this, "labels cut to", kMaxItems, "items");
+                break;
+            }
             const auto end = labels_->find(',', start);
             auto item = createItem(
                 skin_, labels_->substr(start, end == std::string::npos ? std::string::npos : end - start));

@@ -14,6 +14,9 @@ namespace osvan::core::components {
 
 class Group : public Box, public editor::core::IItem {
   public:
+    // Items made from `labels`; the rest is dropped (no screen shows a thousand buttons).
+    static constexpr int kMaxItems = 1000;
+
     static constexpr const char* HORIZENTAL = "horizontal";
     static constexpr const char* VERTICAL = "vertical";
 

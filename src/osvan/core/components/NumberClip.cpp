@@ -1,5 +1,9 @@
 #include "osvan/core/components/NumberClip.h"
 
+#include <algorithm>
+
+#include "App.h"
+
 #include "osvan/core/components/Clip.h"
 
 namespace osvan::core::components {
@@ -46,7 +50,9 @@ int NumberClip::frameOf(char c) {
 void NumberClip::redraw() {
     removeAllChild();
     if (!labels_) return;
-    for (std::size_t i = 0; i < labels_->size(); ++i) {
+    if (labels_->size() > kMaxDigits)
+        App::log().warn(this, "labels cut to", kMaxDigits, "characters of", labels_->size());
+    for (std::size_t i = 0; i < shownDigits(); ++i) {
         const int f = frameOf((*labels_)[i]);
         // A character without a frame on the strip leaves its place empty.
         if (f >= clipX_) continue;
@@ -57,9 +63,13 @@ void NumberClip::redraw() {
     }
 }
 
+std::size_t NumberClip::shownDigits() const {
+    return labels_ ? std::min(labels_->size(), kMaxDigits) : 0;
+}
+
 double NumberClip::width() {
     if (!labels_ || clipX_ == 0) return 0;
-    return (skinWidth / clipX_ + space_) * static_cast<double>(labels_->size());
+    return (skinWidth / clipX_ + space_) * static_cast<double>(shownDigits());
 }
 
 double NumberClip::height() {

@@ -3,6 +3,7 @@
 // "+" and 11 for "-".
 
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,9 @@ namespace osvan::core::components {
 
 class NumberClip : public Box {
   public:
+    // Characters drawn; a longer text is cut (a number that long is wider than any screen).
+    static constexpr std::size_t kMaxDigits = 256;
+
     explicit NumberClip(std::optional<std::string> skin = std::nullopt);
 
     const std::optional<std::string>& skin() const { return skin_; }
@@ -37,6 +41,7 @@ class NumberClip : public Box {
 
   private:
     void redraw();
+    std::size_t shownDigits() const;
 
     std::optional<std::string> skin_;
     std::optional<std::string> labels_;

@@ -25,19 +25,30 @@ Rectangle& BitmapUtils::setRect(Rectangle& rect, double x, double y, double widt
 }
 
 BitmapUtils::Bmd BitmapUtils::scale9Bmd(const Bmd& bmd, const platform::data::Value& grid, double width,
-                                        double height) {
+                                        double height, long maxPixels) {
     if (!bmd) return nullptr;
     if (bmd->width() == width && bmd->height() == height) return bmd;
     if (!(width >= 1)) width = 1;
     if (!(height >= 1)) height = 1;
-    const int tw = static_cast<int>(std::min<double>(width, BitmapData::kMaxSide));
-    const int th = static_cast<int>(std::min<double>(height, BitmapData::kMaxSide));
-    const double left = std::trunc(gridAt(grid, 0)), top = std::trunc(gridAt(grid, 1));
-    const double right = std::trunc(gridAt(grid, 2)), bottom = std::trunc(gridAt(grid, 3));
+    width = std::min<double>(width, BitmapData::kMaxSide);
+    height = std::min<double>(height, BitmapData::kMaxSide);
+    // Whoever shows a smaller copy stretches it the rest of the way.
+    maxPixels = std::clamp(maxPixels, 1L, BitmapData::kMaxPixels);
+    if (width * height > double(maxPixels)) {
+        const double f = std::sqrt(double(maxPixels) / (width * height));
+        width = std::max(1.0, std::floor(width * f));
+        height = std::max(1.0, std::floor(height * f));
+    }
+    const int tw = static_cast<int>(width), th = static_cast<int>(height);
+    const double sw = bmd->width(), sh = bmd->height();
+    // Grid lines inside the source: others would size cells past any bitmap.
+    auto edge = [&](int i, double side) {
+        return gridAt(grid, i) >= 0 ? std::min(std::trunc(gridAt(grid, i)), side) : 0;
+    };
+    const double left = edge(0, sw), top = edge(1, sh), right = edge(2, sw), bottom = edge(3, sh);
     const bool tiled = gridAt(grid, 4) == 1;
     const double gw = left + right, gh = top + bottom;
     auto out = BitmapData::create(tw, th, bmd->transparent(), 0);
-    const double sw = bmd->width(), sh = bmd->height();
     if (tw > gw && th > gh) {
         const double sx[4] = {0, left, sw - right, sw}, sy[4] = {0, top, sh - bottom, sh};
         const double dx[4] = {0, left, tw - right, double(tw)}, dy[4] = {0, top, th - bottom, double(th)};
