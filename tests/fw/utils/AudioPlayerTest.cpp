@@ -115,3 +115,28 @@ TEST_F(AudioPlayerTest, AFailedEffectIsTriedAgainLater) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sounds the client ships (tools/mediagen) load and have a length.
+TEST_F(AudioPlayerTest, ShippedSoundsPlay) {
+    const std::string root = GAME_SOURCE_DIR "/res/Vessimo/ResRemote/sound/";
+    for (const char* music :
+         {AudioPlayer::bgm_1, AudioPlayer::bgm_login, AudioPlayer::bgm_fight, AudioPlayer::bgm_rank_match}) {
+        SCOPED_TRACE(music);
+        a.PlayBGM(root + music, true);
+        EXPECT_TRUE(a.music().isPlaying());
+        EXPECT_GT(a.music().trackSeconds(), 1);
+    }
+    for (const char* effect :
+         {AudioPlayer::bgs_selectbuild, AudioPlayer::bgs_build, AudioPlayer::bgs_destroybuild,
+          AudioPlayer::bgs_breed, AudioPlayer::bgs_dragonlvlup, AudioPlayer::bgs_getgold,
+          AudioPlayer::bgs_getexp}) {
+        SCOPED_TRACE(effect);
+        a.PlayBGS(root + effect);
+        EXPECT_TRUE(a.effects().isCached(root + effect));
+        EXPECT_GT(a.effects().soundSeconds(root + effect), 0.05);
+    }
+}
+
+}  // namespace

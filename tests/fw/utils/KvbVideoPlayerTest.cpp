@@ -79,3 +79,17 @@ TEST_F(WelcomeVideoTest, MissingFileOrContainerShowsNothingAndNeverCompletes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WelcomeVideoTest, TheShippedWelcomeVideoPlaysToItsEnd) {
+    player->init(GAME_SOURCE_DIR "/res/Vessimo/ResRemote/video/welcome.mp4", holder);
+    player->start();
+    h.advance(1000);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_GT(player->content()->width(), 0);
+    h.advance(1500);
+    EXPECT_EQ(completes, 1);
+}
+
+}  // namespace
