@@ -13,6 +13,7 @@
 #include "platform/runtime/Application.h"
 #include "touch/TouchOptions.h"
 #include "touch/gestures/BaseGesture.h"
+#include "touch/gestures/EventGesture.h"
 
 namespace touch {
 
@@ -82,15 +83,23 @@ void TouchManager::trackMouse(bool on) {
 void TouchManager::addGesture(const std::shared_ptr<gestures::BaseGesture>& gesture,
                               platform::events::Listener listener) {
     if (!gesture) return;
+    platform::events::ListenerId id = 0;
+    auto* eg = dynamic_cast<gestures::EventGesture*>(gesture.get());
+    if (eg && !eg->gestureEvent().empty() && listener && obj())
+        id = obj()->addEventListener(eg->gestureEvent(), listener);
     gestureList_.push_back(gesture);
     handlerList_.push_back(std::move(listener));
+    listenerIds_.push_back(id);
     gesture->init(this);
 }
 
 void TouchManager::detach(std::size_t i) {
     auto g = gestureList_[i];
+    auto* eg = dynamic_cast<gestures::EventGesture*>(g.get());
+    if (eg && listenerIds_[i] && obj()) obj()->removeEventListener(eg->gestureEvent(), listenerIds_[i]);
     gestureList_.erase(gestureList_.begin() + static_cast<std::ptrdiff_t>(i));
     handlerList_.erase(handlerList_.begin() + static_cast<std::ptrdiff_t>(i));
+    listenerIds_.erase(listenerIds_.begin() + static_cast<std::ptrdiff_t>(i));
     g->dispose();
 }
 

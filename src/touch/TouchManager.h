@@ -108,6 +108,8 @@ class TouchManager {
     std::vector<std::shared_ptr<TouchPoint>> blobs_;
     std::vector<std::shared_ptr<gestures::BaseGesture>> gestureList_;
     std::vector<platform::events::Listener> handlerList_;
+    // The listener each event gesture registered on the object (0 for none), parallel to the lists.
+    std::vector<platform::events::ListenerId> listenerIds_;
     std::shared_ptr<TouchPoint> p1_, p2_;
 };
 

@@ -7,7 +7,9 @@
 #include "platform/events/Event.h"
 #include "platform/events/TouchEvent.h"
 #include "touch/TouchOptions.h"
+#include "touch/events/BaseGestureEvent.h"
 #include "touch/gestures/BaseGesture.h"
+#include "touch/gestures/EventGesture.h"
 
 namespace {
 
@@ -172,6 +174,44 @@ TEST_F(TouchManagerTest, AncestorsHearEveryTouchWithoutPropagationStopping) {
     h.touchBegin(1, 200, 200);
     h.touchEnd(1, 200, 200);
     EXPECT_EQ(heard, 2);
+}
+
+}  // namespace
+
+namespace {
+
+struct TapReporter : touch::gestures::EventGesture {
+    TapReporter() : EventGesture("tap") {}
+    void touchDownHandler(platform::events::TouchEvent&) override {
+        touch::events::BaseGestureEvent e(gestureEvent(), false, false, nullptr,
+                                          touch::events::GestureState::Begin);
+        raiseGestureEvent(e);
+    }
+};
+
+TEST_F(TouchManagerTest, EventGesturesReachOnlyTheirOwnListener) {
+    auto& reg = touch::OSMultiTouch::getInstance();
+    auto one = std::make_shared<TapReporter>(), two = std::make_shared<TapReporter>();
+    EXPECT_NE(one->gestureEvent(), two->gestureEvent());
+    EXPECT_EQ(one->gestureEvent().rfind("tap_", 0), 0u);
+    std::vector<std::string> heard;
+    auto listen = [&](const char* who) {
+        return [&heard, who](platform::events::Event& e) {
+            auto& g = static_cast<touch::events::BaseGestureEvent&>(e);
+            heard.push_back(std::string(who) + " " + g.gestureType() + " " + g.gestureState.toString());
+        };
+    };
+    reg.enableGesture(*map, one, listen("one"));
+    reg.enableGesture(*map, two, listen("two"));
+    h.touchBegin(1, 200, 200);
+    h.touchEnd(1, 200, 200);
+    EXPECT_EQ(heard, (std::vector<std::string>{"one tap Begin", "two tap Begin"}));
+    reg.disableGesture(one);
+    heard.clear();
+    h.touchBegin(1, 200, 200);
+    h.touchEnd(1, 200, 200);
+    EXPECT_EQ(heard, (std::vector<std::string>{"two tap Begin"}));
+    EXPECT_EQ(touch::events::GestureState::of(7).toString(), "End");
 }
 
 }  // namespace
