@@ -148,3 +148,25 @@ TEST(WebBridgeTest, WithoutAPageEveryCallIsSilent) {
     EXPECT_FALSE(called);
     EXPECT_TRUE(App::log().lines().empty());
 }
+
+TEST_F(DisplayUtilTest, GreyOutToggleButtonsAndInputFocus) {
+    KvbUtil::blackEnableInteractDis(*holder, true);
+    EXPECT_EQ(holder->filters().size(), 1u);
+    EXPECT_FALSE(holder->mouseEnabled());
+    KvbUtil::blackEnableInteractDis(*holder, false);
+    EXPECT_TRUE(holder->filters().empty());
+    EXPECT_TRUE(holder->mouseChildren());
+    KvbUtil::initToggleBtn({holder});
+    EXPECT_TRUE(holder->buttonMode());
+    EXPECT_FALSE(holder->mouseChildren());
+
+    auto field = std::make_shared<platform::display::TextField>();
+    field->setType("input");
+    field->setText("名字");
+    h.stage().addChild(field);
+    KvbUtil::focusTextInput(*field);
+    EXPECT_EQ(h.stage().focus(), field.get());
+    EXPECT_EQ(field->selectionBeginIndex(), 2);
+    KvbUtil::focusTextInput(*field, false);
+    EXPECT_EQ(h.stage().focus(), nullptr);
+}

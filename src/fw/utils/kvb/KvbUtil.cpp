@@ -9,6 +9,9 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/GlowFilter.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/tween/DisplayTween.h"
 
@@ -64,6 +67,27 @@ std::vector<std::shared_ptr<platform::display::BitmapFilter>> KvbUtil::filter(st
                                                                               double blurY, double strength,
                                                                               int quality) {
     return {std::make_shared<platform::display::GlowFilter>(color, alpha, blurX, blurY, strength, quality)};
+}
+
+void KvbUtil::initToggleBtn(const std::vector<std::shared_ptr<DisplayObject>>& items) {
+    for (const auto& item : items) {
+        if (auto* s = dynamic_cast<platform::display::Sprite*>(item.get())) {
+            s->setButtonMode(true);
+            s->setUseHandCursor(true);
+            s->setMouseChildren(false);
+        }
+    }
+}
+
+void KvbUtil::focusTextInput(platform::display::TextField& field, bool focus) {
+    auto* stage = field.stage();
+    if (!stage) return;
+    if (!focus) {
+        if (stage->focus() == &field) stage->setFocus(nullptr);
+        return;
+    }
+    stage->setFocus(&field);
+    field.setSelection(field.length(), field.length());
 }
 
 void KvbUtil::blackEnableInteractDis(DisplayObject& object, bool disabled) {

@@ -45,6 +45,10 @@ class KvbUtil {
     static std::vector<std::shared_ptr<platform::display::BitmapFilter>> filter(
         std::uint32_t color = 0x00FF00, double alpha = 1, double blurX = 5, double blurY = 5,
         double strength = 5, int quality = 2);
+    // A hand cursor on each item, whose children leave the pointer to it.
+    static void initToggleBtn(const std::vector<std::shared_ptr<platform::display::DisplayObject>>& items);
+    // Focuses the field with the caret after its end, or drops the focus.
+    static void focusTextInput(platform::display::TextField& field, bool focus = true);
     // Greys the object out and takes its input away, or gives both back.
     static void blackEnableInteractDis(platform::display::DisplayObject& object, bool disabled);
 };
