@@ -1,5 +1,6 @@
 #include "fw/utils/ToolTipBase.h"
 
+#include "App.h"
 #include "osvan/core/structure/UIAlertStruct.h"
 #include "osvan/core/utils/Context.h"
 #include "platform/display/Graphics.h"
@@ -18,6 +19,7 @@ using platform::events::MouseEvent;
 
 namespace {
 std::shared_ptr<ToolTipBase>& slot() {
+    App::timer();  // made first, so that it is still there when the tip goes at exit
     static std::shared_ptr<ToolTipBase> s;
     return s;
 }
@@ -93,9 +95,10 @@ void ToolTipBase::onOver(MouseEvent& e) {
 }
 
 void ToolTipBase::watch(DisplayObject& area) {
-    if (area_ == &area) return;
+    if (this->area() == &area) return;
     unwatch();
     area_ = &area;
+    areaRef_ = area.weak_from_this();
     area.addEventListener(MouseEvent::MOUSE_OUT, this, &ToolTipBase::handler);
     area.addEventListener(MouseEvent::MOUSE_MOVE, this, &ToolTipBase::handler);
     area.addEventListener(Event::REMOVED_FROM_STAGE, this, &ToolTipBase::onAreaGone);
@@ -103,6 +106,10 @@ void ToolTipBase::watch(DisplayObject& area) {
 
 void ToolTipBase::unwatch() {
     if (!area_) return;
+    if (areaRef_.expired()) {
+        area_ = nullptr;
+        return;
+    }
     area_->removeEventListener(MouseEvent::MOUSE_OUT, this, &ToolTipBase::handler);
     area_->removeEventListener(MouseEvent::MOUSE_MOVE, this, &ToolTipBase::handler);
     area_->removeEventListener(Event::REMOVED_FROM_STAGE, this, &ToolTipBase::onAreaGone);

@@ -41,7 +41,7 @@ class ToolTipBase : public platform::display::Sprite {
 
     const std::shared_ptr<platform::display::TextField>& label() const { return label_; }
     const std::shared_ptr<platform::display::Sprite>& bgSprite() const { return bgSprite_; }
-    platform::display::DisplayObject* area() const { return area_; }
+    platform::display::DisplayObject* area() const { return areaRef_.expired() ? nullptr : area_; }
     // The tail type of the last drawing (1..4).
     int tailType() const { return tailType_; }
 
@@ -63,6 +63,8 @@ class ToolTipBase : public platform::display::Sprite {
     std::shared_ptr<platform::display::TextField> label_;
     std::shared_ptr<platform::display::Sprite> bgSprite_;
     platform::display::DisplayObject* area_ = nullptr;
+    // Whether the area still lives: nothing is removed from an object that has gone.
+    std::weak_ptr<platform::events::EventDispatcher> areaRef_;
     int tailType_ = 0;
 
   private:

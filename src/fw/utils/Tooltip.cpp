@@ -16,6 +16,7 @@ using platform::display::Point;
 
 namespace {
 std::shared_ptr<Tooltip>& slot() {
+    App::timer();  // made first, so that it is still there when the tip goes at exit
     static std::shared_ptr<Tooltip> s;
     return s;
 }
@@ -24,6 +25,7 @@ std::map<std::string, std::string>& tips() {
     return t;
 }
 bool shownOnStage(const DisplayObject* node) {
+    if (!node) return false;
     if (!node || !node->stage()) return false;
     for (const DisplayObject* n = node; n; n = n->parent())
         if (!n->visible()) return false;
@@ -112,7 +114,7 @@ void Tooltip::cancelPending() {
 
 void Tooltip::delayed() {
     pending_ = false;
-    if (!shownOnStage(area_)) {
+    if (!shownOnStage(area())) {
         hide();
         return;
     }
