@@ -69,15 +69,14 @@ void TouchManager::listen(bool on) {
 }
 
 void TouchManager::trackMouse(bool on) {
-    if (mouseStage_) {
-        mouseStage_->removeListenersOf(this);
-        mouseStage_ = nullptr;
-    }
+    if (auto s = mouseStage_.lock()) s->removeListenersOf(this);
+    mouseStage_.reset();
     DisplayObject* o = obj();
     if (!on || !o || !o->stage()) return;
-    mouseStage_ = o->stage();
-    mouseStage_->addEventListener(MouseEvent::MOUSE_MOVE, this, &TouchManager::onStageMouseMove);
-    mouseStage_->addEventListener(MouseEvent::MOUSE_UP, this, &TouchManager::onStageMouseUp);
+    auto* stage = o->stage();
+    mouseStage_ = stage->weak_from_this();
+    stage->addEventListener(MouseEvent::MOUSE_MOVE, this, &TouchManager::onStageMouseMove);
+    stage->addEventListener(MouseEvent::MOUSE_UP, this, &TouchManager::onStageMouseUp);
 }
 
 void TouchManager::addGesture(const std::shared_ptr<gestures::BaseGesture>& gesture,

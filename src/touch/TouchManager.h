@@ -103,7 +103,7 @@ class TouchManager {
     platform::display::DisplayObject* obj_;
     std::weak_ptr<platform::events::EventDispatcher> alive_;
     bool listening_ = false;
-    platform::display::Stage* mouseStage_ = nullptr;
+    std::weak_ptr<platform::events::EventDispatcher> mouseStage_;
     std::vector<int> touchIDs_;
     std::vector<std::shared_ptr<TouchPoint>> blobs_;
     std::vector<std::shared_ptr<gestures::BaseGesture>> gestureList_;

@@ -22,7 +22,7 @@ DialogManager::DialogManager()
 }
 
 DialogManager::~DialogManager() {
-    if (resizeStage_) resizeStage_->removeListenersOf(this);
+    if (auto s = resizeStage_.lock()) s->removeListenersOf(this);
 }
 
 const std::shared_ptr<DialogManager>& DialogManager::instance() {
@@ -35,10 +35,11 @@ const std::shared_ptr<DialogManager>& DialogManager::instance() {
 }
 
 void DialogManager::onStageChanged(platform::display::Stage*, platform::display::Stage* newStage) {
-    if (resizeStage_) resizeStage_->removeListenersOf(this);
-    resizeStage_ = newStage;
-    if (resizeStage_)
-        resizeStage_->addEventListener(platform::events::Event::RESIZE, this, &DialogManager::onResize);
+    if (auto s = resizeStage_.lock()) s->removeListenersOf(this);
+    resizeStage_.reset();
+    if (!newStage) return;
+    resizeStage_ = newStage->weak_from_this();
+    newStage->addEventListener(platform::events::Event::RESIZE, this, &DialogManager::onResize);
 }
 
 void DialogManager::centre(Dialog& dialog) const {

@@ -12,7 +12,8 @@ class Stage;
 }  // namespace platform::display
 namespace platform::events {
 class Event;
-}
+class EventDispatcher;
+}  // namespace platform::events
 
 namespace osvan::core::components {
 class Dialog;
@@ -45,7 +46,7 @@ class DialogManager : public platform::display::Sprite {
     void onResize(platform::events::Event& e);
 
     std::shared_ptr<platform::display::Sprite> plain_, modal_, backdrop_;
-    platform::display::Stage* resizeStage_ = nullptr;
+    std::weak_ptr<platform::events::EventDispatcher> resizeStage_;
 };
 
 }  // namespace osvan::core::managers
