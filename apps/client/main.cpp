@@ -13,6 +13,8 @@
 
 #include "DemoScene.h"
 #include "PopupPreview.h"
+#include "fw/utils/morv/AudioPlayer.h"
+#include "platform/events/MouseEvent.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/ManualClock.h"
@@ -71,12 +73,22 @@ int main(int argc, char** argv) {
     runtime::Application app(kWidth, kHeight);
     auto backend = render::SdlBackend::createDefault(kWidth, kHeight, "Divine-beast islands");
     if (!backend) return 1;
-    if (backend->headless()) {
+    const bool headless = backend->headless();
+    if (headless) {
         std::puts("no display: running headless (Ctrl+C to stop)");
         std::fflush(stdout);
     }
     app.setBackend(std::move(backend));
     client::DemoScene::build(app);
     if (!popup.empty() && !client::PopupPreview::show(app, popup)) return 1;
+    // The island music, and a blip on every tap, from the client's own sounds. Only with a window:
+    // opening the mixer hands the stop signals to SDL, which a headless run does not read.
+    if (!headless) {
+        auto& audio = fw::utils::morv::AudioPlayer::getInstance();
+        audio.PlayBGM(std::string(CLIENT_SOUND_DIR) + fw::utils::morv::AudioPlayer::bgm_1, true);
+        app.stage().addEventListener(events::MouseEvent::CLICK, [&audio](events::Event&) {
+            audio.PlayBGS(std::string(CLIENT_SOUND_DIR) + fw::utils::morv::AudioPlayer::bgs_selectbuild);
+        });
+    }
     return app.run();
 }
