@@ -1,16 +1,16 @@
 #include "fw/utils/JSFunction.h"
 
 #include "fw/utils/ExternalUtil.h"
-#include "me/model/vo/StoryShareVo.h"
 
 namespace fw::utils {
 
 using platform::data::Value;
 
-void JSFunction::showSharePanel(const me::model::vo::StoryShareVo& share) {
+void JSFunction::showShare(const std::string& msg, const std::string& summary, const std::string& title,
+                           const std::string& img, const std::string& button) {
     if (!ExternalUtil::available()) return;
-    ExternalUtil::call("showShare", {Value(share.msg), Value(share.summary), Value(share.title),
-                                     Value(share.img), Value("share"), Value(share.button)});
+    ExternalUtil::call("showShare",
+                       {Value(msg), Value(summary), Value(title), Value(img), Value("share"), Value(button)});
 }
 
 void JSFunction::openAmbrelVip() {

@@ -4,21 +4,26 @@
 
 #include <string>
 
-namespace me::model::vo {
-struct StoryShareVo;
-}
-
 namespace fw::utils {
 
 class JSFunction {
   public:
-    static void showSharePanel(const me::model::vo::StoryShareVo& share);
+    // Takes the game's share record (msg, summary, title, img, button) by shape, so this layer
+    // needs no game type.
+    template <class Share>
+    static void showSharePanel(const Share& share) {
+        showShare(share.msg, share.summary, share.title, share.img, share.button);
+    }
     static void openAmbrelVip();
     static void closeFloatingDIV();
     // Empty in every edition.
     static void showSendRequest(const std::string& message, const std::string& picture,
                                 const std::string& description, int buildIndex,
                                 const std::string& context = "request");
+
+  private:
+    static void showShare(const std::string& msg, const std::string& summary, const std::string& title,
+                          const std::string& img, const std::string& button);
 };
 
 }  // namespace fw::utils
