@@ -87,6 +87,13 @@ EffectPlayer::PlayId EffectPlayer::play(const std::string& name, int times,
     return id;
 }
 
+bool EffectPlayer::forgetFailed(const std::string& name) {
+    auto it = cache_.find(name);
+    if (it == cache_.end() || !it->second.failed) return false;
+    cache_.erase(it);
+    return true;
+}
+
 void EffectPlayer::halt(const Playing& p) {
     if (p.channel >= 0 && Mix_Playing(p.channel) && Mix_GetChunk(p.channel) == p.chunk)
         Mix_HaltChannel(p.channel);

@@ -30,6 +30,9 @@ class EffectPlayer {
     // Plays the named sound, loading it from that path on first use. 0 when silenced, or when
     // the sound could not be loaded: a failed load is reported once and stays in the cache.
     PlayId play(const std::string& name, int times = 1, std::function<void()> onComplete = {});
+    // Drops a sound whose load failed, so that the next play of the name tries again; true when
+    // one was dropped.
+    bool forgetFailed(const std::string& name);
     void stop(PlayId id);
     void stopAll();
 

@@ -1,0 +1,96 @@
+#include "fw/utils/morv/AudioPlayer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+
+#include "App.h"
+#include "platform/media/EffectPlayer.h"
+#include "platform/media/MusicPlayer.h"
+#include "platform/runtime/Application.h"
+
+namespace fw::utils::morv {
+
+namespace {
+// The runtime's clock while an application runs (a manual one in tests), else the machine's.
+double mediaNow() {
+    if (auto* app = platform::runtime::Application::current()) return static_cast<double>(app->now());
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+}  // namespace
+
+AudioPlayer& AudioPlayer::getInstance() {
+    static AudioPlayer instance;
+    return instance;
+}
+
+AudioPlayer::AudioPlayer()
+    : music_(std::make_unique<platform::media::MusicPlayer>(mediaNow)),
+      effects_(std::make_unique<platform::media::EffectPlayer>(mediaNow)) {
+    effects_->setErrorHandler([this](const std::string&, const std::string& error) {
+        loadFailed_ = true;
+        loadError_ = error;
+    });
+    App::timer().doFrameLoop(1, this, &AudioPlayer::tick);
+}
+
+AudioPlayer::~AudioPlayer() = default;
+
+void AudioPlayer::tick() {
+    music_->tick();
+    effects_->tick();
+}
+
+void AudioPlayer::PlayBGM(const std::string& address, bool loop) {
+    music_->stop();
+    music_->setVolume(volume_);
+    if (!music_->play(address, loop ? kLoopTimes : 1))
+        std::cerr << "AudioPlayer: cannot play " << address << ": " << music_->lastError() << '\n';
+}
+
+void AudioPlayer::stopBGM() {
+    music_->stop();
+}
+
+void AudioPlayer::PlayBGS(const std::string& address) {
+    if (SilenceES) return;
+    loadFailed_ = false;
+    if (effects_->play(address) != 0) return;
+    if (loadFailed_) {
+        App::log().error("AudioPlayer", "The sound could not be loaded: " + loadError_);
+        effects_->forgetFailed(address);
+    } else {
+        App::log().error("AudioPlayer", "The efsound could not be loaded: " + address);
+    }
+}
+
+void AudioPlayer::setVolume(int volume) {
+    volume_ = std::clamp(volume, 0, 100);
+    music_->setVolume(volume_);
+}
+
+void AudioPlayer::readSettings(const platform::data::Value& music, const platform::data::Value& login,
+                               const platform::data::Value& consent) {
+    if (music.isObject()) {
+        if (music.has("music"))
+            setVolume(static_cast<int>(std::clamp<std::int64_t>(music["music"].asInt(), 0, 100)));
+        if (music.has("sound")) SilenceES = music["sound"].asBool();
+        if (music.has("mapEffect")) ismapEffectPlay = music["mapEffect"].asBool();
+        if (music.has("habitPetNum"))
+            habitPetNum = static_cast<int>(std::clamp<std::int64_t>(music["habitPetNum"].asInt(), 0, 1000));
+        if (music.has("playVideo")) playVideo = music["playVideo"].asBool();
+    }
+    if (login.isObject() && login.has("loginBtn")) isShowLoginBtn = login["loginBtn"].asBool();
+    if (consent.isObject() && consent.has("yinsi")) isAgreeGamePolicy = consent["yinsi"].asBool();
+}
+
+void AudioPlayer::writeSettings(platform::data::Value& music) const {
+    if (!music.isObject()) music = platform::data::Value::object();
+    music.set("music", volume_);
+    music.set("sound", SilenceES);
+    music.set("mapEffect", ismapEffectPlay);
+    music.set("habitPetNum", habitPetNum);
+}
+
+}  // namespace fw::utils::morv

@@ -1,0 +1,132 @@
+// Tips by dialog class and component name, with the pointer moved through the headless harness.
+#include <gtest/gtest.h>
+
+#include "fw/utils/Tooltip.h"
+#include "osvan/UiHarness.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/TextField.h"
+#include "platform/events/MouseEvent.h"
+
+using fw::utils::Tooltip;
+using platform::display::Sprite;
+
+namespace {
+
+// Two panel classes, as the battle panels would be.
+struct FightPanel : Sprite {};
+struct ArenaPanel : Sprite {};
+
+std::shared_ptr<Sprite> box(const std::string& name, double x, double y, double w, double h) {
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    s->graphics().beginFill(0x808080);
+    s->graphics().drawRect(0, 0, w, h);
+    s->graphics().endFill();
+    s->setX(x);
+    s->setY(y);
+    return s;
+}
+
+class TooltipTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto& u = uitest::ui();
+        u.harness.mouseMove(5, 5);
+        panel = std::make_shared<FightPanel>();
+        auto btn = box("fightBtn", 100, 200, 200, 100);
+        btn->addChild(box("", 20, 20, 40, 40));  // an unnamed picture on the button
+        panel->addChild(btn);
+        panel->addChild(box("rightBtn", 1180, 200, 100, 100));
+        panel->addChild(box("topBtn", 600, 0, 100, 40));
+        u.main->addChildAt(panel, 0);  // below the layers, as a panel sits below the alert layer
+        panel->addEventListener(platform::events::MouseEvent::MOUSE_OVER, [this](platform::events::Event& e) {
+            auto& m = static_cast<platform::events::MouseEvent&>(e);
+            auto* t = dynamic_cast<platform::display::DisplayObject*>(e.target());
+            Tooltip::handlerByName(*panel, t ? t->name() : "", m, t);
+        });
+        ASSERT_TRUE(Tooltip::registerByName(*panel, "fightBtn", "出战"));
+        ASSERT_TRUE(Tooltip::registerByName(*panel, "rightBtn", "右边"));
+        ASSERT_TRUE(Tooltip::registerByName(*panel, "topBtn", "上边"));
+    }
+    void TearDown() override {
+        Tooltip::close();
+        if (panel->parent()) panel->parent()->removeChild(panel.get());
+    }
+    Tooltip& tip() { return *Tooltip::instance(); }
+    bool tipShown() { return platform::render::TestHarness::shown(&tip()); }
+    void pointer(double x, double y) { uitest::ui().harness.mouseMove(x, y); }
+    void wait(int ms) { uitest::ui().harness.advance(ms); }
+
+    std::shared_ptr<FightPanel> panel;
+};
+
+TEST_F(TooltipTest, EmptyTextRegistersNothing) {
+    EXPECT_FALSE(Tooltip::registerByName(*panel, "fightBtn2", ""));
+    pointer(150, 250);
+    pointer(500, 500);
+}
+
+TEST_F(TooltipTest, ShownAfterTheDelayAtTheLastPointerPositionAndThenStays) {
+    pointer(130, 230);  // the unnamed picture: the button's tip
+    wait(100);
+    pointer(150, 250);  // still on the picture
+    wait(150);
+    EXPECT_FALSE(tipShown());
+    EXPECT_TRUE(tip().isPending());
+    wait(100);
+    ASSERT_TRUE(tipShown());
+    EXPECT_EQ(tip().label()->text(), "出战");
+    EXPECT_DOUBLE_EQ(tip().x(), 147);
+    EXPECT_DOUBLE_EQ(tip().y(), 250 - tip().bgSprite()->height() - 6);
+    EXPECT_DOUBLE_EQ(tip().bgSprite()->width(), tip().label()->width() + 30);
+    pointer(155, 255);
+    wait(50);
+    EXPECT_DOUBLE_EQ(tip().x(), 147) << "a shown tip does not follow";
+    pointer(500, 500);  // out
+    EXPECT_FALSE(tipShown());
+}
+
+TEST_F(TooltipTest, LeavingBeforeTheDelayShowsNothing) {
+    pointer(150, 250);
+    wait(200);
+    pointer(500, 500);
+    wait(300);
+    EXPECT_FALSE(tipShown());
+}
+
+TEST_F(TooltipTest, OpensLeftAtTheRightEdgeAndBelowAtTheTop) {
+    pointer(1250, 250);
+    wait(350);
+    ASSERT_TRUE(tipShown());
+    EXPECT_DOUBLE_EQ(tip().x(), 1250 - tip().width() + 3);
+    EXPECT_LT(tip().y(), 250);
+    pointer(500, 500);
+    pointer(650, 10);
+    wait(350);
+    ASSERT_TRUE(tipShown());
+    EXPECT_EQ(tip().label()->text(), "上边");
+    EXPECT_DOUBLE_EQ(tip().x(), 647);
+    EXPECT_DOUBLE_EQ(tip().y(), 30);
+}
+
+TEST_F(TooltipTest, PanelClassesKeepSeparateTextsAndReRegisteringReplaces) {
+    ArenaPanel other;
+    EXPECT_TRUE(Tooltip::registerByName(other, "fightBtn", "竞技"));
+    EXPECT_NE(Tooltip::keyOf(other, "fightBtn"), Tooltip::keyOf(*panel, "fightBtn"));
+    EXPECT_TRUE(Tooltip::registerByName(*panel, "fightBtn", "再战"));
+    pointer(150, 250);
+    wait(350);
+    EXPECT_EQ(tip().label()->text(), "再战");
+    Tooltip::unregisterByName(other, "fightBtn");
+}
+
+TEST_F(TooltipTest, APendingTipOfAHiddenPanelIsNotShown) {
+    pointer(150, 250);
+    wait(100);
+    panel->parent()->removeChild(panel.get());
+    wait(400);
+    EXPECT_FALSE(tipShown());
+    EXPECT_FALSE(tip().isPending());
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The game's audio player on the dummy sound driver, timed by the test harness's manual clock.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "App.h"
+#include "fw/data/ConstPrivateConfig.h"
+#include "fw/utils/morv/AudioPlayer.h"
+#include "platform/media/EffectPlayer.h"
+#include "platform/media/MusicPlayer.h"
+#include "platform/media/TestMedia.h"
+#include "platform/render/TestHarness.h"
+
+using fw::utils::morv::AudioPlayer;
+using platform::data::Value;
+
+namespace {
+
+class AudioPlayerTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    void SetUp() override {
+        App::log().setDebugOutput(false);
+        dir = test_media::scratchDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        track = dir + "/bg1.wav";
+        effect = dir + "/click.wav";
+        test_media::writeWav(track, 0.5);
+        test_media::writeWav(effect, 0.1);
+        a.SilenceES = false;
+        a.setVolume(100);
+    }
+    void TearDown() override { a.stopBGM(); }
+    void later(int ms) {
+        h.clock().advance(ms);
+        a.music().tick();
+        a.effects().tick();
+    }
+
+    platform::render::TestHarness h;
+    AudioPlayer& a = AudioPlayer::getInstance();
+    std::string dir, track, effect;
+};
+
+TEST_F(AudioPlayerTest, VolumeAppliesAtOnceToThePlayingTrack) {
+    a.PlayBGM(track, true);
+    ASSERT_TRUE(a.music().isPlaying());
+    EXPECT_EQ(a.music().volume(), 100);
+    a.setVolume(0);
+    EXPECT_EQ(a.music().volume(), 0);
+    a.setVolume(100);
+    EXPECT_EQ(a.music().volume(), 100);
+    a.setVolume(250);
+    EXPECT_EQ(a.Volume(), 100);
+    // A new track starts at the stored volume.
+    a.setVolume(0);
+    a.PlayBGM(track);
+    EXPECT_EQ(a.music().volume(), 0);
+}
+
+TEST_F(AudioPlayerTest, LoopedTrackGoesOnAndAPlainOneEndsAfterOnePass) {
+    a.PlayBGM(track, true);
+    later(2600);
+    EXPECT_TRUE(a.music().isPlaying());
+    a.PlayBGM(track);
+    later(300);
+    // Restarted from the beginning: 300 ms into a fresh pass.
+    EXPECT_TRUE(a.music().isPlaying());
+    later(250);
+    EXPECT_FALSE(a.music().isPlaying());
+    a.PlayBGM(dir + "/missing.mp3", true);
+    EXPECT_FALSE(a.music().isPlaying());
+}
+
+TEST_F(AudioPlayerTest, EffectsFollowTheSilenceSwitchOfTheSettings) {
+    a.readSettings(fw::data::ConstPrivateConfig::PrivateDefault(), Value::object({{"loginBtn", false}}),
+                   Value::object({{"yinsi", true}}));
+    EXPECT_TRUE(a.SilenceES) << "the stored default silences effects";
+    EXPECT_FALSE(a.isShowLoginBtn);
+    EXPECT_TRUE(a.isAgreeGamePolicy);
+    std::size_t before = a.effects().cacheSize();
+    a.PlayBGS(effect);
+    EXPECT_EQ(a.effects().cacheSize(), before);
+    EXPECT_EQ(a.effects().playingCount(), 0u);
+
+    a.readSettings(Value::object({{"sound", false}, {"music", 0}}), Value(), Value());
+    EXPECT_FALSE(a.SilenceES);
+    EXPECT_EQ(a.Volume(), 0);
+    a.PlayBGS(effect);
+    a.PlayBGS(effect);
+    EXPECT_EQ(a.effects().cacheSize(), before + 1) << "loaded once";
+    EXPECT_EQ(a.effects().playingCount(), 2u);
+
+    Value saved = fw::data::ConstPrivateConfig::PrivateDefault();
+    a.habitPetNum = 3;
+    a.writeSettings(saved);
+    EXPECT_EQ(saved["music"].asInt(), 0);
+    EXPECT_FALSE(saved["sound"].asBool());
+    EXPECT_EQ(saved["habitPetNum"].asInt(), 3);
+    EXPECT_TRUE(saved["playVideo"].asBool()) << "left as stored";
+}
+
+TEST_F(AudioPlayerTest, AFailedEffectIsTriedAgainLater) {
+    const std::string late = dir + "/late.wav";
+    a.PlayBGS(late);
+    EXPECT_FALSE(a.effects().isCached(late));
+    bool logged = false;
+    for (const auto& l : App::log().lines())
+        if (l.find("The sound could not be loaded: ") != std::string::npos) logged = true;
+    EXPECT_TRUE(logged);
+    test_media::writeWav(late, 0.1);
+    a.PlayBGS(late);
+    EXPECT_TRUE(a.effects().isCached(late));
+    EXPECT_EQ(a.effects().playingCount(), 1u);
+}
+
+}  // namespace
