@@ -17,6 +17,8 @@ ExtendSion::ExtendSion() {
 
 void ExtendSion::reconnect() {
     if (context_) context_->removeStatusListener(this);
+    // Let go first, so that a native side installed since gets a context of its own.
+    context_.reset();
     context_ = platform::native::ExtensionContext::createExtensionContext(EXTENSION_ID, "");
     if (context_)
         context_->addStatusListener(this, [this](const platform::native::StatusEvent& e) { forward(e); });
