@@ -5,7 +5,7 @@
 //                                             screen, then on to the login screen's request; exit
 //   client --startup-time                     headless: print the time from process start to the login
 //                                             screen's request, less the logo's 2000 ms
-//   client --demo [--screenshot FILE.png [--frames N]] [--popup warn|query|toast|tip|wait]
+//   client --demo [--screenshot FILE.png [--frames N]] [--popup warn|query|toast|tip|wait|version|update]
 //                                             the display runtime's demonstration scene (development)
 #include <chrono>
 #include <cstdio>
@@ -37,10 +37,10 @@ constexpr int kSettleFrames = 30;
 constexpr auto kHeadlessLimit = std::chrono::seconds(60);
 
 int usage() {
-    std::fprintf(
-        stderr,
-        "usage: client [--screenshot FILE.png | --startup-time]\n"
-        "       client --demo [--screenshot FILE.png [--frames N]] [--popup warn|query|toast|tip|wait]\n");
+    std::fprintf(stderr,
+                 "usage: client [--screenshot FILE.png | --startup-time]\n"
+                 "       client --demo [--screenshot FILE.png [--frames N]] [--popup "
+                 "warn|query|toast|tip|wait|version|update]\n");
     return 2;
 }
 
