@@ -28,6 +28,9 @@
 #include "me/view/panel/start/UIGameCheckUpdateAlert.h"
 #include "osvan/core/managers/LoaderManager.h"
 #include "osvan/core/structure/UIAlertStruct.h"
+#include "platform/display/TextField.h"
+#include "platform/events/Keyboard.h"
+#include "platform/events/KeyboardEvent.h"
 #include "platform/native/ExtensionRegistry.h"
 #include "platform/native/SimulatedChannelSdk.h"
 #include "platform/render/TestHarness.h"
@@ -186,6 +189,16 @@ TEST_F(StartupSequenceTest, RunsItsStepsInOrderToTheLoginRequest) {
                                 "FightSelectDragonCommand1", "ConstCmdAchievement", "BindPhoneCommand"})
         EXPECT_TRUE(facade.hasCommand(command)) << command;
     EXPECT_FALSE(facade.hasCommand("CmdPlayerOperateFace"));
+    // Lifecycle: a resize becomes the resize broadcast, the back key the channel's exit dialog.
+    harness->stage().setSize(1024, 600);
+    EXPECT_FALSE(findLog("notification sent: AppInitCommand AppInitCommand_resize").empty());
+    harness->stage().setSize(800, 480);
+    platform::events::KeyboardEvent back(platform::events::KeyboardEvent::KEY_DOWN, true, true, 0,
+                                         platform::events::Keyboard::BACK);
+    harness->stage().dispatchEvent(back);
+    EXPECT_TRUE(back.isDefaultPrevented());
+    EXPECT_EQ(sdk->callCount("exitSDK"), 1u);
+
     // A command not built yet tells the log that its notification came.
     facade.sendNotification("PlayerOperateCommand", {}, "PlayerOperateCommand_show");
     EXPECT_FALSE(findLog("notification sent: PlayerOperateCommand PlayerOperateCommand_show "
@@ -220,6 +233,23 @@ TEST_F(StartupSequenceTest, AServerListThatGivesNoHostStopsWithTheWarning) {
         EXPECT_EQ(exitCodes, std::vector<int>{0}) << c.name;
         TearDown();
     }
+}
+
+TEST_F(StartupSequenceTest, AMissingLayoutDatabaseSaysSoInPlainText) {
+    // Resources from a server that has none of them.
+    const auto res = AppConfig::ResPath;
+    const auto host = AppConfig::onlineResourceHost;
+    AppConfig::ResPath = AppConfig::ResOnline;
+    AppConfig::onlineResourceHost = AppConfig::devGameHost;
+    start();
+    const bool stopped = runUntil([&] { return main->phase() == Phase::Stopped; });
+    AppConfig::ResPath = res;
+    AppConfig::onlineResourceHost = host;
+    ASSERT_TRUE(stopped);
+    auto line = std::dynamic_pointer_cast<platform::display::TextField>(main->getChildByName("fatalMessage"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text(), ZumbraClientMobile::kLayoutsMissing);
+    EXPECT_EQ(sdk->callCount("getchanelstr"), 0u);
 }
 
 TEST_F(StartupSequenceTest, ASilentChannelSdkGetsAPromptAndARetry) {

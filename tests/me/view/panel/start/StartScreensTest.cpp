@@ -2,6 +2,8 @@
 // the new-version alert's buttons and the resource wait cover.
 #include <gtest/gtest.h>
 
+#include "ZumbraClientMobile.h"
+#include "me/natxManager/NATXManager.h"
 #include "me/view/panel/start/UICompanyLogoAlert.h"
 #include "me/view/panel/start/UIGameCheckUpdateAlert.h"
 #include "me/view/panel/start/UIPanelUpdateVersionAlert.h"
@@ -148,6 +150,28 @@ TEST_F(StartScreensTest, NewVersionAlertAlwaysOffersAWayOut) {
     alert->pressUpdate();
     EXPECT_TRUE(alert->isShown());
     alert->pressClose();
+}
+
+TEST_F(StartScreensTest, ClientTooOldShowsOneAlertWhoseCloseEndsTheApp) {
+    int exits = 0;
+    auto& natx = me::natxManager::NATXManager::getInstance();
+    natx.onExit = [&] { ++exits; };
+    ZumbraClientMobile::findNewGameVersion(Json::parse(R"({"updateType":1,"updateInfo":"第一次"})"));
+    ZumbraClientMobile::findNewGameVersion(Json::parse(R"({"updateType":2,"updateInfo":"第二次"})"));
+    auto alert = UIPanelUpdateVersionAlert::getInstance();
+    ASSERT_TRUE(ZumbraClientMobile::newVersionShown());
+    EXPECT_EQ(alert->content->text(), "第一次");
+    EXPECT_TRUE(alert->updateShown());
+    EXPECT_EQ(exits, 0);
+    alert->pressClose();
+    EXPECT_EQ(exits, 1);
+    // Shown from the zone list without a continuation, closing only hides it.
+    UIPanelUpdateVersionAlert::show(Json::parse(R"({"updateType":0})"));
+    alert->pressClose();
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(alert->isShown());
+    natx.onExit = nullptr;
+    natx.callInit();
 }
 
 TEST_F(StartScreensTest, WaitCoverIsTransparentUnlessAskedAndOneHideIsEnough) {
