@@ -237,13 +237,13 @@ TEST(BuildSettings, TheDevSetPointsEveryHostAtTheLoopbackServer) {
     EXPECT_EQ(AppConfig::SvrFlag, AppConfig::SvrLocal);
     for (const auto& h : AppConfig::webHosts())
         EXPECT_EQ(h.rfind("127.0.0.1:", 0), 0u) << h;
+    // The development key; a release build takes its key from the environment at configure time.
+    EXPECT_EQ(AppConfig::sdkStartupKey().size(), 25u);
 #else
     EXPECT_EQ(AppConfig::SvrFlag, AppConfig::SvrOnline);
     for (const auto& h : AppConfig::webHosts())
         EXPECT_EQ(h.find("127.0.0.1"), std::string::npos) << h;
 #endif
-    const std::string key = AppConfig::sdkStartupKey();
-    EXPECT_EQ(key.size(), 25u);
 }
 
 }  // namespace
