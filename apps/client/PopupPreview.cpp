@@ -12,9 +12,12 @@
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/alert/useAlert/UIWaitSvcPopup.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/panel/start/UIGameCheckUpdateAlert.h"
+#include "me/view/panel/start/UIPanelUpdateVersionAlert.h"
 #include "osvan/core/components/View.h"
 #include "osvan/core/utils/Context.h"
 #include "platform/amf/AmfFile.h"
+#include "platform/data/Json.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Application.h"
@@ -60,6 +63,14 @@ bool PopupPreview::show(platform::runtime::Application& app, const std::string& 
     } else if (kind == "wait") {
         UIWaitSvcPopup::setVisible(true);
         UIWaitSvcPopup::show();
+    } else if (kind == "version") {
+        me::view::panel::start::UIPanelUpdateVersionAlert::show(platform::data::Json::parse(
+            R"({"updateType":1,"updateInfo":"新版本1.7.21已发布：新增神兽进化玩法，修复了若干问题。","updateUrl":""})"));
+    } else if (kind == "update") {
+        using me::view::panel::start::UIGameCheckUpdateAlert;
+        App::asset().loadPackage(readFile(CLIENT_COMMON_PACKAGE), "common");
+        UIGameCheckUpdateAlert::show("开始更新:45%");
+        UIGameCheckUpdateAlert::getInstance()->setProgress("45%");
     } else {
         std::fprintf(stderr, "popup preview: unknown popup %s\n", kind.c_str());
         return false;

@@ -1,20 +1,25 @@
-// The client's entry point. Until the game's start-up lands it shows a small demonstration scene
-// of the display runtime: in a window where a display exists, else headless.
+// The client's entry point: the game's start-up, in a window where a display exists, else headless.
 //
-//   client                                   run (window or headless)
-//   client --screenshot FILE.png [--frames N] run headless, save the screen after N frames, exit
-//   client ... --popup warn|query|toast|tip|wait  show one of the shared popups over the scene
-#include <cmath>
+//   client                                    the game
+//   client --screenshot FILE.png              headless: run the start-up to the update check, save the
+//                                             screen, then on to the login screen's request; exit
+//   client --startup-time                     headless: print the time from process start to the login
+//                                             screen's request, less the logo's 2000 ms
+//   client --demo [--screenshot FILE.png [--frames N]] [--popup warn|query|toast|tip|wait|version|update]
+//                                             the display runtime's demonstration scene (development)
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
+#include "ClientStartup.h"
 #include "DemoScene.h"
 #include "PopupPreview.h"
-#include "fw/utils/morv/AudioPlayer.h"
-#include "platform/events/MouseEvent.h"
+#include "ZumbraClientMobile.h"
+#include "me/view/panel/start/UIGameCheckUpdateAlert.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/ManualClock.h"
@@ -23,37 +28,23 @@ using namespace platform;
 
 namespace {
 
+const auto kProcessStart = std::chrono::steady_clock::now();
+
 constexpr int kWidth = 800, kHeight = 480;
 // Frames after which the demo scene has settled (its clip and tweens have started).
 constexpr int kSettleFrames = 30;
+// A headless start-up that has not reached its point by then has failed.
+constexpr auto kHeadlessLimit = std::chrono::seconds(60);
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: client [--screenshot FILE.png [--frames N]] [--popup warn|query|toast|tip|wait]\n");
+                 "usage: client [--screenshot FILE.png | --startup-time]\n"
+                 "       client --demo [--screenshot FILE.png [--frames N]] [--popup "
+                 "warn|query|toast|tip|wait|version|update]\n");
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::string shot;
-    std::string popup;
-    int frames = -1;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) {
-            shot = argv[++i];
-        } else if (!std::strcmp(argv[i], "--popup") && i + 1 < argc) {
-            popup = argv[++i];
-        } else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
-            char* end = nullptr;
-            long n = std::strtol(argv[++i], &end, 10);
-            if (!end || *end || n < 0 || n > 100000) return usage();
-            frames = int(n);
-        } else {
-            return usage();
-        }
-    }
-
+int runDemo(const std::string& shot, const std::string& popup, int frames) {
     if (!shot.empty()) {
         // Headless and on a manual clock, so the picture is the same on every run.
         auto clock = std::make_shared<runtime::ManualClock>();
@@ -69,26 +60,108 @@ int main(int argc, char** argv) {
         std::printf("wrote %s\n", shot.c_str());
         return 0;
     }
+    runtime::Application app(kWidth, kHeight);
+    auto backend = render::SdlBackend::createDefault(kWidth, kHeight, "Divine-beast islands");
+    if (!backend) return 1;
+    app.setBackend(std::move(backend));
+    client::DemoScene::build(app);
+    if (!popup.empty() && !client::PopupPreview::show(app, popup)) return 1;
+    return app.run();
+}
+
+// Runs frames in real time until done() holds; false when the start-up stopped or took too long.
+template <class F>
+bool runUntil(runtime::Application& app, client::ClientStartup& startup, F done) {
+    const auto deadline = std::chrono::steady_clock::now() + kHeadlessLimit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (startup.main() && startup.main()->phase() == ZumbraClientMobile::Phase::Stopped) return false;
+        app.tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+int runHeadless(const std::string& shot, bool timing) {
+    runtime::Application app(kWidth, kHeight);
+    auto backend = render::SdlBackend::createHeadless(kWidth, kHeight);
+    if (!backend) return 1;
+    auto* screen = backend.get();
+    app.setBackend(std::move(backend));
+    client::ClientStartup::Options options;
+    if (timing) options.channelDelayMs = options.updateDelayMs = 0;
+    client::ClientStartup startup(app, options);
+    using me::view::panel::start::UIGameCheckUpdateAlert;
+    if (!shot.empty()) {
+        int shownFrames = 0;
+        const bool ok = runUntil(app, startup, [&] {
+            // The screen is built from its layout: ask for it only once the start-up has shown it.
+            const auto& main = startup.main();
+            if (main && main->phase() >= ZumbraClientMobile::Phase::UpdateCheck &&
+                UIGameCheckUpdateAlert::getInstance()->isShown())
+                ++shownFrames;
+            return shownFrames > 10;
+        });
+        if (!screen->savePng(shot)) return 1;
+        std::printf("wrote %s\n", shot.c_str());
+        if (!ok) {
+            std::fprintf(stderr, "start-up did not reach the update check\n");
+            return 1;
+        }
+    }
+    if (!runUntil(app, startup, [&] { return startup.reachedLogin(); })) {
+        std::fprintf(stderr, "start-up did not reach the login screen's request\n");
+        return 1;
+    }
+    if (timing) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now() - kProcessStart)
+                            .count();
+        std::printf("start-up to the login request: %lld ms, less the logo's 2000 ms: %lld ms\n",
+                    static_cast<long long>(ms), static_cast<long long>(ms - 2000));
+    } else {
+        std::puts("start-up reached the login screen's request");
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string shot;
+    std::string popup;
+    bool demo = false, timing = false;
+    int frames = -1;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) {
+            shot = argv[++i];
+        } else if (!std::strcmp(argv[i], "--demo")) {
+            demo = true;
+        } else if (!std::strcmp(argv[i], "--startup-time")) {
+            timing = true;
+        } else if (!std::strcmp(argv[i], "--popup") && i + 1 < argc) {
+            popup = argv[++i];
+        } else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
+            char* end = nullptr;
+            long n = std::strtol(argv[++i], &end, 10);
+            if (!end || *end || n < 0 || n > 100000) return usage();
+            frames = int(n);
+        } else {
+            return usage();
+        }
+    }
+    if (demo) return runDemo(shot, popup, frames);
+    if (!popup.empty() || frames >= 0) return usage();
+    if (!shot.empty() || timing) return runHeadless(shot, timing);
 
     runtime::Application app(kWidth, kHeight);
     auto backend = render::SdlBackend::createDefault(kWidth, kHeight, "Divine-beast islands");
     if (!backend) return 1;
-    const bool headless = backend->headless();
-    if (headless) {
+    if (backend->headless()) {
         std::puts("no display: running headless (Ctrl+C to stop)");
         std::fflush(stdout);
     }
     app.setBackend(std::move(backend));
-    client::DemoScene::build(app);
-    if (!popup.empty() && !client::PopupPreview::show(app, popup)) return 1;
-    // The island music, and a blip on every tap, from the client's own sounds. Only with a window:
-    // opening the mixer hands the stop signals to SDL, which a headless run does not read.
-    if (!headless) {
-        auto& audio = fw::utils::morv::AudioPlayer::getInstance();
-        audio.PlayBGM(std::string(CLIENT_SOUND_DIR) + fw::utils::morv::AudioPlayer::bgm_1, true);
-        app.stage().addEventListener(events::MouseEvent::CLICK, [&audio](events::Event&) {
-            audio.PlayBGS(std::string(CLIENT_SOUND_DIR) + fw::utils::morv::AudioPlayer::bgs_selectbuild);
-        });
-    }
+    client::ClientStartup startup(app, {});
     return app.run();
 }

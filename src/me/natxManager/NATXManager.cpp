@@ -1,12 +1,133 @@
 #include "me/natxManager/NATXManager.h"
 
+#include <algorithm>
+
+#include "App.h"
+#include "AppConfig.h"
+#include "me/ApplicationFacade.h"
+#include "me/natx/NATX_Any.h"
+#include "me/natxManager/NATXBaiscEventType.h"
+#include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
+#include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "platform/data/Value.h"
 #include "platform/native/SecretMask.h"
 
 namespace me::natxManager {
 
+using me::natx::NATX_Any;
+using namespace me::view::panel::alert::useAlert;
+using T = NATXBaiscEventType;
+
+namespace {
+
+constexpr const char* kPayDoing = "支付进行中，是否取消本次支付？如果影响您再次支付，请退出游戏重启。";
+constexpr const char* kExitQuery = "是否退出游戏？";
+// Separate keys for the one-shot waits, so that each can be replaced or dropped alone.
+const char kInitWait = 0, kUpdateWait = 0, kExitWait = 0, kUpdateFailWait = 0;
+
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> out(1);
+    for (char c : s) {
+        if (c == sep)
+            out.emplace_back();
+        else
+            out.back() += c;
+    }
+    return out;
+}
+
+void send(const std::string& name, const std::string& type, platform::data::Value body = {}) {
+    ApplicationFacade::getInstance().sendNotification(name, std::move(body), type);
+}
+
+}  // namespace
+
 NATXManager& NATXManager::getInstance() {
     static NATXManager m;
     return m;
+}
+
+void NATXManager::registNATXBaiscEventListener() {
+    auto& bridge = NATX_Any::getInstance();
+    bridge.addEventListener(T::OnLoginSucceed, this, [this](const NATXBasicEvent& e) { onLoginSucceed(e); });
+    bridge.addEventListener(T::OnLogout, this, [this](const NATXBasicEvent& e) { onLogout(e); });
+    bridge.addEventListener(T::OnSDKPayDoing, this, [this](const NATXBasicEvent& e) { onPayDoing(e); });
+    bridge.addEventListener(T::OnPaySucceed, this, [this](const NATXBasicEvent& e) { onPaySucceed(e); });
+    bridge.addEventListener(T::OnPayFailed, this, [this](const NATXBasicEvent& e) { onPayFailed(e); });
+    bridge.addEventListener(T::OnAntiAddictCallback, this,
+                            [this](const NATXBasicEvent& e) { onAntiAddict(e); });
+    bridge.addEventListener(T::OnUpdateFailed, &kUpdateFailWait, [this](const NATXBasicEvent& e) {
+        if (onUpdateFailed) onUpdateFailed(e.data);
+    });
+    listening_ = true;
+}
+
+void NATXManager::destroyNATXBaiscEventListener() {
+    auto& bridge = NATX_Any::getInstance();
+    for (const char* type :
+         {T::OnLoginSucceed, T::OnLogout, T::OnSDKPayDoing, T::OnPaySucceed, T::OnPayFailed})
+        bridge.removeEventListener(type, this);
+    listening_ = false;
+}
+
+void NATXManager::callInit(std::function<void()> callback) {
+    registNATXBaiscEventListener();
+    auto& bridge = NATX_Any::getInstance();
+    bridge.registListeners();
+    bridge.addEventListener(T::OnInitSdkSucceed, &kInitWait, [callback](const NATXBasicEvent&) {
+        NATX_Any::getInstance().removeEventListener(T::OnInitSdkSucceed, &kInitWait);
+        if (callback) callback();
+    });
+    bridge.callInit();
+}
+
+void NATXManager::callLogin(const std::string& pfName) {
+    NATX_Any::getInstance().callLogin(pfName);
+}
+
+void NATXManager::callLogOff() {
+    NATX_Any::getInstance().callLogOff();
+}
+
+void NATXManager::submitExtendData(const std::string& dataType) {
+    NATX_Any::getInstance().submitExtendData(dataType);
+}
+
+void NATXManager::CorlexChargeIngameCurrency(std::int64_t RMBNum, PayCallback onSucceedCallback,
+                                             const std::string&) {
+    payWaits_.push_back(std::move(onSucceedCallback));
+    NATX_Any::getInstance().CorlexChargeIngameCurrency(RMBNum);
+}
+
+void NATXManager::CheckGameUpdate(std::function<void()> notFoundUpdate_F) {
+    auto& bridge = NATX_Any::getInstance();
+    bridge.addEventListener(
+        T::AnySDK_UmengHasNoUpdate, &kUpdateWait, [notFoundUpdate_F](const NATXBasicEvent&) {
+            NATX_Any::getInstance().removeEventListener(T::AnySDK_UmengHasNoUpdate, &kUpdateWait);
+            if (notFoundUpdate_F) notFoundUpdate_F();
+        });
+    bridge.SDK_UmengUpdate();
+}
+
+void NATXManager::Exit() {
+    auto& bridge = NATX_Any::getInstance();
+    bridge.addEventListener(T::OnExitGameFail, &kExitWait, [this](const NATXBasicEvent&) {
+        NATX_Any::getInstance().removeEventListener(T::OnExitGameFail, &kExitWait);
+        if (exitQueryPending_) return;
+        exitQueryPending_ = true;
+        UIQuerryMsgPopup::show(kExitQuery, [this](const std::string& button) {
+            exitQueryPending_ = false;
+            if (button == UIQuerryMsgPopup::okBtn) forceExitGame();
+        });
+    });
+    bridge.onExitClick();
+}
+
+void NATXManager::forceExitGame() {
+    destroyNATXBaiscEventListener();
+    NATX_Any::getInstance().forceExit();
+    ++exitCount_;
+    if (onExit) onExit();
 }
 
 void NATXManager::Log2Android(const std::string& line) {
@@ -18,15 +139,82 @@ void NATXManager::Log2Android(const std::string& line) {
         at += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
         ++chars;
     }
-    if (at >= text.size())
-        nativeLog_.push_back(text);
-    else
-        nativeLog_.push_back(text.substr(0, at) + "...");
+    const std::string out = at >= text.size() ? text : text.substr(0, at) + "...";
+    nativeLog_.push_back(out);
+    NATX_Any::getInstance().SendToAndroidLog(out);
 }
 
-void NATXManager::forceExitGame() {
-    ++exitCount_;
-    if (onExit) onExit();
+bool NATXManager::isAllowedWebpage(const std::string& url) {
+    constexpr std::string_view scheme = "https://";
+    if (url.size() > 2048 || url.compare(0, scheme.size(), scheme) != 0) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f || c == '\\') return false;
+    const std::string rest = url.substr(scheme.size());
+    const std::string host = rest.substr(0, rest.find_first_of("/?#"));
+    if (host.find('@') != std::string::npos) return false;
+    const auto hosts = AppConfig::webHosts();
+    return std::find(hosts.begin(), hosts.end(), host) != hosts.end();
+}
+
+bool NATXManager::openWebpage(const std::string& url) {
+    if (!isAllowedWebpage(url)) {
+        App::log().error(this, "refused to open a web page that is not https on a host of the build:", url);
+        return false;
+    }
+    NATX_Any::getInstance().openWebpage(url);
+    return true;
+}
+
+void NATXManager::onLoginSucceed(const NATXBasicEvent& e) {
+    send("GameLoginCommand", "GameLoginCommand_pfLoginSucceed_callBack",
+         platform::data::Value::array({platform::data::Value(e.type), platform::data::Value(e.data)}));
+}
+
+void NATXManager::onLogout(const NATXBasicEvent&) {
+    send("AppInitCommand", "AppInitCommand_ClearMap_AfterExitAccount");
+    send("AppInitCommand", "AppInitCommand_NATXLogOutSuccess_callBack");
+}
+
+void NATXManager::onPayDoing(const NATXBasicEvent&) {
+    UIQuerryMsgPopup::show(kPayDoing, [this](const std::string& button) {
+        if (button != UIQuerryMsgPopup::okBtn) return;
+        App::log().debug(this, "ResetPay");
+        NATX_Any::getInstance().ResetPay();
+        dropOldestPayment("cancelled");
+    });
+}
+
+void NATXManager::onPaySucceed(const NATXBasicEvent& e) {
+    if (payWaits_.empty()) return;
+    auto cb = std::move(payWaits_.front());
+    payWaits_.pop_front();
+    if (cb) cb(e.type, e.data);
+}
+
+void NATXManager::onPayFailed(const NATXBasicEvent&) {
+    dropOldestPayment("failed");
+}
+
+void NATXManager::dropOldestPayment(const char* why) {
+    if (payWaits_.empty()) return;
+    payWaits_.pop_front();
+    App::log().info(this, std::string("payment wait dropped: ") + why);
+}
+
+void NATXManager::onAntiAddict(const NATXBasicEvent& e) {
+    const auto fields = split(e.data, ',');
+    const std::string kind = fields.size() > 1 ? fields[1] : "";
+    const std::string message = fields.size() > 3 ? fields[3] : "";
+    if (kind == "tip") {
+        if (!message.empty()) UIWarnMsgPopup::show(message);
+    } else if (kind == "noplay") {
+        Log2Android("pet 收到 noplay 通知" + message);
+        UIWarnMsgPopup::show(message.empty() ? "您已进入防沉迷限制时间，请注意休息。" : message,
+                             [this](const std::string&) {
+                                 NATX_Any::getInstance().callAccountSwitch();
+                                 forceExitGame();
+                             });
+    }
 }
 
 }  // namespace me::natxManager

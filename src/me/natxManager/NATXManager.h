@@ -1,21 +1,49 @@
 #pragma once
-// The game-side facade of the channel SDK, one instance. Until the native channel is in, it keeps
-// the native log lines and records a forced exit.
+// The game-side facade of the channel SDK, one instance: start, login and logout, role data,
+// payment, the update check, the back key's exit request, web pages and the native log. It forwards
+// each call to the bridge and turns the bridge's events into notifications or popups.
+//
+// Payments: each order has its own wait; a success answers the oldest order, a failure or a
+// cancel drops it, so a later success never runs the callback of an order that already ended.
+// Web pages open only over https on the hosts of the build's settings.
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "me/natxManager/NATXBasicEvent.h"
 
 namespace me::natxManager {
 
 class NATXManager {
   public:
+    using PayCallback = std::function<void(const std::string& type, const std::string& orderData)>;
+
     static NATXManager& getInstance();
+
+    void callInit(std::function<void()> oninitSDkSucceedCallBack = {});
+    void callLogin(const std::string& pfName = "callLogin");
+    void callLogOff();
+    void submitExtendData(const std::string& dataType);
+    void CorlexChargeIngameCurrency(std::int64_t RMBNum, PayCallback onSucceedCallback,
+                                    const std::string& appStoreItemId = "");
+    void CheckGameUpdate(std::function<void()> notFoundUpdate_F);
+    // Called when the update download fails ("updataerr"); the start-up offers retry or continue.
+    std::function<void(const std::string& level)> onUpdateFailed;
+    void Exit();
+    void forceExitGame();
 
     // One line to the native log; a text over 2000 characters keeps its first 2000 plus "...".
     void Log2Android(const std::string& text);
-    // Closes the app at once: the system's only restart.
-    void forceExitGame();
+    // Refused (and logged) unless an https address on a host of the build.
+    bool openWebpage(const std::string& url);
+    static bool isAllowedWebpage(const std::string& url);
+    void showToast(const std::string&) {}
+
+    std::size_t pendingPayments() const { return payWaits_.size(); }
+    bool listening() const { return listening_; }
 
     const std::vector<std::string>& nativeLog() const { return nativeLog_; }
     void clearNativeLog() { nativeLog_.clear(); }
@@ -24,7 +52,21 @@ class NATXManager {
     std::function<void()> onExit;
 
   private:
+    NATXManager() = default;
+    void registNATXBaiscEventListener();
+    void destroyNATXBaiscEventListener();
+    void onLoginSucceed(const NATXBasicEvent& e);
+    void onLogout(const NATXBasicEvent& e);
+    void onPayDoing(const NATXBasicEvent& e);
+    void onPaySucceed(const NATXBasicEvent& e);
+    void onPayFailed(const NATXBasicEvent& e);
+    void onAntiAddict(const NATXBasicEvent& e);
+    void dropOldestPayment(const char* why);
+
     std::vector<std::string> nativeLog_;
+    std::deque<PayCallback> payWaits_;
+    bool listening_ = false;
+    bool exitQueryPending_ = false;
     int exitCount_ = 0;
 };
 

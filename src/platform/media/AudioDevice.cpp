@@ -15,6 +15,9 @@ AudioDevice::~AudioDevice() {
 }
 
 bool AudioDevice::tryOpen() {
+    // Opening audio starts SDL's event layer, which takes over SIGINT/SIGTERM and turns them into
+    // quit events. Without a window nobody reads those, so a headless run could not be stopped.
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_ = SDL_GetError();
         return false;

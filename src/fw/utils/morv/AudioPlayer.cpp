@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 
 #include "App.h"
+#include "platform/fs/ApplicationDirectory.h"
+#include "platform/fs/FileError.h"
+#include "platform/fs/PathGuard.h"
 #include "platform/media/EffectPlayer.h"
 #include "platform/media/MusicPlayer.h"
+#include "platform/net/LocalAddress.h"
 #include "platform/runtime/Application.h"
 
 namespace fw::utils::morv {
@@ -17,6 +22,24 @@ double mediaNow() {
     if (auto* app = platform::runtime::Application::current()) return static_cast<double>(app->now());
     using namespace std::chrono;
     return static_cast<double>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// Sound addresses are the game's own (URI's sound folder, "/Vessimo/ResRemote/sound/…"): app
+// addresses inside the application directory. A file of the desktop named by its full path (tools,
+// tests) is taken as it is when it exists there.
+std::string soundFile(const std::string& address) {
+    std::error_code ec;
+    if (!address.empty() && address.front() == '/' && std::filesystem::is_regular_file(address, ec))
+        return address;
+    const auto local = platform::net::LocalAddress::parse(address);
+    if (local.kind != platform::net::LocalAddress::Kind::Local || local.scheme != "app") return address;
+    try {
+        return platform::fs::PathGuard::resolveInside(platform::fs::ApplicationDirectory::defaultRoot(),
+                                                      local.relativePath)
+            .string();
+    } catch (const platform::fs::FileError&) {
+        return address;
+    }
 }
 }  // namespace
 
@@ -45,7 +68,7 @@ void AudioPlayer::tick() {
 void AudioPlayer::PlayBGM(const std::string& address, bool loop) {
     music_->stop();
     music_->setVolume(volume_);
-    if (!music_->play(address, loop ? kLoopTimes : 1))
+    if (!music_->play(soundFile(address), loop ? kLoopTimes : 1))
         std::cerr << "AudioPlayer: cannot play " << address << ": " << music_->lastError() << '\n';
 }
 
@@ -56,10 +79,11 @@ void AudioPlayer::stopBGM() {
 void AudioPlayer::PlayBGS(const std::string& address) {
     if (SilenceES) return;
     loadFailed_ = false;
-    if (effects_->play(address) != 0) return;
+    const std::string file = soundFile(address);
+    if (effects_->play(file) != 0) return;
     if (loadFailed_) {
         App::log().error("AudioPlayer", "The sound could not be loaded: " + loadError_);
-        effects_->forgetFailed(address);
+        effects_->forgetFailed(file);
     } else {
         App::log().error("AudioPlayer", "The efsound could not be loaded: " + address);
     }

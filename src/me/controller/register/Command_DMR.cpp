@@ -1,0 +1,27 @@
+#include "me/controller/register/Command_DMR.h"
+
+#include "me/ApplicationFacade.h"
+#include "me/controller/register/RegistrationTable.h"
+
+namespace me::controller::register_ {
+
+void Command_DMR::register_(ApplicationFacade& facade) {
+    // Notification name, command class, subsystem; a factory joins a row when its command is built.
+    static const RegistrationTable::CommandRow commands[] = {
+        {"PetBookCommand", "CmdPetBook", 14},
+        {"PetListCommand", "CmdPetList", 14},
+        {"GoalsListCommand", "CmdGoalsList", 15},
+        {"LeftUserfaceCommand", "CmdLeftUserFace", 8},
+        {"MarketCommand", "CmdMarket", 11},
+        {"MarketSelectCommand", "CmdMarketSelect", 11},
+        {"LvlupCommand", "LvlupCommand", 8},
+        {"FightSelectDragonCommand", "CmdFightConfigTeam", 13},
+        {"ArenasDetailCommand", "CmdArenasDetail", 13},
+        {"ArenasSceneCommand", "CmdArenasScene", 13},
+        {"FightSceneCommand", "CmdFightScene", 12},
+        {"FightTypeCommand", "CmdFightType", 13},
+    };
+    RegistrationTable::registerCommands(facade, commands);
+}
+
+}  // namespace me::controller::register_

@@ -1,0 +1,15 @@
+#pragma once
+// Registration table: 12 commands, in registration order.
+
+namespace me {
+class ApplicationFacade;
+}
+
+namespace me::controller::register_ {
+
+class Command_DMR {
+  public:
+    static void register_(ApplicationFacade& facade);
+};
+
+}  // namespace me::controller::register_

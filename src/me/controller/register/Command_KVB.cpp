@@ -1,0 +1,41 @@
+#include "me/controller/register/Command_KVB.h"
+
+#include "me/ApplicationFacade.h"
+#include "me/controller/register/RegistrationTable.h"
+#include "me/model/proxy/GoalsProxy.h"
+#include "me/model/proxy/MessageProxy.h"
+#include "me/model/proxy/ServiceProxy.h"
+
+namespace me::controller::register_ {
+
+void Command_KVB::register_(ApplicationFacade& facade) {
+    static const RegistrationTable::ProxyRow proxies[] = {
+        {"ServiceProxy", [] { return RegistrationTable::unowned(model::proxy::ServiceProxy::instance()); }},
+        {"ActivityProxy", nullptr},
+        {"AttackProxy", nullptr},
+        {"FightProxy", nullptr},
+        {"GoalsProxy", [] { return RegistrationTable::unowned(model::proxy::GoalsProxy::getInstance()); }},
+        {"ZumbraProxy", nullptr},
+        {"MessageProxy",
+         [] { return RegistrationTable::unowned(model::proxy::MessageProxy::getInstance()); }},
+        {"PackageProxy", nullptr},
+        {"PayProxy", nullptr},
+        {"SendMessageProxy", nullptr},
+        {"ShopProxy", nullptr},
+        {"SocialItemProxy", nullptr},
+        {"StoreProxy", nullptr},
+        {"StoryShareProxy", nullptr},
+        {"TaskProxy", nullptr},
+    };
+    RegistrationTable::registerProxies(facade, proxies);
+    // Notification name, command class, subsystem; a factory joins a row when its command is built.
+    static const RegistrationTable::CommandRow commands[] = {
+        {"ZamutongCommand", "CmdZamutong", 23},
+        {"UserFaceCommand", "CmdUserFace", 8},
+        {"CmdRightFace", "CmdRightFace", 8},
+        {"AmbrelNoviceCommand", "CmdAmbrelNovice", 15},
+    };
+    RegistrationTable::registerCommands(facade, commands);
+}
+
+}  // namespace me::controller::register_

@@ -1,0 +1,47 @@
+#include "me/controller/register/Command_PLUV.h"
+
+#include "me/ApplicationFacade.h"
+#include "me/controller/register/RegistrationTable.h"
+#include "me/model/proxy/TooltipProxy.h"
+#include "me/model/proxy/UserProxy.h"
+
+namespace me::controller::register_ {
+
+void Command_PLUV::register_(ApplicationFacade& facade) {
+    static const RegistrationTable::ProxyRow proxies[] = {
+        {"UserProxy", [] { return RegistrationTable::unowned(model::proxy::UserProxy::getInstance()); }},
+        {"TooltipProxy",
+         [] { return RegistrationTable::unowned(model::proxy::TooltipProxy::getInstance()); }},
+        {"BuildProxy", nullptr},
+        {"SysMessageProxy", nullptr},
+    };
+    RegistrationTable::registerProxies(facade, proxies);
+    // Notification name, command class, subsystem; a factory joins a row when its command is built.
+    static const RegistrationTable::CommandRow commands[] = {
+        {"AppInitCommand", "AppInitCommand", 1},
+        {"UserHeadInfoCommand", "UserHeadInfoCommand", 8},
+        {"CmdChangeUserName", "CmdChangeUserName", 25},
+        {"CmdChangeHeadIcon", "CmdChangeHeadIcon", 25},
+        {"PlayerOperateCommand", "CmdPlayerOperateFace", 8},
+        {"UserFaceTopRightCommand", "CmdTopRightFace", 8},
+        {"LeftDownUserFaceCommand", "CmdLeftDownFace", 8},
+        {"BuildOpeMenuCommand", "CmdBuildOpeFace", 8},
+        {"SceneCommand", "SceneCommand", 6},
+        {"BuildLvupCommand", "CmdBuildLvup", 11},
+        {"FarmPlantCommand", "FarmPlantCommand", 11},
+        {"ShopPanelCommand", "CmdShop", 21},
+        {"EggCompleteCommand", "EggCompleteCommand", 9},
+        {"DragonFeedCommand", "CmdPetFeedMap", 10},
+        {"DragonBreedCommand", "DragonBreedCommand", 9},
+        {"ConstCmdPetEvolve", "CmdPetEvolveMap", 10},
+        {"ConstCmdPack", "CmdPackMap", 11},
+        {"ConstCmdExpand", "CmdExpandMap", 11},
+        {"ExpansionResultsCommand", "CmdExpansionResults", 11},
+        {"LoginBonusCmd", "CmdLoginBonus", 25},
+        {"PayCommand", "PayCommand", 21},
+        {"CmdShowanyGetItem", "CmdShowAnygetItem", 8},
+    };
+    RegistrationTable::registerCommands(facade, commands);
+}
+
+}  // namespace me::controller::register_
