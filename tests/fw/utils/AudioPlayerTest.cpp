@@ -140,3 +140,20 @@ TEST_F(AudioPlayerTest, ShippedSoundsPlay) {
 }
 
 }  // namespace
+
+TEST_F(AudioPlayerTest, TheGameSoundAddressesAreFilesOfTheApplicationDirectory) {
+    const char* before = std::getenv("GAME_APP_DIR");
+    const std::string saved = before ? before : "";
+    setenv("GAME_APP_DIR", dir.c_str(), 1);
+    std::filesystem::create_directories(dir + "/Vessimo/ResRemote/sound/bg");
+    test_media::writeWav(dir + "/Vessimo/ResRemote/sound/bg/bg1.wav", 0.5);
+    a.PlayBGM("/Vessimo/ResRemote/sound/bg/bg1.wav", true);
+    EXPECT_TRUE(a.music().isPlaying());
+    // An address that climbs out of the folder plays nothing.
+    a.PlayBGM("/Vessimo/../../bg1.wav", true);
+    EXPECT_FALSE(a.music().isPlaying());
+    if (before)
+        setenv("GAME_APP_DIR", saved.c_str(), 1);
+    else
+        unsetenv("GAME_APP_DIR");
+}
