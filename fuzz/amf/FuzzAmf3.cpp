@@ -1,14 +1,20 @@
 // AMF3 decoder on arbitrary bytes; whatever decodes must encode, and that encoding must survive a
-// decode and encode unchanged (bytes compare exactly, NaN included).
+// decode and encode unchanged (bytes compare exactly, NaN included). What decodes is also written
+// out and copied as the client does, which shared references must not make unbounded.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
+#include "DecodedValueWalks.h"
+#include "FuzzMaxLength.h"
 #include "platform/amf/Amf3Reader.h"
 #include "platform/amf/Amf3Writer.h"
 #include "platform/amf/AmfError.h"
 
 using platform::amf::AmfError;
+
+// Value budgets and long shared chains need more than the default 4 KB.
+FUZZ_MAX_LENGTH(64 * 1024)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     platform::data::Value v;
@@ -17,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const AmfError&) {
         return 0;
     }
+    fuzz_support::walkDecoded(v);
     std::vector<std::uint8_t> again;
     try {
         again = platform::amf::Amf3Writer::encode(v);

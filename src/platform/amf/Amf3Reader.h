@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,8 @@ class Amf3Reader {
   private:
     struct Traits {
         std::string className;
+        // One copy for every object of these traits: a reference must not copy a long name again.
+        std::shared_ptr<const std::string> sharedName;
         bool externalizable = false;
         bool dynamic = false;
         bool uniqueSealed = true;  // sealed names can be appended without a lookup

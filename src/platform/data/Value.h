@@ -24,6 +24,13 @@ class ValueTypeError : public std::logic_error {
     using std::logic_error::logic_error;
 };
 
+// Thrown when a walk of a Value (text, comparison) would go past its budget: shared references
+// let a small reply name an exponentially large tree.
+class ValueLimitError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 using ValueArray = std::vector<Value>;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -70,6 +77,10 @@ class Value {
     // Milliseconds since the Unix epoch, UTC.
     static Value date(double epochMs);
 
+    // Budget of one walk: text written plus elements visited. Also its nesting.
+    static constexpr std::size_t kMaxWalk = 16u * 1024 * 1024;
+    static constexpr int kMaxWalkDepth = 512;
+
     Type type() const { return type_; }
     const char* typeName() const;
     bool isUndefined() const { return type_ == Type::Undefined; }
@@ -104,6 +115,7 @@ class Value {
     bool toBoolean() const;      // "" / 0 / NaN / nil are false; objects are true
     double toNumber() const;     // text parsed as a number ("" is 0, junk is NaN), nil: NaN / null: 0
     std::int64_t toInt() const;  // toNumber cut towards zero; NaN and infinities give 0
+    // Throws ValueLimitError past kMaxWalk or kMaxWalkDepth (an array holding itself, say).
     std::string toString() const;
 
     // Array and object access. A missing key or index reads as undefined.
@@ -124,13 +136,18 @@ class Value {
 
     // True when both name the same shared array/object/bytes (or are equal scalars).
     bool sameRef(const Value& other) const;
-    // Deep structural equality; int 1 equals number 1.0. NaN equals NaN here.
+    // Deep structural equality; int 1 equals number 1.0. NaN equals NaN here. Shared parts are
+    // compared once.
     bool equals(const Value& other) const;
     friend bool operator==(const Value& a, const Value& b) { return a.equals(b); }
 
-    Value clone() const;  // deep copy
+    // Deep copy. A part shared within the tree stays shared in the copy, so copying costs what
+    // the distinct parts hold.
+    Value clone() const;
 
   private:
+    friend struct ValueWalk;
+
     Type type_;
     union {
         bool b_;
@@ -169,15 +186,18 @@ class ValueObject {
     std::vector<std::string> keys() const;
 
     // Class alias of a typed record ("" for anonymous objects).
-    const std::string& className() const { return className_; }
-    void setClassName(std::string name) { className_ = std::move(name); }
+    const std::string& className() const;
+    void setClassName(std::string name);
+    // Shares one name among the records of one class (a decoder's traits).
+    void setClassName(std::shared_ptr<const std::string> name) { className_ = std::move(name); }
 
   private:
+    friend struct ValueWalk;
     long find(std::string_view key) const;
     void reindex() const;
 
     std::vector<Member> members_;
-    std::string className_;
+    std::shared_ptr<const std::string> className_;
     struct Index;
     mutable std::unique_ptr<Index> index_;
 };

@@ -26,7 +26,8 @@ Value GameConfigReply::unpack(const Value& reply, std::size_t limit) {
         const auto packed = platform::data::Base64::decode(data.asString());
         const auto json = platform::data::ByteArray::inflate(packed.data(), packed.size(), limit);
         tables = platform::data::Json::parse(
-            std::string_view(reinterpret_cast<const char*>(json.data()), json.size()));
+            std::string_view(reinterpret_cast<const char*>(json.data()), json.size()),
+            platform::data::ByteArray::inflatedValueBudget(packed.size(), platform::data::Json::kMaxValues));
     } catch (const std::exception& e) {
         throw GameConfigError(std::string("configuration data does not decode: ") + e.what());
     }
