@@ -1,7 +1,6 @@
 #include "platform/data/Json.h"
 
 #include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
@@ -11,10 +10,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace platform::data {
@@ -123,17 +122,32 @@ class Builder {
         auto& dst = v.asObject().members();
         const std::size_t n = members_.size() - start;
         dst.reserve(n);
-        // A repeated name is rare: small objects look back, larger ones keep a set of their names.
-        constexpr std::size_t kScan = 24;
+        // A repeated name is rare: small objects look back, larger ones probe a table of their names
+        // that is reused from object to object (no allocation per object).
+        constexpr std::size_t kScan = 8;
+        std::size_t mask = 0;
         if (n > kScan) {
-            names_.clear();
-            names_.reserve(n);
+            std::size_t size = 16;
+            while (size < 2 * n)
+                size *= 2;
+            slots_.assign(size, 0);
+            mask = size - 1;
         }
         for (std::size_t i = start; i < members_.size(); ++i) {
             auto& m = members_[i];
             std::size_t at = dst.size();
+            std::uint32_t* slot = nullptr;
             if (n > kScan) {
-                if (auto it = names_.find(m.first); it != names_.end()) at = it->second;
+                for (std::size_t h = std::hash<std::string_view>()(m.first) & mask;; h = (h + 1) & mask) {
+                    if (slots_[h] == 0) {
+                        slot = &slots_[h];
+                        break;
+                    }
+                    if (dst[slots_[h] - 1].first == m.first) {
+                        at = slots_[h] - 1;
+                        break;
+                    }
+                }
             } else {
                 for (std::size_t j = 0; j < dst.size() && at == dst.size(); ++j)
                     if (dst[j].first == m.first) at = j;
@@ -143,8 +157,7 @@ class Builder {
                 continue;
             }
             dst.push_back(std::move(m));
-            // The view is of the member's final place: dst never grows past its reserve.
-            if (n > kScan) names_.emplace(dst.back().first, at);
+            if (slot) *slot = static_cast<std::uint32_t>(at + 1);
         }
         members_.resize(start);
         return v;
@@ -155,7 +168,7 @@ class Builder {
     std::vector<Frame> frames_;
     std::vector<ValueObject::Member> members_;
     std::vector<Value> items_;
-    std::unordered_map<std::string_view, std::size_t> names_;
+    std::vector<std::uint32_t> slots_;  // 0 free, else 1 + the member's place
     std::string key_;
 };
 
@@ -249,26 +262,94 @@ bool writeText(rapidjson::StringBuffer& buf, const Value& v, bool pretty, std::s
 
 }  // namespace
 
-Value Json::parse(std::string_view text, std::size_t maxValues) {
+namespace {
+
+// Offset of the first byte that does not belong to well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing past U+10FFFF), or n. Checked here once, so that the parser may copy strings
+// with its vector scan, which it does only when not validating itself.
+std::size_t firstInvalidUtf8(const unsigned char* s, std::size_t n) {
+    std::size_t i = 0;
+    while (i < n) {
+        if (i + 8 <= n) {
+            std::uint64_t w;
+            std::memcpy(&w, s + i, 8);
+            if (!(w & 0x8080808080808080ull)) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len;
+        std::uint32_t cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+            cp = c & 0x1Fu;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            cp = c & 0x0Fu;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            cp = c & 0x07u;
+        } else {
+            return i;
+        }
+        if (len > n - i) return i;
+        for (std::size_t k = 1; k < len; ++k) {
+            const unsigned char d = s[i + k];
+            if ((d & 0xC0) != 0x80) return i;
+            cp = cp << 6 | (d & 0x3Fu);
+        }
+        if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return i;
+        i += len;
+    }
+    return n;
+}
+
+// text[n] is a terminating zero; the text is decoded in place.
+Value parseInPlace(char* text, std::size_t n, std::size_t maxValues) {
+    if (std::size_t bad = firstInvalidUtf8(reinterpret_cast<const unsigned char*>(text), n); bad < n)
+        throw JsonError("JSON: invalid UTF-8 at offset " + std::to_string(bad));
     Builder b(maxValues);
     rapidjson::Reader reader;
-    rapidjson::MemoryStream ms(text.data(), text.size());
+    rapidjson::InsituStringStream in(text);
     constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag |
-                                rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseValidateEncodingFlag;
-    rapidjson::ParseResult r = reader.Parse<kFlags>(ms, b);
+                                rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseInsituFlag;
+    rapidjson::ParseResult r = reader.Parse<kFlags>(in, b);
     if (!r) {
-        if (b.tooDeep) throw JsonError("JSON: nesting deeper than " + std::to_string(kMaxDepth));
+        if (b.tooDeep) throw JsonError("JSON: nesting deeper than " + std::to_string(Json::kMaxDepth));
         if (b.tooMany) throw JsonError("JSON: more than " + std::to_string(maxValues) + " values");
         throw JsonError(std::string("JSON: ") + rapidjson::GetParseError_En(r.Code()) + " at offset " +
                         std::to_string(r.Offset()));
     }
-    // Only white space may follow the value.
-    for (std::size_t i = ms.Tell(); i < text.size(); ++i) {
+    // Only white space may follow the value (a zero byte inside the text ends the parse early).
+    for (std::size_t i = in.Tell(); i < n; ++i) {
         char c = text[i];
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
             throw JsonError("JSON: text after the value at offset " + std::to_string(i));
     }
     return std::move(b.result);
+}
+
+}  // namespace
+
+Value Json::parse(std::string_view text, std::size_t maxValues) {
+    std::string copy;
+    copy.reserve(text.size() + 1);
+    copy.assign(text);
+    return parseInPlace(copy.data(), text.size(), maxValues);
+}
+
+Value Json::parse(std::vector<std::uint8_t>&& bytes, std::size_t maxValues) {
+    std::vector<std::uint8_t> text = std::move(bytes);
+    const std::size_t n = text.size();
+    text.push_back(0);
+    return parseInPlace(reinterpret_cast<char*>(text.data()), n, maxValues);
 }
 
 std::string Json::stringify(const Value& v, bool pretty, std::size_t maxBytes) {

@@ -2,9 +2,11 @@
 // JSON text to and from Value (RapidJSON underneath, no second tree).
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/data/Value.h"
 
@@ -27,6 +29,8 @@ class Json {
     // Integral numbers that fit 64 bits become Int, all others Number. Objects keep their order; of
     // a repeated name the last value counts, at the first one's place. JsonError past maxValues.
     static Value parse(std::string_view text, std::size_t maxValues = kMaxValues);
+    // The same for bytes handed over, decoded where they lie (no copy of the text).
+    static Value parse(std::vector<std::uint8_t>&& bytes, std::size_t maxValues = kMaxValues);
     // As the original runtime's JSON.stringify: undefined members are skipped, undefined array
     // elements, NaN and infinities become null; dates write their epoch milliseconds; bytes write null.
     // JsonError when the text would pass maxBytes.
