@@ -190,15 +190,51 @@ Value::Value(unsigned long long i) : type_(Type::Int), i_(static_cast<std::int64
     }
 }
 
-Value::Value(const char* s) : type_(Type::String), ref_(std::make_shared<std::string>(s ? s : "")) {}
-Value::Value(std::string s) : type_(Type::String), ref_(std::make_shared<std::string>(std::move(s))) {}
-Value::Value(std::string_view s) : type_(Type::String), ref_(std::make_shared<std::string>(s)) {}
+template <typename T>
+struct Value::Holder : Shared {
+    template <typename... Args>
+    explicit Holder(Args&&... args) : value(std::forward<Args>(args)...) {}
+    T value;
+};
+
+template <typename T>
+T& Value::payload() const {
+    return static_cast<Holder<T>*>(ref_)->value;
+}
+
+template <typename T, typename... Args>
+Value Value::make(Type type, Args&&... args) {
+    Value v;
+    v.ref_ = new Holder<T>(std::forward<Args>(args)...);
+    v.type_ = type;
+    return v;
+}
+
+void Value::destroy() {
+    switch (type_) {
+        case Type::String:
+            delete static_cast<Holder<std::string>*>(ref_);
+            break;
+        case Type::Array:
+            delete static_cast<Holder<ValueArray>*>(ref_);
+            break;
+        case Type::Object:
+            delete static_cast<Holder<ValueObject>*>(ref_);
+            break;
+        case Type::Bytes:
+            delete static_cast<Holder<Bytes>*>(ref_);
+            break;
+        default:
+            break;
+    }
+}
+
+Value::Value(const char* s) : Value(make<std::string>(Type::String, s ? s : "")) {}
+Value::Value(std::string s) : Value(make<std::string>(Type::String, std::move(s))) {}
+Value::Value(std::string_view s) : Value(make<std::string>(Type::String, s)) {}
 
 Value Value::array() {
-    Value v;
-    v.type_ = Type::Array;
-    v.ref_ = std::make_shared<ValueArray>();
-    return v;
+    return make<ValueArray>(Type::Array);
 }
 
 Value Value::array(std::initializer_list<Value> items) {
@@ -208,10 +244,7 @@ Value Value::array(std::initializer_list<Value> items) {
 }
 
 Value Value::object() {
-    Value v;
-    v.type_ = Type::Object;
-    v.ref_ = std::make_shared<ValueObject>();
-    return v;
+    return make<ValueObject>(Type::Object);
 }
 
 Value Value::object(std::initializer_list<std::pair<std::string_view, Value>> members) {
@@ -222,10 +255,7 @@ Value Value::object(std::initializer_list<std::pair<std::string_view, Value>> me
 }
 
 Value Value::bytes(Bytes b) {
-    Value v;
-    v.type_ = Type::Bytes;
-    v.ref_ = std::make_shared<Bytes>(std::move(b));
-    return v;
+    return make<Bytes>(Type::Bytes, std::move(b));
 }
 
 Value Value::date(double epochMs) {
@@ -287,31 +317,31 @@ double Value::asDate() const {
 // The accessors cast the raw pointer: a shared_ptr cast would copy the reference on every access.
 const std::string& Value::asString() const {
     if (type_ != Type::String) typeError(*this, "string");
-    return *static_cast<std::string*>(ref_.get());
+    return payload<std::string>();
 }
 const ValueArray& Value::asArray() const {
     if (type_ != Type::Array) typeError(*this, "array");
-    return *static_cast<ValueArray*>(ref_.get());
+    return payload<ValueArray>();
 }
 ValueArray& Value::asArray() {
     if (type_ != Type::Array) typeError(*this, "array");
-    return *static_cast<ValueArray*>(ref_.get());
+    return payload<ValueArray>();
 }
 const ValueObject& Value::asObject() const {
     if (type_ != Type::Object) typeError(*this, "object");
-    return *static_cast<ValueObject*>(ref_.get());
+    return payload<ValueObject>();
 }
 ValueObject& Value::asObject() {
     if (type_ != Type::Object) typeError(*this, "object");
-    return *static_cast<ValueObject*>(ref_.get());
+    return payload<ValueObject>();
 }
 const Bytes& Value::asBytes() const {
     if (type_ != Type::Bytes) typeError(*this, "bytes");
-    return *static_cast<Bytes*>(ref_.get());
+    return payload<Bytes>();
 }
 Bytes& Value::asBytes() {
     if (type_ != Type::Bytes) typeError(*this, "bytes");
-    return *static_cast<Bytes*>(ref_.get());
+    return payload<Bytes>();
 }
 
 bool Value::toBoolean() const {
@@ -375,8 +405,8 @@ struct ValueWalk {
         if (depth > Value::kMaxWalkDepth) throw ValueLimitError("value nested too deeply (or cyclic)");
     }
     // Only a part held more than once can be met twice in one walk.
-    static bool shared(const Value& v) { return v.ref_.use_count() > 1; }
-    static const void* id(const Value& v) { return v.ref_.get(); }
+    static bool shared(const Value& v) { return v.ref_->uses.load(std::memory_order_relaxed) > 1; }
+    static const void* id(const Value& v) { return v.ref_; }
 
     static void text(const Value& v, std::string& out, Budget& budget, int depth) {
         if (!v.isArray()) {

@@ -5,6 +5,7 @@
 // replies in place: copying a Value copies the reference; clone() copies deeply.
 // Objects keep their members in insertion order.
 
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -52,8 +53,30 @@ class Value {
     };
 
     Value() : type_(Type::Undefined), i_(0) {}  // undefined
+    Value(const Value& o) : type_(o.type_), i_(o.i_) {
+        if (counted()) ref_->uses.fetch_add(1, std::memory_order_relaxed);
+    }
+    Value(Value&& o) noexcept : type_(o.type_), i_(o.i_) {
+        o.type_ = Type::Undefined;
+        o.i_ = 0;
+    }
+    Value& operator=(const Value& o) {
+        Value(o).swap(*this);
+        return *this;
+    }
+    Value& operator=(Value&& o) noexcept {
+        Value(std::move(o)).swap(*this);
+        return *this;
+    }
+    ~Value() {
+        if (counted() && ref_->uses.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
+    }
+    void swap(Value& o) noexcept {
+        std::swap(type_, o.type_);
+        std::swap(i_, o.i_);
+    }
     Value(std::nullptr_t) : type_(Type::Null), i_(0) {}
-    Value(bool b) : type_(Type::Boolean), b_(b) {}
+    Value(bool b) : type_(Type::Boolean), i_(0) { b_ = b; }
     Value(int i) : type_(Type::Int), i_(i) {}
     Value(unsigned i) : type_(Type::Int), i_(i) {}
     Value(long i) : type_(Type::Int), i_(i) {}
@@ -148,13 +171,30 @@ class Value {
   private:
     friend struct ValueWalk;
 
+    // The shared part of a string, array, object or bytes, with its count of holders: one word
+    // in the Value instead of a shared_ptr's two, and one allocation with the payload.
+    struct Shared {
+        std::atomic<std::int64_t> uses{1};
+    };
+    template <typename T>
+    struct Holder;
+    template <typename T>
+    T& payload() const;
+    template <typename T, typename... Args>
+    static Value make(Type type, Args&&... args);
+
+    bool counted() const {
+        return type_ == Type::String || type_ == Type::Array || type_ == Type::Object || type_ == Type::Bytes;
+    }
+    void destroy();
+
     Type type_;
     union {
         bool b_;
         std::int64_t i_;
         double d_;
+        Shared* ref_;  // string, array, object or bytes
     };
-    std::shared_ptr<void> ref_;  // string, array, object or bytes
 };
 
 // An object's members in insertion order, with a hash index built once it grows.
