@@ -311,7 +311,11 @@ std::size_t firstInvalidUtf8(const unsigned char* s, std::size_t n) {
     return n;
 }
 
-// text[n] is a terminating zero; the text is decoded in place.
+// Zeros after the text: its terminator, and room for the reader's aligned 16-byte loads, which
+// may reach up to 15 bytes past it.
+constexpr std::size_t kPadding = 16;
+
+// text[n] is a terminating zero, followed by more; the text is decoded in place.
 Value parseInPlace(char* text, std::size_t n, std::size_t maxValues) {
     if (std::size_t bad = firstInvalidUtf8(reinterpret_cast<const unsigned char*>(text), n); bad < n)
         throw JsonError("JSON: invalid UTF-8 at offset " + std::to_string(bad));
@@ -340,15 +344,16 @@ Value parseInPlace(char* text, std::size_t n, std::size_t maxValues) {
 
 Value Json::parse(std::string_view text, std::size_t maxValues) {
     std::string copy;
-    copy.reserve(text.size() + 1);
+    copy.reserve(text.size() + kPadding);
     copy.assign(text);
+    copy.resize(text.size() + kPadding);
     return parseInPlace(copy.data(), text.size(), maxValues);
 }
 
 Value Json::parse(std::vector<std::uint8_t>&& bytes, std::size_t maxValues) {
     std::vector<std::uint8_t> text = std::move(bytes);
     const std::size_t n = text.size();
-    text.push_back(0);
+    text.resize(n + kPadding);
     return parseInPlace(reinterpret_cast<char*>(text.data()), n, maxValues);
 }
 

@@ -54,8 +54,11 @@ TEST(ValueWalk, CyclesEndWithAnError) {
     Value c = o.clone();
     EXPECT_TRUE(c["self"].sameRef(c)) << "a cycle copies to a cycle";
     EXPECT_TRUE(c.equals(o));
-    EXPECT_TRUE(a.clone().equals(a));
+    Value ac = a.clone();
+    EXPECT_TRUE(ac[1].sameRef(ac));
+    EXPECT_TRUE(ac.equals(a));
     // The cycles leak otherwise; the test breaks them.
+    ac.asArray().clear();
     c.asObject().clear();
     o.asObject().clear();
     a.asArray().clear();
