@@ -97,7 +97,7 @@ Value Amf3Reader::readStringValue() {
     std::size_t n = in_->length(h >> 1);
     if (n == 0) return Value(std::string());
     const std::uint8_t* p = in_->take(n);
-    strings_.emplace_back(std::string_view(reinterpret_cast<const char*>(p), n));
+    strings_.push_back(texts_.text(std::string_view(reinterpret_cast<const char*>(p), n)));
     return strings_.back();
 }
 
@@ -112,7 +112,7 @@ std::string_view Amf3Reader::readKey() {
     }
     std::size_t n = in_->length(h >> 1);
     if (n == 0) return {};
-    strings_.emplace_back(std::string_view(reinterpret_cast<const char*>(in_->take(n)), n));
+    strings_.push_back(texts_.text(std::string_view(reinterpret_cast<const char*>(in_->take(n)), n)));
     return strings_.back().asString();  // the table's copy, so later references give the same view
 }
 
@@ -150,7 +150,7 @@ Value Amf3Reader::readXml() {
     if (reference(h, out)) return out;
     std::size_t n = in_->length(h >> 1);
     const std::uint8_t* p = in_->take(n);
-    out = Value(std::string_view(reinterpret_cast<const char*>(p), n));
+    out = texts_.text(std::string_view(reinterpret_cast<const char*>(p), n));
     done(addObject(out));
     return out;
 }

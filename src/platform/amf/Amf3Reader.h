@@ -17,6 +17,7 @@
 
 #include "platform/amf/AmfInput.h"
 #include "platform/amf/ClassRegistry.h"
+#include "platform/data/TextArena.h"
 #include "platform/data/Value.h"
 
 namespace platform::amf {
@@ -85,6 +86,7 @@ class Amf3Reader {
     AmfInput own_;
     AmfInput* in_;
     const ClassRegistry& registry_;
+    platform::data::TextArena texts_;  // before the tables, which hold texts from it
     std::vector<platform::data::Value> strings_;
     std::vector<platform::data::Value> objects_;
     std::vector<bool> complete_;

@@ -1,5 +1,7 @@
 #include "platform/data/Json.h"
 
+#include "platform/data/TextArena.h"
+
 #include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
@@ -53,7 +55,9 @@ class Builder {
             return false;
         return scalar(Value(d));
     }
-    bool String(const char* s, rapidjson::SizeType n, bool) { return scalar(Value(std::string_view(s, n))); }
+    bool String(const char* s, rapidjson::SizeType n, bool) {
+        return scalar(texts_.text(std::string_view(s, n)));
+    }
     bool StartObject() { return open(true); }
     bool Key(const char* s, rapidjson::SizeType n, bool) {
         key_.assign(s, n);
@@ -165,6 +169,7 @@ class Builder {
 
     std::size_t maxValues_;
     std::size_t values_ = 0;
+    TextArena texts_;
     std::vector<Frame> frames_;
     std::vector<ValueObject::Member> members_;
     std::vector<Value> items_;

@@ -1,5 +1,9 @@
 #include "platform/data/Value.h"
 
+#include <new>
+
+#include "platform/data/TextArena.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -213,7 +217,12 @@ Value Value::make(Type type, Args&&... args) {
 void Value::destroy() {
     switch (type_) {
         case Type::String:
-            delete static_cast<Holder<std::string>*>(ref_);
+            if (ref_->inArena) {
+                static_cast<Holder<std::string>*>(ref_)->~Holder();
+                TextArena::release(ref_);
+            } else {
+                delete static_cast<Holder<std::string>*>(ref_);
+            }
             break;
         case Type::Array:
             delete static_cast<Holder<ValueArray>*>(ref_);
@@ -227,6 +236,22 @@ void Value::destroy() {
         default:
             break;
     }
+}
+
+Value Value::inArena(std::string_view s, TextArena& arena) {
+    void* block = arena.allocate(sizeof(Holder<std::string>));
+    Holder<std::string>* h;
+    try {
+        h = new (block) Holder<std::string>(s);
+    } catch (...) {
+        TextArena::release(block);
+        throw;
+    }
+    h->inArena = true;
+    Value v;
+    v.ref_ = h;
+    v.type_ = Type::String;
+    return v;
 }
 
 Value::Value(const char* s) : Value(make<std::string>(Type::String, s ? s : "")) {}

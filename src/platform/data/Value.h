@@ -36,6 +36,7 @@ using ValueArray = std::vector<Value>;
 using Bytes = std::vector<std::uint8_t>;
 
 class ValueObject;
+class TextArena;
 
 class Value {
   public:
@@ -170,11 +171,14 @@ class Value {
 
   private:
     friend struct ValueWalk;
+    friend class TextArena;
+    static Value inArena(std::string_view s, TextArena& arena);
 
     // The shared part of a string, array, object or bytes, with its count of holders: one word
     // in the Value instead of a shared_ptr's two, and one allocation with the payload.
     struct Shared {
-        std::atomic<std::int64_t> uses{1};
+        std::atomic<std::int32_t> uses{1};
+        bool inArena = false;  // a text block cut from a TextArena chunk
     };
     template <typename T>
     struct Holder;
