@@ -16,6 +16,7 @@
 #include <iterator>
 #include <limits>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace platform::data {
@@ -56,11 +57,13 @@ class Builder {
         return scalar(Value(d));
     }
     bool String(const char* s, rapidjson::SizeType n, bool) {
-        return scalar(texts_.text(std::string_view(s, n)));
+        return scalar(texts_.text(std::string_view(clean(s, n), n)));
     }
     bool StartObject() { return open(true); }
+    // The member waits with its name for its value.
     bool Key(const char* s, rapidjson::SizeType n, bool) {
-        key_.assign(s, n);
+        members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(clean(s, n), n),
+                              std::forward_as_tuple());
         return true;
     }
     bool EndObject(rapidjson::SizeType) { return add(closeObject()); }
@@ -72,10 +75,27 @@ class Builder {
     bool tooMany = false;
 
   private:
+    // The reader turns an escaped low surrogate without its high one ("\\udc00") into the three
+    // bytes of a surrogate, which is no UTF-8: they become U+FFFD, also three bytes. The text is
+    // our own buffer, parsed in place.
+    static const char* clean(const char* s, std::size_t n) {
+        char* t = const_cast<char*>(s);
+        char* end = t + n;
+        for (char* p = t; p < end; ++p) {
+            p = static_cast<char*>(std::memchr(p, 0xED, static_cast<std::size_t>(end - p)));
+            if (!p) break;
+            if (end - p >= 3 && static_cast<unsigned char>(p[1]) >= 0xA0) {
+                p[0] = static_cast<char>(0xEF);
+                p[1] = static_cast<char>(0xBF);
+                p[2] = static_cast<char>(0xBD);
+            }
+        }
+        return s;
+    }
+
     struct Frame {
         bool object;
         std::size_t start;  // first pending member or element of this container
-        std::string key;    // its name in the enclosing object
     };
 
     bool count() {
@@ -90,7 +110,7 @@ class Builder {
             return true;
         }
         if (frames_.back().object)
-            members_.emplace_back(std::move(key_), std::move(v));
+            members_.back().second = std::move(v);  // a closed container's own entries are gone by now
         else
             items_.push_back(std::move(v));
         return true;
@@ -101,13 +121,12 @@ class Builder {
             tooDeep = true;
             return false;
         }
-        frames_.push_back({object, object ? members_.size() : items_.size(), std::move(key_)});
+        frames_.push_back({object, object ? members_.size() : items_.size()});
         return true;
     }
-    // The closed container's first pending entry; its own name is the current key again.
+    // The closed container's first pending entry.
     std::size_t popFrame() {
         const std::size_t start = frames_.back().start;
-        key_ = std::move(frames_.back().key);
         frames_.pop_back();
         return start;
     }
@@ -174,7 +193,6 @@ class Builder {
     std::vector<ValueObject::Member> members_;
     std::vector<Value> items_;
     std::vector<std::uint32_t> slots_;  // 0 free, else 1 + the member's place
-    std::string key_;
 };
 
 // Stops a write past its size: the walk of a tree whose parts are shared may be far longer than the
@@ -247,16 +265,23 @@ void write(Writer& w, const Value& v, int depth, WriteBudget& budget) {
     }
 }
 
+// Any level-stack allocator but the default keeps the writer off its SSE2 string scan, which
+// writes the control characters 0x1A-0x1F unescaped.
+using LevelAllocator = rapidjson::MemoryPoolAllocator<>;
+
 // Writes into buf; false when the budget ran out (buf then holds at least maxBytes).
 bool writeText(rapidjson::StringBuffer& buf, const Value& v, bool pretty, std::size_t maxBytes) {
     WriteBudget budget(buf, maxBytes);
     try {
         if (pretty) {
-            rapidjson::PrettyWriter<rapidjson::StringBuffer> w(buf);
+            rapidjson::PrettyWriter<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>,
+                                    LevelAllocator>
+                w(buf);
             w.SetIndent(' ', 2);
             write(w, v, 0, budget);
         } else {
-            rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+            rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, LevelAllocator>
+                w(buf);
             write(w, v, 0, budget);
         }
     } catch (const Overflow&) {
@@ -271,19 +296,25 @@ namespace {
 
 // Offset of the first byte that does not belong to well-formed UTF-8 (no overlong forms, no
 // surrogates, nothing past U+10FFFF), or n. Checked here once, so that the parser may copy strings
-// with its vector scan, which it does only when not validating itself.
+// with its vector scan, which it does only when not validating itself. That scan lets the control
+// characters 0x1A-0x1F through (it compares against 0x19), so they are refused here; they are
+// valid nowhere in JSON text.
 std::size_t firstInvalidUtf8(const unsigned char* s, std::size_t n) {
     std::size_t i = 0;
     while (i < n) {
         if (i + 8 <= n) {
             std::uint64_t w;
             std::memcpy(&w, s + i, 8);
-            if (!(w & 0x8080808080808080ull)) {
+            // All eight below 0x80 and none below 0x20 (adding 0x60 to such a byte sets its top bit
+            // and carries into no other).
+            constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+            if (!(w & kHigh) && ((w + 0x6060606060606060ull) & kHigh) == kHigh) {
                 i += 8;
                 continue;
             }
         }
         const unsigned char c = s[i];
+        if (c >= 0x1A && c <= 0x1F) return i;
         if (c < 0x80) {
             ++i;
             continue;
@@ -323,7 +354,7 @@ constexpr std::size_t kPadding = 16;
 // text[n] is a terminating zero, followed by more; the text is decoded in place.
 Value parseInPlace(char* text, std::size_t n, std::size_t maxValues) {
     if (std::size_t bad = firstInvalidUtf8(reinterpret_cast<const unsigned char*>(text), n); bad < n)
-        throw JsonError("JSON: invalid UTF-8 at offset " + std::to_string(bad));
+        throw JsonError("JSON: invalid UTF-8 or control character at offset " + std::to_string(bad));
     Builder b(maxValues);
     rapidjson::Reader reader;
     rapidjson::InsituStringStream in(text);

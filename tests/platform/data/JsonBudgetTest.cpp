@@ -61,6 +61,31 @@ TEST(JsonBudget, RepeatedNamesKeepTheFirstPlaceAndTheLastValue) {
     }
 }
 
+TEST(JsonBudget, LoneLowSurrogateEscapesBecomeReplacementCharacters) {
+    // Written out raw, the surrogate's bytes would not read back as UTF-8.
+    const Value v = Json::parse(R"({"a\udc00":"x\udddd\u86cby","ok":"\ud83d\ude00"})");
+    const auto& m = v.asObject().members();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].first, "a\xEF\xBF\xBD");
+    EXPECT_EQ(m[0].second.asString(), "x\xEF\xBF\xBD\xE8\x9B\x8By");
+    EXPECT_EQ(v["ok"].asString(), "\xF0\x9F\x98\x80");
+    const std::string text = Json::stringify(v);
+    EXPECT_TRUE(Json::parse(text).equals(v));
+}
+
+TEST(JsonBudget, ControlCharactersAreEscapedOnWriteAndRefusedRawOnRead) {
+    std::string controls;
+    for (char c = 1; c < 0x20; ++c)
+        controls += c;
+    const Value v = Value::object({{"k" + controls, controls + controls}});
+    const std::string text = Json::stringify(v);
+    for (char c : text)
+        ASSERT_GE(static_cast<unsigned char>(c), 0x20u) << text;
+    EXPECT_TRUE(Json::parse(text).equals(v));
+    for (char c : {'\x01', '\x19', '\x1a', '\x1f', '\n'})
+        EXPECT_THROW(Json::parse(std::string("[\"a") + c + "b\"]"), JsonError) << int(c);
+}
+
 TEST(JsonBudget, CutTextEndsAtACharacterBoundary) {
     const Value v = Value::object({{"名字", "神兽岛屿上的神兽"}, {"n", 12345}});
     const std::string full = Json::stringify(v);
