@@ -94,6 +94,7 @@ Value Amf0Reader::readValue() {
             std::size_t slot = addObject(out);
             AmfInput::Nest nest(in_);
             auto& items = out.asArray();
+            in_.expectValues(n);
             items.reserve(n);
             for (std::size_t i = 0; i < n; ++i)
                 items.push_back(readValue());

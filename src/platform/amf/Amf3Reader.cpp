@@ -97,7 +97,7 @@ Value Amf3Reader::readStringValue() {
     std::size_t n = in_->length(h >> 1);
     if (n == 0) return Value(std::string());
     const std::uint8_t* p = in_->take(n);
-    strings_.emplace_back(std::string_view(reinterpret_cast<const char*>(p), n));
+    strings_.push_back(texts_.text(std::string_view(reinterpret_cast<const char*>(p), n)));
     return strings_.back();
 }
 
@@ -112,7 +112,7 @@ std::string_view Amf3Reader::readKey() {
     }
     std::size_t n = in_->length(h >> 1);
     if (n == 0) return {};
-    strings_.emplace_back(std::string_view(reinterpret_cast<const char*>(in_->take(n)), n));
+    strings_.push_back(texts_.text(std::string_view(reinterpret_cast<const char*>(in_->take(n)), n)));
     return strings_.back().asString();  // the table's copy, so later references give the same view
 }
 
@@ -150,7 +150,7 @@ Value Amf3Reader::readXml() {
     if (reference(h, out)) return out;
     std::size_t n = in_->length(h >> 1);
     const std::uint8_t* p = in_->take(n);
-    out = Value(std::string_view(reinterpret_cast<const char*>(p), n));
+    out = texts_.text(std::string_view(reinterpret_cast<const char*>(p), n));
     done(addObject(out));
     return out;
 }
@@ -181,6 +181,7 @@ Value Amf3Reader::readArray() {
     }
     Value dense = Value::array();
     auto& items = dense.asArray();
+    in_->expectValues(n);
     items.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
         items.push_back(readValue());
@@ -211,6 +212,7 @@ const Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
     t.dynamic = header & 8;
     std::size_t count = in_->length(header >> 4);
     t.className = readString();
+    if (!t.className.empty()) t.sharedName = std::make_shared<const std::string>(t.className);
     if (t.externalizable && count) in_->fail("externalizable traits with sealed members");
     t.sealed.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
@@ -250,7 +252,7 @@ Value Amf3Reader::readObject() {
 
     out = Value::object();
     auto& obj = out.asObject();
-    if (!t.className.empty()) obj.setClassName(t.className);
+    if (t.sharedName) obj.setClassName(t.sharedName);
     std::size_t slot = addObject(out);
     // Members are appended directly while names are known to be distinct and the object small;
     // otherwise through set(), which replaces a repeated name and keeps a lookup index.
@@ -330,18 +332,21 @@ Value Amf3Reader::readVector(std::uint8_t marker) {
     switch (marker) {
         case kVectorInt:
             in_->length(n, 4);
+            in_->countValues(n);
             items.reserve(n);
             for (std::size_t i = 0; i < n; ++i)
                 items.emplace_back(static_cast<std::int32_t>(in_->u32()));
             break;
         case kVectorUint:
             in_->length(n, 4);
+            in_->countValues(n);
             items.reserve(n);
             for (std::size_t i = 0; i < n; ++i)
                 items.emplace_back(in_->u32());
             break;
         case kVectorDouble:
             in_->length(n, 8);
+            in_->countValues(n);
             items.reserve(n);
             for (std::size_t i = 0; i < n; ++i)
                 items.emplace_back(in_->f64());
@@ -350,6 +355,7 @@ Value Amf3Reader::readVector(std::uint8_t marker) {
             readString();  // element type name
             in_->length(n);
             AmfInput::Nest nest(*in_);
+            in_->expectValues(n);
             items.reserve(n);
             for (std::size_t i = 0; i < n; ++i)
                 items.push_back(readValue());
@@ -379,6 +385,7 @@ Value Amf3Reader::readDictionary() {
     Value out;
     if (reference(h, out)) return out;
     std::size_t n = in_->length(h >> 1, 2);
+    in_->expectValues(2 * n);
     in_->u8();  // weak-keys flag
     out = Value::object();
     auto& obj = out.asObject();

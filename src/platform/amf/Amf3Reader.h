@@ -10,12 +10,14 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/amf/AmfInput.h"
 #include "platform/amf/ClassRegistry.h"
+#include "platform/data/TextArena.h"
 #include "platform/data/Value.h"
 
 namespace platform::amf {
@@ -50,6 +52,8 @@ class Amf3Reader {
   private:
     struct Traits {
         std::string className;
+        // One copy for every object of these traits: a reference must not copy a long name again.
+        std::shared_ptr<const std::string> sharedName;
         bool externalizable = false;
         bool dynamic = false;
         bool uniqueSealed = true;  // sealed names can be appended without a lookup
@@ -82,6 +86,7 @@ class Amf3Reader {
     AmfInput own_;
     AmfInput* in_;
     const ClassRegistry& registry_;
+    platform::data::TextArena texts_;  // before the tables, which hold texts from it
     std::vector<platform::data::Value> strings_;
     std::vector<platform::data::Value> objects_;
     std::vector<bool> complete_;

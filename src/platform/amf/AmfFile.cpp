@@ -17,7 +17,9 @@ platform::data::Value AmfFile::decode(const std::uint8_t* p, std::size_t n, cons
     } catch (const platform::data::ByteArrayError& e) {
         throw AmfError(std::string("AMF file: ") + e.what());
     }
-    return Amf3Reader::decode(raw.data(), raw.size(), limits, registry);
+    AmfLimits bounded = limits;
+    bounded.maxValues = ByteArray::inflatedValueBudget(n, limits.maxValues);
+    return Amf3Reader::decode(raw.data(), raw.size(), bounded, registry);
 }
 
 std::vector<std::uint8_t> AmfFile::encode(const platform::data::Value& v, const ClassRegistry& registry) {

@@ -105,6 +105,15 @@ class AmfInput {
     void countValue() {
         if (++values_ > limits_.maxValues) fail("more values than the limit");
     }
+    // Before reserving room for n values read one by one: fails early rather than allocate for them.
+    void expectValues(std::size_t n) const {
+        if (n > limits_.maxValues - values_) fail("more values than the limit");
+    }
+    // Values that are read without a marker of their own (vector elements).
+    void countValues(std::size_t n) {
+        expectValues(n);
+        values_ += n;
+    }
     void countCopied(std::size_t n) {
         copied_ += n;
         if (copied_ > limits_.maxCopiedBytes) fail("member names over the size limit");

@@ -1,9 +1,12 @@
 #include "platform/data/ByteArray.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <bit>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 namespace platform::data {
 
@@ -152,7 +155,36 @@ std::vector<std::uint8_t> ByteArray::deflate(const std::uint8_t* p, std::size_t 
     return out;
 }
 
+namespace {
+
+// libdeflate inflates in one call about twice as fast as zlib, but needs room for the whole
+// output: it starts from a guess and grows. nullopt leaves the stream to zlib, whose error says
+// what is wrong with it.
+std::optional<std::vector<std::uint8_t>> inflateWhole(const std::uint8_t* p, std::size_t n,
+                                                      std::size_t limit) {
+    std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> d(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!d) return std::nullopt;
+    std::vector<std::uint8_t> out;
+    std::size_t room = std::min(limit, std::max<std::size_t>(64 * 1024, n > limit / 8 ? limit : n * 8));
+    for (;;) {
+        out.resize(room);
+        std::size_t got = 0;
+        const libdeflate_result r = libdeflate_zlib_decompress(d.get(), p, n, out.data(), room, &got);
+        if (r == LIBDEFLATE_SUCCESS) {
+            out.resize(got);
+            return out;
+        }
+        if (r != LIBDEFLATE_INSUFFICIENT_SPACE) return std::nullopt;
+        if (room == limit) throw ByteArrayError("inflated data exceeds " + std::to_string(limit) + " bytes");
+        room = room > limit / 4 ? limit : room * 4;
+    }
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> ByteArray::inflate(const std::uint8_t* p, std::size_t n, std::size_t limit) {
+    if (auto whole = inflateWhole(p, n, limit)) return std::move(*whole);
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) throw ByteArrayError("inflateInit failed");
     std::vector<std::uint8_t> out;

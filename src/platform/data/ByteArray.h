@@ -2,6 +2,7 @@
 // A growable byte buffer with a read/write position, in the manner of the
 // original runtime's byte array: big-endian by default, zlib compression.
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -80,6 +81,14 @@ class ByteArray {
     static std::vector<std::uint8_t> deflate(const std::uint8_t* p, std::size_t n, int level = 6);
     static std::vector<std::uint8_t> inflate(const std::uint8_t* p, std::size_t n,
                                              std::size_t limit = kDefaultInflateLimit);
+    // Values a decode of what `packedBytes` of zlib inflate to may build: far above what real tables
+    // pack to (under one value per packed byte), far below the millions of empty objects a few
+    // kilobytes of zeros inflate to.
+    static std::size_t inflatedValueBudget(std::size_t packedBytes, std::size_t cap) {
+        constexpr std::size_t kFloor = 64 * 1024, kPerByte = 16;
+        if (packedBytes >= cap / kPerByte) return cap;
+        return std::min(cap, kFloor + kPerByte * packedBytes);
+    }
 
   private:
     void need(std::size_t n) const;

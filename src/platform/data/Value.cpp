@@ -1,11 +1,16 @@
 #include "platform/data/Value.h"
 
+#include <new>
+
+#include "platform/data/TextArena.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace platform::data {
 
@@ -76,6 +81,18 @@ std::string formatNumber(double d) {
 struct ValueObject::Index {
     std::unordered_map<std::string_view, std::size_t> map;
 };
+
+const std::string& ValueObject::className() const {
+    static const std::string none;
+    return className_ ? *className_ : none;
+}
+
+void ValueObject::setClassName(std::string name) {
+    if (name.empty())
+        className_.reset();
+    else
+        className_ = std::make_shared<const std::string>(std::move(name));
+}
 
 ValueObject::ValueObject() = default;
 ValueObject::~ValueObject() = default;
@@ -177,15 +194,72 @@ Value::Value(unsigned long long i) : type_(Type::Int), i_(static_cast<std::int64
     }
 }
 
-Value::Value(const char* s) : type_(Type::String), ref_(std::make_shared<std::string>(s ? s : "")) {}
-Value::Value(std::string s) : type_(Type::String), ref_(std::make_shared<std::string>(std::move(s))) {}
-Value::Value(std::string_view s) : type_(Type::String), ref_(std::make_shared<std::string>(s)) {}
+template <typename T>
+struct Value::Holder : Shared {
+    template <typename... Args>
+    explicit Holder(Args&&... args) : value(std::forward<Args>(args)...) {}
+    T value;
+};
+
+template <typename T>
+T& Value::payload() const {
+    return static_cast<Holder<T>*>(ref_)->value;
+}
+
+template <typename T, typename... Args>
+Value Value::make(Type type, Args&&... args) {
+    Value v;
+    v.ref_ = new Holder<T>(std::forward<Args>(args)...);
+    v.type_ = type;
+    return v;
+}
+
+void Value::destroy() {
+    switch (type_) {
+        case Type::String:
+            if (ref_->inArena) {
+                static_cast<Holder<std::string>*>(ref_)->~Holder();
+                TextArena::release(ref_);
+            } else {
+                delete static_cast<Holder<std::string>*>(ref_);
+            }
+            break;
+        case Type::Array:
+            delete static_cast<Holder<ValueArray>*>(ref_);
+            break;
+        case Type::Object:
+            delete static_cast<Holder<ValueObject>*>(ref_);
+            break;
+        case Type::Bytes:
+            delete static_cast<Holder<Bytes>*>(ref_);
+            break;
+        default:
+            break;
+    }
+}
+
+Value Value::inArena(std::string_view s, TextArena& arena) {
+    void* block = arena.allocate(sizeof(Holder<std::string>));
+    Holder<std::string>* h;
+    try {
+        h = new (block) Holder<std::string>(s);
+    } catch (...) {
+        TextArena::release(block);
+        throw;
+    }
+    h->inArena = true;
+    Value v;
+    v.ref_ = h;
+    v.type_ = Type::String;
+    return v;
+}
+
+Value::Value(const char* s) : Value(make<std::string>(Type::String, s ? s : "")) {}
+Value::Value(std::string s) : Value(make<std::string>(Type::String, std::move(s))) {}
+Value::Value(std::string_view s) : Value(make<std::string>(Type::String, s)) {}
 
 Value Value::array() {
-    Value v;
-    v.type_ = Type::Array;
-    v.ref_ = std::make_shared<ValueArray>();
-    return v;
+    return make<ValueArray>(Type::Array);
 }
 
 Value Value::array(std::initializer_list<Value> items) {
@@ -195,10 +269,7 @@ Value Value::array(std::initializer_list<Value> items) {
 }
 
 Value Value::object() {
-    Value v;
-    v.type_ = Type::Object;
-    v.ref_ = std::make_shared<ValueObject>();
-    return v;
+    return make<ValueObject>(Type::Object);
 }
 
 Value Value::object(std::initializer_list<std::pair<std::string_view, Value>> members) {
@@ -209,10 +280,7 @@ Value Value::object(std::initializer_list<std::pair<std::string_view, Value>> me
 }
 
 Value Value::bytes(Bytes b) {
-    Value v;
-    v.type_ = Type::Bytes;
-    v.ref_ = std::make_shared<Bytes>(std::move(b));
-    return v;
+    return make<Bytes>(Type::Bytes, std::move(b));
 }
 
 Value Value::date(double epochMs) {
@@ -274,31 +342,31 @@ double Value::asDate() const {
 // The accessors cast the raw pointer: a shared_ptr cast would copy the reference on every access.
 const std::string& Value::asString() const {
     if (type_ != Type::String) typeError(*this, "string");
-    return *static_cast<std::string*>(ref_.get());
+    return payload<std::string>();
 }
 const ValueArray& Value::asArray() const {
     if (type_ != Type::Array) typeError(*this, "array");
-    return *static_cast<ValueArray*>(ref_.get());
+    return payload<ValueArray>();
 }
 ValueArray& Value::asArray() {
     if (type_ != Type::Array) typeError(*this, "array");
-    return *static_cast<ValueArray*>(ref_.get());
+    return payload<ValueArray>();
 }
 const ValueObject& Value::asObject() const {
     if (type_ != Type::Object) typeError(*this, "object");
-    return *static_cast<ValueObject*>(ref_.get());
+    return payload<ValueObject>();
 }
 ValueObject& Value::asObject() {
     if (type_ != Type::Object) typeError(*this, "object");
-    return *static_cast<ValueObject*>(ref_.get());
+    return payload<ValueObject>();
 }
 const Bytes& Value::asBytes() const {
     if (type_ != Type::Bytes) typeError(*this, "bytes");
-    return *static_cast<Bytes*>(ref_.get());
+    return payload<Bytes>();
 }
 Bytes& Value::asBytes() {
     if (type_ != Type::Bytes) typeError(*this, "bytes");
-    return *static_cast<Bytes*>(ref_.get());
+    return payload<Bytes>();
 }
 
 bool Value::toBoolean() const {
@@ -347,6 +415,115 @@ std::int64_t Value::toInt() const {
     return static_cast<std::int64_t>(d);
 }
 
+// The walks that a shared reference could make exponential or a cycle endless.
+struct ValueWalk {
+    // Counts text written and elements visited against the budget.
+    struct Budget {
+        std::size_t used = 0;
+        void spend(std::size_t n) {
+            used += n;
+            if (used > Value::kMaxWalk)
+                throw ValueLimitError("value walk over " + std::to_string(Value::kMaxWalk) + " steps");
+        }
+    };
+    static void enter(int depth) {
+        if (depth > Value::kMaxWalkDepth) throw ValueLimitError("value nested too deeply (or cyclic)");
+    }
+    // Only a part held more than once can be met twice in one walk.
+    static bool shared(const Value& v) { return v.ref_->uses.load(std::memory_order_relaxed) > 1; }
+    static const void* id(const Value& v) { return v.ref_; }
+
+    static void text(const Value& v, std::string& out, Budget& budget, int depth) {
+        if (!v.isArray()) {
+            std::string s = v.toString();
+            budget.spend(s.size());
+            out += s;
+            return;
+        }
+        enter(depth);
+        const auto& a = v.asArray();
+        budget.spend(a.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (i) out += ',';
+            if (!a[i].isNil()) text(a[i], out, budget, depth + 1);
+        }
+    }
+
+    struct PairHash {
+        std::size_t operator()(const std::pair<const void*, const void*>& p) const {
+            return std::hash<const void*>()(p.first) * 31 ^ std::hash<const void*>()(p.second);
+        }
+    };
+    // Pairs found or assumed equal: a pair met again is not compared again, which also ends cycles.
+    using Seen = std::unordered_set<std::pair<const void*, const void*>, PairHash>;
+
+    static bool equal(const Value& a, const Value& b, Seen& seen, Budget& budget, int depth) {
+        if ((a.isArray() && b.isArray()) || (a.isObject() && b.isObject())) {
+            if (a.ref_ == b.ref_) return true;
+            enter(depth);
+            if ((shared(a) || shared(b)) && !seen.emplace(id(a), id(b)).second) return true;
+        } else {
+            return a.equals(b);
+        }
+        budget.spend(1);
+        if (a.isArray()) {
+            const auto &x = a.asArray(), &y = b.asArray();
+            if (x.size() != y.size()) return false;
+            for (std::size_t i = 0; i < x.size(); ++i) {
+                budget.spend(1);
+                if (!equal(x[i], y[i], seen, budget, depth + 1)) return false;
+            }
+            return true;
+        }
+        const auto &x = a.asObject(), &y = b.asObject();
+        if (x.size() != y.size() || x.className() != y.className()) return false;
+        for (const auto& m : x.members()) {
+            budget.spend(1);
+            const Value* ov = y.get(m.first);
+            if (!ov || !equal(m.second, *ov, seen, budget, depth + 1)) return false;
+        }
+        return true;
+    }
+
+    // Copies made so far, by the part they copy.
+    using Copies = std::unordered_map<const void*, Value>;
+
+    static Value copy(const Value& v, Copies& copies, int depth) {
+        if (!v.isArray() && !v.isObject() && !v.isBytes()) return v;
+        const bool memo = shared(v);
+        if (memo) {
+            auto it = copies.find(id(v));
+            if (it != copies.end()) return it->second;
+        }
+        Value out;
+        if (v.isBytes()) {
+            out = Value::bytes(v.asBytes());
+        } else {
+            enter(depth);
+            if (v.isArray()) {
+                out = Value::array();
+                if (memo) copies.emplace(id(v), out);  // before the elements: a cycle meets the copy
+                auto& dst = out.asArray();
+                dst.reserve(v.asArray().size());
+                for (const auto& e : v.asArray())
+                    dst.push_back(copy(e, copies, depth + 1));
+                return out;
+            }
+            out = Value::object();
+            if (memo) copies.emplace(id(v), out);
+            const auto& src = v.asObject();
+            auto& dst = out.asObject();
+            dst.className_ = src.className_;
+            dst.members_.reserve(src.size());
+            for (const auto& m : src.members())
+                dst.members_.emplace_back(m.first, copy(m.second, copies, depth + 1));
+            return out;
+        }
+        if (memo) copies.emplace(id(v), out);
+        return out;
+    }
+};
+
 std::string Value::toString() const {
     switch (type_) {
         case Type::Undefined:
@@ -364,11 +541,8 @@ std::string Value::toString() const {
             return asString();
         case Type::Array: {
             std::string s;
-            const auto& a = asArray();
-            for (std::size_t i = 0; i < a.size(); ++i) {
-                if (i) s += ',';
-                if (!a[i].isNil()) s += a[i].toString();
-            }
+            ValueWalk::Budget budget;
+            ValueWalk::text(*this, s, budget, 0);
             return s;
         }
         case Type::Object:
@@ -470,24 +644,11 @@ bool Value::equals(const Value& o) const {
             return asString() == o.asString();
         case Type::Bytes:
             return ref_ == o.ref_ || asBytes() == o.asBytes();
-        case Type::Array: {
-            if (ref_ == o.ref_) return true;
-            const auto &a = asArray(), &b = o.asArray();
-            if (a.size() != b.size()) return false;
-            for (std::size_t i = 0; i < a.size(); ++i)
-                if (!a[i].equals(b[i])) return false;
-            return true;
-        }
+        case Type::Array:
         case Type::Object: {
-            if (ref_ == o.ref_) return true;
-            const auto &a = asObject(), &b = o.asObject();
-            if (a.size() != b.size() || a.className() != b.className()) return false;
-            for (std::size_t i = 0; i < a.size(); ++i) {
-                const auto& m = a.members()[i];
-                const Value* ov = b.get(m.first);
-                if (!ov || !m.second.equals(*ov)) return false;
-            }
-            return true;
+            ValueWalk::Seen seen;
+            ValueWalk::Budget budget;
+            return ValueWalk::equal(*this, o, seen, budget, 0);
         }
         default:
             return false;
@@ -495,29 +656,8 @@ bool Value::equals(const Value& o) const {
 }
 
 Value Value::clone() const {
-    switch (type_) {
-        case Type::Array: {
-            Value v = array();
-            auto& dst = v.asArray();
-            dst.reserve(asArray().size());
-            for (const auto& e : asArray())
-                dst.push_back(e.clone());
-            return v;
-        }
-        case Type::Object: {
-            Value v = object();
-            auto& dst = v.asObject();
-            dst.setClassName(asObject().className());
-            dst.members().reserve(asObject().size());
-            for (const auto& m : asObject().members())
-                dst.members().emplace_back(m.first, m.second.clone());
-            return v;
-        }
-        case Type::Bytes:
-            return bytes(asBytes());
-        default:
-            return *this;
-    }
+    ValueWalk::Copies copies;
+    return ValueWalk::copy(*this, copies, 0);
 }
 
 }  // namespace platform::data

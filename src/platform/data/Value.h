@@ -5,6 +5,7 @@
 // replies in place: copying a Value copies the reference; clone() copies deeply.
 // Objects keep their members in insertion order.
 
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -24,10 +25,18 @@ class ValueTypeError : public std::logic_error {
     using std::logic_error::logic_error;
 };
 
+// Thrown when a walk of a Value (text, comparison) would go past its budget: shared references
+// let a small reply name an exponentially large tree.
+class ValueLimitError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 using ValueArray = std::vector<Value>;
 using Bytes = std::vector<std::uint8_t>;
 
 class ValueObject;
+class TextArena;
 
 class Value {
   public:
@@ -45,8 +54,30 @@ class Value {
     };
 
     Value() : type_(Type::Undefined), i_(0) {}  // undefined
+    Value(const Value& o) : type_(o.type_), i_(o.i_) {
+        if (counted()) ref_->uses.fetch_add(1, std::memory_order_relaxed);
+    }
+    Value(Value&& o) noexcept : type_(o.type_), i_(o.i_) {
+        o.type_ = Type::Undefined;
+        o.i_ = 0;
+    }
+    Value& operator=(const Value& o) {
+        Value(o).swap(*this);
+        return *this;
+    }
+    Value& operator=(Value&& o) noexcept {
+        Value(std::move(o)).swap(*this);
+        return *this;
+    }
+    ~Value() {
+        if (counted() && ref_->uses.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
+    }
+    void swap(Value& o) noexcept {
+        std::swap(type_, o.type_);
+        std::swap(i_, o.i_);
+    }
     Value(std::nullptr_t) : type_(Type::Null), i_(0) {}
-    Value(bool b) : type_(Type::Boolean), b_(b) {}
+    Value(bool b) : type_(Type::Boolean), i_(0) { b_ = b; }
     Value(int i) : type_(Type::Int), i_(i) {}
     Value(unsigned i) : type_(Type::Int), i_(i) {}
     Value(long i) : type_(Type::Int), i_(i) {}
@@ -69,6 +100,10 @@ class Value {
     static Value bytes(Bytes b = {});
     // Milliseconds since the Unix epoch, UTC.
     static Value date(double epochMs);
+
+    // Budget of one walk: text written plus elements visited. Also its nesting.
+    static constexpr std::size_t kMaxWalk = 16u * 1024 * 1024;
+    static constexpr int kMaxWalkDepth = 512;
 
     Type type() const { return type_; }
     const char* typeName() const;
@@ -104,6 +139,7 @@ class Value {
     bool toBoolean() const;      // "" / 0 / NaN / nil are false; objects are true
     double toNumber() const;     // text parsed as a number ("" is 0, junk is NaN), nil: NaN / null: 0
     std::int64_t toInt() const;  // toNumber cut towards zero; NaN and infinities give 0
+    // Throws ValueLimitError past kMaxWalk or kMaxWalkDepth (an array holding itself, say).
     std::string toString() const;
 
     // Array and object access. A missing key or index reads as undefined.
@@ -124,20 +160,45 @@ class Value {
 
     // True when both name the same shared array/object/bytes (or are equal scalars).
     bool sameRef(const Value& other) const;
-    // Deep structural equality; int 1 equals number 1.0. NaN equals NaN here.
+    // Deep structural equality; int 1 equals number 1.0. NaN equals NaN here. Shared parts are
+    // compared once.
     bool equals(const Value& other) const;
     friend bool operator==(const Value& a, const Value& b) { return a.equals(b); }
 
-    Value clone() const;  // deep copy
+    // Deep copy. A part shared within the tree stays shared in the copy, so copying costs what
+    // the distinct parts hold.
+    Value clone() const;
 
   private:
+    friend struct ValueWalk;
+    friend class TextArena;
+    static Value inArena(std::string_view s, TextArena& arena);
+
+    // The shared part of a string, array, object or bytes, with its count of holders: one word
+    // in the Value instead of a shared_ptr's two, and one allocation with the payload.
+    struct Shared {
+        std::atomic<std::int32_t> uses{1};
+        bool inArena = false;  // a text block cut from a TextArena chunk
+    };
+    template <typename T>
+    struct Holder;
+    template <typename T>
+    T& payload() const;
+    template <typename T, typename... Args>
+    static Value make(Type type, Args&&... args);
+
+    bool counted() const {
+        return type_ == Type::String || type_ == Type::Array || type_ == Type::Object || type_ == Type::Bytes;
+    }
+    void destroy();
+
     Type type_;
     union {
         bool b_;
         std::int64_t i_;
         double d_;
+        Shared* ref_;  // string, array, object or bytes
     };
-    std::shared_ptr<void> ref_;  // string, array, object or bytes
 };
 
 // An object's members in insertion order, with a hash index built once it grows.
@@ -169,15 +230,18 @@ class ValueObject {
     std::vector<std::string> keys() const;
 
     // Class alias of a typed record ("" for anonymous objects).
-    const std::string& className() const { return className_; }
-    void setClassName(std::string name) { className_ = std::move(name); }
+    const std::string& className() const;
+    void setClassName(std::string name);
+    // Shares one name among the records of one class (a decoder's traits).
+    void setClassName(std::shared_ptr<const std::string> name) { className_ = std::move(name); }
 
   private:
+    friend struct ValueWalk;
     long find(std::string_view key) const;
     void reindex() const;
 
     std::vector<Member> members_;
-    std::string className_;
+    std::shared_ptr<const std::string> className_;
     struct Index;
     mutable std::unique_ptr<Index> index_;
 };

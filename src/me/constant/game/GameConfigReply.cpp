@@ -24,9 +24,10 @@ Value GameConfigReply::unpack(const Value& reply, std::size_t limit) {
     Value tables;
     try {
         const auto packed = platform::data::Base64::decode(data.asString());
-        const auto json = platform::data::ByteArray::inflate(packed.data(), packed.size(), limit);
+        // The inflated bytes are parsed where they lie.
         tables = platform::data::Json::parse(
-            std::string_view(reinterpret_cast<const char*>(json.data()), json.size()));
+            platform::data::ByteArray::inflate(packed.data(), packed.size(), limit),
+            platform::data::ByteArray::inflatedValueBudget(packed.size(), platform::data::Json::kMaxValues));
     } catch (const std::exception& e) {
         throw GameConfigError(std::string("configuration data does not decode: ") + e.what());
     }

@@ -208,8 +208,12 @@ void ServiceProxy::onReply(const std::shared_ptr<CallState>& state, const Value&
         _failedStop = false;
     }
     const auto& req = *state->request;
+    // The reply is cut while it is written: its shared parts could make the full text huge, and
+    // the native log keeps 2000 characters of it anyway.
+    constexpr std::size_t kReplyLogBytes = 8000;
     auto line = [&] {
-        return "返回数据: mod|" + maskedJson(req.cmd, req.toValue()) + " res|" + Json::stringify(reply);
+        return "返回数据: mod|" + maskedJson(req.cmd, req.toValue()) + " res|" +
+               Json::stringifyCut(reply, kReplyLogBytes);
     };
     App::log().debug(kReporter, line());
 

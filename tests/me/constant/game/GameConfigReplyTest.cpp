@@ -75,6 +75,15 @@ TEST(GameConfigReply, BadPackedRepliesAreErrors) {
     EXPECT_NO_THROW(GameConfigReply::unpack(big, 8192));
 }
 
+TEST(GameConfigReply, FewPackedBytesCannotMakeMillionsOfValues) {
+    // Two million empty objects are 6 MB of JSON, well inside the inflate limit, but pack to kilobytes.
+    std::string json = "{\"t\":[{}";
+    for (int i = 1; i < 2'000'000; ++i)
+        json += ",{}";
+    json += "]}";
+    EXPECT_THROW(GameConfigReply::unpack(packedOf(json)), GameConfigError);
+}
+
 TEST(GameConfigReply, TakeFollowsTheVersion) {
     const Value cached = Value::object({{"version", "2"}, {"map", Value::object()}});
     const Value same = packedOf(R"({"version":"2","limits":{}})");
