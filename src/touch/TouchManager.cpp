@@ -111,6 +111,10 @@ void TouchManager::remAllGesture() {
     remGestureIf([](const gestures::BaseGesture&) { return true; });
 }
 
+void TouchManager::remGestureOfType(const std::type_info& type) {
+    remGestureIf([&type](const gestures::BaseGesture& g) { return typeid(g) == type; });
+}
+
 void TouchManager::remGestureIf(const std::function<bool(const gestures::BaseGesture&)>& pred) {
     for (std::size_t i = gestureList_.size(); i-- > 0;)
         if (i < gestureList_.size() && pred(*gestureList_[i])) detach(i);

@@ -51,8 +51,9 @@ class TouchManager {
     // Gestures whose class is exactly T.
     template <typename T>
     void remGestureByType() {
-        remGestureIf([](const gestures::BaseGesture& g) { return typeid(g) == typeid(T); });
+        remGestureOfType(typeid(T));
     }
+    void remGestureOfType(const std::type_info& type);
     void remGestureIf(const std::function<bool(const gestures::BaseGesture&)>& pred);
     // Stops listening and forgets the points and the object.
     void dispose();
