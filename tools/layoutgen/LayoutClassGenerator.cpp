@@ -44,6 +44,13 @@ const std::map<std::string, TagClass>& tagClasses() {
          {"osvan::core::components::SoundRadioButton", "osvan/core/components/SoundRadioButton.h"}},
         {"SkelvanePlugin",
          {"osvan::core::components::SkelvanePlugin", "osvan/core/components/SkelvanePlugin.h"}},
+        {"Slider", {"osvan::core::components::Slider", "osvan/core/components/Slider.h"}},
+        {"HSlider", {"osvan::core::components::HSlider", "osvan/core/components/HSlider.h"}},
+        {"VSlider", {"osvan::core::components::VSlider", "osvan/core/components/VSlider.h"}},
+        {"ScrollBar", {"osvan::core::components::ScrollBar", "osvan/core/components/ScrollBar.h"}},
+        {"HScrollBar", {"osvan::core::components::HScrollBar", "osvan/core/components/HScrollBar.h"}},
+        {"VScrollBar", {"osvan::core::components::VScrollBar", "osvan/core/components/VScrollBar.h"}},
+        {"List", {"osvan::core::components::List", "osvan/core/components/List.h"}},
         {"MyDialog", {"osvan::core::components::MyDialog", "osvan/core/components/MyDialog.h"}},
     };
     return t;

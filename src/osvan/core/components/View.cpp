@@ -5,17 +5,24 @@
 #include "osvan/core/components/CheckBox.h"
 #include "osvan/core/components/Clip.h"
 #include "osvan/core/components/FrameClip.h"
+#include "osvan/core/components/HScrollBar.h"
+#include "osvan/core/components/HSlider.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/LinkButton.h"
+#include "osvan/core/components/List.h"
 #include "osvan/core/components/NumberClip.h"
 #include "osvan/core/components/RadioButton.h"
 #include "osvan/core/components/RadioGroup.h"
+#include "osvan/core/components/ScrollBar.h"
 #include "osvan/core/components/SkelvanePlugin.h"
+#include "osvan/core/components/Slider.h"
 #include "osvan/core/components/SoundRadioButton.h"
 #include "osvan/core/components/Tab.h"
 #include "osvan/core/components/TabClip.h"
 #include "osvan/core/components/TweenTab.h"
+#include "osvan/core/components/VScrollBar.h"
+#include "osvan/core/components/VSlider.h"
 
 #include <cmath>
 #include <exception>
@@ -59,6 +66,13 @@ std::unordered_map<std::string, View::Factory>& tags() {
         {"TweenTab", [] { return Component::create<TweenTab>(); }},
         {"SoundRadioButton", [] { return Component::create<SoundRadioButton>(); }},
         {"SkelvanePlugin", [] { return Component::create<SkelvanePlugin>(); }},
+        {"Slider", [] { return Component::create<Slider>(); }},
+        {"HSlider", [] { return Component::create<HSlider>(); }},
+        {"VSlider", [] { return Component::create<VSlider>(); }},
+        {"ScrollBar", [] { return Component::create<ScrollBar>(); }},
+        {"HScrollBar", [] { return Component::create<HScrollBar>(); }},
+        {"VScrollBar", [] { return Component::create<VScrollBar>(); }},
+        {"List", [] { return Component::create<List>(); }},
     };
     return t;
 }
