@@ -51,6 +51,13 @@ const std::map<std::string, TagClass>& tagClasses() {
         {"HScrollBar", {"osvan::core::components::HScrollBar", "osvan/core/components/HScrollBar.h"}},
         {"VScrollBar", {"osvan::core::components::VScrollBar", "osvan/core/components/VScrollBar.h"}},
         {"List", {"osvan::core::components::List", "osvan/core/components/List.h"}},
+        {"HBox", {"osvan::core::components::HBox", "osvan/core/components/HBox.h"}},
+        {"VBox", {"osvan::core::components::VBox", "osvan/core/components/VBox.h"}},
+        {"ViewStack", {"osvan::core::components::ViewStack", "osvan/core/components/ViewStack.h"}},
+        {"Panel", {"osvan::core::components::Panel", "osvan/core/components/Panel.h"}},
+        {"ProgressBar", {"osvan::core::components::ProgressBar", "osvan/core/components/ProgressBar.h"}},
+        {"StarBar", {"osvan::core::components::StarBar", "osvan/core/components/StarBar.h"}},
+        {"LevelStarBar", {"osvan::core::components::LevelStarBar", "osvan/core/components/LevelStarBar.h"}},
         {"MyDialog", {"osvan::core::components::MyDialog", "osvan/core/components/MyDialog.h"}},
     };
     return t;

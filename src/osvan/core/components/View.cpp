@@ -5,24 +5,31 @@
 #include "osvan/core/components/CheckBox.h"
 #include "osvan/core/components/Clip.h"
 #include "osvan/core/components/FrameClip.h"
+#include "osvan/core/components/HBox.h"
 #include "osvan/core/components/HScrollBar.h"
 #include "osvan/core/components/HSlider.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
+#include "osvan/core/components/LevelStarBar.h"
 #include "osvan/core/components/LinkButton.h"
 #include "osvan/core/components/List.h"
 #include "osvan/core/components/NumberClip.h"
+#include "osvan/core/components/Panel.h"
+#include "osvan/core/components/ProgressBar.h"
 #include "osvan/core/components/RadioButton.h"
 #include "osvan/core/components/RadioGroup.h"
 #include "osvan/core/components/ScrollBar.h"
 #include "osvan/core/components/SkelvanePlugin.h"
 #include "osvan/core/components/Slider.h"
 #include "osvan/core/components/SoundRadioButton.h"
+#include "osvan/core/components/StarBar.h"
 #include "osvan/core/components/Tab.h"
 #include "osvan/core/components/TabClip.h"
 #include "osvan/core/components/TweenTab.h"
+#include "osvan/core/components/VBox.h"
 #include "osvan/core/components/VScrollBar.h"
 #include "osvan/core/components/VSlider.h"
+#include "osvan/core/components/ViewStack.h"
 
 #include <cmath>
 #include <exception>
@@ -73,6 +80,13 @@ std::unordered_map<std::string, View::Factory>& tags() {
         {"HScrollBar", [] { return Component::create<HScrollBar>(); }},
         {"VScrollBar", [] { return Component::create<VScrollBar>(); }},
         {"List", [] { return Component::create<List>(); }},
+        {"ProgressBar", [] { return Component::create<ProgressBar>(); }},
+        {"StarBar", [] { return Component::create<StarBar>(); }},
+        {"LevelStarBar", [] { return Component::create<LevelStarBar>(); }},
+        {"HBox", [] { return Component::create<HBox>(); }},
+        {"VBox", [] { return Component::create<VBox>(); }},
+        {"ViewStack", [] { return Component::create<ViewStack>(); }},
+        {"Panel", [] { return Component::create<Panel>(); }},
     };
     return t;
 }
