@@ -58,6 +58,8 @@ const std::map<std::string, TagClass>& tagClasses() {
         {"ProgressBar", {"osvan::core::components::ProgressBar", "osvan/core/components/ProgressBar.h"}},
         {"StarBar", {"osvan::core::components::StarBar", "osvan/core/components/StarBar.h"}},
         {"LevelStarBar", {"osvan::core::components::LevelStarBar", "osvan/core/components/LevelStarBar.h"}},
+        {"TextInput", {"osvan::core::components::TextInput", "osvan/core/components/TextInput.h"}},
+        {"TextArea", {"osvan::core::components::TextArea", "osvan/core/components/TextArea.h"}},
         {"MyDialog", {"osvan::core::components::MyDialog", "osvan/core/components/MyDialog.h"}},
     };
     return t;

@@ -25,6 +25,8 @@
 #include "osvan/core/components/StarBar.h"
 #include "osvan/core/components/Tab.h"
 #include "osvan/core/components/TabClip.h"
+#include "osvan/core/components/TextArea.h"
+#include "osvan/core/components/TextInput.h"
 #include "osvan/core/components/TweenTab.h"
 #include "osvan/core/components/VBox.h"
 #include "osvan/core/components/VScrollBar.h"
@@ -80,6 +82,8 @@ std::unordered_map<std::string, View::Factory>& tags() {
         {"HScrollBar", [] { return Component::create<HScrollBar>(); }},
         {"VScrollBar", [] { return Component::create<VScrollBar>(); }},
         {"List", [] { return Component::create<List>(); }},
+        {"TextInput", [] { return Component::create<TextInput>(); }},
+        {"TextArea", [] { return Component::create<TextArea>(); }},
         {"ProgressBar", [] { return Component::create<ProgressBar>(); }},
         {"StarBar", [] { return Component::create<StarBar>(); }},
         {"LevelStarBar", [] { return Component::create<LevelStarBar>(); }},
