@@ -60,6 +60,8 @@ const std::map<std::string, TagClass>& tagClasses() {
         {"LevelStarBar", {"osvan::core::components::LevelStarBar", "osvan/core/components/LevelStarBar.h"}},
         {"TextInput", {"osvan::core::components::TextInput", "osvan/core/components/TextInput.h"}},
         {"TextArea", {"osvan::core::components::TextArea", "osvan/core/components/TextArea.h"}},
+        {"NumericStepper",
+         {"osvan::core::components::NumericStepper", "osvan/core/components/NumericStepper.h"}},
         {"MyDialog", {"osvan::core::components::MyDialog", "osvan/core/components/MyDialog.h"}},
     };
     return t;

@@ -14,6 +14,7 @@
 #include "osvan/core/components/LinkButton.h"
 #include "osvan/core/components/List.h"
 #include "osvan/core/components/NumberClip.h"
+#include "osvan/core/components/NumericStepper.h"
 #include "osvan/core/components/Panel.h"
 #include "osvan/core/components/ProgressBar.h"
 #include "osvan/core/components/RadioButton.h"
@@ -82,6 +83,7 @@ std::unordered_map<std::string, View::Factory>& tags() {
         {"HScrollBar", [] { return Component::create<HScrollBar>(); }},
         {"VScrollBar", [] { return Component::create<VScrollBar>(); }},
         {"List", [] { return Component::create<List>(); }},
+        {"NumericStepper", [] { return Component::create<NumericStepper>(); }},
         {"TextInput", [] { return Component::create<TextInput>(); }},
         {"TextArea", [] { return Component::create<TextArea>(); }},
         {"ProgressBar", [] { return Component::create<ProgressBar>(); }},
