@@ -62,6 +62,7 @@ const std::map<std::string, TagClass>& tagClasses() {
         {"TextArea", {"osvan::core::components::TextArea", "osvan/core/components/TextArea.h"}},
         {"NumericStepper",
          {"osvan::core::components::NumericStepper", "osvan/core/components/NumericStepper.h"}},
+        {"ComboBox", {"osvan::core::components::ComboBox", "osvan/core/components/ComboBox.h"}},
         {"MyDialog", {"osvan::core::components::MyDialog", "osvan/core/components/MyDialog.h"}},
     };
     return t;

@@ -4,6 +4,7 @@
 #include "osvan/core/components/ButtonBox.h"
 #include "osvan/core/components/CheckBox.h"
 #include "osvan/core/components/Clip.h"
+#include "osvan/core/components/ComboBox.h"
 #include "osvan/core/components/FrameClip.h"
 #include "osvan/core/components/HBox.h"
 #include "osvan/core/components/HScrollBar.h"
@@ -83,6 +84,7 @@ std::unordered_map<std::string, View::Factory>& tags() {
         {"HScrollBar", [] { return Component::create<HScrollBar>(); }},
         {"VScrollBar", [] { return Component::create<VScrollBar>(); }},
         {"List", [] { return Component::create<List>(); }},
+        {"ComboBox", [] { return Component::create<ComboBox>(); }},
         {"NumericStepper", [] { return Component::create<NumericStepper>(); }},
         {"TextInput", [] { return Component::create<TextInput>(); }},
         {"TextArea", [] { return Component::create<TextArea>(); }},
