@@ -63,6 +63,7 @@ const std::map<std::string, TagClass>& tagClasses() {
         {"NumericStepper",
          {"osvan::core::components::NumericStepper", "osvan/core/components/NumericStepper.h"}},
         {"ComboBox", {"osvan::core::components::ComboBox", "osvan/core/components/ComboBox.h"}},
+        {"Tree", {"osvan::core::components::Tree", "osvan/core/components/Tree.h"}},
         {"MyDialog", {"osvan::core::components::MyDialog", "osvan/core/components/MyDialog.h"}},
     };
     return t;

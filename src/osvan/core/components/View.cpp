@@ -29,6 +29,7 @@
 #include "osvan/core/components/TabClip.h"
 #include "osvan/core/components/TextArea.h"
 #include "osvan/core/components/TextInput.h"
+#include "osvan/core/components/Tree.h"
 #include "osvan/core/components/TweenTab.h"
 #include "osvan/core/components/VBox.h"
 #include "osvan/core/components/VScrollBar.h"
@@ -84,6 +85,7 @@ std::unordered_map<std::string, View::Factory>& tags() {
         {"HScrollBar", [] { return Component::create<HScrollBar>(); }},
         {"VScrollBar", [] { return Component::create<VScrollBar>(); }},
         {"List", [] { return Component::create<List>(); }},
+        {"Tree", [] { return Component::create<Tree>(); }},
         {"ComboBox", [] { return Component::create<ComboBox>(); }},
         {"NumericStepper", [] { return Component::create<NumericStepper>(); }},
         {"TextInput", [] { return Component::create<TextInput>(); }},
