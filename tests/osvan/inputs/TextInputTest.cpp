@@ -101,6 +101,28 @@ TEST_F(TextInputTest, PatternAndLimitHoldForTypedAndPastedText) {
     }
 }
 
+TEST_F(TextInputTest, CompositionShowsInPlaceAndOnlyTheTypedResultCounts) {
+    auto t = field();
+    int changes = 0;
+    t->addEventListener("change", [&](platform::events::Event&) { ++changes; });
+    type("ab");
+    uitest::ui().harness.key(Keyboard::LEFT);
+    auto& h = uitest::ui().harness;
+    h.compose("shen");
+    EXPECT_EQ(t->textField()->getLineText(0), "ashenb") << "shown at the caret";
+    EXPECT_EQ(t->textField()->text(), "ab");
+    EXPECT_EQ(t->text(), "ab");
+    h.compose("神");
+    EXPECT_EQ(t->textField()->getLineText(0), "a神b");
+    h.type("神兽");
+    EXPECT_EQ(t->text(), "a神兽b");
+    EXPECT_EQ(t->textField()->composition(), "");
+    EXPECT_EQ(changes, 2) << "typing ab and the committed text; composing sends nothing";
+    h.compose("x");
+    h.compose("");
+    EXPECT_EQ(t->textField()->getLineText(0), "a神兽b") << "an ended composition leaves nothing";
+}
+
 TEST_F(TextInputTest, CaretSelectionAndBackspaceEdit) {
     auto t = field();
     type("hello");
