@@ -7,11 +7,13 @@
 #include "osvan/UiHarness.h"
 #include "osvan/core/components/Box.h"
 #include "osvan/core/components/Button.h"
+#include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/List.h"
 #include "osvan/core/components/Slider.h"
 #include "osvan/core/components/VScrollBar.h"
 #include "platform/events/MouseEvent.h"
+#include "support/ProjectResources.h"
 
 using namespace osvan::core::components;
 using osvan::core::handlers::Handler;
@@ -126,6 +128,42 @@ TEST_F(ScrollListTest, ScrollBarRangeVisibilityButtonsAndThumb) {
     EXPECT_EQ(b->slider()->bar()->height(), 150);
     b->setThumbPercent(0.01);
     EXPECT_EQ(b->slider()->bar()->height(), 15);
+}
+
+TEST_F(ScrollListTest, WheelStepsThreeScrollSizesAndPassesOnAtTheEnds) {
+    auto l = column(20);
+    auto& bar = *l->scrollBar();
+    bar.setMouseWheelEnable(true);
+    bar.setScrollSize(10);
+    bool reachedHost = false;
+    host->addEventListener(platform::events::MouseEvent::MOUSE_WHEEL,
+                           [&](platform::events::Event&) { reachedHost = true; });
+    auto wheel = [&](int delta) {
+        reachedHost = false;
+        platform::events::MouseEvent e(platform::events::MouseEvent::MOUSE_WHEEL, true, false, 0, 0, nullptr,
+                                       false, false, false, false, delta);
+        l->dispatchEvent(e);
+    };
+    wheel(-1);
+    EXPECT_EQ(bar.value(), 30);
+    EXPECT_FALSE(reachedHost) << "inside the range the wheel stays with this scroller";
+    bar.setValue(bar.max());
+    wheel(-1);
+    EXPECT_EQ(bar.value(), bar.max());
+    EXPECT_TRUE(reachedHost) << "at the end it goes on to the enclosing one";
+}
+
+TEST_F(ScrollListTest, TrackPressJumpsTheValueThere) {
+    testsupport::installProjectSkins();
+    auto s = Component::create<Slider>("png.comp.img_tipbg");
+    s->setSlider(0, 100, 0);
+    s->setSize(20, 220);
+    s->bar()->setSize(20, 20);
+    host->addChild(s);
+    uitest::frame();
+    const auto p = s->track()->localToGlobal({5, 150});  // three quarters of 220 - 20
+    h().tap(p.x, p.y);
+    EXPECT_EQ(s->value(), 75);
 }
 
 TEST_F(ScrollListTest, ListBuildsOneSpareLineAndSetsItsRange) {
