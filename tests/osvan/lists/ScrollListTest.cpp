@@ -12,6 +12,7 @@
 #include "osvan/core/components/List.h"
 #include "osvan/core/components/Slider.h"
 #include "osvan/core/components/VScrollBar.h"
+#include "osvan/core/events/DragEvent.h"
 #include "platform/events/MouseEvent.h"
 #include "support/ProjectResources.h"
 
@@ -348,6 +349,22 @@ TEST_F(ScrollListTest, TapSelectsAndReportsThePress) {
     l->setArray(items(20));
     EXPECT_EQ(l->selectedIndex(), -1);
     EXPECT_EQ(selected.size(), 1u) << "new items clear the selection quietly";
+}
+
+TEST_F(ScrollListTest, DropIndexIsThatOfTheCellUnderTheDrop) {
+    auto l = column(3);
+    uitest::frame();
+    int index = -2;
+    l->addEventListener(osvan::core::events::DragEvent::DRAG_DROP,
+                        [&](platform::events::Event& e) { index = l->getDropIndex(e); });
+    auto drop = [&](platform::display::DisplayObject& on) {
+        osvan::core::events::DragEvent e(osvan::core::events::DragEvent::DRAG_DROP, nullptr, {});
+        on.dispatchEvent(e);
+        return index;
+    };
+    EXPECT_EQ(drop(*l->cells()[1]->getChildByName("name")), 1);
+    EXPECT_EQ(drop(*l->cells()[3]), -1) << "a cell past the last item";
+    EXPECT_EQ(drop(*l), -1);
 }
 
 TEST_F(ScrollListTest, PagesClampAndShowTheirFirstItem) {

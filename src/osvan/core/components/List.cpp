@@ -343,6 +343,17 @@ void List::onCellMouse(MouseEvent& e) {
     if (mouseHandler) mouseHandler->executeWith(handlers::HandlerArgs{&e, index});
 }
 
+int List::getDropIndex(const Event& dragEvent) const {
+    const auto* target = dynamic_cast<const platform::display::DisplayObject*>(dragEvent.target());
+    for (std::size_t n = 0; n < cells_.size(); ++n) {
+        const int index = startIndex_ + static_cast<int>(n);
+        if (index >= length()) break;
+        for (const auto* d = target; d; d = d->parent())
+            if (d == cells_[n].get()) return index;
+    }
+    return -1;
+}
+
 void List::scrollTo(int index) {
     setStartIndex(index);
     if (scrollBar_) scrollBar_->setValue(double(startIndex_) / perLine() * lineStep());

@@ -83,6 +83,8 @@ class List : public Box, public editor::core::IRender, public editor::core::IIte
     void setVScrollBarSkin(const std::string& skin);
     void setHScrollBarSkin(const std::string& skin);
 
+    // The index of the shown item whose cell holds the drop target of a drag event, else -1.
+    int getDropIndex(const platform::events::Event& dragEvent) const;
     void setContentSize(double w, double h);
     void commitMeasure() override;
     void setWidth(double v) override;
