@@ -32,8 +32,8 @@ TEST(ControlsLayoutTest, EveryTagBuildsItsControl) {
     testsupport::installLayouts(FIXTURE_LAYOUTS);
     auto v = Component::create<scrollingUI>();
     uitest::ui().main->addChild(v);
-    ASSERT_TRUE(v->pets && v->exp && v->stars && v->nameInput && v->bid && v->sort && v->row && v->pages &&
-                v->rules);
+    ASSERT_TRUE(v->pets && v->exp && v->stars && v->nameInput && v->bid && v->level && v->sort && v->row &&
+                v->pages && v->rules);
     EXPECT_FALSE(uitest::logged("component class not available yet"));
     std::vector<Value> pets;
     for (int i = 0; i < 10000; ++i)
@@ -45,6 +45,8 @@ TEST(ControlsLayoutTest, EveryTagBuildsItsControl) {
     v->pets->scrollTo(3);
     v->bid->setValue(120);
     v->sort->setSelectedIndex(1);
+    v->pets->scrollBar()->setAutoHide(true);
+    v->rules->vScrollBar()->setAutoHide(true);
     uitest::ui().harness.step(3);
     auto first = std::dynamic_pointer_cast<Label>(v->pets->cells()[0]->getChildByName("name"));
     ASSERT_TRUE(first);
