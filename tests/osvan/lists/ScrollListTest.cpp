@@ -254,6 +254,17 @@ TEST_F(ScrollListTest, DragAndThrowEndAtTheExpectedStartIndex) {
     EXPECT_FALSE(l->scrollBar()->throwing());
 }
 
+TEST_F(ScrollListTest, AListDestroyedMidThrowIsNoLongerWritten) {
+    {
+        auto l = column(200);
+        dragBy(450, -200, 2);
+        ASSERT_TRUE(l->scrollBar()->throwing());
+        host->removeChild(l.get());
+    }
+    h().advance(2000);  // the throw runs out on a bar that has gone (ASan watches)
+    SUCCEED();
+}
+
 TEST_F(ScrollListTest, ShrunkDataKeepsAValidStartAndRendersNothingPastTheEnd) {
     auto l = column(20);
     l->scrollTo(15);

@@ -35,7 +35,10 @@ constexpr double kRepeatMs = 100;
 NumericStepper::NumericStepper() = default;
 
 NumericStepper::~NumericStepper() {
-    if (repeatDir_) endRepeat();
+    // The repeat's timer jobs go with the component.
+    if (repeatDir_)
+        if (auto* stage = App::stage())
+            stage->removeEventListener(MouseEvent::MOUSE_UP, this, &NumericStepper::onStageUp);
 }
 
 void NumericStepper::preinitialize() {

@@ -46,9 +46,15 @@ ScrollBar::ScrollBar(std::optional<std::string> skin)
       mouseWheelEnable_(Config::mouseWheelEnable) {}
 
 ScrollBar::~ScrollBar() {
-    stopTween();
-    if (dragging_) endDrag();
-    if (repeatDir_) endRepeat();
+    // Timer jobs go with the component and a throw holds the bar only weakly, so neither service
+    // is touched here (they may be gone at exit).
+    if (dragging_ || repeatDir_) {
+        if (auto* stage = App::stage()) {
+            stage->removeEventListener(MouseEvent::MOUSE_MOVE, this, &ScrollBar::onStageMove);
+            stage->removeEventListener(MouseEvent::MOUSE_UP, this, &ScrollBar::onStageUp);
+            stage->removeEventListener(MouseEvent::MOUSE_UP, this, &ScrollBar::onButtonUp);
+        }
+    }
     detachTarget();
 }
 
@@ -299,8 +305,12 @@ void ScrollBar::onStageUp(MouseEvent&) {
     p.ease = &platform::tween::Ease::quintOut;
     platform::tween::TweenProperty prop;
     prop.name = "value";
-    prop.get = [this] { return value(); };
-    prop.set = [this](double v) { setValue(v); };
+    // Held weakly: a bar destroyed mid-throw is simply no longer written.
+    std::weak_ptr<platform::events::EventDispatcher> self = weak_from_this();
+    prop.get = [self, this] { return self.lock() ? value() : 0.0; };
+    prop.set = [self, this](double v) {
+        if (auto keep = self.lock()) setValue(v);
+    };
     App::tween().tweens().throwProperty(this, std::move(prop), p);
 }
 
