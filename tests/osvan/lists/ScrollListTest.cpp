@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <pugixml.hpp>
+
 #include "osvan/UiHarness.h"
 #include "osvan/core/components/Box.h"
 #include "osvan/core/components/Button.h"
@@ -12,6 +14,7 @@
 #include "osvan/core/components/List.h"
 #include "osvan/core/components/Slider.h"
 #include "osvan/core/components/VScrollBar.h"
+#include "osvan/core/components/View.h"
 #include "osvan/core/events/DragEvent.h"
 #include "platform/events/MouseEvent.h"
 #include "support/ProjectResources.h"
@@ -376,6 +379,22 @@ TEST_F(ScrollListTest, DropIndexIsThatOfTheCellUnderTheDrop) {
     EXPECT_EQ(drop(*l->cells()[1]->getChildByName("name")), 1);
     EXPECT_EQ(drop(*l->cells()[3]), -1) << "a cell past the last item";
     EXPECT_EQ(drop(*l), -1);
+}
+
+TEST_F(ScrollListTest, FixedCellsFromTheLayoutShowTheFirstItems) {
+    pugi::xml_document doc;
+    doc.load_string(
+        "<List><Box name='item0'><Label name='name'/></Box><Box name='item1'><Label name='name'/></Box>"
+        "<Box name='item3'/></List>");
+    auto l = std::dynamic_pointer_cast<List>(osvan::core::components::View::createComp(doc.first_child()));
+    ASSERT_TRUE(l);
+    l->setArray(items(3));
+    uitest::frame();
+    ASSERT_EQ(l->cells().size(), 2u) << "item3 is never collected";
+    auto second = std::dynamic_pointer_cast<Label>(l->cells()[1]->getChildByName("name"));
+    EXPECT_EQ(second->text(), "1");
+    EXPECT_EQ(l->getCell(2), l->cells()[0]) << "positions wrap over the cells";
+    EXPECT_EQ(l->getItem(3).isUndefined(), true);
 }
 
 TEST_F(ScrollListTest, PagesClampAndShowTheirFirstItem) {
