@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Writes the placeholder pictures of the scrolling and bar controls into res/skins/comp/ and
+lists them in res/skins/manifest.json. Pure drawing, no randomness: the same files every run."""
+
+import json
+import math
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from pngfile import png_bytes  # noqa: E402
+
+
+def png(width, height, pixel):
+    return png_bytes(width, height, pixel)
+
+
+def rounded(width, height, radius, fill, border, border_width=1):
+    def pixel(x, y):
+        cx = min(max(x + 0.5, radius), width - radius)
+        cy = min(max(y + 0.5, radius), height - radius)
+        d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+        if d > radius:
+            return (0, 0, 0, 0)
+        return border if d > radius - border_width or min(x, y, width - 1 - x, height - 1 - y) < border_width else fill
+    return pixel
+
+
+def star(size, fill, border):
+    points = []
+    for i in range(10):
+        r = size * (0.48 if i % 2 == 0 else 0.2)
+        a = -math.pi / 2 + i * math.pi / 5
+        points.append((size / 2 + r * math.cos(a), size / 2 + r * math.sin(a)))
+
+    def inside(px, py):
+        hit = False
+        for i in range(len(points)):
+            (x1, y1), (x2, y2) = points[i], points[i - 1]
+            if (y1 > py) != (y2 > py) and px < (x2 - x1) * (py - y1) / (y2 - y1) + x1:
+                hit = not hit
+        return hit
+
+    def pixel(x, y):
+        if not inside(x + 0.5, y + 0.5):
+            return (0, 0, 0, 0)
+        edge = not all(inside(x + 0.5 + dx, y + 0.5 + dy) for dx, dy in ((1.2, 0), (-1.2, 0), (0, 1.2), (0, -1.2)))
+        return border if edge else fill
+    return pixel
+
+
+def disc(size, fill, border, bite=None):
+    def pixel(x, y):
+        d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2)
+        if d > size * 0.46:
+            return (0, 0, 0, 0)
+        if bite and math.hypot(x + 0.5 - size * bite, y + 0.5 - size * 0.38) < size * 0.36:
+            return (0, 0, 0, 0)
+        return border if d > size * 0.46 - 1.5 else fill
+    return pixel
+
+
+PICTURES = {
+    "png.comp.scroll": ("scroll.png", 8, 40, rounded(8, 40, 4, (40, 56, 72, 160), (20, 28, 36, 200))),
+    "png.comp.scroll$bar": ("scroll_bar.png", 8, 40, rounded(8, 40, 4, (150, 200, 230, 255), (60, 110, 150, 255))),
+    "png.comp.progress": ("progress.png", 60, 20, rounded(60, 20, 6, (30, 40, 50, 255), (110, 80, 40, 255), 2)),
+    "png.comp.progress$bar": ("progress_bar.png", 60, 20, rounded(60, 20, 6, (90, 200, 90, 255), (40, 120, 40, 255), 2)),
+    "png.comp.star": ("star.png", 24, 24, star(24, (70, 70, 80, 255), (30, 30, 40, 255))),
+    "png.comp.star$bar": ("star_bar.png", 24, 24, star(24, (255, 210, 60, 255), (170, 110, 20, 255))),
+    "png.comp.star$1": ("star_moon.png", 24, 24, disc(24, (200, 220, 255, 255), (90, 110, 170, 255), bite=0.68)),
+    "png.comp.star$2": ("star_sun.png", 24, 24, disc(24, (255, 150, 40, 255), (190, 80, 20, 255))),
+    "png.comp.combo": ("combo.png", 60, 26, rounded(60, 26, 5, (235, 240, 245, 255), (90, 120, 150, 255))),
+}
+
+
+def main(args):
+    """skingen.py [--check] [ROOT]: writes the pictures, or with --check exits 1 when a committed
+    picture or manifest entry differs from what would be written."""
+    check = "--check" in args
+    rest = [a for a in args if a != "--check"]
+    skins = Path(rest[0] if rest else Path(__file__).resolve().parents[2]) / "res" / "skins"
+    manifest_path = skins / "manifest.json"
+    manifest = json.loads(manifest_path.read_text())
+    stale = []
+    for name, (file, w, h, pixel) in PICTURES.items():
+        data = png(w, h, pixel)
+        target = skins / "comp" / file
+        if check:
+            if not target.exists() or target.read_bytes() != data or manifest["bitmaps"].get(name) != "comp/" + file:
+                stale.append(name)
+        else:
+            target.write_bytes(data)
+            manifest["bitmaps"][name] = "comp/" + file
+    if check:
+        for name in stale:
+            print("differs from the generator:", name)
+        return 1 if stale else 0
+    manifest_path.write_text(json.dumps(manifest, indent=2, ensure_ascii=False) + "\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
