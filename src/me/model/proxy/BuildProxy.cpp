@@ -57,7 +57,7 @@ BuildProxy& BuildProxy::getInstance() {
 
 void BuildProxy::initBuilds(const Value& table) {
     buildRows_.reset(table);
-    builds_ = buildRows_.records<map::ItemBuild>();
+    builds_ = buildRows_.records();
     storeBuildsByLevel_.clear();
     for (std::size_t i = 0; i < builds_.size(); ++i)
         if (builds_[i]->in_store == "1") storeBuildsByLevel_[builds_[i]->minLevel].push_back(builds_[i]->id);
@@ -65,13 +65,13 @@ void BuildProxy::initBuilds(const Value& table) {
 
 void BuildProxy::initFarmPlant(const Value& table) {
     farmRows_.reset(table);
-    farmPlatArr_ = farmRows_.records<map::FarmPlant>();
+    farmPlatArr_ = farmRows_.records();
     sortByNumber(farmPlatArr_, &map::FarmPlant::gold);
 }
 
 void BuildProxy::initDragons(const Value& table) {
     dragonRows_.reset(table);
-    dragonArr_ = dragonRows_.records<vo::PetVo>();
+    dragonArr_ = dragonRows_.records();
     sortByNumber(dragonArr_, &vo::PetVo::lvl);
     dragonIdsByElement_.clear();
     for (const auto& d : dragonArr_)
@@ -79,12 +79,12 @@ void BuildProxy::initDragons(const Value& table) {
 }
 
 void BuildProxy::initDragonAct(const Value& table) {
-    dragonActArr_ = ConfigRows::recordsOf<map::DragonAct>(table);
+    dragonActArr_ = ConfigRows<map::DragonAct>::recordsOf(table);
     sortByNumber(dragonActArr_, &map::DragonAct::did);
 }
 
 void BuildProxy::initBuildingEffect(const Value& table) {
-    buildingEffectArr_ = ConfigRows::recordsOf<vo::BuildEffectVo>(table);
+    buildingEffectArr_ = ConfigRows<vo::BuildEffectVo>::recordsOf(table);
     sortByNumber(buildingEffectArr_, &vo::BuildEffectVo::id);
     effectById_.clear();
     for (const auto& e : buildingEffectArr_)
@@ -92,7 +92,7 @@ void BuildProxy::initBuildingEffect(const Value& table) {
 }
 
 void BuildProxy::initDragonFeed(const Value& table) {
-    dragonFeedArr_ = ConfigRows::recordsOf<vo::PetFeed>(table);
+    dragonFeedArr_ = ConfigRows<vo::PetFeed>::recordsOf(table);
     feedByLevel_.clear();
     for (const auto& f : dragonFeedArr_)
         feedByLevel_.emplace(f->level, f);
@@ -100,7 +100,7 @@ void BuildProxy::initDragonFeed(const Value& table) {
 
 void BuildProxy::initGameItems(const Value& table) {
     gameRows_.reset(table);
-    gameItems_ = gameRows_.records<map::Model_Gameitem>();
+    gameItems_ = gameRows_.records();
     aloneItems_.clear();
     mutItems_.clear();
     for (const auto& g : gameItems_) {
@@ -110,14 +110,14 @@ void BuildProxy::initGameItems(const Value& table) {
 }
 
 void BuildProxy::initAppStoreItems(const Value& table) {
-    appStoreItemInfoArr_ = ConfigRows::recordsOf<vo::AppStoreItemVo>(table);
+    appStoreItemInfoArr_ = ConfigRows<vo::AppStoreItemVo>::recordsOf(table);
     sortByNumber(appStoreItemInfoArr_, &vo::AppStoreItemVo::sortId);
 }
 
 void BuildProxy::initDragonPair(const Value& table) {
     dragonNoPairArr_.clear();
     dragonPairArr_.clear();
-    for (auto& pair : ConfigRows::recordsOf<vo::DragonPair>(table)) {
+    for (auto& pair : ConfigRows<vo::DragonPair>::recordsOf(table)) {
         pair->pairTarget = ConfigText::object(pair->pairTarget.toString(), "DragonPair " + pair->id);
         const double time = Value(pair->pairTime).toNumber();
         (time > 0 ? dragonPairArr_ : dragonNoPairArr_).push_back(pair);
@@ -125,14 +125,14 @@ void BuildProxy::initDragonPair(const Value& table) {
 }
 
 void BuildProxy::initMapShandow(const Value& table) {
-    mapShandowArr_ = ConfigRows::recordsOf<map::Model_Mapshado>(table);
+    mapShandowArr_ = ConfigRows<map::Model_Mapshado>::recordsOf(table);
     shandowByKey_.clear();
     for (const auto& s : mapShandowArr_)
         shandowByKey_.emplace(std::make_tuple(s->mapid, s->islandId, s->id), s);
 }
 
 void BuildProxy::initMapShandowPrice(const Value& table) {
-    mapShandowPriceArr_ = ConfigRows::recordsOf<map::Model_Mapshado_Price>(table);
+    mapShandowPriceArr_ = ConfigRows<map::Model_Mapshado_Price>::recordsOf(table);
     priceByKey_.clear();
     for (const auto& p : mapShandowPriceArr_)
         priceByKey_.emplace(std::make_pair(ConfigText::toInt(p->islandId), ConfigText::toInt(p->id)), p);
@@ -144,7 +144,7 @@ void BuildProxy::initZumbraBook(const Value& table) {
     // Per load, so a smaller book after a new login shrinks the page count too.
     zumbraBookMaxPage_ = 0;
     maxZumbraBookNum_ = 0;
-    for (auto& book : ConfigRows::recordsOf<vo::ZumbraBook>(table)) {
+    for (auto& book : ConfigRows<vo::ZumbraBook>::recordsOf(table)) {
         const auto parts = ConfigText::split(book->pos);
         const std::int32_t page = parts.empty() ? 0 : ConfigText::toInt(parts.front());
         zumbraBookMaxPage_ = std::max(zumbraBookMaxPage_, page);
@@ -154,12 +154,12 @@ void BuildProxy::initZumbraBook(const Value& table) {
 }
 
 void BuildProxy::initZumbraBookAchieve(const Value& table) {
-    zumbraBookAchieveArr_ = ConfigRows::recordsOf<vo::ZumbraBookAchieve>(table);
+    zumbraBookAchieveArr_ = ConfigRows<vo::ZumbraBookAchieve>::recordsOf(table);
     sortByNumber(zumbraBookAchieveArr_, &vo::ZumbraBookAchieve::maxxp);
 }
 
 void BuildProxy::initLimit(const Value& table) {
-    buildLimitArr_ = ConfigRows::recordsOf<map::Model_Limits>(table);
+    buildLimitArr_ = ConfigRows<map::Model_Limits>::recordsOf(table);
     limitByKey_.clear();
     for (const auto& l : buildLimitArr_)
         limitByKey_.emplace(l->lvl + "\x1f" + l->type, l);
@@ -168,7 +168,7 @@ void BuildProxy::initLimit(const Value& table) {
 // Lookups
 
 std::shared_ptr<map::ItemBuild> BuildProxy::getItemBuildById(const std::string& id) const {
-    auto b = buildRows_.make<map::ItemBuild>(id);
+    auto b = buildRows_.make(id);
     if (!b) App::log().error(NAME, "未找到build，id：" + id);
     return b;
 }
@@ -178,18 +178,18 @@ BuildProxy::List<map::ItemBuild> BuildProxy::getItemBuildByLevel(const std::stri
     auto it = storeBuildsByLevel_.find(level);
     if (it == storeBuildsByLevel_.end()) return out;
     for (const auto& id : it->second)
-        if (auto b = buildRows_.make<map::ItemBuild>(id)) out.push_back(std::move(b));
+        if (auto b = buildRows_.make(id)) out.push_back(std::move(b));
     return out;
 }
 
 std::shared_ptr<map::FarmPlant> BuildProxy::getFarmPlantById(const std::string& id) const {
-    auto f = farmRows_.make<map::FarmPlant>(id);
+    auto f = farmRows_.make(id);
     if (!f) App::log().error(NAME, "未找到farmPlant，id：" + id);
     return f;
 }
 
 std::shared_ptr<vo::PetVo> BuildProxy::getDragonById(const std::string& id) const {
-    auto d = dragonRows_.make<vo::PetVo>(id);
+    auto d = dragonRows_.make(id);
     if (!d) App::log().error(NAME, "未找到dragon，id：" + id);
     return d;
 }
@@ -210,7 +210,7 @@ std::shared_ptr<map::MapItem> BuildProxy::getMapItemById(const std::string& id) 
 }
 
 std::shared_ptr<map::Model_Gameitem> BuildProxy::getGameitemById(const std::string& id) const {
-    return gameRows_.make<map::Model_Gameitem>(id);
+    return gameRows_.make(id);
 }
 
 std::shared_ptr<map::Model_Gameitem> BuildProxy::getAmbrelDayGift(std::int32_t vipLevel) const {

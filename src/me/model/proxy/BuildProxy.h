@@ -156,7 +156,10 @@ class BuildProxy : public ProxyBase {
     BuildProxy() : ProxyBase(NAME) {}
     void runChainCall(const rpc::RequestDescriptor& desc, platform::data::Value args);
 
-    ConfigRows buildRows_, farmRows_, dragonRows_, gameRows_;
+    ConfigRows<vo::map::ItemBuild> buildRows_;
+    ConfigRows<vo::map::FarmPlant> farmRows_;
+    ConfigRows<vo::PetVo> dragonRows_;
+    ConfigRows<vo::map::Model_Gameitem> gameRows_;
     List<vo::map::ItemBuild> builds_;
     std::unordered_map<std::string, std::vector<std::string>> storeBuildsByLevel_;
     List<vo::map::FarmPlant> farmPlatArr_;

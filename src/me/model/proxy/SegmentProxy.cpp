@@ -19,7 +19,7 @@ void SegmentProxy::initSegment(const Value& table) {
 }
 
 std::shared_ptr<vo::SegmentVo> SegmentProxy::getSegmentById(const std::string& id) const {
-    auto s = segments_.make<vo::SegmentVo>(id);
+    auto s = segments_.make(id);
     if (!s) App::log().error(NAME, "未找到图谱碎片，id：" + id);
     return s;
 }

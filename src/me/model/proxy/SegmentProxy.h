@@ -27,7 +27,7 @@ class SegmentProxy : public ProxyBase {
 
   private:
     SegmentProxy() : ProxyBase(NAME) {}
-    ConfigRows segments_;
+    ConfigRows<vo::SegmentVo> segments_;
     std::vector<std::shared_ptr<vo::SegmentVo>> segmentsArr_;
 };
 

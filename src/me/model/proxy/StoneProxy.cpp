@@ -37,7 +37,7 @@ void StoneProxy::initBattlereward(const Value& table) {
 }
 
 std::shared_ptr<vo::StoneVo> StoneProxy::getStoneById(const std::string& id) const {
-    auto s = stones_.make<vo::StoneVo>(id);
+    auto s = stones_.make(id);
     if (!s) App::log().error(NAME, "未找到石头，id：" + id);
     return s;
 }

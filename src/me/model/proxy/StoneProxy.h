@@ -35,7 +35,8 @@ class StoneProxy : public ProxyBase {
 
   private:
     StoneProxy() : ProxyBase(NAME) {}
-    ConfigRows stones_, battlerewards_;
+    ConfigRows<vo::StoneVo> stones_;
+    ConfigRows<Battlereward> battlerewards_;
     std::vector<std::shared_ptr<vo::StoneVo>> stoneArr_;
     std::vector<std::shared_ptr<Battlereward>> battlerewardArr_;
 };

@@ -14,6 +14,8 @@ struct DragonPair {
     std::string pairTime;
     platform::data::Value pairTarget;
 
+    void detachShared() { pairTarget = pairTarget.clone(); }
+
     static const platform::data::RecordFields<DragonPair>& fields() {
         using R = DragonPair;
         static const auto t = platform::data::RecordFields<R>()

@@ -115,6 +115,18 @@ const RecordFields<PetVo>& PetVo::fields() {
     return t;
 }
 
+std::shared_ptr<map::MapItem> PetVo::copy() const {
+    auto p = std::make_shared<PetVo>(*this);
+    p->detachShared();
+    return p;
+}
+
+void PetVo::detachShared() {
+    vigourValue = vigourValue.clone();
+    skillArr = skillArr.clone();
+    stoneInfo = stoneInfo.clone();
+}
+
 std::int32_t PetVo::getClsByLv(std::int32_t lv) {
     if (lv >= LVL_FIFTH_CLS) return 5;
     if (lv >= LVL_FORTH_CLS) return 4;

@@ -130,7 +130,9 @@ class PetVo : public map::MapItem {
     std::string nowSwfClassStr() const;
     static std::string getPhasesPicUrl(std::int32_t p);
 
-    std::shared_ptr<MapItem> copy() const override { return std::make_shared<PetVo>(*this); }
+    std::shared_ptr<MapItem> copy() const override;
+    // Gives this copy its own objects instead of the ones it shares with its source.
+    void detachShared();
 
     static const platform::data::RecordFields<PetVo>& fields();
 

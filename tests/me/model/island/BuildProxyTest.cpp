@@ -80,6 +80,13 @@ TEST_F(BuildProxyTest, LookupsByIdGiveNewRecords) {
     EXPECT_EQ(hatchery->buildSpace(), 1);
     EXPECT_FALSE(hatchery->isRemoveable());
     EXPECT_EQ(hatchery->upgrades_to, "1002");
+    // Lists inside a record are its own too.
+    hatchery->liansuoArr.push("5");
+    hatchery->friendarr = Value::array({"f"});
+    EXPECT_EQ(catalog().getItemBuildById("1001")->liansuoArr.size(), 0u);
+    auto again = catalog().getItemBuildById("1001");
+    again->liansuoArr.push("6");
+    EXPECT_EQ(hatchery->liansuoArr.size(), 1u);
 
     auto feed = catalog().getDragonFeedByLevel("1");
     ASSERT_TRUE(feed);

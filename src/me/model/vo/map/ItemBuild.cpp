@@ -195,6 +195,19 @@ bool ItemBuild::checkIsPutDragonBuild() const {
            subcategoryId == constant::SubCategoryIdConst::Park;
 }
 
+std::shared_ptr<MapItem> ItemBuild::copy() const {
+    auto b = std::make_shared<ItemBuild>(*this);
+    b->detachShared();
+    return b;
+}
+
+void ItemBuild::detachShared() {
+    friendarr = friendarr.clone();
+    plantyuanArr = plantyuanArr.clone();
+    liansuoArr = liansuoArr.clone();
+    if (petVoArr) petVoArr = std::make_shared<std::vector<std::shared_ptr<PetVo>>>(*petVoArr);
+}
+
 std::int32_t ItemBuild::footprint() const {
     return ConfigText::toInt(width);
 }

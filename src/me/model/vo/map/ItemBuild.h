@@ -112,7 +112,9 @@ class ItemBuild : public MapItem {
     // The footprint side in cells.
     std::int32_t footprint() const;
 
-    std::shared_ptr<MapItem> copy() const override { return std::make_shared<ItemBuild>(*this); }
+    std::shared_ptr<MapItem> copy() const override;
+    // Gives this copy its own lists instead of the ones it shares with its source.
+    void detachShared();
 
     static const platform::data::RecordFields<ItemBuild>& fields();
 
