@@ -143,8 +143,8 @@ bool PetVo::isNeedAdvance() const {
 
 std::int32_t PetVo::petLvl() const {
     // floor, also for a negative count from a bad server value.
-    const std::int64_t raw =
-        (feedCount >= 0 ? feedCount / TIMES_FEED : (feedCount - TIMES_FEED + 1) / TIMES_FEED) + 1;
+    const std::int64_t feeds = feedCount;
+    const std::int64_t raw = (feeds >= 0 ? feeds / TIMES_FEED : (feeds - TIMES_FEED + 1) / TIMES_FEED) + 1;
     return saturate(raw - (isNeedAdvance() ? 1 : 0));
 }
 

@@ -38,7 +38,7 @@ TEST_F(PetVoTest, LevelFromFeedsAndTheNeedToEvolve) {
         bool advance;
     } cases[] = {{11, 3, 3, 3, false},  {12, 3, 3, 4, true},    {12, 4, 4, 0, false},
                  {56, 14, 14, 4, true}, {56, 15, 15, 0, false}, {796, 199, 199, 4, true},
-                 {0, 0, 1, 0, false},   {-5, 0, -1, 3, false}};
+                 {0, 0, 1, 0, false},   {-5, 0, -1, 3, false},  {INT_MIN, 0, INT_MIN / 4 + 1, 0, false}};
     for (const auto& c : cases) {
         PetVo p;
         p.feedCount = c.feedCount;

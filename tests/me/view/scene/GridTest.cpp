@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "App.h"
 #include "me/view/scene/map/MapGridCells.h"
 #include "me/view/scene/map/RoomGridLayer.h"
@@ -81,6 +83,10 @@ TEST_F(GridTest, FootprintStartsAtTheAnchor) {
                                         {9, 18},  {8, 20},  {8, 19},  {8, 18}};
     EXPECT_EQ(MapGridCells::getAreaGrid({10, 20}, 3), expected);
     EXPECT_TRUE(MapGridCells::getAreaGrid({10, 20}, 0).empty());
+    // An anchor at the edge of the integers stays outside the grid.
+    const auto far = MapGridCells::getAreaGrid({INT32_MIN, 0}, 2);
+    EXPECT_EQ(far[2], (Cell{INT32_MIN, 0}));
+    EXPECT_FALSE(cells.ifPlace(far));
 }
 
 TEST_F(GridTest, FitTestsAtTheCornersAndEdges) {
@@ -167,6 +173,7 @@ TEST_F(GridTest, DepthKeyPutsLargerFootprintsBehind) {
     EXPECT_EQ(MapGridCells::depthKey(1000, 2), 968);
     EXPECT_EQ(MapGridCells::depthKey(1000, 4), 936);
     EXPECT_EQ(MapGridCells::depthKey(1000.7, 1), 984);
+    EXPECT_EQ(MapGridCells::depthKey(1e300, 1), INT32_MAX);
 }
 
 }  // namespace

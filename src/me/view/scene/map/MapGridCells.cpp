@@ -1,6 +1,7 @@
 #include "me/view/scene/map/MapGridCells.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "App.h"
@@ -9,6 +10,14 @@
 namespace me::view::scene::map {
 
 using platform::data::Value;
+
+namespace {
+// A cell far outside the grid stays outside it instead of wrapping.
+std::int32_t clampToInt(double v) {
+    return static_cast<std::int32_t>(
+        std::clamp(v, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+}
+}  // namespace
 
 MapGridCells::MapGridCells(std::int32_t xRow, std::int32_t yRow, const Value& gridArr,
                            const RoomGridLayer* grid, std::int32_t tileWidth, std::int32_t tileHeight)
@@ -42,7 +51,7 @@ std::vector<MapGridCells::Cell> MapGridCells::getAreaGrid(Cell anchor, std::int3
     out.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i)
         for (std::int32_t j = 0; j < n; ++j)
-            out.push_back({anchor.x - i, anchor.y - j});
+            out.push_back({clampToInt(std::int64_t{anchor.x} - i), clampToInt(std::int64_t{anchor.y} - j)});
     return out;
 }
 
@@ -102,7 +111,7 @@ void MapGridCells::setTileType(MapTile& t, std::int32_t value) {
 }
 
 std::int32_t MapGridCells::depthKey(double y, std::int32_t n) {
-    return static_cast<std::int32_t>(std::trunc(y - 16.0 * n));
+    return std::isnan(y) ? 0 : clampToInt(std::trunc(y - 16.0 * n));
 }
 
 }  // namespace me::view::scene::map
