@@ -56,6 +56,8 @@ class URI {
     static std::string soundUrl();
     static std::string videoUrl();
     static std::string welcomeVideoUrl();
+    // Animation packages are skeletal files: an atlas picture carrying the armature.
+    static constexpr const char* animationExtension = ".ske.png";
 
     // Another player's head picture, in "head/" when the name holds "head", else a pet picture.
     // Empty for a name that is not a plain file name ("/", "\\", "..", a scheme or a query).

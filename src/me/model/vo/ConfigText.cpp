@@ -1,0 +1,52 @@
+#include "me/model/vo/ConfigText.h"
+
+#include <cmath>
+#include <exception>
+
+#include "App.h"
+#include "platform/data/Json.h"
+#include "platform/data/RecordFields.h"
+
+namespace me::model::vo {
+
+using platform::data::Value;
+
+Value ConfigText::object(const std::string& text, std::string_view owner) {
+    if (text.empty()) return Value::object();
+    try {
+        Value v = platform::data::Json::parse(text);
+        if (v.isObject()) return v;
+    } catch (const std::exception&) {
+    }
+    App::log().error(std::string(owner), "bad JSON object in configuration: " + text);
+    return Value::object();
+}
+
+std::int32_t ConfigText::toInt(const Value& v) {
+    if (!v.isNumber() && !v.isString()) return 0;
+    return static_cast<std::int32_t>(platform::data::record_detail::toUint32(v));
+}
+
+std::int32_t ConfigText::intOf(const Value& obj, std::string_view key) {
+    return obj.isObject() ? toInt(obj.get(key)) : 0;
+}
+
+double ConfigText::numberOf(const Value& obj, std::string_view key) {
+    if (!obj.isObject() || !obj.has(key)) return std::nan("");
+    return obj.get(key).toNumber();
+}
+
+std::vector<std::string> ConfigText::split(const std::string& text, char separator) {
+    std::vector<std::string> out;
+    if (text.empty()) return out;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = text.find(separator, start);
+        out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return out;
+}
+
+}  // namespace me::model::vo

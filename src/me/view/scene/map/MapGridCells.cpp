@@ -1,0 +1,117 @@
+#include "me/view/scene/map/MapGridCells.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "App.h"
+#include "me/model/vo/ConfigText.h"
+
+namespace me::view::scene::map {
+
+using platform::data::Value;
+
+namespace {
+// A cell far outside the grid stays outside it instead of wrapping.
+std::int32_t clampToInt(double v) {
+    return static_cast<std::int32_t>(
+        std::clamp(v, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+}
+}  // namespace
+
+MapGridCells::MapGridCells(std::int32_t xRow, std::int32_t yRow, const Value& gridArr,
+                           const RoomGridLayer* grid, std::int32_t tileWidth, std::int32_t tileHeight)
+    : xRow_(std::max(0, xRow)), yRow_(std::max(0, yRow)) {
+    mapPointArr_.reserve(static_cast<std::size_t>(xRow_));
+    for (std::int32_t x = 0; x < xRow_; ++x) {
+        const Value column = gridArr.isArray() && static_cast<std::size_t>(x) < gridArr.size()
+                                 ? gridArr.asArray()[x]
+                                 : Value();
+        auto& tiles = mapPointArr_.emplace_back();
+        tiles.reserve(static_cast<std::size_t>(yRow_));
+        for (std::int32_t y = 0; y < yRow_; ++y) {
+            const Value v = column.isArray() && static_cast<std::size_t>(y) < column.size()
+                                ? column.asArray()[y]
+                                : Value();
+            const std::int32_t green =
+                v.isNumber() || v.isString() ? model::vo::ConfigText::toInt(v) : GRID_ISFILL;
+            tiles.emplace_back(x, y, green, this, grid, tileWidth, tileHeight);
+        }
+    }
+}
+
+MapTile* MapGridCells::tile(std::int32_t x, std::int32_t y) {
+    if (x < 0 || y < 0 || x >= xRow_ || y >= yRow_) return nullptr;
+    return &mapPointArr_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+}
+
+std::vector<MapGridCells::Cell> MapGridCells::getAreaGrid(Cell anchor, std::int32_t n) {
+    std::vector<Cell> out;
+    if (n <= 0) return out;
+    out.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
+    for (std::int32_t i = 0; i < n; ++i)
+        for (std::int32_t j = 0; j < n; ++j)
+            out.push_back({clampToInt(std::int64_t{anchor.x} - i), clampToInt(std::int64_t{anchor.y} - j)});
+    return out;
+}
+
+void MapGridCells::setMapDictionFalse(const std::vector<Cell>& cells) {
+    for (const auto& c : cells) {
+        MapTile* t = tile(c.x, c.y);
+        if (!t) {
+            App::log().debug("MapBase", "setMapDictionFalse 超出索引");
+            return;
+        }
+        t->isGreen = GRID_ISFILL;
+        setTileType(*t, GRID_ISFILL);
+    }
+}
+
+void MapGridCells::removePlace(const std::vector<Cell>& cells) {
+    if (visitingFriend && visitingFriend()) return;
+    for (const auto& c : cells)
+        if (MapTile* t = tile(c.x, c.y)) {
+            t->isGreen = GRID_ISFREE;
+            setTileType(*t, GRID_ISFREE);
+        }
+}
+
+void MapGridCells::setMapBuy(const std::vector<Cell>& cells, std::int32_t value) {
+    for (const auto& c : cells)
+        if (MapTile* t = tile(c.x, c.y)) {
+            t->setIsBuy(value);
+            if (t->isGreen != GRID_ISFILL) setTileType(*t, value);
+        }
+}
+
+std::int32_t MapGridCells::setBuy(std::int32_t x, std::int32_t y) const {
+    for (const auto& p : lockedParcels)
+        if (p && p->contains(x, y)) return GRID_BUY_NO;
+    return GRID_BUY_OK;
+}
+
+bool MapGridCells::ifPlace(const std::vector<Cell>& cells) {
+    for (const auto& c : cells) {
+        MapTile* t = tile(c.x, c.y);
+        if (!t || t->isGreen == GRID_ISFILL || t->isBuy() == GRID_BUY_NO) return false;
+    }
+    return true;
+}
+
+bool MapGridCells::gridPlace(const std::vector<Cell>& cells) {
+    for (const auto& c : cells) {
+        MapTile* t = tile(c.x, c.y);
+        if (!t || t->isGreen == GRID_ISFILL) return false;
+    }
+    return true;
+}
+
+void MapGridCells::setTileType(MapTile& t, std::int32_t value) {
+    if (onTileType) onTileType(t, value);
+}
+
+std::int32_t MapGridCells::depthKey(double y, std::int32_t n) {
+    return std::isnan(y) ? 0 : clampToInt(std::trunc(y - 16.0 * n));
+}
+
+}  // namespace me::view::scene::map
