@@ -189,4 +189,37 @@ TEST_F(ZoneLoginTest, ExistingPlayerEntersTheMapAndNewPlayerRegistersFirst) {
     EXPECT_TRUE(users().isNewUser);
 }
 
+TEST_F(ZoneLoginTest, ShippedFixturesAnswerByAccount) {
+    for (const char* name : {"6000.json", "6000@newplayer.json", "6001.json", "6001@newplayer.json"})
+        std::filesystem::copy_file(std::filesystem::path(GAME_SOURCE_DIR) / "devserver/fixtures" / name,
+                                   root / "fixtures" / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    struct Case {
+        const char* account;
+        bool isNew;
+        std::vector<std::string> zones;
+    };
+    const Case cases[] = {
+        {"u1001", false, {"1", "2", "3", "10"}},
+        {"newplayer", true, {"1", "2"}},
+        {"../newplayer", false, {"1", "2", "3", "10"}},  // not a plain name: the common fixture
+    };
+    std::size_t calls = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.account);
+        user().openid = c.account;
+        users().getZoneList();
+        ASSERT_TRUE(settle(++calls));
+        users().getGameUserInfo();
+        calls += c.isNew ? 1 : 2;  // a returning player also asks for the configuration
+        ASSERT_TRUE(settle(calls));
+        std::vector<std::string> ids;
+        for (const auto& z : users().zoneList())
+            ids.push_back(z.id);
+        EXPECT_EQ(ids, c.zones);
+        EXPECT_EQ(users().isNewUser, c.isNew);
+        closePopups();
+    }
+}
+
 }  // namespace
