@@ -212,9 +212,78 @@ void UserProxy::RegisterNewRole(const std::string& roleName, const std::string& 
 void UserProxy::beforeEnterMap() {
     sendNotification(kRegister, Value::array(), "RegisterNewUserCommand_hide");
     sendNotification(kGameLogin, Value::array(), "GameLoginCommand_close");
-    if (links_.initUser) links_.initUser(_userinfo);
+    initUser(_userinfo);
     NATXManager::getInstance().submitExtendData(isNewUser ? "2" : "1");
     getGameConfig();
+}
+
+namespace {
+
+// The keys of the login reply's `user` that the live record takes.
+constexpr const char* kUserKeys[] = {"ts",
+                                     "cash",
+                                     "yuanbao",
+                                     "honour",
+                                     "ranking",
+                                     "homeLandName",
+                                     "is_homeRegistered",
+                                     "newer7Gift",
+                                     "triggerGuideIndex",
+                                     "triggerGuideStep",
+                                     "food",
+                                     "gold",
+                                     "goals",
+                                     "charge_amt",
+                                     "firstLogOn",
+                                     "is_ambrel_vip",
+                                     "is_ambrel_year_vip",
+                                     "ambrel_vip_level",
+                                     "level",
+                                     "xp",
+                                     "maxXp",
+                                     "speedupbreed",
+                                     "name",
+                                     "profile_img",
+                                     "img_Arr",
+                                     "pvpLevel",
+                                     "upDateNameTs",
+                                     "nurturingDivisionLevel",
+                                     "nurturingDivisionExp",
+                                     "plantingDivisionLevel",
+                                     "plantingDivisionExp",
+                                     "returnreward",
+                                     "version",
+                                     "default_map",
+                                     "mailnum",
+                                     "pvpIsle",
+                                     "pvpLevelChange",
+                                     "is_ambrel_high_vip"};
+
+}  // namespace
+
+void UserProxy::initUser(const Value& info) {
+    CurrentKings = Value::object();
+    if (info.isObject() && info.has("currentKings")) CurrentKings = info["currentKings"];
+    initUserInfo(info.isObject() ? info["user"] : Value());
+    user_->visitCount = info.isObject() ? static_cast<std::int32_t>(info["visitCount"].toInt()) : 0;
+    if (info.isObject() && info["goalState"].isObject() && info["goalState"].has("ingGoals"))
+        user_->goals = info["goalState"]["ingGoals"];
+    if (links_.initUser) links_.initUser(info);
+}
+
+void UserProxy::initUserInfo(const Value& user) {
+    auto scratch = fw::utils::JSONUtil::toArray<vo::Player>(user.isObject() ? user : Value::object());
+    const vo::Player fresh = scratch.empty() ? vo::Player() : std::move(scratch.front());
+    const auto& fields = vo::Player::fields().fields();
+    for (const char* key : kUserKeys) {
+        const auto f =
+            std::find_if(fields.begin(), fields.end(), [&](const auto& field) { return field.name == key; });
+        if (f != fields.end()) f->set(user_.get(), f->get(&fresh));
+    }
+    user_->completed_yindaoSet = fresh.completed_tutorial;
+    user_->completed_tutorial =
+        fresh.completed_tutorial == UINovice::warStar1 ? UINovice::warfb1 : fresh.completed_tutorial;
+    user_->lastUseAutoCollectGoldTs = 0;
 }
 
 Value UserProxy::loadCachedConfig() {

@@ -58,9 +58,16 @@ class UserProxy : public ProxyBase {
     void setUserInfo(platform::data::Value info) { _userinfo = std::move(info); }
     void beforeEnterMap();
 
+    // Spreads the login info over the live record and the proxy: every key of `user` that the
+    // record copies is taken from a fresh record first, so a key the reply lacks gets its default
+    // rather than the last account's value. The feature states go to links().initUser.
+    void initUser(const platform::data::Value& info);
+    void initUserInfo(const platform::data::Value& user);
+    platform::data::Value CurrentKings = platform::data::Value::object();
+
     // What the login path asks of owners built elsewhere; each is skipped while unset.
     struct Links {
-        // Spreads the login info over the models.
+        // The feature states of the login info (private state, goals, achievements, pet book, map).
         std::function<void(const platform::data::Value& info)> initUser;
         // BuildProxy.getLimitsByLvAndType for the farm and the habitat limit type, at a level text.
         std::function<std::pair<std::int32_t, std::int32_t>(const std::string& level)> farmAndHabitatLimits;
