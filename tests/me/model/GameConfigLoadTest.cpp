@@ -9,12 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "App.h"
 #include "fw/data/GameConfig.h"
 #include "me/constant/game/ConstGameConfig.h"
 #include "me/constant/game/GameConfigReply.h"
 #include "me/model/proxy/GameConfigDispatch.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/MessageProxy.h"
+#include "me/model/proxy/PlayerProxy.h"
+#include "me/model/proxy/SocialItemProxy.h"
+#include "me/model/proxy/StoryShareProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "platform/data/Json.h"
@@ -120,6 +124,7 @@ class GameConfigLoadTest : public ::testing::Test {
         GameConfig::setStorage(std::make_shared<platform::fs::ApplicationStorage>(root));
         GameConfigDispatch::instance() = GameConfigDispatch::standard();
         UIWarnMsgPopup::getInstance()->hide();
+        users().loadCachedConfig();  // as at a start on fresh storage
     }
     void TearDown() override {
         GameConfigDispatch::instance() = GameConfigDispatch::standard();
@@ -222,6 +227,29 @@ TEST_F(GameConfigLoadTest, BuiltInSampleBecomesTheConfigurationThroughTheSameDis
     EXPECT_TRUE(users().initMapInfo()[0]["gridArr"].isArray());
     EXPECT_EQ(initResults(), 1);
     EXPECT_FALSE(UIWarnMsgPopup::getInstance()->isShown());
+}
+
+TEST_F(GameConfigLoadTest, SmallTablesAreReplacedAtEveryLoadAndLookedUpById) {
+    Value config = Value::object(
+        {{"userHeadImage",
+          Json::parse(R"({"3":{"id":"3","ImgPath":"h3.png","subtype":"0"},"1":{"id":"1"}})")},
+         {"storyshare", Json::parse(R"({"6":{"id":"6"},"1":{"id":"1"},"5":{"id":"5","title":"喂养"}})")},
+         {"socialitem", Json::parse(R"({"20":{"id":"20","worker_cost":"30"}})")}});
+    auto& d = GameConfigDispatch::instance();
+    d.apply(config);
+    d.apply(config);
+    const auto& heads = me::model::proxy::PlayerProxy::getInstance()._headArr;
+    ASSERT_EQ(heads.size(), 2u) << "a second load leaves each head once";
+    EXPECT_EQ(heads[0].id, 3) << "heads keep the table's order";
+    auto& shares = me::model::proxy::StoryShareProxy::getInstance();
+    ASSERT_EQ(shares.StoryShareArr().size(), 3u);
+    EXPECT_EQ(shares.StoryShareArr()[0]->id, "1");
+    EXPECT_EQ(shares.StoryShareArr()[2]->id, "6");
+    EXPECT_EQ(shares.getStoryShareById("5")->title, "喂养");
+    App::log().clearContents();
+    EXPECT_EQ(me::model::proxy::SocialItemProxy::getInstance().getSocialItemById("21"), nullptr);
+    EXPECT_NE(App::log().outputAll().find("没有找到的目标,目标id：21"), std::string::npos);
+    EXPECT_EQ(me::model::proxy::SocialItemProxy::getInstance().getSocialItemById("20")->worker_cost, "30");
 }
 
 }  // namespace

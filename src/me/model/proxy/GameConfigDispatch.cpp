@@ -6,7 +6,10 @@
 
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/MessageProxy.h"
+#include "me/model/proxy/PlayerProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
+#include "me/model/proxy/SocialItemProxy.h"
+#include "me/model/proxy/StoryShareProxy.h"
 #include "me/model/proxy/TooltipProxy.h"
 #include "me/model/proxy/UserProxy.h"
 
@@ -109,6 +112,12 @@ GameConfigDispatch GameConfigDispatch::standard() {
     d.wire("ServiceProxy.InitErrMesssages",
            [](const Value& t) { ServiceProxy::instance().InitErrMesssages(t); });
     d.wire("UserProxy.initlvInfo", [](const Value& t) { UserProxy::getInstance().initlvInfo(t); });
+    d.wire("PlayerProxy.initUserHeadInfo",
+           [](const Value& t) { PlayerProxy::getInstance().initUserHeadInfo(t); });
+    d.wire("StoryShareProxy.initStoryShare",
+           [](const Value& t) { StoryShareProxy::getInstance().initStoryShare(t); });
+    d.wire("SocialItemProxy.initSocialItem",
+           [](const Value& t) { SocialItemProxy::getInstance().initSocialItem(t); });
     d.wire("MessageProxy.initMessage", [](const Value& t) { MessageProxy::getInstance().initMessage(t); });
     d.wire("TooltipProxy.initTooltip", [](const Value& t) { TooltipProxy::getInstance().initTooltip(t); });
     d.wire("GameProxy.initGlobalParas", [](const Value& t) { GameProxy::getInstance().initGlobalParas(t); });
