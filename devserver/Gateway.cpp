@@ -1,5 +1,7 @@
 #include "devserver/Gateway.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -42,9 +44,15 @@ Gateway::Call Gateway::readCall(const std::uint8_t* p, std::size_t n) {
     return call;
 }
 
-Value Gateway::replyFor(int cmd, double nowSeconds) {
-    std::filesystem::path file = fixturesDir_ / (std::to_string(cmd) + ".json");
+Value Gateway::replyFor(int cmd, double nowSeconds, const std::string& account) {
     std::error_code ec;
+    // The account names a file: only plain names do, so no call reaches outside the folder.
+    const bool plain = !account.empty() && account.size() <= 64 &&
+                       std::all_of(account.begin(), account.end(),
+                                   [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+    std::filesystem::path file = fixturesDir_ / (std::to_string(cmd) + "@" + account + ".json");
+    if (cmd < 0 || !plain || !std::filesystem::is_regular_file(file, ec))
+        file = fixturesDir_ / (std::to_string(cmd) + ".json");
     if (cmd < 0 || !std::filesystem::is_regular_file(file, ec)) file = fixturesDir_ / "default.json";
     Value reply = Json::parse(readFile(file));
     if (!reply.isObject()) throw std::runtime_error("fixture is not an object: " + file.string());
@@ -55,7 +63,8 @@ Value Gateway::replyFor(int cmd, double nowSeconds) {
 
 std::vector<std::uint8_t> Gateway::answer(const Call& call, const Fault& fault, double nowSeconds) {
     if (fault.remoteFault) return faultPacket(call.responseUri, "Server.Error", "injected fault");
-    Value reply = replyFor(call.cmd, nowSeconds);
+    const Value& oid = call.record.isObject() ? call.record["oid"] : Value::undefined();
+    Value reply = replyFor(call.cmd, nowSeconds, oid.isString() ? oid.asString() : std::string());
     if (fault.err) reply.set("err", *fault.err);
     AmfPacket packet;
     packet.messages.push_back(AmfMessage{call.responseUri + "/onResult", "null", reply});

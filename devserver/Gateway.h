@@ -26,9 +26,11 @@ class Gateway {
     // Throws (AmfError, std::runtime_error) on a body that is no single remoting call.
     static Call readCall(const std::uint8_t* p, std::size_t n);
 
-    // The reply object for a command: fixtures/<cmd>.json, else fixtures/default.json.
-    // `ts` and `msgid` are filled in when the fixture leaves them out.
-    platform::data::Value replyFor(int cmd, double nowSeconds);
+    // The reply object for a command; `ts` and `msgid` are filled in when the fixture leaves them
+    // out.
+    // "<cmd>@<account>.json" when the account has one (accounts of letters, digits, "_" and "-"
+    // only), else "<cmd>.json", else "default.json".
+    platform::data::Value replyFor(int cmd, double nowSeconds, const std::string& account = {});
 
     // The encoded answer to a call, with the fault's err code or remote fault applied.
     std::vector<std::uint8_t> answer(const Call& call, const Fault& fault, double nowSeconds);

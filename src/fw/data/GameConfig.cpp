@@ -65,6 +65,15 @@ bool GameConfig::saveConfig(const Value& data) {
     return save(ConfigFile, data);
 }
 
+bool GameConfig::dropConfig() {
+    try {
+        return storage().remove(ConfigFile);
+    } catch (const std::exception& e) {
+        App::log().error(kReporter, "remove failed:", ConfigFile, e.what());
+        return false;
+    }
+}
+
 Value GameConfig::readPrivateConfig() {
     Value v = read(PrivateConfigFile);
     if (!v.isObject()) return ConstPrivateConfig::PrivateDefault();

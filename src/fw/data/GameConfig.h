@@ -23,6 +23,8 @@ class GameConfig {
 
     static platform::data::Value readConfig();
     static bool saveConfig(const platform::data::Value& data);
+    // Removes "cg.bs", so a configuration that failed to apply is fetched whole next time.
+    static bool dropConfig();
     static platform::data::Value readPrivateConfig();
     static bool savePrivateConfig(const platform::data::Value& data);
     static platform::data::Value readLoginInfo();

@@ -105,7 +105,7 @@ TEST(ToArrayTest, AccessorsRunTheirSetters) {
     auto players = JSONUtil::toArray<me::model::vo::Player>(
         JSONUtil::decode(R"({"gold": "-5", "level": "21", "zoneid": 3, "msgId": "m1", "unknown": 1})"));
     ASSERT_EQ(players.size(), 1u);
-    EXPECT_EQ(players[0].gold(), std::numeric_limits<double>::max());
+    EXPECT_EQ(players[0].gold(), 0) << "the setter ran: below 0 is nothing";
     EXPECT_EQ(players[0].level, 21);
     EXPECT_EQ(players[0].zoneid, "3");
     EXPECT_EQ(players[0].msgId.asString(), "m1");

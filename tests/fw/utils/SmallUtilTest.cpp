@@ -140,7 +140,7 @@ TEST(WebBridgeTest, WithoutAPageEveryCallIsSilent) {
     App::log().clearContents();
     bool called = false;
     fw::utils::ExternalUtil::addCallback("callWheelMouse", [&](const auto&) { called = true; });
-    fw::utils::JSFunction::showSharePanel(me::model::vo::StoryShareVo{"m", "s", "t", "i", "b"});
+    fw::utils::JSFunction::showSharePanel(me::model::vo::StoryShareVo{"m", "s", "t", "i", "b", "", "", ""});
     fw::utils::JSFunction::openAmbrelVip();
     fw::utils::JSFunction::closeFloatingDIV();
     fw::utils::JSFunction::showSendRequest("m", "p", "d", 1);

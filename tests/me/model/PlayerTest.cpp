@@ -38,7 +38,7 @@ class PlayerTest : public ::testing::Test {
 TEST_F(PlayerTest, GoldSetterClampsAndCountsOnlyDecreases) {
     const double maxReal = std::numeric_limits<double>::max();
     p.setGold(-5);  // from NaN: nothing is seen as spent
-    EXPECT_EQ(p.gold(), maxReal);
+    EXPECT_EQ(p.gold(), 0);
     EXPECT_EQ(p.SDConsumptionGold, 0);
     EXPECT_TRUE(recounts.empty());
 
@@ -58,6 +58,13 @@ TEST_F(PlayerTest, GoldSetterClampsAndCountsOnlyDecreases) {
     EXPECT_EQ(q.gold(), 1000);
     q.setGold(std::numeric_limits<double>::infinity());
     EXPECT_EQ(q.gold(), maxReal);
+    // Pushed below nothing: empty, and only what was held counts as spent.
+    q.setGold(200);
+    q.setGold(-300);
+    EXPECT_EQ(q.gold(), 0);
+    q.setFood(10);
+    q.setFood(-1);
+    EXPECT_EQ(q.food(), 0);
 }
 
 TEST_F(PlayerTest, FoodAndCashCountTheirOwnTasks) {

@@ -4,7 +4,10 @@
 #include "me/controller/register/RegistrationTable.h"
 #include "me/model/proxy/GoalsProxy.h"
 #include "me/model/proxy/MessageProxy.h"
+#include "me/model/proxy/PackageProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
+#include "me/model/proxy/SocialItemProxy.h"
+#include "me/model/proxy/StoryShareProxy.h"
 
 namespace me::controller::register_ {
 
@@ -18,13 +21,16 @@ void Command_KVB::register_(ApplicationFacade& facade) {
         {"ZumbraProxy", nullptr},
         {"MessageProxy",
          [] { return RegistrationTable::unowned(model::proxy::MessageProxy::getInstance()); }},
-        {"PackageProxy", nullptr},
+        {"PackageProxy",
+         [] { return RegistrationTable::unowned(model::proxy::PackageProxy::getInstance()); }},
         {"PayProxy", nullptr},
         {"SendMessageProxy", nullptr},
         {"ShopProxy", nullptr},
-        {"SocialItemProxy", nullptr},
+        {"SocialItemProxy",
+         [] { return RegistrationTable::unowned(model::proxy::SocialItemProxy::getInstance()); }},
         {"StoreProxy", nullptr},
-        {"StoryShareProxy", nullptr},
+        {"StoryShareProxy",
+         [] { return RegistrationTable::unowned(model::proxy::StoryShareProxy::getInstance()); }},
         {"TaskProxy", nullptr},
     };
     RegistrationTable::registerProxies(facade, proxies);

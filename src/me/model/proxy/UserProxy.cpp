@@ -1,10 +1,42 @@
 #include "me/model/proxy/UserProxy.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+#include "App.h"
+#include "AppConfig.h"
+#include "URI.h"
+#include "ZumbraClientMobile.h"
+#include "fw/data/GameConfig.h"
+#include "fw/utils/JSONUtil.h"
+#include "fw/utils/morv/AudioPlayer.h"
+#include "me/constant/game/ConstGameConfig.h"
+#include "me/constant/game/GameConfigReply.h"
+#include "me/model/proxy/GameConfigDispatch.h"
+#include "me/model/proxy/GameProxy.h"
+#include "me/model/proxy/ServiceProxy.h"
+#include "me/natx/NATX_Any.h"
+#include "me/natxManager/NATXManager.h"
+#include "me/rpc/Mod_Player.h"
+#include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/novice/UINovice.h"
+#include "me/view/panel/start/UIPanelUpdateVersionAlert.h"
+#include "platform/data/Json.h"
 
 namespace me::model::proxy {
 
+using fw::data::GameConfig;
+using fw::utils::morv::AudioPlayer;
+using me::constant::game::ConstGameConfig;
+using me::constant::game::GameConfigReply;
+using me::natx::NATX_Any;
+using me::natxManager::NATXManager;
+using me::view::panel::alert::useAlert::UIWarnMsgPopup;
 using me::view::panel::novice::UINovice;
+using me::view::panel::start::UIPanelUpdateVersionAlert;
+using platform::data::Value;
 
 UserProxy::UserProxy() : ProxyBase(NAME), user_(std::make_shared<vo::Player>()) {}
 
@@ -45,6 +77,368 @@ UserProxy::TutorialReport UserProxy::checkQueryServiceNeddSetTutorial() {
         default:
             return {false, 0};
     }
+}
+
+namespace {
+
+constexpr const char* kGameLogin = "GameLoginCommand";
+constexpr const char* kRegister = "RegisterNewUserCommand";
+
+}  // namespace
+
+bool UserProxy::channelSendsLoginParams(const std::string& channel) {
+    return channel == "ondrel" || channel == "tbx";
+}
+
+UserProxy::LoginId UserProxy::splitLoginResponse(const std::string& channel, const std::string& response) {
+    if (!channelSendsLoginParams(channel)) return {response, {}};
+    const auto brace = response.find('{');
+    if (brace == std::string::npos) return {response, {}};
+    return {response.substr(0, brace), response.substr(brace)};
+}
+
+void UserProxy::sortZones(std::vector<vo::InfoZoneVo>& zones) {
+    // Ids that are not numbers go last, in their text order, so the sort stays a strict order.
+    auto key = [](const std::string& id) {
+        const double n = Value(id).toNumber();
+        return std::isnan(n) ? std::numeric_limits<double>::infinity() : n;
+    };
+    std::stable_sort(zones.begin(), zones.end(), [&](const vo::InfoZoneVo& a, const vo::InfoZoneVo& b) {
+        const double ka = key(a.id), kb = key(b.id);
+        if (ka != kb) return ka < kb;
+        return std::isinf(ka) && a.id < b.id;
+    });
+}
+
+void UserProxy::getUserInfoOnLogin(const std::string& pfWord, const std::string& /*testAccount*/) {
+    _loginPf = pfWord;
+    setUserState(IN_HOME);
+    auto& natx = NATXManager::getInstance();
+    natx.Log2Android("assetsURL:" + URI::assetsUrl());
+    natx.Log2Android("serverURL:" + URI::serverRoot());
+    natx.Log2Android("osvanUIresURL:" + URI::osvanResPath());
+    natx.Log2Android("拉起登录1");
+    natx.callLogin(pfWord);
+    natx.Log2Android("拉起登录2");
+}
+
+void UserProxy::getUserInfoOnLoginBack(const std::string& eventCode, const std::string& response) {
+    auto& natx = NATXManager::getInstance();
+    natx.Log2Android("登录回调");
+    // The response carries the channel's session: it is never written out whole.
+    natx.Log2Android("回调参数:" + std::to_string(response.size()) + " bytes");
+    loginEventCode_ = eventCode;
+    auto id = splitLoginResponse(NATX_Any::sdkPfName, response);
+    loginUserId_ = std::move(id.userId);
+    channelLoginParams_ = std::move(id.channelParams);
+    getPlayerInfo();
+}
+
+void UserProxy::getPlayerInfo() {
+    App::log().debug(this, "LOGIN: ", loginEventCode_, loginUserId_, _loginPf);
+    user_->openid = loginUserId_;
+    sendNotification(kGameLogin, {}, "GameLoginCommand_back");
+}
+
+void UserProxy::getZoneList(Handler done) {
+    ServiceProxy::instance().runCall(rpc::Mod_Player::get_zone_list,
+                                     Value::array({Value(ZumbraClientMobile::SeverVersion)}),
+                                     [this, done = std::move(done)](const Value& reply) {
+                                         if (zoneListBack(reply) && done) done();
+                                     });
+}
+
+bool UserProxy::zoneListBack(const Value& reply) {
+    if (reply.isObject() && reply.has("update")) {
+        UIPanelUpdateVersionAlert::show(reply["update"]);
+        return false;
+    }
+    _zoneReply = reply;
+    _zoneList = fw::utils::JSONUtil::toArray<vo::InfoZoneVo>(reply["zonelist"]);
+    sortZones(_zoneList);
+    const Value& info = reply["userZoneInfo"];
+    _userPlayedZones = fw::utils::JSONUtil::toArray<vo::UserInfoZoneVo>(info["playedZones"]);
+    _userLastZone.reset();
+    if (const Value& last = info["lastZone"]; last.isObject()) {
+        auto one = fw::utils::JSONUtil::toArray<vo::UserInfoZoneVo>(last);
+        if (!one.empty()) _userLastZone = std::move(one.front());
+    }
+    Value zones = Value::array();
+    for (const auto& z : _zoneList)
+        zones.asArray().push_back(vo::InfoZoneVo::fields().toValue(z));
+    Value played = Value::array();
+    for (const auto& z : _userPlayedZones)
+        played.asArray().push_back(vo::UserInfoZoneVo::fields().toValue(z));
+    const Value last = _userLastZone ? vo::UserInfoZoneVo::fields().toValue(*_userLastZone) : Value::null();
+    sendNotification(kGameLogin, Value::array({zones, played, last}), "GameLoginCommand_updateZoneList");
+    return true;
+}
+
+void UserProxy::getGameUserInfo() {
+    Value args = Value::array({Value(_sdk_ret_user), user_->openkey, user_->pf});
+    if (channelSendsLoginParams(NATX_Any::sdkPfName)) args.asArray().push_back(Value(channelLoginParams_));
+    ServiceProxy::instance().runCall(rpc::Mod_Player::get_player_info, std::move(args),
+                                     [this](const Value& reply) { getPlayerInfoBack(reply); });
+}
+
+void UserProxy::getPlayerInfoBack(const Value& reply) {
+    AudioPlayer::getInstance().isShowLoginBtn = false;
+    Value login = GameConfig::readLoginInfo();
+    if (!login.isObject()) login = Value::object();
+    login["loginBtn"] = false;
+    GameConfig::saveLoginInfo(login);
+
+    if (reply.isObject() && reply["isNewUser"].isBool() && reply["isNewUser"].asBool()) {
+        isNewUser = true;
+        sendNotification(kRegister, {}, "RegisterNewUserCommand_show");
+        sendNotification(kGameLogin, Value::array(), "GameLoginCommand_close");
+        return;
+    }
+    isNewUser = false;
+    setUserInfo(reply);
+    beforeEnterMap();
+}
+
+void UserProxy::RegisterNewRole(const std::string& roleName, const std::string& gender,
+                                const std::string& headImg, RegisterCallback callback) {
+    ServiceProxy::instance().runCall(
+        rpc::Mod_Player::RegisterNewRole,
+        Value::array({Value(roleName), Value(gender), Value(headImg), user_->openkey, user_->pf}),
+        [callback = std::move(callback)](const Value& reply) {
+            if (callback) callback(reply);
+        });
+}
+
+void UserProxy::beforeEnterMap() {
+    sendNotification(kRegister, Value::array(), "RegisterNewUserCommand_hide");
+    sendNotification(kGameLogin, Value::array(), "GameLoginCommand_close");
+    initUser(_userinfo);
+    NATXManager::getInstance().submitExtendData(isNewUser ? "2" : "1");
+    getGameConfig();
+}
+
+namespace {
+
+// The keys of the login reply's `user` that the live record takes.
+constexpr const char* kUserKeys[] = {"ts",
+                                     "cash",
+                                     "yuanbao",
+                                     "honour",
+                                     "ranking",
+                                     "homeLandName",
+                                     "is_homeRegistered",
+                                     "newer7Gift",
+                                     "triggerGuideIndex",
+                                     "triggerGuideStep",
+                                     "food",
+                                     "gold",
+                                     "goals",
+                                     "charge_amt",
+                                     "firstLogOn",
+                                     "is_ambrel_vip",
+                                     "is_ambrel_year_vip",
+                                     "ambrel_vip_level",
+                                     "level",
+                                     "xp",
+                                     "maxXp",
+                                     "speedupbreed",
+                                     "name",
+                                     "profile_img",
+                                     "img_Arr",
+                                     "pvpLevel",
+                                     "upDateNameTs",
+                                     "nurturingDivisionLevel",
+                                     "nurturingDivisionExp",
+                                     "plantingDivisionLevel",
+                                     "plantingDivisionExp",
+                                     "returnreward",
+                                     "version",
+                                     "default_map",
+                                     "mailnum",
+                                     "pvpIsle",
+                                     "pvpLevelChange",
+                                     "is_ambrel_high_vip"};
+
+}  // namespace
+
+void UserProxy::initUser(const Value& info) {
+    CurrentKings = Value::object();
+    if (info.isObject() && info.has("currentKings")) CurrentKings = info["currentKings"];
+    initUserInfo(info.isObject() ? info["user"] : Value());
+    user_->visitCount = info.isObject() ? static_cast<std::int32_t>(info["visitCount"].toInt()) : 0;
+    if (info.isObject() && info["goalState"].isObject() && info["goalState"].has("ingGoals"))
+        user_->goals = info["goalState"]["ingGoals"];
+    if (links_.initUser) links_.initUser(info);
+}
+
+void UserProxy::initUserInfo(const Value& user) {
+    auto scratch = fw::utils::JSONUtil::toArray<vo::Player>(user.isObject() ? user : Value::object());
+    const vo::Player fresh = scratch.empty() ? vo::Player() : std::move(scratch.front());
+    const auto& fields = vo::Player::fields().fields();
+    for (const char* key : kUserKeys) {
+        const auto f =
+            std::find_if(fields.begin(), fields.end(), [&](const auto& field) { return field.name == key; });
+        if (f != fields.end()) f->set(user_.get(), f->get(&fresh));
+    }
+    user_->completed_yindaoSet = fresh.completed_tutorial;
+    user_->completed_tutorial =
+        fresh.completed_tutorial == UINovice::warStar1 ? UINovice::warfb1 : fresh.completed_tutorial;
+    user_->lastUseAutoCollectGoldTs = 0;
+}
+
+Value UserProxy::loadCachedConfig() {
+    config_ = GameConfig::readConfig();
+    return config_.has("version") ? config_["version"] : Value("");
+}
+
+void UserProxy::getGameConfig() {
+    const Value version = loadCachedConfig();
+    if (AppConfig::GameLocalTest) gameConfigBack(ConstGameConfig::GameConfigObj()["result"]);
+    ServiceProxy::instance().runCall(rpc::Mod_Player::get_game_cfg, Value::array({version}),
+                                     [this](const Value& result) { gameConfigBack(result); });
+}
+
+bool UserProxy::gameConfigBack(const Value& result) {
+    Value config;
+    bool save = false;
+    try {
+        auto taken = GameConfigReply::take(config_, result);
+        App::log().debug(this, "<==配置信息已回复");
+        GameConfigDispatch::instance().apply(taken.config);
+        config = std::move(taken.config);
+        save = taken.save;
+    } catch (const std::exception& e) {
+        // One bad reply must not break every later start: the next one fetches the whole set.
+        App::log().error(this, "配置加载失败:", e.what());
+        GameConfig::dropConfig();
+        config_ = Value();
+        UIWarnMsgPopup::show("游戏配置加载失败，点击确定重试",
+                             [this](const std::string&) { getGameConfig(); });
+        return false;
+    }
+    // Cached only once every table is in, and before the map rows take their parsed grids.
+    if (save) GameConfig::saveConfig(config);
+    config_ = std::move(config);
+
+    initMapInfo_ = Value::array();
+    if (config_.has("map") && config_["map"].isObject()) {
+        Value& maps = config_["map"];
+        for (const auto& key : maps.asObject().keys()) {
+            Value& row = maps[key];
+            if (row.isObject() && row["gridArr"].isString()) {
+                try {
+                    row["gridArr"] = platform::data::Json::parse(row["gridArr"].asString());
+                } catch (const std::exception& e) {
+                    App::log().error(this, "地图格子读不出:", key, e.what());
+                    row["gridArr"] = Value::array();
+                }
+            }
+            initMapInfo_.asArray().push_back(row);
+        }
+    }
+    setNowLimitNums();
+    if (links_.afterConfig) links_.afterConfig();
+    sendNotification("AppInitCommand", Value::array(), "AppInitCommand_initResult");
+    return true;
+}
+
+void UserProxy::initlvInfo(const Value& table) {
+    lvTable_ = table;
+    userLvsArr_.clear();
+    if (!table.isObject()) return;
+    for (const auto& key : table.asObject().keys()) {
+        auto one = fw::utils::JSONUtil::toArray<vo::UserLevel>(table[key]);
+        if (!one.empty()) userLvsArr_.push_back(std::move(one.front()));
+    }
+}
+
+std::optional<vo::UserLevel> UserProxy::getUserLvById(const std::string& level) const {
+    for (const auto& l : userLvsArr_)
+        if (l.level == level) return l;
+    return std::nullopt;
+}
+
+std::optional<vo::UserLevel> UserProxy::getUserLvByXp(const std::string& xp) const {
+    const std::int64_t x = Value(xp).toInt();
+    for (const auto& l : userLvsArr_) {
+        const std::int64_t req = Value(l.xp_required).toInt();
+        if (x < req && x + Value(l.xp_need).toInt() >= req) return l;
+    }
+    App::log().error(this, "错误的用户经验:", xp);
+    return std::nullopt;
+}
+
+std::int32_t UserProxy::maxUserLevel() const {
+    const auto& p = GameProxy::getInstance().GlobalParam();
+    return p ? p->User_MaxLevel : 0;
+}
+
+void UserProxy::setNowLimitNums() {
+    if (!links_.farmAndHabitatLimits) return;
+    std::tie(farmLimitNum, habitLimitNum) = links_.farmAndHabitatLimits(std::to_string(user_->level));
+}
+
+void UserProxy::setUser() {
+    setNowLimitNums();
+    sendNotification("AppInitCommand", Value::array(), "AppInitCommand_user_change");
+}
+
+void UserProxy::changeUserInfo(const std::string& type, double num) {
+    vo::Player& u = *user_;
+    if (type == "g")
+        u.setGold(u.gold() + num);
+    else if (type == "f")
+        u.setFood(u.food() + num);
+    else if (type == "c")
+        u.setCash(static_cast<std::int32_t>(u.cash() + num));
+    else if (type == "y")
+        u.yuanbao += static_cast<std::int32_t>(num);
+    else if (type == "x")
+        gainXp(static_cast<std::int32_t>(num));
+    setUser();
+}
+
+void UserProxy::gainXp(std::int32_t num) {
+    vo::Player& u = *user_;
+    const std::int32_t max = maxUserLevel();
+    if (u.level > max) return;
+    if (u.level == max && u.xp == u.maxXp) return;
+    const auto first = getUserLvByXp(std::to_string(u.xp));
+    if (u.xp + num < u.maxXp) {
+        u.xp += num;
+        return;
+    }
+    const std::int64_t sum = static_cast<std::int64_t>(u.xp) + num;
+    std::int32_t next = u.level + 1;
+    for (std::int32_t count = u.level; count <= static_cast<std::int32_t>(userLvsArr_.size()); ++count) {
+        const auto row = getUserLvById(std::to_string(count));
+        if (row && Value(row->xp_required).toInt() > sum) {
+            next = count - 1;
+            break;
+        }
+    }
+    const auto required = [this](std::int32_t level) {
+        const auto row = getUserLvById(std::to_string(level));
+        return row ? static_cast<std::int32_t>(Value(row->xp_required).toInt()) : 0;
+    };
+    const bool capped = next > max;
+    const std::int32_t reached = capped ? max : next;
+    const std::int32_t firstLevel =
+        first ? static_cast<std::int32_t>(Value(first->level).toInt()) : u.level + 1;
+    const std::int32_t oldLevel = u.level;
+    u.maxXp = required(reached + 1);
+    u.xp = capped ? u.maxXp : u.xp + num;
+    u.level = reached;
+    // Reaching the cap still passes through the levels on the way, with their diamonds and notices.
+    if (reached > oldLevel) {
+        u.setCash(u.cash() + reached - firstLevel + 1);
+        if (u.level > 20) u.clearSpeedupbreedCnt();
+        sendNotification(
+            "AppInitCommand",
+            Value::array({Value(first ? first->level : std::to_string(firstLevel)), Value(reached)}),
+            "AppInitCommand_user_lv_up");
+    }
+    if (capped) UIWarnMsgPopup::show("您已达到当前等级上限！", [](const std::string&) {});
 }
 
 }  // namespace me::model::proxy

@@ -1,12 +1,20 @@
 #pragma once
-// Holds the live player record. For now: the record, the update gift of the last reply and the
-// tutorial rule of the call queue; the login flow and the map model join later.
+// Holds the live player record and carries the login path: the channel login result, the zone
+// list, the player info and the registration of a new role.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "me/model/proxy/ProxyBase.h"
+#include "me/model/vo/InfoZoneVo.h"
 #include "me/model/vo/Player.h"
+#include "me/model/vo/UserInfoZoneVo.h"
+#include "me/model/vo/UserLevel.h"
 #include "platform/data/Value.h"
 
 namespace me::model::proxy {
@@ -30,8 +38,116 @@ class UserProxy : public ProxyBase {
     // The guide step that a call reports, from where the novice guide stands now.
     static TutorialReport checkQueryServiceNeddSetTutorial();
 
+    // Login path.
+    using Handler = std::function<void()>;
+    using RegisterCallback = std::function<void(const platform::data::Value& reply)>;
+
+    // The always-empty first argument of the player-info request.
+    static constexpr const char* _sdk_ret_user = "{}";
+
+    void getUserInfoOnLogin(const std::string& pfWord, const std::string& testAccount = {});
+    void getUserInfoOnLoginBack(const std::string& eventCode, const std::string& response);
+    void getPlayerInfo();
+    void getZoneList(Handler done = {});
+    // The handling of a zone-list reply; false when the reply asked for an update.
+    bool zoneListBack(const platform::data::Value& reply);
+    void getGameUserInfo();
+    void getPlayerInfoBack(const platform::data::Value& reply);
+    void RegisterNewRole(const std::string& roleName, const std::string& gender, const std::string& headImg,
+                         RegisterCallback callback);
+    void setUserInfo(platform::data::Value info) { _userinfo = std::move(info); }
+    void beforeEnterMap();
+
+    // Spreads the login info over the live record and the proxy: every key of `user` that the
+    // record copies is taken from a fresh record first, so a key the reply lacks gets its default
+    // rather than the last account's value. The feature states go to links().initUser.
+    void initUser(const platform::data::Value& info);
+    void initUserInfo(const platform::data::Value& user);
+    platform::data::Value CurrentKings = platform::data::Value::object();
+
+    // What the login path asks of owners built elsewhere; each is skipped while unset.
+    struct Links {
+        // The feature states of the login info (private state, goals, achievements, pet book, map).
+        std::function<void(const platform::data::Value& info)> initUser;
+        // BuildProxy.getLimitsByLvAndType for the farm and the habitat limit type, at a level text.
+        std::function<std::pair<std::int32_t, std::int32_t>(const std::string& level)> farmAndHabitatLimits;
+        // The first calls after the configuration: raid reports, mail queue, pet-book checks.
+        std::function<void()> afterConfig;
+    };
+    Links& links() { return links_; }
+
+    // Game configuration: the cache, the request and the dispatch of every table.
+    void getGameConfig();
+    // The configuration of "cg.bs" becomes the current one; gives the version to ask with.
+    platform::data::Value loadCachedConfig();
+    // Applies one `result` of the configuration call (packed from the server, or the sample's
+    // tables); false when it failed, which shows a retry and drops the cache.
+    bool gameConfigBack(const platform::data::Value& result);
+    const platform::data::Value& config() const { return config_; }
+    const platform::data::Value& initMapInfo() const { return initMapInfo_; }
+
+    // Levels and resources.
+    void initlvInfo(const platform::data::Value& table);
+    const std::vector<vo::UserLevel>& userLvsArr() const { return userLvsArr_; }
+    std::optional<vo::UserLevel> getUserLvById(const std::string& level) const;
+    std::optional<vo::UserLevel> getUserLvByXp(const std::string& xp) const;
+    std::int32_t maxUserLevel() const;
+    // Adds num to the resource of that letter ("g", "f", "c", "y", "x") and announces the change.
+    void changeUserInfo(const std::string& type, double num);
+    // Announces a change made in place on the record.
+    void setUser();
+    void setNowLimitNums();
+    std::int32_t farmLimitNum = 0;
+    std::int32_t habitLimitNum = 0;
+
+    // The user id and, on the channels that append them, the login parameters of a response.
+    struct LoginId {
+        std::string userId;
+        std::string channelParams;
+    };
+    static LoginId splitLoginResponse(const std::string& channel, const std::string& response);
+    static bool channelSendsLoginParams(const std::string& channel);
+
+    // Zones sorted by id as numbers.
+    static void sortZones(std::vector<vo::InfoZoneVo>& zones);
+
+    const std::vector<vo::InfoZoneVo>& zoneList() const { return _zoneList; }
+    const std::vector<vo::UserInfoZoneVo>& userPlayedZones() const { return _userPlayedZones; }
+    const std::optional<vo::UserInfoZoneVo>& userLastZone() const { return _userLastZone; }
+    const platform::data::Value& userInfo() const { return _userinfo; }
+    const std::string& loginPf() const { return _loginPf; }
+    const std::string& loginUserId() const { return loginUserId_; }
+    const std::string& channelLoginParams() const { return channelLoginParams_; }
+
+    bool isNewUser = false;
+
+    // Where the player is.
+    enum UserState : std::int32_t { IN_HOME = 1, VISITE_FRIEND = 2, Sneak_STRANGER = 3 };
+    static std::int32_t getUserState() { return userState_; }
+    static void setUserState(std::int32_t state) { userState_ = state; }
+    static bool isVisitingSomebody() { return userState_ != IN_HOME; }
+
   private:
     UserProxy();
+
+    std::string _loginPf;
+    std::string loginEventCode_;
+    std::string loginUserId_;
+    std::string channelLoginParams_;
+    std::vector<vo::InfoZoneVo> _zoneList;
+    std::vector<vo::UserInfoZoneVo> _userPlayedZones;
+    std::optional<vo::UserInfoZoneVo> _userLastZone;
+    platform::data::Value _zoneReply;
+    platform::data::Value _userinfo;
+    void gainXp(std::int32_t num);
+
+    Links links_;
+    platform::data::Value config_;
+    platform::data::Value initMapInfo_ = platform::data::Value::array();
+    platform::data::Value lvTable_;
+    std::vector<vo::UserLevel> userLvsArr_;
+    static inline std::int32_t userState_ = IN_HOME;
+
     std::shared_ptr<vo::Player> user_;
 };
 

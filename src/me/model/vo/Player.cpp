@@ -185,7 +185,9 @@ double Player::localSeconds() {
 
 double Player::clampResource(double v) {
     if (std::isnan(v)) return v;
-    if (v < 0 || v > kMaxReal) return kMaxReal;
+    // Spending more than is held leaves nothing, not the largest number.
+    if (v < 0) return 0;
+    if (v > kMaxReal) return kMaxReal;
     return v;
 }
 

@@ -174,7 +174,7 @@ class Player {
 
   private:
     static double localSeconds();
-    // Below 0 or above the largest finite real becomes the largest finite real.
+    // Below 0 becomes 0; above the largest finite real becomes the largest finite real.
     static double clampResource(double v);
 
     double gold_ = std::numeric_limits<double>::quiet_NaN();

@@ -1,0 +1,169 @@
+#include "me/model/proxy/GameConfigDispatch.h"
+
+#include <exception>
+
+#include "App.h"
+
+#include "me/model/proxy/GameProxy.h"
+#include "me/model/proxy/MessageProxy.h"
+#include "me/model/proxy/PlayerProxy.h"
+#include "me/model/proxy/ServiceProxy.h"
+#include "me/model/proxy/SocialItemProxy.h"
+#include "me/model/proxy/StoryShareProxy.h"
+#include "me/model/proxy/TooltipProxy.h"
+#include "me/model/proxy/UserProxy.h"
+
+namespace me::model::proxy {
+
+using platform::data::Value;
+
+namespace {
+
+struct Step {
+    const char* table;
+    const char* owner;
+    bool optional;
+};
+
+// The order matters: the rank and contest owners of activeCommon and the allowance check read
+// the global parameters loaded by globalparam.
+constexpr Step kSteps[] = {
+    {"errmsg", "ServiceProxy.InitErrMesssages", false},
+    {"builditems", "BuildProxy.initBuilds", false},
+    {"farmplant", "BuildProxy.initFarmPlant", false},
+    {"dragonitems", "BuildProxy.initDragons", false},
+    {"dragonact", "BuildProxy.initDragonAct", false},
+    {"buildingeffect", "BuildProxy.initBuildingEffect", false},
+    {"dragonfeed", "BuildProxy.initDragonFeed", false},
+    {"gameitem", "BuildProxy.initGameItems", false},
+    {"appstoreitem", "BuildProxy.initAppStoreItems", false},
+    {"nopair", "BuildProxy.initDragonPair", false},
+    {"mapshandow", "BuildProxy.initMapShandow", false},
+    {"mapshandowprice", "BuildProxy.initMapShandowPrice", false},
+    {"book", "BuildProxy.initZumbraBook", false},
+    {"bookachieve", "BuildProxy.initZumbraBookAchieve", false},
+    {"goals", "GoalsProxy.initGoals", false},
+    {"goalsdaily", "GoalsProxy.initGoalsDaily", false},
+    {"limits", "BuildProxy.initLimit", false},
+    {"userlevel", "UserProxy.initlvInfo", false},
+    {"userHeadImage", "PlayerProxy.initUserHeadInfo", false},
+    {"alchemist", "DanMedicineProxy.initDanyaoInfo", false},
+    {"danyaoformula", "DanMedicineProxy.initDanyaoformula", false},
+    {"danlurepair", "DanMedicineProxy.initDanyaoRepair", false},
+    {"nurturing", "DanMedicineProxy.initPeiyuInfo", false},
+    {"Plantation", "DanMedicineProxy.initZhongzhiInfo", false},
+    {"Plantationzuowu", "DanMedicineProxy.initZhongzhiZuowu", false},
+    {"HomeGradeJson", "HomeProxy.initHomeLevel", false},
+    {"FlyStageScores", "HomeProxy.initHomePetPhases", false},
+    {"StrengthenScore", "HomeProxy.initHomePetStar", false},
+    {"HomePointByPetCate", "HomeProxy.initHomePetCategory", false},
+    {"buildreward", "TaskProxy.initBuildReward", false},
+    {"message", "MessageProxy.initMessage", false},
+    {"tips", "TooltipProxy.initTooltip", false},
+    {"storyshare", "StoryShareProxy.initStoryShare", false},
+    {"active", "ActivityProxy.initActivity", false},
+    {"onlinegift", "ActivityProxy.initOnlineGift", false},
+    {"sevendays", "ActivityProxy.initSevenDayInfo", false},
+    {"newcard", "ActivityProxy.initSignInData", false},
+    {"exchangeActivity", "ActivityProxy.initExchangeFuyuanshi", false},
+    {"skillNew", "AttackProxy.initSkill", false},
+    {"attackrelation", "AttackProxy.initAttackRelation", false},
+    {"CategoryPromoteJson", "ZumbraProxy.initPetCategory", false},
+    {"danyaoInfo", "ZumbraProxy.initPetNodeInfo", false},
+    {"qinghuastar", "ZumbraProxy.initQinghuaStar", false},
+    {"flydanInfo", "ZumbraProxy.initPetSoarInfo", false},
+    {"awakenConditionJson", "ZumbraProxy.initAwakeCondition", false},
+    {"socialitem", "SocialItemProxy.initSocialItem", false},
+    {"sendmessage", "SendMessageProxy.initSendMessage", false},
+    {"arenasgate", "ArenasGateProxy.initArenasGate", false},
+    {"duanwudestivallevel", "DuanwuFestivalLotterProxy.initDuanwuLotterLevelReward", true},
+    {"goldegglevel", "MiniProxy.initGoldEggLevel", false},
+    {"stone", "StoneProxy.initStone", false},
+    {"segment", "SegmentProxy.initSegment", false},
+    {"battlereward", "StoneProxy.initBattlereward", false},
+    {"unionlevel", "GuildProxy.initGuildLevelInfo", false},
+    {"globalparam", "GameProxy.initGlobalParas", false},
+    {"activeInfo", "GameProxy.initActiveInfo", false},
+    {"cumulRechargeGift", "CumulRechargeActiveProxy.initRechargeActive", true},
+    {"", "Player.clearSpeedupbreedCnt", false},
+    {"$update_Achievement", "AchievementProxy.initGameAchieve", false},
+    {"exchangepreciousdragon", "PreciousZumbraProxy.initPreciousZumbra", false},
+    {"holidayGiftActive", "HolidayGiftActiveProxy.initHolidayGiftActive", false},
+    {"skillNew", "ConfigManager.skill.init(skillNew)", false},
+    {"skillBuff", "ConfigManager.skill.init(skillBuff)", false},
+    {"breedRankReward", "PetRankRewardProxy.initReward", false},
+    {"activeCommon", "PetRankRewardProxy.initActive", false},
+    {"plantingRank", "PlantRankRewardProxy.initReward", false},
+    {"danWangReward", "DanwangProxy.initReward", false},
+    {"buildingReward", "JianzhuRankProxy.initReward", false},
+    {"activeCommon", "DanwangProxy.initActive", false},
+    {"activeCommon", "PlantRankRewardProxy.initActive", false},
+    {"triggerGuide", "ConfigManager.triggerGuide.init", false},
+    {"mapExpansion", "ConfigManager.general.init(mapExpansion)", false},
+    {"inheritedCost", "ConfigManager.general.init(inheritedCost)", false},
+};
+
+}  // namespace
+
+GameConfigDispatch GameConfigDispatch::standard() {
+    GameConfigDispatch d;
+    for (const auto& s : kSteps)
+        d.rows_.push_back({s.table, s.owner, s.optional, {}});
+    d.wire("ServiceProxy.InitErrMesssages",
+           [](const Value& t) { ServiceProxy::instance().InitErrMesssages(t); });
+    d.wire("UserProxy.initlvInfo", [](const Value& t) { UserProxy::getInstance().initlvInfo(t); });
+    d.wire("PlayerProxy.initUserHeadInfo",
+           [](const Value& t) { PlayerProxy::getInstance().initUserHeadInfo(t); });
+    d.wire("StoryShareProxy.initStoryShare",
+           [](const Value& t) { StoryShareProxy::getInstance().initStoryShare(t); });
+    d.wire("SocialItemProxy.initSocialItem",
+           [](const Value& t) { SocialItemProxy::getInstance().initSocialItem(t); });
+    d.wire("MessageProxy.initMessage", [](const Value& t) { MessageProxy::getInstance().initMessage(t); });
+    d.wire("TooltipProxy.initTooltip", [](const Value& t) { TooltipProxy::getInstance().initTooltip(t); });
+    d.wire("GameProxy.initGlobalParas", [](const Value& t) { GameProxy::getInstance().initGlobalParas(t); });
+    d.wire("GameProxy.initActiveInfo", [](const Value& t) { GameProxy::getInstance().initActiveInfo(t); });
+    d.wire("Player.clearSpeedupbreedCnt", [](const Value&) {
+        auto& user = *UserProxy::getInstance().user();
+        if (user.level > 20) user.clearSpeedupbreedCnt();
+    });
+    return d;
+}
+
+GameConfigDispatch& GameConfigDispatch::instance() {
+    static GameConfigDispatch d = standard();
+    return d;
+}
+
+bool GameConfigDispatch::wire(const std::string& owner, Apply apply) {
+    for (auto& r : rows_)
+        if (r.owner == owner) {
+            r.apply = std::move(apply);
+            return true;
+        }
+    return false;
+}
+
+std::vector<std::string> GameConfigDispatch::unwired() const {
+    std::vector<std::string> out;
+    for (const auto& r : rows_)
+        if (!r.apply) out.push_back(r.owner);
+    return out;
+}
+
+void GameConfigDispatch::apply(const Value& config) const {
+    if (!config.isObject()) throw GameConfigApplyError("", "配置不是对象");
+    for (const auto& r : rows_) {
+        const bool missing = !r.table.empty() && !config.has(r.table);
+        if (missing && r.optional) continue;
+        if (!r.apply) continue;
+        // A missing table empties its owner instead of leaving the last load's rows behind.
+        if (missing) App::log().error("me.model.proxy::GameConfigDispatch", "缺少配置表:", r.table);
+        try {
+            r.apply(missing || r.table.empty() ? Value() : config[r.table]);
+        } catch (const std::exception& e) {
+            throw GameConfigApplyError(r.table, "配置表 " + r.table + " (" + r.owner + "): " + e.what());
+        }
+    }
+}
+
+}  // namespace me::model::proxy

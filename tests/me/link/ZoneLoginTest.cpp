@@ -1,0 +1,225 @@
+// The login path of the player proxy against the development server: zone list, player info,
+// registration branch and the enter-map steps.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LinkHarness.h"
+#include "fw/data/GameConfig.h"
+#include "me/natx/NATX_Any.h"
+#include "me/view/panel/start/UIPanelUpdateVersionAlert.h"
+#include "platform/fs/ApplicationStorage.h"
+#include "support/NotificationRecorder.h"
+
+namespace {
+
+using linktest::LinkHarness;
+using me::model::proxy::UserProxy;
+using me::model::vo::InfoZoneVo;
+using platform::data::Value;
+
+class ZoneLoginTest : public LinkHarness {
+  protected:
+    void SetUp() override {
+        LinkHarness::SetUp();
+        fw::data::GameConfig::setStorage(std::make_shared<platform::fs::ApplicationStorage>(root / "store"));
+        me::natx::NATX_Any::sdkPfName.clear();
+        users().links() = {};
+        users().isNewUser = false;
+    }
+    void TearDown() override {
+        users().links() = {};
+        me::natx::NATX_Any::sdkPfName.clear();
+        me::view::panel::start::UIPanelUpdateVersionAlert::getInstance()->hide();
+        fw::data::GameConfig::setStorage(nullptr);
+        LinkHarness::TearDown();
+    }
+    static UserProxy& users() { return UserProxy::getInstance(); }
+    std::vector<std::string> typesSeen() const { return recorder.types(); }
+    testsupport::NotificationRecorder recorder{{"GameLoginCommand", "RegisterNewUserCommand"}};
+    std::vector<testsupport::NotificationRecorder::Seen>& seen = recorder.seen;
+};
+
+TEST(ZoneRules, ZonesSortByIdAsNumbersAndReadWithTheirNumberText) {
+    struct Case {
+        std::vector<std::string> ids, sorted;
+    };
+    const Case cases[] = {
+        {{"10", "2", "1"}, {"1", "2", "10"}},
+        {{"3", "03x", "20", "x"}, {"3", "20", "03x", "x"}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<InfoZoneVo> zones;
+        for (const auto& id : c.ids)
+            zones.push_back({id, "z" + id, 0});
+        UserProxy::sortZones(zones);
+        std::vector<std::string> got;
+        for (const auto& z : zones)
+            got.push_back(z.id);
+        EXPECT_EQ(got, c.sorted);
+    }
+    EXPECT_EQ(InfoZoneVo::zoneNumText("7"), "7区");
+    EXPECT_EQ(InfoZoneVo::zoneNumText("12"), "12区");
+}
+
+TEST(ZoneRules, LoginResponseSplitsOnlyOnChannelsThatAppendParameters) {
+    struct Case {
+        const char* channel;
+        const char* response;
+        const char* id;
+        const char* params;
+    };
+    const Case cases[] = {
+        {"ondrel", R"(u77{"sid":"a{b"})", "u77", R"({"sid":"a{b"})"},
+        {"tbx", "u78", "u78", ""},
+        {"fenwick", R"(u77{"sid":1})", R"(u77{"sid":1})", ""},
+    };
+    for (const auto& c : cases) {
+        const auto got = UserProxy::splitLoginResponse(c.channel, c.response);
+        EXPECT_EQ(got.userId, c.id) << c.channel;
+        EXPECT_EQ(got.channelParams, c.params) << c.channel;
+    }
+}
+
+TEST_F(ZoneLoginTest, ZoneListArrivesSortedWithPlayedAndLastZone) {
+    fixture("6000", R"({"err":0,"result":{"zonelist":[{"id":"10","name":"十","isNew":1,"extra":5},
+        {"id":"2","name":"二","isNew":0},{"id":"1","name":"一"}],
+        "userZoneInfo":{"playedZones":[{"id":"2"}],"lastZone":{"id":"2"}}}})");
+    int done = 0;
+    users().getZoneList([&] { ++done; });
+    ASSERT_TRUE(settle(1));
+    EXPECT_EQ(server->calls().at(0)["paras"][0].toString(), "1.7.0");
+    ASSERT_EQ(done, 1);
+    ASSERT_EQ(users().zoneList().size(), 3u);
+    EXPECT_EQ(users().zoneList()[0].id, "1");
+    EXPECT_EQ(users().zoneList()[2].id, "10");
+    EXPECT_TRUE(users().zoneList()[2].markedNew());
+    ASSERT_TRUE(users().userLastZone().has_value());
+    EXPECT_EQ(users().userLastZone()->id, "2");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].type, "GameLoginCommand_updateZoneList");
+    const Value& zones = seen[0].body[0];
+    EXPECT_EQ(zones[0]["id"].toString(), "1");
+    EXPECT_FALSE(zones[2].has("extra"));
+    EXPECT_EQ(seen[0].body[1][0]["id"].toString(), "2");
+}
+
+TEST_F(ZoneLoginTest, ReplyWithoutZoneInfoOrWithUpdate) {
+    // No played zones and no last zone; a second list replaces the first.
+    fixture("6000", R"({"err":0,"result":{"zonelist":[{"id":"4","name":"四"}]}})");
+    users().getZoneList();
+    ASSERT_TRUE(settle(1));
+    EXPECT_TRUE(users().userPlayedZones().empty());
+    EXPECT_FALSE(users().userLastZone().has_value());
+    ASSERT_EQ(users().zoneList().size(), 1u);
+
+    // An update stops at the dialog: no list reaches the screen and the handler does not run.
+    fixture("6000", R"({"err":0,"result":{"update":{"updateType":1,"updateInfo":"新","updateUrl":"https://x"},
+        "zonelist":[{"id":"9","name":"九"}]}})");
+    seen.clear();
+    int done = 0;
+    users().getZoneList([&] { ++done; });
+    ASSERT_TRUE(settle(2));
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(me::view::panel::start::UIPanelUpdateVersionAlert::getInstance()->isShown());
+    EXPECT_EQ(users().zoneList().at(0).id, "4");
+}
+
+TEST_F(ZoneLoginTest, PlayerInfoSendsChannelParametersOnlyWhereTheChannelAppendsThem) {
+    fixture("6001", R"({"err":0,"result":{"user":{}}})");
+    me::natx::NATX_Any::sdkPfName = "ondrel";
+    users().getUserInfoOnLoginBack("login_success", R"(u9{"t":1})");
+    EXPECT_EQ(user().openid.toString(), "u9");
+    users().getGameUserInfo();
+    ASSERT_TRUE(settle(1));
+    const Value paras = server->calls().at(0)["paras"];
+    ASSERT_EQ(paras.size(), 4u);
+    EXPECT_EQ(paras[0].toString(), "{}");
+    EXPECT_EQ(paras[3].toString(), R"({"t":1})");
+
+    me::natx::NATX_Any::sdkPfName = "fenwick";
+    users().getGameUserInfo();
+    ASSERT_TRUE(settle(4));  // each reply also asks for the configuration
+    EXPECT_EQ(server->calls().at(2)["cmd"].toInt(), 6001);
+    EXPECT_EQ(server->calls().at(2)["paras"].size(), 3u);
+}
+
+TEST_F(ZoneLoginTest, ExistingPlayerEntersTheMapAndNewPlayerRegistersFirst) {
+    std::vector<std::string> steps;
+    users().links().initUser = [&](const Value& info) { steps.push_back(info["user"]["name"].toString()); };
+    auto lastCmd = [&] { return server->calls().back()["cmd"].toInt(); };
+
+    fixture("6001", R"({"err":0,"result":{"isNewUser":false,"user":{"name":"老玩家"}}})");
+    users().getGameUserInfo();
+    ASSERT_TRUE(settle(2));
+    EXPECT_FALSE(users().isNewUser);
+    EXPECT_EQ(steps, std::vector<std::string>{"老玩家"});
+    EXPECT_EQ(lastCmd(), 6002) << "the configuration is asked for after the login info is applied";
+    EXPECT_EQ(typesSeen(),
+              (std::vector<std::string>{"RegisterNewUserCommand_hide", "GameLoginCommand_close"}));
+    EXPECT_FALSE(fw::data::GameConfig::readLoginInfo()["loginBtn"].toBoolean());
+    closePopups();
+
+    steps.clear();
+    seen.clear();
+    fixture("6001", R"({"err":0,"result":{"isNewUser":true}})");
+    users().getGameUserInfo();
+    ASSERT_TRUE(settle(3));
+    EXPECT_TRUE(users().isNewUser);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(lastCmd(), 6001);
+    EXPECT_EQ(typesSeen(),
+              (std::vector<std::string>{"RegisterNewUserCommand_show", "GameLoginCommand_close"}));
+
+    // Registration: the reply reaches the callback unchanged; the screen then enters the map.
+    fixture("6006", R"({"err":0,"result":{"user":{"name":"新人"}}})");
+    Value reg;
+    users().RegisterNewRole("新人", "男", "img_head3.png", [&](const Value& r) { reg = r; });
+    ASSERT_TRUE(settle(4));
+    EXPECT_EQ(server->calls().at(3)["paras"][2].toString(), "img_head3.png");
+    users().setUserInfo(reg);
+    users().beforeEnterMap();
+    ASSERT_TRUE(settle(5));
+    EXPECT_EQ(steps, std::vector<std::string>{"新人"});
+    EXPECT_EQ(lastCmd(), 6002);
+    EXPECT_TRUE(users().isNewUser);
+}
+
+TEST_F(ZoneLoginTest, ShippedFixturesAnswerByAccount) {
+    for (const char* name : {"6000.json", "6000@newplayer.json", "6001.json", "6001@newplayer.json"})
+        std::filesystem::copy_file(std::filesystem::path(GAME_SOURCE_DIR) / "devserver/fixtures" / name,
+                                   root / "fixtures" / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    struct Case {
+        const char* account;
+        bool isNew;
+        std::vector<std::string> zones;
+    };
+    const Case cases[] = {
+        {"u1001", false, {"1", "2", "3", "10"}},
+        {"newplayer", true, {"1", "2"}},
+        {"../newplayer", false, {"1", "2", "3", "10"}},  // not a plain name: the common fixture
+    };
+    std::size_t calls = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.account);
+        user().openid = c.account;
+        users().getZoneList();
+        ASSERT_TRUE(settle(++calls));
+        users().getGameUserInfo();
+        calls += c.isNew ? 1 : 2;  // a returning player also asks for the configuration
+        ASSERT_TRUE(settle(calls));
+        std::vector<std::string> ids;
+        for (const auto& z : users().zoneList())
+            ids.push_back(z.id);
+        EXPECT_EQ(ids, c.zones);
+        EXPECT_EQ(users().isNewUser, c.isNew);
+        closePopups();
+    }
+}
+
+}  // namespace
