@@ -116,6 +116,11 @@ class DisplayObject : public events::EventDispatcher {
     virtual bool acceptsFocus() const { return false; }
     // Typed text and editing keys delivered to the focused node after its events were not prevented.
     virtual void receiveText(const std::string& text) { (void)text; }
+    // Text an input method is composing (not typed yet), with its cursor; empty ends it.
+    virtual void receiveComposition(const std::string& text, int cursor) {
+        (void)text;
+        (void)cursor;
+    }
     // A press on the node at a local point, after its mouse-down event.
     virtual void receivePress(const Point& local) { (void)local; }
     virtual void receiveKey(std::uint32_t keyCode, bool ctrl, bool shift) {

@@ -191,6 +191,13 @@ void InputRouter::keyUp(std::uint32_t keyCode, std::uint32_t charCode, bool ctrl
     t->dispatchEvent(e);
 }
 
+void InputRouter::textEditing(const std::string& utf8, int cursor) {
+    DisplayObject* t = stage_.focus();
+    if (!t) return;
+    auto keep = hold(t);
+    t->receiveComposition(utf8, cursor);
+}
+
 void InputRouter::textInput(const std::string& utf8) {
     DisplayObject* t = stage_.focus();
     if (!t || utf8.empty()) return;

@@ -33,6 +33,8 @@ class InputRouter {
     void keyUp(std::uint32_t keyCode, std::uint32_t charCode = 0, bool ctrl = false, bool alt = false,
                bool shift = false);
     void textInput(const std::string& utf8);
+    // An input method's composition, delivered to the focused node.
+    void textEditing(const std::string& utf8, int cursor);
 
     // The node under a stage point that would receive a press (the stage when none).
     DisplayObject* targetAt(double x, double y) const;

@@ -217,6 +217,7 @@ TextFormat TextField::resolved(std::size_t i) const {
 
 std::string TextField::text() const {
     std::u32string t = chars_;
+    if (compBegin_ >= 0) t.erase(std::size_t(compBegin_), std::size_t(compLength_));
     // The runtime reports line breaks as "\r".
     for (auto& c : t)
         if (c == '\n') c = '\r';
@@ -224,6 +225,7 @@ std::string TextField::text() const {
 }
 
 void TextField::setText(const std::string& utf8) {
+    compBegin_ = -1;
     chars_ = decodeUtf8(utf8);
     formats_.assign(chars_.size(), defaultFormat_);
     caret_ = selBegin_ = selEnd_ = std::min(caret_, length());
@@ -231,6 +233,7 @@ void TextField::setText(const std::string& utf8) {
 }
 
 void TextField::appendText(const std::string& utf8) {
+    dropComposition();
     auto add = decodeUtf8(utf8);
     TextFormat f = formats_.empty() ? defaultFormat_ : formats_.back();
     chars_ += add;
@@ -239,6 +242,7 @@ void TextField::appendText(const std::string& utf8) {
 }
 
 void TextField::replaceText(int begin, int end, const std::string& utf8) {
+    dropComposition();
     begin = std::clamp(begin, 0, length());
     end = std::clamp(end, begin, length());
     auto add = decodeUtf8(utf8);
@@ -252,6 +256,7 @@ void TextField::replaceText(int begin, int end, const std::string& utf8) {
 }
 
 void TextField::setHtmlText(const std::string& s) {
+    compBegin_ = -1;
     chars_.clear();
     formats_.clear();
     std::vector<TextFormat> stack{defaultFormat_};
@@ -828,8 +833,42 @@ void TextField::insertAtCaret(const std::u32string& s) {
     changed();
 }
 
+void TextField::dropComposition() {
+    if (compBegin_ < 0) return;
+    chars_.erase(std::size_t(compBegin_), std::size_t(compLength_));
+    formats_.erase(formats_.begin() + compBegin_, formats_.begin() + compBegin_ + compLength_);
+    caret_ = selBegin_ = selEnd_ = compBegin_;
+    compBegin_ = -1;
+    compLength_ = 0;
+    changed();
+}
+
+std::string TextField::composition() const {
+    if (compBegin_ < 0) return {};
+    return encodeUtf8(chars_.substr(std::size_t(compBegin_), std::size_t(compLength_)));
+}
+
+void TextField::receiveComposition(const std::string& utf8, int cursor) {
+    if (type_ != "input") return;
+    dropComposition();
+    const auto add = decodeUtf8(utf8);
+    if (add.empty()) return;
+    const int at = selectionBeginIndex();
+    TextFormat f =
+        at < length() ? formats_[std::size_t(at)] : (formats_.empty() ? defaultFormat_ : formats_.back());
+    chars_.insert(std::size_t(at), add);
+    formats_.insert(formats_.begin() + at, add.size(), f);
+    compBegin_ = at;
+    compLength_ = int(add.size());
+    const int inside = cursor < 0 ? compLength_ : std::min(cursor, compLength_);
+    caret_ = selBegin_ = selEnd_ = at + inside;
+    changed();
+}
+
 void TextField::receiveText(const std::string& utf8) {
     if (type_ != "input") return;
+    // The composed text arrives as typed text; what was shown while composing goes first.
+    dropComposition();
     std::u32string accepted;
     int room =
         maxChars_ > 0 ? maxChars_ - (length() - (selectionEndIndex() - selectionBeginIndex())) : 1 << 30;
@@ -849,6 +888,7 @@ void TextField::receiveText(const std::string& utf8) {
 void TextField::receiveKey(std::uint32_t keyCode, bool ctrl, bool shift) {
     using events::Keyboard;
     if (type_ != "input") return;
+    dropComposition();
     int b = selectionBeginIndex(), e = selectionEndIndex();
     bool edited = false;
     switch (keyCode) {

@@ -107,6 +107,9 @@ class TextField : public DisplayObject {
     bool isInteractive() const override { return true; }
     bool acceptsFocus() const override { return type_ == "input"; }
     void receiveText(const std::string& text) override;
+    // Shown in place at the caret while composing; not part of text() until typed.
+    void receiveComposition(const std::string& text, int cursor) override;
+    std::string composition() const;
     void receiveKey(std::uint32_t keyCode, bool ctrl, bool shift) override;
     // Presses put the caret of input fields at the nearest character boundary.
     void receivePress(const Point& local) override;
@@ -135,6 +138,7 @@ class TextField : public DisplayObject {
     }
     void layout() const;
     void insertAtCaret(const std::u32string& s);
+    void dropComposition();
     void clampScroll();
     TextFormat resolved(std::size_t i) const;
 
@@ -154,6 +158,8 @@ class TextField : public DisplayObject {
     int scrollV_ = 1;
     double scrollH_ = 0;
     int caret_ = 0, selBegin_ = 0, selEnd_ = 0;
+    // The composition's characters within chars_ while an input method composes.
+    int compBegin_ = -1, compLength_ = 0;
 
     mutable bool dirty_ = true;
     mutable std::vector<Line> lines_;

@@ -174,6 +174,9 @@ void SdlBackend::pollEvents(runtime::Application& app) {
             case SDL_TEXTINPUT:
                 in.textInput(e.text.text);
                 break;
+            case SDL_TEXTEDITING:
+                in.textEditing(e.edit.text, e.edit.start);
+                break;
             default:
                 break;
         }

@@ -38,6 +38,7 @@ class TestHarness {
     void mouseMove(double x, double y) { app_->input().mouseMove(x, y, clock_->now()); }
     void key(std::uint32_t keyCode, bool ctrl = false, bool shift = false);
     void type(const std::string& utf8) { app_->input().textInput(utf8); }
+    void compose(const std::string& utf8, int cursor = -1) { app_->input().textEditing(utf8, cursor); }
 
     // Depth-first by name, or a slash path of names from the stage ("panel/list/row3").
     display::DisplayObject* find(std::string_view name) const;

@@ -6,6 +6,7 @@
 #include "me/view/ui/Fixture/sampleUI.h"
 #include "me/view/ui/waitingUI.h"
 #include "osvan/UiHarness.h"
+#include "osvan/core/components/TextArea.h"
 #include "osvan/core/components/View.h"
 #include "osvan/core/handlers/Handler.h"
 #include "osvan/editor/core/IItem.h"
@@ -63,14 +64,15 @@ TEST_F(BuilderFixture, NamedChildrenAreBoundToTheGeneratedFieldsWithConvertedVal
     EXPECT_TRUE(logged("not a number: centerX=\"abc\""));
 }
 
-TEST_F(BuilderFixture, UnknownAndNotYetBuiltTagsBecomePlainBoxesAndAreLogged) {
+TEST_F(BuilderFixture, UnknownTagsBecomePlainBoxesAndAreLoggedWhileEveryControlTagBuildsItsControl) {
     auto v = Component::create<sampleUI>();
     ASSERT_TRUE(v->odd);
     ASSERT_TRUE(v->title);
     EXPECT_EQ(v->odd->x(), 5);
     EXPECT_TRUE(v->odd->getChildByName("inside"));
     EXPECT_TRUE(logged("[error][osvan.core.components::View]unknown component: Gizmo"));
-    EXPECT_TRUE(logged("component class not available yet: TextArea"));
+    EXPECT_NE(dynamic_cast<osvan::core::components::TextArea*>(v->title.get()), nullptr);
+    EXPECT_FALSE(logged("component class not available yet"));
 }
 
 TEST_F(BuilderFixture, TemplatesAreHandedOverUnbuiltAndItemsCollectedAfterTheChildren) {

@@ -62,6 +62,13 @@ void Label::setText(const std::optional<std::string>& value) {
     sendEvent(platform::events::Event::CHANGE);
 }
 
+void Label::storeTypedText(const std::string& typed) {
+    if (typed == text_) return;
+    text_ = typed;
+    callLater(&Label::changeSize);
+    sendEvent(platform::events::Event::CHANGE);
+}
+
 void Label::changeText() {
     textField_->setEmbedFonts(format_.font.has_value());
     textField_->setDefaultTextFormat(format_);

@@ -102,6 +102,9 @@ class Label : public Component {
     void constructed() override;
     void changeText();
     void changeSize() override;
+    // Text the player typed, already shown by the field: kept as it is (no break escapes, no
+    // language lookup) and announced.
+    void storeTypedText(const std::string& typed);
 
   private:
     std::shared_ptr<AutoBitmap> bitmap_;

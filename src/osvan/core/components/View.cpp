@@ -4,18 +4,37 @@
 #include "osvan/core/components/ButtonBox.h"
 #include "osvan/core/components/CheckBox.h"
 #include "osvan/core/components/Clip.h"
+#include "osvan/core/components/ComboBox.h"
 #include "osvan/core/components/FrameClip.h"
+#include "osvan/core/components/HBox.h"
+#include "osvan/core/components/HScrollBar.h"
+#include "osvan/core/components/HSlider.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
+#include "osvan/core/components/LevelStarBar.h"
 #include "osvan/core/components/LinkButton.h"
+#include "osvan/core/components/List.h"
 #include "osvan/core/components/NumberClip.h"
+#include "osvan/core/components/NumericStepper.h"
+#include "osvan/core/components/Panel.h"
+#include "osvan/core/components/ProgressBar.h"
 #include "osvan/core/components/RadioButton.h"
 #include "osvan/core/components/RadioGroup.h"
+#include "osvan/core/components/ScrollBar.h"
 #include "osvan/core/components/SkelvanePlugin.h"
+#include "osvan/core/components/Slider.h"
 #include "osvan/core/components/SoundRadioButton.h"
+#include "osvan/core/components/StarBar.h"
 #include "osvan/core/components/Tab.h"
 #include "osvan/core/components/TabClip.h"
+#include "osvan/core/components/TextArea.h"
+#include "osvan/core/components/TextInput.h"
+#include "osvan/core/components/Tree.h"
 #include "osvan/core/components/TweenTab.h"
+#include "osvan/core/components/VBox.h"
+#include "osvan/core/components/VScrollBar.h"
+#include "osvan/core/components/VSlider.h"
+#include "osvan/core/components/ViewStack.h"
 
 #include <cmath>
 #include <exception>
@@ -59,6 +78,25 @@ std::unordered_map<std::string, View::Factory>& tags() {
         {"TweenTab", [] { return Component::create<TweenTab>(); }},
         {"SoundRadioButton", [] { return Component::create<SoundRadioButton>(); }},
         {"SkelvanePlugin", [] { return Component::create<SkelvanePlugin>(); }},
+        {"Slider", [] { return Component::create<Slider>(); }},
+        {"HSlider", [] { return Component::create<HSlider>(); }},
+        {"VSlider", [] { return Component::create<VSlider>(); }},
+        {"ScrollBar", [] { return Component::create<ScrollBar>(); }},
+        {"HScrollBar", [] { return Component::create<HScrollBar>(); }},
+        {"VScrollBar", [] { return Component::create<VScrollBar>(); }},
+        {"List", [] { return Component::create<List>(); }},
+        {"Tree", [] { return Component::create<Tree>(); }},
+        {"ComboBox", [] { return Component::create<ComboBox>(); }},
+        {"NumericStepper", [] { return Component::create<NumericStepper>(); }},
+        {"TextInput", [] { return Component::create<TextInput>(); }},
+        {"TextArea", [] { return Component::create<TextArea>(); }},
+        {"ProgressBar", [] { return Component::create<ProgressBar>(); }},
+        {"StarBar", [] { return Component::create<StarBar>(); }},
+        {"LevelStarBar", [] { return Component::create<LevelStarBar>(); }},
+        {"HBox", [] { return Component::create<HBox>(); }},
+        {"VBox", [] { return Component::create<VBox>(); }},
+        {"ViewStack", [] { return Component::create<ViewStack>(); }},
+        {"Panel", [] { return Component::create<Panel>(); }},
     };
     return t;
 }
