@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "fw/utils/morv/AudioPlayer.h"
+#include "me/controller/command/login/CmdGameLogin.h"
 #include "me/natx/NATX_Any.h"
+#include "me/view/mediator/login/MdiGameLogin.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/login/UIGameLogin.h"
 #include "osvan/UiHarness.h"
@@ -15,6 +17,8 @@
 #include "osvan/core/structure/UIAlertStruct.h"
 #include "osvan/core/structure/UISystemMsgStruct.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/mvc/Command.h"
+#include "platform/mvc/Facade.h"
 #include "support/ProjectResources.h"
 
 namespace {
@@ -213,3 +217,70 @@ TEST_F(GameLoginTest, ZoneListOpensClosesAndAPickChoosesAndHidesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+using me::controller::command::login::CmdGameLogin;
+using me::view::mediator::login::MdiGameLogin;
+
+// The command on a hub of its own, with the start-up's command recorded.
+struct Hub {
+    platform::mvc::Facade facade;
+    std::vector<std::string> appInit;
+    Hub() {
+        facade.registerCommand("GameLoginCommand", platform::mvc::Command::factory<CmdGameLogin>());
+        facade.registerCommand("AppInitCommand", [this] {
+            struct Record : platform::mvc::Command {
+                std::vector<std::string>* out;
+                explicit Record(std::vector<std::string>* o) : out(o) {}
+                void execute(const platform::mvc::Notification& n) override { out->push_back(n.getType()); }
+            };
+            return std::make_shared<Record>(&appInit);
+        });
+    }
+    void send(const char* type, Value body = Value::array()) {
+        facade.sendNotification("GameLoginCommand", body, type);
+    }
+};
+
+}  // namespace
+
+TEST_F(GameLoginTest, TheCommandShowsTheScreenPassesItsStepsOnAndClosesIt) {
+    p->hide();
+    Hub hub;
+    std::vector<std::string> calls;
+    auto& user = CmdGameLogin::userCalls();
+    user.getUserInfoOnLogin = [&](const std::string& channel) { calls.push_back("login " + channel); };
+    user.getZoneList = [&] { calls.push_back("zones"); };
+    user.enterZone = [&](const std::string& id, const std::string& name) {
+        calls.push_back("enter " + id + name);
+    };
+
+    // A zone list while the screen is hidden is dropped.
+    hub.send("GameLoginCommand_updateZoneList",
+             Value::array({Value::array({zone("9", "壬")}), Value::array(), Value()}));
+    EXPECT_FALSE(hub.facade.retrieveMediator(MdiGameLogin::NAME));
+
+    hub.send("GameLoginCommand_show");
+    ASSERT_TRUE(hub.facade.retrieveMediator(MdiGameLogin::NAME));
+    EXPECT_TRUE(p->isShown());
+    EXPECT_TRUE(p->loginBtn->visible());
+    p->agreeCBX->setSelected(true);
+    tap(p->loginBtn);
+    hub.send("GameLoginCommand_back");
+    hub.send("GameLoginCommand_updateZoneList",
+             Value::array({Value::array({zone("9", "壬")}), Value::array(), Value()}));
+    EXPECT_TRUE(p->zoneBox->visible());
+    EXPECT_EQ(p->chosenZoneId().value_or(""), "9");
+    tap(p->gameBtn);
+    tap(p->changeAccountBtn);
+    EXPECT_EQ(calls, (std::vector<std::string>{"login login", "zones", "enter 9壬"}));
+    EXPECT_EQ(hub.appInit, std::vector<std::string>{"AppInitCommand_NATXLogOut"});
+
+    hub.send("GameLoginCommand_close");
+    EXPECT_FALSE(p->isShown());
+    EXPECT_FALSE(hub.facade.retrieveMediator(MdiGameLogin::NAME));
+    hub.send("GameLoginCommand_close");  // a second close changes nothing
+    EXPECT_FALSE(p->isShown());
+    user = {};
+}
