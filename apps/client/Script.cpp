@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/data/Json.h"
 #include "platform/events/Keyboard.h"
 
 namespace client {
@@ -138,6 +139,15 @@ Script Script::parse(std::string_view source) {
             step.text = std::string(word(rest));
             if (step.text.empty()) fail(line, "send needs a notification name");
             step.type = std::string(word(rest));
+            step.body = platform::data::Value::array();
+            if (!rest.empty()) {
+                try {
+                    step.body = platform::data::Json::parse(rest);
+                } catch (const std::exception& e) {
+                    fail(line, std::string("send body is not JSON: ") + e.what());
+                }
+                rest = {};
+            }
         } else if (verb == "screenshot") {
             step.op = Op::Screenshot;
             step.text = pngPath(line, word(rest));

@@ -11,8 +11,8 @@
 //   tap X Y                   a point of the stage
 //   type TEXT                 the rest of the line as typed text
 //   key NAME                  enter, escape, back, backspace, tab, space, left, right, up, down
-//   send NAME [TYPE]          sends a notification with an empty array body, for screens whose
-//                             sender is not built yet
+//   send NAME [TYPE [JSON]]   sends a notification, body the JSON value (an empty array without
+//                             one), for screens whose sender is not built yet
 //   screenshot FILE.png       the screen as it is drawn now
 //   quit                      ends the run (the end of the script does too)
 
@@ -21,6 +21,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/data/Value.h"
 
 namespace client {
 
@@ -45,6 +47,7 @@ class Script {
         int line = 0;
         std::string text;  // note or node name, typed text, file
         std::string type;  // of a sent notification
+        platform::data::Value body;
         double x = 0, y = 0;
         int frames = 0;
         int seconds = 30;

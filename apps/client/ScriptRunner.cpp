@@ -143,7 +143,7 @@ bool ScriptRunner::runStep(const Script::Step& step) {
                 out_ << "line " << step.line << ": the game's notification hub does not exist yet\n";
                 return false;
             }
-            hub->sendNotification(step.text, platform::data::Value::array(), step.type);
+            hub->sendNotification(step.text, step.body, step.type);
             harness_.step(1);
             return true;
         }

@@ -47,8 +47,14 @@ TEST(Script, ReadsEveryStepWithItsLine) {
 }
 
 TEST(Script, SendTakesANameAndAnOptionalType) {
-    const auto s = Script::parse("send GameLoginCommand GameLoginCommand_show\nsend Ping\n");
-    ASSERT_EQ(s.steps().size(), 2u);
+    const auto s = Script::parse(
+        "send GameLoginCommand GameLoginCommand_show\nsend Ping\nsend Z Z_list [[{\"id\": \"7\"}], [], "
+        "null]\n");
+    ASSERT_EQ(s.steps().size(), 3u);
+    EXPECT_TRUE(s.steps()[0].body.isArray());
+    EXPECT_EQ(s.steps()[0].body.size(), 0u);
+    EXPECT_EQ(s.steps()[2].body[0][0]["id"].toString(), "7");
+    EXPECT_TRUE(s.steps()[2].body[2].isNull());
     EXPECT_EQ(s.steps()[0].op, Op::Send);
     EXPECT_EQ(s.steps()[0].text, "GameLoginCommand");
     EXPECT_EQ(s.steps()[0].type, "GameLoginCommand_show");
@@ -93,7 +99,7 @@ TEST(Script, BadLinesAreRefusedWithTheirLineAndReason) {
         {"quit now", "line 1: unexpected \"now\""},
         {"wait log", "line 1: wait log needs text"},
         {"send", "line 1: send needs a notification name"},
-        {"send A B C", "line 1: unexpected \"C\""},
+        {"send A B [1,", "line 1: send body is not JSON"},
     };
     for (const auto& c : cases) {
         try {
