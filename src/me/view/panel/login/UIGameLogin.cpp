@@ -92,8 +92,9 @@ void UIGameLogin::distroyListeners() {
 void UIGameLogin::fillPanel() {
     if (agreeCBX) agreeCBX->setSelected(false);
     const auto& pf = me::natx::NATX_Any::sdkPfName;
-    if (fw::utils::morv::AudioPlayer::getInstance().isShowLoginBtn || multiLoginChannel(pf) ||
-        pf == "kestrinoversea") {
+    const auto& audio = fw::utils::morv::AudioPlayer::getInstance();
+    // Logging in by itself skips the checkbox: only once the player's consent is on record.
+    if (audio.isShowLoginBtn || !audio.isAgreeGamePolicy || multiLoginChannel(pf) || pf == "kestrinoversea") {
         setPanelDefaultState();
         return;
     }

@@ -77,27 +77,34 @@ TEST_F(GameLoginTest, ButtonStateByChannelAndTheAutomaticLogin) {
     const struct {
         const char* pf;
         bool showLoginBtn;
+        bool consentOnRecord;
         bool login, kix, kvx, zones;
         const char* autoReport;
     } cases[] = {
-        {"android", true, true, false, false, false, nullptr},
-        {"ondrel", false, false, true, false, false, nullptr},
-        {"tbx", true, false, true, false, false, nullptr},
-        {"kestrinoversea", false, false, false, true, false, nullptr},
-        {"android", false, false, false, false, true, "loginpf_btn"},
+        {"android", true, true, true, false, false, false, nullptr},
+        {"ondrel", false, true, false, true, false, false, nullptr},
+        {"tbx", true, true, false, true, false, false, nullptr},
+        {"kestrinoversea", false, true, false, false, true, false, nullptr},
+        // No automatic login before consent is on record: the buttons, which ask for the checkbox.
+        {"android", false, false, true, false, false, false, nullptr},
+        {"android", false, true, false, false, false, true, "loginpf_btn"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.pf) + (c.showLoginBtn ? " buttons" : " automatic"));
+        SCOPED_TRACE(std::string(c.pf) + (c.showLoginBtn ? " buttons" : " automatic") +
+                     (c.consentOnRecord ? "" : " without consent"));
         me::natx::NATX_Any::sdkPfName = c.pf;
         fw::utils::morv::AudioPlayer::getInstance().isShowLoginBtn = c.showLoginBtn;
+        fw::utils::morv::AudioPlayer::getInstance().isAgreeGamePolicy = c.consentOnRecord;
         p->agreeCBX->setSelected(true);
         reports.clear();
         p->fillPanel();
         EXPECT_FALSE(p->agreeCBX->selected());  // consent is asked at every showing
         EXPECT_EQ(p->loginBox->visible(), !c.zones);
-        EXPECT_EQ(p->loginBtn->visible(), c.login);
-        EXPECT_EQ(p->kixBtn->visible(), c.kix);
-        EXPECT_EQ(p->pluvBtn->visible(), c.kix);
+        if (!c.zones) {  // in the zone state the whole login box is hidden
+            EXPECT_EQ(p->loginBtn->visible(), c.login);
+            EXPECT_EQ(p->kixBtn->visible(), c.kix);
+            EXPECT_EQ(p->pluvBtn->visible(), c.kix);
+        }
         EXPECT_EQ(p->btn_kvx->visible(), c.kvx);
         EXPECT_EQ(p->zoneBox->visible(), c.zones);
         EXPECT_FALSE(p->listBox->visible());
