@@ -3,6 +3,10 @@
 //   client                                    the game
 //   client --screenshot FILE.png              headless: run the start-up to the update check, save the
 //                                             screen, then on to the login screen's request; exit
+//   client --script FILE                      headless: play a script of waits, taps, typing, keys and
+//                                             screenshots on the game (see Script.h); exit 1 on a failed step
+//   --server HOST:PORT                        (development set) the development server to use instead
+//                                             of the build's loopback port
 //   client --startup-time                     headless: print the time from process start to the login
 //                                             screen's request, less the logo's 2000 ms
 //   client --demo [--screenshot FILE.png [--frames N]] [--popup warn|query|toast|tip|wait|version|update]
@@ -11,16 +15,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iostream>
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "AppConfig.h"
 #include "ClientStartup.h"
 #include "DemoScene.h"
 #include "PopupPreview.h"
+#include "Script.h"
+#include "ScriptRunner.h"
+#include "URI.h"
 #include "ZumbraClientMobile.h"
 #include "me/view/panel/start/UIGameCheckUpdateAlert.h"
 #include "platform/render/SdlBackend.h"
+#include "platform/render/TestHarness.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/ManualClock.h"
 
@@ -38,7 +52,7 @@ constexpr auto kHeadlessLimit = std::chrono::seconds(60);
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: client [--screenshot FILE.png | --startup-time]\n"
+                 "usage: client [--screenshot FILE.png | --startup-time | --script FILE]\n"
                  "       client --demo [--screenshot FILE.png [--frames N]] [--popup "
                  "warn|query|toast|tip|wait|version|update]\n");
     return 2;
@@ -125,11 +139,45 @@ int runHeadless(const std::string& shot, bool timing) {
     return 0;
 }
 
+// The game on the test harness's manual clock, driven by the script's steps.
+int runScript(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "script %s: cannot be read\n", file.c_str());
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::optional<client::Script> script;
+    try {
+        script = client::Script::parse(text.str());
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "script %s: %s\n", file.c_str(), e.what());
+        return 2;
+    }
+    std::optional<platform::render::TestHarness> harness;
+    try {
+        harness.emplace(kWidth, kHeight);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    client::ClientStartup::Options options;
+    client::ClientStartup startup(harness->app(), options);
+    client::ScriptRunner runner(*harness, std::cout);
+    runner.setStopped(
+        [&] { return startup.main() && startup.main()->phase() == ZumbraClientMobile::Phase::Stopped; });
+    const int rc = runner.run(*script);
+    if (rc) std::fprintf(stderr, "script %s failed\n", file.c_str());
+    return rc;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string shot;
     std::string popup;
+    std::string script;
     bool demo = false, timing = false;
     int frames = -1;
     for (int i = 1; i < argc; ++i) {
@@ -137,6 +185,15 @@ int main(int argc, char** argv) {
             shot = argv[++i];
         } else if (!std::strcmp(argv[i], "--demo")) {
             demo = true;
+        } else if (!std::strcmp(argv[i], "--server") && i + 1 < argc) {
+            const std::string host = argv[++i];
+            if (AppConfig::SvrFlag != AppConfig::SvrLocal || !URI::isPlainHost(host)) {
+                std::fprintf(stderr, "--server takes HOST:PORT and only in the development set\n");
+                return 2;
+            }
+            AppConfig::devGameHost = host;
+        } else if (!std::strcmp(argv[i], "--script") && i + 1 < argc) {
+            script = argv[++i];
         } else if (!std::strcmp(argv[i], "--startup-time")) {
             timing = true;
         } else if (!std::strcmp(argv[i], "--popup") && i + 1 < argc) {
@@ -149,6 +206,10 @@ int main(int argc, char** argv) {
         } else {
             return usage();
         }
+    }
+    if (!script.empty()) {
+        if (demo || timing || !shot.empty() || !popup.empty() || frames >= 0) return usage();
+        return runScript(script);
     }
     if (demo) return runDemo(shot, popup, frames);
     if (!popup.empty() || frames >= 0) return usage();

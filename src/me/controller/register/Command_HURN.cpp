@@ -1,6 +1,7 @@
 #include "me/controller/register/Command_HURN.h"
 
 #include "me/ApplicationFacade.h"
+#include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/register/RegistrationTable.h"
 
 namespace me::controller::register_ {
@@ -23,7 +24,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"MatchResultCommand", "CmdMatchResult", 13},
         {"GameAchievementCommand", "CmdGameAchievement", 15},
         {"PanelChouJiang_PetEggCommand", "CmdPanelChouJiangPetEgg", 23},
-        {"GameLoginCommand", "CmdGameLogin", 1},
+        {"GameLoginCommand", "CmdGameLogin", 1,
+         platform::mvc::Command::factory<command::login::CmdGameLogin>()},
         {"ConstCmdAchievement", "CmdAchievement", 15},
         {"NoticeCommand", "CmdNotification", 25},
         {"StrengthShopCommand", "CmdStrengthShop", 13},

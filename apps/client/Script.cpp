@@ -1,0 +1,173 @@
+#include "Script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/data/Json.h"
+#include "platform/events/Keyboard.h"
+
+namespace client {
+
+namespace {
+
+using platform::events::Keyboard;
+
+constexpr int kMaxFrames = 100000;
+constexpr int kMaxSeconds = 600;
+
+std::string_view trim(std::string_view s) {
+    const auto notSpace = [](char c) { return c != ' ' && c != '\t' && c != '\r'; };
+    while (!s.empty() && !notSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && !notSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The first word of s, s left after it.
+std::string_view word(std::string_view& s) {
+    s = trim(s);
+    const auto end = s.find_first_of(" \t");
+    const auto w = s.substr(0, end);
+    s = end == std::string_view::npos ? std::string_view{} : trim(s.substr(end));
+    return w;
+}
+
+template <class T>
+std::optional<T> number(std::string_view s) {
+    T v{};
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return std::nullopt;
+    return v;
+}
+
+[[noreturn]] void fail(int line, const std::string& what) {
+    throw std::invalid_argument("line " + std::to_string(line) + ": " + what);
+}
+
+int bounded(int line, std::string_view s, int lo, int hi, const char* what) {
+    const auto n = number<int>(s);
+    if (!n || *n < lo || *n > hi)
+        fail(line, std::string(what) + " must be a whole number from " + std::to_string(lo) + " to " +
+                       std::to_string(hi) + ", not \"" + std::string(s) + "\"");
+    return *n;
+}
+
+// A screenshot goes below the working folder: a relative .png path that never climbs out.
+std::string pngPath(int line, std::string_view s) {
+    const std::filesystem::path p{std::string(s)};
+    if (s.empty() || p.is_absolute() || p.extension() != ".png")
+        fail(line, "screenshot needs a relative FILE.png");
+    for (const auto& part : p)
+        if (part == "..") fail(line, "screenshot path may not climb out with \"..\"");
+    return std::string(s);
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> Script::keyCode(std::string_view name) {
+    static constexpr std::pair<std::string_view, std::uint32_t> kKeys[] = {
+        {"enter", Keyboard::ENTER},         {"escape", Keyboard::ESCAPE}, {"back", Keyboard::BACK},
+        {"backspace", Keyboard::BACKSPACE}, {"tab", Keyboard::TAB},       {"space", Keyboard::SPACE},
+        {"left", Keyboard::LEFT},           {"right", Keyboard::RIGHT},   {"up", Keyboard::UP},
+        {"down", Keyboard::DOWN},           {"delete", Keyboard::DELETE}, {"menu", Keyboard::MENU},
+    };
+    for (const auto& [n, code] : kKeys)
+        if (n == name) return code;
+    return std::nullopt;
+}
+
+Script Script::parse(std::string_view source) {
+    Script script;
+    int line = 0;
+    for (std::size_t at = 0; at <= source.size();) {
+        ++line;
+        auto nl = source.find('\n', at);
+        if (nl == std::string_view::npos) nl = source.size();
+        std::string_view rest = trim(source.substr(at, nl - at));
+        at = nl + 1;
+        if (rest.empty() || rest.front() == '#') continue;
+        Step step;
+        step.line = line;
+        const auto verb = word(rest);
+        if (verb == "wait") {
+            const auto what = word(rest);
+            if (what == "note" || what == "node") {
+                step.op = what == "note" ? Op::WaitNote : Op::WaitNode;
+                step.text = std::string(word(rest));
+                if (step.text.empty()) fail(line, "wait " + std::string(what) + " needs a name");
+                if (!rest.empty()) step.seconds = bounded(line, word(rest), 1, kMaxSeconds, "seconds");
+            } else if (what == "log") {
+                step.op = Op::WaitLog;
+                step.text = std::string(rest);
+                step.seconds = 60;
+                rest = {};
+                if (step.text.empty()) fail(line, "wait log needs text");
+            } else {
+                step.op = Op::WaitFrames;
+                step.frames = bounded(line, what, 1, kMaxFrames, "frames");
+            }
+        } else if (verb == "tap") {
+            const auto first = word(rest);
+            if (first.empty()) fail(line, "tap needs a node name or X Y");
+            const auto x = number<double>(first);
+            if (x && !rest.empty()) {
+                const auto y = number<double>(word(rest));
+                if (!y) fail(line, "tap X Y needs two numbers");
+                step.op = Op::TapPoint;
+                step.x = *x;
+                step.y = *y;
+            } else {
+                step.op = Op::TapNode;
+                step.text = std::string(first);
+            }
+        } else if (verb == "type") {
+            step.op = Op::Type;
+            step.text = std::string(rest);
+            rest = {};
+            if (step.text.empty()) fail(line, "type needs text");
+        } else if (verb == "key") {
+            const auto name = word(rest);
+            const auto code = keyCode(name);
+            if (!code) fail(line, "unknown key \"" + std::string(name) + "\"");
+            step.op = Op::Key;
+            step.keyCode = *code;
+        } else if (verb == "send") {
+            step.op = Op::Send;
+            step.text = std::string(word(rest));
+            if (step.text.empty()) fail(line, "send needs a notification name");
+            step.type = std::string(word(rest));
+            step.body = platform::data::Value::array();
+            if (!rest.empty()) {
+                try {
+                    step.body = platform::data::Json::parse(rest);
+                } catch (const std::exception& e) {
+                    fail(line, std::string("send body is not JSON: ") + e.what());
+                }
+                rest = {};
+            }
+        } else if (verb == "screenshot") {
+            step.op = Op::Screenshot;
+            step.text = pngPath(line, word(rest));
+        } else if (verb == "quit") {
+            step.op = Op::Quit;
+        } else {
+            fail(line, "unknown step \"" + std::string(verb) + "\"");
+        }
+        if (!rest.empty()) fail(line, "unexpected \"" + std::string(rest) + "\"");
+        script.steps_.push_back(std::move(step));
+    }
+    return script;
+}
+
+std::vector<std::string> Script::notes() const {
+    std::vector<std::string> names;
+    for (const auto& s : steps_)
+        if (s.op == Op::WaitNote && std::find(names.begin(), names.end(), s.text) == names.end())
+            names.push_back(s.text);
+    return names;
+}
+
+}  // namespace client

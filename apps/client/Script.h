@@ -1,0 +1,70 @@
+#pragma once
+// A headless run's script: one step a line, read whole before the run starts so that a
+// mistake on line 40 is reported before line 1 runs.
+//
+//   # comment                 blank lines and comments are skipped
+//   wait N                    N frames
+//   wait note NAME [S]        until the notification NAME has been sent (at most S seconds, 30)
+//   wait node NAME [S]        until the node NAME (or a slash path of names) is shown
+//   wait log TEXT             until a log line holds TEXT (60 s), after the line the last one matched
+//   tap NAME                  the centre of a shown node
+//   tap X Y                   a point of the stage
+//   type TEXT                 the rest of the line as typed text
+//   key NAME                  enter, escape, back, backspace, tab, space, left, right, up, down
+//   send NAME [TYPE [JSON]]   sends a notification, body the JSON value (an empty array without
+//                             one), for screens whose sender is not built yet
+//   screenshot FILE.png       the screen as it is drawn now
+//   quit                      ends the run (the end of the script does too)
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/Value.h"
+
+namespace client {
+
+class Script {
+  public:
+    enum class Op {
+        WaitFrames,
+        WaitNote,
+        WaitNode,
+        WaitLog,
+        TapNode,
+        TapPoint,
+        Type,
+        Key,
+        Send,
+        Screenshot,
+        Quit
+    };
+
+    struct Step {
+        Op op = Op::Quit;
+        int line = 0;
+        std::string text;  // note or node name, typed text, file
+        std::string type;  // of a sent notification
+        platform::data::Value body;
+        double x = 0, y = 0;
+        int frames = 0;
+        int seconds = 30;
+        std::uint32_t keyCode = 0;
+    };
+
+    // Throws std::invalid_argument naming the line and what is wrong with it.
+    static Script parse(std::string_view source);
+
+    const std::vector<Step>& steps() const { return steps_; }
+    // The notification names the script waits for, each once.
+    std::vector<std::string> notes() const;
+
+    static std::optional<std::uint32_t> keyCode(std::string_view name);
+
+  private:
+    std::vector<Step> steps_;
+};
+
+}  // namespace client

@@ -1,0 +1,55 @@
+#pragma once
+// Plays a Script on a headless runtime through the test harness's input paths: frames, taps,
+// typed text and keys as a player's device would deliver them, screenshots of what is drawn.
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Script.h"
+
+namespace platform::render {
+class TestHarness;
+}
+namespace platform::mvc {
+class Mediator;
+}
+
+namespace client {
+
+class ScriptRunner {
+  public:
+    // `out` gets one line per screenshot written and the reason a run failed.
+    ScriptRunner(platform::render::TestHarness& harness, std::ostream& out);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    // True stops the run as failed (the program has ended by itself).
+    void setStopped(std::function<bool()> stopped) { stopped_ = std::move(stopped); }
+
+    // 0 when every step ran, 1 when one failed (named with its line on `out`).
+    int run(const Script& script);
+
+    // Times each watched notification has been sent and not yet waited for.
+    int pending(const std::string& note) const;
+
+  private:
+    bool frame();
+    bool waitUntil(const Script::Step& step, const std::function<bool()>& done);
+    bool runStep(const Script::Step& step);
+    void watch();
+    void unwatch();
+
+    platform::render::TestHarness& harness_;
+    std::ostream& out_;
+    std::function<bool()> stopped_;
+    std::vector<std::string> notes_;
+    std::shared_ptr<platform::mvc::Mediator> watcher_;
+    bool quit_ = false;
+    std::size_t logFrom_ = 0;  // log lines before it are matched or passed
+};
+
+}  // namespace client

@@ -1,0 +1,117 @@
+#include "Script.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/events/Keyboard.h"
+
+using client::Script;
+using Op = Script::Op;
+
+TEST(Script, ReadsEveryStepWithItsLine) {
+    const auto s = Script::parse(
+        "# start\n"
+        "\n"
+        "wait 12\r\n"
+        "  wait note GameLoginCommand 45\n"
+        "wait node panel/gameBtn\n"
+        "tap gameBtn\n"
+        "tap 10.5 -3\n"
+        "type  白虎 name \n"
+        "key enter\n"
+        "screenshot shots/login.png\n"
+        "quit");
+    const auto& st = s.steps();
+    ASSERT_EQ(st.size(), 9u);
+    EXPECT_EQ(st[0].op, Op::WaitFrames);
+    EXPECT_EQ(st[0].frames, 12);
+    EXPECT_EQ(st[0].line, 3);
+    EXPECT_EQ(st[1].op, Op::WaitNote);
+    EXPECT_EQ(st[1].text, "GameLoginCommand");
+    EXPECT_EQ(st[1].seconds, 45);
+    EXPECT_EQ(st[2].op, Op::WaitNode);
+    EXPECT_EQ(st[2].text, "panel/gameBtn");
+    EXPECT_EQ(st[2].seconds, 30);
+    EXPECT_EQ(st[3].op, Op::TapNode);
+    EXPECT_EQ(st[4].op, Op::TapPoint);
+    EXPECT_DOUBLE_EQ(st[4].x, 10.5);
+    EXPECT_DOUBLE_EQ(st[4].y, -3);
+    EXPECT_EQ(st[5].op, Op::Type);
+    EXPECT_EQ(st[5].text, "白虎 name");
+    EXPECT_EQ(st[6].keyCode, platform::events::Keyboard::ENTER);
+    EXPECT_EQ(st[7].text, "shots/login.png");
+    EXPECT_EQ(st[8].op, Op::Quit);
+    EXPECT_EQ(st[8].line, 11);
+}
+
+TEST(Script, SendTakesANameAndAnOptionalType) {
+    const auto s = Script::parse(
+        "send GameLoginCommand GameLoginCommand_show\nsend Ping\nsend Z Z_list [[{\"id\": \"7\"}], [], "
+        "null]\n");
+    ASSERT_EQ(s.steps().size(), 3u);
+    EXPECT_TRUE(s.steps()[0].body.isArray());
+    EXPECT_EQ(s.steps()[0].body.size(), 0u);
+    EXPECT_EQ(s.steps()[2].body[0][0]["id"].toString(), "7");
+    EXPECT_TRUE(s.steps()[2].body[2].isNull());
+    EXPECT_EQ(s.steps()[0].op, Op::Send);
+    EXPECT_EQ(s.steps()[0].text, "GameLoginCommand");
+    EXPECT_EQ(s.steps()[0].type, "GameLoginCommand_show");
+    EXPECT_EQ(s.steps()[1].type, "");
+}
+
+TEST(Script, WaitLogTakesTheRestOfTheLine) {
+    const auto s = Script::parse("wait log notification sent: AppInitCommand 30\n");
+    ASSERT_EQ(s.steps().size(), 1u);
+    EXPECT_EQ(s.steps()[0].op, Op::WaitLog);
+    EXPECT_EQ(s.steps()[0].text, "notification sent: AppInitCommand 30");
+    EXPECT_EQ(s.steps()[0].seconds, 60);
+}
+
+TEST(Script, NotesAreListedOnce) {
+    const auto s = Script::parse("wait note A\nwait note B\nwait note A\nwait node A\n");
+    EXPECT_EQ(s.notes(), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST(Script, BadLinesAreRefusedWithTheirLineAndReason) {
+    const struct {
+        const char* source;
+        const char* message;
+    } cases[] = {
+        {"jump 3", "line 1: unknown step \"jump\""},
+        {"wait", "line 1: frames must be"},
+        {"wait 0", "line 1: frames must be"},
+        {"wait 100001", "line 1: frames must be"},
+        {"wait 3x", "line 1: frames must be"},
+        {"# c\nwait note", "line 2: wait note needs a name"},
+        {"wait node X 0", "line 1: seconds must be"},
+        {"wait note X 5 6", "line 1: unexpected \"6\""},
+        {"tap", "line 1: tap needs"},
+        {"tap 3 y", "line 1: tap X Y needs two numbers"},
+        {"type", "line 1: type needs text"},
+        {"key hyper", "line 1: unknown key \"hyper\""},
+        {"screenshot", "line 1: screenshot needs a relative FILE.png"},
+        {"screenshot /tmp/a.png", "line 1: screenshot needs a relative FILE.png"},
+        {"screenshot a.jpg", "line 1: screenshot needs a relative FILE.png"},
+        {"screenshot ../a.png", "line 1: screenshot path may not climb"},
+        {"screenshot a/../../b.png", "line 1: screenshot path may not climb"},
+        {"quit now", "line 1: unexpected \"now\""},
+        {"wait log", "line 1: wait log needs text"},
+        {"send", "line 1: send needs a notification name"},
+        {"send A B [1,", "line 1: send body is not JSON"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Script::parse(c.source);
+            ADD_FAILURE() << "accepted: " << c.source;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << c.source << " gave " << e.what();
+        }
+    }
+}
+
+TEST(Script, EmptyScriptHasNoSteps) {
+    EXPECT_TRUE(Script::parse("").steps().empty());
+    EXPECT_TRUE(Script::parse("\n# only a comment\n\n").steps().empty());
+}
