@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 #include "fw/data/GameConfig.h"
 #include "me/constant/game/ConstGameConfig.h"
 #include "me/constant/game/GameConfigReply.h"
+#include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/GameConfigDispatch.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/MessageProxy.h"
@@ -225,6 +227,12 @@ TEST_F(GameConfigLoadTest, BuiltInSampleBecomesTheConfigurationThroughTheSameDis
     EXPECT_FALSE(users().userLvsArr().empty());
     ASSERT_GT(users().initMapInfo().size(), 0u);
     EXPECT_TRUE(users().initMapInfo()[0]["gridArr"].isArray());
+    // The island catalog is loaded by the same road.
+    EXPECT_NE(me::model::proxy::BuildProxy::getInstance().getItemBuildById("1001"), nullptr);
+    const auto unwired = me::model::proxy::GameConfigDispatch::standard().unwired();
+    EXPECT_EQ(std::count_if(unwired.begin(), unwired.end(),
+                            [](const std::string& o) { return o.rfind("BuildProxy.", 0) == 0; }),
+              0);
     EXPECT_EQ(initResults(), 1);
     EXPECT_FALSE(UIWarnMsgPopup::getInstance()->isShown());
 }

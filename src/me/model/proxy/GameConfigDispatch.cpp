@@ -1,14 +1,18 @@
 #include "me/model/proxy/GameConfigDispatch.h"
 
 #include <exception>
+#include <utility>
 
 #include "App.h"
 
+#include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/MessageProxy.h"
 #include "me/model/proxy/PlayerProxy.h"
+#include "me/model/proxy/SegmentProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/SocialItemProxy.h"
+#include "me/model/proxy/StoneProxy.h"
 #include "me/model/proxy/StoryShareProxy.h"
 #include "me/model/proxy/TooltipProxy.h"
 #include "me/model/proxy/UserProxy.h"
@@ -105,6 +109,38 @@ constexpr Step kSteps[] = {
 
 }  // namespace
 
+namespace {
+// The island catalog's loaders, by the owner names of their rows.
+template <class Owner>
+using Loader = void (Owner::*)(const Value&);
+constexpr std::pair<const char*, Loader<BuildProxy>> kBuildLoaders[] = {
+    {"BuildProxy.initBuilds", &BuildProxy::initBuilds},
+    {"BuildProxy.initFarmPlant", &BuildProxy::initFarmPlant},
+    {"BuildProxy.initDragons", &BuildProxy::initDragons},
+    {"BuildProxy.initDragonAct", &BuildProxy::initDragonAct},
+    {"BuildProxy.initBuildingEffect", &BuildProxy::initBuildingEffect},
+    {"BuildProxy.initDragonFeed", &BuildProxy::initDragonFeed},
+    {"BuildProxy.initGameItems", &BuildProxy::initGameItems},
+    {"BuildProxy.initAppStoreItems", &BuildProxy::initAppStoreItems},
+    {"BuildProxy.initDragonPair", &BuildProxy::initDragonPair},
+    {"BuildProxy.initMapShandow", &BuildProxy::initMapShandow},
+    {"BuildProxy.initMapShandowPrice", &BuildProxy::initMapShandowPrice},
+    {"BuildProxy.initZumbraBook", &BuildProxy::initZumbraBook},
+    {"BuildProxy.initZumbraBookAchieve", &BuildProxy::initZumbraBookAchieve},
+    {"BuildProxy.initLimit", &BuildProxy::initLimit},
+};
+constexpr std::pair<const char*, Loader<StoneProxy>> kStoneLoaders[] = {
+    {"StoneProxy.initStone", &StoneProxy::initStone},
+    {"StoneProxy.initBattlereward", &StoneProxy::initBattlereward},
+};
+
+template <class Owner, std::size_t N>
+void wireAll(GameConfigDispatch& d, const std::pair<const char*, Loader<Owner>> (&loaders)[N]) {
+    for (const auto& [owner, load] : loaders)
+        d.wire(owner, [load](const Value& t) { (Owner::getInstance().*load)(t); });
+}
+}  // namespace
+
 GameConfigDispatch GameConfigDispatch::standard() {
     GameConfigDispatch d;
     for (const auto& s : kSteps)
@@ -122,6 +158,9 @@ GameConfigDispatch GameConfigDispatch::standard() {
     d.wire("TooltipProxy.initTooltip", [](const Value& t) { TooltipProxy::getInstance().initTooltip(t); });
     d.wire("GameProxy.initGlobalParas", [](const Value& t) { GameProxy::getInstance().initGlobalParas(t); });
     d.wire("GameProxy.initActiveInfo", [](const Value& t) { GameProxy::getInstance().initActiveInfo(t); });
+    wireAll(d, kBuildLoaders);
+    wireAll(d, kStoneLoaders);
+    d.wire("SegmentProxy.initSegment", [](const Value& t) { SegmentProxy::getInstance().initSegment(t); });
     d.wire("Player.clearSpeedupbreedCnt", [](const Value&) {
         auto& user = *UserProxy::getInstance().user();
         if (user.level > 20) user.clearSpeedupbreedCnt();

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "me/controller/command/login/ConstCmdGameLogin.h"
+#include "me/model/proxy/UserProxy.h"
 #include "me/view/mediator/login/MdiGameLogin.h"
 #include "me/view/panel/login/UIGameLogin.h"
 #include "platform/mvc/Facade.h"
@@ -28,7 +29,22 @@ void call(const F& fn, const std::string& type, A&&... args) {
 }  // namespace
 
 CmdGameLogin::UserCalls& CmdGameLogin::userCalls() {
-    static UserCalls calls;
+    using model::proxy::UserProxy;
+    static UserCalls calls{
+        [](const std::string& channel) { UserProxy::getInstance().getUserInfoOnLogin(channel); },
+        [](const std::string& eventType, const std::string& response) {
+            UserProxy::getInstance().getUserInfoOnLoginBack(eventType, response);
+        },
+        [] { UserProxy::getInstance().getZoneList(); },
+        [](const std::string& zoneId, const std::string& zoneName) {
+            auto& users = UserProxy::getInstance();
+            if (const auto& user = users.user()) {
+                user->zoneid = zoneId;
+                user->zoneName = zoneName;
+            }
+            users.getGameUserInfo();
+        },
+    };
     return calls;
 }
 
