@@ -132,7 +132,7 @@ class Builder {
     }
     Value closeArray() {
         const std::size_t start = popFrame();
-        Value v = Value::array();
+        Value v = texts_.array();
         auto& dst = v.asArray();
         dst.assign(std::make_move_iterator(items_.begin() + static_cast<std::ptrdiff_t>(start)),
                    std::make_move_iterator(items_.end()));
@@ -141,10 +141,9 @@ class Builder {
     }
     Value closeObject() {
         const std::size_t start = popFrame();
-        Value v = Value::object();
-        auto& dst = v.asObject().members();
         const std::size_t n = members_.size() - start;
-        dst.reserve(n);
+        Value v = texts_.object(n);
+        auto& dst = v.asObject().members();
         // A repeated name is rare: small objects look back, larger ones probe a table of their names
         // that is reused from object to object (no allocation per object).
         constexpr std::size_t kScan = 8;
