@@ -132,7 +132,7 @@ class Builder {
     }
     Value closeArray() {
         const std::size_t start = popFrame();
-        Value v = texts_.array();
+        Value v = Value::array();
         auto& dst = v.asArray();
         dst.assign(std::make_move_iterator(items_.begin() + static_cast<std::ptrdiff_t>(start)),
                    std::make_move_iterator(items_.end()));
@@ -141,9 +141,10 @@ class Builder {
     }
     Value closeObject() {
         const std::size_t start = popFrame();
-        const std::size_t n = members_.size() - start;
-        Value v = texts_.object(n);
+        Value v = Value::object();
         auto& dst = v.asObject().members();
+        const std::size_t n = members_.size() - start;
+        dst.reserve(n);
         // A repeated name is rare: small objects look back, larger ones probe a table of their names
         // that is reused from object to object (no allocation per object).
         constexpr std::size_t kScan = 8;

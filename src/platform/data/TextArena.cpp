@@ -21,7 +21,7 @@ constexpr std::size_t kHeader = 64;  // keeps the blocks off the counter's cache
 // every decode fault in fresh pages.
 class ChunkCache {
   public:
-    static constexpr std::size_t kKeep = 1024;  // 32 MiB
+    static constexpr std::size_t kKeep = 512;  // 16 MiB: what a large reply spreads over
     ~ChunkCache() {
         while (head_) {
             Free* next = head_->next;

@@ -1,6 +1,6 @@
 #pragma once
 // Where a decoder puts the texts, objects (with their members) and arrays of one decoded tree: blocks
-// cut from 64 KiB chunks instead of one heap block each, so that building and freeing a reply with
+// cut from 32 KiB chunks instead of one heap block each, so that building and freeing a reply with
 // hundreds of thousands of values costs a few large allocations. A chunk goes when the last text in it does
 // (and the arena has moved on), so a text kept from a dropped tree keeps its chunk.
 
