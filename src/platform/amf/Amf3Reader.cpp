@@ -1,5 +1,6 @@
 #include "platform/amf/Amf3Reader.h"
 
+#include <algorithm>
 #include <tuple>
 #include <unordered_set>
 #include <utility>
@@ -179,7 +180,7 @@ Value Amf3Reader::readArray() {
         Value v = readValue();
         named.emplace_back(std::move(key), std::move(v));
     }
-    Value dense = Value::array();
+    Value dense = texts_.array();
     auto& items = dense.asArray();
     in_->expectValues(n);
     items.reserve(n);
@@ -250,14 +251,13 @@ Value Amf3Reader::readObject() {
         return out;
     }
 
-    out = Value::object();
+    out = texts_.object(std::max(t.sealed.size() + t.lastKeys.size(), t.widest));
     auto& obj = out.asObject();
     if (t.sharedName) obj.setClassName(t.sharedName);
     std::size_t slot = addObject(out);
     // Members are appended directly while names are known to be distinct and the object small;
     // otherwise through set(), which replaces a repeated name and keeps a lookup index.
     auto& members = obj.members();
-    members.reserve(t.sealed.size() + t.lastKeys.size());
     bool viaSet = !t.uniqueSealed;
     for (const std::string& name : t.sealed) {
         in_->countCopied(name.size());
@@ -314,6 +314,7 @@ Value Amf3Reader::readObject() {
         } else {
             t.lastKeys = std::move(keys);
         }
+        t.widest = std::max(t.widest, obj.size());
     }
     done(slot);
     return out;
@@ -326,7 +327,7 @@ Value Amf3Reader::readVector(std::uint8_t marker) {
     if (reference(h, out)) return out;
     std::size_t n = h >> 1;
     in_->u8();  // fixed-length flag
-    out = Value::array();
+    out = texts_.array();
     auto& items = out.asArray();
     std::size_t slot = addObject(out);
     switch (marker) {

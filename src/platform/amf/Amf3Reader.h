@@ -61,6 +61,8 @@ class Amf3Reader {
         // Dynamic member names of the last object of these traits, known distinct. Names that repeat
         // through the string table are the same view, so a matching prefix needs no lookup.
         mutable std::vector<std::string_view> lastKeys;
+        // Most members an object of these traits had: room for them up front spares regrowing.
+        mutable std::size_t widest = 0;
     };
 
     platform::data::Value readValue(std::uint8_t marker);

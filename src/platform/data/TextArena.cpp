@@ -16,7 +16,46 @@ struct TextArena::Chunk {
 
 namespace {
 constexpr std::size_t kHeader = 64;  // keeps the blocks off the counter's cache line
+
+// Freed chunks kept for the thread's next decode: handing them back to the system each time made
+// every decode fault in fresh pages.
+class ChunkCache {
+  public:
+    static constexpr std::size_t kKeep = 512;  // 16 MiB: what a large reply spreads over
+    ~ChunkCache() {
+        while (head_) {
+            Free* next = head_->next;
+            std::free(head_);
+            head_ = next;
+        }
+    }
+    void* take() {
+        if (!head_) return nullptr;
+        Free* f = head_;
+        head_ = f->next;
+        --count_;
+        return f;
+    }
+    bool keep(void* chunk) {
+        if (count_ >= kKeep) return false;
+        head_ = new (chunk) Free{head_};
+        ++count_;
+        return true;
+    }
+
+  private:
+    struct Free {
+        Free* next;
+    };
+    Free* head_ = nullptr;
+    std::size_t count_ = 0;
+};
+
+ChunkCache& cache() {
+    thread_local ChunkCache c;
+    return c;
 }
+}  // namespace
 
 TextArena::~TextArena() {
     if (chunk_) drop(chunk_);
@@ -29,14 +68,15 @@ void TextArena::release(void* block) {
 void TextArena::drop(Chunk* chunk) {
     if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         chunk->~Chunk();
-        std::free(chunk);
+        if (!cache().keep(chunk)) std::free(chunk);
     }
 }
 
 void* TextArena::allocate(std::size_t bytes) {
     bytes = (bytes + 7) & ~std::size_t(7);
     if (!chunk_ || used_ + bytes > kChunkBytes) {
-        void* memory = std::aligned_alloc(kChunkBytes, kChunkBytes);
+        void* memory = cache().take();
+        if (!memory) memory = std::aligned_alloc(kChunkBytes, kChunkBytes);
         if (!memory) throw std::bad_alloc();
         if (chunk_) drop(chunk_);
         chunk_ = new (memory) Chunk;
@@ -48,12 +88,25 @@ void* TextArena::allocate(std::size_t bytes) {
     return p;
 }
 
+bool TextArena::ownBlock() {
+    if (texts_ >= kOwnBlocks) return false;
+    ++texts_;
+    return true;
+}
+
 Value TextArena::text(std::string_view s) {
-    if (texts_ < kOwnBlocks) {
-        ++texts_;
-        return Value(s);
-    }
-    return Value::inArena(s, *this);
+    return ownBlock() ? Value(s) : Value::inArena(s, *this);
+}
+
+Value TextArena::object(std::size_t members) {
+    if (!ownBlock()) return Value::objectInArena(*this, members);
+    Value v = Value::object();
+    v.asObject().members().reserve(members);
+    return v;
+}
+
+Value TextArena::array() {
+    return ownBlock() ? Value::array() : Value::arrayInArena(*this);
 }
 
 }  // namespace platform::data

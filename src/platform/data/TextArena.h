@@ -1,8 +1,8 @@
 #pragma once
-// Where a decoder puts the texts of one decoded tree: blocks cut from 64 KiB chunks instead of one
-// heap block each, so that building and freeing a reply with hundreds of thousands of texts costs a
-// few large allocations. A chunk goes when the last text in it does (and the arena has moved on),
-// so a text kept from a dropped tree keeps its chunk.
+// Where a decoder puts the texts, objects (with their members) and arrays of one decoded tree: blocks
+// cut from 32 KiB chunks instead of one heap block each, so that building and freeing a reply with
+// hundreds of thousands of values costs a few large allocations. A chunk goes when the last text in it does
+// (and the arena has moved on), so a text kept from a dropped tree keeps its chunk.
 
 #include <cstddef>
 #include <string_view>
@@ -13,7 +13,7 @@ class Value;
 
 class TextArena {
   public:
-    static constexpr std::size_t kChunkBytes = 64 * 1024;
+    static constexpr std::size_t kChunkBytes = 32 * 1024;
     // Texts of a small decode get heap blocks of their own: a chunk is worth it only for many, and
     // one kept text would pin it.
     static constexpr std::size_t kOwnBlocks = 256;
@@ -23,8 +23,11 @@ class TextArena {
     TextArena(const TextArena&) = delete;
     TextArena& operator=(const TextArena&) = delete;
 
-    // A string Value, after the first kOwnBlocks with its block in this arena.
+    // After the first kOwnBlocks, each with its block (and an object's members) in this arena.
     Value text(std::string_view s);
+    // An empty object with room for that many members.
+    Value object(std::size_t members);
+    Value array();
 
     // A block's chunk lets it go; the last one frees the chunk.
     static void release(void* block);
@@ -34,6 +37,7 @@ class TextArena {
     struct Chunk;
     static void drop(Chunk* chunk);
     void* allocate(std::size_t bytes);
+    bool ownBlock();
 
     Chunk* chunk_ = nullptr;
     std::size_t used_ = 0;

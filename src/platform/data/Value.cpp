@@ -95,6 +95,12 @@ void ValueObject::setClassName(std::string name) {
 }
 
 ValueObject::ValueObject() = default;
+ValueObject::ValueObject(void* buffer, std::size_t bytes) : members_(Allocator<Member>(buffer, bytes)) {
+    members_.reserve(bytes / sizeof(Member));
+}
+void ValueObject::releaseArena(void* p) {
+    TextArena::release(p);
+}
 ValueObject::~ValueObject() = default;
 ValueObject::ValueObject(const ValueObject& o) : members_(o.members_), className_(o.className_) {}
 ValueObject& ValueObject::operator=(const ValueObject& o) {
@@ -165,7 +171,7 @@ void ValueObject::clear() {
     index_.reset();
 }
 
-std::vector<ValueObject::Member>& ValueObject::members() {
+ValueObject::Members& ValueObject::members() {
     index_.reset();
     return members_;
 }
@@ -214,21 +220,27 @@ Value Value::make(Type type, Args&&... args) {
     return v;
 }
 
+template <typename T>
+void Value::drop() {
+    auto* h = static_cast<Holder<T>*>(ref_);
+    if (h->inArena) {
+        h->~Holder();
+        TextArena::release(h);
+    } else {
+        delete h;
+    }
+}
+
 void Value::destroy() {
     switch (type_) {
         case Type::String:
-            if (ref_->inArena) {
-                static_cast<Holder<std::string>*>(ref_)->~Holder();
-                TextArena::release(ref_);
-            } else {
-                delete static_cast<Holder<std::string>*>(ref_);
-            }
+            drop<std::string>();
             break;
         case Type::Array:
-            delete static_cast<Holder<ValueArray>*>(ref_);
+            drop<ValueArray>();
             break;
         case Type::Object:
-            delete static_cast<Holder<ValueObject>*>(ref_);
+            drop<ValueObject>();
             break;
         case Type::Bytes:
             delete static_cast<Holder<Bytes>*>(ref_);
@@ -238,11 +250,16 @@ void Value::destroy() {
     }
 }
 
-Value Value::inArena(std::string_view s, TextArena& arena) {
-    void* block = arena.allocate(sizeof(Holder<std::string>));
-    Holder<std::string>* h;
+namespace {
+// Members buffers past this go to the heap: a chunk holds many of them.
+constexpr std::size_t kArenaMembersBytes = TextArena::kChunkBytes / 8;
+}  // namespace
+
+template <typename T, typename... Args>
+Value Value::makeInArena(Type type, void* block, Args&&... args) {
+    Holder<T>* h;
     try {
-        h = new (block) Holder<std::string>(s);
+        h = new (block) Holder<T>(std::forward<Args>(args)...);
     } catch (...) {
         TextArena::release(block);
         throw;
@@ -250,8 +267,39 @@ Value Value::inArena(std::string_view s, TextArena& arena) {
     h->inArena = true;
     Value v;
     v.ref_ = h;
-    v.type_ = Type::String;
+    v.type_ = type;
     return v;
+}
+
+Value Value::inArena(std::string_view s, TextArena& arena) {
+    return makeInArena<std::string>(Type::String, arena.allocate(sizeof(Holder<std::string>)), s);
+}
+
+Value Value::arrayInArena(TextArena& arena) {
+    return makeInArena<ValueArray>(Type::Array, arena.allocate(sizeof(Holder<ValueArray>)));
+}
+
+Value Value::objectInArena(TextArena& arena, std::size_t members) {
+    void* block = arena.allocate(sizeof(Holder<ValueObject>));
+    const std::size_t bytes = members * sizeof(ValueObject::Member);
+    if (members == 0 || bytes > kArenaMembersBytes) {
+        Value v = makeInArena<ValueObject>(Type::Object, block);
+        v.asObject().members().reserve(members);
+        return v;
+    }
+    void* buffer;
+    try {
+        buffer = arena.allocate(bytes);
+    } catch (...) {
+        TextArena::release(block);
+        throw;
+    }
+    try {
+        return makeInArena<ValueObject>(Type::Object, block, buffer, bytes);
+    } catch (...) {
+        TextArena::release(buffer);
+        throw;
+    }
 }
 
 Value::Value(const char* s) : Value(make<std::string>(Type::String, s ? s : "")) {}

@@ -173,12 +173,16 @@ class Value {
     friend struct ValueWalk;
     friend class TextArena;
     static Value inArena(std::string_view s, TextArena& arena);
+    static Value objectInArena(TextArena& arena, std::size_t members);
+    static Value arrayInArena(TextArena& arena);
+    template <typename T, typename... Args>
+    static Value makeInArena(Type type, void* block, Args&&... args);
 
     // The shared part of a string, array, object or bytes, with its count of holders: one word
     // in the Value instead of a shared_ptr's two, and one allocation with the payload.
     struct Shared {
         std::atomic<std::int32_t> uses{1};
-        bool inArena = false;  // a text block cut from a TextArena chunk
+        bool inArena = false;  // a block cut from a TextArena chunk
     };
     template <typename T>
     struct Holder;
@@ -191,6 +195,8 @@ class Value {
         return type_ == Type::String || type_ == Type::Array || type_ == Type::Object || type_ == Type::Bytes;
     }
     void destroy();
+    template <typename T>
+    void drop();
 
     Type type_;
     union {
@@ -205,6 +211,58 @@ class Value {
 class ValueObject {
   public:
     using Member = std::pair<std::string, Value>;
+
+    // Heap memory, except for the one members buffer a decoder cut from its arena at the final
+    // size, known by its address when it is given back.
+    template <typename T>
+    struct Allocator {
+        using value_type = T;
+        using propagate_on_container_move_assignment = std::true_type;
+        using propagate_on_container_swap = std::true_type;
+        using is_always_equal = std::false_type;
+
+        Allocator() = default;
+        Allocator(void* buffer, std::size_t bytes) : arena(buffer), arenaBytes(bytes) {}
+        template <typename U>
+        Allocator(const Allocator<U>& o) : arena(o.arena), arenaBytes(o.arenaBytes) {}
+        Allocator(const Allocator&) = default;
+        Allocator& operator=(const Allocator&) = default;
+        // The buffer goes with the members: a moved-from vector must not take a later heap block at
+        // the same address for it.
+        Allocator(Allocator&& o) noexcept : arena(o.arena), arenaBytes(o.arenaBytes) {
+            o.arena = nullptr, o.arenaBytes = 0;
+        }
+        Allocator& operator=(Allocator&& o) noexcept {
+            if (this != &o) {
+                arena = o.arena, arenaBytes = o.arenaBytes;
+                o.arena = nullptr, o.arenaBytes = 0;
+            }
+            return *this;
+        }
+        // A copy of the members lives on the heap.
+        Allocator select_on_container_copy_construction() const { return {}; }
+
+        T* allocate(std::size_t n) {
+            if (arena && n * sizeof(T) <= arenaBytes) {
+                arenaBytes = 0;  // handed out once
+                return static_cast<T*>(arena);
+            }
+            return std::allocator<T>().allocate(n);
+        }
+        void deallocate(T* p, std::size_t n) {
+            if (p && p == arena) {
+                arena = nullptr;
+                releaseArena(p);
+                return;
+            }
+            std::allocator<T>().deallocate(p, n);
+        }
+        friend bool operator==(const Allocator& a, const Allocator& b) { return a.arena == b.arena; }
+
+        void* arena = nullptr;
+        std::size_t arenaBytes = 0;
+    };
+    using Members = std::vector<Member, Allocator<Member>>;
 
     ValueObject();
     ~ValueObject();
@@ -224,9 +282,9 @@ class ValueObject {
     bool remove(std::string_view key);
     void clear();
 
-    const std::vector<Member>& members() const { return members_; }
+    const Members& members() const { return members_; }
     // Mutable access drops the lookup index; do not keep the reference across lookups.
-    std::vector<Member>& members();
+    Members& members();
     std::vector<std::string> keys() const;
 
     // Class alias of a typed record ("" for anonymous objects).
@@ -237,10 +295,14 @@ class ValueObject {
 
   private:
     friend struct ValueWalk;
+    friend class Value;
+    // Members in a buffer of the arena, with room for bytes / sizeof(Member).
+    ValueObject(void* buffer, std::size_t bytes);
+    static void releaseArena(void* p);
     long find(std::string_view key) const;
     void reindex() const;
 
-    std::vector<Member> members_;
+    Members members_;
     std::shared_ptr<const std::string> className_;
     struct Index;
     mutable std::unique_ptr<Index> index_;

@@ -10,6 +10,7 @@
 using platform::data::Json;
 using platform::data::TextArena;
 using platform::data::Value;
+using platform::data::ValueObject;
 
 namespace {
 
@@ -47,6 +48,92 @@ TEST(TextArena, ATextKeptFromALargeParseStaysValid) {
         EXPECT_TRUE(one.equals(all[4321]));
     }
     EXPECT_EQ(one.asString(), std::string(30, 'x') + "4321");
+}
+
+// Objects and arrays cut from the arena stay ordinary values after it is gone: they grow past the
+// members buffer they were given, shrink, copy, clone and free in any order.
+TEST(TextArena, ObjectsAndArraysOutliveTheArenaAndStillGrow) {
+    std::vector<Value> kept;
+    {
+        TextArena arena;
+        for (int i = 0; i < 3000; ++i) {
+            Value o = arena.object(2);
+            o.set("a", arena.text("first" + std::to_string(i)));
+            o.set("b", i);
+            Value a = arena.array();
+            a.push(o);
+            kept.push_back(i % 2 ? o : a);
+        }
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        Value o = i % 2 ? kept[i] : kept[i][0];
+        for (int k = 0; k < 30; ++k)  // past the two members it had room for
+            o.set("k" + std::to_string(k), k);
+        ASSERT_EQ(o["a"].asString(), "first" + std::to_string(i));
+        ASSERT_EQ(o.size(), 32u);
+        ASSERT_TRUE(o.remove("b"));
+        o.asObject().members().shrink_to_fit();
+        Value copy = o.clone();
+        ValueObject plain = o.asObject();  // a copy of the members on the heap
+        o.asObject().clear();
+        ASSERT_EQ(copy["k29"].asInt(), 29);
+        ASSERT_EQ(plain.get("a")->asString(), "first" + std::to_string(i));
+    }
+    for (std::size_t i = kept.size(); i-- > 0;)
+        kept[i] = Value();
+}
+
+// Members moved or swapped out of an arena object take their buffer along; the emptied object
+// then grows on the heap. A buffer freed through the wrong path shows under the address sanitizer.
+TEST(TextArena, MembersMovedOutTakeTheirBuffer) {
+    std::vector<ValueObject::Members> taken;
+    std::vector<Value> left;
+    {
+        TextArena arena;
+        for (int i = 0; i < 1000; ++i) {
+            Value o = arena.object(3);
+            o.set("x", i);
+            o.set("y", arena.text("y" + std::to_string(i)));
+            auto& members = o.asObject().members();
+            if (i % 2) {
+                taken.push_back(std::move(members));
+            } else {
+                ValueObject::Members other;
+                other.emplace_back("z", Value(i));
+                std::swap(members, other);
+                taken.push_back(std::move(other));
+            }
+            for (int k = 0; k < 5; ++k)
+                o.set("k" + std::to_string(k), k);
+            left.push_back(o);
+        }
+    }
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        ASSERT_EQ(taken[i].size(), 2u);
+        ASSERT_EQ(taken[i][1].second.asString(), "y" + std::to_string(i));
+        ASSERT_EQ(left[i].size(), i % 2 ? 5u : 6u);
+    }
+    left.clear();
+    taken.clear();
+}
+
+// A parse big enough to use the arena reads back the same as its text, and a row kept from it
+// survives the rest of the tree.
+TEST(TextArena, ARowKeptFromALargeParseStaysValid) {
+    std::string text = "[";
+    for (int i = 0; i < 2000; ++i)
+        text += std::string(i ? "," : "") + "{\"id\":" + std::to_string(i) + ",\"name\":\"n" +
+                std::to_string(i) + "\",\"tags\":[1,2]}";
+    text += "]";
+    Value row;
+    {
+        Value all = Json::parse(text);
+        EXPECT_EQ(Json::stringify(all), text);
+        row = all[1999];
+    }
+    row.set("extra", Value::array({1, 2, 3}));
+    EXPECT_EQ(row["name"].asString(), "n1999");
+    EXPECT_EQ(row["tags"].size(), 2u);
 }
 
 }  // namespace
