@@ -136,8 +136,10 @@ constexpr std::pair<const char*, Loader<StoneProxy>> kStoneLoaders[] = {
 
 template <class Owner, std::size_t N>
 void wireAll(GameConfigDispatch& d, const std::pair<const char*, Loader<Owner>> (&loaders)[N]) {
-    for (const auto& [owner, load] : loaders)
-        d.wire(owner, [load](const Value& t) { (Owner::getInstance().*load)(t); });
+    for (const auto& loader : loaders) {
+        const Loader<Owner> load = loader.second;  // clang 14 cannot capture a structured binding
+        d.wire(loader.first, [load](const Value& t) { (Owner::getInstance().*load)(t); });
+    }
 }
 }  // namespace
 
