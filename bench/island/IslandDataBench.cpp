@@ -9,6 +9,7 @@
 #include "App.h"
 #include "me/constant/game/ConstGameConfig.h"
 #include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/GameConfigDispatch.h"
 #include "me/model/proxy/SegmentProxy.h"
 #include "me/model/proxy/StoneProxy.h"
 
@@ -25,25 +26,7 @@ const Value& tables() {
 }
 
 void loadAll() {
-    const Value& t = tables();
-    auto& b = BuildProxy::getInstance();
-    b.initBuilds(t["builditems"]);
-    b.initFarmPlant(t["farmplant"]);
-    b.initDragons(t["dragonitems"]);
-    b.initDragonAct(t["dragonact"]);
-    b.initBuildingEffect(t["buildingeffect"]);
-    b.initDragonFeed(t["dragonfeed"]);
-    b.initGameItems(t["gameitem"]);
-    b.initAppStoreItems(t["appstoreitem"]);
-    b.initDragonPair(t["nopair"]);
-    b.initMapShandow(t["mapshandow"]);
-    b.initMapShandowPrice(t["mapshandowprice"]);
-    b.initZumbraBook(t["book"]);
-    b.initZumbraBookAchieve(t["bookachieve"]);
-    StoneProxy::getInstance().initStone(t["stone"]);
-    me::model::proxy::SegmentProxy::getInstance().initSegment(t["segment"]);
-    StoneProxy::getInstance().initBattlereward(t["battlereward"]);
-    b.initLimit(t["limits"]);
+    me::model::proxy::GameConfigDispatch::standard().apply(tables());
 }
 
 // The ids of one table, cycled through by the lookups.

@@ -6,6 +6,7 @@
 #include "App.h"
 #include "me/constant/game/ConstGameConfig.h"
 #include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/GameConfigDispatch.h"
 #include "me/model/proxy/SegmentProxy.h"
 #include "me/model/proxy/StoneProxy.h"
 #include "me/model/vo/VoServices.h"
@@ -19,26 +20,9 @@ inline const Value& sampleTables() {
     return me::constant::game::ConstGameConfig::GameConfigObj()["result"];
 }
 
-// Every table loader in the order the configuration hands them out.
+// Every table loader, through the configuration's own dispatch.
 inline void loadSample(const Value& t = sampleTables()) {
-    auto& b = me::model::proxy::BuildProxy::getInstance();
-    b.initBuilds(t["builditems"]);
-    b.initFarmPlant(t["farmplant"]);
-    b.initDragons(t["dragonitems"]);
-    b.initDragonAct(t["dragonact"]);
-    b.initBuildingEffect(t["buildingeffect"]);
-    b.initDragonFeed(t["dragonfeed"]);
-    b.initGameItems(t["gameitem"]);
-    b.initAppStoreItems(t["appstoreitem"]);
-    b.initDragonPair(t["nopair"]);
-    b.initMapShandow(t["mapshandow"]);
-    b.initMapShandowPrice(t["mapshandowprice"]);
-    b.initZumbraBook(t["book"]);
-    b.initZumbraBookAchieve(t["bookachieve"]);
-    me::model::proxy::StoneProxy::getInstance().initStone(t["stone"]);
-    me::model::proxy::SegmentProxy::getInstance().initSegment(t["segment"]);
-    me::model::proxy::StoneProxy::getInstance().initBattlereward(t["battlereward"]);
-    b.initLimit(t["limits"]);
+    me::model::proxy::GameConfigDispatch::standard().apply(t);
 }
 
 class CatalogTest : public ::testing::Test {
