@@ -2,51 +2,40 @@
 // anti-addiction replies, the native log and the web-page guard.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "AppConfig.h"
 #include "ChannelFixture.h"
 #include "me/ApplicationFacade.h"
 #include "me/natxManager/NATXManager.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "support/NotificationRecorder.h"
 
 namespace {
 
 using namespace me::view::panel::alert::useAlert;
 using me::natxManager::NATXManager;
 
-struct Seen {
-    std::string name, type;
-    platform::data::Value body;
-};
-
-class Recorder : public platform::mvc::Command {
-  public:
-    explicit Recorder(std::vector<Seen>* out) : out_(out) {}
-    void execute(const platform::mvc::Notification& n) override {
-        out_->push_back({n.getName(), n.getType(), n.getBody()});
-    }
-
-  private:
-    std::vector<Seen>* out_;
-};
-
 class NATXManagerTest : public natxtest::ChannelFixture {
   protected:
     void SetUp() override {
         ChannelFixture::SetUp();
-        auto& facade = me::ApplicationFacade::getInstance();
-        for (const char* name : {"GameLoginCommand", "AppInitCommand"})
-            facade.registerCommand(name, [this] { return std::make_shared<Recorder>(&seen); });
+        recorder.emplace(std::vector<std::string>{"GameLoginCommand", "AppInitCommand"});
         manager().onExit = [this] { ++exits; };
         manager().callInit([this] { ++inits; });
         uitest::frame();  // the channel id
     }
     void TearDown() override {
         manager().onExit = nullptr;
+        recorder.reset();
         ChannelFixture::TearDown();
     }
     static NATXManager& manager() { return NATXManager::getInstance(); }
-    std::vector<Seen> seen;
+    std::vector<testsupport::NotificationRecorder::Seen>& seen() { return recorder->seen; }
+    std::optional<testsupport::NotificationRecorder> recorder;
     int inits = 0, exits = 0;
 };
 
@@ -61,17 +50,17 @@ TEST_F(NATXManagerTest, InitWaitsOnceForTheChannelId) {
 TEST_F(NATXManagerTest, LoginAndEveryKindOfLogoutBecomeNotifications) {
     manager().callLogin();
     uitest::frame();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].name, "GameLoginCommand");
-    EXPECT_EQ(seen[0].type, "GameLoginCommand_pfLoginSucceed_callBack");
-    EXPECT_EQ(seen[0].body[0].asString(), "OnLogicSucceed");
-    EXPECT_EQ(seen[0].body[1].asString(), "10001-fenwick");
+    ASSERT_EQ(seen().size(), 1u);
+    EXPECT_EQ(seen()[0].name, "GameLoginCommand");
+    EXPECT_EQ(seen()[0].type, "GameLoginCommand_pfLoginSucceed_callBack");
+    EXPECT_EQ(seen()[0].body[0].asString(), "OnLogicSucceed");
+    EXPECT_EQ(seen()[0].body[1].asString(), "10001-fenwick");
     for (const char* code : {"loginout_success", "logoutnofoud", "login_accountswitchsuccess"}) {
-        seen.clear();
+        seen().clear();
         bridge().onStatus({code, ""});
-        ASSERT_EQ(seen.size(), 2u) << code;
-        EXPECT_EQ(seen[0].type, "AppInitCommand_ClearMap_AfterExitAccount");
-        EXPECT_EQ(seen[1].type, "AppInitCommand_NATXLogOutSuccess_callBack");
+        ASSERT_EQ(seen().size(), 2u) << code;
+        EXPECT_EQ(seen()[0].type, "AppInitCommand_ClearMap_AfterExitAccount");
+        EXPECT_EQ(seen()[1].type, "AppInitCommand_NATXLogOutSuccess_callBack");
     }
 }
 
