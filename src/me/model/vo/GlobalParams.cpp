@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <exception>
 #include <limits>
 
 #include "App.h"
 #include "fw/utils/JSONUtil.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/natxManager/NATXManager.h"
-#include "platform/data/Json.h"
 
 namespace me::model::vo {
 
@@ -252,14 +251,7 @@ GlobalParams GlobalParams::fromTable(const Value& table) {
 }
 
 Value GlobalParams::decodeJson(const std::string& field, const std::string& text) {
-    if (text.empty()) return Value::object();
-    try {
-        Value v = platform::data::Json::parse(text);
-        if (v.isObject()) return v;
-    } catch (const std::exception&) {
-    }
-    App::log().error(kReporter, "JSON text does not parse:", field);
-    return Value::object();
+    return ConfigText::object(text, std::string(kReporter) + "." + field);
 }
 
 bool GlobalParams::IsOpenCharge(const std::string& openid) const {
