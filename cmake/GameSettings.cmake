@@ -46,3 +46,41 @@ add_compile_definitions(
   GAME_HOST_DEV_RESOURCE="${GAME_HOST_DEV_RESOURCE}"
   GAME_HOST_ONLINE_RESOURCE="${GAME_HOST_ONLINE_RESOURCE}"
   GAME_SDK_STARTUP_KEY="${GAME_SDK_STARTUP_KEY}")
+
+# The preloader's download server: the channel folders of this client version lie under
+# https://<GAME_HOST_DOWNLOAD><GAME_DOWNLOAD_FOLDER>.
+if(GAME_SERVER_SET STREQUAL "release")
+  set(_download "dl.vessimo.example")
+else()
+  set(_download "${_dev_host}")
+endif()
+set(GAME_HOST_DOWNLOAD "${_download}" CACHE STRING "Download server of the preloader (version file, main package)")
+set(GAME_DOWNLOAD_FOLDER "/download/${PROJECT_VERSION}/")
+
+# The key that signs the main package. The development set makes one at build time, outside the
+# repository (a private key never lies in a work tree); a release build is given its key and
+# refuses to build without one.
+if(GAME_SERVER_SET STREQUAL "release")
+  set(_signing_default "$ENV{GAME_PACKAGE_SIGNING_KEY}")
+else()
+  string(SHA1 _tree "${CMAKE_BINARY_DIR}")
+  string(SUBSTRING "${_tree}" 0 12 _tree)
+  set(_keys "$ENV{XDG_CACHE_HOME}")
+  if(NOT _keys)
+    set(_keys "$ENV{HOME}/.cache")
+  endif()
+  set(_signing_default "${_keys}/divine-beasts-client/dev-package-${_tree}.key")
+endif()
+set(GAME_PACKAGE_SIGNING_KEY "${_signing_default}" CACHE FILEPATH "Private key file that signs the main package (pkgsign keygen)")
+if(GAME_SERVER_SET STREQUAL "release")
+  set(GAME_MAKE_SIGNING_KEY OFF)
+  if(NOT GAME_PACKAGE_SIGNING_KEY OR NOT EXISTS "${GAME_PACKAGE_SIGNING_KEY}")
+    message(FATAL_ERROR "a release build signs its main package with GAME_PACKAGE_SIGNING_KEY "
+                        "(a key file made by pkgsign keygen); none was given or it does not exist")
+  endif()
+else()
+  set(GAME_MAKE_SIGNING_KEY ON)
+endif()
+
+add_compile_definitions(GAME_HOST_DOWNLOAD="${GAME_HOST_DOWNLOAD}" GAME_DOWNLOAD_FOLDER="${GAME_DOWNLOAD_FOLDER}"
+                        GAME_MAIN_PACKAGE_VERSION="${PROJECT_VERSION}")

@@ -9,12 +9,14 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(_layers platform osvan fw game)
+set(_layers platform preloader osvan fw game)
 set(_paths_platform "platform/")
 set(_paths_osvan "osvan/" "interfaces/" "App." "Config." "ErrorManager." "AppConfig.")
 set(_paths_fw "fw/" "com/" "touch/")
-set(_paths_game "me/" "extendsion/" "preloader/" "ZumbraClientMobile.")
+set(_paths_preloader "preloader/" "REgengxinMustInit.")
+set(_paths_game "me/" "extendsion/" "ZumbraClientMobile.")
 set(_may_platform platform)
+set(_may_preloader platform preloader)
 set(_may_osvan platform osvan)
 set(_may_fw platform osvan fw)
 set(_may_game platform osvan fw game)

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 #include <pthread.h>
@@ -56,6 +57,12 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
+    // The build's channel folder, unless the command line mounts that prefix itself.
+    bool mounted = false;
+    for (const auto& m : o.mounts)
+        mounted = mounted || m.first == DEVSERVER_DOWNLOAD_MOUNT;
+    if (!mounted && std::filesystem::is_directory(DEVSERVER_DOWNLOAD_DIR))
+        o.mounts.emplace_back(DEVSERVER_DOWNLOAD_MOUNT, DEVSERVER_DOWNLOAD_DIR);
     // Signals are taken by sigwait below, not by the server's threads.
     sigset_t set;
     sigemptyset(&set);

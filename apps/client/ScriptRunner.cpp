@@ -6,7 +6,6 @@
 #include <ostream>
 #include <thread>
 
-#include "App.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "platform/mvc/Facade.h"
@@ -106,7 +105,9 @@ bool ScriptRunner::runStep(const Script::Step& step) {
             return true;
         case Op::WaitLog:
             return waitUntil(step, [&] {
-                const auto& lines = App::log().lines();
+                const std::vector<std::string>* log = log_ ? log_() : nullptr;
+                if (!log) return false;
+                const auto& lines = *log;
                 for (; logFrom_ < lines.size(); ++logFrom_)
                     if (lines[logFrom_].find(step.text) != std::string::npos) {
                         ++logFrom_;

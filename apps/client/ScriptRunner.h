@@ -29,6 +29,8 @@ class ScriptRunner {
 
     // True stops the run as failed (the program has ended by itself).
     void setStopped(std::function<bool()> stopped) { stopped_ = std::move(stopped); }
+    // The game's log lines that "wait log" matches; nullptr while the game does not run yet.
+    void setLog(std::function<const std::vector<std::string>*()> log) { log_ = std::move(log); }
 
     // 0 when every step ran, 1 when one failed (named with its line on `out`).
     int run(const Script& script);
@@ -46,6 +48,7 @@ class ScriptRunner {
     platform::render::TestHarness& harness_;
     std::ostream& out_;
     std::function<bool()> stopped_;
+    std::function<const std::vector<std::string>*()> log_;
     std::vector<std::string> notes_;
     std::shared_ptr<platform::mvc::Mediator> watcher_;
     bool quit_ = false;

@@ -1,4 +1,5 @@
-// The client's entry point: the game's start-up, in a window where a display exists, else headless.
+// The client's entry point: the preloader, which starts the main package's game, in a window where
+// a display exists, else headless.
 //
 //   client                                    the game
 //   client --screenshot FILE.png              headless: run the start-up to the update check, save the
@@ -6,7 +7,7 @@
 //   client --script FILE                      headless: play a script of waits, taps, typing, keys and
 //                                             screenshots on the game (see Script.h); exit 1 on a failed step
 //   --server HOST:PORT                        (development set) the development server to use instead
-//                                             of the build's loopback port
+//                                             of the build's loopback port, for downloads and the game
 //   client --startup-time                     headless: print the time from process start to the login
 //                                             screen's request, less the logo's 2000 ms
 //   client --demo [--screenshot FILE.png [--frames N]] [--popup warn|query|toast|tip|wait|version|update]
@@ -24,15 +25,10 @@
 #include <string>
 #include <thread>
 
-#include "AppConfig.h"
-#include "ClientStartup.h"
 #include "DemoScene.h"
-#include "PopupPreview.h"
+#include "PreloaderHost.h"
 #include "Script.h"
 #include "ScriptRunner.h"
-#include "URI.h"
-#include "ZumbraClientMobile.h"
-#include "me/view/panel/start/UIGameCheckUpdateAlert.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/TestHarness.h"
 #include "platform/runtime/Application.h"
@@ -58,6 +54,13 @@ int usage() {
     return 2;
 }
 
+// The shared popups live in the main package: the packaged copy, verified, shows them.
+std::unique_ptr<preloader::IGameMain> gPopupGame;
+bool showPopup(runtime::Application& app, const std::string& popup) {
+    gPopupGame = client::PreloaderHost::packagedGame();
+    return gPopupGame && gPopupGame->showPopup(app, popup);
+}
+
 int runDemo(const std::string& shot, const std::string& popup, int frames) {
     if (!shot.empty()) {
         // Headless and on a manual clock, so the picture is the same on every run.
@@ -68,7 +71,7 @@ int runDemo(const std::string& shot, const std::string& popup, int frames) {
         auto* screen = backend.get();
         app.setBackend(std::move(backend));
         client::DemoScene::build(app);
-        if (!popup.empty() && !client::PopupPreview::show(app, popup)) return 1;
+        if (!popup.empty() && !showPopup(app, popup)) return 1;
         app.step(frames >= 0 ? std::max(frames, 1) : kSettleFrames);
         if (!screen->savePng(shot)) return 1;
         std::printf("wrote %s\n", shot.c_str());
@@ -79,41 +82,39 @@ int runDemo(const std::string& shot, const std::string& popup, int frames) {
     if (!backend) return 1;
     app.setBackend(std::move(backend));
     client::DemoScene::build(app);
-    if (!popup.empty() && !client::PopupPreview::show(app, popup)) return 1;
+    if (!popup.empty() && !showPopup(app, popup)) return 1;
     return app.run();
 }
 
 // Runs frames in real time until done() holds; false when the start-up stopped or took too long.
 template <class F>
-bool runUntil(runtime::Application& app, client::ClientStartup& startup, F done) {
+bool runUntil(runtime::Application& app, client::PreloaderHost& host, F done) {
     const auto deadline = std::chrono::steady_clock::now() + kHeadlessLimit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
-        if (startup.main() && startup.main()->phase() == ZumbraClientMobile::Phase::Stopped) return false;
+        if (host.stopped()) return false;
         app.tick();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
 }
 
-int runHeadless(const std::string& shot, bool timing) {
+int runHeadless(const std::string& shot, bool timing, const std::string& server) {
     runtime::Application app(kWidth, kHeight);
     auto backend = render::SdlBackend::createHeadless(kWidth, kHeight);
     if (!backend) return 1;
     auto* screen = backend.get();
     app.setBackend(std::move(backend));
-    client::ClientStartup::Options options;
+    client::PreloaderHost::Options options;
+    options.server = server;
     if (timing) options.channelDelayMs = options.updateDelayMs = 0;
-    client::ClientStartup startup(app, options);
-    using me::view::panel::start::UIGameCheckUpdateAlert;
+    client::PreloaderHost host(app, options);
+    if (!host.ok()) return 2;
     if (!shot.empty()) {
         int shownFrames = 0;
-        const bool ok = runUntil(app, startup, [&] {
+        const bool ok = runUntil(app, host, [&] {
             // The screen is built from its layout: ask for it only once the start-up has shown it.
-            const auto& main = startup.main();
-            if (main && main->phase() >= ZumbraClientMobile::Phase::UpdateCheck &&
-                UIGameCheckUpdateAlert::getInstance()->isShown())
-                ++shownFrames;
+            if (host.game() && host.game()->updateCheckShown()) ++shownFrames;
             return shownFrames > 10;
         });
         if (!screen->savePng(shot)) return 1;
@@ -123,7 +124,7 @@ int runHeadless(const std::string& shot, bool timing) {
             return 1;
         }
     }
-    if (!runUntil(app, startup, [&] { return startup.reachedLogin(); })) {
+    if (!runUntil(app, host, [&] { return host.game() && host.game()->reachedLogin(); })) {
         std::fprintf(stderr, "start-up did not reach the login screen's request\n");
         return 1;
     }
@@ -140,7 +141,7 @@ int runHeadless(const std::string& shot, bool timing) {
 }
 
 // The game on the test harness's manual clock, driven by the script's steps.
-int runScript(const std::string& file) {
+int runScript(const std::string& file, const std::string& server) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "script %s: cannot be read\n", file.c_str());
@@ -162,11 +163,15 @@ int runScript(const std::string& file) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    client::ClientStartup::Options options;
-    client::ClientStartup startup(harness->app(), options);
+    client::PreloaderHost::Options options;
+    options.server = server;
+    client::PreloaderHost host(harness->app(), options);
+    if (!host.ok()) return 2;
     client::ScriptRunner runner(*harness, std::cout);
-    runner.setStopped(
-        [&] { return startup.main() && startup.main()->phase() == ZumbraClientMobile::Phase::Stopped; });
+    runner.setStopped([&] { return host.stopped(); });
+    runner.setLog([&]() -> const std::vector<std::string>* {
+        return host.game() ? &host.game()->logLines() : nullptr;
+    });
     const int rc = runner.run(*script);
     if (rc) std::fprintf(stderr, "script %s failed\n", file.c_str());
     return rc;
@@ -178,6 +183,7 @@ int main(int argc, char** argv) {
     std::string shot;
     std::string popup;
     std::string script;
+    std::string server;
     bool demo = false, timing = false;
     int frames = -1;
     for (int i = 1; i < argc; ++i) {
@@ -186,12 +192,11 @@ int main(int argc, char** argv) {
         } else if (!std::strcmp(argv[i], "--demo")) {
             demo = true;
         } else if (!std::strcmp(argv[i], "--server") && i + 1 < argc) {
-            const std::string host = argv[++i];
-            if (AppConfig::SvrFlag != AppConfig::SvrLocal || !URI::isPlainHost(host)) {
+            server = argv[++i];
+            if (!client::PreloaderHost::acceptsServer(server)) {
                 std::fprintf(stderr, "--server takes HOST:PORT and only in the development set\n");
                 return 2;
             }
-            AppConfig::devGameHost = host;
         } else if (!std::strcmp(argv[i], "--script") && i + 1 < argc) {
             script = argv[++i];
         } else if (!std::strcmp(argv[i], "--startup-time")) {
@@ -209,11 +214,11 @@ int main(int argc, char** argv) {
     }
     if (!script.empty()) {
         if (demo || timing || !shot.empty() || !popup.empty() || frames >= 0) return usage();
-        return runScript(script);
+        return runScript(script, server);
     }
     if (demo) return runDemo(shot, popup, frames);
     if (!popup.empty() || frames >= 0) return usage();
-    if (!shot.empty() || timing) return runHeadless(shot, timing);
+    if (!shot.empty() || timing) return runHeadless(shot, timing, server);
 
     runtime::Application app(kWidth, kHeight);
     auto backend = render::SdlBackend::createDefault(kWidth, kHeight, "Divine-beast islands");
@@ -223,6 +228,9 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     app.setBackend(std::move(backend));
-    client::ClientStartup startup(app, {});
+    client::PreloaderHost::Options options;
+    options.server = server;
+    client::PreloaderHost host(app, options);
+    if (!host.ok()) return 2;
     return app.run();
 }

@@ -32,6 +32,7 @@ struct Scene {
     std::vector<std::uint32_t> keys;
 
     Scene() {
+        runner.setLog([] { return &App::log().lines(); });
         button->setName("okBtn");
         button->graphics().beginFill(0x00ff00);
         button->graphics().drawRect(0, 0, 40, 20);

@@ -1,0 +1,66 @@
+#include "GameMain.h"
+
+#include "App.h"
+#include "AppConfig.h"
+#include "PopupPreview.h"
+#include "URI.h"
+#include "ZumbraClientMobile.h"
+#include "me/ApplicationFacade.h"
+#include "me/natxManager/NATXManager.h"
+#include "me/view/mediator/ApplicationMediator.h"
+#include "me/view/panel/start/UIGameCheckUpdateAlert.h"
+
+namespace client {
+
+bool GameMain::configure(const Settings& settings, std::string& why) {
+    if (!settings.server.empty()) {
+        if (AppConfig::SvrFlag != AppConfig::SvrLocal || !URI::isPlainHost(settings.server)) {
+            why = "--server takes HOST:PORT and only in the development set";
+            return false;
+        }
+        AppConfig::devGameHost = settings.server;
+    }
+    if (settings.exit) {
+        auto exit = settings.exit;
+        me::natxManager::NATXManager::getInstance().onExit = [exit] { exit(); };
+    }
+    return true;
+}
+
+std::shared_ptr<platform::display::DisplayObject> GameMain::create() {
+    if (!main_) main_ = std::make_shared<ZumbraClientMobile>();
+    return main_;
+}
+
+bool GameMain::stopped() const {
+    return main_ && main_->phase() == ZumbraClientMobile::Phase::Stopped;
+}
+
+bool GameMain::updateCheckShown() const {
+    using me::view::panel::start::UIGameCheckUpdateAlert;
+    return main_ && main_->phase() >= ZumbraClientMobile::Phase::UpdateCheck &&
+           UIGameCheckUpdateAlert::getInstance()->isShown();
+}
+
+bool GameMain::reachedLogin() const {
+    if (!main_ || main_->phase() != ZumbraClientMobile::Phase::Running) return false;
+    auto m = me::ApplicationFacade::getInstance().retrieveMediator<me::view::mediator::ApplicationMediator>(
+        me::view::mediator::ApplicationMediator::NAME);
+    return m && m->connected();
+}
+
+const std::vector<std::string>& GameMain::logLines() const {
+    return App::log().lines();
+}
+
+bool GameMain::showPopup(platform::runtime::Application& app, const std::string& name) {
+    return PopupPreview::show(app, name);
+}
+
+}  // namespace client
+
+// The main package's factory: the preloader asks for "ZumbraClientMobile".
+extern "C" platform::loader::PackageClass* game_package_create(const char* className) {
+    if (std::string_view(className) == "ZumbraClientMobile") return new client::GameMain();
+    return nullptr;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The main package's side of the preloader's entry: makes the main class ZumbraClientMobile
+// and answers the development build's headless runs about it.
+
+#include <memory>
+
+#include "preloader/IGameMain.h"
+
+class ZumbraClientMobile;
+
+namespace client {
+
+class GameMain : public preloader::IGameMain {
+  public:
+    bool configure(const Settings& settings, std::string& why) override;
+    std::shared_ptr<platform::display::DisplayObject> create() override;
+    bool stopped() const override;
+    bool updateCheckShown() const override;
+    bool reachedLogin() const override;
+    const std::vector<std::string>& logLines() const override;
+    bool showPopup(platform::runtime::Application& app, const std::string& name) override;
+
+  private:
+    std::shared_ptr<ZumbraClientMobile> main_;
+};
+
+}  // namespace client

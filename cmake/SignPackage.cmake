@@ -1,0 +1,52 @@
+# Build step of the main package (run as a script): makes the development signing key when the
+# build has none yet, writes the public key into a source of the client, and signs a copy of the
+# package without its debug sections.
+#   cmake -DPKGSIGN=... -DKEY=... -DMAKE_KEY=ON|OFF -DKEY_SOURCE=... -DPACKAGE=... -DOUT=...
+#         -DNAME=... -DVERSION=... -DOBJCOPY=... -P cmake/SignPackage.cmake
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT EXISTS "${KEY}")
+  if(NOT MAKE_KEY)
+    message(FATAL_ERROR "package signing key ${KEY} does not exist")
+  endif()
+  get_filename_component(_dir "${KEY}" DIRECTORY)
+  file(MAKE_DIRECTORY "${_dir}")
+  execute_process(COMMAND "${PKGSIGN}" keygen "${KEY}" OUTPUT_QUIET RESULT_VARIABLE _rc)
+  if(_rc)
+    message(FATAL_ERROR "pkgsign keygen failed")
+  endif()
+endif()
+
+execute_process(COMMAND "${PKGSIGN}" public-key "${KEY}" OUTPUT_VARIABLE _public RESULT_VARIABLE _rc
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(_rc)
+  message(FATAL_ERROR "pkgsign public-key failed for ${KEY}")
+endif()
+set(_text "// Made by the build from its signing key: the key that main packages are verified against.\n")
+string(APPEND _text "namespace client {\nextern const char* const kPackagePublicKey;\n")
+string(APPEND _text "const char* const kPackagePublicKey = \"${_public}\";\n}  // namespace client\n")
+set(_old "")
+if(EXISTS "${KEY_SOURCE}")
+  file(READ "${KEY_SOURCE}" _old)
+endif()
+if(NOT _old STREQUAL _text)
+  file(WRITE "${KEY_SOURCE}" "${_text}")
+endif()
+
+if(PACKAGE)
+  get_filename_component(_dir "${OUT}" DIRECTORY)
+  file(MAKE_DIRECTORY "${_dir}")
+  if(OBJCOPY)
+    execute_process(COMMAND "${OBJCOPY}" --strip-debug "${PACKAGE}" "${OUT}.tmp" RESULT_VARIABLE _rc)
+    if(_rc)
+      message(FATAL_ERROR "objcopy failed on ${PACKAGE}")
+    endif()
+  else()
+    file(COPY_FILE "${PACKAGE}" "${OUT}.tmp")
+  endif()
+  file(RENAME "${OUT}.tmp" "${OUT}")
+  execute_process(COMMAND "${PKGSIGN}" sign "${KEY}" "${OUT}" "${NAME}" "${VERSION}" RESULT_VARIABLE _rc)
+  if(_rc)
+    message(FATAL_ERROR "pkgsign sign failed")
+  endif()
+endif()

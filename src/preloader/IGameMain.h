@@ -1,0 +1,42 @@
+#pragma once
+// What the main package's class ZumbraClientMobile offers the preloader that starts it. The
+// package makes one through its factory; the preloader adds the instance's display to its own.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/loader/PackageClass.h"
+
+namespace platform::display {
+class DisplayObject;
+}
+namespace platform::runtime {
+class Application;
+}
+
+namespace preloader {
+
+class IGameMain : public platform::loader::PackageClass {
+  public:
+    struct Settings {
+        std::string server;          // development set: HOST:PORT of the development server, or empty
+        std::function<void()> exit;  // how the game ends the program
+    };
+
+    // Before create(); false with the reason when a setting is refused.
+    virtual bool configure(const Settings& settings, std::string& why) = 0;
+    // The main class's instance; adding it to the stage starts the game.
+    virtual std::shared_ptr<platform::display::DisplayObject> create() = 0;
+
+    // For the headless runs of the development build.
+    virtual bool stopped() const = 0;
+    virtual bool updateCheckShown() const = 0;
+    virtual bool reachedLogin() const = 0;
+    virtual const std::vector<std::string>& logLines() const = 0;
+    // Puts one of the shared popups on the stage (the demonstration scene); false for an unknown name.
+    virtual bool showPopup(platform::runtime::Application& app, const std::string& name) = 0;
+};
+
+}  // namespace preloader
