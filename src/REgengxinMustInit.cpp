@@ -166,6 +166,13 @@ void REgengxinMustInit::start() {
         scale_ = w / 800 > h / 480 ? w / 960 : h / 640;
     }
     setMouseChildren(false);
+    if (auto* s = stage()) {
+        // A ground of its own, so its white texts read on any stage colour until the game covers it.
+        graphics().clear();
+        graphics().beginFill(0x16324a);
+        graphics().drawRect(0, 0, s->stageWidth(), s->stageHeight());
+        graphics().endFill();
+    }
     if (!logo_) {
         logo_ = logoPicture();
         logo_->setScaleX(scale_);
@@ -355,6 +362,7 @@ void REgengxinMustInit::launch(const std::shared_ptr<platform::loader::CodePacka
     progress_.reset();
     prompt_.reset();
     logo_.reset();
+    graphics().clear();
     state_ = State::Running;
     addChild(main_);
     setMouseChildren(true);

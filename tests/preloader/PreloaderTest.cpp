@@ -2,6 +2,7 @@
 // signature check of downloaded and cached packages, failures and their prompts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -288,6 +289,11 @@ TEST_F(Preloader, VerifiesTheCacheAgainAtEveryStart) {
     start();
     ASSERT_TRUE(settled());
     EXPECT_TRUE(logged("缓存的主程序包校验失败"));
+    // Each step's line also reaches the channel SDK's native log.
+    const auto& native = sdk->nativeLog();
+    EXPECT_TRUE(std::any_of(native.begin(), native.end(), [](const std::string& l) {
+        return l.find("缓存的主程序包校验失败") != std::string::npos;
+    }));
     EXPECT_EQ(pre->startedFrom(), Source::Download);
     EXPECT_EQ(readFile(storage / REgengxinMustInit::kCachedPackage), package);
 }
