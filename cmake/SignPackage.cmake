@@ -1,8 +1,8 @@
 # Build step of the main package (run as a script): makes the development signing key when the
 # build has none yet, writes the public key into a source of the client, and signs a copy of the
 # package without its debug sections.
-#   cmake -DPKGSIGN=... -DKEY=... -DMAKE_KEY=ON|OFF -DKEY_SOURCE=... -DPACKAGE=... -DOUT=...
-#         -DNAME=... -DVERSION=... -DOBJCOPY=... -P cmake/SignPackage.cmake
+#   cmake -DPKGSIGN=... -DKEY=... -DMAKE_KEY=ON|OFF -DKEY_SOURCE=... [-DEXPECTED_PUBLIC=hex]
+#         [-DPACKAGE=... -DOUT=... -DNAME=... -DVERSION=... -DOBJCOPY=...] -P cmake/SignPackage.cmake
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT EXISTS "${KEY}")
@@ -21,6 +21,13 @@ execute_process(COMMAND "${PKGSIGN}" public-key "${KEY}" OUTPUT_VARIABLE _public
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(_rc)
   message(FATAL_ERROR "pkgsign public-key failed for ${KEY}")
+endif()
+# A build told which key to trust refuses to sign with another.
+if(EXPECTED_PUBLIC)
+  string(TOLOWER "${EXPECTED_PUBLIC}" _expected)
+  if(NOT _expected STREQUAL _public)
+    message(FATAL_ERROR "GAME_PACKAGE_SIGNING_KEY ${KEY} does not match GAME_PACKAGE_PUBLIC_KEY")
+  endif()
 endif()
 set(_text "// Made by the build from its signing key: the key that main packages are verified against.\n")
 string(APPEND _text "namespace client {\nextern const char* const kPackagePublicKey;\n")

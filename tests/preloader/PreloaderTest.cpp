@@ -222,6 +222,25 @@ TEST_F(Preloader, DecidesWhereTheMainPackageComesFrom) {
     }
 }
 
+TEST_F(Preloader, ScalesItsPicturesByTheWiderSideOfTheScreen) {
+    struct Case {
+        int width, height;
+        double factor;
+    };
+    // Wider than 800:480 goes by the width over 960, else by the height over 640.
+    const Case cases[] = {{800, 480, 0.75}, {1920, 480, 2.0}, {800, 960, 1.5}, {1280, 720, 1280.0 / 960}, {960, 720, 720.0 / 640}};
+    serveVersion(R"(versionNum="2" hotupdate="false")");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        harness.stage().setFullScreenSize(c.width, c.height);
+        start();
+        ASSERT_TRUE(settled());
+        EXPECT_DOUBLE_EQ(pre->scaleFactor(), c.factor);
+        harness.stage().removeChild(pre.get());
+        pre.reset();
+    }
+}
+
 TEST_F(Preloader, NeverCachesOrStartsADownloadThatFailsItsCheck) {
     PackageSigner stranger;
     struct Case {
