@@ -404,7 +404,7 @@ void REgengxinMustInit::showProgress() {
     progress_->setScaleY(scale_);
     addChild(progress_);
     const double h = stage() ? stage()->stageHeight() : 480;
-    centre(*progress_, h * 0.88);
+    centre(*progress_, h * 0.88 - label_->y() * scale_);  // the group's top is its label's
 }
 
 void REgengxinMustInit::setPercent(int percent) {
