@@ -228,7 +228,11 @@ TEST_F(Preloader, ScalesItsPicturesByTheWiderSideOfTheScreen) {
         double factor;
     };
     // Wider than 800:480 goes by the width over 960, else by the height over 640.
-    const Case cases[] = {{800, 480, 0.75}, {1920, 480, 2.0}, {800, 960, 1.5}, {1280, 720, 1280.0 / 960}, {960, 720, 720.0 / 640}};
+    const Case cases[] = {{800, 480, 0.75},
+                          {1920, 480, 2.0},
+                          {800, 960, 1.5},
+                          {1280, 720, 1280.0 / 960},
+                          {960, 720, 720.0 / 640}};
     serveVersion(R"(versionNum="2" hotupdate="false")");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -353,30 +357,47 @@ TEST_F(Preloader, AFailedDownloadFallsBackToThePackagedCopy) {
 }
 
 TEST_F(Preloader, ShowsTheDownloadProgress) {
-    serveVersion(R"(versionNum="2" mandatory="false")");
-    servePackage(package, nullptr);  // no signature: the finished bar stays up with the prompt
-    devserver::Fault hold;
-    hold.hold = true;
-    server->setPathFault(std::string("/") + kChannel + REgengxinMustInit::kPackageFile, hold);
+    struct Case {
+        const char* name;
+        bool announced;     // the server sends the package's length
+        double finalWidth;  // of the bar once the download is complete
+    };
+    // (background width 404 - 4) at 100 %; a total never announced never moves the bar.
+    const Case cases[] = {{"length announced", true, 400}, {"no length", false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(storage);
+        serveVersion(R"(versionNum="2" mandatory="false")");
+        servePackage(package, nullptr);  // no signature: the finished bar stays up with the prompt
+        const auto before = server->requestCount();
+        devserver::Fault hold;
+        hold.hold = true;
+        hold.chunked = !c.announced;
+        server->clearFaults();
+        server->setPathFault(std::string("/") + kChannel + REgengxinMustInit::kPackageFile, hold);
 
-    start([](REgengxinMustInit::Setup& s) { s.fallBackDelayMs = 3600000; });
-    ASSERT_TRUE(run([&] { return server->requestCount() >= 2; }));  // the version file, then the package
-    harness.step(5);
-    // Nothing announced yet: the bar is empty under the label's first text.
-    EXPECT_EQ(pre->state(), State::Downloading);
-    EXPECT_EQ(pre->progressLabel(), "加载少量配置：100/100%");
-    EXPECT_EQ(pre->progressWidth(), 0);
+        start([](REgengxinMustInit::Setup& s) { s.fallBackDelayMs = 3600000; });
+        // The version file, then the package.
+        ASSERT_TRUE(run([&] { return server->requestCount() >= before + 2; }));
+        harness.step(5);
+        // Nothing announced yet: the bar is empty under the label's first text.
+        EXPECT_EQ(pre->state(), State::Downloading);
+        EXPECT_EQ(pre->progressLabel(), "加载少量配置：100/100%");
+        EXPECT_EQ(pre->progressWidth(), 0);
 
-    // Released (again each frame, in case the request was not held yet at the first release).
-    ASSERT_TRUE(run([&] {
-        server->release();
-        return pre->progressLabel() == "加载完成";
-    }));
-    ASSERT_TRUE(run([&] { return pre->promptText() != ""; }));
-    EXPECT_EQ(pre->progressLabel(), "加载完成");
-    EXPECT_DOUBLE_EQ(pre->progressWidth(), 400);  // (background width 404 - 4) at 100 %
-    EXPECT_EQ(pre->promptText(), "主程序包校验失败");
-    EXPECT_FALSE(cached());
+        // Released (again each frame, in case the request was not held yet at the first release).
+        ASSERT_TRUE(run([&] {
+            server->release();
+            return pre->progressLabel() == "加载完成";
+        }));
+        ASSERT_TRUE(run([&] { return pre->promptText() != ""; }));
+        EXPECT_EQ(pre->progressLabel(), "加载完成");
+        EXPECT_DOUBLE_EQ(pre->progressWidth(), c.finalWidth);
+        EXPECT_EQ(pre->promptText(), "主程序包校验失败");
+        EXPECT_FALSE(cached());
+        harness.stage().removeChild(pre.get());
+        pre.reset();
+    }
 }
 
 TEST_F(Preloader, AsksToRetryOrQuitWhenTheVersionFileFails) {
