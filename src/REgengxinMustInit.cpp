@@ -113,10 +113,19 @@ void REgengxinMustInit::init() {
         state_ = State::Stopped;
         return;
     }
-    channel_->addStatusListener(this, [this](const platform::native::StatusEvent& e) { onStatus(e.code); });
+    sendInit();
+}
+
+void REgengxinMustInit::sendInit() {
     state_ = State::WaitingSdk;
     sdkDeadline_ = setup_.clock() + setup_.sdkTimeoutMs;
-    channel_->call(kInitSdk, setup_.startupKey);
+    channel_->addStatusListener(this, [this](const platform::native::StatusEvent& e) { onStatus(e.code); });
+    try {
+        channel_->call(kInitSdk, setup_.startupKey);
+    } catch (const std::exception& e) {
+        // Treated like no answer: the time-out's prompt offers another try.
+        log(std::string("initSDK failed: ") + e.what());
+    }
 }
 
 void REgengxinMustInit::log(const std::string& line) {
@@ -147,13 +156,7 @@ void REgengxinMustInit::onFrame() {
     if (state_ == State::WaitingSdk && channel_ && setup_.clock() > sdkDeadline_) {
         log("渠道SDK初始化超时");
         showPrompt("渠道SDK初始化超时", true);
-        retry_ = [this] {
-            state_ = State::WaitingSdk;
-            sdkDeadline_ = setup_.clock() + setup_.sdkTimeoutMs;
-            channel_->addStatusListener(this,
-                                        [this](const platform::native::StatusEvent& e) { onStatus(e.code); });
-            channel_->call(kInitSdk, setup_.startupKey);
-        };
+        retry_ = [this] { sendInit(); };
     }
 }
 

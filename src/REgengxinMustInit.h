@@ -88,6 +88,7 @@ class REgengxinMustInit : public platform::display::Sprite {
 
   private:
     void log(const std::string& line);
+    void sendInit();
     void onStatus(const std::string& code);
     void onFrame();
     void start();
