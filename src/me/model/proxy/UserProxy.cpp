@@ -281,6 +281,12 @@ void UserProxy::initMapState(const Value& info) {
     if (stage >= 1 && stage <= 3) map->islandNumber = 0;
 }
 
+void UserProxy::initVisitorMapState(const Value& reply) {
+    const bool isObj = reply.isObject();
+    visitorMap = vo::map::DragMap::fromServer(isObj ? reply["map"] : Value());
+    visitorManual = vo::ZumbraManualModel::fromServer(isObj ? reply["zumbraManual"] : Value());
+}
+
 void UserProxy::resetMapState() {
     map = vo::map::DragMap::fromServer({});
     visitorMap = vo::map::DragMap::fromServer({});

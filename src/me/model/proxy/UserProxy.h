@@ -77,6 +77,8 @@ class UserProxy : public ProxyBase {
     // The own map and book from a login or home reply; during tutorial stages 1 to 3 the island
     // count reads 0.
     void initMapState(const platform::data::Value& info);
+    // A visit or raid reply: the visited island and pet book.
+    void initVisitorMapState(const platform::data::Value& reply);
     // Logout: the islands and pet books of the account are dropped.
     void resetMapState();
 

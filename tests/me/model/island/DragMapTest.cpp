@@ -194,12 +194,16 @@ TEST_F(DragMapTest, TheLoginInfoMakesTheOwnMapAndHidesIslandsDuringTheTutorial) 
         EXPECT_EQ(map->islandNumber, stage >= 1 && stage <= 3 ? 0 : 1) << stage;
         EXPECT_EQ(map->dragonEggArr().at(0)->eggTs, stage > 0 ? 15 : 0) << stage;
     }
+    UserProxy::getInstance().initVisitorMapState(loginReply());
+    EXPECT_EQ(UserProxy::getInstance().visitorMap->itemsArr().size(), 10u) << "a visited island is made alike";
+    EXPECT_NE(UserProxy::getInstance().visitorMap, UserProxy::getInstance().map);
     auto before = UserProxy::getInstance().map;
     UserProxy::getInstance().initUser(info);
     EXPECT_NE(UserProxy::getInstance().map, before) << "a new record each time";
     EXPECT_EQ(UserProxy::getInstance().manual->zumbraDic["3001"].size(), 3u);
     UserProxy::getInstance().resetMapState();
     EXPECT_TRUE(UserProxy::getInstance().map->itemsArr().empty());
+    EXPECT_TRUE(UserProxy::getInstance().visitorMap->itemsArr().empty());
     EXPECT_TRUE(UserProxy::getInstance().manual->zumbraDic.asObject().empty());
 }
 
@@ -236,6 +240,14 @@ TEST_F(DragMapTest, BuildingListChangesActOnTheSameRecords) {
     EXPECT_EQ(map->itemsArr().size(), 10u);
     map->delBuild(bigger);
     EXPECT_EQ(map->itemsArr().size(), 9u);
+
+    // The list's own entry may be what is passed: exactly that one goes.
+    auto first = map->itemsArr().front();
+    auto second = map->itemsArr()[1];
+    map->delBuild(map->itemsArr().front());
+    EXPECT_EQ(map->itemsArr().size(), 8u);
+    EXPECT_EQ(map->itemsArr().front(), second);
+    EXPECT_EQ(std::count(map->itemsArr().begin(), map->itemsArr().end(), first), 0);
 }
 
 TEST_F(DragMapTest, NewPetIndicesFollowTheServerFloorAndNeverRepeat) {

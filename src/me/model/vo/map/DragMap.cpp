@@ -176,7 +176,7 @@ std::int32_t DragMap::getItemBuildNumByType(const std::string& value, std::int32
     return n;
 }
 
-void DragMap::addNewBuild(const std::shared_ptr<ItemBuild>& build) {
+void DragMap::addNewBuild(std::shared_ptr<ItemBuild> build) {
     if (!build) return;
     auto& list = itemsArr();
     sortByIndex(list);
@@ -186,17 +186,17 @@ void DragMap::addNewBuild(const std::shared_ptr<ItemBuild>& build) {
     addBuild(build);
 }
 
-void DragMap::addBuild(const std::shared_ptr<ItemBuild>& build) {
+void DragMap::addBuild(std::shared_ptr<ItemBuild> build) {
     auto& list = itemsArr();
     if (build && std::find(list.begin(), list.end(), build) == list.end()) list.push_back(build);
 }
 
-void DragMap::delBuild(const std::shared_ptr<ItemBuild>& build) {
+void DragMap::delBuild(std::shared_ptr<ItemBuild> build) {
     auto& list = itemsArr();
     list.erase(std::remove(list.begin(), list.end(), build), list.end());
 }
 
-void DragMap::updateItemBuild(const std::shared_ptr<ItemBuild>& old, const std::shared_ptr<ItemBuild>& now) {
+void DragMap::updateItemBuild(std::shared_ptr<ItemBuild> old, std::shared_ptr<ItemBuild> now) {
     auto& list = itemsArr();
     auto it = std::find(list.begin(), list.end(), old);
     if (it != list.end() && now) *it = now;
@@ -301,7 +301,7 @@ std::string DragMap::getEggNewIndex() {
     return std::to_string(maxZumbraIndex);
 }
 
-void DragMap::addEgg(const std::shared_ptr<PetVo>& egg, bool isResetIndex) {
+void DragMap::addEgg(std::shared_ptr<PetVo> egg, bool isResetIndex) {
     if (!egg) return;
     if (isResetIndex) egg->index = getEggNewIndex();
     egg->habitatId = constant::ItemBuildIndexConst::Hatch;
@@ -309,7 +309,7 @@ void DragMap::addEgg(const std::shared_ptr<PetVo>& egg, bool isResetIndex) {
     mapDragonArr().push_back(egg);
 }
 
-void DragMap::fuckEgg(const std::shared_ptr<PetVo>& pet) {
+void DragMap::fuckEgg(std::shared_ptr<PetVo> pet) {
     if (!pet) return;
     auto& eggList = dragonEggArr();
     auto& pets = petArr();
@@ -323,7 +323,7 @@ void DragMap::fuckEgg(const std::shared_ptr<PetVo>& pet) {
     }
 }
 
-bool DragMap::petAdultToMap(const std::shared_ptr<PetVo>& pet) {
+bool DragMap::petAdultToMap(std::shared_ptr<PetVo> pet) {
     if (!pet) return false;
     auto& pets = petArr();
     if (std::any_of(pets.begin(), pets.end(), [&](const auto& p) { return p->index == pet->index; })) {
@@ -473,7 +473,7 @@ void addToStacks(std::vector<std::shared_ptr<R>>& stacks, const MapItem& record,
 }
 }  // namespace
 
-bool DragMap::putInStore(const std::shared_ptr<MapItem>& record) {
+bool DragMap::putInStore(std::shared_ptr<MapItem> record) {
     if (!record) return false;
     if (record->count == 0) record->count = 1;
     if (auto pet = std::dynamic_pointer_cast<PetVo>(record)) {
@@ -541,13 +541,14 @@ std::int32_t countIn(const std::vector<std::shared_ptr<R>>& stacks, const std::s
 }  // namespace
 
 bool DragMap::removeFromStore(std::int32_t kind, const MapItem& record, std::int32_t count) {
+    const std::string itemId = record.id;  // the record may be a stack that goes
     switch (kind) {
         case StoreEgg:
-            return takeFromStacks(storeZumbraEggs(), record.id, count);
+            return takeFromStacks(storeZumbraEggs(), itemId, count);
         case StoreSegment:
-            return takeFromStacks(storeItems(), record.id, count);
+            return takeFromStacks(storeItems(), itemId, count);
         case StoreStone:
-            return takeFromStacks(storeStones(), record.id, count);
+            return takeFromStacks(storeStones(), itemId, count);
         case StoreAdultPet: {
             const auto* pet = dynamic_cast<const PetVo*>(&record);
             if (!pet) return false;
@@ -594,7 +595,7 @@ std::int32_t DragMap::storeCount(std::int32_t kind, const MapItem& record) {
     }
 }
 
-bool DragMap::useFromStore(std::int32_t kind, const std::shared_ptr<MapItem>& record, std::int32_t count,
+bool DragMap::useFromStore(std::int32_t kind, std::shared_ptr<MapItem> record, std::int32_t count,
                            const std::function<bool()>& place) {
     if (!record || count <= 0 || storeCount(kind, *record) < count) return false;
     // The stack record itself may be what is placed: put back a copy of it, not the record.

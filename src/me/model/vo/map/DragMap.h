@@ -58,11 +58,11 @@ class DragMap {
     // Mode 1 subcategory, 2 category, 3 id; any other mode counts 0.
     std::int32_t getItemBuildNumByType(const std::string& value, std::int32_t mode = 1);
     // Gives a bought building the next index (above 10000) and adds it.
-    void addNewBuild(const std::shared_ptr<ItemBuild>& build);
-    void addBuild(const std::shared_ptr<ItemBuild>& build);
-    void delBuild(const std::shared_ptr<ItemBuild>& build);
+    void addNewBuild(std::shared_ptr<ItemBuild> build);
+    void addBuild(std::shared_ptr<ItemBuild> build);
+    void delBuild(std::shared_ptr<ItemBuild> build);
     // The new record takes the old one's place (level-up).
-    void updateItemBuild(const std::shared_ptr<ItemBuild>& old, const std::shared_ptr<ItemBuild>& now);
+    void updateItemBuild(std::shared_ptr<ItemBuild> old, std::shared_ptr<ItemBuild> now);
 
     // Pets and eggs.
     Pets& petArr();
@@ -76,11 +76,11 @@ class DragMap {
     Pets getDragonByHabitId(std::int64_t buildIndex);
     std::vector<std::string> getDragonIdArrByHabitId(std::int64_t buildIndex);
     std::string getEggNewIndex();
-    void addEgg(const std::shared_ptr<PetVo>& egg, bool isResetIndex = true);
+    void addEgg(std::shared_ptr<PetVo> egg, bool isResetIndex = true);
     // The egg of the same index has hatched into the given pet.
-    void fuckEgg(const std::shared_ptr<PetVo>& pet);
+    void fuckEgg(std::shared_ptr<PetVo> pet);
     // False (and an error line) when a pet of that index already lives on the island.
-    bool petAdultToMap(const std::shared_ptr<PetVo>& pet);
+    bool petAdultToMap(std::shared_ptr<PetVo> pet);
     void removeDragon(const PetVo& pet);
 
     // Warehouse.
@@ -93,14 +93,15 @@ class DragMap {
     std::shared_ptr<MapItem> getStorePetEggMapItemById(const std::string& speciesId);
     // False when nothing was stored: a starred pet below StoreStarPetMinLevel is refused with a
     // warning, and a building or resource has no warehouse list.
-    bool putInStore(const std::shared_ptr<MapItem>& record);
+    bool putInStore(std::shared_ptr<MapItem> record);
     // False when the warehouse held less than the count (the stack is taken all the same).
     bool removeFromStore(std::int32_t kind, const MapItem& record, std::int32_t count = 1);
     // The count the warehouse holds of that record's kind and id (grown pets by adultIndex).
     std::int32_t storeCount(std::int32_t kind, const MapItem& record);
     // Takes the count out and runs place; when the warehouse is short nothing is taken, and when
-    // place fails the count goes back, so the item is never on both sides nor on neither.
-    bool useFromStore(std::int32_t kind, const std::shared_ptr<MapItem>& record, std::int32_t count,
+    // place fails the count goes back, so the item is never on both sides nor on neither. A
+    // stack record stays the warehouse's while its count lasts: place a copy of it.
+    bool useFromStore(std::int32_t kind, std::shared_ptr<MapItem> record, std::int32_t count,
                       const std::function<bool()>& place);
     void refreshTimeStone(const platform::data::Value& list);
 
