@@ -195,7 +195,8 @@ TEST_F(DragMapTest, TheLoginInfoMakesTheOwnMapAndHidesIslandsDuringTheTutorial) 
         EXPECT_EQ(map->dragonEggArr().at(0)->eggTs, stage > 0 ? 15 : 0) << stage;
     }
     UserProxy::getInstance().initVisitorMapState(loginReply());
-    EXPECT_EQ(UserProxy::getInstance().visitorMap->itemsArr().size(), 10u) << "a visited island is made alike";
+    EXPECT_EQ(UserProxy::getInstance().visitorMap->itemsArr().size(), 10u)
+        << "a visited island is made alike";
     EXPECT_NE(UserProxy::getInstance().visitorMap, UserProxy::getInstance().map);
     auto before = UserProxy::getInstance().map;
     UserProxy::getInstance().initUser(info);
@@ -232,8 +233,10 @@ TEST_F(DragMapTest, BuildingListChangesActOnTheSameRecords) {
     auto map = island();
     auto farm = map->getItemBuildByIdex("10003");
     auto bigger = BuildProxy::getInstance().getItemBuildById("1008");
-    bigger->index = farm->index;
     map->updateItemBuild(farm, bigger);
+    EXPECT_EQ(bigger->index, "10003") << "a level-up keeps the index and the cell";
+    EXPECT_EQ(bigger->bx, 35);
+    EXPECT_EQ(bigger->by, 83);
     EXPECT_EQ(map->getItemBuildByIdex("10003"), bigger);
     EXPECT_EQ(map->itemsArr().size(), 10u);
     map->delBuild(farm);  // no longer in the list

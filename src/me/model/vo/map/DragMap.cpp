@@ -199,7 +199,13 @@ void DragMap::delBuild(std::shared_ptr<ItemBuild> build) {
 void DragMap::updateItemBuild(std::shared_ptr<ItemBuild> old, std::shared_ptr<ItemBuild> now) {
     auto& list = itemsArr();
     auto it = std::find(list.begin(), list.end(), old);
-    if (it != list.end() && now) *it = now;
+    if (it == list.end() || !now) return;
+    // The levelled building is the same placed building: index and cell stay.
+    now->index = old->index;
+    now->bx = old->bx;
+    now->by = old->by;
+    now->mapId = old->mapId;
+    *it = std::move(now);
 }
 
 // ---- Pets and eggs ----

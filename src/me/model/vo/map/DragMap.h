@@ -61,7 +61,7 @@ class DragMap {
     void addNewBuild(std::shared_ptr<ItemBuild> build);
     void addBuild(std::shared_ptr<ItemBuild> build);
     void delBuild(std::shared_ptr<ItemBuild> build);
-    // The new record takes the old one's place (level-up).
+    // The new record takes the old one's place and index (level-up).
     void updateItemBuild(std::shared_ptr<ItemBuild> old, std::shared_ptr<ItemBuild> now);
 
     // Pets and eggs.
