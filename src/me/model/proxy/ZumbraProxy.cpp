@@ -67,6 +67,8 @@ void ZumbraProxy::provideRecordServices() {
     vo::VoServices::cultivateExtra = [](const vo::PetVo& p) { return getInstance().getCultivateExtra(p); };
     vo::VoServices::categoryExtra = [](const vo::PetVo& p) { return getInstance().getPetCategoryExtra(p); };
     vo::VoServices::elementName = [](const std::string& letter) { return getElementName(letter); };
+    // A pet's room elsewhere is looked for on the player's own island.
+    vo::VoServices::placedBuildings = [] { return UserProxy::getInstance().map->itemsArr(); };
 }
 
 // ---- Tables ----

@@ -38,7 +38,7 @@ class ZumbraProxy : public ProxyBase {
     using StatExtra = vo::VoServices::StatExtra;
 
     static ZumbraProxy& getInstance();
-    // The stat bonuses and element names that pet records read.
+    // The stat bonuses, element names and own buildings that pet records read.
     static void provideRecordServices();
 
     // Table loaders, in the configuration's order; each replaces what an earlier login left.

@@ -120,6 +120,10 @@ TEST_F(ZumbraProxyTest, BookBonusesAddBothExtrasToTheLevelStats) {
     EXPECT_EQ(buff.speed, 0);
     ZumbraProxy::provideRecordServices();
     EXPECT_EQ(pet->getAtk(), 100 + 30) << "the record reads the bonus through its services";
+    users().map = me::model::vo::map::DragMap::fromServer(
+        Json::parse(R"({"items": {"5": {"buildid": "1010", "id": "5", "x": "3", "y": "3"}}})"));
+    EXPECT_EQ(me::model::vo::VoServices::placedBuildings().size(), 1u) << "the own island's buildings";
+    users().map = me::model::vo::map::DragMap::fromServer({});
 }
 
 TEST_F(ZumbraProxyTest, CachedBonusLevelsFollowBookChanges) {
