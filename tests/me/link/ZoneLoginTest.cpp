@@ -231,6 +231,11 @@ TEST_F(ZoneLoginTest, ShippedFixturesAnswerByAccount) {
             ids.push_back(z.id);
         EXPECT_EQ(ids, c.zones);
         EXPECT_EQ(users().isNewUser, c.isNew);
+        if (!c.isNew) {
+            EXPECT_EQ(users().map->items.size(), 10u) << "the returning player's island";
+            EXPECT_EQ(users().map->islandNumber, 1);
+            EXPECT_TRUE(users().manual->zumbraDic.has("3001"));
+        }
         closePopups();
     }
 }
