@@ -30,12 +30,7 @@ TEST_F(BuildProxyLinkTest, EveryCallSendsItsCommandAndArguments) {
     parcel.mapid = 1;
     parcel.islandId = 2;
     parcel.id = 3;
-    struct Case {
-        const char* name;
-        std::function<void(CB)> send;
-        int cmd;
-        const char* paras;
-    } cases[] = {
+    const CallCase cases[] = {
         {"collectHabitatGold", [](CB cb) { build().collectHabitatGold("12", "3_4", "250", cb); }, 6106,
          R"([1,"12","3_4","250"])"},
         {"collectFood", [](CB cb) { build().collectFood("7", cb); }, 6106, R"([2,"7"])"},
@@ -75,25 +70,11 @@ TEST_F(BuildProxyLinkTest, EveryCallSendsItsCommandAndArguments) {
          [](CB cb) { SegmentProxy::getInstance().rebirthByCombineSegments("200001", cb); }, 7400,
          R"(["200001"])"},
     };
-    std::size_t n = 0;
-    for (const auto& c : cases) {
-        fixture(std::to_string(c.cmd), R"({"err": 0, "result": {"echo": ")" + std::string(c.name) + R"("}})");
-        Value got;
-        c.send([&](const Value& r) { got = r; });
-        ASSERT_TRUE(settle(++n)) << c.name;
-        const Value sent = server->calls().at(n - 1);
-        EXPECT_EQ(sent["cmd"].toInt(), c.cmd) << c.name;
-        EXPECT_EQ(platform::data::Json::stringify(sent["paras"]), c.paras) << c.name;
-        EXPECT_EQ(got["echo"].toString(), c.name);
-    }
+    expectEachCall(cases);
 }
 
 TEST_F(BuildProxyLinkTest, TheDevelopmentServersOwnRepliesReachTheCallers) {
-    for (const char* code : {"6106", "6117", "6124", "6122"})
-        std::filesystem::copy_file(
-            std::filesystem::path(GAME_SOURCE_DIR) / "devserver/fixtures" / (std::string(code) + ".json"),
-            root / "fixtures" / (std::string(code) + ".json"),
-            std::filesystem::copy_options::overwrite_existing);
+    shippedFixtures({"6106", "6117", "6124", "6122"});
     Value gold, planted, rank;
     build().collectHabitatGold("12", "3_4", "250", [&](const Value& r) { gold = r; });
     ASSERT_TRUE(settle(1));
@@ -165,14 +146,7 @@ TEST_F(BuildProxyLinkTest, ARefusedCallNeverReachesItsCallback) {
                                                                  [&](const Value&) { called = true; });
         },
     };
-    std::size_t n = 0;
-    for (const auto& send : calls) {
-        server->pushFault(errFault(me::rpc::ErrCode::err_msg_sensword));
-        send();
-        ASSERT_TRUE(settle(++n));
-        closePopups();
-        advance(1000);
-    }
+    refuseEach(calls);
     EXPECT_FALSE(called);
     EXPECT_EQ(refreshed, 0);
     EXPECT_EQ(platform::data::Json::stringify(user().buildChain), R"([["1","2"]])");

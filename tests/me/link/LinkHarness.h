@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/natxManager/NATXManager.h"
+#include "me/rpc/ErrCode.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/alert/useAlert/UIWaitSvcPopup.h"
@@ -107,6 +109,50 @@ class LinkHarness : public ::testing::Test {
 
     void fixture(const std::string& name, const std::string& json) {
         std::ofstream(root / "fixtures" / (name + ".json"), std::ios::binary) << json;
+    }
+
+    // The development server's own replies for these command codes.
+    void shippedFixtures(std::initializer_list<const char*> codes) {
+        for (const char* code : codes)
+            std::filesystem::copy_file(
+                std::filesystem::path(GAME_SOURCE_DIR) / "devserver/fixtures" / (std::string(code) + ".json"),
+                root / "fixtures" / (std::string(code) + ".json"),
+                std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // One server call of a proxy: what it must send, and that its reply reaches the callback.
+    struct CallCase {
+        const char* name;
+        std::function<void(std::function<void(const Value&)>)> send;
+        int cmd;
+        const char* paras;
+    };
+    template <class Cases>
+    void expectEachCall(const Cases& cases) {
+        std::size_t n = server->calls().size();
+        for (const auto& c : cases) {
+            fixture(std::to_string(c.cmd),
+                    R"({"err": 0, "result": {"echo": ")" + std::string(c.name) + R"("}})");
+            Value got;
+            c.send([&](const Value& r) { got = r; });
+            ASSERT_TRUE(settle(++n)) << c.name;
+            const Value sent = server->calls().at(n - 1);
+            EXPECT_EQ(sent["cmd"].toInt(), c.cmd) << c.name;
+            EXPECT_EQ(platform::data::Json::stringify(sent["paras"]), c.paras) << c.name;
+            EXPECT_EQ(got["echo"].toString(), c.name);
+        }
+    }
+
+    // Each call answered with a quiet error code, one after the other, after `before` calls.
+    template <class Calls>
+    void refuseEach(const Calls& calls, std::size_t before = 0) {
+        for (const auto& send : calls) {
+            server->pushFault(errFault(me::rpc::ErrCode::err_msg_sensword));
+            send();
+            ASSERT_TRUE(settle(++before));
+            closePopups();
+            advance(1000);
+        }
     }
 
     template <class Set>

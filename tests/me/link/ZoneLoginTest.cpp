@@ -37,6 +37,15 @@ class ZoneLoginTest : public LinkHarness {
         LinkHarness::TearDown();
     }
     static UserProxy& users() { return UserProxy::getInstance(); }
+    // Until n calls are answered; calls queued behind another go out on the queue's next tick.
+    bool settleAll(std::size_t n) {
+        for (int tick = 0; tick < 10; ++tick) {
+            if (!settle(std::min(n, server->calls().size()))) return false;
+            if (server->calls().size() >= n) return true;
+            advance(1000);
+        }
+        return settle(n);
+    }
     std::vector<std::string> typesSeen() const { return recorder.types(); }
     testsupport::NotificationRecorder recorder{{"GameLoginCommand", "RegisterNewUserCommand"}};
     std::vector<testsupport::NotificationRecorder::Seen>& seen = recorder.seen;
@@ -143,9 +152,10 @@ TEST_F(ZoneLoginTest, PlayerInfoSendsChannelParametersOnlyWhereTheChannelAppends
 
     me::natx::NATX_Any::sdkPfName = "fenwick";
     users().getGameUserInfo();
-    ASSERT_TRUE(settle(4));  // each reply also asks for the configuration
-    EXPECT_EQ(server->calls().at(2)["cmd"].toInt(), 6001);
-    EXPECT_EQ(server->calls().at(2)["paras"].size(), 3u);
+    // Each reply also asks for the configuration, which sends the two pet-book set levels.
+    ASSERT_TRUE(settleAll(8));
+    EXPECT_EQ(server->calls().at(4)["cmd"].toInt(), 6001);
+    EXPECT_EQ(server->calls().at(4)["paras"].size(), 3u);
 }
 
 TEST_F(ZoneLoginTest, ExistingPlayerEntersTheMapAndNewPlayerRegistersFirst) {
@@ -155,10 +165,12 @@ TEST_F(ZoneLoginTest, ExistingPlayerEntersTheMapAndNewPlayerRegistersFirst) {
 
     fixture("6001", R"({"err":0,"result":{"isNewUser":false,"user":{"name":"老玩家"}}})");
     users().getGameUserInfo();
-    ASSERT_TRUE(settle(2));
+    ASSERT_TRUE(settleAll(4));  // the configuration is followed by the two pet-book set levels
     EXPECT_FALSE(users().isNewUser);
     EXPECT_EQ(steps, std::vector<std::string>{"老玩家"});
-    EXPECT_EQ(lastCmd(), 6002) << "the configuration is asked for after the login info is applied";
+    EXPECT_EQ(server->calls().at(1)["cmd"].toInt(), 6002)
+        << "the configuration is asked for after the login info is applied";
+    EXPECT_EQ(lastCmd(), 6211);
     EXPECT_EQ(typesSeen(),
               (std::vector<std::string>{"RegisterNewUserCommand_hide", "GameLoginCommand_close"}));
     EXPECT_FALSE(fw::data::GameConfig::readLoginInfo()["loginBtn"].toBoolean());
@@ -168,7 +180,7 @@ TEST_F(ZoneLoginTest, ExistingPlayerEntersTheMapAndNewPlayerRegistersFirst) {
     seen.clear();
     fixture("6001", R"({"err":0,"result":{"isNewUser":true}})");
     users().getGameUserInfo();
-    ASSERT_TRUE(settle(3));
+    ASSERT_TRUE(settleAll(5));
     EXPECT_TRUE(users().isNewUser);
     EXPECT_TRUE(steps.empty());
     EXPECT_EQ(lastCmd(), 6001);
@@ -179,13 +191,13 @@ TEST_F(ZoneLoginTest, ExistingPlayerEntersTheMapAndNewPlayerRegistersFirst) {
     fixture("6006", R"({"err":0,"result":{"user":{"name":"新人"}}})");
     Value reg;
     users().RegisterNewRole("新人", "男", "img_head3.png", [&](const Value& r) { reg = r; });
-    ASSERT_TRUE(settle(4));
-    EXPECT_EQ(server->calls().at(3)["paras"][2].toString(), "img_head3.png");
+    ASSERT_TRUE(settleAll(6));
+    EXPECT_EQ(server->calls().at(5)["paras"][2].toString(), "img_head3.png");
     users().setUserInfo(reg);
     users().beforeEnterMap();
-    ASSERT_TRUE(settle(5));
+    ASSERT_TRUE(settleAll(9));
     EXPECT_EQ(steps, std::vector<std::string>{"新人"});
-    EXPECT_EQ(lastCmd(), 6002);
+    EXPECT_EQ(server->calls().at(6)["cmd"].toInt(), 6002);
     EXPECT_TRUE(users().isNewUser);
 }
 
@@ -211,13 +223,19 @@ TEST_F(ZoneLoginTest, ShippedFixturesAnswerByAccount) {
         users().getZoneList();
         ASSERT_TRUE(settle(++calls));
         users().getGameUserInfo();
-        calls += c.isNew ? 1 : 2;  // a returning player also asks for the configuration
-        ASSERT_TRUE(settle(calls));
+        // A returning player also asks for the configuration, then sends the pet-book set levels.
+        calls += c.isNew ? 1 : 4;
+        ASSERT_TRUE(settleAll(calls));
         std::vector<std::string> ids;
         for (const auto& z : users().zoneList())
             ids.push_back(z.id);
         EXPECT_EQ(ids, c.zones);
         EXPECT_EQ(users().isNewUser, c.isNew);
+        if (!c.isNew) {
+            EXPECT_EQ(users().map->items.size(), 10u) << "the returning player's island";
+            EXPECT_EQ(users().map->islandNumber, 1);
+            EXPECT_TRUE(users().manual->zumbraDic.has("3001"));
+        }
         closePopups();
     }
 }

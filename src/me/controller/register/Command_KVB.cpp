@@ -8,6 +8,7 @@
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/SocialItemProxy.h"
 #include "me/model/proxy/StoryShareProxy.h"
+#include "me/model/proxy/ZumbraProxy.h"
 
 namespace me::controller::register_ {
 
@@ -18,7 +19,11 @@ void Command_KVB::register_(ApplicationFacade& facade) {
         {"AttackProxy", nullptr},
         {"FightProxy", nullptr},
         {"GoalsProxy", [] { return RegistrationTable::unowned(model::proxy::GoalsProxy::getInstance()); }},
-        {"ZumbraProxy", nullptr},
+        {"ZumbraProxy",
+         [] {
+             model::proxy::ZumbraProxy::provideRecordServices();
+             return RegistrationTable::unowned(model::proxy::ZumbraProxy::getInstance());
+         }},
         {"MessageProxy",
          [] { return RegistrationTable::unowned(model::proxy::MessageProxy::getInstance()); }},
         {"PackageProxy",

@@ -16,6 +16,7 @@
 #include "me/model/proxy/StoryShareProxy.h"
 #include "me/model/proxy/TooltipProxy.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/model/proxy/ZumbraProxy.h"
 
 namespace me::model::proxy {
 
@@ -129,6 +130,13 @@ constexpr std::pair<const char*, Loader<BuildProxy>> kBuildLoaders[] = {
     {"BuildProxy.initZumbraBookAchieve", &BuildProxy::initZumbraBookAchieve},
     {"BuildProxy.initLimit", &BuildProxy::initLimit},
 };
+constexpr std::pair<const char*, Loader<ZumbraProxy>> kZumbraLoaders[] = {
+    {"ZumbraProxy.initPetCategory", &ZumbraProxy::initPetCategory},
+    {"ZumbraProxy.initPetNodeInfo", &ZumbraProxy::initPetNodeInfo},
+    {"ZumbraProxy.initQinghuaStar", &ZumbraProxy::initQinghuaStar},
+    {"ZumbraProxy.initPetSoarInfo", &ZumbraProxy::initPetSoarInfo},
+    {"ZumbraProxy.initAwakeCondition", &ZumbraProxy::initAwakeCondition},
+};
 constexpr std::pair<const char*, Loader<StoneProxy>> kStoneLoaders[] = {
     {"StoneProxy.initStone", &StoneProxy::initStone},
     {"StoneProxy.initBattlereward", &StoneProxy::initBattlereward},
@@ -162,6 +170,7 @@ GameConfigDispatch GameConfigDispatch::standard() {
     d.wire("GameProxy.initActiveInfo", [](const Value& t) { GameProxy::getInstance().initActiveInfo(t); });
     wireAll(d, kBuildLoaders);
     wireAll(d, kStoneLoaders);
+    wireAll(d, kZumbraLoaders);
     d.wire("SegmentProxy.initSegment", [](const Value& t) { SegmentProxy::getInstance().initSegment(t); });
     d.wire("Player.clearSpeedupbreedCnt", [](const Value&) {
         auto& user = *UserProxy::getInstance().user();

@@ -17,6 +17,7 @@
 #include "me/model/proxy/GameConfigDispatch.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
+#include "me/model/proxy/ZumbraProxy.h"
 #include "me/natx/NATX_Any.h"
 #include "me/natxManager/NATXManager.h"
 #include "me/rpc/Mod_Player.h"
@@ -268,7 +269,29 @@ void UserProxy::initUser(const Value& info) {
     user_->visitCount = info.isObject() ? static_cast<std::int32_t>(info["visitCount"].toInt()) : 0;
     if (info.isObject() && info["goalState"].isObject() && info["goalState"].has("ingGoals"))
         user_->goals = info["goalState"]["ingGoals"];
+    initMapState(info);
     if (links_.initUser) links_.initUser(info);
+}
+
+void UserProxy::initMapState(const Value& info) {
+    const bool isObj = info.isObject();
+    map = vo::map::DragMap::fromServer(isObj ? info["map"] : Value());
+    manual = vo::ZumbraManualModel::fromServer(isObj ? info["zumbraManual"] : Value());
+    const std::int32_t stage = user_->completed_tutorial;
+    if (stage >= 1 && stage <= 3) map->islandNumber = 0;
+}
+
+void UserProxy::initVisitorMapState(const Value& reply) {
+    const bool isObj = reply.isObject();
+    visitorMap = vo::map::DragMap::fromServer(isObj ? reply["map"] : Value());
+    visitorManual = vo::ZumbraManualModel::fromServer(isObj ? reply["zumbraManual"] : Value());
+}
+
+void UserProxy::resetMapState() {
+    map = vo::map::DragMap::fromServer({});
+    visitorMap = vo::map::DragMap::fromServer({});
+    manual = vo::ZumbraManualModel::fromServer({});
+    visitorManual = vo::ZumbraManualModel::fromServer({});
 }
 
 void UserProxy::initUserInfo(const Value& user) {
@@ -337,6 +360,9 @@ bool UserProxy::gameConfigBack(const Value& result) {
         }
     }
     setNowLimitNums();
+    // The pet book's set levels go out at every login, attribute levels first.
+    ZumbraProxy::getInstance().checkZumberaBookAttributeSuitsChanged();
+    ZumbraProxy::getInstance().checkZumberaBookStarSuitsChanged();
     if (links_.afterConfig) links_.afterConfig();
     sendNotification("AppInitCommand", Value::array(), "AppInitCommand_initResult");
     return true;

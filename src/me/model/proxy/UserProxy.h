@@ -15,6 +15,8 @@
 #include "me/model/vo/Player.h"
 #include "me/model/vo/UserInfoZoneVo.h"
 #include "me/model/vo/UserLevel.h"
+#include "me/model/vo/ZumbraManualModel.h"
+#include "me/model/vo/map/DragMap.h"
 #include "platform/data/Value.h"
 
 namespace me::model::proxy {
@@ -64,6 +66,21 @@ class UserProxy : public ProxyBase {
     void initUser(const platform::data::Value& info);
     void initUserInfo(const platform::data::Value& user);
     platform::data::Value CurrentKings = platform::data::Value::object();
+
+    // The own island (login and home replies) and the visited one (visit replies), each made whole
+    // from the reply's `map`; never null.
+    std::shared_ptr<vo::map::DragMap> map = vo::map::DragMap::fromServer({});
+    std::shared_ptr<vo::map::DragMap> visitorMap = vo::map::DragMap::fromServer({});
+    // The own pet book and the visited player's.
+    std::shared_ptr<vo::ZumbraManualModel> manual = vo::ZumbraManualModel::fromServer({});
+    std::shared_ptr<vo::ZumbraManualModel> visitorManual = vo::ZumbraManualModel::fromServer({});
+    // The own map and book from a login or home reply; during tutorial stages 1 to 3 the island
+    // count reads 0.
+    void initMapState(const platform::data::Value& info);
+    // A visit or raid reply: the visited island and pet book.
+    void initVisitorMapState(const platform::data::Value& reply);
+    // Logout: the islands and pet books of the account are dropped.
+    void resetMapState();
 
     // What the login path asks of owners built elsewhere; each is skipped while unset.
     struct Links {

@@ -43,6 +43,8 @@ class VoServices {
     static inline std::function<std::string(const std::string&)> elementName;
     // The buildings placed on the player's own island.
     static inline std::function<std::vector<std::shared_ptr<map::ItemBuild>>()> placedBuildings;
+    // Records a species in the player's pet book at a stage ("0" egg, "1" to "3" grown forms).
+    static inline std::function<void(const std::string& speciesId, const std::string& stage)> tryNewManual;
 
     static void reset() {
         homeLevel = {};
@@ -52,6 +54,7 @@ class VoServices {
         skillLevel = skillDamage = {};
         elementName = {};
         placedBuildings = {};
+        tryNewManual = {};
     }
 };
 
