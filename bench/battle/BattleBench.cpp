@@ -54,6 +54,7 @@ std::uint64_t runBattle(BattleDriver& d, const Value& logic, std::uint64_t seed,
     GameGlobal::AutoFight = true;
     d.enterScene();
     if (record) *record = d.actionListValue();
+    benchmark::DoNotOptimize(d.actionList().size());
     return static_cast<std::uint64_t>(d.round());
 }
 
@@ -89,6 +90,17 @@ void BM_ReplayBattle18x30(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ReplayBattle18x30)->Unit(benchmark::kMicrosecond);
+
+// The upload's form of one such battle's action list (what the arena and expansion send).
+void BM_ActionListToValue18x30(benchmark::State& state) {
+    BattleDriver d;
+    GameGlobal::isWatch = false;
+    runBattle(d, battle(), 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(d.actionListValue());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ActionListToValue18x30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

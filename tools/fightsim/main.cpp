@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
             return driver.replayMismatches().empty() ? 0 : 1;
         }
         Value logic = file["fightLogic"].clone();
-        logic.set("fightActs", end.actions);
+        logic.set("fightActs", BattleDriver::toValue(end.actions));
         logic.set("endInfo", Value::object({{"members", endMembers(driver)}}));
         logic.set("result", end.result);
         file.set("fightLogic", logic);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/data/Json.h"
 #include "support/RunTool.h"
@@ -52,6 +53,19 @@ TEST_F(FightSim, ASimulatedBattleReplaysToTheSameEndAndRepeatsWithItsSeed) {
     first.set("hp", first["hp"].toInt() + 7);
     run("replay " + write("changed.json", Json::stringify(changed)).string(), rc);
     EXPECT_EQ(rc, 1);
+}
+
+// The sample's battle by its seed, as recorded once: the same record with every compiler and build
+// (a fused multiply-add, fast-math or another generator would change it).
+TEST_F(FightSim, TheSamplesSeedGivesTheRecordedBattleOnEveryBuild) {
+    int rc = -1;
+    const Value logic = Json::parse(run("simulate " + sample, rc))["fightLogic"];
+    ASSERT_EQ(rc, 0);
+    std::ifstream in(std::string(FIGHTSIM_GOLDEN), std::ios::binary);
+    const Value golden = Json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_EQ(Json::stringify(logic["fightActs"]), Json::stringify(golden["fightActs"]));
+    EXPECT_EQ(Json::stringify(logic["endInfo"]), Json::stringify(golden["endInfo"]));
+    EXPECT_EQ(logic["result"].toInt(), golden["result"].toInt());
 }
 
 TEST_F(FightSim, BadInputIsRefusedWithAClearStatus) {

@@ -1,6 +1,7 @@
 #include "me/model/proxy/AttackProxy.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "App.h"
 #include "me/model/vo/ConfigText.h"
@@ -24,6 +25,19 @@ void AttackProxy::initSkill(const Value& table) {
 
 void AttackProxy::initAttackRelation(const Value& table) {
     relations_.reset(table);
+    effects_.clear();
+    if (!table.isObject()) return;
+    for (const auto& [key, row] : table.asObject().members()) {
+        const double e = row.isObject() ? row.get("effect").toNumber() : std::nan("");
+        if (std::isfinite(e)) effects_[key] = e;
+    }
+}
+
+std::optional<double> AttackProxy::relationEffect(const std::string& attacking,
+                                                  const std::string& defending) const {
+    const auto it = effects_.find(attacking + "," + defending);
+    if (it == effects_.end()) return std::nullopt;
+    return it->second;
 }
 
 std::shared_ptr<SkillVo> AttackProxy::getSkillById(const std::string& id) const {

@@ -2,7 +2,9 @@
 // The skills as the panels read them and the element relations of the damage formula.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "me/model/proxy/ConfigRows.h"
@@ -29,8 +31,13 @@ class AttackProxy : public ProxyBase {
     std::shared_ptr<vo::fight::AttackRelationVo> getAttackRelationByElementId(
         const std::string& attacking, const std::string& defending) const;
 
+    // The multiplier of a relation as a number, without a copy or a log line: the damage formula
+    // asks at every hit. None when the pair is missing or its effect is no number.
+    std::optional<double> relationEffect(const std::string& attacking, const std::string& defending) const;
+
   private:
     std::vector<std::shared_ptr<vo::fight::SkillVo>> skillArr_;
+    std::unordered_map<std::string, double> effects_;
     ConfigRows<vo::fight::AttackRelationVo> relations_;
 };
 

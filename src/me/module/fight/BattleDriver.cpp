@@ -48,15 +48,19 @@ void BattleDriver::eachPlaced(F f) {
         if (u) f(*u);
 }
 
-void BattleDriver::post(std::function<void()> step) {
+void BattleDriver::post(Step step) {
     pending_.push_back(std::move(step));
     if (pumping_) return;
     pumping_ = true;
     while (!pending_.empty()) {
-        auto next = std::move(pending_.front());
+        Step next = std::move(pending_.front());
         pending_.pop_front();
         try {
-            next();
+            if (next.fn) {
+                if (next.epoch == epoch_) (this->*next.fn)();
+            } else if (next.call) {
+                next.call();
+            }
         } catch (const std::exception& e) {
             // A fault in the rules must not escape into the frame loop nor leave the battle hanging.
             App::log().error(kReporter, "战斗出错:", e.what());
@@ -65,12 +69,6 @@ void BattleDriver::post(std::function<void()> step) {
         }
     }
     pumping_ = false;
-}
-
-std::function<void()> BattleDriver::guarded(void (BattleDriver::*step)()) {
-    return [this, step, epoch = epoch_] {
-        if (epoch == epoch_) (this->*step)();
-    };
 }
 
 bool BattleDriver::beforeEnter(const Value& fightLogic) {
@@ -126,7 +124,7 @@ void BattleDriver::enterScene() {
     round_ = 0;
     actions_.clear();
     mismatches_.clear();
-    post(guarded(&BattleDriver::roundStart));
+    postStep(&BattleDriver::roundStart);
 }
 
 void BattleDriver::roundStart() {
@@ -138,8 +136,9 @@ void BattleDriver::roundStart() {
         beginTurns();
         return;
     }
-    auto begin = guarded(&BattleDriver::beginTurns);
-    show_->roundBanner(round_, [this, begin] { post(begin); });
+    show_->roundBanner(round_, [this, epoch = epoch_] {
+        if (epoch == epoch_) postStep(&BattleDriver::beginTurns);
+    });
 }
 
 void BattleDriver::beginTurns() {
@@ -167,16 +166,16 @@ void BattleDriver::beginTurns() {
     turnLoop();
 }
 
-void BattleDriver::startTurn(Unit& unit, void (BattleDriver::*next)()) {
+void BattleDriver::startTurn(Unit& unit, StepFn next) {
     current_ = &unit;
     const std::uint64_t turn = ++turnId_;
     turnEnded_ = false;
-    auto step = guarded(next);
+    turnNext_ = next;
     // One end per turn: a show that ends after a skip already ended the turn changes nothing.
-    unit.fightOverFunc = [this, turn, step] {
+    unit.fightOverFunc = [this, turn] {
         if (turn != turnId_ || turnEnded_) return;
         turnEnded_ = true;
-        post(step);
+        postStep(turnNext_);
     };
 }
 
@@ -213,7 +212,7 @@ void BattleDriver::replayLoop() {
     if (!replayable(act)) {
         App::log().error(kReporter,
                          "回放动作无效,跳过:", platform::data::Json::stringifyCut(act.toValue(), 200));
-        post(guarded(&BattleDriver::replayLoop));
+        postStep(&BattleDriver::replayLoop);
         return;
     }
     Unit& unit = *teams_.getUnitByPosID(act.attPosiID);
@@ -238,7 +237,7 @@ void BattleDriver::roundEnd() {
     const std::int32_t total =
         watch_ ? static_cast<std::int32_t>(logic_["fightActs"].size()) : GameGlobal::FightCountTotal;
     if (round_ < total)
-        post(guarded(&BattleDriver::roundStart));
+        postStep(&BattleDriver::roundStart);
     else
         endBattle(watch_ ? recordedResult() : 0);
 }
@@ -281,13 +280,13 @@ void BattleDriver::endBattle(std::int32_t result) {
     } else {
         end.standing = result == 0 ? 0 : livingPlayerUnits();
     }
-    end.actions = actionListValue();
+    end.actions = actions_;
     if (overFightCallBack) overFightCallBack(end);
 }
 
-Value BattleDriver::actionListValue() const {
+Value BattleDriver::toValue(const ActionList& actions) {
     Value rounds = Value::array();
-    for (const auto& r : actions_) {
+    for (const auto& r : actions) {
         Value acts = Value::array();
         for (const auto& a : r)
             acts.push(a->toValue());

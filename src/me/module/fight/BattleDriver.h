@@ -26,16 +26,16 @@ namespace me::module::fight {
 
 class BattleDriver {
   public:
+    using ActionList = std::vector<std::vector<std::shared_ptr<FightActData>>>;
     struct End {
-        std::int32_t result = 0;        // 1: the player side won
-        std::int32_t standing = 0;      // living player-side units; 0 when lost
-        platform::data::Value actions;  // the action list in the upload's form
+        std::int32_t result = 0;    // 1: the player side won
+        std::int32_t standing = 0;  // living player-side units; 0 when lost
+        ActionList actions;         // `toValue` gives the upload's form
     };
     // A fighter whose replayed hit points differ from the server's end record.
     struct Mismatch {
         std::int32_t posid = 0, replayed = 0, recorded = 0;
     };
-    using ActionList = std::vector<std::vector<std::shared_ptr<FightActData>>>;
 
     explicit BattleDriver(UnitData::PetSource pets = UnitData::catalogPets());
     ~BattleDriver();
@@ -67,20 +67,30 @@ class BattleDriver {
     const FightTeams& teams() const { return teams_; }
     const std::vector<std::unique_ptr<Unit>>& fighters() const { return fighters_; }
     const ActionList& actionList() const { return actions_; }
-    platform::data::Value actionListValue() const;
+    platform::data::Value actionListValue() const { return toValue(actions_); }
+    // The action list as the server reads it: rounds of acts of exactly the ten fields.
+    static platform::data::Value toValue(const ActionList& actions);
     // Filled when a replay ends, before its end records are applied.
     const std::vector<Mismatch>& replayMismatches() const { return mismatches_; }
 
   private:
-    void post(std::function<void()> step);
-    std::function<void()> guarded(void (BattleDriver::*step)());
+    using StepFn = void (BattleDriver::*)();
+    // One queued step: a step of this driver, void once its battle has ended, or any other call.
+    struct Step {
+        StepFn fn = nullptr;
+        std::uint64_t epoch = 0;
+        std::function<void()> call;
+    };
+    void post(Step step);
+    void post(std::function<void()> call) { post(Step{nullptr, 0, std::move(call)}); }
+    void postStep(StepFn fn) { post(Step{fn, epoch_, {}}); }
     void roundStart();
     void beginTurns();
     void turnLoop();
     void replayLoop();
     void roundEnd();
     void endBattle(std::int32_t result);
-    void startTurn(Unit& unit, void (BattleDriver::*next)());
+    void startTurn(Unit& unit, StepFn next);
     bool replayable(const FightActData& act) const;
     std::int32_t recordedResult() const;
     std::int32_t livingPlayerUnits() const;
@@ -103,7 +113,8 @@ class BattleDriver {
     std::size_t actIndex_ = 0;
     ActionList actions_;
     std::vector<Mismatch> mismatches_;
-    std::deque<std::function<void()>> pending_;
+    std::deque<Step> pending_;
+    StepFn turnNext_ = nullptr;  // what the end of the current turn runs
 };
 
 }  // namespace me::module::fight

@@ -20,6 +20,7 @@ void BuffLogic::afterRound() {
 }
 
 void BuffLogic::mathBuffCount() {
+    if (data_.buffDic.length() == 0) return;
     for (std::int32_t id : data_.buffDic.keys()) {
         BuffData* b = data_.buffDic.get(id);
         if (!b || !b->config || b->config->keepCount <= 0) continue;  // lasts to the battle's end

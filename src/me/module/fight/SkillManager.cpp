@@ -146,7 +146,7 @@ std::vector<Unit*> SkillManager::seleceUnits(Unit& user, Unit& target, const Ski
 std::int32_t SkillManager::skillDamageMath(const Unit& user, const Unit& target, const SkillConfig& skill) {
     const UnitData &u = user.data(), &t = target.data();
     std::int32_t atk = u.attack();
-    const std::string targetElement = t.mainElement();
+    const std::string& targetElement = t.mainElement();
     if (u.mainElement() == targetElement)
         atk = MathUtils::toInt(static_cast<double>(atk) + user.buffLogic().getSaAttNum(atk));
     std::int32_t a = MathUtils::toInt(MathUtils::perRatio(skill.rate()) * atk * 2 - t.defense() * 0.2);
@@ -156,15 +156,11 @@ std::int32_t SkillManager::skillDamageMath(const Unit& user, const Unit& target,
     const double base = u.baseAttack();
     const double share = base > 0 ? atk / base : 0.0;
     const std::int32_t s = MathUtils::toInt(skill.power() * (1 + (u.lev - 4) * 0.01) * share);
-    double k = 1;
     const auto relation =
-        model::proxy::AttackProxy::getInstance().getAttackRelationByElementId(skill.attribute, targetElement);
-    if (relation) {
-        const double e = platform::data::Value(relation->effect).toNumber();
-        if (std::isfinite(e)) k = e;
-    } else {
+        model::proxy::AttackProxy::getInstance().relationEffect(skill.attribute, targetElement);
+    if (!relation)
         App::log().error(kReporter, "没有元素相克配置,按1计算:", skill.attribute + "," + targetElement);
-    }
+    const double k = relation.value_or(1.0);
     return MathUtils::toInt((static_cast<double>(a) + s) * k);
 }
 
@@ -270,7 +266,14 @@ void SkillManager::handlerSkillByWatch(Unit& unit) {
     }
     std::vector<Unit*> targets;
     for (std::int32_t pos : act->accPosiID)
-        targets.push_back(teams_->getUnitByPosID(pos));  // the driver checked that each is placed
+        if (Unit* u = teams_->getUnitByPosID(pos)) targets.push_back(u);
+    const std::size_t n = act->accPosiID.size();
+    if (targets.size() != n || act->damageNums.size() < n || act->treatmentNums.size() < n ||
+        act->addBuffID.size() < n || act->removeBuffIDs.size() < n) {
+        App::log().error(kReporter, "回放动作目标无效,跳过");
+        unit.attackOver();
+        return;
+    }
     switch (skill->attackType) {
         case SkillAttackType::Damage:
             for (std::size_t i = 0; i < targets.size(); ++i) {

@@ -58,12 +58,12 @@ Unit* Unit::autoGetTarget(std::int32_t targetType) {
         teams_.list(targetType == SkillTargetType::Our
                         ? data_->type
                         : (data_->type == UnitType::Hero ? UnitType::Monster : UnitType::Hero));
-    std::vector<Unit*> living;
+    FightTeams::List living{};
+    std::int32_t n = 0;
     for (Unit* u : side)
-        if (u && !u->data().isDead()) living.push_back(u);
-    if (living.empty()) return nullptr;
-    return living[static_cast<std::size_t>(
-        MathUtils::instance().randomRange(0, static_cast<std::int32_t>(living.size())))];
+        if (u && !u->data().isDead()) living[static_cast<std::size_t>(n++)] = u;
+    if (n == 0) return nullptr;
+    return living[static_cast<std::size_t>(MathUtils::instance().randomRange(0, n))];
 }
 
 void Unit::autoAttack() {

@@ -125,8 +125,9 @@ void UnitData::setAttributeByID(std::int32_t attr, std::int32_t v) {
     }
 }
 
-std::string UnitData::mainElement() const {
-    if (!petVo || petVo->elementArr().empty()) return "";
+const std::string& UnitData::mainElement() const {
+    static const std::string none;
+    if (!petVo || petVo->elementArr().empty()) return none;
     return petVo->elementArr().front();
 }
 

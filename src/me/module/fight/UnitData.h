@@ -71,7 +71,7 @@ class UnitData {
     std::int32_t getAttributeByID(std::int32_t attr, bool isOri = false) const;
     void setAttributeByID(std::int32_t attr, std::int32_t value);
     // The pet's first element; "" without one.
-    std::string mainElement() const;
+    const std::string& mainElement() const;
     // The pet kind's catalog attack, the damage formula's base; 0 when it has none.
     double baseAttack() const;
 

@@ -126,7 +126,7 @@ TEST_F(BattleDriverTest, PoisonThatEmptiesASideEndsTheBattleBeforeAnyTurn) {
         EXPECT_EQ(ends[0].result, c.result);
         ASSERT_EQ(d.actionList().size(), 1u);
         EXPECT_TRUE(d.actionList()[0].empty());
-        EXPECT_EQ(platform::data::Json::stringify(ends[0].actions), "[[]]");
+        EXPECT_EQ(platform::data::Json::stringify(BattleDriver::toValue(ends[0].actions)), "[[]]");
     }
 }
 
@@ -159,7 +159,7 @@ TEST_F(BattleDriverTest, AUnitKilledEarlierInTheRoundStillHasItsEmptyAct) {
     EXPECT_EQ(round[1]->skillID, -1);
     EXPECT_TRUE(round[1]->accPosiID.empty());
     // The upload carries exactly the ten fields of each act.
-    const Value act = ends.at(0).actions[0][1];
+    const Value act = BattleDriver::toValue(ends.at(0).actions)[0][1];
     EXPECT_EQ(act.asObject().keys(),
               (std::vector<std::string>{"attPosiID", "skillID", "accPosiID", "damageNums", "treatmentNums",
                                         "isBoms", "addBuffID", "removeBuffIDs", "selfDamageNum",
@@ -194,7 +194,7 @@ TEST_F(BattleDriverTest, OneSeedGivesOneBattle) {
                     unit(10, "101|1,108|1", 11), unit(12, "102|1,104|1", 9), unit(14, "101|1", 15)}};
     auto run = [&](std::uint64_t seed) {
         drive(b, seed).enterScene();
-        return platform::data::Json::stringify(ends.back().actions);
+        return platform::data::Json::stringify(BattleDriver::toValue(ends.back().actions));
     };
     const auto first = run(42);
     EXPECT_EQ(run(42), first);
@@ -213,7 +213,7 @@ TEST_F(BattleDriverTest, AReplayOfASimulatedBattleEndsInTheSameState) {
     for (const auto& u : sim.fighters())
         endMembers.push(Value::object({{"posid", u->data().posID}, {"hp", u->data().hp()}}));
     Value logic = b.logic();
-    logic.set("fightActs", ends[0].actions);
+    logic.set("fightActs", BattleDriver::toValue(ends[0].actions));
     logic.set("endInfo", Value::object({{"members", endMembers}}));
     logic.set("result", std::to_string(ends[0].result));
     const std::size_t rounds = sim.actionList().size();
@@ -329,6 +329,13 @@ TEST_F(BattleDriverTest, MembersThatCantBePlacedAreLeftOut) {
     driver = std::make_unique<BattleDriver>(pets);
     EXPECT_TRUE(driver->beforeEnter(b.logic()));
     EXPECT_EQ(driver->fighters().size(), 2u);
+}
+
+TEST_F(BattleDriverTest, AMemberAboveItsMostHitPointsStartsAtThem) {
+    auto strong = unit(1, "101|1");
+    strong.hp = 5000;
+    auto& d = drive({{strong, unit(10, "101|1")}});
+    EXPECT_EQ(d.teams().getUnitByPosID(1)->data().hp(), 1000);
 }
 
 }  // namespace

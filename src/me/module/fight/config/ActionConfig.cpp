@@ -15,6 +15,14 @@ void ActionConfig::readConfig(const std::string& text) {
     const auto at = text.find(':');
     action = text.substr(0, at);
     if (colons == 1) args = ConfigText::split(text.substr(at + 1));
+    code_ = ConfigText::toInt(action);
+    numbers_.clear();
+    ints_.clear();
+    for (const auto& a : args) {
+        const double v = platform::data::Value(a).toNumber();
+        numbers_.push_back(v == v ? v : 0);  // NaN (no number) counts 0
+        ints_.push_back(ConfigText::toInt(a));
+    }
 }
 
 std::vector<ActionConfig> ActionConfig::readActions(const std::string& text) {
@@ -26,20 +34,6 @@ std::vector<ActionConfig> ActionConfig::readActions(const std::string& text) {
         out.push_back(std::move(a));
     }
     return out;
-}
-
-std::int32_t ActionConfig::code() const {
-    return ConfigText::toInt(action);
-}
-
-double ActionConfig::arg(std::size_t i) const {
-    if (i >= args.size()) return 0;
-    const double v = platform::data::Value(args[i]).toNumber();
-    return v == v ? v : 0;  // NaN (no number) counts 0
-}
-
-std::int32_t ActionConfig::intArg(std::size_t i) const {
-    return i < args.size() ? ConfigText::toInt(args[i]) : 0;
 }
 
 }  // namespace me::module::fight::config

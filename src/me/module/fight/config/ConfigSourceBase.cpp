@@ -29,6 +29,7 @@ void ConfigSourceBase::init(const Value& table) {
     } catch (const std::exception& e) {
         App::log().debug(kReporter, "加载xml出错,", name, e.what());
     }
+    tableLoaded(name);
 }
 
 const ConfigSourceBase::Records& ConfigSourceBase::getBase(const std::string& tableName) const {

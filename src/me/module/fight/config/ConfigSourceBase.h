@@ -30,6 +30,11 @@ class ConfigSourceBase {
     // replaces the earlier one whole; a failing entry is logged and the entries before it stay.
     void init(const platform::data::Value& table);
 
+  protected:
+    // After a table has been (re)loaded.
+    virtual void tableLoaded(const std::string& tableName) { (void)tableName; }
+
+  public:
     // Nothing (with the debug line) for a missing key, a table never loaded, or a record of
     // another class.
     template <class R, class... Parts>
