@@ -65,7 +65,11 @@ void BattleDriver::post(Step step) {
             // A fault in the rules must not escape into the frame loop nor leave the battle hanging.
             App::log().error(kReporter, "战斗出错:", e.what());
             pending_.clear();
-            endBattle(0);
+            try {
+                endBattle(0);
+            } catch (const std::exception& again) {
+                App::log().error(kReporter, "战斗结束出错:", again.what());
+            }
         }
     }
     pumping_ = false;
@@ -146,7 +150,7 @@ void BattleDriver::beginTurns() {
     turnsBegun_ = true;
     eachPlaced([](Unit& u) { u.beforeRound(); });
     if (watch_) {
-        const Value& rounds = logic_["fightActs"];
+        const Value rounds = logic_.isObject() ? logic_.get("fightActs") : Value();
         roundActs_ = FightActData::objArrToDataArr(rounds[static_cast<std::size_t>(round_ - 1)]);
         actIndex_ = 0;
         replayLoop();
@@ -235,7 +239,8 @@ void BattleDriver::roundEnd() {
     if (!fighting_) return;
     eachPlaced([](Unit& u) { u.afterRound(); });
     const std::int32_t total =
-        watch_ ? static_cast<std::int32_t>(logic_["fightActs"].size()) : GameGlobal::FightCountTotal;
+        watch_ ? static_cast<std::int32_t>(logic_.isObject() ? logic_.get("fightActs").size() : 0)
+               : GameGlobal::FightCountTotal;
     if (round_ < total)
         postStep(&BattleDriver::roundStart);
     else

@@ -70,6 +70,32 @@ class HeldShow : public mf::FightShow {
     int breaks = 0;
 };
 
+// Two fighters and a server record of two rounds with acts that can't be applied among them.
+Value replayRecord(const Battle& b) {
+    Value logic = b.logic();
+    auto act = [](std::int32_t from, std::int32_t to, std::int32_t damage) {
+        mf::FightActData a;
+        a.attPosiID = from;
+        a.skillID = Hit;
+        a.init(1);
+        a.accPosiID[0] = to;
+        a.damageNums[0] = damage;
+        return a.toValue();
+    };
+    Value shortLists = act(1, 10, 5);
+    shortLists.set("damageNums", Value::array());
+    Value noSkill = act(1, 10, 5);
+    noSkill.set("skillID", 999);
+    logic.set("fightActs", Value::array({Value::array({act(1, 10, 100), act(7, 10, 100), act(1, 17, 100),
+                                                       shortLists, noSkill, act(10, 1, 30)}),
+                                         Value::array({act(1, 10, 100)})}));
+    logic.set("endInfo",
+              Value::object({{"members", Value::array({Value::object({{"posid", 1}, {"hp", 970}}),
+                                                       Value::object({{"posid", 10}, {"hp", 777}})})}}));
+    logic.set("result", 1);
+    return logic;
+}
+
 class BattleDriverTest : public FightTest {
   protected:
     // Set up; the player side fights automatically unless `byHand`.
@@ -234,27 +260,7 @@ TEST_F(BattleDriverTest, AReplayOfASimulatedBattleEndsInTheSameState) {
 TEST_F(BattleDriverTest, AReplaySkipsActsItCannotApplyAndAppliesTheEndRecords) {
     GameGlobal::isWatch = true;
     const Battle b{{unit(1, "101|1"), unit(10, "101|1")}};
-    Value logic = b.logic();
-    auto act = [](std::int32_t from, std::int32_t to, std::int32_t damage) {
-        mf::FightActData a;
-        a.attPosiID = from;
-        a.skillID = Hit;
-        a.init(1);
-        a.accPosiID[0] = to;
-        a.damageNums[0] = damage;
-        return a.toValue();
-    };
-    Value shortLists = act(1, 10, 5);
-    shortLists.set("damageNums", Value::array());
-    Value noSkill = act(1, 10, 5);
-    noSkill.set("skillID", 999);
-    logic.set("fightActs", Value::array({Value::array({act(1, 10, 100), act(7, 10, 100), act(1, 17, 100),
-                                                       shortLists, noSkill, act(10, 1, 30)}),
-                                         Value::array({act(1, 10, 100)})}));
-    logic.set("endInfo",
-              Value::object({{"members", Value::array({Value::object({{"posid", 1}, {"hp", 970}}),
-                                                       Value::object({{"posid", 10}, {"hp", 777}})})}}));
-    logic.set("result", 1);
+    const Value logic = replayRecord(b);
     driver = std::make_unique<BattleDriver>(b.pets());
     driver->overFightCallBack = [this](const BattleDriver::End& e) { ends.push_back(e); };
     driver->beforeEnter(logic);
@@ -266,6 +272,21 @@ TEST_F(BattleDriverTest, AReplaySkipsActsItCannotApplyAndAppliesTheEndRecords) {
     EXPECT_EQ(driver->replayMismatches()[0].replayed, 800);
     EXPECT_EQ(driver->teams().getUnitByPosID(10)->data().hp(), 777);
     EXPECT_EQ(driver->teams().getUnitByPosID(1)->data().hp(), 970);
+}
+
+TEST_F(BattleDriverTest, SkippingAReplayEndsItAtOnceWithItsEndRecordsAndResult) {
+    GameGlobal::isWatch = true;
+    HeldShow show;
+    const Battle b{{unit(1, "101|1"), unit(10, "101|1")}};
+    auto& d = drive(b, 1, &show, false, replayRecord(b));
+    d.enterScene();
+    d.pause();
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].result, 1);
+    EXPECT_EQ(d.teams().getUnitByPosID(10)->data().hp(), 777);
+    show.drain();
+    EXPECT_EQ(d.round(), 1);
+    EXPECT_EQ(ends.size(), 1u);
 }
 
 TEST_F(BattleDriverTest, ALateContinuationNeverEndsTheBattleTwice) {
