@@ -194,13 +194,15 @@ TEST_F(BattleDriverTest, AUnitKilledEarlierInTheRoundStillHasItsEmptyAct) {
 
 TEST_F(BattleDriverTest, ARefusedAutomaticChoiceEndsTheTurnInsteadOfStallingTheBattle) {
     GameGlobal::FightCountTotal = 3;
-    // The revival has the top priority and no dead ally to take.
-    auto& d = drive({{unit(1, "105|1,114|1"), unit(2, "114|1"), unit(10, "114|1", 10, 100000)}});
+    // The revival has the top priority and no dead ally to take; the second unit's only skill is
+    // not in the table.
+    auto& d = drive({{unit(1, "105|1,114|1"), unit(2, "424242|1"), unit(10, "114|1", 10, 100000)}});
     d.enterScene();
     ASSERT_EQ(ends.size(), 1u);
     ASSERT_EQ(d.actionList().size(), 3u);
     EXPECT_EQ(d.actionList()[0][0]->skillID, -1);
     EXPECT_EQ(d.actionList()[1][0]->skillID, Cool0) << "the rotation goes on";
+    EXPECT_EQ(d.actionList()[2][1]->skillID, -1);
 }
 
 TEST_F(BattleDriverTest, AutomaticPlayRotatesSkillsByPriorityAndPassesCoolingOnes) {

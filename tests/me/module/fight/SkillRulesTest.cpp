@@ -297,6 +297,22 @@ TEST_F(SkillRulesTest, HealsAreRecordedInFullAndCappedOnTheUnit) {
     EXPECT_EQ(user.data().fightAct->treatmentNums, (std::vector<std::int32_t>{40, 16}));
 }
 
+TEST_F(SkillRulesTest, ASkillNamingAMissingBuffStillHitsAndLandsNothing) {
+    Value skills = skillTable();
+    skills[std::to_string(Hit)].set("buffID", "999");
+    skills[std::to_string(Hit)].set("buffRandom", "100");
+    mf::config::ConfigManager::skill.init(skills);
+    Field f;
+    auto& user = f.add(Spec{});
+    Spec t;
+    t.pos = 10;
+    auto& target = f.add(t);
+    ASSERT_TRUE(f.use(user, Hit, target));
+    EXPECT_GT(user.data().fightAct->damageNums[0], 0);
+    EXPECT_EQ(user.data().fightAct->addBuffID[0], -1);
+    EXPECT_EQ(target.data().buffDic.length(), 0u);
+}
+
 TEST_F(SkillRulesTest, ARevivalChangesNoHitPoints) {
     Field f;
     Spec us;
