@@ -72,6 +72,9 @@ class UnitData {
     void setAttributeByID(std::int32_t attr, std::int32_t value);
     // The pet's first element; "" without one.
     const std::string& mainElement() const;
+    // The pet's animation file and symbol of its present figure; "" without a pet record.
+    std::string nowSwfUrl() const { return petVo ? petVo->nowSwfUrl() : ""; }
+    std::string nowSwfClassStr() const { return petVo ? petVo->nowSwfClassStr() : ""; }
     // The pet kind's catalog attack, the damage formula's base; 0 when it has none.
     double baseAttack() const;
 
