@@ -11,6 +11,7 @@
 #include "platform/amf/AmfFile.h"
 #include "platform/amf/AmfPacket.h"
 #include "platform/data/Json.h"
+#include "support/RunTool.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -25,14 +26,7 @@ class AmfDump : public ::testing::Test {
   protected:
     // Runs the tool; returns stdout and sets rc.
     std::string run(const std::string& args, int& rc) {
-        std::string cmd = std::string(AMFDUMP_PATH) + " " + args + " 2>/dev/null";
-        FILE* p = popen(cmd.c_str(), "r");
-        std::string out;
-        char buf[4096];
-        for (std::size_t n; p && (n = fread(buf, 1, sizeof buf, p)) > 0;)
-            out.append(buf, n);
-        rc = p ? WEXITSTATUS(pclose(p)) : -1;
-        return out;
+        return runTool(std::string(AMFDUMP_PATH) + " " + args, rc);
     }
     fs::path write(const std::string& name, const std::vector<std::uint8_t>& b) {
         fs::path f = dir / name;

@@ -2,6 +2,7 @@
 
 #include "me/ApplicationFacade.h"
 #include "me/controller/register/RegistrationTable.h"
+#include "me/model/proxy/AttackProxy.h"
 #include "me/model/proxy/GoalsProxy.h"
 #include "me/model/proxy/MessageProxy.h"
 #include "me/model/proxy/PackageProxy.h"
@@ -16,7 +17,7 @@ void Command_KVB::register_(ApplicationFacade& facade) {
     static const RegistrationTable::ProxyRow proxies[] = {
         {"ServiceProxy", [] { return RegistrationTable::unowned(model::proxy::ServiceProxy::instance()); }},
         {"ActivityProxy", nullptr},
-        {"AttackProxy", nullptr},
+        {"AttackProxy", [] { return RegistrationTable::unowned(model::proxy::AttackProxy::getInstance()); }},
         {"FightProxy", nullptr},
         {"GoalsProxy", [] { return RegistrationTable::unowned(model::proxy::GoalsProxy::getInstance()); }},
         {"ZumbraProxy",

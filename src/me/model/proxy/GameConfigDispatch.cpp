@@ -5,6 +5,7 @@
 
 #include "App.h"
 
+#include "me/model/proxy/AttackProxy.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/MessageProxy.h"
@@ -17,6 +18,9 @@
 #include "me/model/proxy/TooltipProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
+#include "me/model/vo/ConfigText.h"
+#include "me/model/vo/VoServices.h"
+#include "me/module/fight/config/ConfigManager.h"
 
 namespace me::model::proxy {
 
@@ -142,6 +146,32 @@ constexpr std::pair<const char*, Loader<StoneProxy>> kStoneLoaders[] = {
     {"StoneProxy.initBattlereward", &StoneProxy::initBattlereward},
 };
 
+constexpr std::pair<const char*, Loader<AttackProxy>> kAttackLoaders[] = {
+    {"AttackProxy.initSkill", &AttackProxy::initSkill},
+    {"AttackProxy.initAttackRelation", &AttackProxy::initAttackRelation},
+};
+
+// The battle registries. The pet records read a skill's unlock level and damage through them, so
+// the skill table's load also points those services here.
+void wireBattleTables(GameConfigDispatch& d) {
+    using module::fight::config::ConfigManager;
+    d.wire("ConfigManager.skill.init(skillNew)", [](const Value& t) {
+        ConfigManager::skill.init(t);
+        vo::VoServices::skillLevel = [](std::int32_t id) -> std::optional<std::int32_t> {
+            if (!ConfigManager::skill.hasConfig("skill", id)) return std::nullopt;
+            return ConfigManager::skill.getSkillConfig(id)->level;
+        };
+        vo::VoServices::skillDamage = [](std::int32_t id) -> std::optional<std::int32_t> {
+            for (const auto& s : AttackProxy::getInstance().SkillArr())
+                if (s->id == id) return vo::ConfigText::toInt(s->damage);
+            return std::nullopt;
+        };
+    });
+    d.wire("ConfigManager.skill.init(skillBuff)", [](const Value& t) { ConfigManager::skill.init(t); });
+    d.wire("ConfigManager.general.init(mapExpansion)",
+           [](const Value& t) { ConfigManager::general.init(t); });
+}
+
 template <class Owner, std::size_t N>
 void wireAll(GameConfigDispatch& d, const std::pair<const char*, Loader<Owner>> (&loaders)[N]) {
     for (const auto& loader : loaders) {
@@ -171,6 +201,8 @@ GameConfigDispatch GameConfigDispatch::standard() {
     wireAll(d, kBuildLoaders);
     wireAll(d, kStoneLoaders);
     wireAll(d, kZumbraLoaders);
+    wireAll(d, kAttackLoaders);
+    wireBattleTables(d);
     d.wire("SegmentProxy.initSegment", [](const Value& t) { SegmentProxy::getInstance().initSegment(t); });
     d.wire("Player.clearSpeedupbreedCnt", [](const Value&) {
         auto& user = *UserProxy::getInstance().user();

@@ -1,0 +1,365 @@
+#include "me/module/fight/BattleDriver.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "App.h"
+#include "me/model/vo/ConfigText.h"
+#include "me/module/fight/GameGlobal.h"
+#include "me/module/fight/Hero.h"
+#include "me/module/fight/MathUtils.h"
+#include "me/module/fight/Monster.h"
+#include "me/module/fight/SkillManager.h"
+#include "me/module/fight/UnitType.h"
+#include "me/module/fight/config/ConfigManager.h"
+#include "platform/data/Json.h"
+
+namespace me::module::fight {
+
+using platform::data::Value;
+
+namespace {
+constexpr const char* kReporter = "me.module.fight::BattleDriver";
+
+std::int32_t posOf(const Value& m) {
+    return model::vo::ConfigText::intOf(m, "posid");
+}
+std::int32_t hpOf(const Value& m) {
+    return model::vo::ConfigText::intOf(m, "hp");
+}
+const Value& membersOf(const Value& logic, const char* part) {
+    static const Value none = Value::array();
+    const Value& m = logic.isObject() && logic[part].isObject() ? logic[part]["members"] : none;
+    return m.isArray() ? m : none;
+}
+}  // namespace
+
+BattleDriver::BattleDriver(UnitData::PetSource pets) : pets_(std::move(pets)) {}
+
+BattleDriver::~BattleDriver() {
+    exit();
+}
+
+template <class F>
+void BattleDriver::eachPlaced(F f) {
+    for (Unit* u : teams_.myTeamList)
+        if (u) f(*u);
+    for (Unit* u : teams_.enemyTeamList)
+        if (u) f(*u);
+}
+
+void BattleDriver::post(Step step) {
+    pending_.push_back(std::move(step));
+    if (pumping_) return;
+    pumping_ = true;
+    while (!pending_.empty()) {
+        Step next = std::move(pending_.front());
+        pending_.pop_front();
+        try {
+            if (next.fn) {
+                if (next.epoch == epoch_) (this->*next.fn)();
+            } else if (next.call) {
+                next.call();
+            }
+        } catch (const std::exception& e) {
+            // A fault in the rules must not escape into the frame loop nor leave the battle hanging.
+            App::log().error(kReporter, "战斗出错:", e.what());
+            pending_.clear();
+            try {
+                endBattle(0);
+            } catch (const std::exception& again) {
+                App::log().error(kReporter, "战斗结束出错:", again.what());
+            }
+        }
+    }
+    pumping_ = false;
+}
+
+bool BattleDriver::beforeEnter(const Value& fightLogic) {
+    exit();
+    watch_ = GameGlobal::isWatch;
+    logic_ = fightLogic;
+    ended_ = false;
+    const Value& members = membersOf(fightLogic, "startInfo");
+    bool mine = false, theirs = false;
+    std::int32_t standing = 0;
+    for (const auto& m : members.asArray()) {
+        if (hpOf(m) <= 0) continue;
+        const std::int32_t pos = posOf(m);
+        if (FightTeams::isPlayerSide(pos)) {
+            mine = true;
+            ++standing;
+        } else if (FightTeams::slotOf(pos) >= 0) {
+            theirs = true;
+        }
+    }
+    if (!mine || !theirs) {
+        // Decided before any turn: nothing is placed and the action list stays empty.
+        fighting_ = true;
+        endBattle(mine ? 1 : 0);
+        return false;
+    }
+    for (const auto& m : members.asArray()) {
+        const std::int32_t pos = posOf(m), slot = FightTeams::slotOf(pos);
+        if (hpOf(m) <= 0) continue;
+        if (slot < 0 || teams_.getUnitByPosID(pos)) {
+            App::log().error(kReporter, "战斗对象位置无效或重复:", pos);
+            continue;
+        }
+        const std::int32_t type = FightTeams::isPlayerSide(pos) ? UnitType::Hero : UnitType::Monster;
+        auto data = UnitData::create(m, type, pets_);
+        if (!data) continue;  // logged: a kind the catalog lacks can't fight
+        std::unique_ptr<Unit> unit;
+        if (type == UnitType::Hero)
+            unit = std::make_unique<Hero>(std::move(data), teams_);
+        else
+            unit = std::make_unique<Monster>(std::move(data), teams_);
+        teams_.list(type)[static_cast<std::size_t>(slot)] = unit.get();
+        fighters_.push_back(std::move(unit));
+    }
+    return true;
+}
+
+void BattleDriver::enterScene() {
+    if (fighting_ || ended_) return;
+    MathUtils::instance().useRandom(&random_);
+    SkillManager::instance().bind(&teams_, show_);
+    fighting_ = true;
+    round_ = 0;
+    actions_.clear();
+    mismatches_.clear();
+    postStep(&BattleDriver::roundStart);
+}
+
+void BattleDriver::roundStart() {
+    if (!fighting_) return;
+    current_ = nullptr;
+    ++round_;
+    turnsBegun_ = false;
+    if (GameGlobal::SkipFight || !show_) {
+        beginTurns();
+        return;
+    }
+    show_->roundBanner(round_, [this, epoch = epoch_] {
+        if (epoch == epoch_) postStep(&BattleDriver::beginTurns);
+    });
+}
+
+void BattleDriver::beginTurns() {
+    if (!fighting_ || turnsBegun_) return;
+    turnsBegun_ = true;
+    eachPlaced([](Unit& u) { u.beforeRound(); });
+    if (watch_) {
+        const Value rounds = logic_.isObject() ? logic_.get("fightActs") : Value();
+        roundActs_ = FightActData::objArrToDataArr(rounds[static_cast<std::size_t>(round_ - 1)]);
+        actIndex_ = 0;
+        replayLoop();
+        return;
+    }
+    actions_.emplace_back();
+    queue_.clear();
+    eachPlaced([this](Unit& u) {
+        if (!u.data().isDead()) queue_.push_back(&u);
+    });
+    // Equal group and speed keep the list order: player side, then enemy side, in cell order.
+    std::stable_sort(queue_.begin(), queue_.end(), [](const Unit* a, const Unit* b) {
+        const bool fa = a->data().isFirstAttack > 0, fb = b->data().isFirstAttack > 0;
+        if (fa != fb) return fa;
+        return a->data().speed() > b->data().speed();
+    });
+    turnLoop();
+}
+
+void BattleDriver::startTurn(Unit& unit, StepFn next) {
+    current_ = &unit;
+    const std::uint64_t turn = ++turnId_;
+    turnEnded_ = false;
+    turnNext_ = next;
+    // One end per turn: a show that ends after a skip already ended the turn changes nothing.
+    unit.fightOverFunc = [this, turn] {
+        if (turn != turnId_ || turnEnded_) return;
+        turnEnded_ = true;
+        postStep(turnNext_);
+    };
+}
+
+void BattleDriver::turnLoop() {
+    // A late continuation of an ended battle does nothing: no second result, no second upload.
+    if (!fighting_) return;
+    if (!teams_.hasLiving(UnitType::Hero)) return endBattle(0);
+    if (!teams_.hasLiving(UnitType::Monster)) return endBattle(1);
+    if (queue_.empty()) return roundEnd();
+    if (!GameGlobal::SkipFight && show_) show_->startFightOne(queue_);
+    Unit& unit = *queue_.front();
+    queue_.erase(queue_.begin());
+    auto act = std::make_shared<FightActData>();
+    act->attPosiID = unit.data().posID;
+    actions_.back().push_back(act);
+    unit.data().fightAct = act;
+    startTurn(unit, &BattleDriver::turnLoop);
+    if (unit.data().type == UnitType::Hero && !GameGlobal::SkipFight && show_) show_->showSkillPanel(unit);
+    unit.startAttack();
+}
+
+bool BattleDriver::replayable(const FightActData& act) const {
+    if (!teams_.getUnitByPosID(act.attPosiID)) return false;
+    if (act.skillID == -1) return true;
+    for (std::int32_t pos : act.accPosiID)
+        if (!teams_.getUnitByPosID(pos)) return false;
+    return config::ConfigManager::skill.getSkillConfig(act.skillID) != nullptr;
+}
+
+void BattleDriver::replayLoop() {
+    if (!fighting_ || GameGlobal::SkipFight) return;
+    if (actIndex_ >= roundActs_.size()) return roundEnd();
+    FightActData act = roundActs_[actIndex_++];
+    if (!replayable(act)) {
+        App::log().error(kReporter,
+                         "回放动作无效,跳过:", platform::data::Json::stringifyCut(act.toValue(), 200));
+        postStep(&BattleDriver::replayLoop);
+        return;
+    }
+    Unit& unit = *teams_.getUnitByPosID(act.attPosiID);
+    if (show_) {
+        std::vector<Unit*> strip{&unit};
+        for (std::size_t i = actIndex_; i < roundActs_.size(); ++i)
+            if (Unit* u = teams_.getUnitByPosID(roundActs_[i].attPosiID)) strip.push_back(u);
+        show_->startFightOne(strip);
+    }
+    startTurn(unit, &BattleDriver::replayLoop);
+    if (act.skillID == -1) {
+        unit.attackOver();
+        return;
+    }
+    SkillManager::instance().setCurFightAct(std::move(act));
+    SkillManager::instance().handlerSkillByWatch(unit);
+}
+
+void BattleDriver::roundEnd() {
+    if (!fighting_) return;
+    eachPlaced([](Unit& u) { u.afterRound(); });
+    const std::int32_t total =
+        watch_ ? static_cast<std::int32_t>(logic_.isObject() ? logic_.get("fightActs").size() : 0)
+               : GameGlobal::FightCountTotal;
+    if (round_ < total)
+        postStep(&BattleDriver::roundStart);
+    else
+        endBattle(watch_ ? recordedResult() : 0);
+}
+
+std::int32_t BattleDriver::recordedResult() const {
+    const Value r = logic_.isObject() ? logic_.get("result") : Value();
+    return (r.isNumber() && r.asNumber() == 1) || (r.isString() && r.asString() == "1") ? 1 : 0;
+}
+
+std::int32_t BattleDriver::livingPlayerUnits() const {
+    std::int32_t n = 0;
+    for (const Unit* u : teams_.myTeamList)
+        if (u && !u->data().isDead()) ++n;
+    return n;
+}
+
+void BattleDriver::endBattle(std::int32_t result) {
+    if (!fighting_) return;
+    fighting_ = false;
+    ended_ = true;
+    ++epoch_;  // every pending continuation of this battle is void now
+    GameGlobal::AutoFight = false;
+    GameGlobal::SkipFight = false;
+    current_ = nullptr;
+    result_ = result;
+    End end;
+    end.result = result;
+    if (watch_) {
+        mismatches_.clear();
+        for (const auto& m : membersOf(logic_, "endInfo").asArray()) {
+            Unit* u = teams_.getUnitByPosID(posOf(m));
+            if (!u) continue;
+            if (u->data().hp() != hpOf(m)) mismatches_.push_back({posOf(m), u->data().hp(), hpOf(m)});
+            u->data().setHp(hpOf(m));  // the server's end state stands
+        }
+    }
+    if (fighters_.empty()) {  // decided at set-up: the members that stand
+        for (const auto& m : membersOf(logic_, "startInfo").asArray())
+            if (result == 1 && hpOf(m) > 0 && FightTeams::isPlayerSide(posOf(m))) ++end.standing;
+    } else {
+        end.standing = result == 0 ? 0 : livingPlayerUnits();
+    }
+    end.actions = actions_;
+    if (overFightCallBack) overFightCallBack(end);
+}
+
+Value BattleDriver::toValue(const ActionList& actions) {
+    Value rounds = Value::array();
+    for (const auto& r : actions) {
+        Value acts = Value::array();
+        for (const auto& a : r)
+            acts.push(a->toValue());
+        rounds.push(acts);
+    }
+    return rounds;
+}
+
+void BattleDriver::selectSkill(std::int32_t skillId) {
+    if (current_ && current_->data().type == UnitType::Hero) current_->data().useSkillID = skillId;
+}
+
+void BattleDriver::tapCell(std::int32_t posID) {
+    if (!fighting_ || watch_ || GameGlobal::AutoFight || !current_ || current_->data().type != UnitType::Hero)
+        return;
+    Unit* target = teams_.getUnitByPosID(posID);
+    if (!target || !SkillManager::instance().checkUseSkill(*current_, target)) return;
+    Unit* user = current_;
+    post([user, target] { SkillManager::instance().useSkill(*user, *target); });
+}
+
+void BattleDriver::stateChange() {
+    if (!fighting_ || watch_) return;
+    GameGlobal::AutoFight = !GameGlobal::AutoFight;
+    if (GameGlobal::AutoFight && current_ && current_->data().type == UnitType::Hero &&
+        current_->attackLock) {
+        Unit* unit = current_;
+        post([unit] { unit->autoAttack(); });
+    }
+}
+
+void BattleDriver::pause() {
+    if (!fighting_) return;
+    GameGlobal::SkipFight = true;
+    if (show_) show_->breakOffShow();
+    if (watch_) {
+        endBattle(recordedResult());
+        return;
+    }
+    GameGlobal::AutoFight = true;
+    post([this, epoch = epoch_] {
+        if (epoch != epoch_) return;
+        if (!current_) {
+            beginTurns();  // skipped during the round banner
+        } else if (current_->data().type == UnitType::Hero && current_->attackLock) {
+            current_->autoAttack();
+        } else {
+            current_->attackOver();
+        }
+    });
+}
+
+void BattleDriver::exit() {
+    ++epoch_;
+    fighting_ = false;
+    GameGlobal::AutoFight = false;
+    GameGlobal::SkipFight = false;
+    for (auto& u : fighters_)
+        u->dispose();
+    current_ = nullptr;
+    queue_.clear();
+    teams_.clear();
+    fighters_.clear();
+    actions_.clear();
+    roundActs_.clear();
+    pending_.clear();
+    if (&MathUtils::instance().random() == &random_) MathUtils::instance().useRandom(nullptr);
+    SkillManager::instance().unbind(&teams_);
+}
+
+}  // namespace me::module::fight

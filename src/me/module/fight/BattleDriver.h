@@ -1,0 +1,120 @@
+#pragma once
+// The rules of one battle without its display: set-up from the fight data, rounds, turn order,
+// the simulated and the replayed turn loops, the skip, the end and its result. The battle scene
+// attaches a FightShow and forwards the player's taps; without a show (tests, the command-line
+// simulator, the benchmark) every step continues at once.
+//
+// Continuations never nest: every step is queued and run by one loop, so a skipped or headless
+// battle runs to its end in constant stack depth, and a step that arrives after the battle has
+// ended (a late show) does nothing.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "me/module/fight/FightActData.h"
+#include "me/module/fight/FightShow.h"
+#include "me/module/fight/FightTeams.h"
+#include "me/module/fight/Unit.h"
+#include "me/module/fight/UnitData.h"
+#include "platform/data/Value.h"
+#include "platform/runtime/Random.h"
+
+namespace me::module::fight {
+
+class BattleDriver {
+  public:
+    using ActionList = std::vector<std::vector<std::shared_ptr<FightActData>>>;
+    struct End {
+        std::int32_t result = 0;    // 1: the player side won
+        std::int32_t standing = 0;  // living player-side units; 0 when lost
+        ActionList actions;         // `toValue` gives the upload's form
+    };
+    // A fighter whose replayed hit points differ from the server's end record.
+    struct Mismatch {
+        std::int32_t posid = 0, replayed = 0, recorded = 0;
+    };
+
+    explicit BattleDriver(UnitData::PetSource pets = UnitData::catalogPets());
+    ~BattleDriver();
+    BattleDriver(const BattleDriver&) = delete;
+    BattleDriver& operator=(const BattleDriver&) = delete;
+
+    void setShow(FightShow* show) { show_ = show; }
+    // The generator of the next battles; one seed gives one battle.
+    void setSeed(std::uint64_t seed) { random_.seed(seed); }
+    std::function<void(const End&)> overFightCallBack;
+
+    // Places the fighters of `fightLogic` (a replay when GameGlobal::isWatch). False when a side has
+    // no living member: the battle has then ended already, with an empty action list.
+    bool beforeEnter(const platform::data::Value& fightLogic);
+    void enterScene();
+    void exit();
+
+    // The player's orders: the skill chosen on the panel, a tap on a cell, the switch, the skip.
+    void selectSkill(std::int32_t skillId);
+    void tapCell(std::int32_t posID);
+    void stateChange();
+    void pause();
+
+    bool fighting() const { return fighting_; }
+    bool ended() const { return ended_; }
+    std::int32_t round() const { return round_; }
+    std::int32_t result() const { return result_; }
+    Unit* currentUnit() const { return current_; }
+    const FightTeams& teams() const { return teams_; }
+    const std::vector<std::unique_ptr<Unit>>& fighters() const { return fighters_; }
+    const ActionList& actionList() const { return actions_; }
+    platform::data::Value actionListValue() const { return toValue(actions_); }
+    // The action list as the server reads it: rounds of acts of exactly the ten fields.
+    static platform::data::Value toValue(const ActionList& actions);
+    // Filled when a replay ends, before its end records are applied.
+    const std::vector<Mismatch>& replayMismatches() const { return mismatches_; }
+
+  private:
+    using StepFn = void (BattleDriver::*)();
+    // One queued step: a step of this driver, void once its battle has ended, or any other call.
+    struct Step {
+        StepFn fn = nullptr;
+        std::uint64_t epoch = 0;
+        std::function<void()> call;
+    };
+    void post(Step step);
+    void post(std::function<void()> call) { post(Step{nullptr, 0, std::move(call)}); }
+    void postStep(StepFn fn) { post(Step{fn, epoch_, {}}); }
+    void roundStart();
+    void beginTurns();
+    void turnLoop();
+    void replayLoop();
+    void roundEnd();
+    void endBattle(std::int32_t result);
+    void startTurn(Unit& unit, StepFn next);
+    bool replayable(const FightActData& act) const;
+    std::int32_t recordedResult() const;
+    std::int32_t livingPlayerUnits() const;
+    template <class F>
+    void eachPlaced(F f);
+
+    UnitData::PetSource pets_;
+    FightShow* show_ = nullptr;
+    platform::runtime::Random random_;
+    FightTeams teams_;
+    std::vector<std::unique_ptr<Unit>> fighters_;
+    platform::data::Value logic_;
+    bool watch_ = false, fighting_ = false, ended_ = false, turnsBegun_ = false, pumping_ = false;
+    std::uint64_t epoch_ = 0, turnId_ = 0;
+    bool turnEnded_ = true;
+    std::int32_t round_ = 0, result_ = 0;
+    Unit* current_ = nullptr;
+    std::vector<Unit*> queue_;
+    std::vector<FightActData> roundActs_;
+    std::size_t actIndex_ = 0;
+    ActionList actions_;
+    std::vector<Mismatch> mismatches_;
+    std::deque<Step> pending_;
+    StepFn turnNext_ = nullptr;  // what the end of the current turn runs
+};
+
+}  // namespace me::module::fight

@@ -1,0 +1,40 @@
+#pragma once
+// What one unit did in one turn: the record the client uploads and the server replays. The six
+// per-target lists are aligned with accPosiID.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data/Value.h"
+
+namespace me::module::fight {
+
+class FightActData {
+  public:
+    std::int32_t attPosiID = -1;
+    std::int32_t skillID = -1;  // -1: the unit did nothing this turn
+    std::vector<std::int32_t> accPosiID;
+    std::vector<std::int32_t> damageNums;
+    std::vector<std::int32_t> treatmentNums;
+    std::vector<bool> isBoms;
+    std::vector<std::int32_t> addBuffID;
+    std::vector<std::vector<std::int32_t>> removeBuffIDs;
+    std::int32_t selfDamageNum = 0;
+    std::int32_t selfTreatmentNum = 0;  // never written by the client
+
+    static FightActData createData() { return {}; }
+    // n targets: positions and amounts 0, no critical hits, addBuffID -1, no removals.
+    void init(std::size_t n);
+
+    // A server record with the ten fields; none (logged) when a field is missing or of the wrong
+    // kind, or a per-target list is shorter than accPosiID.
+    static std::optional<FightActData> objToData(const platform::data::Value& record);
+    // One round of the server's list; records that can't be read are left out (logged).
+    static std::vector<FightActData> objArrToDataArr(const platform::data::Value& round);
+    // The record in the form the server reads: exactly the ten fields.
+    platform::data::Value toValue() const;
+};
+
+}  // namespace me::module::fight

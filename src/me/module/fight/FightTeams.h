@@ -1,0 +1,34 @@
+#pragma once
+// The two sides of a battle, nine slots each in cell order; an empty slot holds none.
+
+#include <array>
+#include <cstdint>
+
+namespace me::module::fight {
+
+class Unit;
+
+class FightTeams {
+  public:
+    static constexpr std::int32_t PerTeamMaxNUM = 9, RowNum = 3, ColNum = 3;
+    using List = std::array<Unit*, PerTeamMaxNUM>;
+
+    List myTeamList{};
+    List enemyTeamList{};
+
+    // The list of the side of a unit kind (UnitType).
+    List& list(std::int32_t unitType);
+    const List& list(std::int32_t unitType) const;
+    // None for a position outside 1-18 or an empty cell.
+    Unit* getUnitByPosID(std::int32_t posID) const;
+    // The slot of a position within its side (-1 outside 1-18).
+    static std::int32_t slotOf(std::int32_t posID);
+    static bool isPlayerSide(std::int32_t posID) { return posID >= 1 && posID <= 9; }
+    bool hasLiving(std::int32_t unitType) const;
+    void clear() {
+        myTeamList.fill(nullptr);
+        enemyTeamList.fill(nullptr);
+    }
+};
+
+}  // namespace me::module::fight

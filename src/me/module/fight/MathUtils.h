@@ -1,0 +1,37 @@
+#pragma once
+// The battle's random numbers, percentages and grid neighbours. Every draw comes from one
+// generator of a fixed algorithm (the standard's 64-bit Mersenne twister, whose output the
+// standard fixes), so one seed gives the same battle with every compiler and build.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/runtime/Random.h"
+
+namespace me::module::fight {
+
+class MathUtils {
+  public:
+    static MathUtils& instance();
+
+    // The battle in progress draws from its own seeded generator; null goes back to the default.
+    void useRandom(platform::runtime::Random* random) { random_ = random ? random : &fallback_; }
+    platform::runtime::Random& random() { return *random_; }
+
+    // min + r × (max − min), truncated: uniform over min .. max − 1 for min < max.
+    std::int32_t randomRange(std::int32_t min, std::int32_t max);
+    // Uniform over lo .. hi, both included, whatever the order of the arguments.
+    std::int32_t randomRangeCeil(std::int32_t a, std::int32_t b);
+    static double perRatio(std::int32_t value) { return value / 100.0; }
+    // Orthogonal neighbours in the order up, left, right, down; with isArr indexes count from 0.
+    static std::vector<std::int32_t> getSurroundNumByRC(std::int32_t index, std::int32_t rows,
+                                                        std::int32_t cols, bool isArr = true);
+    // Cut toward zero to a 32-bit integer; NaN gives 0, out-of-range values the nearest end.
+    static std::int32_t toInt(double v);
+
+  private:
+    platform::runtime::Random fallback_;
+    platform::runtime::Random* random_ = &fallback_;
+};
+
+}  // namespace me::module::fight

@@ -1,0 +1,63 @@
+#pragma once
+// The rules of one skill use: the use check, the targets, damage and heals, the buffs that land and
+// the buffs removed, all written into the acting unit's act record before any show. In a replay it
+// applies a given record instead of drawing anything.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "me/module/fight/FightActData.h"
+#include "me/module/fight/FightShow.h"
+#include "me/module/fight/FightTeams.h"
+#include "me/module/fight/config/SkillConfig.h"
+
+namespace me::module::fight {
+
+class Unit;
+
+class SkillManager {
+  public:
+    static SkillManager& instance();
+
+    // The battle in progress: its sides and its show (none: headless, every show ends at once).
+    void bind(FightTeams* teams, FightShow* show) {
+        teams_ = teams;
+        show_ = show;
+    }
+    // Lets go of a battle's sides when that battle is left (another may be bound by then).
+    void unbind(const FightTeams* teams) {
+        if (teams_ == teams) bind(nullptr, nullptr);
+    }
+
+    bool checkUseSkill(Unit& unit, Unit* target) const;
+    // Only after checkUseSkill agreed.
+    void useSkill(Unit& unit, Unit& target);
+
+    void setCurFightAct(FightActData act) { curFightAct_ = std::move(act); }
+    // Applies the set replay record (its positions and lists already checked by the driver).
+    void handlerSkillByWatch(Unit& unit);
+
+    // The damage formula of one non-splash hit, before buffs, specials and critical hits.
+    static std::int32_t skillDamageMath(const Unit& user, const Unit& target,
+                                        const config::SkillConfig& skill);
+
+  private:
+    static bool checkUseSkillType(std::int32_t attackType, const Unit& target);
+    std::vector<Unit*> seleceUnits(Unit& user, Unit& target, const config::SkillConfig& skill);
+    void skillDamage(Unit& user, const std::vector<Unit*>& targets, const config::SkillConfig& skill,
+                     FightActData& act);
+    static std::int32_t handlerSpecial(const Unit& target, const config::SkillConfig& skill,
+                                       std::int32_t amount);
+    void skillTreatment(Unit& user, std::int32_t heal, const std::vector<Unit*>& targets, FightActData& act);
+    void addBuff(const std::vector<Unit*>& targets, const config::SkillConfig& skill, FightActData& act);
+    void skillRemoveBuff(const std::vector<Unit*>& targets, const config::SkillConfig& skill,
+                         FightActData& act);
+    void show(Unit& user);
+
+    FightTeams* teams_ = nullptr;
+    FightShow* show_ = nullptr;
+    std::optional<FightActData> curFightAct_;
+};
+
+}  // namespace me::module::fight
