@@ -223,6 +223,10 @@ TEST_F(AppInitCommandTest, LogoutClosesThePopupsStoresTheRaisedLoginButtonAndFor
     fw::data::GameConfig::saveLoginInfo(Value::object({{"loginBtn", Value(false)}}));
     user().name = "上一个";
     user().zoneid = "7";
+    users().zoneListBack(Value::object(
+        {{"zonelist", Value::array()},
+         {"userZoneInfo", Value::object({{"lastZone", Value::object({{"id", Value("7")}})}})}}));
+    ASSERT_TRUE(users().userLastZone().has_value());
     users().map = Value::object({{"items", Value::array({Value(1)})}});
     users().visitorHomePoint = 50;
     me::model::proxy::InteractProxy::getInstance().targetHomeSneakinfo =
@@ -248,6 +252,7 @@ TEST_F(AppInitCommandTest, LogoutClosesThePopupsStoresTheRaisedLoginButtonAndFor
     EXPECT_EQ(users().user().get(), record);
     EXPECT_EQ(user().name, "");
     EXPECT_EQ(user().zoneid, "1");
+    EXPECT_FALSE(users().userLastZone().has_value());
     EXPECT_TRUE(users().map.asObject().keys().empty());
     EXPECT_EQ(users().visitorHomePoint, 0);
     EXPECT_TRUE(me::model::proxy::InteractProxy::getInstance().targetHomeSneakinfo.asObject().keys().empty());

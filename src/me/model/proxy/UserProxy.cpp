@@ -747,7 +747,10 @@ void UserProxy::resetForLogout() {
     CurrentKings = Value::object();
     map = Value::object();
     _userinfo = Value();
+    // The played and last zones are the account's; the next login asks for the list again.
+    _userPlayedZones.clear();
     _userLastZone.reset();
+    _zoneReply = Value();
     loginEventCode_.clear();
     loginUserId_.clear();
     channelLoginParams_.clear();
