@@ -35,6 +35,7 @@
 #include "platform/native/SimulatedChannelSdk.h"
 #include "platform/render/TestHarness.h"
 #include "support/ChannelSdk.h"
+#include "support/NotificationRecorder.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -146,6 +147,7 @@ TEST_F(StartupSequenceTest, RunsItsStepsInOrderToTheLoginRequest) {
         if (updateAsked < 0 && sdk->callCount("UmengManualUpdate") > 0) updateAsked = harness->clock().now();
         return reachedLogin();
     }));
+    // The last step: the init command answers the login request with the login screen.
     const char* steps[] = {"游戏配置信息 版本号:1.7.20 服务器:本地 资源:APP",
                            "ZumbraClientMobile.start stageWH: 800 480",
                            "游戏版本:1.7.20",
@@ -159,7 +161,7 @@ TEST_F(StartupSequenceTest, RunsItsStepsInOrderToTheLoginRequest) {
                            "初始化mvc",
                            "连接服务器--->",
                            "连接服务器--->完毕",
-                           "notification sent: AppInitCommand AppInitCommand_initRequest"};
+                           "[MdiGameLogin]GameLoginCommand_show"};
     std::optional<std::size_t> last;
     for (const char* step : steps) {
         const auto at = findLog(step);
@@ -190,8 +192,11 @@ TEST_F(StartupSequenceTest, RunsItsStepsInOrderToTheLoginRequest) {
         EXPECT_TRUE(facade.hasCommand(command)) << command;
     EXPECT_FALSE(facade.hasCommand("CmdPlayerOperateFace"));
     // Lifecycle: a resize becomes the resize broadcast, the back key the channel's exit dialog.
-    harness->stage().setSize(1024, 600);
-    EXPECT_FALSE(findLog("notification sent: AppInitCommand AppInitCommand_resize").empty());
+    {
+        testsupport::NotificationRecorder resizes{{"AppInitCommand_resize"}};
+        harness->stage().setSize(1024, 600);
+        EXPECT_EQ(resizes.seen.size(), 1u);
+    }
     harness->stage().setSize(800, 480);
     platform::events::KeyboardEvent back(platform::events::KeyboardEvent::KEY_DOWN, true, true, 0,
                                          platform::events::Keyboard::BACK);

@@ -8,6 +8,7 @@
 
 #include "me/ApplicationFacade.h"
 #include "platform/data/Value.h"
+#include "platform/mvc/AnyRef.h"
 #include "platform/mvc/Command.h"
 
 namespace testsupport {
@@ -17,6 +18,7 @@ class NotificationRecorder {
     struct Seen {
         std::string name, type;
         platform::data::Value body;
+        platform::mvc::AnyRef typed;  // a typed body, when the notification carried one
     };
 
     explicit NotificationRecorder(std::vector<std::string> names) : names_(std::move(names)) {
@@ -46,7 +48,7 @@ class NotificationRecorder {
       public:
         explicit Recorder(std::vector<Seen>* out) : out_(out) {}
         void execute(const platform::mvc::Notification& n) override {
-            out_->push_back({n.getName(), n.getType(), n.getBody()});
+            out_->push_back({n.getName(), n.getType(), n.getBody(), n.typedBody()});
         }
 
       private:

@@ -1,6 +1,7 @@
 #include "me/controller/register/Command_PLUV.h"
 
 #include "me/ApplicationFacade.h"
+#include "me/controller/command/AppInitCommand.h"
 #include "me/controller/register/RegistrationTable.h"
 #include "me/model/proxy/TooltipProxy.h"
 #include "me/model/proxy/UserProxy.h"
@@ -18,7 +19,7 @@ void Command_PLUV::register_(ApplicationFacade& facade) {
     RegistrationTable::registerProxies(facade, proxies);
     // Notification name, command class, subsystem; a factory joins a row when its command is built.
     static const RegistrationTable::CommandRow commands[] = {
-        {"AppInitCommand", "AppInitCommand", 1},
+        {"AppInitCommand", "AppInitCommand", 1, platform::mvc::Command::factory<command::AppInitCommand>()},
         {"UserHeadInfoCommand", "UserHeadInfoCommand", 8},
         {"CmdChangeUserName", "CmdChangeUserName", 25},
         {"CmdChangeHeadIcon", "CmdChangeHeadIcon", 25},

@@ -14,6 +14,9 @@ class AchievementProxy : public ProxyBase {
     void achievementChangeEvent(const platform::data::Value& counts);
     const platform::data::Value& lastCounts() const { return counts_; }
 
+    // The logged-out account's state goes; the next login brings its own.
+    void resetForLogout() { counts_ = platform::data::Value(); }
+
   private:
     AchievementProxy() : ProxyBase("AchievementProxy") {}
     platform::data::Value counts_;

@@ -14,6 +14,9 @@ class GoalsProxy : public ProxyBase {
     void goalChangeEvent(const platform::data::Value& state);
     const platform::data::Value& goalState() const { return state_; }
 
+    // The logged-out account's state goes; the next login brings its own.
+    void resetForLogout() { state_ = platform::data::Value(); }
+
   private:
     GoalsProxy() : ProxyBase("GoalsProxy") {}
     platform::data::Value state_;

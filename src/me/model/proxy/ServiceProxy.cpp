@@ -90,6 +90,8 @@ struct ServiceProxy::CallState {
     std::shared_ptr<me::rpc::RequestVo> request;
     std::weak_ptr<CallVo> entry;
     bool coverHeld = false;
+    // The account the call was made for (ServiceProxy::account_ when it was made).
+    std::uint64_t account = 0;
     Callback onResult, onError, onFail;
 };
 
@@ -153,6 +155,7 @@ void ServiceProxy::runCall(const me::rpc::RequestDescriptor& desc, Value args, C
         state->onResult = std::move(onResult);
         state->onError = std::move(onError);
         state->onFail = std::move(onFail);
+        state->account = account_;
         auto entry = ServiceBase::instance().addCall(
             req, [this, state](const Value& reply) { onReply(state, reply); },
             [this, state](const Value& fault) { onFault(state, fault); });
@@ -200,7 +203,23 @@ void ServiceProxy::hideCoverIfFree() {
     if (coverHolders_ <= 0) UIWaitSvcPopup::hide();
 }
 
+bool ServiceProxy::staleAccount(const std::shared_ptr<CallState>& state) {
+    if (state->account == account_) return false;
+    App::log().info(kReporter, "answer of a call made before the logout dropped: cmd " +
+                                   std::to_string(state->request->cmd));
+    releaseCover(*state, true);
+    return true;
+}
+
+void ServiceProxy::resetForLogout() {
+    ++account_;
+    _reCallCnt = 0;
+    ServiceBase::instance().clearQueue();
+}
+
 void ServiceProxy::onReply(const std::shared_ptr<CallState>& state, const Value& reply) {
+    // Nothing of the last account's answers reaches the next account's record.
+    if (staleAccount(state)) return;
     _reCallCnt = 0;
     // The server answered, so the transport works again.
     if (stoppedByTransport_) {

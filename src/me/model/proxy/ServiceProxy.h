@@ -38,6 +38,10 @@ class ServiceProxy : public ProxyBase {
     void InitErrMesssages(const platform::data::Value& table) { _errMsgs = table; }
     void findNewGameVersion(const platform::data::Value& reply);
 
+    // At logout: the calls still queued are dropped and the answer of one in flight reaches
+    // nobody, so the next account never gets the last one's results.
+    void resetForLogout();
+
     bool failedStop() const { return _failedStop; }
     std::int32_t reCallCnt() const { return _reCallCnt; }
     // Blocking calls that hold the wait cover.
@@ -58,6 +62,7 @@ class ServiceProxy : public ProxyBase {
     void onReply(const std::shared_ptr<CallState>& state, const platform::data::Value& reply);
     void onFault(const std::shared_ptr<CallState>& state, const platform::data::Value& fault);
     void statusH(const platform::net::NetStatusEvent& e);
+    bool staleAccount(const std::shared_ptr<CallState>& state);
     // Reaction to an error reply; returns whether the cover is hidden for it.
     bool react(const std::shared_ptr<CallState>& state, const platform::data::Value& reply, double err);
 
@@ -78,6 +83,7 @@ class ServiceProxy : public ProxyBase {
     std::int32_t _reCallCnt = 0;
     platform::data::Value _errMsgs;
     int coverHolders_ = 0;
+    std::uint64_t account_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

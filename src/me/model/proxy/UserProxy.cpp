@@ -16,11 +16,17 @@
 #include "me/constant/game/GameConfigReply.h"
 #include "me/model/proxy/GameConfigDispatch.h"
 #include "me/model/proxy/GameProxy.h"
+#include "me/model/proxy/InteractProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
+#include "me/model/vo/map/SceneMapBody.h"
 #include "me/natx/NATX_Any.h"
 #include "me/natxManager/NATXManager.h"
+#include "me/rpc/Mod_Friend.h"
+#include "me/rpc/Mod_Interact.h"
 #include "me/rpc/Mod_Player.h"
+#include "me/rpc/Mod_Shop.h"
+#include "me/view/panel/alert/useAlert/LoginLoadView.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/panel/start/UIPanelUpdateVersionAlert.h"
@@ -465,6 +471,327 @@ void UserProxy::gainXp(std::int32_t num) {
             "AppInitCommand_user_lv_up");
     }
     if (capped) UIWarnMsgPopup::show("您已达到当前等级上限！", [](const std::string&) {});
+}
+
+// Visits, sneak raids and the way home.
+
+namespace {
+
+using me::view::panel::alert::useAlert::LoginLoadView;
+
+void send(const char* name, const char* type, Value body = {}) {
+    UserProxy::getInstance().sendNotification(name, std::move(body), type);
+}
+
+ServiceProxy::Callback passOn(UserProxy::ReplyCallback callback) {
+    return [callback = std::move(callback)](const Value& reply) {
+        if (callback) callback(reply);
+    };
+}
+
+}  // namespace
+
+void UserProxy::moveFailed(std::int32_t stateBefore) {
+    setUserState(stateBefore);
+    LoginLoadView::hide();
+}
+
+void UserProxy::visitorFriend(const std::string& openid, bool isFriend) {
+    const std::int32_t before = getUserState();
+    setUserState(VISITE_FRIEND);
+    LoginLoadView::show();
+    ServiceProxy::instance().runCall(
+        rpc::Mod_Friend::friend_visitappfriend,
+        Value::array({user_->openkey, user_->pf, Value(openid), Value(isFriend)}),
+        [this](const Value& reply) {
+            LoginLoadView::hide();
+            EnterOtherPlayerHome(reply);
+        },
+        [this, before](const Value&) { moveFailed(before); },
+        [this, before](const Value&) { moveFailed(before); });
+}
+
+void UserProxy::sneakIntoOtherHome(const std::string& openid, bool /*isFriend*/) {
+    const std::int32_t before = getUserState();
+    setUserState(Sneak_STRANGER);
+    LoginLoadView::show();
+    auto& interact = InteractProxy::getInstance();
+    interact.SneakIntoTargetHome(
+        openid,
+        [this, &interact](const Value& reply) {
+            LoginLoadView::hide();
+            interact.onSneakInfoOtherPlayerSucceed(reply);
+            interact._sneakInfoModel.stealCount = 0;
+            // A reply without the raid info must not leave another island's farm state behind.
+            interact.targetHomeSneakinfo =
+                reply["sneakinfo"].isObject() ? reply["sneakinfo"] : Value::object();
+            EnterOtherPlayerHome(reply);
+        },
+        [this, before](const Value&) { moveFailed(before); },
+        [this, before](const Value&) { moveFailed(before); });
+}
+
+void UserProxy::EnterOtherPlayerHome(const Value& reply) {
+    send("BuildOpeMenuCommand", "BuildOpeMenuCommand_hide", Value::array());
+    send("SceneCommand", "SceneCommand_clear_map", Value::array({Value(false)}));
+    send("LeftUserfaceCommand", "LeftUserfaceCommand_hide", Value::array());
+    send("CmdRightFace", "CmdRightFace_hide", Value::array());
+    send("PlayerOperateCommand", "PlayerOperateCommand_hide");
+    send("BuildOpeMenuCommand", "BuildOpeMenuCommand_hide");
+    send("SceneCommand", "SceneCommand_closeEffect");
+
+    const Value& user = reply["user"];
+    auto copy = fw::utils::JSONUtil::toArray<vo::Player>(user.isObject() ? user : Value::object());
+    visitor_ = std::make_shared<vo::Player>(copy.empty() ? vo::Player() : std::move(copy.front()));
+    visitor_->openid = user["oId"].isNil() ? Value::null() : Value(user["oId"].toString());
+    visitor_->visitCount = static_cast<std::int32_t>(reply["visitCount"].toInt());
+    initVisitorMapState(reply);
+    visitorArmy = reply["armyList"].isArray() ? reply["armyList"] : Value::array();
+    visitorHomePoint = static_cast<std::int32_t>(reply["visitorHomePoint"].toInt());
+
+    send("SceneCommand", "SceneCommand_visit");
+    sendNotification(
+        "SceneCommand",
+        std::make_shared<vo::map::SceneMapBody>(vo::map::SceneMapBody{visitorMap, {}, true, false, false}),
+        "SceneCommand_fill_builds");
+    send("LeftDownUserFaceCommand", "LeftDownUserFaceCommandvisit_user_result");
+    sendNotification("UserHeadInfoCommand", visitor_, "UserHeadInfoCommand_player_back");
+    send("UserHeadInfoCommand", "UserHeadInfoCommand_fightPower_changed");
+    if (getUserState() != Sneak_STRANGER) send("UserFaceTopRightCommand", "UserFaceTopRightCommand_hide");
+}
+
+void UserProxy::go_home() {
+    const std::int32_t before = getUserState();
+    setUserState(IN_HOME);
+    LoginLoadView::show();
+    ServiceProxy::instance().runCall(
+        rpc::Mod_Friend::friend_gobackhome, Value::array(),
+        [this](const Value& reply) {
+            LoginLoadView::hide();
+            send("SceneCommand", "SceneCommand_clear_map", Value::array({Value(false)}));
+            setUserInfo(reply);
+            initUserInfo(reply["user"]);
+            initMapState(reply);
+            if (links_.goneHome) links_.goneHome(reply);
+            send("SceneCommand", "SceneCommand_visit", Value::array());
+            sendNotification(
+                "SceneCommand",
+                std::make_shared<vo::map::SceneMapBody>(vo::map::SceneMapBody{map, {}, true, false, true}),
+                "SceneCommand_fill_builds");
+            send("SceneCommand", "SceneCommand_openEffect");
+            send("LeftDownUserFaceCommand", "LeftDownUserFaceCommandvisit_user_result");
+            send("LeftUserfaceCommand", "LeftUserfaceCommand_show", Value::array());
+            send("CmdRightFace", "CmdRightFace_show", Value::array());
+            send("PlayerOperateCommand", "PlayerOperateCommand_show");
+            sendNotification("UserHeadInfoCommand", user_, "UserHeadInfoCommand_player_back");
+            send("UserHeadInfoCommand", "UserHeadInfoCommand_fightPower_changed");
+            sendNotification("UserFaceTopRightCommand", user_, "UserFaceTopRightCommand_show");
+        },
+        // The other island is still on screen: the state says so again.
+        [this, before](const Value&) { moveFailed(before); },
+        [this, before](const Value&) { moveFailed(before); });
+}
+
+vo::BuildFriend UserProxy::createNpcUser(std::int32_t number) {
+    const std::string n = std::to_string(number);
+    return {"buildnpcfriend-" + n, "精灵", URI::npcHelperPicUrl() + "npc_" + n + ".png", ""};
+}
+
+std::int32_t UserProxy::getNpcIndex(const vo::map::ItemBuild& market) {
+    std::int32_t count = 0;
+    const Value& list = market.friendarr;
+    auto countOne = [&](const Value& f) {
+        if (f["oid"].toString().find("buildnpcfriend-") != std::string::npos) ++count;
+    };
+    if (list.isArray())
+        for (const auto& f : list.asArray())
+            countOne(f);
+    else if (list.isObject())
+        for (const auto& key : list.asObject().keys())
+            countOne(list[key]);
+    return count + 1;
+}
+
+void UserProxy::buyNpcFriends(std::int32_t buildIndex, const std::string& number, ReplyCallback callback) {
+    ServiceProxy::instance().runCall(rpc::Mod_Shop::shop_buynpcfriend,
+                                     Value::array({Value(buildIndex), Value(number)}),
+                                     passOn(std::move(callback)));
+}
+
+void UserProxy::getBuildFriends(std::int32_t buildIndex, ReplyCallback callback) {
+    ServiceProxy::instance().runCall(rpc::Mod_Interact::interact_getbuildfriendinfo,
+                                     Value::array({Value(buildIndex)}), passOn(std::move(callback)));
+}
+
+void UserProxy::getInviteFriends(std::function<void(std::vector<vo::BuildFriend>)> callback) {
+    ServiceProxy::instance().runCall(
+        rpc::Mod_Interact::interact_getinvitefriendlist, Value::array(),
+        [callback = std::move(callback)](const Value& reply) {
+            std::vector<vo::BuildFriend> list;
+            if (reply.isObject())
+                for (const auto& key : reply.asObject().keys())
+                    for (auto& f : fw::utils::JSONUtil::toArray<vo::BuildFriend>(reply[key]))
+                        list.push_back(std::move(f));
+            if (callback) callback(std::move(list));
+        });
+}
+
+// Mail, raid reports and account operations.
+
+namespace {
+
+// Numbers first, greatest first; then the ids that are no numbers, by text.
+bool newerId(const std::string& a, const std::string& b) {
+    const double na = Value(a).toNumber(), nb = Value(b).toNumber();
+    const bool ia = !a.empty() && !std::isnan(na), ib = !b.empty() && !std::isnan(nb);
+    if (ia != ib) return ia;
+    if (ia && na != nb) return na > nb;
+    return !ia && a < b;
+}
+
+}  // namespace
+
+void UserProxy::sortMails(std::vector<vo::EmailInfoVo>& mails) {
+    std::stable_sort(mails.begin(), mails.end(),
+                     [](const vo::EmailInfoVo& a, const vo::EmailInfoVo& b) { return newerId(a.id, b.id); });
+}
+
+void UserProxy::sortRobberMessages(std::vector<Value>& reports) {
+    std::stable_sort(reports.begin(), reports.end(), [](const Value& a, const Value& b) {
+        return newerId(a["ts"].toString(), b["ts"].toString());
+    });
+}
+
+void UserProxy::getMailQueue(std::function<void(std::vector<vo::EmailInfoVo>)> callback) {
+    ServiceProxy::instance().runCall(
+        rpc::Mod_Interact::interact_getmailqueue, Value::array(),
+        [this, callback = std::move(callback)](const Value& reply) {
+            mails_.clear();
+            const Value& queue = reply["mailQueue"];
+            if (queue.isObject()) {
+                for (const auto& key : queue.asObject().keys()) {
+                    auto one = fw::utils::JSONUtil::toArray<vo::EmailInfoVo>(queue[key]);
+                    if (one.empty()) continue;
+                    one.front().id = key;
+                    mails_.push_back(std::move(one.front()));
+                }
+            }
+            sortMails(mails_);
+            if (callback) callback(emailArr());
+        });
+}
+
+void UserProxy::removeEmailArr(const vo::EmailInfoVo& mail) {
+    std::erase_if(mails_, [&](const vo::EmailInfoVo& m) { return m.id == mail.id; });
+}
+
+void UserProxy::receiveMail(const std::string& mailId, ReplyCallback callback) {
+    ServiceProxy::instance().runCall(rpc::Mod_Interact::interact_receivemail, Value::array({Value(mailId)}),
+                                     [this, mailId, callback = std::move(callback)](const Value& reply) {
+                                         vo::EmailInfoVo taken;
+                                         taken.id = mailId;
+                                         removeEmailArr(taken);
+                                         if (callback) callback(reply);
+                                     });
+}
+
+void UserProxy::getSelfBeRobberMessage(std::function<void(std::vector<Value>)> callback) {
+    ServiceProxy::instance().runCall(rpc::Mod_Interact::interact_SneakInto_getRobberMessage, Value::array(),
+                                     [this, callback = std::move(callback)](const Value& reply) {
+                                         robberMessages_.clear();
+                                         const Value& list = reply["robberMessage"];
+                                         if (list.isArray())
+                                             for (const auto& r : list.asArray())
+                                                 robberMessages_.push_back(r);
+                                         else if (list.isObject())
+                                             for (const auto& key : list.asObject().keys())
+                                                 robberMessages_.push_back(list[key]);
+                                         sortRobberMessages(robberMessages_);
+                                         if (callback) callback(robberMessageArr());
+                                     });
+}
+
+void UserProxy::ChangeUserName(const std::string& newName, const std::string& oldName,
+                               ReplyCallback callback) {
+    ServiceProxy::instance().runCall(rpc::Mod_Player::ChangeUserName,
+                                     Value::array({Value(newName), Value(oldName)}),
+                                     passOn(std::move(callback)));
+}
+
+void UserProxy::ChangeUserHeadImg(const std::string& headId, ReplyCallback callback) {
+    const Value index = links_.storeStoneIndex ? links_.storeStoneIndex(headId) : Value::null();
+    ServiceProxy::instance().runCall(rpc::Mod_Player::ChangeUserHeadImg,
+                                     Value::array({Value(Value(headId).toNumber()), index}),
+                                     passOn(std::move(callback)));
+}
+
+void UserProxy::BindMobileGetValiCode(const std::string& phone, ReplyCallback callback) {
+    ServiceProxy::instance().runCall(rpc::Mod_Player::BindMobileGetValicode, Value::array({Value(phone)}),
+                                     passOn(std::move(callback)));
+}
+
+void UserProxy::BindMobileVerifyVCode(const std::string& phone, const std::string& code,
+                                      std::function<void(const Value& reply, double gained)> callback) {
+    ServiceProxy::instance().runCall(
+        rpc::Mod_Player::BindMobileVerify, Value::array({Value(phone), Value(code)}),
+        [this, callback = std::move(callback)](const Value& reply) {
+            const double cash = reply.toNumber();
+            user_->hasBindMoblieReward = true;
+            user_->IsBindMobile = true;
+            // A cash total that is no number leaves the cash as it is.
+            if (reply.isNil() || std::isnan(cash)) {
+                App::log().error(this, "绑定手机的回复不是钻石数:", reply.toString());
+                if (callback) callback(reply, 0);
+                return;
+            }
+            const double old = user_->cash();
+            user_->setCash(static_cast<std::int32_t>(cash));
+            const double gained = user_->cash() - old;
+            if (callback) callback(reply, gained > 0 ? gained : 0);
+        });
+}
+
+void UserProxy::BindMobileUnbind(ReplyCallback callback) {
+    ServiceProxy::instance().runCall(rpc::Mod_Player::BindMobileUnbind, Value::array(),
+                                     [this, callback = std::move(callback)](const Value& reply) {
+                                         user_->IsBindMobile = false;
+                                         if (callback) callback(reply);
+                                     });
+}
+
+void UserProxy::UnRegisterAndDeleteAccountData(ReplyCallback callback) {
+    ServiceProxy::instance().runCall(rpc::Mod_Player::UnRegister_and_deleteAccountData, Value::array(),
+                                     passOn(std::move(callback)));
+}
+
+void UserProxy::getLoginGift(const std::string& day, ReplyCallback callback) {
+    ServiceProxy::instance().runCall(rpc::Mod_Player::get_contidays_gift, Value::array({Value(day)}),
+                                     passOn(std::move(callback)));
+}
+
+void UserProxy::resetForLogout() {
+    // The same record for the next account, refilled from a fresh one.
+    *user_ = vo::Player();
+    updateGift = Value();
+    CurrentKings = Value::object();
+    resetMapState();
+    _userinfo = Value();
+    // The played and last zones are the account's; the next login asks for the list again.
+    _userPlayedZones.clear();
+    _userLastZone.reset();
+    _zoneReply = Value();
+    loginEventCode_.clear();
+    loginUserId_.clear();
+    channelLoginParams_.clear();
+    isNewUser = false;
+    setUserState(IN_HOME);
+    visitor_ = std::make_shared<vo::Player>();
+    visitorArmy = Value::array();
+    visitorHomePoint = 0;
+    mails_.clear();
+    robberMessages_.clear();
+    farmLimitNum = habitLimitNum = 0;
+    InteractProxy::getInstance().resetForLogout();
 }
 
 }  // namespace me::model::proxy

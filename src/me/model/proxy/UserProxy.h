@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "me/model/proxy/ProxyBase.h"
+#include "me/model/vo/BuildFriend.h"
+#include "me/model/vo/EmailInfoVo.h"
 #include "me/model/vo/InfoZoneVo.h"
 #include "me/model/vo/Player.h"
 #include "me/model/vo/UserInfoZoneVo.h"
 #include "me/model/vo/UserLevel.h"
 #include "me/model/vo/ZumbraManualModel.h"
 #include "me/model/vo/map/DragMap.h"
+#include "me/model/vo/map/ItemBuild.h"
 #include "platform/data/Value.h"
 
 namespace me::model::proxy {
@@ -90,6 +93,11 @@ class UserProxy : public ProxyBase {
         std::function<std::pair<std::int32_t, std::int32_t>(const std::string& level)> farmAndHabitatLimits;
         // The first calls after the configuration: raid reports, mail queue, pet-book checks.
         std::function<void()> afterConfig;
+        // DragMap.getStoreStoneMapItemById on the player's map: the warehouse index of a stone item
+        // of that id, or null when the warehouse holds none.
+        std::function<platform::data::Value(const std::string& itemId)> storeStoneIndex;
+        // The own island's states of a return-home reply (private state, goals, pet book).
+        std::function<void(const platform::data::Value& info)> goneHome;
     };
     Links& links() { return links_; }
 
@@ -139,10 +147,66 @@ class UserProxy : public ProxyBase {
     bool isNewUser = false;
 
     // Where the player is.
-    enum UserState : std::int32_t { IN_HOME = 1, VISITE_FRIEND = 2, Sneak_STRANGER = 3 };
+    enum UserState : std::int32_t {
+        IN_HOME = 1,
+        VISITE_FRIEND = 2,
+        Sneak_STRANGER = 3,
+        VISITE_STRANGER = 4,
+        VISITE_OFFICIAL = 5
+    };
     static std::int32_t getUserState() { return userState_; }
     static void setUserState(std::int32_t state) { userState_ = state; }
     static bool isVisitingSomebody() { return userState_ != IN_HOME; }
+
+    // Visits, sneak raids and the way home. A refused or failed move puts the player back on the
+    // own island's state and lifts the loading cover.
+    using ReplyCallback = std::function<void(const platform::data::Value& reply)>;
+    void visitorFriend(const std::string& openid, bool isFriend = true);
+    void sneakIntoOtherHome(const std::string& openid, bool isFriend = true);
+    void go_home();
+    // The island visited or raided last; kept until the next visit or raid.
+    const std::shared_ptr<vo::Player>& visitor() const { return visitor_; }
+    platform::data::Value visitorArmy = platform::data::Value::array();
+    std::int32_t visitorHomePoint = 0;
+    // No call fills the friend list: it stays empty.
+    const std::vector<std::shared_ptr<vo::Player>>& friends() const { return friends_; }
+
+    // Helpers of the market building.
+    static vo::BuildFriend createNpcUser(std::int32_t number);
+    static std::int32_t getNpcIndex(const vo::map::ItemBuild& market);
+    void buyNpcFriends(std::int32_t buildIndex, const std::string& number, ReplyCallback callback);
+    void getBuildFriends(std::int32_t buildIndex, ReplyCallback callback);
+    void getInviteFriends(std::function<void(std::vector<vo::BuildFriend>)> callback);
+
+    // Mail and raid reports; the getters hand out copies.
+    void getMailQueue(std::function<void(std::vector<vo::EmailInfoVo>)> callback = {});
+    std::vector<vo::EmailInfoVo> emailArr() const { return mails_; }
+    void removeEmailArr(const vo::EmailInfoVo& mail);
+    // Takes a mail's attachment; the mail leaves the list only once the server has given it.
+    void receiveMail(const std::string& mailId, ReplyCallback callback);
+    void getSelfBeRobberMessage(std::function<void(std::vector<platform::data::Value>)> callback = {});
+    std::vector<platform::data::Value> robberMessageArr() const { return robberMessages_; }
+    // Newest first by numeric id (ids that are no numbers last, by text).
+    static void sortMails(std::vector<vo::EmailInfoVo>& mails);
+    // Newest first by numeric `ts`.
+    static void sortRobberMessages(std::vector<platform::data::Value>& reports);
+
+    // Account operations.
+    void ChangeUserName(const std::string& newName, const std::string& oldName, ReplyCallback callback);
+    void ChangeUserHeadImg(const std::string& headId, ReplyCallback callback);
+    void BindMobileGetValiCode(const std::string& phone, ReplyCallback callback);
+    void BindMobileVerifyVCode(
+        const std::string& phone, const std::string& code,
+        std::function<void(const platform::data::Value& reply, double gained)> callback);
+    void BindMobileUnbind(ReplyCallback callback);
+    void UnRegisterAndDeleteAccountData(ReplyCallback callback);
+    // Claims the consecutive-login gift of that day; the callback (the crediting) runs only once
+    // the server has accepted the claim.
+    void getLoginGift(const std::string& day, ReplyCallback callback = {});
+
+    // Forgets what the logged-out account left here: the record's fields (in place), the chosen
+    // zone, the login ids, mail and raid reports, the visited island, the update reward.
+    void resetForLogout();
 
   private:
     UserProxy();
@@ -166,6 +230,15 @@ class UserProxy : public ProxyBase {
     static inline std::int32_t userState_ = IN_HOME;
 
     std::shared_ptr<vo::Player> user_;
+
+    // Enters another island with a visit or raid reply.
+    void EnterOtherPlayerHome(const platform::data::Value& reply);
+    // A refused or failed move: back to the state before it, the loading cover lifted.
+    void moveFailed(std::int32_t stateBefore);
+    std::shared_ptr<vo::Player> visitor_ = std::make_shared<vo::Player>();
+    std::vector<std::shared_ptr<vo::Player>> friends_;
+    std::vector<vo::EmailInfoVo> mails_;
+    std::vector<platform::data::Value> robberMessages_;
 };
 
 }  // namespace me::model::proxy

@@ -1,0 +1,32 @@
+#pragma once
+// One mail of the player's mail box; a new record copies only these keys from a mail entry.
+
+#include <string>
+
+#include "platform/data/RecordFields.h"
+
+namespace me::model::vo {
+
+struct EmailInfoVo {
+    std::string id, fromoid, name, pf, img, type, title, content, tag, num, startts, endts, ts;
+
+    static const platform::data::RecordFields<EmailInfoVo>& fields() {
+        static const auto t = platform::data::RecordFields<EmailInfoVo>()
+                                  .add("id", &EmailInfoVo::id)
+                                  .add("fromoid", &EmailInfoVo::fromoid)
+                                  .add("name", &EmailInfoVo::name)
+                                  .add("pf", &EmailInfoVo::pf)
+                                  .add("img", &EmailInfoVo::img)
+                                  .add("type", &EmailInfoVo::type)
+                                  .add("title", &EmailInfoVo::title)
+                                  .add("content", &EmailInfoVo::content)
+                                  .add("tag", &EmailInfoVo::tag)
+                                  .add("num", &EmailInfoVo::num)
+                                  .add("startts", &EmailInfoVo::startts)
+                                  .add("endts", &EmailInfoVo::endts)
+                                  .add("ts", &EmailInfoVo::ts);
+        return t;
+    }
+};
+
+}  // namespace me::model::vo
