@@ -15,6 +15,7 @@
 #include "me/model/vo/Player.h"
 #include "me/model/vo/UserInfoZoneVo.h"
 #include "me/model/vo/UserLevel.h"
+#include "me/model/vo/map/DragMap.h"
 #include "platform/data/Value.h"
 
 namespace me::model::proxy {
@@ -27,6 +28,8 @@ class UserProxy : public ProxyBase {
 
     // The one live record; never replaced.
     const std::shared_ptr<vo::Player>& user() const { return user_; }
+    // The own island's map state.
+    std::shared_ptr<vo::map::DragMap> map = std::make_shared<vo::map::DragMap>();
 
     // Stored from a successful reply that carries it; shown and cleared by the init command.
     platform::data::Value updateGift;
