@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "BuildingWorld.h"
+#include "me/model/proxy/BuildProxy.h"
+#include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/Model_Gameitem.h"
 #include "me/module/map/effect/GetChargeMC.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
@@ -117,6 +119,31 @@ TEST_F(RewardFlyTest, TheDefaultTipColourIsAValidColour) {
     const std::string tip = TweenEffectUtil::defaultTip;
     EXPECT_NE(tip.find("color=\"#ff0000\""), std::string::npos);
     EXPECT_EQ(tip.find("#0x"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardFlyTest, AnItemWithoutResourcesIsAnnouncedAndCallsBothCallbacksAtOnce) {
+    std::string pet;
+    for (const auto& d : me::model::proxy::BuildProxy::getInstance().dragonArr())
+        if (d) {
+            pet = d->id;
+            break;
+        }
+    ASSERT_FALSE(pet.empty());
+    me::model::vo::map::Model_Gameitem item;
+    item.id = "9002";
+    item.content = "{\"" + pet + "\":\"1\"}";
+    int done = 0;
+    TweenEffectUtil::gainResGmi(item, recorder(), [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(landings.size(), 1u);
+    EXPECT_EQ(TweenEffectUtil::flying(), 0u);
+    const auto toast = me::view::panel::alert::useAlert::UIInfoMsgAlert::getInstance();
+    EXPECT_NE(toast->text().find("*1"), std::string::npos);
+    EXPECT_NE(toast->text().find("已放入您的仓库"), std::string::npos);
 }
 
 }  // namespace

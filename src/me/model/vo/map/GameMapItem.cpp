@@ -128,18 +128,18 @@ void GameMapItem::init(std::shared_ptr<ItemBuild> build) {
     kitMc->setMouseEnabled(false);
     kitMc->setMouseChildren(false);
     const auto userState = UserProxy::getUserState();
-    resIconMc = std::make_shared<Sprite>();
-    resIconMc->setMouseChildren(false);
-    resIconMc->setVisible(userState == UserProxy::IN_HOME);
-    resIconMc->setMouseEnabled(userState == UserProxy::IN_HOME);
-    resIconMc->addEventListener(MouseEvent::MOUSE_DOWN, this, &GameMapItem::onResIconDown);
-    resIconMc->addEventListener(MouseEvent::CLICK, this, &GameMapItem::onResIconClick);
-    sneakIconMc = std::make_shared<Sprite>();
-    sneakIconMc->setMouseChildren(false);
-    sneakIconMc->setVisible(userState == UserProxy::Sneak_STRANGER);
-    sneakIconMc->setMouseEnabled(userState == UserProxy::Sneak_STRANGER);
-    sneakIconMc->addEventListener(MouseEvent::MOUSE_DOWN, this, &GameMapItem::onSneakIconDown);
-    sneakIconMc->addEventListener(MouseEvent::CLICK, this, &GameMapItem::onSneakIconClick);
+    resIconMc = iconHolder(userState == UserProxy::IN_HOME, &GameMapItem::onResIconClick);
+    sneakIconMc = iconHolder(userState == UserProxy::Sneak_STRANGER, &GameMapItem::onSneakIconClick);
+}
+
+std::shared_ptr<Sprite> GameMapItem::iconHolder(bool active, void (GameMapItem::*click)(MouseEvent&)) {
+    auto holder = std::make_shared<Sprite>();
+    holder->setMouseChildren(false);
+    holder->setVisible(active);
+    holder->setMouseEnabled(active);
+    holder->addEventListener(MouseEvent::MOUSE_DOWN, this, &GameMapItem::onIconDown);
+    holder->addEventListener(MouseEvent::CLICK, this, click);
+    return holder;
 }
 
 // ---- derived values
@@ -702,7 +702,8 @@ void GameMapItem::initSneakMcIconShow() {
     }
 }
 
-void GameMapItem::onResIconDown(MouseEvent& e) {
+void GameMapItem::onIconDown(MouseEvent& e) {
+    // A touch that begins on an icon goes no further: the map below must not take it too.
     e.stopPropagation();
 }
 
@@ -713,10 +714,6 @@ void GameMapItem::onResIconClick(MouseEvent& e) {
         mapBase->operatingState != OperatingStateConst::Normal)
         return;
     mapBase->selectedBd(*this);
-}
-
-void GameMapItem::onSneakIconDown(MouseEvent& e) {
-    e.stopPropagation();
 }
 
 void GameMapItem::onSneakIconClick(MouseEvent& e) {

@@ -215,9 +215,10 @@ class GameMapItem : public platform::display::Sprite {
     void collectFrame();
     void bob();
     void showCharge(std::int32_t amount, const std::string& type);
-    void onResIconDown(platform::events::MouseEvent& e);
+    std::shared_ptr<platform::display::Sprite> iconHolder(
+        bool active, void (GameMapItem::*click)(platform::events::MouseEvent&));
+    void onIconDown(platform::events::MouseEvent& e);
     void onResIconClick(platform::events::MouseEvent& e);
-    void onSneakIconDown(platform::events::MouseEvent& e);
     void onSneakIconClick(platform::events::MouseEvent& e);
     void stopLoops();
     // Shows the warning and answers true when the building may not leave the map now.
