@@ -50,7 +50,6 @@ using platform::events::MouseEvent;
 namespace alert = me::view::panel::alert::useAlert;
 
 namespace {
-constexpr const char* kTag = "GameMapItem";
 // Collect icon kind to the frame of its strip.
 constexpr std::pair<int, int> kIconFrames[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {6, 5}};
 

@@ -241,7 +241,6 @@ class GameMapItem : public platform::display::Sprite {
     std::int32_t paid_ = 0;
     std::string paidType_;
     std::int32_t expGranted_ = 0;
-    bool levelUpLoad_ = false;
     bool disposed_ = false;
     // Held by the pending picture load; a load that ends after dispose finds it gone.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
