@@ -63,17 +63,55 @@ def habitat(n, sub, level):
         for s in range(steps):
             t = s / steps
             iso.box(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, 3, 12, WOOD)
-    crystals = [(0, 0)] if level == 1 else [(-a * 0.35, -a * 0.12), (a * 0.35, -a * 0.12), (0, 0)]
-    for dx, dy in crystals:
-        x, y = cx + dx, gy - a * 0.45 + dy
-        h = n * 16 + (10 if (dx, dy) == (0, 0) else 0)
-        w = n * 3 + 4
-        c.ellipse(x, y, w * 1.6, w * 0.7, shade(col, 0.45) + (140,))
-        c.polygon([(x, y - h - w), (x - w, y - h * 0.45), (x, y), (x + w, y - h * 0.45)], col)
-        c.polygon([(x, y - h - w), (x, y), (x + w, y - h * 0.45)], shade(col, 0.7))
-        c.polygon([(x - w * 0.5, y - h * 0.6), (x - w * 0.15, y - h * 0.9), (x - w * 0.1, y - h * 0.5)],
-                  shade(col, 1.4))
+    # The element's emblem on a pedestal in the middle; a bigger habitat has two more beside it.
+    spots = [(0, 0, 1.0)] if level == 1 else [(-a * 0.4, -a * 0.1, 0.6), (a * 0.4, -a * 0.1, 0.6), (0, 0, 1.0)]
+    for dx, dy, k in spots:
+        x, y = cx + dx, gy - a * 0.42 + dy
+        iso.box(x, y + 8 * k, 14 * k, 10 * k, STONE)
+        emblem(c, sub, x, y - 10 * k, (n * 4 + 14) * k, col)
     return c
+
+
+def emblem(c, sub, x, y, r, col):
+    """The element's sign, standing on (x, y) with size r: a rock, a flame, a drop, a leaf, an
+    ingot, a crescent, a sun, a star or three orbs."""
+    dark, light = shade(col, 0.6), shade(col, 1.35)
+    if sub == "201":
+        c.polygon([(x - r, y), (x - r * 0.7, y - r * 0.9), (x, y - r * 1.3), (x + r * 0.8, y - r * 0.8), (x + r, y)], col)
+        c.polygon([(x, y - r * 1.3), (x + r * 0.8, y - r * 0.8), (x + r, y), (x + r * 0.2, y)], dark)
+    elif sub == "202":
+        c.polygon([(x, y - r * 2), (x - r * 0.8, y - r * 0.6), (x - r * 0.4, y), (x + r * 0.4, y), (x + r * 0.8, y - r * 0.6),
+                   (x + r * 0.3, y - r * 1.1)], col)
+        c.polygon([(x, y - r * 1.1), (x - r * 0.4, y - r * 0.4), (x, y), (x + r * 0.4, y - r * 0.4)], (255, 220, 90))
+    elif sub == "203":
+        c.ellipse(x, y - r * 0.6, r * 0.6, r * 0.6, col)
+        c.polygon([(x, y - r * 1.9), (x - r * 0.55, y - r * 0.8), (x + r * 0.55, y - r * 0.8)], col)
+        c.ellipse(x - r * 0.2, y - r * 0.8, r * 0.15, r * 0.22, light)
+    elif sub == "204":
+        c.polygon([(x, y), (x - r * 0.8, y - r * 0.9), (x, y - r * 2), (x + r * 0.8, y - r * 0.9)], col)
+        c.line(x, y, x, y - r * 1.7, 2, dark)
+    elif sub == "205":
+        Iso(c).box(x, y, r * 0.6, r * 0.6, col)
+        Iso(c).box(x, y - r * 0.6, r * 0.35, r * 0.4, light)
+    elif sub == "206":
+        # A crescent: the disc less a disc moved up and right.
+        cy, mx, my = y - r, x + r * 0.35, y - r * 1.15
+        for yy in range(int(cy - r), int(cy + r) + 1):
+            for xx in range(int(x - r), int(x + r) + 1):
+                px, py = xx + 0.5, yy + 0.5
+                if math.hypot(px - x, py - cy) < r * 0.8 and math.hypot(px - mx, py - my) >= r * 0.65:
+                    c.rect(xx, yy, 1, 1, col)
+    elif sub == "207":
+        for i in range(8):
+            ang = i * math.pi / 4
+            c.line(x, y - r, x + math.cos(ang) * r * 1.1, y - r + math.sin(ang) * r * 1.1, 3, (255, 200, 60))
+        c.ellipse(x, y - r, r * 0.6, r * 0.6, col)
+    elif sub == "208":
+        star(c, x, y - r, r, col)
+        star(c, x, y - r, r * 0.5, light)
+    else:
+        for i, (ox, oy) in enumerate([(-0.5, -0.6), (0.5, -0.6), (0, -1.4)]):
+            c.ellipse(x + ox * r, y + oy * r, r * 0.38, r * 0.38, col if i < 2 else light)
 
 
 def farm(n, level):

@@ -447,6 +447,17 @@ TEST_F(BuildingViewTest, PlacingLooksAndMarkers) {
 
 namespace {
 
+TEST_F(BuildingViewTest, SpeedingUpWithoutACountdownChangesNothing) {
+    auto view = place(record("1010"));
+    const auto jobs = App::timer().count();
+    view->accelerate();
+    h().advance(2000);
+    EXPECT_EQ(view->state, 0);
+    EXPECT_FALSE(view->loderMC);
+    EXPECT_EQ(view->chargeIconFrame(), -1);
+    EXPECT_EQ(App::timer().count(), jobs);
+}
+
 TEST_F(BuildingViewTest, OnARaidOnlyTheStealHolderShowsAndABuildingThatCannotBeRobbedHidesItsIcon) {
     me::model::proxy::UserProxy::setUserState(me::model::proxy::UserProxy::Sneak_STRANGER);
     auto view = place(record("1007"));

@@ -50,8 +50,13 @@ namespace platform::events {
 class MouseEvent;
 }
 
+namespace me::model::vo {
+class PetVo;
+}
+
 namespace me::model::vo::map {
 
+struct FarmPlant;
 class GameItemBuildAnimationView;
 class ItemBuild;
 
@@ -134,7 +139,27 @@ class GameMapItem : public platform::display::Sprite {
         return 0;
     }
     virtual void accelerate();
+    virtual void farmCrop(const std::shared_ptr<FarmPlant>& plant) { (void)plant; }
     virtual void ChangeBuildDisplay() {}
+    // Pet hooks of the kinds that hold pets or eggs; nothing here.
+    using Pet = std::shared_ptr<me::model::vo::PetVo>;
+    virtual void addDragon(const Pet& pet) { (void)pet; }
+    virtual void removeDragon(const Pet& pet) { (void)pet; }
+    virtual void addEgg(const Pet& pet) { (void)pet; }
+    virtual void removeEgg(const Pet& pet) { (void)pet; }
+    virtual void sellDragon(const Pet& pet) { (void)pet; }
+    virtual void addMateDragon(const Pet& first, const Pet& second) {
+        (void)first;
+        (void)second;
+    }
+    virtual void removeMateDragon() {}
+    virtual void pauseDragon() {}
+    virtual void playDragon() {}
+    virtual void lvUpDragon(const Pet& pet) { (void)pet; }
+    virtual void bildingLight() {}
+    virtual void mateRemoveDragon(const Pet& pet) { (void)pet; }
+    virtual void mateAddDragon(const Pet& pet) { (void)pet; }
+    virtual void dragonCurCoin() {}
     virtual void ResetCurrentConins(double coins = 0) { (void)coins; }
     virtual void dispose();
     virtual bool checkBuildCouldSneakFood() const { return false; }
