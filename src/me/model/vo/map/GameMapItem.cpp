@@ -65,7 +65,9 @@ GameMapItem::GameMapItem(std::shared_ptr<ItemBuild> build, MapBase* map)
     : mapBase(map), itemBuild_(std::move(build)) {}
 
 GameMapItem::~GameMapItem() {
-    stopLoops();
+    // Only the call that is safe at exit: tweens hold the view weakly and its callbacks check the
+    // view's token, which goes with it.
+    App::clearJobsOf(this);
 }
 
 void GameMapItem::setUp() {
@@ -382,7 +384,8 @@ void GameMapItem::showCharge(std::int32_t amount, const std::string& type) {
 
 void GameMapItem::chargeLoderResources(std::int32_t amount, const std::string& type,
                                        std::function<void()> done) {
-    // The amount is the player's from now on; the 20 frames only delay the show.
+    // The amount is the player's from now on; the 20 frames only delay the show. A second request
+    // within the 20 frames (no caller makes one) replaces the first one's show, not its amount.
     if (amount != 0)
         if (auto* s = scene()) s->changeUserInfo(type, amount);
     collect_ = PendingCollect{0, amount, type, std::move(done)};

@@ -38,9 +38,8 @@ GetChargeMC::GetChargeMC(std::string type) : type_(std::move(type)) {
     layer->addChild(iconMc);
 }
 
-GetChargeMC::~GetChargeMC() {
-    dispose();
-}
+// Every flight ends in dispose; at exit the layer may already be gone, so the destructor leaves it.
+GetChargeMC::~GetChargeMC() = default;
 
 std::string GetChargeMC::amountText(double amount) {
     const double whole = std::trunc(amount);
