@@ -65,6 +65,12 @@ const std::vector<SampleSkeletons::Box>& effectBoxes() {
     return boxes;
 }
 
+const std::vector<SampleSkeletons::Box>& chainBoxes() {
+    static const std::vector<SampleSkeletons::Box> boxes = {{"bead", 0, 0, 12, 12, 0xfff6a0ff, true},
+                                                            {"halo", 12, 0, 20, 20, 0xffd04080, true}};
+    return boxes;
+}
+
 const std::vector<SampleSkeletons::Box>& waitBoxes() {
     static const std::vector<SampleSkeletons::Box> boxes = {{"dot", 0, 0, 10, 10, 0xffffffff, true}};
     return boxes;
@@ -261,6 +267,39 @@ Value SampleSkeletons::effectDocument() {
     return document(regions(effectBoxes()), Value::array({skill, glow}));
 }
 
+Value SampleSkeletons::chainEffectDocument(int n) {
+    // Four beads of light run round a diamond as wide as a footprint of n cells, a quarter apart;
+    // the effect stands at its building picture's top-left corner.
+    const std::string name = "liuguang" + std::to_string(n);
+    const double a = 32.0 * n;
+    const double corners[4][2] = {{a, 0}, {2 * a, a / 2}, {a, a}, {0, a / 2}};
+    Value bones = Value::array({bone("root", nullptr, 0, 0)});
+    Value slots = Value::array();
+    Value boneLines = Value::array();
+    Value slotLines = Value::array();
+    for (int i = 0; i < 4; ++i) {
+        const std::string b = "bead" + std::to_string(i);
+        bones.asArray().push_back(bone(b.c_str(), "root", corners[i][0], corners[i][1]));
+        slots.asArray().push_back(slot(b.c_str(), b.c_str(), {"halo", "bead"}));
+        Value keys = Value::array();
+        for (int k = 0; k <= 4; ++k) {
+            const double* c = corners[(i + k) % 4];
+            keys.asArray().push_back(key(k * 0.3, {{"x", c[0]}, {"y", c[1]}}));
+        }
+        boneLines.asArray().push_back(Value::object({{"bone", b}, {"keys", keys}}));
+        slotLines.asArray().push_back(
+            timeline("slot", b.c_str(),
+                     {key(0, {{"color", colour(1, 1, 1, 0.5)}}), key(0.6, {{"color", colour(1, 1, 1, 1)}}),
+                      key(1.2, {{"color", colour(1, 1, 1, 0.5)}})}));
+    }
+    // Island effects name their action "|" followed by the armature's name.
+    Value flow =
+        Value::object({{"name", "|" + name}, {"duration", 1.2}, {"bones", boneLines}, {"slots", slotLines}});
+    Value armature = Value::object(
+        {{"name", name}, {"bones", bones}, {"slots", slots}, {"animations", Value::array({flow})}});
+    return document(regions(chainBoxes()), Value::array({armature}));
+}
+
 Value SampleSkeletons::waitDocument() {
     // Eight dots on a ring that turns once a second; each dot fades in its own eighth.
     Value bones = Value::array({bone("root", nullptr, 0, 0)});
@@ -299,8 +338,15 @@ std::vector<std::uint8_t> SampleSkeletons::wait() {
     return file(waitDocument(), 16, 16, waitBoxes());
 }
 
+std::vector<std::uint8_t> SampleSkeletons::chainEffect(int n) {
+    return file(chainEffectDocument(n), 32, 20, chainBoxes());
+}
+
 std::vector<SampleSkeletons::Sample> SampleSkeletons::all() {
-    return {{"pet.png", pet()}, {"effect.png", effect()}, {"wait.png", wait()}};
+    std::vector<Sample> out = {{"pet.png", pet()}, {"effect.png", effect()}, {"wait.png", wait()}};
+    for (int n = 1; n <= kChainSizes; ++n)
+        out.push_back({"liuguang" + std::to_string(n) + ".png", chainEffect(n)});
+    return out;
 }
 
 }  // namespace skelgen

@@ -1,6 +1,7 @@
 #pragma once
 // Sample skeletal animations made from plain shapes, since the game ships no art of its own:
-// a pet (10 bones; stand, run, attack), skill and building effects, and the wait spinner.
+// a pet (10 bones; stand, run, attack), skill and building effects, the chain effect of the
+// building contest for each footprint ("liuguang1" to "liuguang8"), and the wait spinner.
 
 #include <cstdint>
 #include <string>
@@ -34,10 +35,14 @@ class SampleSkeletons {
     static platform::data::Value petDocument();
     static platform::data::Value effectDocument();
     static platform::data::Value waitDocument();
+    static constexpr int kChainSizes = 8;
+    // Armature "liuguang" + n with its island action "|liuguang" + n.
+    static platform::data::Value chainEffectDocument(int n);
 
     static std::vector<std::uint8_t> pet();
     static std::vector<std::uint8_t> effect();
     static std::vector<std::uint8_t> wait();
+    static std::vector<std::uint8_t> chainEffect(int n);
     static std::vector<Sample> all();
 };
 

@@ -58,11 +58,17 @@ TEST(SampleAnimation, EffectsAndTheWaitSpinnerLoopOrEnd) {
         const char* action;
         bool ends;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {SampleSkeletons::effect(), "skill_fire", "play", true},
         {SampleSkeletons::effect(), "build_effect", "|build_effect", false},
         {SampleSkeletons::wait(), "wait", "loop", false},
     };
+    const std::string chains[] = {"liuguang1", "liuguang4", "liuguang8"};
+    const std::string chainActions[] = {"|liuguang1", "|liuguang4", "|liuguang8"};
+    const int chainSizes[] = {1, 4, 8};
+    for (int i = 0; i < 3; ++i)
+        cases.push_back(
+            {SampleSkeletons::chainEffect(chainSizes[i]), chains[i].c_str(), chainActions[i].c_str(), false});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.armature);
         SkeletonFactory factory;

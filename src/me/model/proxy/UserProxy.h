@@ -32,7 +32,6 @@ class UserProxy : public ProxyBase {
 
     // The one live record; never replaced.
     const std::shared_ptr<vo::Player>& user() const { return user_; }
-
     // Stored from a successful reply that carries it; shown and cleared by the init command.
     platform::data::Value updateGift;
 

@@ -1,0 +1,824 @@
+#include "me/model/vo/map/GameMapItem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "App.h"
+#include "URI.h"
+#include "fw/utils/Sutil.h"
+#include "fw/utils/kvb/TweenUtil.h"
+#include "fw/utils/morv/AudioPlayer.h"
+#include "me/constant/ItemIdConst.h"
+#include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/GameProxy.h"
+#include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/ConfigText.h"
+#include "me/model/vo/PetVo.h"
+#include "me/model/vo/map/DragMap.h"
+#include "me/model/vo/map/GameItemBuildAnimationView.h"
+#include "me/model/vo/map/ItemBuild.h"
+#include "me/module/map/effect/TweenEffectUtil.h"
+#include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
+#include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
+#include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/scene/SceneBase.h"
+#include "me/view/scene/map/MapBase.h"
+#include "me/view/ui/MapState/BuildSelectBoxUI.h"
+#include "me/view/ui/MapState/BuildStateIconUI.h"
+#include "me/view/ui/MapState/LoadBoxUI.h"
+#include "me/view/ui/MapState/gainChargeIconUI.h"
+#include "me/view/ui/MapState/sneakIconUI.h"
+#include "me/view/ui/views/BuildGridUI.h"
+#include "osvan/core/components/Clip.h"
+#include "osvan/core/components/Image.h"
+#include "osvan/core/components/Label.h"
+#include "osvan/core/components/SkelvanePlugin.h"
+#include "osvan/core/handlers/Handler.h"
+#include "osvan/core/managers/LoaderManager.h"
+#include "osvan/core/managers/ResContent.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/tween/DisplayTween.h"
+
+namespace me::model::vo::map {
+
+using me::model::proxy::UserProxy;
+using me::view::scene::map::OperatingStateConst;
+using osvan::core::components::Component;
+using platform::display::Point;
+using platform::display::Sprite;
+using platform::events::MouseEvent;
+namespace alert = me::view::panel::alert::useAlert;
+
+namespace {
+// Collect icon kind to the frame of its strip.
+constexpr std::pair<int, int> kIconFrames[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {6, 5}};
+
+auto& tweens() {
+    return App::tween().tweens();
+}
+void detachNode(platform::display::DisplayObject* node) {
+    if (node && node->parent()) node->parent()->removeChild(node);
+}
+}  // namespace
+
+GameMapItem::GameMapItem(std::shared_ptr<ItemBuild> build, MapBase* map)
+    : mapBase(map), itemBuild_(std::move(build)) {}
+
+GameMapItem::~GameMapItem() {
+    // Only the call that is safe at exit: tweens hold the view weakly and its callbacks check the
+    // view's token, which goes with it.
+    App::clearJobsOf(this);
+}
+
+void GameMapItem::setUp() {
+    init(itemBuild_);
+    if (IsInitDataFrist()) runBuild();
+}
+
+me::view::scene::SceneBase* GameMapItem::scene() const {
+    return mapBase ? mapBase->scene : nullptr;
+}
+
+double GameMapItem::serverNow() const {
+    const auto& user = UserProxy::getInstance().user();
+    return user ? user->getNowServerTime() : 0;
+}
+
+bool GameMapItem::needsActivation() const {
+    return itemBuild_ && itemBuild_->activation == "1" && itemBuild_->ison == 0;
+}
+
+void GameMapItem::init(std::shared_ptr<ItemBuild> build) {
+    disposed_ = false;
+    life_ = std::make_shared<int>(0);
+    itemBuild_ = std::move(build);
+    if (!itemBuild_) itemBuild_ = std::make_shared<ItemBuild>();
+    const auto& b = *itemBuild_;
+    url = b.picUrl();
+    itemName = b.name;
+    if (realWH.x < 0 || realWH.y < 0) realWH = {b.bx, b.by};
+    pointArea = std::max(1, ConfigText::toInt(b.width));
+    const double tw = mapBase ? mapBase->tileWidth() : 64, th = mapBase ? mapBase->tileHeight() : 32;
+    tileWh = {pointArea * tw, pointArea * th};
+    remainBuildTime = ConfigText::toInt(b.build_time);
+    exp = ConfigText::toInt(b.exp);
+    space = b.buildSpace();
+    pointArr = me::view::scene::map::MapGridCells::getAreaGrid(realWH, pointArea);
+
+    selectedGrid = std::make_shared<Sprite>();
+    selectedGrid->setMouseEnabled(false);
+    selectedGrid->setMouseChildren(false);
+    addChild(selectedGrid);
+    liansuoBoxMc = Component::create<me::view::ui::MapState::BuildSelectBoxUI>();
+    if (liansuoBoxMc->clip) liansuoBoxMc->clip->setFrame(pointArea - 1);
+    liansuoBoxMc->setVisible(false);
+    addChild(liansuoBoxMc);
+    buildGrids = Component::create<me::view::ui::views::BuildGridUI>();
+    if (buildGrids->clip) buildGrids->clip->setFrame(pointArea - 1);
+    buildGrids->setMouseEnabled(false);
+    buildGrids->setMouseChildren(false);
+    buildGrids->setX(68);
+    buildGrids->setY(33);
+    buildGrids->setVisible(false);
+    addChild(buildGrids);
+    buildLayer = std::make_shared<Sprite>();
+    buildLayer->setMouseChildren(false);
+    addChild(buildLayer);
+
+    kitMc = std::make_shared<Sprite>();
+    kitMc->setMouseEnabled(false);
+    kitMc->setMouseChildren(false);
+    const auto userState = UserProxy::getUserState();
+    resIconMc = iconHolder(userState == UserProxy::IN_HOME, &GameMapItem::onResIconClick);
+    sneakIconMc = iconHolder(userState == UserProxy::Sneak_STRANGER, &GameMapItem::onSneakIconClick);
+}
+
+std::shared_ptr<Sprite> GameMapItem::iconHolder(bool active, void (GameMapItem::*click)(MouseEvent&)) {
+    auto holder = std::make_shared<Sprite>();
+    holder->setMouseChildren(false);
+    holder->setVisible(active);
+    holder->setMouseEnabled(active);
+    holder->addEventListener(MouseEvent::MOUSE_DOWN, this, &GameMapItem::onIconDown);
+    holder->addEventListener(MouseEvent::CLICK, this, click);
+    return holder;
+}
+
+// ---- derived values
+
+std::int32_t GameMapItem::corePoint() const {
+    return static_cast<std::int32_t>(std::trunc(y() - pointArea / 2.0 * 32));
+}
+
+std::int32_t GameMapItem::accNeedCash() const {
+    return static_cast<std::int32_t>(std::ceil(getRemainingTime() / 3600.0));
+}
+
+std::string GameMapItem::BuildName() const {
+    return itemBuild_ ? itemBuild_->name : std::string();
+}
+
+std::string GameMapItem::itemBuildPicUrl() const {
+    return itemBuild_ ? itemBuild_->picUrl() : std::string();
+}
+
+int GameMapItem::chargeIconFrame() const {
+    return chargeMc && chargeMc->iconClip ? chargeMc->iconClip->frame() : -1;
+}
+
+std::string GameMapItem::countdownText() const {
+    return loderMC && loderMC->timeTXT ? loderMC->timeTXT->text() : std::string();
+}
+
+Point GameMapItem::anchorPoint() const {
+    if (!mapBase || !mapBase->gridWorld()) return {x(), y()};
+    return mapBase->gridWorld()->getStagePointByGrid(realWH.x, realWH.y);
+}
+
+Point GameMapItem::flyStart() const {
+    const Point p = selectedGrid ? selectedGrid->localToGlobal({0, 0}) : localToGlobal({0, 0});
+    return {p.x - pointArea * 16.0, p.y - pointArea * 32.0};
+}
+
+// ---- picture
+
+void GameMapItem::loderSwf(bool levelUp) {
+    const std::weak_ptr<int> alive = life_;
+    auto* self = this;
+    App::buildLoader().loadBMD(
+        url, osvan::core::handlers::Handler::make([alive, self, levelUp](const auto& args) {
+            if (alive.expired()) return;
+            const auto content =
+                osvan::core::handlers::Handler::arg<osvan::core::managers::ResContent>(args, 0);
+            self->pictureArrived(content.bitmap(), levelUp);
+        }));
+}
+
+void GameMapItem::pictureArrived(const std::shared_ptr<platform::display::BitmapData>& data, bool levelUp) {
+    if (disposed_) return;
+    if (buildingMC_) detachNode(buildingMC_.get());
+    buildingMC_ = std::make_shared<platform::display::Bitmap>(data);
+    buildingMC_->setVisible(true);
+    const double w = data ? data->width() : 0, h = data ? data->height() : 0;
+    buildingMC_->setX(-w / 2);
+    buildingMC_->setY(-h);
+    buildLayer->addChildAt(buildingMC_, 0);
+    if (auto effect = me::model::proxy::BuildProxy::getInstance().getBuildingEffectById(itemBuild_->id);
+        effect && !buildEffect_) {
+        buildEffect_ = Component::create<osvan::core::components::SkelvanePlugin>();
+        buildEffect_->setArmatureName(effect->armatureName);
+        buildEffect_->setActionName(effect->actionName);
+        buildEffect_->setSkin(URI::buildVqxUrl() + effect->textureName);
+        onStarTextureComplete();
+    }
+    initLiansuoEffect();
+    putHolders();
+    if (levelUp) runBuild();
+    afterLoadBuilding();
+}
+
+void GameMapItem::putHolders() {
+    const Point a = anchorPoint();
+    if (mapBase && mapBase->iconLayout) mapBase->iconLayout->addChild(kitMc);
+    if (mapBase && mapBase->resIconLayout) {
+        mapBase->resIconLayout->addChild(resIconMc);
+        mapBase->resIconLayout->addChild(sneakIconMc);
+    }
+    for (auto* holder : {kitMc.get(), resIconMc.get(), sneakIconMc.get()}) {
+        holder->setX(a.x);
+        holder->setY(a.y);
+    }
+    selectedGrid->setX(0);
+    selectedGrid->setY(0);
+}
+
+void GameMapItem::onStarTextureComplete() {
+    // The effect draws nothing until its data is in, so it can stand in place at once.
+    if (!buildEffect_ || !buildingMC_) return;
+    buildEffect_->setX(buildingMC_->x());
+    buildEffect_->setY(buildingMC_->y());
+    buildEffect_->setAutoPlay(true);
+    buildLayer->addChild(buildEffect_);
+}
+
+void GameMapItem::afterLoadBuilding() {
+    if (state == 3 && buildAnimation_ && buildAnimation_->isShown() && buildingMC_)
+        buildingMC_->setVisible(false);
+}
+
+// ---- construction
+
+void GameMapItem::runBuild() {
+    if (itemBuild_ && std::isfinite(itemBuild_->ts)) {
+        const double left = ConfigText::toInt(itemBuild_->build_time) - (serverNow() - itemBuild_->ts);
+        remainBuildTime = static_cast<std::int32_t>(std::clamp(std::trunc(left), -1e9, 1e9));
+        buildingLoder();
+    }
+    if (needsActivation()) {
+        chargeIcon(IconOff);
+        state = 11;
+    }
+    initSneakMcIconShow();
+}
+
+void GameMapItem::buildingLoder() {
+    if (!loderMC) {
+        loderMC = Component::create<me::view::ui::MapState::LoadBoxUI>();
+        loderMC->setX(-loderMC->width() / 2);
+        loderMC->setY(-pointArea * 32.0);
+        if (loderMC->timeTXT) loderMC->timeTXT->setText("");
+        kitMc->addChild(loderMC);
+    }
+    state = 3;
+    loderMC->setVisible(true);
+    initLoadBox();
+    if (remainBuildTime <= 0) {
+        remainBuildTime = 0;
+        chargeIcon(IconExp);
+        state = 2;
+        return;
+    }
+    buildEndsAt_ = serverNow() + remainBuildTime;
+    App::timer().doLoop(kTickMs, this, &GameMapItem::countdownTick);
+    if (state == 3 && pointArea >= 3 && pointArea <= 7) showBuildAnimation();
+}
+
+void GameMapItem::countdownTick() {
+    // What remains of the end in server time: after a pause the count jumps to it.
+    remainBuildTime = static_cast<std::int32_t>(std::clamp(std::ceil(buildEndsAt_ - serverNow()), 0.0, 1e9));
+    if (remainBuildTime <= 0) {
+        finishConstruction();
+        return;
+    }
+    if (loderMC && loderMC->timeTXT)
+        loderMC->timeTXT->setText(fw::utils::Sutil::turnTimeToChinaStr(remainBuildTime));
+}
+
+void GameMapItem::finishConstruction() {
+    remainBuildTime = 0;
+    App::timer().clearTimer(this, &GameMapItem::countdownTick);
+    chargeIcon(IconExp);
+    state = 2;
+}
+
+void GameMapItem::accelerate() {
+    remainBuildTime = 0;
+    buildEndsAt_ = serverNow();
+}
+
+void GameMapItem::showBuildAnimation() {
+    const auto& g = itemBuild_->groupType;
+    if (g != "BUILDING" && g != "DECO" && g != "HABITAT") return;
+    if (ConfigText::toInt(itemBuild_->build_time) <= 9) return;
+    if (buildAnimation_) buildAnimation_->hide();
+    buildAnimation_ = GameItemBuildAnimationView::getInstance(itemBuild_);
+    buildAnimation_->show(buildLayer.get());
+    if (state == 3 && buildAnimation_->isShown() && buildingMC_) buildingMC_->setVisible(false);
+}
+
+void GameMapItem::demolish() {
+    const std::int32_t gold = itemBuild_->getGold(), gem = itemBuild_->getGem();
+    cost = gold != 0 ? gold : gem;
+    const std::string type = gold != 0 ? "g" : "c";
+    paid_ = cost;
+    paidType_ = type;
+    expGranted_ = 0;
+    chargeResources(-cost, type);
+    if (remainBuildTime <= 0) {
+        remainBuildTime = 0;
+        exp = ConfigText::toInt(itemBuild_->exp);
+        // Granted with the building; the loop only shows it about 2 s after the payment.
+        expGranted_ = exp;
+        if (exp != 0)
+            if (auto* s = scene()) s->changeUserInfo("x", exp);
+        instantTicks_ = 0;
+        App::timer().doLoop(kTickMs, this, &GameMapItem::instantExpTick);
+        if (needsActivation()) {
+            chargeIcon(IconOff);
+            state = 11;
+        }
+    } else {
+        buildingLoder();
+    }
+    fw::utils::morv::AudioPlayer::getInstance().PlayBGS(fw::utils::morv::AudioPlayer::bgs_build);
+}
+
+void GameMapItem::instantExpTick() {
+    if (++instantTicks_ < 2) return;
+    App::timer().clearTimer(this, &GameMapItem::instantExpTick);
+    if (expGranted_ != 0) showCharge(expGranted_, "x");
+}
+
+void GameMapItem::refundBuild() {
+    App::timer().clearTimer(this, &GameMapItem::countdownTick);
+    App::timer().clearTimer(this, &GameMapItem::instantExpTick);
+    if (buildAnimation_) buildAnimation_->hide();
+    if (loderMC) loderMC->setVisible(false);
+    if (auto* s = scene()) {
+        if (paid_ != 0) s->changeUserInfo(paidType_, paid_);
+        if (expGranted_ != 0) s->changeUserInfo("x", -expGranted_);
+    }
+    paid_ = 0;
+    expGranted_ = 0;
+    remainBuildTime = 0;
+    state = 0;
+}
+
+// ---- collecting
+
+void GameMapItem::chargeResources(std::int32_t amount, const std::string& type) {
+    if (amount == 0) return;
+    if (auto* s = scene()) s->changeUserInfo(type, amount);
+    showCharge(amount, type);
+}
+
+void GameMapItem::showCharge(std::int32_t amount, const std::string& type) {
+    const std::weak_ptr<int> alive = life_;
+    auto* self = this;
+    me::module::map::effect::TweenEffectUtil::gainResByNumAndType(
+        amount, type,
+        [alive, self](double a, const std::string& t) {
+            if (!alive.expired()) self->chargeLanded(a, t);
+        },
+        nullptr, flyStart());
+}
+
+void GameMapItem::chargeLoderResources(std::int32_t amount, const std::string& type,
+                                       std::function<void()> done) {
+    // The amount is the player's from now on; the 20 frames only delay the show. A second request
+    // within the 20 frames (no caller makes one) replaces the first one's show, not its amount.
+    if (amount != 0)
+        if (auto* s = scene()) s->changeUserInfo(type, amount);
+    collect_ = PendingCollect{0, amount, type, std::move(done)};
+    App::timer().doFrameLoop(1, this, &GameMapItem::collectFrame);
+}
+
+void GameMapItem::collectFrame() {
+    if (!collect_ || ++collect_->frames < kCollectFrames) return;
+    App::timer().clearTimer(this, &GameMapItem::collectFrame);
+    auto pending = std::move(*collect_);
+    collect_.reset();
+    showCharge(pending.amount, pending.type);
+    if (needsActivation()) {
+        chargeIcon(IconOff);
+        state = 11;
+    } else {
+        if (chargeMc) chargeMc->setVisible(false);
+        state = 0;
+    }
+    if (pending.done) pending.done();
+}
+
+void GameMapItem::chargeExp() {
+    state = 0;
+    chargeLoderResources(ConfigText::toInt(itemBuild_->exp), "x");
+}
+
+// ---- map operations
+
+void GameMapItem::moveBuilding() {
+    if (!mapBase) return;
+    mapBase->operatingState = OperatingStateConst::BuildMove;
+    mapBase->mobileBuilding(*this);
+}
+
+void GameMapItem::liansuoBuilding() {
+    if (!mapBase) return;
+    mapBase->operatingState = OperatingStateConst::Liansuo;
+    mapBase->suoBuilding(*this);
+}
+
+std::vector<GameMapItem::Cell> GameMapItem::nextFootprint(std::int32_t width) const {
+    return me::view::scene::map::MapGridCells::getAreaGrid(realWH, width);
+}
+
+bool GameMapItem::verifyLvUp() {
+    if (!itemBuild_ || itemBuild_->upgrades_to == "-1" || !mapBase) return false;
+    auto next = me::model::proxy::BuildProxy::getInstance().getItemBuildById(itemBuild_->upgrades_to);
+    if (!next) return false;
+    const auto cells = nextFootprint(std::max(1, ConfigText::toInt(next->width)));
+    mapBase->removePlace(pointArr);
+    // Unlike placing, the original level-up test let a bigger footprint grow into locked parcels.
+    const bool fits = mapBase->ifPlace(cells);
+    mapBase->setMapDictionFalse(pointArr);
+    return fits;
+}
+
+void GameMapItem::lvUp(std::shared_ptr<ItemBuild> next) {
+    if (!next) return;
+    if (itemBuild_) {
+        if (itemBuild_->petVoArr)
+            next->petVoArr = std::make_shared<std::vector<std::shared_ptr<PetVo>>>(*itemBuild_->petVoArr);
+        next->ison = itemBuild_->ison;
+        // The catalog's record knows nothing of the placed one: it stays the same building.
+        next->index = itemBuild_->index;
+        next->mapId = itemBuild_->mapId;
+        next->bx = realWH.x;
+        next->by = realWH.y;
+        next->islandId = itemBuild_->islandId;
+    }
+    dispose();
+    init(std::move(next));
+    loderSwf(true);
+    if (mapBase) {
+        pointArr = nextFootprint(pointArea);
+        mapBase->setMapDictionFalse(pointArr);
+    }
+    demolish();
+}
+
+bool GameMapItem::hasPets() const {
+    const auto& map = UserProxy::getInstance().map;
+    if (!map || !itemBuild_) return false;
+    const std::int32_t asNumber = ConfigText::toInt(itemBuild_->index);
+    return std::any_of(map->petArr().begin(), map->petArr().end(), [&](const auto& pet) {
+        return pet && (pet->habitatId == itemBuild_->index || pet->work_id == asNumber);
+    });
+}
+
+bool GameMapItem::refusedLeaving(const char* petsWarning) {
+    // Storing the market while it collects would lose the run, as selling it would.
+    if (itemBuild_->id == me::constant::ItemIdConst::Market && scene() && scene()->getMarketState() != 0) {
+        alert::UIWarnMsgPopup::show("市场目前收集中，现在不能移除哦!");
+        return true;
+    }
+    if (hasPets()) {
+        alert::UIWarnMsgPopup::show(petsWarning);
+        return true;
+    }
+    return false;
+}
+
+void GameMapItem::leaveMap(void (me::view::scene::SceneBase::*report)(GameMapItem&)) {
+    auto* s = scene();
+    // The removal disposes this view; the scene still gets it.
+    const auto keep = std::static_pointer_cast<GameMapItem>(shared_from_this());
+    if (mapBase) mapBase->buildingRemove(*this);
+    if (s) (s->*report)(*this);
+}
+
+void GameMapItem::sellBuilding() {
+    if (needsActivation()) {
+        alert::UIWarnMsgPopup::show("建筑目前还没开启呢，现在不能移除哦!");
+        return;
+    }
+    if (refusedLeaving("建筑内存在神兽，不可出售")) return;
+    const std::int32_t price = itemBuild_->getSellPrice();
+    const std::weak_ptr<int> alive = life_;
+    auto* self = this;
+    alert::UIQuerryMsgPopup::show("确定要卖" + std::to_string(price) + "金币吗？",
+                                  [alive, self, price](const std::string& button) {
+                                      if (button != alert::UIQuerryMsgPopup::okBtn || alive.expired()) return;
+                                      fw::utils::morv::AudioPlayer::getInstance().PlayBGS(
+                                          fw::utils::morv::AudioPlayer::bgs_destroybuild);
+                                      self->chargeResources(price, "g");
+                                      self->leaveMap(&me::view::scene::SceneBase::sellBuild);
+                                  });
+}
+
+void GameMapItem::addDepot() {
+    if (state == 3 || state == 11) {
+        alert::UIInfoMsgAlert::show("建造中的建筑不可收入仓库，请先完成建造");
+        return;
+    }
+    if (refusedLeaving("建筑内存在神兽，请先移除神兽再操作")) return;
+    leaveMap(&me::view::scene::SceneBase::putInStore);
+}
+
+bool GameMapItem::getIsLiansuo() {
+    const auto& user = UserProxy::getInstance().user();
+    const auto& map = UserProxy::getInstance().map;
+    if (!user || !itemBuild_ || !user->buildChain.isArray()) return false;
+    const platform::data::Value* chain = nullptr;
+    for (const auto& c : user->buildChain.asArray()) {
+        if (!c.isArray()) continue;
+        for (const auto& idx : c.asArray())
+            if (idx.toString() == itemBuild_->index) chain = &c;
+        if (chain) break;
+    }
+    if (!chain) return false;
+    // Every combination is tried; a chain that no longer matches one loses its old bonus.
+    bool matched = false;
+    if (user->buildChainConst.isArray() && map) {
+        for (const auto& combo : user->buildChainConst.asArray()) {
+            if (!combo.isArray()) continue;
+            std::vector<std::string> left;
+            for (const auto& e : combo.asArray())
+                left.push_back(e.toString());
+            bool all = true;
+            for (const auto& idx : chain->asArray()) {
+                const auto b = map->getItemBuildByIdex(idx.toString());
+                const auto it = b ? std::find(left.begin(), left.end(), b->elemType) : left.end();
+                if (it == left.end()) {
+                    all = false;
+                    break;
+                }
+                left.erase(it);
+            }
+            if (all && left.empty()) {
+                matched = true;
+                break;
+            }
+        }
+    }
+    const auto& params = me::model::proxy::GameProxy::getInstance().GlobalParam();
+    const double bonus = matched && params ? params->getLiansuoCount(std::to_string(chain->size())) : 0;
+    // A chain length without a configured bonus has none.
+    liansuoBonus = std::isfinite(bonus) ? bonus : 0;
+    return true;
+}
+
+void GameMapItem::initLiansuoEffect() {
+    if (getIsLiansuo()) {
+        if (!liansuoEffect_ || !liansuoEffect_->parent()) {
+            const std::string n = std::to_string(pointArea);
+            liansuoEffect_ = Component::create<osvan::core::components::SkelvanePlugin>();
+            liansuoEffect_->setArmatureName("liuguang" + n);
+            liansuoEffect_->setActionName("|liuguang" + n);
+            liansuoEffect_->setSkin(URI::skelvaneUrl() + "liuguang" + n + ".png");
+            if (buildingMC_) {
+                liansuoEffect_->setX(buildingMC_->x());
+                liansuoEffect_->setY(buildingMC_->y());
+            }
+            liansuoEffect_->setAutoPlay(true);
+            buildLayer->addChild(liansuoEffect_);
+        }
+    } else {
+        liansuoBonus = 0;
+        if (liansuoEffect_) detachNode(liansuoEffect_.get());
+    }
+}
+
+std::vector<GameMapItem::Cell> GameMapItem::getBorderPointArr() const {
+    const std::int32_t n = pointArea;
+    const Cell p1 = realWH, p2{p1.x - n + 1, p1.y - n + 1};
+    std::vector<Cell> out;
+    out.reserve(static_cast<std::size_t>(4 * n));
+    for (std::int32_t i = 0; i < n; ++i) {
+        out.push_back({p1.x - i, p1.y});
+        out.push_back({p1.x, p1.y - i});
+    }
+    for (std::int32_t i = 0; i < n; ++i) {
+        out.push_back({p2.x + i, p2.y});
+        out.push_back({p2.x, p2.y + i});
+    }
+    return out;
+}
+
+// ---- overlays
+
+void GameMapItem::chargeIcon(int kind) {
+    if (!chargeMc) {
+        chargeMc = Component::create<me::view::ui::MapState::gainChargeIconUI>();
+        // Its holder takes the touch for it (the holder's children are not targets).
+        chargeMc->setMouseChildren(false);
+        chargeMc->setY(-tileWh.y);
+        resIconMc->addChild(chargeMc);
+        bob();
+    }
+    if (loderMC) loderMC->setVisible(false);
+    if (buildAnimation_) {
+        buildAnimation_->hide();
+        if (buildingMC_) buildingMC_->setVisible(true);
+    }
+    const Point a = anchorPoint();
+    for (auto* holder : {resIconMc.get(), sneakIconMc.get()}) {
+        holder->setX(a.x);
+        holder->setY(a.y);
+    }
+    updateResIcon();
+    chargeMc->setVisible(true);
+    if (chargeMc->mano) chargeMc->mano->setVisible(false);
+    for (const auto& [k, frame] : kIconFrames)
+        if (k == kind && chargeMc->iconClip) chargeMc->iconClip->setFrame(frame);
+}
+
+void GameMapItem::bob() {
+    if (!chargeMc) return;
+    const double base = chargeMc->y();
+    platform::tween::TweenVars up;
+    const std::weak_ptr<int> alive = life_;
+    auto* self = this;
+    up.onComplete = [alive, self, base] {
+        if (alive.expired() || !self->chargeMc) return;
+        platform::tween::TweenVars down;
+        down.onComplete = [alive, self] {
+            if (!alive.expired()) self->bob();
+        };
+        platform::tween::DisplayTween::to(tweens(), self->chargeMc, 1.0, {{"y", base}}, std::move(down));
+    };
+    platform::tween::DisplayTween::to(tweens(), chargeMc, 0.5, {{"y", base - 25}}, std::move(up));
+}
+
+namespace {
+std::optional<double> iconScale(const me::view::scene::map::MapBase* map, std::optional<double> scale) {
+    if (scale && *scale != 0) return scale;
+    if (!map || map->mapVesInitScale == 0 || map->getMapScale() == 0) return std::nullopt;
+    return map->mapVesInitScale / map->getMapScale();
+}
+}  // namespace
+
+void GameMapItem::updateResIcon(std::optional<double> scale) {
+    const auto s = iconScale(mapBase, scale);
+    if (!s) return;
+    // The countdown box keeps its screen size too, whatever the state.
+    for (auto* icon : {static_cast<platform::display::DisplayObject*>(chargeMc.get()),
+                       static_cast<platform::display::DisplayObject*>(loderMC.get())}) {
+        if (!icon) continue;
+        icon->setScaleX(*s);
+        icon->setScaleY(*s);
+    }
+    // The box stays centred over the anchor at its new size, its lower edge where it was.
+    if (loderMC) {
+        loderMC->setX(-loderMC->width() * *s / 2);
+        loderMC->setY(-pointArea * 32.0 + loderMC->height() * (1 - *s));
+    }
+}
+
+void GameMapItem::updateSneakResIcon(std::optional<double> scale) {
+    const auto s = iconScale(mapBase, scale);
+    if (!sneakMc || !s) return;
+    sneakMc->setScaleX(*s);
+    sneakMc->setScaleY(*s);
+}
+
+void GameMapItem::initSneakMcIconShow() {
+    if (!sneakMc) {
+        sneakMc = Component::create<me::view::ui::MapState::sneakIconUI>();
+        sneakMc->setMouseChildren(false);
+        sneakMc->setY(-tileWh.y);
+        sneakIconMc->addChild(sneakMc);
+    }
+    const Point a = anchorPoint();
+    for (auto* holder : {resIconMc.get(), sneakIconMc.get()}) {
+        holder->setX(a.x);
+        holder->setY(a.y);
+    }
+    updateSneakResIcon();
+    tweens().killTweensOf(sneakMc.get());
+    sneakMc->setY(-tileWh.y);
+    if (checkBuildCouldSneakFood()) {
+        sneakMc->setVisible(true);
+        fw::utils::kvb::TweenUtil::tweenPosition(sneakMc, 0.5, 0, 15);
+    } else {
+        sneakMc->setVisible(false);
+    }
+}
+
+void GameMapItem::onIconDown(MouseEvent& e) {
+    // A touch that begins on an icon goes no further: the map below must not take it too.
+    e.stopPropagation();
+}
+
+void GameMapItem::onResIconClick(MouseEvent& e) {
+    e.stopPropagation();
+    // Only in the normal mode: while placing or moving, a tap on an icon must not collect.
+    if (UserProxy::getUserState() != UserProxy::IN_HOME || !mapBase ||
+        mapBase->operatingState != OperatingStateConst::Normal)
+        return;
+    mapBase->selectedBd(*this);
+}
+
+void GameMapItem::onSneakIconClick(MouseEvent& e) {
+    e.stopPropagation();
+    if (UserProxy::getUserState() == UserProxy::Sneak_STRANGER && (state == 6 || state == 4))
+        if (auto* s = scene()) s->stealFood(*this);
+}
+
+void GameMapItem::setAddPetStateIcon(int mode) {
+    if (!stateMc) {
+        stateMc = Component::create<me::view::ui::MapState::BuildStateIconUI>();
+        stateMc->setX(0);
+        addChild(stateMc);
+    }
+    stateMc->setY(-pointArea * (mapBase ? mapBase->tileHeight() : 32.0));
+    stateMc->setVisible(mode != 0);
+    if (stateMc->clip2) stateMc->clip2->setVisible(mode == 2);
+    if (stateMc->forbidImage) stateMc->forbidImage->setVisible(mode == 1);
+}
+
+void GameMapItem::initLoadBox() {
+    kitMc->setVisible(true);
+    const Point a = anchorPoint();
+    kitMc->setX(a.x);
+    kitMc->setY(a.y);
+    updateResIcon();
+}
+
+void GameMapItem::hideLoadBox() {
+    kitMc->setVisible(false);
+}
+
+void GameMapItem::setMobileState(bool on) {
+    if (buildGrids) buildGrids->setVisible(on);
+}
+
+void GameMapItem::setSelfCanPlaceState(bool fits) {
+    if (!buildGrids) return;
+    tweens().killTweensOf(buildGrids.get());
+    platform::tween::DisplayTween::to(tweens(), buildGrids, 1.0, {{"color", fits ? 0xC9FF0F : 0xFF0000}});
+}
+
+void GameMapItem::putSelfToDragLayer() {
+    fw::utils::kvb::TweenUtil::tweenAlpha(buildLayer, 0.8, 0.5);
+}
+
+void GameMapItem::removeSelfFromDragLayer() {
+    tweens().killTweensOf(buildLayer.get());
+    buildLayer->setAlpha(1);
+    if (buildGrids) {
+        tweens().killTweensOf(buildGrids.get());
+        buildGrids->setColorTransform({});
+    }
+}
+
+void GameMapItem::setSelectState(bool on) {
+    if (liansuoBoxMc) liansuoBoxMc->setVisible(on);
+}
+
+// ---- release
+
+void GameMapItem::stopLoops() {
+    App::timer().clearTimer(this, &GameMapItem::countdownTick);
+    App::timer().clearTimer(this, &GameMapItem::instantExpTick);
+    App::timer().clearTimer(this, &GameMapItem::collectFrame);
+    App::clearJobsOf(this);
+    for (auto* node : {static_cast<platform::display::DisplayObject*>(chargeMc.get()),
+                       static_cast<platform::display::DisplayObject*>(sneakMc.get()),
+                       static_cast<platform::display::DisplayObject*>(buildLayer.get()),
+                       static_cast<platform::display::DisplayObject*>(buildGrids.get())})
+        if (node) tweens().killTweensOf(node);
+    if (buildAnimation_) buildAnimation_->hide();
+}
+
+void GameMapItem::dispose() {
+    stopLoops();
+    disposed_ = true;
+    life_.reset();
+    collect_.reset();
+    if (kitMc) {
+        kitMc->removeChildren();
+        detachNode(kitMc.get());
+    }
+    loderMC.reset();
+    if (resIconMc) {
+        resIconMc->removeChildren();
+        resIconMc->removeListenersOf(this);
+        detachNode(resIconMc.get());
+    }
+    chargeMc.reset();
+    if (sneakIconMc) {
+        sneakIconMc->removeChildren();
+        sneakIconMc->removeListenersOf(this);
+        detachNode(sneakIconMc.get());
+    }
+    sneakMc.reset();
+    removeChildren();
+    stateMc.reset();
+    buildGrids.reset();
+    buildAnimation_.reset();
+    buildEffect_.reset();
+    if (liansuoEffect_) detachNode(liansuoEffect_.get());
+    liansuoEffect_.reset();
+}
+
+}  // namespace me::model::vo::map

@@ -1,0 +1,276 @@
+#pragma once
+// The view of one placed building and the base of every building kind: its picture with the
+// overlays (countdown box, collect and steal icons, pet-placing marker, footprint grid, selection
+// box, construction animation, effects), its state code, the construction countdown, the
+// pay-and-build step, the delayed collect, and the building-side checks of level-up, selling,
+// storing and chains.
+//
+// Made in two steps (create): the constructor keeps the record and the map, then init and runBuild
+// run, so that a kind's own runBuild is the one that runs.
+//
+// Money and experience change once, when the action is taken: a payment when the building is
+// paid, a collect when it is asked for; the fly-in that follows only shows it, so a view disposed
+// within its 20-frame delay or a flight cut short loses and doubles nothing. A purchase the server
+// refuses is given back with refundBuild. Countdowns keep their end in server time and show what
+// remains of it at each tick, so a long pause is not caught up tick by tick. dispose stops every
+// loop, tween and pending step of the view.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "me/view/scene/map/MapGridCells.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Point.h"
+#include "platform/display/Sprite.h"
+
+namespace me::view::scene {
+class SceneBase;
+}
+namespace me::view::scene::map {
+class MapBase;
+}
+namespace me::view::ui::MapState {
+class BuildSelectBoxUI;
+class BuildStateIconUI;
+class LoadBoxUI;
+class gainChargeIconUI;
+class sneakIconUI;
+}  // namespace me::view::ui::MapState
+namespace me::view::ui::views {
+class BuildGridUI;
+}
+namespace osvan::core::components {
+class SkelvanePlugin;
+}
+namespace platform::events {
+class MouseEvent;
+}
+
+namespace me::model::vo {
+class PetVo;
+}
+
+namespace me::model::vo::map {
+
+struct FarmPlant;
+class GameItemBuildAnimationView;
+class ItemBuild;
+
+class GameMapItem : public platform::display::Sprite {
+  public:
+    using Cell = me::view::scene::map::MapGridCells::Cell;
+    using MapBase = me::view::scene::map::MapBase;
+
+    static constexpr int kCollectFrames = 20;
+    static constexpr int kTickMs = 1000;
+    // Collect icon kinds.
+    static constexpr int IconFood = 1, IconExp = 2, IconOff = 3, IconGold = 4, IconEgg = 6;
+
+    template <class T = GameMapItem>
+    static std::shared_ptr<T> create(std::shared_ptr<ItemBuild> build, MapBase* map) {
+        auto view = std::make_shared<T>(std::move(build), map);
+        view->setUp();
+        return view;
+    }
+
+    GameMapItem(std::shared_ptr<ItemBuild> build, MapBase* map);
+    ~GameMapItem() override;
+
+    MapBase* mapBase = nullptr;
+    std::string url;
+    std::string itemName;
+    std::int32_t pointArea = 1;
+    Cell realWH{-1, -1};
+    std::shared_ptr<platform::display::Sprite> selectedGrid;
+    std::shared_ptr<me::view::ui::MapState::BuildSelectBoxUI> liansuoBoxMc;
+    std::shared_ptr<me::view::ui::views::BuildGridUI> buildGrids;
+    std::int32_t cost = 0;
+    std::int32_t exp = 0;
+    std::int32_t state = 0;
+    std::shared_ptr<platform::display::Sprite> buildLayer;
+    std::shared_ptr<platform::display::Sprite> kitMc;
+    std::shared_ptr<platform::display::Sprite> resIconMc;
+    std::shared_ptr<platform::display::Sprite> sneakIconMc;
+    std::shared_ptr<me::view::ui::MapState::LoadBoxUI> loderMC;
+    std::shared_ptr<me::view::ui::MapState::BuildStateIconUI> stateMc;
+    std::int32_t remainBuildTime = 0;
+    std::string mapID;
+    std::int32_t space = 0;
+    double currentConins = 0;
+    std::int32_t putState = 0;
+    double liansuoBonus = 0;
+    platform::display::Point tileWh;
+    std::vector<Cell> pointArr;
+
+    const std::shared_ptr<ItemBuild>& itemBuild() const { return itemBuild_; }
+    void setItemBuild(std::shared_ptr<ItemBuild> b) { itemBuild_ = std::move(b); }
+    const std::shared_ptr<platform::display::Bitmap>& buildingMC() const { return buildingMC_; }
+    void setBuildingMC(std::shared_ptr<platform::display::Bitmap> b) { buildingMC_ = std::move(b); }
+    const std::shared_ptr<me::view::ui::MapState::gainChargeIconUI>& chargeIconView() const {
+        return chargeMc;
+    }
+    const std::shared_ptr<me::view::ui::MapState::sneakIconUI>& sneakIconView() const { return sneakMc; }
+    const std::shared_ptr<GameItemBuildAnimationView>& buildAnimation() const { return buildAnimation_; }
+
+    std::int32_t corePoint() const;
+    std::int32_t accNeedCash() const;
+    bool isCanCollect() const { return state == 1 || state == 2 || state == 6 || state == 9; }
+    std::string BuildName() const;
+    std::string itemBuildPicUrl() const;
+    // The frame the collect icon shows; -1 before the first icon.
+    int chargeIconFrame() const;
+    // The countdown box's text; "" without a box.
+    std::string countdownText() const;
+    bool collectPending() const { return collect_.has_value(); }
+
+    virtual std::int32_t getRemainingTime() const { return remainBuildTime; }
+    virtual bool IsInitDataFrist() const { return true; }
+    virtual void runBuild();
+    virtual void chargeLoderResources(std::int32_t amount, const std::string& type,
+                                      std::function<void()> done = {});
+    virtual void demolish();
+    virtual void chargeFood(std::int32_t amount = 0) { (void)amount; }
+    virtual double chargeMoney(bool showFly = true) {
+        (void)showFly;
+        return 0;
+    }
+    virtual void accelerate();
+    virtual void farmCrop(const std::shared_ptr<FarmPlant>& plant) { (void)plant; }
+    virtual void ChangeBuildDisplay() {}
+    // Pet hooks of the kinds that hold pets or eggs; nothing here.
+    using Pet = std::shared_ptr<me::model::vo::PetVo>;
+    virtual void addDragon(const Pet& pet) { (void)pet; }
+    virtual void removeDragon(const Pet& pet) { (void)pet; }
+    virtual void addEgg(const Pet& pet) { (void)pet; }
+    virtual void removeEgg(const Pet& pet) { (void)pet; }
+    virtual void sellDragon(const Pet& pet) { (void)pet; }
+    virtual void addMateDragon(const Pet& first, const Pet& second) {
+        (void)first;
+        (void)second;
+    }
+    virtual void removeMateDragon() {}
+    virtual void pauseDragon() {}
+    virtual void playDragon() {}
+    virtual void lvUpDragon(const Pet& pet) { (void)pet; }
+    virtual void bildingLight() {}
+    virtual void mateRemoveDragon(const Pet& pet) { (void)pet; }
+    virtual void mateAddDragon(const Pet& pet) { (void)pet; }
+    virtual void dragonCurCoin() {}
+    virtual void ResetCurrentConins(double coins = 0) { (void)coins; }
+    virtual void dispose();
+    virtual bool checkBuildCouldSneakFood() const { return false; }
+    virtual bool buildingSpace() const { return false; }
+
+    void init(std::shared_ptr<ItemBuild> build);
+    void loderSwf(bool levelUp = false);
+    // The picture step: the bitmap data of url arrived (none after the loader's retry).
+    void pictureArrived(const std::shared_ptr<platform::display::BitmapData>& data, bool levelUp = false);
+
+    void chargeExp();
+    // Applies the amount now and shows it flying from the building.
+    void chargeResources(std::int32_t amount, const std::string& type);
+    // Gives back a purchase the server refused: the price, and the experience if it was granted;
+    // stops the construction.
+    void refundBuild();
+
+    void moveBuilding();
+    void liansuoBuilding();
+    bool verifyLvUp();
+    void lvUp(std::shared_ptr<ItemBuild> next);
+    void sellBuilding();
+    void addDepot();
+    bool getIsLiansuo();
+    void initLiansuoEffect();
+    std::vector<Cell> getBorderPointArr() const;
+
+    // Overlays.
+    void chargeIcon(int kind);
+    void updateResIcon(std::optional<double> scale = std::nullopt);
+    void updateSneakResIcon(std::optional<double> scale = std::nullopt);
+    void initSneakMcIconShow();
+    void setAddPetStateIcon(int mode);
+    void initLoadBox();
+    void hideLoadBox();
+    void setMobileState(bool on);
+    void setSelfCanPlaceState(bool fits);
+    void putSelfToDragLayer();
+    void removeSelfFromDragLayer();
+    void setSelectState(bool on);
+
+    // The map point of the anchor cell's bottom vertex.
+    platform::display::Point anchorPoint() const;
+    // Where the fly-out of this building starts, on the stage.
+    platform::display::Point flyStart() const;
+
+  protected:
+    virtual void afterLoadBuilding();
+    virtual void onStarTextureComplete();
+    void buildingLoder();
+    void showBuildAnimation();
+    // A flight of this building landed; nothing changes the model here.
+    virtual void chargeLanded(double amount, const std::string& type) {
+        (void)amount;
+        (void)type;
+    }
+    me::view::scene::SceneBase* scene() const;
+    bool hasPets() const;
+    bool needsActivation() const;
+
+    std::shared_ptr<ItemBuild> itemBuild_;
+    std::shared_ptr<me::view::ui::MapState::sneakIconUI> sneakMc;
+    std::shared_ptr<me::view::ui::MapState::gainChargeIconUI> chargeMc;
+    double startingCoins = 0;
+
+  private:
+    struct PendingCollect {
+        int frames = 0;
+        std::int32_t amount = 0;
+        std::string type;
+        std::function<void()> done;
+    };
+
+    void setUp();
+    void countdownTick();
+    void finishConstruction();
+    void instantExpTick();
+    void collectFrame();
+    void bob();
+    void showCharge(std::int32_t amount, const std::string& type);
+    std::shared_ptr<platform::display::Sprite> iconHolder(
+        bool active, void (GameMapItem::*click)(platform::events::MouseEvent&));
+    void onIconDown(platform::events::MouseEvent& e);
+    void onResIconClick(platform::events::MouseEvent& e);
+    void onSneakIconClick(platform::events::MouseEvent& e);
+    void stopLoops();
+    // Shows the warning and answers true when the building may not leave the map now.
+    bool refusedLeaving(const char* petsWarning);
+    // Takes the building off the map, then reports it to the scene.
+    void leaveMap(void (me::view::scene::SceneBase::*report)(GameMapItem&));
+    double serverNow() const;
+    std::vector<Cell> nextFootprint(std::int32_t width) const;
+    void putHolders();
+
+    std::shared_ptr<platform::display::Bitmap> buildingMC_;
+    std::shared_ptr<GameItemBuildAnimationView> buildAnimation_;
+    std::shared_ptr<osvan::core::components::SkelvanePlugin> buildEffect_;
+    std::shared_ptr<osvan::core::components::SkelvanePlugin> liansuoEffect_;
+    std::optional<PendingCollect> collect_;
+    // The construction's end in server seconds while its countdown runs.
+    double buildEndsAt_ = 0;
+    int instantTicks_ = 0;
+    // What the last purchase paid and granted, for refundBuild.
+    std::int32_t paid_ = 0;
+    std::string paidType_;
+    std::int32_t expGranted_ = 0;
+    bool disposed_ = false;
+    // Held by the pending picture load; a load that ends after dispose finds it gone.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+
+    friend class me::view::scene::map::MapBase;
+};
+
+}  // namespace me::model::vo::map

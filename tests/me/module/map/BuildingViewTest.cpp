@@ -1,0 +1,472 @@
+// A building view on a test island driven by the manual clock: its states, countdown, icons,
+// payments and collects, its checks, and what dispose leaves behind.
+#include <gtest/gtest.h>
+
+#include "BuildingWorld.h"
+#include "me/constant/ItemIdConst.h"
+#include "me/model/proxy/GameProxy.h"
+#include "me/model/vo/PetVo.h"
+#include "me/model/vo/map/DragMap.h"
+#include "me/model/vo/map/GameItemBuildAnimationView.h"
+#include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
+#include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
+#include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/ui/MapState/BuildStateIconUI.h"
+#include "me/view/ui/MapState/LoadBoxUI.h"
+#include "me/view/ui/MapState/gainChargeIconUI.h"
+#include "me/view/ui/MapState/sneakIconUI.h"
+#include "me/view/ui/views/BuildGridUI.h"
+
+using namespace buildingtest;
+using me::module::map::effect::TweenEffectUtil;
+using me::view::scene::map::OperatingStateConst;
+namespace alert = me::view::panel::alert::useAlert;
+
+namespace {
+
+class BuildingViewTest : public BuildingWorld {};
+
+TEST_F(BuildingViewTest, ConstructionCountsDownEachSecondAndEndsWithTheExperienceIcon) {
+    auto b = record("1010");
+    b->build_time = "5";
+    b->ts = serverNow();
+    auto view = place(b);
+    ASSERT_EQ(view->state, 3);
+    ASSERT_TRUE(view->loderMC);
+    EXPECT_TRUE(view->loderMC->visible());
+    EXPECT_EQ(view->countdownText(), "");
+    for (const char* shown : {"4秒", "3秒", "2秒", "1秒"}) {
+        second();
+        EXPECT_EQ(view->countdownText(), shown);
+        EXPECT_EQ(view->state, 3);
+    }
+    second();
+    EXPECT_EQ(view->state, 2);
+    EXPECT_TRUE(view->isCanCollect());
+    EXPECT_FALSE(view->loderMC->visible());
+    EXPECT_EQ(view->chargeIconFrame(), 1);
+    // The countdown is over: later seconds change nothing.
+    second();
+    EXPECT_EQ(view->state, 2);
+}
+
+TEST_F(BuildingViewTest, LoadedStatesFollowTheServerStartOfTheConstruction) {
+    struct Case {
+        const char* name;
+        double startedAgo;
+        int state;
+        int frame;
+        const char* text;
+    };
+    for (const Case& c : {Case{"running", 2, 3, -1, ""}, Case{"over while away", 60, 2, 1, ""},
+                          Case{"no construction", std::nan(""), 0, -1, ""}}) {
+        SCOPED_TRACE(c.name);
+        auto b = record("1010");
+        b->build_time = "10";
+        b->ts = std::isnan(c.startedAgo) ? std::nan("") : serverNow() - c.startedAgo;
+        auto view = place(b);
+        EXPECT_EQ(view->state, c.state);
+        EXPECT_EQ(view->chargeIconFrame(), c.frame);
+        EXPECT_EQ(view->countdownText(), c.text);
+        map->buildingRemove(*view);
+    }
+}
+
+TEST_F(BuildingViewTest, AfterAPauseTheCountdownShowsWhatTheServerClockLeaves) {
+    auto b = record("1010");
+    b->build_time = "100";
+    b->ts = serverNow();
+    auto view = place(b);
+    second();
+    EXPECT_EQ(view->countdownText(), "1分39秒");
+    // The app slept for 90 s: the device clock moved, the frame clock did not.
+    deviceOffsetMs() += 90000;
+    second();
+    EXPECT_EQ(view->countdownText(), "8秒");
+    deviceOffsetMs() += 60000;
+    second();
+    EXPECT_EQ(view->state, 2);
+}
+
+TEST_F(BuildingViewTest, TheConstructionAnimationNeedsABuildingKindAFootprintOf3To7AndMoreThan9Seconds) {
+    struct Case {
+        const char* id;
+        const char* buildTime;
+        bool animated;
+    };
+    // Altar: footprint 3, "BUILDING"; decoration 1101: footprint 2; farm: group "FARM".
+    for (const Case& c : {Case{"1020", "9", false}, Case{"1020", "10", true}, Case{"1101", "600", false},
+                          Case{"1007", "600", false}, Case{"1010", "600", true}}) {
+        SCOPED_TRACE(std::string(c.id) + " " + c.buildTime);
+        auto b = record(c.id);
+        b->ison = 1;
+        b->build_time = c.buildTime;
+        b->ts = serverNow();
+        auto view = place(b);
+        ASSERT_TRUE(view->buildingMC());
+        const bool shown = view->buildAnimation() && view->buildAnimation()->isShown();
+        EXPECT_EQ(shown, c.animated);
+        EXPECT_EQ(view->buildingMC()->visible(), !c.animated);
+        view->accelerate();
+        second();
+        EXPECT_EQ(view->state, 2);
+        EXPECT_FALSE(view->buildAnimation() && view->buildAnimation()->isShown());
+        EXPECT_TRUE(view->buildingMC()->visible());
+        map->buildingRemove(*view);
+    }
+}
+
+TEST_F(BuildingViewTest, CollectingTheExperienceChangesThePlayerOnceAndTheIconGoesAtThe20thFrame) {
+    auto b = record("1010");
+    b->build_time = "10";
+    b->ts = serverNow() - 100;
+    auto view = place(b);
+    ASSERT_EQ(view->state, 2);
+    const auto exp = std::stoi(b->exp);
+    ASSERT_GT(exp, 0);
+    view->chargeExp();
+    EXPECT_EQ(view->state, 0);
+    EXPECT_EQ(scene.changes("x"), (std::vector<Report>{{"change", "x", double(exp)}}));
+    h().step(GameMapItem::kCollectFrames - 1);
+    EXPECT_TRUE(view->chargeIconView()->visible());
+    EXPECT_EQ(TweenEffectUtil::flying(), 0u);
+    h().step(1);
+    EXPECT_FALSE(view->chargeIconView()->visible());
+    EXPECT_EQ(TweenEffectUtil::flying(), 1u);
+    h().advance(1500);
+    EXPECT_EQ(TweenEffectUtil::flying(), 0u);
+    EXPECT_EQ(scene.changes("x").size(), 1u);
+}
+
+TEST_F(BuildingViewTest, AViewDisposedInTheMiddleStopsEveryLoopAndKeepsWhatWasCollected) {
+    const auto baseline = App::timer().count();
+    auto b = record("1010");
+    b->build_time = "10";
+    b->ts = serverNow() - 100;
+    auto view = place(b);
+    view->chargeExp();
+    h().step(5);
+    auto other = record("1010", 60, 60, "8");
+    other->build_time = "30";
+    other->ts = serverNow();
+    auto counting = place(other);
+    // The delayed collect, the countdown and the construction animation's clip all ran.
+    EXPECT_GE(App::timer().count(), baseline + 3);
+    map->buildingRemove(*view);
+    map->buildingRemove(*counting);
+    EXPECT_EQ(App::timer().count(), baseline);
+    h().advance(3000);
+    EXPECT_EQ(TweenEffectUtil::flying(), 0u);
+    EXPECT_EQ(scene.changes("x").size(), 1u);
+    EXPECT_FALSE(view->resIconMc->parent());
+    EXPECT_FALSE(counting->kitMc->parent());
+    EXPECT_EQ(counting->countdownText(), "");
+}
+
+TEST_F(BuildingViewTest, PayingForABuildingChargesOnceAndARefusalGivesItBack) {
+    struct Case {
+        const char* name;
+        const char* buildTime;
+        int stateAfter;
+    };
+    for (const Case& c : {Case{"instant", "0", 0}, Case{"with construction", "60", 3}}) {
+        SCOPED_TRACE(c.name);
+        scene.reports.clear();
+        user().setGold(1000000);
+        auto b = record("1010");
+        b->build_time = c.buildTime;
+        auto view = place(b);
+        const double price = b->getGold();
+        view->demolish();
+        EXPECT_EQ(view->state, c.stateAfter);
+        EXPECT_EQ(user().gold(), 1000000 - price);
+        ASSERT_EQ(scene.changes("g").size(), 1u);
+        // The payment's number shows for a second; it changes nothing when it goes.
+        h().advance(2500);
+        EXPECT_EQ(user().gold(), 1000000 - price);
+        EXPECT_EQ(scene.changes("x").size(), std::string(c.buildTime) == "0" ? 1u : 0u);
+        view->refundBuild();
+        EXPECT_EQ(user().gold(), 1000000);
+        EXPECT_EQ(view->state, 0);
+        double xp = 0;
+        for (const auto& r : scene.changes("x"))
+            xp += r.amount;
+        EXPECT_EQ(xp, 0);
+        map->buildingRemove(*view);
+    }
+}
+
+TEST_F(BuildingViewTest, ABuildingNotSwitchedOnShowsItsIconAndReturnsToItAfterACollect) {
+    auto b = record("1020");
+    ASSERT_EQ(b->activation, "1");
+    b->ison = 0;
+    b->build_time = "3";
+    b->ts = serverNow();
+    auto view = place(b);
+    EXPECT_EQ(view->state, 11);
+    EXPECT_EQ(view->chargeIconFrame(), 2);
+    h().advance(3000);
+    EXPECT_EQ(view->state, 2);
+    EXPECT_EQ(view->chargeIconFrame(), 1);
+    view->chargeExp();
+    h().step(GameMapItem::kCollectFrames);
+    EXPECT_EQ(view->state, 11);
+    EXPECT_EQ(view->chargeIconFrame(), 2);
+    EXPECT_TRUE(view->chargeIconView()->visible());
+}
+
+TEST_F(BuildingViewTest, SellingAndStoringAreRefusedWithTheirPrompts) {
+    struct Case {
+        const char* name;
+        std::function<void(ItemBuild&, RecordingScene&)> arrange;
+        const char* sellWarning;
+        const char* storeWarning;
+    };
+    auto pet = [](const char* habitat, int work) {
+        auto p = std::make_shared<me::model::vo::PetVo>();
+        p->habitatId = habitat;
+        p->work_id = work;
+        me::model::proxy::UserProxy::getInstance().map->petArr() = {p};
+    };
+    const Case cases[] = {
+        {"not switched on", [](ItemBuild& b, RecordingScene&) { b.activation = "1"; },
+         "建筑目前还没开启呢，现在不能移除哦!", nullptr},
+        {"market collecting",
+         [](ItemBuild& b, RecordingScene& s) {
+             b.id = me::constant::ItemIdConst::Market;
+             s.marketState = 1;
+         },
+         "市场目前收集中，现在不能移除哦!", "市场目前收集中，现在不能移除哦!"},
+        {"pet lives there", [&](ItemBuild&, RecordingScene&) { pet("7", 0); }, "建筑内存在神兽，不可出售",
+         "建筑内存在神兽，请先移除神兽再操作"},
+        {"pet works there", [&](ItemBuild&, RecordingScene&) { pet("1", 7); }, "建筑内存在神兽，不可出售",
+         "建筑内存在神兽，请先移除神兽再操作"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene.marketState = 0;
+        me::model::proxy::UserProxy::getInstance().map->petArr().clear();
+        auto b = record("1010");
+        c.arrange(*b, scene);
+        auto view = place(b);
+        view->sellBuilding();
+        EXPECT_EQ(alert::UIWarnMsgPopup::getInstance()->text(), c.sellWarning);
+        alert::UIWarnMsgPopup::getInstance()->pressOk();
+        if (c.storeWarning) {
+            alert::UIWarnMsgPopup::show("");
+            view->addDepot();
+            EXPECT_EQ(alert::UIWarnMsgPopup::getInstance()->text(), c.storeWarning);
+        }
+        EXPECT_EQ(map->buildingArr().size(), 1u);
+        EXPECT_TRUE(scene.reports.empty() || scene.reports.back().what == "change");
+        map->buildingRemove(*view);
+    }
+}
+
+TEST_F(BuildingViewTest, SellingAfterTheQuestionPaysOnceAndRemovesTheBuilding) {
+    auto b = record("1010");
+    auto view = place(b);
+    view->sellBuilding();
+    auto question = alert::UIQuerryMsgPopup::getInstance();
+    EXPECT_EQ(question->text(), "确定要卖" + std::to_string(b->getSellPrice()) + "金币吗？");
+    const double gold = user().gold();
+    question->press(alert::UIQuerryMsgPopup::okBtn);
+    EXPECT_EQ(user().gold(), gold + b->getSellPrice());
+    EXPECT_TRUE(map->buildingArr().empty());
+    ASSERT_FALSE(scene.reports.empty());
+    EXPECT_EQ(scene.reports.back().what, "sell");
+    h().advance(1500);
+    EXPECT_EQ(user().gold(), gold + b->getSellPrice());
+}
+
+TEST_F(BuildingViewTest, StoringABuildingUnderConstructionIsRefusedWithTheToast) {
+    auto b = record("1010");
+    b->build_time = "60";
+    b->ts = serverNow();
+    auto view = place(b);
+    view->addDepot();
+    EXPECT_EQ(alert::UIInfoMsgAlert::getInstance()->text(), "建造中的建筑不可收入仓库，请先完成建造");
+    EXPECT_EQ(map->buildingArr().size(), 1u);
+    view->accelerate();
+    second();
+    view->addDepot();
+    EXPECT_TRUE(map->buildingArr().empty());
+    EXPECT_EQ(scene.reports.back().what, "store");
+}
+
+TEST_F(BuildingViewTest, TheChainCheckTriesEveryCombinationAndDropsAStaleBonus) {
+    using platform::data::Value;
+    auto& dm = *me::model::proxy::UserProxy::getInstance().map;
+    const char* elems[] = {"e", "f", "w"};
+    dm.itemsArr().clear();
+    for (int i = 0; i < 3; ++i) {
+        auto b = std::make_shared<ItemBuild>();
+        b->index = std::to_string(10 + i);
+        b->elemType = elems[i];
+        dm.itemsArr().push_back(b);
+    }
+    me::model::proxy::GameProxy::getInstance().initGlobalParas(
+        Value::object({{"BuildingMatch_LinkBonus", R"({"3":"0.3"})"}}));
+    const double bonus3 = 0.3;
+    struct Case {
+        const char* name;
+        Value combos;
+        bool chained;
+        double bonus;
+    };
+    const Case cases[] = {
+        {"exact", Value::array({Value::array({"e", "f", "w"})}), true, bonus3},
+        {"a wider one first",
+         Value::array({Value::array({"e", "f", "w", "p"}), Value::array({"w", "e", "f"})}), true, bonus3},
+        {"none matches", Value::array({Value::array({"e", "f", "p"})}), true, 0},
+    };
+    auto self = record("1010", 50, 50, "10");
+    auto view = place(self);
+    user().buildChain = Value::array({Value::array({"10", "11", "12"})});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->liansuoBonus = 99;
+        user().buildChainConst = c.combos;
+        EXPECT_EQ(view->getIsLiansuo(), c.chained);
+        EXPECT_EQ(view->liansuoBonus, c.bonus);
+    }
+    user().buildChain = Value::array({Value::array({"11", "12"})});
+    EXPECT_FALSE(view->getIsLiansuo());
+}
+
+TEST_F(BuildingViewTest, LevelUpFitsOnlyOnFreeOpenCellsAndKeepsTheBuildingsIndexAndAnchor) {
+    auto b = record("1010", 50, 50, "21");
+    ASSERT_EQ(b->upgrades_to, "1011");
+    auto view = place(b);
+    EXPECT_TRUE(view->verifyLvUp());
+    // The footprint grows toward smaller x and y: a locked parcel cell there stops it.
+    using Cells = std::vector<me::view::scene::map::MapGridCells::Cell>;
+    map->cells().setMapBuy(Cells{{43, 43}}, me::view::scene::map::MapGridCells::GRID_BUY_NO);
+    EXPECT_FALSE(view->verifyLvUp());
+    map->cells().setMapBuy(Cells{{43, 43}}, me::view::scene::map::MapGridCells::GRID_BUY_OK);
+    map->setMapDictionFalse(Cells{{50, 43}});
+    EXPECT_FALSE(view->verifyLvUp());
+    map->removePlace(Cells{{50, 43}});
+    ASSERT_TRUE(view->verifyLvUp());
+
+    const double gold = user().gold();
+    auto next = me::model::proxy::BuildProxy::getInstance().getItemBuildById("1011");
+    preloadPicture(*next);
+    view->lvUp(next);
+    EXPECT_EQ(view->itemBuild()->index, "21");
+    EXPECT_EQ(view->realWH, (GameMapItem::Cell{50, 50}));
+    EXPECT_EQ(view->pointArea, 8);
+    EXPECT_EQ(view->pointArr.size(), 64u);
+    EXPECT_FALSE(map->cells().gridPlace(Cells{{43, 43}}));
+    EXPECT_EQ(user().gold(), gold - next->getGold());
+    EXPECT_EQ(view->state, 3);
+}
+
+TEST_F(BuildingViewTest, TheCollectIconCollectsOnlyInTheNormalMode) {
+    struct Case {
+        std::int32_t mode;
+        bool collects;
+    };
+    // The island scrolled so that the building stands on the screen.
+    for (platform::display::DisplayObject* layer : std::initializer_list<platform::display::DisplayObject*>{
+             map.get(), map->iconLayout.get(), map->resIconLayout.get()}) {
+        layer->setX(-2600);
+        layer->setY(-600);
+    }
+    for (const Case& c :
+         {Case{OperatingStateConst::Normal, true}, Case{OperatingStateConst::BuildMove, false},
+          Case{OperatingStateConst::AddPet, false}}) {
+        SCOPED_TRACE(c.mode);
+        auto b = record("1100", 30, 30, "31");
+        b->build_time = "10";
+        b->ts = serverNow() - 100;
+        auto view = place(b);
+        ASSERT_EQ(view->state, 2);
+        map->operatingState = c.mode;
+        h().step(1);
+        const auto at = view->chargeIconView()->localToGlobal({0, -28});
+        ASSERT_LT(at.x, 1280);
+        ASSERT_LT(at.y, 720);
+        h().tap(at.x, at.y);
+        EXPECT_EQ(view->state, c.collects ? 0 : 2);
+        map->operatingState = OperatingStateConst::Normal;
+        map->buildingRemove(*view);
+    }
+}
+
+TEST_F(BuildingViewTest, IconsKeepTheirScreenSizeWhileTheMapZoomsInEveryState) {
+    double zoom = 1;
+    map->mapScale = [&] { return zoom; };
+    auto ready = record("1010");
+    ready->build_time = "10";
+    ready->ts = serverNow() - 100;
+    auto off = record("1020", 60, 60, "8");
+    auto counting = record("1010", 70, 70, "9");
+    counting->build_time = "60";
+    counting->ts = serverNow();
+    std::vector<std::shared_ptr<GameMapItem>> views{place(ready), place(off), place(counting)};
+    zoom = 2;
+    for (auto& v : views)
+        v->updateResIcon();
+    EXPECT_DOUBLE_EQ(views[0]->chargeIconView()->scaleX(), 0.5);
+    EXPECT_DOUBLE_EQ(views[1]->chargeIconView()->scaleX(), 0.5);
+    EXPECT_DOUBLE_EQ(views[2]->loderMC->scaleX(), 0.5);
+}
+
+TEST_F(BuildingViewTest, FootprintEdgesAndDepthKey) {
+    auto b = record("1020", 10, 20);
+    auto view = place(b);
+    const auto border = view->getBorderPointArr();
+    ASSERT_EQ(border.size(), 12u);
+    EXPECT_EQ(border.front(), (GameMapItem::Cell{10, 20}));
+    EXPECT_EQ(border[5], (GameMapItem::Cell{10, 18}));
+    EXPECT_EQ(border[6], (GameMapItem::Cell{8, 18}));
+    EXPECT_EQ(border.back(), (GameMapItem::Cell{8, 20}));
+    view->setY(400);
+    EXPECT_EQ(view->corePoint(), 352);
+}
+
+TEST_F(BuildingViewTest, PlacingLooksAndMarkers) {
+    auto view = place(record("1010"));
+    view->setMobileState(true);
+    EXPECT_TRUE(view->buildGrids->visible());
+    view->putSelfToDragLayer();
+    h().advance(400);
+    EXPECT_LT(view->buildLayer->alpha(), 1);
+    view->removeSelfFromDragLayer();
+    EXPECT_EQ(view->buildLayer->alpha(), 1);
+    h().advance(400);
+    EXPECT_EQ(view->buildLayer->alpha(), 1);
+    view->setAddPetStateIcon(1);
+    EXPECT_TRUE(view->stateMc->visible());
+    view->setAddPetStateIcon(0);
+    EXPECT_FALSE(view->stateMc->visible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuildingViewTest, SpeedingUpWithoutACountdownChangesNothing) {
+    auto view = place(record("1010"));
+    const auto jobs = App::timer().count();
+    view->accelerate();
+    h().advance(2000);
+    EXPECT_EQ(view->state, 0);
+    EXPECT_FALSE(view->loderMC);
+    EXPECT_EQ(view->chargeIconFrame(), -1);
+    EXPECT_EQ(App::timer().count(), jobs);
+}
+
+TEST_F(BuildingViewTest, OnARaidOnlyTheStealHolderShowsAndABuildingThatCannotBeRobbedHidesItsIcon) {
+    me::model::proxy::UserProxy::setUserState(me::model::proxy::UserProxy::Sneak_STRANGER);
+    auto view = place(record("1007"));
+    EXPECT_FALSE(view->resIconMc->visible());
+    EXPECT_FALSE(view->resIconMc->mouseEnabled());
+    EXPECT_TRUE(view->sneakIconMc->visible());
+    ASSERT_TRUE(view->sneakIconView());
+    EXPECT_FALSE(view->sneakIconView()->visible());
+    me::model::proxy::UserProxy::setUserState(me::model::proxy::UserProxy::IN_HOME);
+}
+
+}  // namespace
