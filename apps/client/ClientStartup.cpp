@@ -18,6 +18,7 @@ using com::quenda::mirbane::extendsion::ExtendSion;
 ClientStartup::ClientStartup(platform::runtime::Application& app, Options options) : app_(app) {
     platform::native::SimulatedChannelSdk::Config config;
     config.startupKey = AppConfig::sdkStartupKey();
+    if (!options.account.empty()) config.loginResponse = options.account;
     sdk_ = std::make_shared<platform::native::SimulatedChannelSdk>(config, [&app] { return app.now(); });
     sdk_->setDelay(me::natx::NATX_Any::Cmd_GetChanelStr, options.channelDelayMs);
     sdk_->setDelay(me::natx::NATX_Any::Cmd_UmengManualUpdate, options.updateDelayMs);

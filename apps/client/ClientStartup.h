@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace platform::native {
 class SimulatedChannelSdk;
@@ -22,6 +23,8 @@ class ClientStartup {
         // Answer delays of the simulated SDK, so that each start-up screen can be seen.
         std::int64_t channelDelayMs = 300;
         std::int64_t updateDelayMs = 1500;
+        // The channel account the simulated SDK logs in with (its default when empty).
+        std::string account;
     };
 
     ClientStartup(platform::runtime::Application& app, Options options);

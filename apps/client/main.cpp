@@ -7,6 +7,8 @@
 //                                             screenshots on the game (see Script.h); exit 1 on a failed step
 //   --server HOST:PORT                        (development set) the development server to use instead
 //                                             of the build's loopback port
+//   --account NAME                            (development set) the channel account of the simulated
+//                                             login (letters, digits, "_" and "-"; "newplayer" registers)
 //   client --startup-time                     headless: print the time from process start to the login
 //                                             screen's request, less the logo's 2000 ms
 //   client --demo [--screenshot FILE.png [--frames N]] [--popup warn|query|toast|tip|wait|version|update]
@@ -52,7 +54,7 @@ constexpr auto kHeadlessLimit = std::chrono::seconds(60);
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: client [--screenshot FILE.png | --startup-time | --script FILE]\n"
+                 "usage: client [--screenshot FILE.png | --startup-time | --script FILE [--account NAME]]\n"
                  "       client --demo [--screenshot FILE.png [--frames N]] [--popup "
                  "warn|query|toast|tip|wait|version|update]\n");
     return 2;
@@ -140,7 +142,7 @@ int runHeadless(const std::string& shot, bool timing) {
 }
 
 // The game on the test harness's manual clock, driven by the script's steps.
-int runScript(const std::string& file) {
+int runScript(const std::string& file, const std::string& account) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "script %s: cannot be read\n", file.c_str());
@@ -163,6 +165,7 @@ int runScript(const std::string& file) {
         return 1;
     }
     client::ClientStartup::Options options;
+    options.account = account;
     client::ClientStartup startup(harness->app(), options);
     client::ScriptRunner runner(*harness, std::cout);
     runner.setStopped(
@@ -178,6 +181,7 @@ int main(int argc, char** argv) {
     std::string shot;
     std::string popup;
     std::string script;
+    std::string account;
     bool demo = false, timing = false;
     int frames = -1;
     for (int i = 1; i < argc; ++i) {
@@ -192,6 +196,16 @@ int main(int argc, char** argv) {
                 return 2;
             }
             AppConfig::devGameHost = host;
+        } else if (!std::strcmp(argv[i], "--account") && i + 1 < argc) {
+            account = argv[++i];
+            const bool plain = !account.empty() && account.size() <= 64 &&
+                               account.find_first_not_of(
+                                   "abcdefghijklmnopqrstuvwxyz"
+                                   "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") == std::string::npos;
+            if (AppConfig::SvrFlag != AppConfig::SvrLocal || !plain) {
+                std::fprintf(stderr, "--account takes a plain name and only in the development set\n");
+                return 2;
+            }
         } else if (!std::strcmp(argv[i], "--script") && i + 1 < argc) {
             script = argv[++i];
         } else if (!std::strcmp(argv[i], "--startup-time")) {
@@ -207,9 +221,10 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
+    if (!account.empty() && script.empty()) return usage();
     if (!script.empty()) {
         if (demo || timing || !shot.empty() || !popup.empty() || frames >= 0) return usage();
-        return runScript(script);
+        return runScript(script, account);
     }
     if (demo) return runDemo(shot, popup, frames);
     if (!popup.empty() || frames >= 0) return usage();
