@@ -70,7 +70,8 @@ void UIGameLogin::initialize() {
     background_->setRight(0);
     background_->setTop(0);
     background_->setBottom(0);
-    addChildAt(background_, std::min<int>(1, numChildren()));
+    // Under every child of the layout: its first child is the title image, which must stay above.
+    addChildAt(background_, 0);
     std::weak_ptr<Image> bg = background_;
     pictures_->get(kBackgroundPicture, URI::loginPicUrl() + kBackgroundPicture, [bg](auto picture) {
         if (auto img = bg.lock(); img && picture) img->setBitmapData(picture);
