@@ -95,11 +95,12 @@ TEST_F(RegisterLinkTest, TheServersAnswersReachTheScreen) {
 }
 
 TEST_F(RegisterLinkTest, ANameTheServerTakesEntersTheGameWithItsLoginData) {
+    const std::string gender = screen->gender() == 0 ? "男" : "女";  // forgotten once the screen closes
     registerAs("岛主小白");
     ASSERT_TRUE(settle(2));  // the registration, then the configuration
     const auto& calls = server->calls();
     EXPECT_EQ(calls.at(0)["cmd"].toInt(), 6006);
-    EXPECT_EQ(calls.at(0)["paras"][1].toString(), screen->gender() == 0 ? "男" : "女");
+    EXPECT_EQ(calls.at(0)["paras"][1].toString(), gender);
     EXPECT_EQ(calls.at(0)["paras"][2].toString(), "img_head1.png");
     EXPECT_EQ(calls.at(1)["cmd"].toInt(), 6002);
     EXPECT_EQ(user().name, "新玩家");  // the fixture's login data was applied
