@@ -61,10 +61,26 @@ Value Gateway::replyFor(int cmd, double nowSeconds, const std::string& account) 
     return reply;
 }
 
+Value Gateway::byFirstArgument(Value reply, const Value& record) {
+    if (!reply.has("byFirstArgument")) return reply;
+    const Value cases = reply["byFirstArgument"];
+    reply.remove("byFirstArgument");
+    const Value& paras = record.isObject() ? record["paras"] : Value::undefined();
+    if (!cases.isObject() || !paras.isArray() || paras.size() == 0 || !paras[0].isString()) return reply;
+    const std::string key = paras[0].asString();
+    if (!cases.has(key) || !cases[key].isObject()) return reply;
+    Value chosen = cases[key];
+    // The reply's own fill-ins stay unless the case sets them.
+    for (const char* k : {"ts", "msgid"})
+        if (!chosen.has(k)) chosen.set(k, reply[k]);
+    return chosen;
+}
+
 std::vector<std::uint8_t> Gateway::answer(const Call& call, const Fault& fault, double nowSeconds) {
     if (fault.remoteFault) return faultPacket(call.responseUri, "Server.Error", "injected fault");
     const Value& oid = call.record.isObject() ? call.record["oid"] : Value::undefined();
     Value reply = replyFor(call.cmd, nowSeconds, oid.isString() ? oid.asString() : std::string());
+    reply = byFirstArgument(std::move(reply), call.record);
     if (fault.err) reply.set("err", *fault.err);
     AmfPacket packet;
     packet.messages.push_back(AmfMessage{call.responseUri + "/onResult", "null", reply});

@@ -32,6 +32,11 @@ class Gateway {
     // only), else "<cmd>.json", else "default.json".
     platform::data::Value replyFor(int cmd, double nowSeconds, const std::string& account = {});
 
+    // A fixture may answer by the call's first argument: its "byFirstArgument" object maps an
+    // argument text to the whole reply for it; any other argument gets the fixture without it.
+    static platform::data::Value byFirstArgument(platform::data::Value reply,
+                                                 const platform::data::Value& record);
+
     // The encoded answer to a call, with the fault's err code or remote fault applied.
     std::vector<std::uint8_t> answer(const Call& call, const Fault& fault, double nowSeconds);
 

@@ -132,6 +132,14 @@ std::string URI::islandUrl() {
     return vqxUrl() + "island/";
 }
 
+std::string URI::loginPicUrl() {
+    return std::string(protocol) + "://" + cdnRoot() + pf + "/download/login/";
+}
+
+std::string URI::policyUrl() {
+    return std::string(protocol) + "://" + cdnRoot() + "policy/";
+}
+
 std::string URI::picUrl() {
     return assetsUrl() + "pic/";
 }

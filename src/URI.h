@@ -56,6 +56,10 @@ class URI {
     static std::string soundUrl();
     static std::string videoUrl();
     static std::string welcomeVideoUrl();
+    // The login screen's two pictures, in the download area of the content host.
+    static std::string loginPicUrl();
+    // The policy site: the channel folders of the privacy policy and the user agreement below it.
+    static std::string policyUrl();
     // Animation packages are skeletal files: an atlas picture carrying the armature.
     static constexpr const char* animationExtension = ".ske.png";
 

@@ -26,6 +26,8 @@ class PreloaderHost {
         std::int64_t channelDelayMs = 300;
         std::int64_t updateDelayMs = 1500;
         std::string server;  // development set: HOST:PORT instead of the build's server
+        // The channel account the simulated SDK logs in with (its default when empty).
+        std::string account;
     };
 
     PreloaderHost(platform::runtime::Application& app, Options options);

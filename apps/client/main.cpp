@@ -8,6 +8,9 @@
 //                                             screenshots on the game (see Script.h); exit 1 on a failed step
 //   --server HOST:PORT                        (development set) the development server to use instead
 //                                             of the build's loopback port, for downloads and the game
+//   --account NAME                            (development set, with --script) the channel account of
+//                                             the simulated login (letters, digits, "_" and "-";
+//                                             "newplayer" registers)
 //   client --startup-time                     headless: print the time from process start to the login
 //                                             screen's request, less the logo's 2000 ms
 //   client --demo [--screenshot FILE.png [--frames N]] [--popup warn|query|toast|tip|wait|version|update]
@@ -48,7 +51,7 @@ constexpr auto kHeadlessLimit = std::chrono::seconds(60);
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: client [--screenshot FILE.png | --startup-time | --script FILE]\n"
+                 "usage: client [--screenshot FILE.png | --startup-time | --script FILE [--account NAME]]\n"
                  "       client --demo [--screenshot FILE.png [--frames N]] [--popup "
                  "warn|query|toast|tip|wait|version|update]\n");
     return 2;
@@ -141,7 +144,7 @@ int runHeadless(const std::string& shot, bool timing, const std::string& server)
 }
 
 // The game on the test harness's manual clock, driven by the script's steps.
-int runScript(const std::string& file, const std::string& server) {
+int runScript(const std::string& file, const std::string& server, const std::string& account) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "script %s: cannot be read\n", file.c_str());
@@ -165,6 +168,7 @@ int runScript(const std::string& file, const std::string& server) {
     }
     client::PreloaderHost::Options options;
     options.server = server;
+    options.account = account;
     client::PreloaderHost host(harness->app(), options);
     if (!host.ok()) return 2;
     client::ScriptRunner runner(*harness, std::cout);
@@ -184,6 +188,7 @@ int main(int argc, char** argv) {
     std::string popup;
     std::string script;
     std::string server;
+    std::string account;
     bool demo = false, timing = false;
     int frames = -1;
     for (int i = 1; i < argc; ++i) {
@@ -195,6 +200,16 @@ int main(int argc, char** argv) {
             server = argv[++i];
             if (!client::PreloaderHost::acceptsServer(server)) {
                 std::fprintf(stderr, "--server takes HOST:PORT and only in the development set\n");
+                return 2;
+            }
+        } else if (!std::strcmp(argv[i], "--account") && i + 1 < argc) {
+            account = argv[++i];
+            const bool plain = !account.empty() && account.size() <= 64 &&
+                               account.find_first_not_of(
+                                   "abcdefghijklmnopqrstuvwxyz"
+                                   "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") == std::string::npos;
+            if (GAME_SVR_FLAG != 1 || !plain) {
+                std::fprintf(stderr, "--account takes a plain name and only in the development set\n");
                 return 2;
             }
         } else if (!std::strcmp(argv[i], "--script") && i + 1 < argc) {
@@ -212,9 +227,10 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
+    if (!account.empty() && script.empty()) return usage();
     if (!script.empty()) {
         if (demo || timing || !shot.empty() || !popup.empty() || frames >= 0) return usage();
-        return runScript(script, server);
+        return runScript(script, server, account);
     }
     if (demo) return runDemo(shot, popup, frames);
     if (!popup.empty() || frames >= 0) return usage();

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Plays a script on the real client against a development server of its own on a free port.
+# Plays a script on the real client against a development server of its own on a free port, with
+# fresh app storage. Arguments after the script go to the client (e.g. --account NAME).
 set -euo pipefail
 devserver="$1" client="$2" script="$3"
+shift 3
 . "$(dirname "$0")/with_devserver.sh" "$devserver"
-"$client" --server "127.0.0.1:$port" --script "$script"
+"$client" --server "127.0.0.1:$port" --script "$script" "$@"

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder pictures of the scrolling and bar controls into res/skins/comp/ and
+"""Writes the placeholder pictures of the scrolling, bar and check controls into res/skins/comp/ and
 lists them in res/skins/manifest.json. Pure drawing, no randomness: the same files every run."""
 
 import json
@@ -60,6 +60,49 @@ def disc(size, fill, border, bite=None):
     return pixel
 
 
+def checkbox(size, frames):
+    """A square box per frame, stacked: empty, empty and lit (pressed), ticked."""
+    def pixel(x, y):
+        frame, y = divmod(y, size)
+        inset = 3
+        if min(x, y, size - 1 - x, size - 1 - y) < inset - 1:
+            return (0, 0, 0, 0)
+        edge = min(x, y, size - 1 - x, size - 1 - y) < inset + 1
+        if edge:
+            return (120, 78, 30, 255)
+        if frame == 2:
+            # The tick: a short stroke down to the lower left third, a long one up to the right.
+            px, py = x + 0.5, y + 0.5
+            a = (size * 0.24, size * 0.52)
+            b = (size * 0.42, size * 0.72)
+            c = (size * 0.78, size * 0.28)
+            for (x1, y1), (x2, y2) in ((a, b), (b, c)):
+                t = max(0.0, min(1.0, ((px - x1) * (x2 - x1) + (py - y1) * (y2 - y1)) / ((x2 - x1) ** 2 + (y2 - y1) ** 2)))
+                if math.hypot(px - (x1 + t * (x2 - x1)), py - (y1 + t * (y2 - y1))) < size * 0.09:
+                    return (40, 150, 50, 255)
+        return (255, 250, 235, 255) if frame != 1 else (255, 236, 190, 255)
+    return pixel
+
+
+def badge(width, height):
+    """The "new" mark of a zone: an orange-red tag with a white star."""
+    body = rounded(width, height, height / 2, (236, 84, 40, 255), (160, 40, 20, 255), 1.5)
+    mark = star(height, (255, 255, 255, 255), (255, 230, 200, 255))
+    offset = (width - height) / 2
+
+    def pixel(x, y):
+        base = body(x, y)
+        if base[3] == 0:
+            return base
+        sx = int(x - offset)
+        if 0 <= sx < height:
+            m = mark(sx, y)
+            if m[3]:
+                return m
+        return base
+    return pixel
+
+
 PICTURES = {
     "png.comp.scroll": ("scroll.png", 8, 40, rounded(8, 40, 4, (40, 56, 72, 160), (20, 28, 36, 200))),
     "png.comp.scroll$bar": ("scroll_bar.png", 8, 40, rounded(8, 40, 4, (150, 200, 230, 255), (60, 110, 150, 255))),
@@ -70,6 +113,8 @@ PICTURES = {
     "png.comp.star$1": ("star_moon.png", 24, 24, disc(24, (200, 220, 255, 255), (90, 110, 170, 255), bite=0.68)),
     "png.comp.star$2": ("star_sun.png", 24, 24, disc(24, (255, 150, 40, 255), (190, 80, 20, 255))),
     "png.comp.combo": ("combo.png", 60, 26, rounded(60, 26, 5, (235, 240, 245, 255), (90, 120, 150, 255))),
+    "png.comp.checkbox": ("checkbox.png", 26, 78, checkbox(26, 3)),
+    "png.comp.img_new": ("img_new.png", 34, 20, badge(34, 20)),
 }
 
 

@@ -25,11 +25,15 @@ void GameConfig::setStorage(std::shared_ptr<const platform::fs::ApplicationStora
     storageSlot() = std::move(storage);
 }
 
-const platform::fs::ApplicationStorage& GameConfig::storage() {
+std::shared_ptr<const platform::fs::ApplicationStorage> GameConfig::sharedStorage() {
     if (!storageSlot())
         storageSlot() = std::make_shared<platform::fs::ApplicationStorage>(
             platform::fs::ApplicationStorage::defaultRoot("ZumbraClientMobile"));
-    return *storageSlot();
+    return storageSlot();
+}
+
+const platform::fs::ApplicationStorage& GameConfig::storage() {
+    return *sharedStorage();
 }
 
 Value GameConfig::read(std::string_view file) {

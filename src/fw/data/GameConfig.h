@@ -20,6 +20,8 @@ class GameConfig {
 
     // The storage folder (start-up, tests); the platform's default folder until set.
     static void setStorage(std::shared_ptr<const platform::fs::ApplicationStorage> storage);
+    // The same folder, for other files kept in app storage (the login pictures).
+    static std::shared_ptr<const platform::fs::ApplicationStorage> sharedStorage();
 
     static platform::data::Value readConfig();
     static bool saveConfig(const platform::data::Value& data);

@@ -515,6 +515,17 @@ void RenderContext::drawFiltered(const DisplayObject& node, const Matrix& m, con
         auto src = std::make_shared<BitmapData>(std::max(w, 1), std::max(h, 1), true, 0);
         Matrix toBmp(sx, 0, 0, sy, pad - std::floor(scaled.x), pad - std::floor(scaled.y));
         drawToBitmap(*src, node, toBmp, ColorTransform(), std::nullopt, true);
+        // Blending onto the clear bitmap leaves every part-covered pixel's colour multiplied by its
+        // coverage; the filters read straight colour, so without this the edges of a text turn dark
+        // and its stroke swallows them.
+        for (auto& p : src->mutablePixels()) {
+            const std::uint32_t a = p >> 24;
+            if (a == 0 || a == 255) continue;
+            const auto up = [a](std::uint32_t c) {
+                return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+            };
+            p = (a << 24) | (up((p >> 16) & 0xff) << 16) | (up((p >> 8) & 0xff) << 8) | up(p & 0xff);
+        }
         auto out = src;
         for (auto& f : node.filtersRef()) {
             auto next = std::make_shared<BitmapData>(out->width(), out->height(), true, 0);
@@ -529,7 +540,16 @@ void RenderContext::drawFiltered(const DisplayObject& node, const Matrix& m, con
     }
     e->lastUsed = frame_;
     if (!cacheable) frameTemps_.push_back(e->bitmap);
-    drawBitmap(*e->bitmap, e->bitmap->rect(), e->placement.concatenated(m), ct, true);
+    Matrix place = e->placement.concatenated(m);
+    // One bitmap pixel to one target pixel: a fractional position would resample the whole
+    // picture and blur a text and its stroke, so it goes onto the pixel grid unsmoothed.
+    const bool unit = std::abs(place.a - 1) < 1e-6 && std::abs(place.d - 1) < 1e-6 &&
+                      std::abs(place.b) < 1e-9 && std::abs(place.c) < 1e-9;
+    if (unit) {
+        place.tx = std::round(place.tx);
+        place.ty = std::round(place.ty);
+    }
+    drawBitmap(*e->bitmap, e->bitmap->rect(), place, ct, !unit);
 }
 
 void RenderContext::drawToBitmap(BitmapData& target, const DisplayObject& source, const Matrix& m,

@@ -70,9 +70,17 @@ TEST_F(ControlsTest, LabelCorrectsPositionAndSizeForItsEmbeddedFont) {
 }
 
 TEST_F(ControlsTest, LabelSizeRuleAndTextEvents) {
-    // A width without a height and without wrapping gives the height 18.
+    // A width without a height and without wrapping gives the height 18 at the default size.
     EXPECT_EQ(v->fixed->height(), 18);
     EXPECT_EQ(v->fixed->textField()->width(), 100);
+    // A font larger than that default still gets one whole line, so no glyph loses its foot.
+    auto big = Component::create<Label>(std::string("进入游戏"));
+    big->setSize(24);
+    big->setWidth(160);
+    const double line = osvan::core::utils::ObjectUtils::getTextField(big->format(), "Test").height();
+    EXPECT_GT(line, 18);
+    EXPECT_EQ(big->height(), line);
+    EXPECT_EQ(big->textField()->height(), line);
     // With wrapping the height follows the lines.
     EXPECT_GT(v->wrapped->textField()->numLines(), 1);
     EXPECT_GT(v->wrapped->height(), 18);

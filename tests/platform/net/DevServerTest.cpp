@@ -91,7 +91,7 @@ TEST_F(ShippedServer, ServesContentDownloadAndPolicyHosts) {
         const char* name;
         int width, height;
     };
-    for (const Pic& p : {Pic{"img_denglu1.png", 80, 48}, Pic{"img_baihu.png", 64, 32}}) {
+    for (const Pic& p : {Pic{"img_denglu1.png", 800, 480}, Pic{"img_baihu.png", 360, 120}}) {
         SCOPED_TRACE(p.name);
         std::string bytes = get(std::string("/Vessimo/download/login/") + p.name);
         auto bmp = platform::display::BitmapData::decode(reinterpret_cast<const std::uint8_t*>(bytes.data()),

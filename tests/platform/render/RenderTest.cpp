@@ -152,6 +152,32 @@ TEST_F(Screen, GlowAndColourMatrixFilters) {
     EXPECT_EQ(rgb(shot->getPixel32(90, 50)), 0x0000ffu);
 }
 
+TEST_F(Screen, AFilteredPartCoveredShapeKeepsItsColourAndSitsOnThePixelGrid) {
+    // Half-covered white under a glow that shows nothing: it must look as it does unfiltered,
+    // not darkened, and the filtered picture is not resampled at a half-pixel position.
+    const struct {
+        double x;
+        bool filtered;
+    } cases[] = {{20, false}, {20, true}, {20.5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + (c.filtered ? " filtered" : ""));
+        auto half = rect(c.x, 20, 20, 20, 0xffffff);
+        half->graphics().clear();
+        half->graphics().beginFill(0xffffff, 0.5);
+        half->graphics().drawRect(0, 0, 20, 20);
+        if (c.filtered) half->setFilters({std::make_shared<GlowFilter>(0xff0000, 0, 2, 2, 1)});
+        h.stage().addChild(half);
+        auto shot = h.screenshot();
+        const std::uint32_t inside = rgb(shot->getPixel32(30, 30));
+        EXPECT_NEAR(double((inside >> 16) & 0xff), 128.0, 3.0);
+        EXPECT_EQ((inside >> 16) & 0xff, inside & 0xff);
+        // The left edge column is either fully in or fully out: never a blend of the two.
+        const std::uint32_t edge = rgb(shot->getPixel32(20, 30)) & 0xff;
+        EXPECT_TRUE(edge < 3 || std::abs(int(edge) - 128) < 4) << edge;
+        h.stage().removeChild(half.get());
+    }
+}
+
 TEST_F(Screen, ChineseTextRendersInk) {
     auto t = std::make_shared<TextField>();
     t->setDefaultTextFormat(TextFormat("wqy", 20, 0xffffff));

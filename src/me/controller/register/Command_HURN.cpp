@@ -2,6 +2,7 @@
 
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/login/CmdGameLogin.h"
+#include "me/controller/command/login/CmdGameRegisterNewUser.h"
 #include "me/controller/register/RegistrationTable.h"
 
 namespace me::controller::register_ {
@@ -51,7 +52,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"DuanwuFestivalLotterCommand", "CmdDuanwuFestivalLotter", 23},
         {"CmdPanelZhuanPan", "CmdPanelZhuanPan", 23},
         {"CmdFightBuyPower", "CmdFightBuyPower", 13},
-        {"RegisterNewUserCommand", "CmdGameRegisterNewUser", 1},
+        {"RegisterNewUserCommand", "CmdGameRegisterNewUser", 1,
+         platform::mvc::Command::factory<command::login::CmdGameRegisterNewUser>()},
         {"LeavingReturnCodeCommand", "CmdLeavingReturnCode", 24},
         {"AuctionSelectCommand", "CmdAuctionSelect", 20},
         {"OfficialAuctionCommand", "CmdOfficialAuction", 20},

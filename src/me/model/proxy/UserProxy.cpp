@@ -207,12 +207,16 @@ void UserProxy::getPlayerInfoBack(const Value& reply) {
 }
 
 void UserProxy::RegisterNewRole(const std::string& roleName, const std::string& gender,
-                                const std::string& headImg, RegisterCallback callback) {
+                                const std::string& headImg, RegisterCallback callback,
+                                RegisterCallback onError) {
     ServiceProxy::instance().runCall(
         rpc::Mod_Player::RegisterNewRole,
         Value::array({Value(roleName), Value(gender), Value(headImg), user_->openkey, user_->pf}),
         [callback = std::move(callback)](const Value& reply) {
             if (callback) callback(reply);
+        },
+        [onError = std::move(onError)](const Value& reply) {
+            if (onError) onError(reply);
         });
 }
 

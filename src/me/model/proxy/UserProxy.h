@@ -57,8 +57,10 @@ class UserProxy : public ProxyBase {
     bool zoneListBack(const platform::data::Value& reply);
     void getGameUserInfo();
     void getPlayerInfoBack(const platform::data::Value& reply);
+    // The callback gets the result (false for a taken name, else the login info); onError the
+    // whole reply of a refused call, after the central handling.
     void RegisterNewRole(const std::string& roleName, const std::string& gender, const std::string& headImg,
-                         RegisterCallback callback);
+                         RegisterCallback callback, RegisterCallback onError = {});
     void setUserInfo(platform::data::Value info) { _userinfo = std::move(info); }
     void beforeEnterMap();
 

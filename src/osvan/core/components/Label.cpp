@@ -1,5 +1,7 @@
 #include "osvan/core/components/Label.h"
 
+#include <algorithm>
+
 #include "App.h"
 #include "osvan/core/components/ListValues.h"
 #include "osvan/core/components/Styles.h"
@@ -88,7 +90,11 @@ void Label::changeSize() {
         if (std::isnan(explicitHeight()) && textField_->wordWrap()) {
             textField_->setAutoSize("left");
         } else {
-            if (std::isnan(explicitHeight())) Component::setHeight(18);
+            // A fixed width without a height: at least one line of the label's own font, so that
+            // a caption larger than the 18-pixel default is not cut off at its foot.
+            if (std::isnan(explicitHeight()))
+                Component::setHeight(std::max(
+                    18.0, utils::ObjectUtils::getTextField(format_, "Test").height() + top + bottom));
             textField_->setHeight(explicitHeight() - top - bottom);
         }
     } else {

@@ -30,6 +30,8 @@ void TextInput::constructed() {
     setHeight(22);
     setSelectable(true);
     textField()->setType("input");
+    // The field itself takes the touch, so that a tap focuses it for typing.
+    textField()->setMouseEnabled(true);
     textField()->setAutoSize("none");
     textField()->addEventListener(Event::CHANGE, this, &TextInput::onFieldChange);
     textField()->addEventListener(TextEvent::TEXT_INPUT, this, &TextInput::onFieldTextInput);

@@ -1,13 +1,21 @@
 #include "me/view/panel/login/UIGameLogin.h"
 
+#include "App.h"
+#include "URI.h"
 #include "ZumbraClientMobile.h"
+#include "fw/data/GameConfig.h"
 #include "fw/utils/morv/AudioPlayer.h"
 #include "me/natx/NATX_Any.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/panel/fight/arenas/PictureStore.h"
+#include "me/view/panel/login/UIAgeTipsAlert.h"
+#include "me/view/panel/login/UIGamePolicyViewAlert.h"
+#include "me/view/panel/login/UIYinsizhengceAlert.h"
 #include "osvan/core/components/Box.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/handlers/Handler.h"
+#include "platform/display/BitmapData.h"
 #include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::login {
@@ -48,8 +56,42 @@ std::string UIGameLogin::zoneNumText(const std::string& id) {
     return id + "区";
 }
 
+UIGameLogin::~UIGameLogin() = default;
+
 void UIGameLogin::initialize() {
     dengluUI::initialize();
+    // The two pictures come from the content host once and are kept in storage; a stored copy
+    // that no longer decodes is fetched again, and only a download that decodes is stored.
+    using osvan::core::components::Image;
+    pictures_ = std::make_unique<me::view::panel::fight::arenas::PictureStore>(
+        fw::data::GameConfig::sharedStorage(), &App::net());
+    background_ = osvan::core::components::Component::create<Image>();
+    background_->setLeft(0);
+    background_->setRight(0);
+    background_->setTop(0);
+    background_->setBottom(0);
+    // Under every child of the layout: its first child is the title image, which must stay above.
+    addChildAt(background_, 0);
+    std::weak_ptr<Image> bg = background_;
+    pictures_->get(kBackgroundPicture, URI::loginPicUrl() + kBackgroundPicture, [bg](auto picture) {
+        if (auto img = bg.lock(); img && picture) img->setBitmapData(picture);
+    });
+    // The title picture takes the place of the layout's title image, above it, which it then hides.
+    if (titleImg) {
+        title_ = osvan::core::components::Component::create<Image>();
+        title_->setX(titleImg->x());
+        title_->setY(titleImg->y());
+        title_->setWidth(titleImg->width());
+        title_->setHeight(titleImg->height());
+        addChildAt(title_, getChildIndex(titleImg.get()) + 1);
+        std::weak_ptr<Image> title = title_, placeholder = titleImg;
+        pictures_->get(kTitlePicture, URI::loginPicUrl() + kTitlePicture, [title, placeholder](auto picture) {
+            auto img = title.lock();
+            if (!img || !picture) return;
+            img->setBitmapData(picture);
+            if (auto old = placeholder.lock()) old->setVisible(false);
+        });
+    }
     if (list) {
         list->renderHandler = Handler::make([this](const HandlerArgs& a) {
             const auto cell = Handler::arg<std::shared_ptr<Box>>(a, 0);
@@ -91,6 +133,7 @@ void UIGameLogin::distroyListeners() {
 
 void UIGameLogin::fillPanel() {
     if (agreeCBX) agreeCBX->setSelected(false);
+    UIYinsizhengceAlert::show([] {}, true);
     const auto& pf = me::natx::NATX_Any::sdkPfName;
     const auto& audio = fw::utils::morv::AudioPlayer::getInstance();
     // Logging in by itself skips the checkbox: only once the player's consent is on record.
@@ -209,6 +252,12 @@ void UIGameLogin::onClick(platform::events::Event& e) {
         if (listBox) listBox->setVisible(false);
     } else if (is(changeAccountBtn)) {
         report("changeAccount_btn", Value::array());
+    } else if (is(yinsiBtn)) {
+        UIGamePolicyViewAlert::show(UIGamePolicyViewAlert::kPrivacy);
+    } else if (is(yonghuxieyiBtn)) {
+        UIGamePolicyViewAlert::show(UIGamePolicyViewAlert::kAgreement);
+    } else if (is(btn_ageTips)) {
+        UIAgeTipsAlert::show();
     }
 }
 

@@ -13,6 +13,12 @@
 namespace platform::events {
 class Event;
 }
+namespace osvan::core::components {
+class Image;
+}
+namespace me::view::panel::fight::arenas {
+class PictureStore;
+}
 
 namespace me::view::panel::login {
 
@@ -22,7 +28,11 @@ class UIGameLogin : public me::view::ui::dengluUI {
     static constexpr const char* kNeedZone = "要先选择分区，再开始游戏呦~";
     static constexpr const char* kNoZoneList = "分区信息跑哪去了，重新登录试试？";
 
+    static constexpr const char* kBackgroundPicture = "img_denglu1.png";
+    static constexpr const char* kTitlePicture = "img_baihu.png";
+
     static std::shared_ptr<UIGameLogin> getInstance();
+    ~UIGameLogin() override;
 
     // The state decision of every showing: consent asked again, then buttons or the automatic login.
     void fillPanel();
@@ -43,6 +53,9 @@ class UIGameLogin : public me::view::ui::dengluUI {
     void registListeners() override;
     void distroyListeners() override;
 
+    // The full-screen background under the layout; its picture comes from the picture store.
+    const std::shared_ptr<osvan::core::components::Image>& background() const { return background_; }
+
   protected:
     void initialize() override;
 
@@ -58,6 +71,9 @@ class UIGameLogin : public me::view::ui::dengluUI {
     platform::data::Value lastRecord_;
     std::optional<std::string> zoneId_;
     std::optional<std::string> zoneName_;
+    std::shared_ptr<osvan::core::components::Image> background_;
+    std::shared_ptr<osvan::core::components::Image> title_;
+    std::unique_ptr<me::view::panel::fight::arenas::PictureStore> pictures_;
 };
 
 }  // namespace me::view::panel::login

@@ -1,0 +1,112 @@
+// Registration of a new player end to end against the development server's shipped fixture:
+// the name the server takes, the name it says is taken, its sensitive-word refusal.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "LinkHarness.h"
+#include "fw/data/GameConfig.h"
+#include "me/controller/command/login/CmdGameRegisterNewUser.h"
+#include "me/view/panel/login/UIGameRegisterNewUser.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/fs/ApplicationStorage.h"
+#include "platform/mvc/Command.h"
+#include "support/NotificationRecorder.h"
+
+namespace {
+
+using linktest::LinkHarness;
+using me::model::proxy::UserProxy;
+using me::view::panel::login::UIGameRegisterNewUser;
+using platform::data::Value;
+
+class RegisterLinkTest : public LinkHarness {
+  protected:
+    void SetUp() override {
+        LinkHarness::SetUp();
+        std::filesystem::copy_file(std::filesystem::path(GAME_SOURCE_DIR) / "devserver/fixtures/6006.json",
+                                   root / "fixtures/6006.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        fw::data::GameConfig::setStorage(std::make_shared<platform::fs::ApplicationStorage>(root / "store"));
+        UserProxy::getInstance().links() = {};
+        me::ApplicationFacade::getInstance().registerCommand(
+            "RegisterNewUserCommand",
+            platform::mvc::Command::factory<me::controller::command::login::CmdGameRegisterNewUser>());
+        me::ApplicationFacade::getInstance().sendNotification("RegisterNewUserCommand", {},
+                                                              "RegisterNewUserCommand_show");
+        screen = UIGameRegisterNewUser::getInstance();
+        screen->warnningWords().setText("客服");
+    }
+    void TearDown() override {
+        screen->hide();
+        me::ApplicationFacade::getInstance().removeMediator("MdiRegisterNewUser");
+        me::ApplicationFacade::getInstance().removeCommand("RegisterNewUserCommand");
+        fw::data::GameConfig::setStorage(nullptr);
+        LinkHarness::TearDown();
+    }
+    std::string shownWarning() const {
+        return screen->warningTXT->visible() ? screen->warningTXT->text() : std::string();
+    }
+    void registerAs(const std::string& name) {
+        screen->inputTXT->setText(name);
+        screen->registerBtn->dispatchEvent(
+            platform::events::MouseEvent(platform::events::MouseEvent::CLICK, true));
+    }
+    std::shared_ptr<UIGameRegisterNewUser> screen;
+    testsupport::NotificationRecorder recorder{{"GameLoginCommand", "RegisterNewUserCommand_okName",
+                                                "RegisterNewUserCommand_errorName",
+                                                "RegisterNewUserCommand_sensitiveName"}};
+};
+
+TEST_F(RegisterLinkTest, TheServersAnswersReachTheScreen) {
+    const struct {
+        const char* name;
+        std::size_t calls;    // server calls once it has answered
+        const char* warning;  // shown on the screen afterwards
+        const char* note;     // notification the screen got, if any
+        bool prompt;          // the central handling showed a prompt of its own
+    } cases[] = {
+        {"客服小明", 0, UIGameRegisterNewUser::kBanned, nullptr, false},  // our own list: nothing sent
+        {"已有主人", 1, UIGameRegisterNewUser::kTaken, "RegisterNewUserCommand_errorName", false},
+        {"服务器禁词", 1, UIGameRegisterNewUser::kBanned, "RegisterNewUserCommand_sensitiveName", false},
+    };
+    std::size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.seen.clear();
+        registerAs(c.name);
+        sent += c.calls;
+        ASSERT_TRUE(settle(sent));
+        ASSERT_EQ(server->calls().size(), sent);
+        if (c.calls) {
+            EXPECT_EQ(server->calls().back()["paras"][0].toString(), c.name);
+        }
+        EXPECT_EQ(shownWarning(), c.warning);
+        ASSERT_EQ(recorder.seen.size(), c.note ? 1u : 0u);
+        if (c.note) {
+            EXPECT_EQ(recorder.seen[0].name, c.note);
+        }
+        EXPECT_EQ(warning().isShown(), c.prompt);
+        EXPECT_TRUE(screen->isShown());
+    }
+}
+
+TEST_F(RegisterLinkTest, ANameTheServerTakesEntersTheGameWithItsLoginData) {
+    const std::string gender = screen->gender() == 0 ? "男" : "女";  // forgotten once the screen closes
+    registerAs("岛主小白");
+    ASSERT_TRUE(settle(2));  // the registration, then the configuration
+    const auto& calls = server->calls();
+    EXPECT_EQ(calls.at(0)["cmd"].toInt(), 6006);
+    EXPECT_EQ(calls.at(0)["paras"][1].toString(), gender);
+    EXPECT_EQ(calls.at(0)["paras"][2].toString(), "img_head1.png");
+    EXPECT_EQ(calls.at(1)["cmd"].toInt(), 6002);
+    EXPECT_EQ(user().name, "新玩家");  // the fixture's login data was applied
+    ASSERT_FALSE(recorder.seen.empty());
+    EXPECT_EQ(recorder.seen[0].name, "RegisterNewUserCommand_okName");
+    EXPECT_FALSE(screen->isShown());  // closed on the way into the game
+}
+
+}  // namespace
