@@ -189,7 +189,7 @@ std::vector<SimulatedChannelSdk::Reply> SimulatedChannelSdk::login(const std::ve
             response = config_.userId + "{\"platform\":" + jsonText(args[0]) +
                        ",\"token\":" + jsonText(nextToken()) + "}";
         } else {
-            response = config_.userId + "-" + config_.channelId;
+            response = config_.userId + "-" + config_.channelId + "{\"token\":" + jsonText(nextToken()) + "}";
         }
     }
     return {{"login_success", response, std::nullopt}};

@@ -38,8 +38,9 @@ class SimulatedChannelSdk : public ExtensionBackend {
         std::string startupKey;
         std::int64_t delayMs = 0;
         std::string userId = "10001";
-        // Empty: userId + "-" + channelId, or for login with a platform argument,
-        // userId + "{\"platform\":…,\"token\":…}".
+        // Empty: userId + "-" + channelId + "{\"token\":…}", or for login with a platform
+        // argument, userId + "{\"platform\":…,\"token\":…}". The token is the session a game
+        // server verifies: "simtoken" + userId + "x" + a serial.
         std::string loginResponse;
         bool hasLogout = true;      // false answers "logoutnofoud"
         bool hasExitDialog = true;  // false answers "exitnofoud"

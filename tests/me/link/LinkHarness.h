@@ -54,6 +54,7 @@ class LinkHarness : public ::testing::Test {
         o.fixturesDir = root / "fixtures";
         o.certFile = DEVSERVER_CERT_DIR "/cert.pem";
         o.keyFile = DEVSERVER_CERT_DIR "/key.pem";
+        o.checkSession = checkSession;
         server = std::make_unique<devserver::DevServer>(o);
         server->start();
 
@@ -161,6 +162,8 @@ class LinkHarness : public ::testing::Test {
     std::int64_t clockMs = 1000;
     std::int64_t wallMs = 1'700'000'000'000;
     std::unique_ptr<devserver::DevServer> server;
+    // The session check of the player-info and registration calls; tests of the login identity set it.
+    bool checkSession = false;
     std::unique_ptr<platform::net::NetService> net;
 };
 

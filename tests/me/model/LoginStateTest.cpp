@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "platform/data/Json.h"
@@ -47,6 +48,69 @@ TEST_F(LoginStateTest, SecondAccountKeepsNothingOfTheFirst) {
     EXPECT_EQ(users().CurrentKings.size(), 0u);
     EXPECT_EQ(user()->openid.toString(), "acc2-fenwick") << "the login identity is not part of the copy";
     EXPECT_EQ(user()->zoneid, "3");
+}
+
+TEST_F(LoginStateTest, PrivateGoalAchievementAndSignInStateStartFromNothingAtEachLogin) {
+    auto& activity = me::model::proxy::ActivityProxy::getInstance();
+    users().initUser(Json::parse(R"({"currentKings":{"m":"王"},
+        "privateState":{"vipDayGift":true,"new7Gifted":[1],"firstPayGift":true,"returncode":"R1",
+            "liandanshiLevel":4,"buildChain":[[1]],"callbackCount":3,"limitShopCache":[7],"recharPayData":[8],
+            "showRecharPay":1,"lastLimitRefreshTime":99,"IsBindMobile":true,"privateNumList":{"1":{"1":"8001"}},
+            "everyDaySignIn":[20001,20002],"RetroactiveCount":2,"isEveryDaySignIn":true},
+        "goalState":{"ingGoals":{"10":1},"dailyGoals":{"5":{"tag":"ok"}},"finishGoals":{"20":"ok"}},
+        "achievementState":{"1":{"id":1,"num":40}}})"));
+    const auto& u = *user();
+    EXPECT_TRUE(u.vipDayGift);
+    EXPECT_EQ(u.myFirstPayGiftState, 1);
+    EXPECT_EQ(u.returncode.toString(), "R1");
+    EXPECT_EQ(u.liandanshiLevel, 4);
+    EXPECT_EQ(u.todayCallBackOldFriendsCount, 3);
+    EXPECT_EQ(u.lastLimitRefreshTime, 99);
+    EXPECT_EQ(u.finishGoals["20"].toString(), "ok");
+    EXPECT_EQ(u.achievement["1"]["num"].toInt(), 40);
+    EXPECT_EQ(activity.everyDaySignInArr.size(), 2u);
+    EXPECT_EQ(activity.retroactiveCount, 2);
+    EXPECT_TRUE(activity.isEveryDaySignIn);
+
+    // The second account's reply names none of it.
+    users().initUser(Json::parse(R"({"user":{"name":"乙"},"privateState":{"firstPayGift":false}})"));
+    EXPECT_FALSE(u.vipDayGift);
+    EXPECT_EQ(u.myFirstPayGiftState, 0);
+    EXPECT_TRUE(u.returncode.isNil());
+    EXPECT_EQ(u.liandanshiLevel, 0);
+    EXPECT_TRUE(u.buildChain.isNil());
+    EXPECT_EQ(u.todayCallBackOldFriendsCount, 0);
+    EXPECT_EQ(u.new7Gifted.size(), 0u);
+    EXPECT_TRUE(u.new7Gifted.isArray()) << "no newcomer gifts is an empty list";
+    EXPECT_EQ(u.limitShopCache.size(), 0u);
+    EXPECT_EQ(u.recharPayData.size(), 0u);
+    EXPECT_EQ(u.showRecharPay, 0);
+    EXPECT_EQ(u.lastLimitRefreshTime, 0) << "a key copied only when present does not keep the last account's";
+    EXPECT_FALSE(u.IsBindMobile);
+    EXPECT_TRUE(u.privateNumList.isNil());
+    EXPECT_TRUE(u.goals.isNil());
+    EXPECT_TRUE(u.goalsDaily.isNil());
+    EXPECT_TRUE(u.finishGoals.isNil());
+    EXPECT_EQ(u.achievement.size(), 0u);
+    EXPECT_FALSE(u.getPlayerAchieveInfo(1).has_value());
+    EXPECT_EQ(users().CurrentKings.size(), 0u);
+    EXPECT_EQ(activity.everyDaySignInArr.size(), 0u);
+    EXPECT_EQ(activity.retroactiveCount, 0);
+    EXPECT_FALSE(activity.isEveryDaySignIn);
+
+    // No first-pay key at all: the gift is still to come.
+    users().initUser(Json::parse(R"({"privateState":{}})"));
+    EXPECT_EQ(u.myFirstPayGiftState, 2);
+}
+
+TEST_F(LoginStateTest, PushedGoalStateReplacesTheListsAndNullChangesNothing) {
+    users().resetGoalsInfo(
+        Json::parse(R"({"ingGoals":{"1":0},"dailyGoals":{"2":{}},"finishGoals":{"3":"ok"}})"));
+    users().resetGoalsInfo(Value());
+    EXPECT_EQ(user()->finishGoals["3"].toString(), "ok");
+    EXPECT_EQ(user()->goalsDaily.size(), 1u);
+    users().resetLoginState();
+    EXPECT_TRUE(user()->finishGoals.isNil()) << "logout forgets the account's goals";
 }
 
 }  // namespace

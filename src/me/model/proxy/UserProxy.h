@@ -63,6 +63,16 @@ class UserProxy : public ProxyBase {
     // rather than the last account's value. The feature states go to links().initUser.
     void initUser(const platform::data::Value& info);
     void initUserInfo(const platform::data::Value& user);
+    // The private state's own keys of the live record (the sign-in keys go to the activity model).
+    void initUserPrivateState(const platform::data::Value& privateState);
+    // ingGoals, dailyGoals and finishGoals of a goal state replace the record's; null changes nothing.
+    void resetGoalsInfo(const platform::data::Value& goalState);
+    // Merges pushed achievement counts and hands the level rises to the achievement model.
+    void resetAchievementInfo(const platform::data::Value& counts);
+    // Every per-account state of a login back to the state of no account: the record's login copy,
+    // the kings, the queued achievement rises and the sign-in state. initUser runs it first; the
+    // logout runs it too.
+    void resetLoginState();
     platform::data::Value CurrentKings = platform::data::Value::object();
 
     // What the login path asks of owners built elsewhere; each is skipped while unset.
@@ -105,7 +115,11 @@ class UserProxy : public ProxyBase {
         std::string userId;
         std::string channelParams;
     };
+    // On the channels that append no parameters, a trailing JSON object that carries the session
+    // token is not part of the user id.
     static LoginId splitLoginResponse(const std::string& channel, const std::string& response);
+    // The channel's session token in a login response ("token" of its JSON object); "" when none.
+    static std::string sessionTokenOf(const std::string& response);
     static bool channelSendsLoginParams(const std::string& channel);
 
     // Zones sorted by id as numbers.
@@ -118,6 +132,8 @@ class UserProxy : public ProxyBase {
     const std::string& loginPf() const { return _loginPf; }
     const std::string& loginUserId() const { return loginUserId_; }
     const std::string& channelLoginParams() const { return channelLoginParams_; }
+    // Sent as the session key of the player-info and registration calls; never logged.
+    const std::string& sessionToken() const { return sessionToken_; }
 
     bool isNewUser = false;
 
@@ -134,6 +150,8 @@ class UserProxy : public ProxyBase {
     std::string loginEventCode_;
     std::string loginUserId_;
     std::string channelLoginParams_;
+    std::string sessionToken_;
+    void enterMap();
     std::vector<vo::InfoZoneVo> _zoneList;
     std::vector<vo::UserInfoZoneVo> _userPlayedZones;
     std::optional<vo::UserInfoZoneVo> _userLastZone;

@@ -1,0 +1,74 @@
+#include "me/view/panel/video/UIWelcomeVideoAlert.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "App.h"
+#include "URI.h"
+#include "fw/utils/kvb/VideoPlayer.h"
+#include "osvan/core/structure/UIAlertStruct.h"
+#include "platform/display/Stage.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/media/VideoSurface.h"
+
+namespace me::view::panel::video {
+
+namespace {
+std::shared_ptr<UIWelcomeVideoAlert>& current() {
+    static std::shared_ptr<UIWelcomeVideoAlert> p;
+    return p;
+}
+}  // namespace
+
+UIWelcomeVideoAlert::~UIWelcomeVideoAlert() {
+    if (player_) player_->dispose();
+}
+
+void UIWelcomeVideoAlert::show(Handler done) {
+    hide();
+    // A video that cannot play must not keep the player from the island.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(URI::welcomeVideoUrl(), ec)) {
+        App::log().error("me.view.panel.video::UIWelcomeVideoAlert", "欢迎视频不存在:", URI::welcomeVideoUrl());
+        if (done) done();
+        return;
+    }
+    auto p = std::make_shared<UIWelcomeVideoAlert>();
+    p->done_ = std::move(done);
+    current() = p;
+    osvan::core::structure::UIAlertStruct::instance()->addChild(p);
+    p->player_ = std::make_unique<fw::utils::kvb::VideoPlayer>();
+    p->player_->init(URI::welcomeVideoUrl(), p);
+    p->player_->addEventListener(fw::utils::kvb::VideoPlayer::EventPlayComplete,
+                                 [](platform::events::Event&) { close(); });
+    p->addEventListener(platform::events::MouseEvent::CLICK, [](platform::events::Event&) { close(); });
+    p->player_->start();
+    if (const auto& surface = p->player_->content(); surface && App::stage()) {
+        surface->setWidth(App::stage()->stageWidth());
+        surface->setHeight(App::stage()->stageHeight());
+    }
+}
+
+void UIWelcomeVideoAlert::hide() {
+    auto p = std::move(current());
+    if (!p) return;
+    if (p->player_) p->player_->dispose();
+    osvan::core::structure::UIAlertStruct::instance()->removeChild(p.get());
+}
+
+bool UIWelcomeVideoAlert::isShown() {
+    return current() != nullptr;
+}
+
+void UIWelcomeVideoAlert::close() {
+    if (auto p = current()) p->finish();
+}
+
+void UIWelcomeVideoAlert::finish() {
+    Handler done = std::move(done_);
+    hide();
+    if (done) done();
+}
+
+}  // namespace me::view::panel::video
