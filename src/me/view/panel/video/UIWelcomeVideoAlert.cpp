@@ -30,7 +30,8 @@ void UIWelcomeVideoAlert::show(Handler done) {
     // A video that cannot play must not keep the player from the island.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(URI::welcomeVideoUrl(), ec)) {
-        App::log().error("me.view.panel.video::UIWelcomeVideoAlert", "欢迎视频不存在:", URI::welcomeVideoUrl());
+        App::log().error("me.view.panel.video::UIWelcomeVideoAlert",
+                         "欢迎视频不存在:", URI::welcomeVideoUrl());
         if (done) done();
         return;
     }
