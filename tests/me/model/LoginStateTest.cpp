@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "me/model/proxy/ActivityProxy.h"
+#include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/PlayerProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "platform/data/Json.h"
@@ -111,6 +113,92 @@ TEST_F(LoginStateTest, PushedGoalStateReplacesTheListsAndNullChangesNothing) {
     EXPECT_EQ(user()->goalsDaily.size(), 1u);
     users().resetLoginState();
     EXPECT_TRUE(user()->finishGoals.isNil()) << "logout forgets the account's goals";
+}
+
+}  // namespace
+
+namespace {
+
+using me::model::proxy::UserProxy;
+using platform::data::Json;
+using platform::data::Value;
+
+class PetBookTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        me::model::proxy::BuildProxy::getInstance().initZumbraBook(
+            Json::parse(R"({"3001":{"id":"3001","pos":"1,1","exp":"[10,20,30,40]"}})"));
+        users().links() = {};
+        users().links().showNewPetEgg = [this](const std::string& id, std::function<void()>) {
+            popups.push_back(id);
+        };
+        users().links().checkBookStarSuits = [this] { ++starChecks; };
+        users().initUser(Value::object());
+    }
+    void TearDown() override {
+        users().links() = {};
+        me::model::proxy::BuildProxy::getInstance().initZumbraBook(Value());
+    }
+    static UserProxy& users() { return UserProxy::getInstance(); }
+    std::vector<std::int64_t> stages() const {
+        std::vector<std::int64_t> out;
+        for (const auto& v : users().manual.zumbraDic["3001"].asArray())
+            out.push_back(v.toInt());
+        return out;
+    }
+    std::vector<std::string> popups;
+    int starChecks = 0;
+};
+
+TEST_F(PetBookTest, StagesAndExperienceByTheWayThePetCame) {
+    // An adult placed from the warehouse: every stage, no popup.
+    for (const char* stage : {"0", "1", "2", "3"})
+        users().tryNewManual("3001", stage, true);
+    EXPECT_EQ(stages(), (std::vector<std::int64_t>{0, 1, 2, 3}));
+    EXPECT_EQ(users().manual.exp, 100);
+    EXPECT_TRUE(popups.empty());
+    users().tryNewManual("3001", "2");
+    EXPECT_EQ(users().manual.exp, 100) << "a stage is counted once";
+
+    // A new species that arrives as an egg in a habitat: only the egg, and no popup for stage 1.
+    users().initZumbraManual(Value());
+    users().tryNewManual("3001", "1");
+    EXPECT_EQ(stages(), std::vector<std::int64_t>{0});
+    EXPECT_EQ(users().manual.exp, 10);
+    EXPECT_TRUE(popups.empty());
+    users().initZumbraManual(Value());
+    users().tryNewManual("3001", "0");
+    EXPECT_EQ(popups, std::vector<std::string>{"3001"});
+    users().tryNewManual("9999", "0");
+    EXPECT_FALSE(users().manual.zumbraDic.has("9999")) << "a species the book lacks";
+}
+
+TEST_F(PetBookTest, StarsOnlyRiseAndHeadsUnlockOnce) {
+    users().tryNewStarManual("3001", 3);
+    users().tryNewStarManual("3001", 3);
+    users().tryNewStarManual("3001", 2);
+    EXPECT_EQ(users().manual.zumbraStarDic["3001"].toInt(), 3);
+    EXPECT_EQ(starChecks, 1);
+
+    auto& heads = me::model::proxy::PlayerProxy::getInstance();
+    heads.initUserHeadInfo(Json::parse(R"({"3001":{"id":"3001"},"1":{"id":"1"}})"));
+    users().reSetImg_Arr(3001);
+    users().reSetImg_Arr(3001);
+    users().reSetImg_Arr(3002);
+    EXPECT_EQ(users().user()->img_Arr.size(), 1u);
+    heads.initUserHeadInfo(Value());
+}
+
+TEST_F(PetBookTest, GoalCountsOfTheRecord) {
+    users().resetGoalsInfo(Json::parse(R"({"finishGoals":{"7":"ok","8":"rewarded","9":"ok"},
+        "dailyGoals":{"1":{"tag":"ok"},"2":{"tag":"ok","rewarded":1},"3":{"tag":""}}})"));
+    EXPECT_EQ(users().mainGoals_FnishAndNotReward_IDArr(), (std::vector<std::string>{"7", "9"}));
+    EXPECT_EQ(users().dailyGoals_FinishAndNoReward_NUM(), 1u);
+    users().editCompleteMainGoalState("7", false);
+    EXPECT_TRUE(users().checkMainGoalCouldGetReward("7"));
+    users().editCompleteMainGoalState("7", true);
+    EXPECT_FALSE(users().checkMainGoalCouldGetReward("7"));
+    EXPECT_EQ(users().mainGoals_FinishAndNoReward_NUM(), 1u);
 }
 
 }  // namespace

@@ -16,8 +16,10 @@
 #include "me/constant/game/GameConfigReply.h"
 #include "me/model/proxy/AchievementProxy.h"
 #include "me/model/proxy/ActivityProxy.h"
+#include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/GameConfigDispatch.h"
 #include "me/model/proxy/GameProxy.h"
+#include "me/model/proxy/PlayerProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/vo/ConfigText.h"
 #include "me/natx/NATX_Any.h"
@@ -316,6 +318,7 @@ vo::Player copyDeclared(vo::Player& live, const Value& source, const char* const
 
 void UserProxy::resetLoginState() {
     CurrentKings = Value::object();
+    manual = vo::ZumbraManualModel();
     user_->resetLoginState();
     AchievementProxy::getInstance().resetLoginState();
     ActivityProxy::getInstance().resetSignInState();
@@ -333,6 +336,7 @@ void UserProxy::initUser(const Value& info) {
     user_->achievement = in["achievementState"].isObject() ? in["achievementState"].clone() : Value::object();
     if (privateState.isObject() && privateState.has("privateNumList"))
         user_->privateNumList = privateState["privateNumList"];
+    initZumbraManual(in["zumbraManual"]);
     user_->visitCount = vo::ConfigText::toInt(in["visitCount"]);
     ActivityProxy::getInstance().initSignInState(privateState);
     if (links_.initUser) links_.initUser(in);
@@ -454,6 +458,100 @@ void UserProxy::resetAchievementInfo(const Value& counts) {
                 {{"id", key}, {"lv", row->getLvlByValue(now)}, {"olv", row->getLvlByValue(before)}}));
     }
     achievements.achieveCompleteState(rises);
+}
+
+bool UserProxy::checkMainGoalCouldGetReward(const std::string& goalId) const {
+    const Value& finished = user_->finishGoals;
+    return finished.isObject() && finished[goalId].isString() && finished[goalId].asString() == "ok";
+}
+
+std::vector<std::string> UserProxy::mainGoals_FnishAndNotReward_IDArr() const {
+    std::vector<std::string> out;
+    if (!user_->finishGoals.isObject()) return out;
+    for (const auto& key : user_->finishGoals.asObject().keys())
+        if (checkMainGoalCouldGetReward(key)) out.push_back(key);
+    return out;
+}
+
+std::size_t UserProxy::dailyGoals_FinishAndNoReward_NUM() const {
+    const Value& daily = user_->goalsDaily;
+    if (!daily.isObject()) return 0;
+    std::size_t n = 0;
+    for (const auto& [key, goal] : daily.asObject().members())
+        if (goal.isObject() && goal["tag"].isString() && goal["tag"].asString() == "ok" &&
+            !goal.has("rewarded"))
+            ++n;
+    return n;
+}
+
+void UserProxy::editCompleteMainGoalState(const std::string& goalId, bool rewardTaken) {
+    if (rewardTaken && checkMainGoalCouldGetReward(goalId)) user_->finishGoals[goalId] = "rewarded";
+}
+
+void UserProxy::tryNewManual(const std::string& speciesId, const std::string& stage, bool fromStore) {
+    const std::int32_t expBefore = manual.exp;
+    const Value& book = BuildProxy::getInstance().zumbraBookObj();
+    if (!book.isObject() || !book.has(speciesId)) return;
+    const Value& entry = book[speciesId];
+    const Value exps =
+        entry["exp"].isString() ? vo::ConfigText::list(entry["exp"].asString(), NAME) : entry["exp"];
+    auto expAt = [&](std::int64_t i) {
+        return i >= 0 && exps.isArray() ? vo::ConfigText::toInt(exps[static_cast<std::size_t>(i)]) : 0;
+    };
+    const bool atNewEgg = UINovice::num == UINovice::getNewEgg1;
+    if (!manual.zumbraDic.isObject()) manual.zumbraDic = Value::object();
+    if (!manual.zumbraDic.has(speciesId)) {
+        // A new species starts at the egg, whatever stage it came in at.
+        manual.zumbraDic[speciesId] = Value::array({Value(0)});
+        manual.exp += expAt(0);
+        if (!fromStore && stage == "0" && (UINovice::num == 0 || atNewEgg) && links_.showNewPetEgg) {
+            links_.showNewPetEgg(speciesId, [this] {
+                if (UINovice::num != UINovice::getNewEgg1) return;
+                if (links_.continueTutorial) links_.continueTutorial(1);
+                sendNotification("LeftUserfaceCommand", Value(), "LeftUserfaceCommand_show");
+            });
+        }
+    } else {
+        const double n = Value(stage).toNumber();
+        const std::int64_t s = std::isfinite(n) ? static_cast<std::int64_t>(n) : -1;
+        Value& stages = manual.zumbraDic[speciesId];
+        bool known = false;
+        for (const auto& v : stages.asArray())
+            known = known || v.toInt() == s;
+        if (!known && s >= 0 && s <= 3) {
+            stages.asArray().push_back(Value(static_cast<int>(s)));
+            manual.exp += expAt(s);
+        }
+        if (atNewEgg) {
+            if (links_.continueTutorial) links_.continueTutorial(2);
+            sendNotification("LeftUserfaceCommand", Value(), "LeftUserfaceCommand_show");
+        }
+    }
+    if (manual.exp == expBefore) return;
+    if (links_.checkBookAttributeSuits) links_.checkBookAttributeSuits();
+    sendNotification("UserHeadInfoCommand", Value(), "UserHeadInfoCommand_fightPower_changed");
+    if (links_.petBookBuilding) {
+        const Value body = links_.petBookBuilding();
+        if (!body.isNil())
+            sendNotification("SceneCommand", body, "SceneCommand_check_petBookBuilding_display");
+    }
+}
+
+void UserProxy::tryNewStarManual(const std::string& speciesId, std::int32_t stars) {
+    if (!manual.zumbraStarDic.isObject()) manual.zumbraStarDic = Value::object();
+    if (manual.zumbraStarDic.has(speciesId) && manual.zumbraStarDic[speciesId].toInt() >= stars) return;
+    manual.zumbraStarDic[speciesId] = stars;
+    if (links_.checkBookStarSuits) links_.checkBookStarSuits();
+    sendNotification("UserHeadInfoCommand", Value(), "UserHeadInfoCommand_fightPower_changed");
+}
+
+void UserProxy::reSetImg_Arr(std::int32_t petId) {
+    Value& heads = user_->img_Arr;
+    if (!heads.isArray()) heads = Value::array();
+    for (const auto& h : heads.asArray())
+        if (h.toInt() == petId) return;
+    for (const auto& head : PlayerProxy::getInstance()._headArr)
+        if (head.id == petId) heads.asArray().push_back(Value(petId));
 }
 
 Value UserProxy::loadCachedConfig() {

@@ -15,6 +15,7 @@
 #include "me/model/vo/Player.h"
 #include "me/model/vo/UserInfoZoneVo.h"
 #include "me/model/vo/UserLevel.h"
+#include "me/model/vo/ZumbraManualModel.h"
 #include "platform/data/Value.h"
 
 namespace me::model::proxy {
@@ -75,6 +76,25 @@ class UserProxy : public ProxyBase {
     void resetLoginState();
     platform::data::Value CurrentKings = platform::data::Value::object();
 
+    // Goal state of the record.
+    bool checkMainGoalCouldGetReward(const std::string& goalId) const;
+    std::vector<std::string> mainGoals_FnishAndNotReward_IDArr() const;
+    std::size_t mainGoals_FinishAndNoReward_NUM() const { return mainGoals_FnishAndNotReward_IDArr().size(); }
+    std::size_t dailyGoals_FinishAndNoReward_NUM() const;
+    void editCompleteMainGoalState(const std::string& goalId, bool rewardTaken);
+
+    // The pet book.
+    vo::ZumbraManualModel manual;
+    void initZumbraManual(const platform::data::Value& source) {
+        manual = vo::ZumbraManualModel::from(source);
+    }
+    // Records a species at a stage ("0" egg, "1" to "3" forms) with its book experience.
+    void tryNewManual(const std::string& speciesId, const std::string& stage, bool fromStore = false);
+    // Records a higher star count of a species.
+    void tryNewStarManual(const std::string& speciesId, std::int32_t stars);
+    // Unlocks the head picture of a pet whose id is one of the avatar catalogue's.
+    void reSetImg_Arr(std::int32_t petId);
+
     // What the login path asks of owners built elsewhere; each is skipped while unset.
     struct Links {
         // The feature states of the login info (private state, goals, achievements, pet book, map).
@@ -83,6 +103,14 @@ class UserProxy : public ProxyBase {
         std::function<std::pair<std::int32_t, std::int32_t>(const std::string& level)> farmAndHabitatLimits;
         // The first calls after the configuration: raid reports, mail queue, pet-book checks.
         std::function<void()> afterConfig;
+        // Pet book: ZumbraProxy's element-set and star-set checks, the new-pet popup (species,
+        // on close), the tutorial's continuePlay (steps) and the island's pet-book building as
+        // the body of its display check (nil when the island has none).
+        std::function<void()> checkBookAttributeSuits;
+        std::function<void()> checkBookStarSuits;
+        std::function<void(const std::string& speciesId, std::function<void()> closed)> showNewPetEgg;
+        std::function<void(std::int32_t steps)> continueTutorial;
+        std::function<platform::data::Value()> petBookBuilding;
     };
     Links& links() { return links_; }
 
