@@ -10,11 +10,27 @@
 #include "osvan/core/structure/UIAlertStruct.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/fs/ApplicationDirectory.h"
+#include "platform/fs/PathGuard.h"
 #include "platform/media/VideoSurface.h"
+#include "platform/net/LocalAddress.h"
 
 namespace me::view::panel::video {
 
 namespace {
+// The file of an address in the application directory; "" for any other address.
+std::string localFile(const std::string& address) {
+    const auto a = platform::net::LocalAddress::parse(address);
+    if (a.kind != platform::net::LocalAddress::Kind::Local || a.scheme != "app") return {};
+    try {
+        return platform::fs::PathGuard::resolveInside(platform::fs::ApplicationDirectory::defaultRoot(),
+                                                      a.relativePath)
+            .string();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 std::shared_ptr<UIWelcomeVideoAlert>& current() {
     static std::shared_ptr<UIWelcomeVideoAlert> p;
     return p;
@@ -28,8 +44,9 @@ UIWelcomeVideoAlert::~UIWelcomeVideoAlert() {
 void UIWelcomeVideoAlert::show(Handler done) {
     hide();
     // A video that cannot play must not keep the player from the island.
+    const std::string file = localFile(URI::welcomeVideoUrl());
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(URI::welcomeVideoUrl(), ec)) {
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
         App::log().error("me.view.panel.video::UIWelcomeVideoAlert",
                          "欢迎视频不存在:", URI::welcomeVideoUrl());
         if (done) done();
@@ -40,7 +57,7 @@ void UIWelcomeVideoAlert::show(Handler done) {
     current() = p;
     osvan::core::structure::UIAlertStruct::instance()->addChild(p);
     p->player_ = std::make_unique<fw::utils::kvb::VideoPlayer>();
-    p->player_->init(URI::welcomeVideoUrl(), p);
+    p->player_->init(file, p);
     p->player_->addEventListener(fw::utils::kvb::VideoPlayer::EventPlayComplete,
                                  [](platform::events::Event&) { close(); });
     p->addEventListener(platform::events::MouseEvent::CLICK, [](platform::events::Event&) { close(); });
