@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "me/constant/ConstStoryShareId.h"
+#include "me/constant/game/ConstGameConfig.h"
 #include "me/model/proxy/AchievementProxy.h"
 #include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/DanMedicineProxy.h"
@@ -157,6 +159,15 @@ TEST(ConfigOwners, AchievementLevelsByThresholdsAndRisesRecordTheirRewards) {
     EXPECT_FALSE(rewards.has("2"));
     EXPECT_EQ(users.user()->achievement["1"]["num"].toInt(), 60);
     EXPECT_EQ(achievements.queued(), 0u);
+}
+
+TEST(ConfigOwners, EveryShareTextAskedForIsARowOfTheSample) {
+    using me::constant::ConstStoryShareId;
+    const Value& shares = me::constant::game::ConstGameConfig::GameConfigObj()["result"]["storyshare"];
+    for (const char* id :
+         {ConstStoryShareId::LvlUp, ConstStoryShareId::GainNewPetEgg, ConstStoryShareId::NewAchievement,
+          ConstStoryShareId::LvlUpOpenBuild, ConstStoryShareId::FightArenasSuc, "5"})
+        EXPECT_TRUE(shares.has(id)) << id;
 }
 
 }  // namespace
