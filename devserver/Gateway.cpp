@@ -81,7 +81,9 @@ std::vector<std::uint8_t> Gateway::answer(const Call& call, const Fault& fault, 
     Value reply = replyFor(call.cmd, nowSeconds, account);
     // Player info (6001) and registration (6006) are where a server verifies the channel login.
     if (checkSession_ && (call.cmd == 6001 || call.cmd == 6006)) {
-        const Value& key = call.record["paras"][1];
+        // The session key follows the "{}" of the player info, and name, gender and head of a
+        // registration.
+        const Value& key = call.record["paras"][call.cmd == 6001 ? 1 : 3];
         if (!key.isString() || !sessionFits(key.asString(), account)) {
             reply.set("err", kIllegalLogin);
             reply.set("result", Value());

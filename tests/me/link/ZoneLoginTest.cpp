@@ -142,6 +142,12 @@ TEST_F(SessionLoginTest, ChannelSessionReachesTheServerWhichRefusesAnotherAccoun
     EXPECT_EQ(server->calls().at(0)["paras"][1].toString(), "simtokenu5x3") << "sent as the login key";
     EXPECT_EQ(entered, 1);
     EXPECT_EQ(user().name, "甲");
+    fixture("6006", R"({"err":0,"result":{"user":{"name":"新人"}}})");
+    Value reg;
+    users().RegisterNewRole("新人", "女", "img_head1.png", [&](const Value& r) { reg = r; });
+    ASSERT_TRUE(settle(3));
+    EXPECT_EQ(server->calls().back()["paras"][3].toString(), "simtokenu5x3");
+    EXPECT_EQ(reg["user"]["name"].toString(), "新人") << "a registration with the session is taken";
     std::vector<std::string> lines = App::log().lines();
     const auto& native = me::natxManager::NATXManager::getInstance().nativeLog();
     lines.insert(lines.end(), native.begin(), native.end());
