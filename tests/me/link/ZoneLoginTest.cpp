@@ -15,6 +15,7 @@
 #include "me/view/panel/start/UIPanelUpdateVersionAlert.h"
 #include "me/view/panel/video/UIWelcomeVideoAlert.h"
 #include "platform/data/Json.h"
+#include "platform/events/MouseEvent.h"
 #include "platform/fs/ApplicationStorage.h"
 #include "support/NotificationRecorder.h"
 
@@ -298,7 +299,10 @@ TEST_F(ZoneLoginTest, WelcomeVideoOnceWhenTheBuildPlaysItAndNeverWhenItDoesNot) 
     users().beforeEnterMap();
     if (UIWelcomeVideoAlert::isShown()) {
         EXPECT_EQ(server->calls().size(), 1u) << "nothing is asked while the video plays";
-        UIWelcomeVideoAlert::close();
+        // A tap on the video ends it, from inside the popup's own event.
+        platform::events::MouseEvent tap(platform::events::MouseEvent::CLICK);
+        UIWelcomeVideoAlert::getInstance()->dispatchEvent(tap);
+        EXPECT_FALSE(UIWelcomeVideoAlert::isShown());
     }
     ASSERT_TRUE(settle(2));
     EXPECT_TRUE(configAsked());

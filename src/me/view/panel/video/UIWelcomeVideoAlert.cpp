@@ -35,6 +35,11 @@ std::shared_ptr<UIWelcomeVideoAlert>& current() {
     static std::shared_ptr<UIWelcomeVideoAlert> p;
     return p;
 }
+
+std::shared_ptr<UIWelcomeVideoAlert>& retired() {
+    static std::shared_ptr<UIWelcomeVideoAlert> p;
+    return p;
+}
 }  // namespace
 
 UIWelcomeVideoAlert::~UIWelcomeVideoAlert() {
@@ -43,6 +48,7 @@ UIWelcomeVideoAlert::~UIWelcomeVideoAlert() {
 
 void UIWelcomeVideoAlert::show(Handler done) {
     hide();
+    retired().reset();
     // A video that cannot play must not keep the player from the island.
     const std::string file = localFile(URI::welcomeVideoUrl());
     std::error_code ec;
@@ -73,6 +79,13 @@ void UIWelcomeVideoAlert::hide() {
     if (!p) return;
     if (p->player_) p->player_->dispose();
     osvan::core::structure::UIAlertStruct::instance()->removeChild(p.get());
+    // Closing runs inside the popup's tap or the player's completion event: the objects live
+    // until the next showing, not past the end of the handler that is still dispatching.
+    retired() = std::move(p);
+}
+
+std::shared_ptr<UIWelcomeVideoAlert> UIWelcomeVideoAlert::getInstance() {
+    return current();
 }
 
 bool UIWelcomeVideoAlert::isShown() {

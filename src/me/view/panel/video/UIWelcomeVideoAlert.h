@@ -20,6 +20,8 @@ class UIWelcomeVideoAlert : public platform::display::Sprite {
     static void show(Handler done);
     static void hide();
     static bool isShown();
+    // The popup shown now, or none.
+    static std::shared_ptr<UIWelcomeVideoAlert> getInstance();
     // Ends the video as its close button does.
     static void close();
 
