@@ -238,7 +238,7 @@ struct DevServer::Impl {
 
 DevServer::DevServer(Options options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
-    impl_->gateway = std::make_unique<Gateway>(impl_->options.fixturesDir);
+    impl_->gateway = std::make_unique<Gateway>(impl_->options.fixturesDir, impl_->options.checkSession);
 }
 
 DevServer::~DevServer() {

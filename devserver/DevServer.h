@@ -27,6 +27,10 @@ class DevServer {
         std::filesystem::path certFile;
         std::filesystem::path keyFile;
         int port = 0;  // 0: any free port
+        // The player-info and registration calls must carry a session token the channel issued
+        // for the calling account; others are refused with err_msg_illegal. The executable turns
+        // it on; in-process tests that use 6001 as any command leave it off.
+        bool checkSession = false;
     };
 
     explicit DevServer(Options options);

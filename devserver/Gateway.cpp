@@ -28,7 +28,20 @@ std::string readFile(const std::filesystem::path& p) {
 
 }  // namespace
 
-Gateway::Gateway(std::filesystem::path fixturesDir) : fixturesDir_(std::move(fixturesDir)) {}
+Gateway::Gateway(std::filesystem::path fixturesDir, bool checkSession)
+    : fixturesDir_(std::move(fixturesDir)), checkSession_(checkSession) {}
+
+bool Gateway::sessionFits(const std::string& token, const std::string& account) {
+    static constexpr std::string_view kPrefix = "simtoken";
+    if (token.rfind(kPrefix, 0) != 0) return false;
+    const auto x = token.rfind('x');
+    if (x == std::string::npos || x <= kPrefix.size() || x + 1 == token.size()) return false;
+    if (!std::all_of(token.begin() + static_cast<std::ptrdiff_t>(x) + 1, token.end(),
+                     [](unsigned char c) { return std::isdigit(c); }))
+        return false;
+    const std::string user = token.substr(kPrefix.size(), x - kPrefix.size());
+    return account == user || account.rfind(user + "-", 0) == 0;
+}
 
 Gateway::Call Gateway::readCall(const std::uint8_t* p, std::size_t n) {
     AmfPacket packet = AmfPacket::decode(p, n);
@@ -79,7 +92,18 @@ Value Gateway::byFirstArgument(Value reply, const Value& record) {
 std::vector<std::uint8_t> Gateway::answer(const Call& call, const Fault& fault, double nowSeconds) {
     if (fault.remoteFault) return faultPacket(call.responseUri, "Server.Error", "injected fault");
     const Value& oid = call.record.isObject() ? call.record["oid"] : Value::undefined();
-    Value reply = replyFor(call.cmd, nowSeconds, oid.isString() ? oid.asString() : std::string());
+    const std::string account = oid.isString() ? oid.asString() : std::string();
+    Value reply = replyFor(call.cmd, nowSeconds, account);
+    // Player info (6001) and registration (6006) are where a server verifies the channel login.
+    if (checkSession_ && (call.cmd == 6001 || call.cmd == 6006)) {
+        // The session key follows the "{}" of the player info, and name, gender and head of a
+        // registration.
+        const Value& key = call.record["paras"][call.cmd == 6001 ? 1 : 3];
+        if (!key.isString() || !sessionFits(key.asString(), account)) {
+            reply.set("err", kIllegalLogin);
+            reply.set("result", Value());
+        }
+    }
     reply = byFirstArgument(std::move(reply), call.record);
     if (fault.err) reply.set("err", *fault.err);
     AmfPacket packet;

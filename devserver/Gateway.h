@@ -21,7 +21,13 @@ class Gateway {
         int cmd = -1;                  // -1 when the record has none
     };
 
-    explicit Gateway(std::filesystem::path fixturesDir);
+    explicit Gateway(std::filesystem::path fixturesDir, bool checkSession = false);
+
+    // Whether a session token was issued by the channel for the account (the simulated SDK's
+    // "simtoken<user id>x<serial>"; the account is the user id, alone or followed by "-").
+    static bool sessionFits(const std::string& token, const std::string& account);
+    // The result code that refuses a call without a valid session.
+    static constexpr int kIllegalLogin = 2;
 
     // Throws (AmfError, std::runtime_error) on a body that is no single remoting call.
     static Call readCall(const std::uint8_t* p, std::size_t n);
@@ -46,6 +52,7 @@ class Gateway {
 
   private:
     std::filesystem::path fixturesDir_;
+    bool checkSession_ = false;
     std::uint64_t nextMsgId_ = 1;
 };
 

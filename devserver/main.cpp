@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     o.certFile = DEVSERVER_CERT_DIR "/cert.pem";
     o.keyFile = DEVSERVER_CERT_DIR "/key.pem";
     o.port = 8443;
+    // The server that the client runs against verifies the channel session of every login.
+    o.checkSession = true;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (i + 1 >= argc) return usage();

@@ -14,6 +14,7 @@
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/start/UIGameCheckUpdateAlert.h"
 #include "me/view/panel/start/UIPanelUpdateVersionAlert.h"
+#include "me/view/panel/video/UIWelcomeVideoAlert.h"
 #include "osvan/core/components/View.h"
 #include "osvan/core/utils/Context.h"
 #include "platform/amf/AmfFile.h"
@@ -71,6 +72,8 @@ bool PopupPreview::show(platform::runtime::Application& app, const std::string& 
         App::asset().loadPackage(readFile(CLIENT_COMMON_PACKAGE), "common");
         UIGameCheckUpdateAlert::show("开始更新:45%");
         UIGameCheckUpdateAlert::getInstance()->setProgress("45%");
+    } else if (kind == "video") {
+        me::view::panel::video::UIWelcomeVideoAlert::show({});
     } else {
         std::fprintf(stderr, "popup preview: unknown popup %s\n", kind.c_str());
         return false;

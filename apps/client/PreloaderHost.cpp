@@ -49,7 +49,10 @@ PreloaderHost::PreloaderHost(platform::runtime::Application& app, Options option
     }
     platform::native::SimulatedChannelSdk::Config config;
     config.startupKey = GAME_SDK_STARTUP_KEY;
-    if (!options.account.empty()) config.loginResponse = options.account;
+    if (!options.account.empty()) {
+        config.userId = options.account;
+        config.plainUserId = true;
+    }
     sdk_ = std::make_shared<platform::native::SimulatedChannelSdk>(config, [&app] { return app.now(); });
     sdk_->setDelay("getchanelstr", options.channelDelayMs);
     sdk_->setDelay("UmengManualUpdate", options.updateDelayMs);

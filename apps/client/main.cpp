@@ -13,7 +13,8 @@
 //                                             "newplayer" registers)
 //   client --startup-time                     headless: print the time from process start to the login
 //                                             screen's request, less the logo's 2000 ms
-//   client --demo [--screenshot FILE.png [--frames N]] [--popup warn|query|toast|tip|wait|version|update]
+//   client --demo [--screenshot FILE.png [--frames N]] [--popup
+//   warn|query|toast|tip|wait|version|update|video]
 //                                             the display runtime's demonstration scene (development)
 #include <chrono>
 #include <cstdio>
@@ -53,7 +54,7 @@ int usage() {
     std::fprintf(stderr,
                  "usage: client [--screenshot FILE.png | --startup-time | --script FILE [--account NAME]]\n"
                  "       client --demo [--screenshot FILE.png [--frames N]] [--popup "
-                 "warn|query|toast|tip|wait|version|update]\n");
+                 "warn|query|toast|tip|wait|version|update|video]\n");
     return 2;
 }
 

@@ -28,7 +28,9 @@ class VideoPlayer::SoundOut {
         }
     }
     ~SoundOut() {
-        if (!chunk_) return;
+        // A player that outlives the mixer (one still shown when the program ends) has nothing
+        // left to halt: closing the device stopped its channel.
+        if (!chunk_ || !AudioDevice::instance().isOpen()) return;
         // Halting waits for the audio thread and drops the effect.
         Mix_HaltChannel(AudioDevice::kVideoChannel);
         Mix_FreeChunk(chunk_);

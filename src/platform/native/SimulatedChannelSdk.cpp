@@ -185,11 +185,13 @@ std::vector<SimulatedChannelSdk::Reply> SimulatedChannelSdk::handle(const std::s
 std::vector<SimulatedChannelSdk::Reply> SimulatedChannelSdk::login(const std::vector<std::string>& args) {
     std::string response = config_.loginResponse;
     if (response.empty()) {
-        if (!args.empty()) {
+        if (config_.plainUserId) {
+            response = config_.userId + "{\"token\":" + jsonText(nextToken()) + "}";
+        } else if (!args.empty()) {
             response = config_.userId + "{\"platform\":" + jsonText(args[0]) +
                        ",\"token\":" + jsonText(nextToken()) + "}";
         } else {
-            response = config_.userId + "-" + config_.channelId;
+            response = config_.userId + "-" + config_.channelId + "{\"token\":" + jsonText(nextToken()) + "}";
         }
     }
     return {{"login_success", response, std::nullopt}};

@@ -38,9 +38,13 @@ class SimulatedChannelSdk : public ExtensionBackend {
         std::string startupKey;
         std::int64_t delayMs = 0;
         std::string userId = "10001";
-        // Empty: userId + "-" + channelId, or for login with a platform argument,
-        // userId + "{\"platform\":…,\"token\":…}".
+        // Empty: userId + "-" + channelId + "{\"token\":…}", or for login with a platform
+        // argument, userId + "{\"platform\":…,\"token\":…}". The token is the session a game
+        // server verifies: "simtoken" + userId + "x" + a serial.
         std::string loginResponse;
+        // With an empty loginResponse: answer userId + "{\"token\":…}", the user id alone as the
+        // account (development runs that log in as a named fixture account).
+        bool plainUserId = false;
         bool hasLogout = true;      // false answers "logoutnofoud"
         bool hasExitDialog = true;  // false answers "exitnofoud"
         int updateSteps = 0;        // 0: no update due; else that many "updata" reports, then "updataend"

@@ -57,15 +57,6 @@ class AfterLoginLinkTest : public LinkHarness {
         return std::find(t.begin(), t.end(), type) != t.end();
     }
     std::size_t calls() const { return server->calls().size(); }
-    // Pumps until done, letting the queue send what waits behind other calls (the configuration
-    // load queues the pet-book set levels, for instance).
-    template <class Done>
-    bool pumpQueued(Done done) {
-        return pumpUntil([&] {
-            if (queue().connection().callsInFlight() == 0 && queue().queueLength() > 0) advance(1000);
-            return done();
-        });
-    }
     // Like settle, for calls queued together: the queue sends the next one on its pump.
     bool drain(std::size_t n) {
         return pumpQueued([&] {

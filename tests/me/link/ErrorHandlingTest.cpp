@@ -182,8 +182,9 @@ TEST_F(ErrorHandlingTest, SuccessRunsTheResultBeforeTheGiftGoalAndAchievementSta
     EXPECT_EQ(result["planGold"].toInt(), 40);
     EXPECT_FALSE(giftSeenByCallback);
     EXPECT_EQ(me::model::proxy::UserProxy::getInstance().updateGift["id"].toInt(), 5);
-    EXPECT_EQ(me::model::proxy::GoalsProxy::getInstance().goalState()["ingGoals"][0].toInt(), 1);
-    EXPECT_EQ(me::model::proxy::AchievementProxy::getInstance().lastCounts()["7"].toInt(), 3);
+    const auto& user = *me::model::proxy::UserProxy::getInstance().user();
+    EXPECT_EQ(user.goals[0].toInt(), 1);
+    EXPECT_EQ(user.achievement["7"]["num"].toInt(), 3);
 }
 
 TEST_F(ErrorHandlingTest, TheConfigurationReplyNeverReachesTheNativeLog) {

@@ -56,6 +56,7 @@ class LinkHarness : public ::testing::Test {
         o.fixturesDir = root / "fixtures";
         o.certFile = DEVSERVER_CERT_DIR "/cert.pem";
         o.keyFile = DEVSERVER_CERT_DIR "/key.pem";
+        o.checkSession = checkSession;
         server = std::make_unique<devserver::DevServer>(o);
         server->start();
 
@@ -196,6 +197,22 @@ class LinkHarness : public ::testing::Test {
         return pumpUntil(
             [&] { return server->calls().size() >= n && queue().connection().callsInFlight() == 0; });
     }
+    // Like pumpUntil, letting the queue send what waits behind other calls (the configuration load
+    // queues the pet-book set levels, for instance).
+    template <class Pred>
+    bool pumpQueued(Pred done) {
+        return pumpUntil([&] {
+            if (queue().connection().callsInFlight() == 0 && queue().queueLength() > 0) advance(1000);
+            return done();
+        });
+    }
+    // The last request of a command the server has seen; undefined when none.
+    platform::data::Value lastCallOf(std::int64_t cmd) const {
+        const auto calls = server->calls();
+        for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+            if ((*it)["cmd"].toInt() == cmd) return *it;
+        return {};
+    }
     // Moves every clock on and runs one frame of the timer service.
     void advance(std::int64_t ms) {
         clockMs += ms;
@@ -207,6 +224,8 @@ class LinkHarness : public ::testing::Test {
     std::int64_t clockMs = 1000;
     std::int64_t wallMs = 1'700'000'000'000;
     std::unique_ptr<devserver::DevServer> server;
+    // The session check of the player-info and registration calls; tests of the login identity set it.
+    bool checkSession = false;
     std::unique_ptr<platform::net::NetService> net;
 };
 

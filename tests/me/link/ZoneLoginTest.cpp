@@ -2,14 +2,21 @@
 // registration branch and the enter-map steps.
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 #include <vector>
 
+#include "AppConfig.h"
 #include "LinkHarness.h"
+#include "devserver/Gateway.h"
 #include "fw/data/GameConfig.h"
 #include "me/natx/NATX_Any.h"
+#include "me/natxManager/NATXManager.h"
 #include "me/view/panel/start/UIPanelUpdateVersionAlert.h"
+#include "me/view/panel/video/UIWelcomeVideoAlert.h"
+#include "platform/data/Json.h"
+#include "platform/events/MouseEvent.h"
 #include "platform/fs/ApplicationStorage.h"
 #include "support/NotificationRecorder.h"
 
@@ -18,6 +25,7 @@ namespace {
 using linktest::LinkHarness;
 using me::model::proxy::UserProxy;
 using me::model::vo::InfoZoneVo;
+using platform::data::Json;
 using platform::data::Value;
 
 class ZoneLoginTest : public LinkHarness {
@@ -85,11 +93,88 @@ TEST(ZoneRules, LoginResponseSplitsOnlyOnChannelsThatAppendParameters) {
         {"ondrel", R"(u77{"sid":"a{b"})", "u77", R"({"sid":"a{b"})"},
         {"tbx", "u78", "u78", ""},
         {"fenwick", R"(u77{"sid":1})", R"(u77{"sid":1})", ""},
+        // A session token that follows the user id is not part of it.
+        {"fenwick", R"(u77-fenwick{"token":"t1"})", "u77-fenwick", ""},
+        {"ondrel", R"(u77{"platform":"kix","token":"t1"})", "u77", R"({"platform":"kix","token":"t1"})"},
     };
     for (const auto& c : cases) {
         const auto got = UserProxy::splitLoginResponse(c.channel, c.response);
         EXPECT_EQ(got.userId, c.id) << c.channel;
         EXPECT_EQ(got.channelParams, c.params) << c.channel;
+    }
+}
+
+TEST(ZoneRules, SessionTokenIsTheTokenOfTheResponsesObject) {
+    struct Case {
+        const char* response;
+        const char* token;
+    };
+    const Case cases[] = {
+        {R"(u1-fenwick{"token":"simtokenu1x1"})", "simtokenu1x1"},
+        {R"(u1{"platform":"kix","token":"abc"})", "abc"},
+        {"u1-fenwick", ""},
+        {R"(u1{"token":5})", ""},
+        {R"(u1{"token":"x")", ""},  // cut short
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UserProxy::sessionTokenOf(c.response), c.token) << c.response;
+}
+
+TEST(ZoneRules, DevelopmentServerTakesOnlyATokenIssuedForTheAccount) {
+    struct Case {
+        const char* token;
+        const char* account;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"simtoken10001x1", "10001-fenwick", true},  {"simtokenu5x12", "u5", true},
+        {"simtoken10001x1", "10002-fenwick", false}, {"simtoken1000x1", "10001-fenwick", false},
+        {"simtoken10001x", "10001-fenwick", false},  {"simtoken10001x1a", "10001-fenwick", false},
+        {"token10001x1", "10001-fenwick", false},    {"", "10001-fenwick", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(devserver::Gateway::sessionFits(c.token, c.account), c.fits) << c.token << " " << c.account;
+}
+
+class SessionLoginTest : public ZoneLoginTest {
+  protected:
+    SessionLoginTest() { checkSession = true; }
+};
+
+TEST_F(SessionLoginTest, ChannelSessionReachesTheServerWhichRefusesAnotherAccountsToken) {
+    int entered = 0;
+    users().links().initUser = [&](const Value&) { ++entered; };
+    fixture("6001", R"({"err":0,"result":{"user":{"name":"甲"}}})");
+    me::natx::NATX_Any::sdkPfName = "fenwick";
+    users().getUserInfoOnLoginBack("OnLogicSucceed", R"(u5-fenwick{"token":"simtokenu5x3"})");
+    EXPECT_EQ(user().openid.toString(), "u5-fenwick");
+    users().getGameUserInfo();
+    ASSERT_TRUE(settle(2));
+    EXPECT_EQ(server->calls().at(0)["paras"][1].toString(), "simtokenu5x3") << "sent as the login key";
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(user().name, "甲");
+    fixture("6006", R"({"err":0,"result":{"user":{"name":"新人"}}})");
+    Value reg;
+    users().RegisterNewRole("新人", "女", "img_head1.png", [&](const Value& r) { reg = r; });
+    ASSERT_TRUE(pumpQueued([&] { return !reg.isUndefined(); }));
+    EXPECT_EQ(lastCallOf(6006)["paras"][3].toString(), "simtokenu5x3");
+    EXPECT_EQ(reg["user"]["name"].toString(), "新人") << "a registration with the session is taken";
+    std::vector<std::string> lines = App::log().lines();
+    const auto& native = me::natxManager::NATXManager::getInstance().nativeLog();
+    lines.insert(lines.end(), native.begin(), native.end());
+    for (const auto& line : lines)
+        EXPECT_EQ(line.find("simtokenu5x3"), std::string::npos) << line;
+
+    // Another account with that token, and a channel that gave none, are refused.
+    closePopups();
+    for (const char* response : {R"(u6-fenwick{"token":"simtokenu5x3"})", "u7-fenwick"}) {
+        freshLink();  // the refusal stops the queue until a restart
+        users().getUserInfoOnLoginBack("OnLogicSucceed", response);
+        users().getGameUserInfo();
+        ASSERT_TRUE(settle(server->calls().size() + 1));
+        EXPECT_EQ(entered, 1) << response;
+        EXPECT_TRUE(query().isShown()) << "the refusal offers a restart";
+        closePopups();
     }
 }
 
@@ -199,6 +284,48 @@ TEST_F(ZoneLoginTest, ExistingPlayerEntersTheMapAndNewPlayerRegistersFirst) {
     EXPECT_EQ(steps, std::vector<std::string>{"新人"});
     EXPECT_EQ(server->calls().at(6)["cmd"].toInt(), 6002);
     EXPECT_TRUE(users().isNewUser);
+}
+
+TEST_F(ZoneLoginTest, WelcomeVideoOnceWhenTheBuildPlaysItAndNeverWhenItDoesNot) {
+    using me::view::panel::video::UIWelcomeVideoAlert;
+    struct Restore {
+        ~Restore() {
+            AppConfig::PlayWelcomeVideo = false;
+            UIWelcomeVideoAlert::hide();
+        }
+    } restore;
+    fw::data::GameConfig::savePrivateConfig(Value::object({{"playVideo", true}, {"Volume", 40}}));
+    users().setUserInfo(Json::parse(R"({"user":{}})"));
+    // The configuration's own calls (pet-book set levels) may follow its request.
+    auto configAsks = [&] {
+        const auto calls = server->calls();
+        return std::count_if(calls.begin(), calls.end(),
+                             [](const Value& c) { return c["cmd"].toInt() == 6002; });
+    };
+
+    // A build without the video goes straight on and leaves the setting alone.
+    users().beforeEnterMap();
+    ASSERT_TRUE(pumpQueued([&] { return configAsks() == 1; }));
+    EXPECT_TRUE(fw::data::GameConfig::readPrivateConfig()["playVideo"].toBoolean());
+
+    // With it, the video comes first, once; the island follows when it ends, and a video that
+    // cannot be found does not hold the player back.
+    AppConfig::PlayWelcomeVideo = true;
+    users().beforeEnterMap();
+    if (UIWelcomeVideoAlert::isShown()) {
+        EXPECT_EQ(configAsks(), 1) << "nothing is asked while the video plays";
+        // A tap on the video ends it, from inside the popup's own event.
+        platform::events::MouseEvent tap(platform::events::MouseEvent::CLICK);
+        UIWelcomeVideoAlert::getInstance()->dispatchEvent(tap);
+        EXPECT_FALSE(UIWelcomeVideoAlert::isShown());
+    }
+    ASSERT_TRUE(pumpQueued([&] { return configAsks() == 2; }));
+    const Value stored = fw::data::GameConfig::readPrivateConfig();
+    EXPECT_FALSE(stored["playVideo"].toBoolean());
+    EXPECT_EQ(stored["Volume"].toInt(), 40) << "the other settings are kept";
+    users().beforeEnterMap();
+    EXPECT_FALSE(UIWelcomeVideoAlert::isShown()) << "shown once";
+    ASSERT_TRUE(settle(3));
 }
 
 TEST_F(ZoneLoginTest, ShippedFixturesAnswerByAccount) {

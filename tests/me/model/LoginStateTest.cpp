@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "me/model/proxy/ActivityProxy.h"
+#include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/PlayerProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "platform/data/Json.h"
@@ -47,6 +50,155 @@ TEST_F(LoginStateTest, SecondAccountKeepsNothingOfTheFirst) {
     EXPECT_EQ(users().CurrentKings.size(), 0u);
     EXPECT_EQ(user()->openid.toString(), "acc2-fenwick") << "the login identity is not part of the copy";
     EXPECT_EQ(user()->zoneid, "3");
+}
+
+TEST_F(LoginStateTest, PrivateGoalAchievementAndSignInStateStartFromNothingAtEachLogin) {
+    auto& activity = me::model::proxy::ActivityProxy::getInstance();
+    users().initUser(Json::parse(R"({"currentKings":{"m":"王"},
+        "privateState":{"vipDayGift":true,"new7Gifted":[1],"firstPayGift":true,"returncode":"R1",
+            "liandanshiLevel":4,"buildChain":[[1]],"callbackCount":3,"limitShopCache":[7],"recharPayData":[8],
+            "showRecharPay":1,"lastLimitRefreshTime":99,"IsBindMobile":true,"privateNumList":{"1":{"1":"8001"}},
+            "everyDaySignIn":[20001,20002],"RetroactiveCount":2,"isEveryDaySignIn":true},
+        "goalState":{"ingGoals":{"10":1},"dailyGoals":{"5":{"tag":"ok"}},"finishGoals":{"20":"ok"}},
+        "achievementState":{"1":{"id":1,"num":40}}})"));
+    const auto& u = *user();
+    EXPECT_TRUE(u.vipDayGift);
+    EXPECT_EQ(u.myFirstPayGiftState, 1);
+    EXPECT_EQ(u.returncode.toString(), "R1");
+    EXPECT_EQ(u.liandanshiLevel, 4);
+    EXPECT_EQ(u.todayCallBackOldFriendsCount, 3);
+    EXPECT_EQ(u.lastLimitRefreshTime, 99);
+    EXPECT_EQ(u.finishGoals["20"].toString(), "ok");
+    EXPECT_EQ(u.achievement["1"]["num"].toInt(), 40);
+    EXPECT_EQ(activity.everyDaySignInArr.size(), 2u);
+    EXPECT_EQ(activity.retroactiveCount, 2);
+    EXPECT_TRUE(activity.isEveryDaySignIn);
+
+    // The second account's reply names none of it.
+    users().initUser(Json::parse(R"({"user":{"name":"乙"},"privateState":{"firstPayGift":false}})"));
+    EXPECT_FALSE(u.vipDayGift);
+    EXPECT_EQ(u.myFirstPayGiftState, 0);
+    EXPECT_TRUE(u.returncode.isNil());
+    EXPECT_EQ(u.liandanshiLevel, 0);
+    EXPECT_TRUE(u.buildChain.isNil());
+    EXPECT_EQ(u.todayCallBackOldFriendsCount, 0);
+    EXPECT_EQ(u.new7Gifted.size(), 0u);
+    EXPECT_TRUE(u.new7Gifted.isArray()) << "no newcomer gifts is an empty list";
+    EXPECT_EQ(u.limitShopCache.size(), 0u);
+    EXPECT_EQ(u.recharPayData.size(), 0u);
+    EXPECT_EQ(u.showRecharPay, 0);
+    EXPECT_EQ(u.lastLimitRefreshTime, 0) << "a key copied only when present does not keep the last account's";
+    EXPECT_FALSE(u.IsBindMobile);
+    EXPECT_TRUE(u.privateNumList.isNil());
+    EXPECT_TRUE(u.goals.isNil());
+    EXPECT_TRUE(u.goalsDaily.isNil());
+    EXPECT_TRUE(u.finishGoals.isNil());
+    EXPECT_EQ(u.achievement.size(), 0u);
+    EXPECT_FALSE(u.getPlayerAchieveInfo(1).has_value());
+    EXPECT_EQ(users().CurrentKings.size(), 0u);
+    EXPECT_EQ(activity.everyDaySignInArr.size(), 0u);
+    EXPECT_EQ(activity.retroactiveCount, 0);
+    EXPECT_FALSE(activity.isEveryDaySignIn);
+
+    // No first-pay key at all: the gift is still to come.
+    users().initUser(Json::parse(R"({"privateState":{}})"));
+    EXPECT_EQ(u.myFirstPayGiftState, 2);
+}
+
+TEST_F(LoginStateTest, PushedGoalStateReplacesTheListsAndNullChangesNothing) {
+    users().resetGoalsInfo(
+        Json::parse(R"({"ingGoals":{"1":0},"dailyGoals":{"2":{}},"finishGoals":{"3":"ok"}})"));
+    users().resetGoalsInfo(Value());
+    EXPECT_EQ(user()->finishGoals["3"].toString(), "ok");
+    EXPECT_EQ(user()->goalsDaily.size(), 1u);
+    users().resetLoginState();
+    EXPECT_TRUE(user()->finishGoals.isNil()) << "logout forgets the account's goals";
+}
+
+}  // namespace
+
+namespace {
+
+using me::model::proxy::UserProxy;
+using platform::data::Json;
+using platform::data::Value;
+
+class PetBookTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        me::model::proxy::BuildProxy::getInstance().initZumbraBook(
+            Json::parse(R"({"3001":{"id":"3001","pos":"1,1","exp":"[10,20,30,40]"}})"));
+        users().links() = {};
+        users().links().showNewPetEgg = [this](const std::string& id, std::function<void()>) {
+            popups.push_back(id);
+        };
+        users().links().checkBookStarSuits = [this] { ++starChecks; };
+        users().initUser(Value::object());
+    }
+    void TearDown() override {
+        users().links() = {};
+        me::model::proxy::BuildProxy::getInstance().initZumbraBook(Value());
+    }
+    static UserProxy& users() { return UserProxy::getInstance(); }
+    std::vector<std::int64_t> stages() const {
+        std::vector<std::int64_t> out;
+        for (const auto& v : users().manual->zumbraDic["3001"].asArray())
+            out.push_back(v.toInt());
+        return out;
+    }
+    std::vector<std::string> popups;
+    int starChecks = 0;
+};
+
+TEST_F(PetBookTest, StagesAndExperienceByTheWayThePetCame) {
+    // An adult placed from the warehouse: every stage, no popup.
+    for (const char* stage : {"0", "1", "2", "3"})
+        users().tryNewManual("3001", stage, true);
+    EXPECT_EQ(stages(), (std::vector<std::int64_t>{0, 1, 2, 3}));
+    EXPECT_EQ(users().manual->exp, 100);
+    EXPECT_TRUE(popups.empty());
+    users().tryNewManual("3001", "2");
+    EXPECT_EQ(users().manual->exp, 100) << "a stage is counted once";
+
+    // A new species that arrives as an egg in a habitat: only the egg, and no popup for stage 1.
+    users().manual = me::model::vo::ZumbraManualModel::fromServer(Value());
+    users().tryNewManual("3001", "1");
+    EXPECT_EQ(stages(), std::vector<std::int64_t>{0});
+    EXPECT_EQ(users().manual->exp, 10);
+    EXPECT_TRUE(popups.empty());
+    users().manual = me::model::vo::ZumbraManualModel::fromServer(Value());
+    users().tryNewManual("3001", "0");
+    EXPECT_EQ(popups, std::vector<std::string>{"3001"});
+    users().tryNewManual("9999", "0");
+    EXPECT_FALSE(users().manual->zumbraDic.has("9999")) << "a species the book lacks";
+}
+
+TEST_F(PetBookTest, StarsOnlyRiseAndHeadsUnlockOnce) {
+    users().tryNewStarManual("3001", 3);
+    users().tryNewStarManual("3001", 3);
+    users().tryNewStarManual("3001", 2);
+    EXPECT_EQ(users().manual->zumbraStarDic["3001"].toInt(), 3);
+    EXPECT_EQ(starChecks, 1);
+
+    auto& heads = me::model::proxy::PlayerProxy::getInstance();
+    heads.initUserHeadInfo(Json::parse(R"({"3001":{"id":"3001"},"1":{"id":"1"}})"));
+    users().reSetImg_Arr(3001);
+    users().reSetImg_Arr(3001);
+    users().reSetImg_Arr(3002);
+    EXPECT_EQ(users().user()->img_Arr.size(), 1u);
+    heads.initUserHeadInfo(Value());
+}
+
+TEST_F(PetBookTest, GoalCountsOfTheRecord) {
+    users().resetGoalsInfo(Json::parse(R"({"finishGoals":{"7":"ok","8":"rewarded","9":"ok"},
+        "dailyGoals":{"1":{"tag":"ok"},"2":{"tag":"ok","rewarded":1},"3":{"tag":""}}})"));
+    EXPECT_EQ(users().mainGoals_FnishAndNotReward_IDArr(), (std::vector<std::string>{"7", "9"}));
+    EXPECT_EQ(users().dailyGoals_FinishAndNoReward_NUM(), 1u);
+    users().editCompleteMainGoalState("7", false);
+    EXPECT_TRUE(users().checkMainGoalCouldGetReward("7"));
+    users().editCompleteMainGoalState("7", true);
+    EXPECT_FALSE(users().checkMainGoalCouldGetReward("7"));
+    EXPECT_EQ(users().mainGoals_FinishAndNoReward_NUM(), 1u);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(NATXManagerTest, LoginAndEveryKindOfLogoutBecomeNotifications) {
     EXPECT_EQ(seen()[0].name, "GameLoginCommand");
     EXPECT_EQ(seen()[0].type, "GameLoginCommand_pfLoginSucceed_callBack");
     EXPECT_EQ(seen()[0].body[0].asString(), "OnLogicSucceed");
-    EXPECT_EQ(seen()[0].body[1].asString(), "10001-fenwick");
+    EXPECT_EQ(seen()[0].body[1].asString().rfind("10001-fenwick{\"token\":", 0), 0u);
     for (const char* code : {"loginout_success", "logoutnofoud", "login_accountswitchsuccess"}) {
         seen().clear();
         bridge().onStatus({code, ""});

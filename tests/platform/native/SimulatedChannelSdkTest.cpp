@@ -72,13 +72,13 @@ TEST_F(ChannelTest, AnswersEveryOperationAsAChannelDoes) {
     };
     const Case cases[] = {
         {"getchanelstr", {}, {{"apkchannel", "fenwick"}}},
-        {"login", {}, {{"login_success", "10001-fenwick"}}},
+        {"login", {}, {{"login_success", R"(10001-fenwick{"token":"simtoken10001x1"})"}}},
         {"submitExtendData", {"dataType&:&1&,&roleId&:&10001-fenwick"}, {}},
         {"showFloatButton", {"true"}, {}},
         {"pay",
          payFields(),
          {{"pay_success",
-           R"({"orderId":"SIM1","productId":"7","count":"10","roleId":"10001-fenwick,3,main","serverId":"3"})"}}},
+           R"({"orderId":"SIM2","productId":"7","count":"10","roleId":"10001-fenwick,3,main","serverId":"3"})"}}},
         {"ResetPay", {}, {}},
         {"openweb", {"https://example.invalid/page"}, {}},
         {"UmengManualUpdate", {}, {{"SDK_UmengHasNoUpdate", ""}}},

@@ -4,9 +4,7 @@
 #include "fw/data/GameConfig.h"
 #include "fw/utils/morv/AudioPlayer.h"
 #include "me/controller/command/AppInitCommandConstant.h"
-#include "me/model/proxy/AchievementProxy.h"
 #include "me/model/proxy/GameProxy.h"
-#include "me/model/proxy/GoalsProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/map/SceneMapBody.h"
@@ -255,8 +253,6 @@ void AppInitCommand::logOutSuccess() {
 
 void AppInitCommand::resetAccountState() {
     UserProxy::getInstance().resetForLogout();
-    model::proxy::GoalsProxy::getInstance().resetForLogout();
-    model::proxy::AchievementProxy::getInstance().resetForLogout();
     model::proxy::ServiceProxy::instance().resetForLogout();
 }
 

@@ -2,13 +2,16 @@
 
 #include "me/ApplicationFacade.h"
 #include "me/controller/register/RegistrationTable.h"
+#include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/AttackProxy.h"
 #include "me/model/proxy/GoalsProxy.h"
 #include "me/model/proxy/MessageProxy.h"
 #include "me/model/proxy/PackageProxy.h"
+#include "me/model/proxy/SendMessageProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/SocialItemProxy.h"
 #include "me/model/proxy/StoryShareProxy.h"
+#include "me/model/proxy/TaskProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
 
 namespace me::controller::register_ {
@@ -16,7 +19,8 @@ namespace me::controller::register_ {
 void Command_KVB::register_(ApplicationFacade& facade) {
     static const RegistrationTable::ProxyRow proxies[] = {
         {"ServiceProxy", [] { return RegistrationTable::unowned(model::proxy::ServiceProxy::instance()); }},
-        {"ActivityProxy", nullptr},
+        {"ActivityProxy",
+         [] { return RegistrationTable::unowned(model::proxy::ActivityProxy::getInstance()); }},
         {"AttackProxy", [] { return RegistrationTable::unowned(model::proxy::AttackProxy::getInstance()); }},
         {"FightProxy", nullptr},
         {"GoalsProxy", [] { return RegistrationTable::unowned(model::proxy::GoalsProxy::getInstance()); }},
@@ -30,14 +34,15 @@ void Command_KVB::register_(ApplicationFacade& facade) {
         {"PackageProxy",
          [] { return RegistrationTable::unowned(model::proxy::PackageProxy::getInstance()); }},
         {"PayProxy", nullptr},
-        {"SendMessageProxy", nullptr},
+        {"SendMessageProxy",
+         [] { return RegistrationTable::unowned(model::proxy::SendMessageProxy::getInstance()); }},
         {"ShopProxy", nullptr},
         {"SocialItemProxy",
          [] { return RegistrationTable::unowned(model::proxy::SocialItemProxy::getInstance()); }},
         {"StoreProxy", nullptr},
         {"StoryShareProxy",
          [] { return RegistrationTable::unowned(model::proxy::StoryShareProxy::getInstance()); }},
-        {"TaskProxy", nullptr},
+        {"TaskProxy", [] { return RegistrationTable::unowned(model::proxy::TaskProxy::getInstance()); }},
     };
     RegistrationTable::registerProxies(facade, proxies);
     // Notification name, command class, subsystem; a factory joins a row when its command is built.

@@ -1,25 +1,48 @@
 #pragma once
-// The player's achievements. For now it takes the achievement counts that replies push.
+// The achievements: their table, the counts that replies push and the queue of level rises
+// that become claimable rewards.
 
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "me/model/proxy/ConfigList.h"
 #include "me/model/proxy/ProxyBase.h"
+#include "me/model/vo/AchievementVo.h"
 #include "platform/data/Value.h"
 
 namespace me::model::proxy {
 
 class AchievementProxy : public ProxyBase {
   public:
+    static constexpr const char* NAME = "AchievementProxy";
     static AchievementProxy& getInstance();
 
-    // Achievement id -> count.
-    void achievementChangeEvent(const platform::data::Value& counts);
-    const platform::data::Value& lastCounts() const { return counts_; }
+    void initGameAchieve(const platform::data::Value& table);
+    const ConfigList<vo::AchievementVo>::List& achievementArr() const { return achievementArr_.list(); }
+    // The row at position id - 1 of the sorted list; none outside it.
+    std::shared_ptr<const vo::AchievementVo> getAchieveVoById(std::int32_t id) const;
+    std::int32_t getAchieveLvByNUM(std::int32_t id, double count) const;
 
-    // The logged-out account's state goes; the next login brings its own.
-    void resetForLogout() { counts_ = platform::data::Value(); }
+    // Achievement id -> new count, as a reply pushes it.
+    void achievementChangeEvent(const platform::data::Value& counts);
+    // [{id, lv, olv}] of level rises; null does nothing.
+    void achieveCompleteState(const platform::data::Value& entries);
+    // Records the first queued rise in the player's unclaimed rewards; true when none was queued.
+    bool checkGoalComplete();
+    // Releases the held rises of the fight achievement.
+    void checkFightGoalComplete();
+    // The queued rises of the logged-in account are dropped: before each login copy and at logout.
+    void resetLoginState();
+
+    std::size_t queued() const { return goalCompleteArray_.size() + fightGoalCompleteArray_.size(); }
 
   private:
-    AchievementProxy() : ProxyBase("AchievementProxy") {}
-    platform::data::Value counts_;
+    AchievementProxy();
+    ConfigList<vo::AchievementVo> achievementArr_;
+    std::deque<platform::data::Value> goalCompleteArray_;
+    std::deque<platform::data::Value> fightGoalCompleteArray_;
 };
 
 }  // namespace me::model::proxy

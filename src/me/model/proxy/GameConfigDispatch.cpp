@@ -5,16 +5,34 @@
 
 #include "App.h"
 
+#include "me/model/proxy/AchievementProxy.h"
+#include "me/model/proxy/ActivityProxy.h"
+#include "me/model/proxy/ArenasGateProxy.h"
 #include "me/model/proxy/AttackProxy.h"
 #include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/CumulRechargeActiveProxy.h"
+#include "me/model/proxy/DanMedicineProxy.h"
+#include "me/model/proxy/DanwangProxy.h"
+#include "me/model/proxy/DuanwuFestivalLotterProxy.h"
 #include "me/model/proxy/GameProxy.h"
+#include "me/model/proxy/GoalsProxy.h"
+#include "me/model/proxy/GuildProxy.h"
+#include "me/model/proxy/HolidayGiftActiveProxy.h"
+#include "me/model/proxy/HomeProxy.h"
+#include "me/model/proxy/JianzhuRankProxy.h"
 #include "me/model/proxy/MessageProxy.h"
+#include "me/model/proxy/MiniProxy.h"
+#include "me/model/proxy/PetRankRewardProxy.h"
+#include "me/model/proxy/PlantRankRewardProxy.h"
 #include "me/model/proxy/PlayerProxy.h"
+#include "me/model/proxy/PreciousZumbraProxy.h"
 #include "me/model/proxy/SegmentProxy.h"
+#include "me/model/proxy/SendMessageProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/SocialItemProxy.h"
 #include "me/model/proxy/StoneProxy.h"
 #include "me/model/proxy/StoryShareProxy.h"
+#include "me/model/proxy/TaskProxy.h"
 #include "me/model/proxy/TooltipProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
@@ -145,6 +163,78 @@ constexpr std::pair<const char*, Loader<StoneProxy>> kStoneLoaders[] = {
     {"StoneProxy.initStone", &StoneProxy::initStone},
     {"StoneProxy.initBattlereward", &StoneProxy::initBattlereward},
 };
+// The other owners of configuration tables.
+constexpr std::pair<const char*, Loader<GoalsProxy>> kGoalsProxyLoaders[] = {
+    {"GoalsProxy.initGoals", &GoalsProxy::initGoals},
+    {"GoalsProxy.initGoalsDaily", &GoalsProxy::initGoalsDaily},
+};
+constexpr std::pair<const char*, Loader<DanMedicineProxy>> kDanMedicineProxyLoaders[] = {
+    {"DanMedicineProxy.initDanyaoInfo", &DanMedicineProxy::initDanyaoInfo},
+    {"DanMedicineProxy.initDanyaoformula", &DanMedicineProxy::initDanyaoformula},
+    {"DanMedicineProxy.initDanyaoRepair", &DanMedicineProxy::initDanyaoRepair},
+    {"DanMedicineProxy.initPeiyuInfo", &DanMedicineProxy::initPeiyuInfo},
+    {"DanMedicineProxy.initZhongzhiInfo", &DanMedicineProxy::initZhongzhiInfo},
+    {"DanMedicineProxy.initZhongzhiZuowu", &DanMedicineProxy::initZhongzhiZuowu},
+};
+constexpr std::pair<const char*, Loader<HomeProxy>> kHomeProxyLoaders[] = {
+    {"HomeProxy.initHomeLevel", &HomeProxy::initHomeLevel},
+    {"HomeProxy.initHomePetPhases", &HomeProxy::initHomePetPhases},
+    {"HomeProxy.initHomePetStar", &HomeProxy::initHomePetStar},
+    {"HomeProxy.initHomePetCategory", &HomeProxy::initHomePetCategory},
+};
+constexpr std::pair<const char*, Loader<TaskProxy>> kTaskProxyLoaders[] = {
+    {"TaskProxy.initBuildReward", &TaskProxy::initBuildReward},
+};
+constexpr std::pair<const char*, Loader<ActivityProxy>> kActivityProxyLoaders[] = {
+    {"ActivityProxy.initActivity", &ActivityProxy::initActivity},
+    {"ActivityProxy.initOnlineGift", &ActivityProxy::initOnlineGift},
+    {"ActivityProxy.initSevenDayInfo", &ActivityProxy::initSevenDayInfo},
+    {"ActivityProxy.initSignInData", &ActivityProxy::initSignInData},
+    {"ActivityProxy.initExchangeFuyuanshi", &ActivityProxy::initExchangeFuyuanshi},
+};
+constexpr std::pair<const char*, Loader<SendMessageProxy>> kSendMessageProxyLoaders[] = {
+    {"SendMessageProxy.initSendMessage", &SendMessageProxy::initSendMessage},
+};
+constexpr std::pair<const char*, Loader<ArenasGateProxy>> kArenasGateProxyLoaders[] = {
+    {"ArenasGateProxy.initArenasGate", &ArenasGateProxy::initArenasGate},
+};
+constexpr std::pair<const char*, Loader<DuanwuFestivalLotterProxy>> kDuanwuFestivalLotterProxyLoaders[] = {
+    {"DuanwuFestivalLotterProxy.initDuanwuLotterLevelReward",
+     &DuanwuFestivalLotterProxy::initDuanwuLotterLevelReward},
+};
+constexpr std::pair<const char*, Loader<MiniProxy>> kMiniProxyLoaders[] = {
+    {"MiniProxy.initGoldEggLevel", &MiniProxy::initGoldEggLevel},
+};
+constexpr std::pair<const char*, Loader<GuildProxy>> kGuildProxyLoaders[] = {
+    {"GuildProxy.initGuildLevelInfo", &GuildProxy::initGuildLevelInfo},
+};
+constexpr std::pair<const char*, Loader<CumulRechargeActiveProxy>> kCumulRechargeActiveProxyLoaders[] = {
+    {"CumulRechargeActiveProxy.initRechargeActive", &CumulRechargeActiveProxy::initRechargeActive},
+};
+constexpr std::pair<const char*, Loader<AchievementProxy>> kAchievementProxyLoaders[] = {
+    {"AchievementProxy.initGameAchieve", &AchievementProxy::initGameAchieve},
+};
+constexpr std::pair<const char*, Loader<PreciousZumbraProxy>> kPreciousZumbraProxyLoaders[] = {
+    {"PreciousZumbraProxy.initPreciousZumbra", &PreciousZumbraProxy::initPreciousZumbra},
+};
+constexpr std::pair<const char*, Loader<HolidayGiftActiveProxy>> kHolidayGiftActiveProxyLoaders[] = {
+    {"HolidayGiftActiveProxy.initHolidayGiftActive", &HolidayGiftActiveProxy::initHolidayGiftActive},
+};
+constexpr std::pair<const char*, Loader<PetRankRewardProxy>> kPetRankRewardProxyLoaders[] = {
+    {"PetRankRewardProxy.initReward", &PetRankRewardProxy::initReward},
+    {"PetRankRewardProxy.initActive", &PetRankRewardProxy::initActive},
+};
+constexpr std::pair<const char*, Loader<PlantRankRewardProxy>> kPlantRankRewardProxyLoaders[] = {
+    {"PlantRankRewardProxy.initReward", &PlantRankRewardProxy::initReward},
+    {"PlantRankRewardProxy.initActive", &PlantRankRewardProxy::initActive},
+};
+constexpr std::pair<const char*, Loader<DanwangProxy>> kDanwangProxyLoaders[] = {
+    {"DanwangProxy.initReward", &DanwangProxy::initReward},
+    {"DanwangProxy.initActive", &DanwangProxy::initActive},
+};
+constexpr std::pair<const char*, Loader<JianzhuRankProxy>> kJianzhuRankProxyLoaders[] = {
+    {"JianzhuRankProxy.initReward", &JianzhuRankProxy::initReward},
+};
 
 constexpr std::pair<const char*, Loader<AttackProxy>> kAttackLoaders[] = {
     {"AttackProxy.initSkill", &AttackProxy::initSkill},
@@ -169,6 +259,11 @@ void wireBattleTables(GameConfigDispatch& d) {
     });
     d.wire("ConfigManager.skill.init(skillBuff)", [](const Value& t) { ConfigManager::skill.init(t); });
     d.wire("ConfigManager.general.init(mapExpansion)",
+           [](const Value& t) { ConfigManager::general.init(t); });
+    // The guide and inheritance tables go to their registries; the features that read them add
+    // their record classes there.
+    d.wire("ConfigManager.triggerGuide.init", [](const Value& t) { ConfigManager::triggerGuide.init(t); });
+    d.wire("ConfigManager.general.init(inheritedCost)",
            [](const Value& t) { ConfigManager::general.init(t); });
 }
 
@@ -200,6 +295,24 @@ GameConfigDispatch GameConfigDispatch::standard() {
     d.wire("GameProxy.initActiveInfo", [](const Value& t) { GameProxy::getInstance().initActiveInfo(t); });
     wireAll(d, kBuildLoaders);
     wireAll(d, kStoneLoaders);
+    wireAll(d, kGoalsProxyLoaders);
+    wireAll(d, kDanMedicineProxyLoaders);
+    wireAll(d, kHomeProxyLoaders);
+    wireAll(d, kTaskProxyLoaders);
+    wireAll(d, kActivityProxyLoaders);
+    wireAll(d, kSendMessageProxyLoaders);
+    wireAll(d, kArenasGateProxyLoaders);
+    wireAll(d, kDuanwuFestivalLotterProxyLoaders);
+    wireAll(d, kMiniProxyLoaders);
+    wireAll(d, kGuildProxyLoaders);
+    wireAll(d, kCumulRechargeActiveProxyLoaders);
+    wireAll(d, kAchievementProxyLoaders);
+    wireAll(d, kPreciousZumbraProxyLoaders);
+    wireAll(d, kHolidayGiftActiveProxyLoaders);
+    wireAll(d, kPetRankRewardProxyLoaders);
+    wireAll(d, kPlantRankRewardProxyLoaders);
+    wireAll(d, kDanwangProxyLoaders);
+    wireAll(d, kJianzhuRankProxyLoaders);
     wireAll(d, kZumbraLoaders);
     wireAll(d, kAttackLoaders);
     wireBattleTables(d);

@@ -1,25 +1,31 @@
 #pragma once
-// The player's goals. For now it takes the goal state that replies push.
+// The goal tables (main and daily goals) and the goal state that replies push.
 
+#include "me/model/proxy/ConfigList.h"
 #include "me/model/proxy/ProxyBase.h"
+#include "me/model/vo/GoalsVo.h"
 #include "platform/data/Value.h"
 
 namespace me::model::proxy {
 
 class GoalsProxy : public ProxyBase {
   public:
+    static constexpr const char* NAME = "GoalsProxy";
     static GoalsProxy& getInstance();
 
-    // Replaces the goal lists (ingGoals, dailyGoals, finishGoals) with the pushed state.
-    void goalChangeEvent(const platform::data::Value& state);
-    const platform::data::Value& goalState() const { return state_; }
+    void initGoals(const platform::data::Value& table);
+    void initGoalsDaily(const platform::data::Value& table);
+    const ConfigList<vo::GoalsVo>::List& goalsArr() const { return goals_.list(); }
+    const ConfigList<vo::GoalsVo>::List& goalsDailyArr() const { return goalsDaily_.list(); }
 
-    // The logged-out account's state goes; the next login brings its own.
-    void resetForLogout() { state_ = platform::data::Value(); }
+    // Replaces the player's goal lists (ingGoals, dailyGoals, finishGoals) with the pushed state and
+    // has the left and the operation face refresh their goal marks.
+    void goalChangeEvent(const platform::data::Value& state);
 
   private:
-    GoalsProxy() : ProxyBase("GoalsProxy") {}
-    platform::data::Value state_;
+    GoalsProxy() : ProxyBase(NAME) {}
+    ConfigList<vo::GoalsVo> goals_;
+    ConfigList<vo::GoalsVo> goalsDaily_;
 };
 
 }  // namespace me::model::proxy

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fw/utils/JSONUtil.h"
+#include "me/model/proxy/ConfigList.h"
 #include "me/model/proxy/ProxyBase.h"
 #include "me/model/vo/MessageVo.h"
 #include "platform/data/Value.h"
@@ -38,21 +39,8 @@ class MessageProxy : public ProxyBase {
 
 template <class R>
 std::vector<std::shared_ptr<R>> MessageProxy::sortedRecords(const platform::data::Value& table) {
-    std::vector<std::shared_ptr<R>> out;
-    if (table.isObject()) {
-        for (const auto& [key, row] : table.asObject().members())
-            for (auto& r : fw::utils::JSONUtil::toArray<R>(row))
-                out.push_back(std::make_shared<R>(std::move(r)));
-    } else if (table.isArray()) {
-        for (auto& r : fw::utils::JSONUtil::toArray<R>(table))
-            out.push_back(std::make_shared<R>(std::move(r)));
-    }
-    auto numeric = [](const std::shared_ptr<R>& r) {
-        const double d = platform::data::Value(r->id).toNumber();
-        return std::isnan(d) ? INFINITY : d;
-    };
-    std::stable_sort(out.begin(), out.end(),
-                     [&](const auto& a, const auto& b) { return numeric(a) < numeric(b); });
+    auto out = ConfigList<R>::recordsOf(table);
+    ConfigList<R>::sortById(out);
     return out;
 }
 

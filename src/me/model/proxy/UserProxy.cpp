@@ -14,11 +14,16 @@
 #include "fw/utils/morv/AudioPlayer.h"
 #include "me/constant/game/ConstGameConfig.h"
 #include "me/constant/game/GameConfigReply.h"
+#include "me/model/proxy/AchievementProxy.h"
+#include "me/model/proxy/ActivityProxy.h"
+#include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/GameConfigDispatch.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/InteractProxy.h"
+#include "me/model/proxy/PlayerProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/model/vo/map/SceneMapBody.h"
 #include "me/natx/NATX_Any.h"
 #include "me/natxManager/NATXManager.h"
@@ -30,7 +35,9 @@
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/panel/start/UIPanelUpdateVersionAlert.h"
+#include "me/view/panel/video/UIWelcomeVideoAlert.h"
 #include "platform/data/Json.h"
+#include "platform/native/SecretMask.h"
 
 namespace me::model::proxy {
 
@@ -43,6 +50,7 @@ using me::natxManager::NATXManager;
 using me::view::panel::alert::useAlert::UIWarnMsgPopup;
 using me::view::panel::novice::UINovice;
 using me::view::panel::start::UIPanelUpdateVersionAlert;
+using me::view::panel::video::UIWelcomeVideoAlert;
 using platform::data::Value;
 
 UserProxy::UserProxy() : ProxyBase(NAME), user_(std::make_shared<vo::Player>()) {}
@@ -97,8 +105,22 @@ bool UserProxy::channelSendsLoginParams(const std::string& channel) {
     return channel == "ondrel" || channel == "tbx";
 }
 
+std::string UserProxy::sessionTokenOf(const std::string& response) {
+    const auto brace = response.find('{');
+    if (brace == std::string::npos) return {};
+    try {
+        const Value tail = platform::data::Json::parse(response.substr(brace));
+        if (tail.isObject() && tail["token"].isString()) return tail["token"].asString();
+    } catch (const std::exception&) {
+    }
+    return {};
+}
+
 UserProxy::LoginId UserProxy::splitLoginResponse(const std::string& channel, const std::string& response) {
-    if (!channelSendsLoginParams(channel)) return {response, {}};
+    if (!channelSendsLoginParams(channel)) {
+        if (sessionTokenOf(response).empty()) return {response, {}};
+        return {response.substr(0, response.find('{')), {}};
+    }
     const auto brace = response.find('{');
     if (brace == std::string::npos) return {response, {}};
     return {response.substr(0, brace), response.substr(brace)};
@@ -138,6 +160,10 @@ void UserProxy::getUserInfoOnLoginBack(const std::string& eventCode, const std::
     auto id = splitLoginResponse(NATX_Any::sdkPfName, response);
     loginUserId_ = std::move(id.userId);
     channelLoginParams_ = std::move(id.channelParams);
+    // The session goes to the server as the login key so that it can verify the login.
+    sessionToken_ = sessionTokenOf(response);
+    if (!sessionToken_.empty()) platform::native::SecretMask::shared().add(sessionToken_);
+    user_->openkey = sessionToken_.empty() ? Value() : Value(sessionToken_);
     getPlayerInfo();
 }
 
@@ -221,6 +247,20 @@ void UserProxy::RegisterNewRole(const std::string& roleName, const std::string& 
 }
 
 void UserProxy::beforeEnterMap() {
+    Value settings = GameConfig::readPrivateConfig();
+    const bool due = !settings.isObject() || !settings.has("playVideo") || settings["playVideo"].toBoolean();
+    if (!(AppConfig::PlayWelcomeVideo && due)) {
+        enterMap();
+        return;
+    }
+    UIWelcomeVideoAlert::show([this] { enterMap(); });
+    AudioPlayer::getInstance().playVideo = false;
+    if (!settings.isObject()) settings = Value::object();
+    settings["playVideo"] = false;
+    GameConfig::savePrivateConfig(settings);
+}
+
+void UserProxy::enterMap() {
     sendNotification(kRegister, Value::array(), "RegisterNewUserCommand_hide");
     sendNotification(kGameLogin, Value::array(), "GameLoginCommand_close");
     initUser(_userinfo);
@@ -270,17 +310,47 @@ constexpr const char* kUserKeys[] = {"ts",
                                      "pvpLevelChange",
                                      "is_ambrel_high_vip"};
 
+// Copies the named fields of a record made from `source` (a key it lacks gives the declared
+// default) into the live record.
+template <std::size_t N>
+vo::Player copyDeclared(vo::Player& live, const Value& source, const char* const (&keys)[N]) {
+    auto scratch = fw::utils::JSONUtil::toArray<vo::Player>(source.isObject() ? source : Value::object());
+    const vo::Player fresh = scratch.empty() ? vo::Player() : std::move(scratch.front());
+    const auto& fields = vo::Player::fields().fields();
+    for (const char* key : keys) {
+        const auto f =
+            std::find_if(fields.begin(), fields.end(), [&](const auto& field) { return field.name == key; });
+        if (f != fields.end()) f->set(&live, f->get(&fresh));
+    }
+    return fresh;
+}
+
 }  // namespace
 
-void UserProxy::initUser(const Value& info) {
+void UserProxy::resetLoginState() {
     CurrentKings = Value::object();
-    if (info.isObject() && info.has("currentKings")) CurrentKings = info["currentKings"];
-    initUserInfo(info.isObject() ? info["user"] : Value());
-    user_->visitCount = info.isObject() ? static_cast<std::int32_t>(info["visitCount"].toInt()) : 0;
-    if (info.isObject() && info["goalState"].isObject() && info["goalState"].has("ingGoals"))
-        user_->goals = info["goalState"]["ingGoals"];
-    initMapState(info);
-    if (links_.initUser) links_.initUser(info);
+    manual = vo::ZumbraManualModel::fromServer({});
+    user_->resetLoginState();
+    AchievementProxy::getInstance().resetLoginState();
+    ActivityProxy::getInstance().resetSignInState();
+}
+
+void UserProxy::initUser(const Value& info) {
+    // Nothing of the last account may survive a key this reply lacks.
+    resetLoginState();
+    const Value& in = info.isObject() ? info : Value::object();
+    if (in.has("currentKings")) CurrentKings = in["currentKings"];
+    initUserInfo(in["user"]);
+    const Value& privateState = in["privateState"];
+    initUserPrivateState(privateState);
+    resetGoalsInfo(in["goalState"]);
+    user_->achievement = in["achievementState"].isObject() ? in["achievementState"].clone() : Value::object();
+    if (privateState.isObject() && privateState.has("privateNumList"))
+        user_->privateNumList = privateState["privateNumList"];
+    initMapState(in);
+    user_->visitCount = vo::ConfigText::toInt(in["visitCount"]);
+    ActivityProxy::getInstance().initSignInState(privateState);
+    if (links_.initUser) links_.initUser(in);
 }
 
 void UserProxy::initMapState(const Value& info) {
@@ -305,18 +375,215 @@ void UserProxy::resetMapState() {
 }
 
 void UserProxy::initUserInfo(const Value& user) {
-    auto scratch = fw::utils::JSONUtil::toArray<vo::Player>(user.isObject() ? user : Value::object());
-    const vo::Player fresh = scratch.empty() ? vo::Player() : std::move(scratch.front());
-    const auto& fields = vo::Player::fields().fields();
-    for (const char* key : kUserKeys) {
-        const auto f =
-            std::find_if(fields.begin(), fields.end(), [&](const auto& field) { return field.name == key; });
-        if (f != fields.end()) f->set(user_.get(), f->get(&fresh));
-    }
+    const vo::Player fresh = copyDeclared(*user_, user, kUserKeys);
     user_->completed_yindaoSet = fresh.completed_tutorial;
     user_->completed_tutorial =
         fresh.completed_tutorial == UINovice::warStar1 ? UINovice::warfb1 : fresh.completed_tutorial;
     user_->lastUseAutoCollectGoldTs = 0;
+}
+
+namespace {
+
+// The keys of the login reply's `privateState` that the live record takes under the same name;
+// the others have rules of their own (initUserPrivateState).
+constexpr const char* kPrivateKeys[] = {"vipDayGift",
+                                        "vipNewerGift",
+                                        "returncode",
+                                        "liandanshiLevel",
+                                        "liandanshiexp",
+                                        "durabilitynow",
+                                        "danluRepairCount",
+                                        "yinhuataiCount",
+                                        "jinhuataiCount",
+                                        "yuhuataiCount",
+                                        "contiDayGifts",
+                                        "activeList",
+                                        "costRewardGetted",
+                                        "dailyRechargeGift",
+                                        "ChujiCount",
+                                        "GaojiCount",
+                                        "allCount_chuji",
+                                        "allCount_gaoji",
+                                        "CurrentHomeGrade",
+                                        "AdmireVisit_SameLevel",
+                                        "AdmireVisit_Current",
+                                        "AdmireVisit_All",
+                                        "totalDays",
+                                        "halfBuyArr",
+                                        "newSevenGifted",
+                                        "sevenDaysCostRewardGetted",
+                                        "leijiArr",
+                                        "sevenDaysProgressBar",
+                                        "challengCountAdd",
+                                        "continuousBreedCount",
+                                        "ConsumPhysicalPoint",
+                                        "SDConsumptionCash",
+                                        "SDConsumptionGold",
+                                        "SDConsumptionFood",
+                                        "BuyPhysicalPoint",
+                                        "buyPointCount",
+                                        "beyondPoint",
+                                        "lotteryCountEver",
+                                        "lotteryCount2Ever",
+                                        "lotteryDailyCountEver",
+                                        "lotteryDailyCount2Ever",
+                                        "lotteryDan1FreeCount",
+                                        "lotteryDan2FreeCount",
+                                        "fortunateValue",
+                                        "fortunatePlant",
+                                        "luckyPet",
+                                        "invitedToday",
+                                        "danWangWorshipFirst",
+                                        "danWangWorshipSecond",
+                                        "danWangWorshipThird",
+                                        "buildChain",
+                                        "buildChainConst",
+                                        "showRecharPay",
+                                        "lastLimitRefreshTime",
+                                        "limitPayDic",
+                                        "giftShopPayDic",
+                                        "giftShopPayNum",
+                                        "hasBindMoblieReward",
+                                        "IsBindMobile"};
+
+}  // namespace
+
+void UserProxy::initUserPrivateState(const Value& privateState) {
+    vo::Player& u = *user_;
+    const Value& ps = privateState.isObject() ? privateState : Value::object();
+    copyDeclared(u, ps, kPrivateKeys);
+    if (ps.has("new7Gifted")) u.new7Gifted = ps["new7Gifted"];
+    if (u.new7Gifted.isNil()) u.new7Gifted = Value::array();
+    if (ps.has("firstPayGift")) {
+        u.firstPayGift = ps["firstPayGift"].toBoolean();
+        u.myFirstPayGiftState = u.firstPayGift ? 1 : 0;
+    } else {
+        u.myFirstPayGiftState = 2;
+    }
+    u.todayCallBackOldFriendsCount = vo::ConfigText::toInt(ps["callbackCount"]);
+    u.recharPayData = ps.has("recharPayData") ? ps["recharPayData"] : Value::array();
+    u.limitShopCache = ps.has("limitShopCache") ? ps["limitShopCache"] : Value::array();
+}
+
+void UserProxy::resetGoalsInfo(const Value& goalState) {
+    if (!goalState.isObject()) return;
+    user_->goals = goalState["ingGoals"];
+    user_->goalsDaily = goalState["dailyGoals"];
+    user_->finishGoals = goalState["finishGoals"];
+}
+
+void UserProxy::resetAchievementInfo(const Value& counts) {
+    if (!counts.isObject()) return;
+    vo::Player& u = *user_;
+    if (!u.achievement.isObject()) u.achievement = Value::object();
+    Value rises = Value::array();
+    auto& achievements = AchievementProxy::getInstance();
+    for (const auto& key : counts.asObject().keys()) {
+        const std::int32_t id = vo::ConfigText::toInt(Value(key));
+        const std::int32_t now = vo::ConfigText::toInt(counts[key]);
+        const auto had = u.getPlayerAchieveInfo(id);
+        const std::int32_t before = had ? had->num : 0;
+        u.achievement[key] = Value::object({{"id", id}, {"num", now}});
+        const auto row = achievements.getAchieveVoById(id);
+        if (row && row->isNewLvl(before, now))
+            rises.asArray().push_back(Value::object(
+                {{"id", key}, {"lv", row->getLvlByValue(now)}, {"olv", row->getLvlByValue(before)}}));
+    }
+    achievements.achieveCompleteState(rises);
+}
+
+bool UserProxy::checkMainGoalCouldGetReward(const std::string& goalId) const {
+    const Value& finished = user_->finishGoals;
+    return finished.isObject() && finished[goalId].isString() && finished[goalId].asString() == "ok";
+}
+
+std::vector<std::string> UserProxy::mainGoals_FnishAndNotReward_IDArr() const {
+    std::vector<std::string> out;
+    if (!user_->finishGoals.isObject()) return out;
+    for (const auto& key : user_->finishGoals.asObject().keys())
+        if (checkMainGoalCouldGetReward(key)) out.push_back(key);
+    return out;
+}
+
+std::size_t UserProxy::dailyGoals_FinishAndNoReward_NUM() const {
+    const Value& daily = user_->goalsDaily;
+    if (!daily.isObject()) return 0;
+    std::size_t n = 0;
+    for (const auto& [key, goal] : daily.asObject().members())
+        if (goal.isObject() && goal["tag"].isString() && goal["tag"].asString() == "ok" &&
+            !goal.has("rewarded"))
+            ++n;
+    return n;
+}
+
+void UserProxy::editCompleteMainGoalState(const std::string& goalId, bool rewardTaken) {
+    if (rewardTaken && checkMainGoalCouldGetReward(goalId)) user_->finishGoals[goalId] = "rewarded";
+}
+
+void UserProxy::tryNewManual(const std::string& speciesId, const std::string& stage, bool fromStore) {
+    const std::int32_t expBefore = manual->exp;
+    const Value& book = BuildProxy::getInstance().zumbraBookObj();
+    if (!book.isObject() || !book.has(speciesId)) return;
+    const Value& entry = book[speciesId];
+    const Value exps =
+        entry["exp"].isString() ? vo::ConfigText::list(entry["exp"].asString(), NAME) : entry["exp"];
+    auto expAt = [&](std::int64_t i) {
+        return i >= 0 && exps.isArray() ? vo::ConfigText::toInt(exps[static_cast<std::size_t>(i)]) : 0;
+    };
+    const bool atNewEgg = UINovice::num == UINovice::getNewEgg1;
+    if (!manual->zumbraDic.isObject()) manual->zumbraDic = Value::object();
+    if (!manual->zumbraDic.has(speciesId)) {
+        // A new species starts at the egg, whatever stage it came in at.
+        manual->zumbraDic[speciesId] = Value::array({Value(0)});
+        manual->exp += expAt(0);
+        if (!fromStore && stage == "0" && (UINovice::num == 0 || atNewEgg) && links_.showNewPetEgg) {
+            links_.showNewPetEgg(speciesId, [this] {
+                if (UINovice::num != UINovice::getNewEgg1) return;
+                if (links_.continueTutorial) links_.continueTutorial(1);
+                sendNotification("LeftUserfaceCommand", Value(), "LeftUserfaceCommand_show");
+            });
+        }
+    } else {
+        const double n = Value(stage).toNumber();
+        const std::int64_t s = std::isfinite(n) ? static_cast<std::int64_t>(n) : -1;
+        Value& stages = manual->zumbraDic[speciesId];
+        bool known = false;
+        for (const auto& v : stages.asArray())
+            known = known || v.toInt() == s;
+        if (!known && s >= 0 && s <= 3) {
+            stages.asArray().push_back(Value(static_cast<int>(s)));
+            manual->exp += expAt(s);
+        }
+        if (atNewEgg) {
+            if (links_.continueTutorial) links_.continueTutorial(2);
+            sendNotification("LeftUserfaceCommand", Value(), "LeftUserfaceCommand_show");
+        }
+    }
+    if (manual->exp == expBefore) return;
+    if (links_.checkBookAttributeSuits) links_.checkBookAttributeSuits();
+    sendNotification("UserHeadInfoCommand", Value(), "UserHeadInfoCommand_fightPower_changed");
+    if (links_.petBookBuilding) {
+        const Value body = links_.petBookBuilding();
+        if (!body.isNil())
+            sendNotification("SceneCommand", body, "SceneCommand_check_petBookBuilding_display");
+    }
+}
+
+void UserProxy::tryNewStarManual(const std::string& speciesId, std::int32_t stars) {
+    if (!manual->zumbraStarDic.isObject()) manual->zumbraStarDic = Value::object();
+    if (manual->zumbraStarDic.has(speciesId) && manual->zumbraStarDic[speciesId].toInt() >= stars) return;
+    manual->zumbraStarDic[speciesId] = stars;
+    if (links_.checkBookStarSuits) links_.checkBookStarSuits();
+    sendNotification("UserHeadInfoCommand", Value(), "UserHeadInfoCommand_fightPower_changed");
+}
+
+void UserProxy::reSetImg_Arr(std::int32_t petId) {
+    Value& heads = user_->img_Arr;
+    if (!heads.isArray()) heads = Value::array();
+    for (const auto& h : heads.asArray())
+        if (h.toInt() == petId) return;
+    for (const auto& head : PlayerProxy::getInstance()._headArr)
+        if (head.id == petId) heads.asArray().push_back(Value(petId));
 }
 
 Value UserProxy::loadCachedConfig() {
@@ -777,8 +1044,9 @@ void UserProxy::resetForLogout() {
     // The same record for the next account, refilled from a fresh one.
     *user_ = vo::Player();
     updateGift = Value();
-    CurrentKings = Value::object();
+    resetLoginState();
     resetMapState();
+    ZumbraProxy::getInstance().resetForLogout();
     _userinfo = Value();
     // The played and last zones are the account's; the next login asks for the list again.
     _userPlayedZones.clear();

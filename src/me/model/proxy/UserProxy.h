@@ -69,6 +69,16 @@ class UserProxy : public ProxyBase {
     // rather than the last account's value. The feature states go to links().initUser.
     void initUser(const platform::data::Value& info);
     void initUserInfo(const platform::data::Value& user);
+    // The private state's own keys of the live record (the sign-in keys go to the activity model).
+    void initUserPrivateState(const platform::data::Value& privateState);
+    // ingGoals, dailyGoals and finishGoals of a goal state replace the record's; null changes nothing.
+    void resetGoalsInfo(const platform::data::Value& goalState);
+    // Merges pushed achievement counts and hands the level rises to the achievement model.
+    void resetAchievementInfo(const platform::data::Value& counts);
+    // Every per-account state of a login back to the state of no account: the record's login copy,
+    // the kings, the queued achievement rises and the sign-in state. initUser runs it first; the
+    // logout runs it too.
+    void resetLoginState();
     platform::data::Value CurrentKings = platform::data::Value::object();
 
     // The own island (login and home replies) and the visited one (visit replies), each made whole
@@ -86,6 +96,21 @@ class UserProxy : public ProxyBase {
     // Logout: the islands and pet books of the account are dropped.
     void resetMapState();
 
+    // Goal state of the record.
+    bool checkMainGoalCouldGetReward(const std::string& goalId) const;
+    std::vector<std::string> mainGoals_FnishAndNotReward_IDArr() const;
+    std::size_t mainGoals_FinishAndNoReward_NUM() const { return mainGoals_FnishAndNotReward_IDArr().size(); }
+    std::size_t dailyGoals_FinishAndNoReward_NUM() const;
+    void editCompleteMainGoalState(const std::string& goalId, bool rewardTaken);
+
+    // The pet book.
+    // Records a species at a stage ("0" egg, "1" to "3" forms) with its book experience.
+    void tryNewManual(const std::string& speciesId, const std::string& stage, bool fromStore = false);
+    // Records a higher star count of a species.
+    void tryNewStarManual(const std::string& speciesId, std::int32_t stars);
+    // Unlocks the head picture of a pet whose id is one of the avatar catalogue's.
+    void reSetImg_Arr(std::int32_t petId);
+
     // What the login path asks of owners built elsewhere; each is skipped while unset.
     struct Links {
         // The feature states of the login info (private state, goals, achievements, pet book, map).
@@ -99,6 +124,14 @@ class UserProxy : public ProxyBase {
         std::function<platform::data::Value(const std::string& itemId)> storeStoneIndex;
         // The own island's states of a return-home reply (private state, goals, pet book).
         std::function<void(const platform::data::Value& info)> goneHome;
+        // Pet book: ZumbraProxy's element-set and star-set checks, the new-pet popup (species,
+        // on close), the tutorial's continuePlay (steps) and the island's pet-book building as
+        // the body of its display check (nil when the island has none).
+        std::function<void()> checkBookAttributeSuits;
+        std::function<void()> checkBookStarSuits;
+        std::function<void(const std::string& speciesId, std::function<void()> closed)> showNewPetEgg;
+        std::function<void(std::int32_t steps)> continueTutorial;
+        std::function<platform::data::Value()> petBookBuilding;
     };
     Links& links() { return links_; }
 
@@ -131,7 +164,11 @@ class UserProxy : public ProxyBase {
         std::string userId;
         std::string channelParams;
     };
+    // On the channels that append no parameters, a trailing JSON object that carries the session
+    // token is not part of the user id.
     static LoginId splitLoginResponse(const std::string& channel, const std::string& response);
+    // The channel's session token in a login response ("token" of its JSON object); "" when none.
+    static std::string sessionTokenOf(const std::string& response);
     static bool channelSendsLoginParams(const std::string& channel);
 
     // Zones sorted by id as numbers.
@@ -144,6 +181,8 @@ class UserProxy : public ProxyBase {
     const std::string& loginPf() const { return _loginPf; }
     const std::string& loginUserId() const { return loginUserId_; }
     const std::string& channelLoginParams() const { return channelLoginParams_; }
+    // Sent as the session key of the player-info and registration calls; never logged.
+    const std::string& sessionToken() const { return sessionToken_; }
 
     bool isNewUser = false;
 
@@ -216,6 +255,8 @@ class UserProxy : public ProxyBase {
     std::string loginEventCode_;
     std::string loginUserId_;
     std::string channelLoginParams_;
+    std::string sessionToken_;
+    void enterMap();
     std::vector<vo::InfoZoneVo> _zoneList;
     std::vector<vo::UserInfoZoneVo> _userPlayedZones;
     std::optional<vo::UserInfoZoneVo> _userLastZone;

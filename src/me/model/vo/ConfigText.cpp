@@ -12,14 +12,24 @@ namespace me::model::vo {
 using platform::data::Value;
 
 Value ConfigText::object(const std::string& text, std::string_view owner) {
-    if (text.empty()) return Value::object();
+    return parsed(text, owner, false);
+}
+
+Value ConfigText::list(const std::string& text, std::string_view owner) {
+    return parsed(text, owner, true);
+}
+
+Value ConfigText::parsed(const std::string& text, std::string_view owner, bool wantList) {
+    const auto empty = [&] { return wantList ? Value::array() : Value::object(); };
+    if (text.empty()) return empty();
     try {
         Value v = platform::data::Json::parse(text);
-        if (v.isObject()) return v;
+        if (wantList ? v.isArray() : v.isObject()) return v;
     } catch (const std::exception&) {
     }
-    App::log().error(std::string(owner), "bad JSON object in configuration: " + text);
-    return Value::object();
+    App::log().error(std::string(owner), std::string(wantList ? "bad JSON list" : "bad JSON object") +
+                                             " in configuration: " + text);
+    return empty();
 }
 
 std::int32_t ConfigText::toInt(const Value& v) {

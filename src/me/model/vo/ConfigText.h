@@ -14,6 +14,8 @@ class ConfigText {
   public:
     // The object the text describes; text that is no JSON object is logged and reads as {}.
     static platform::data::Value object(const std::string& text, std::string_view owner);
+    // The list the text describes; text that is no JSON list is logged and reads as [].
+    static platform::data::Value list(const std::string& text, std::string_view owner);
     // The integer value of a number or numeric text, truncated toward zero; anything else 0.
     static std::int32_t toInt(const platform::data::Value& v);
     static std::int32_t toInt(const std::string& text) { return toInt(platform::data::Value(text)); }
@@ -22,6 +24,9 @@ class ConfigText {
     static double numberOf(const platform::data::Value& obj, std::string_view key);
     // The text split at ","; an empty text gives no entries.
     static std::vector<std::string> split(const std::string& text, char separator = ',');
+
+  private:
+    static platform::data::Value parsed(const std::string& text, std::string_view owner, bool wantList);
 };
 
 }  // namespace me::model::vo

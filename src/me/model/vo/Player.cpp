@@ -1,6 +1,9 @@
 #include "me/model/vo/Player.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 #include "fw/utils/kvb/KvbUtil.h"
 
@@ -39,6 +42,19 @@ bool looselyZero(const Value& v) {
 }
 
 }  // namespace
+
+void Player::resetLoginState() {
+    static constexpr std::string_view kKept[] = {"openid", "pId",   "zoneid", "zoneName", "openkey", "pf",
+                                                 "pfkey",  "msgId", "sig",    "num",      "ts"};
+    const Player fresh;
+    for (const auto& f : fields().fields()) {
+        if (std::find(std::begin(kKept), std::end(kKept), f.name) == std::end(kKept))
+            f.set(this, f.get(&fresh));
+    }
+    gold_ = fresh.gold_;
+    food_ = fresh.food_;
+    cash_ = fresh.cash_;
+}
 
 const platform::data::RecordFields<Player>& Player::fields() {
     static const auto t = [] {

@@ -143,6 +143,10 @@ class Player {
     std::int32_t default_map = 0, mailnum = 0, pvpIsle = 0, pvpLevelChange = 0;
     Value dragmatch = Value::object();
 
+    // Every field that a login copies back to its default: identity, zone, the call state and the
+    // server clock stay. Runs before each login copy and at logout.
+    void resetLoginState();
+
     // Accessors with behaviour.
     double gold() const { return gold_; }
     void setGold(double v);

@@ -1,0 +1,89 @@
+#include "me/model/proxy/ActivityProxy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "App.h"
+#include "me/model/vo/ConfigText.h"
+
+namespace me::model::proxy {
+
+using platform::data::Value;
+
+namespace {
+Value rowsById(const Value& table) {
+    std::vector<Value> rows;
+    if (table.isObject()) {
+        for (const auto& [key, row] : table.asObject().members())
+            if (row.isObject()) rows.push_back(row);
+    } else if (table.isArray()) {
+        for (const auto& row : table.asArray())
+            if (row.isObject()) rows.push_back(row);
+    }
+    auto numeric = [](const Value& r) {
+        const double d = r.get("id").toNumber();
+        return std::isnan(d) ? INFINITY : d;
+    };
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const Value& a, const Value& b) { return numeric(a) < numeric(b); });
+    Value out = Value::array();
+    for (auto& r : rows)
+        out.asArray().push_back(std::move(r));
+    return out;
+}
+}  // namespace
+
+ActivityProxy& ActivityProxy::getInstance() {
+    static ActivityProxy p;
+    return p;
+}
+
+void ActivityProxy::initActivity(const Value& table) {
+    activeArr_ = rowsById(table);
+}
+
+void ActivityProxy::initOnlineGift(const Value& table) {
+    onlineGiftArr_ = rowsById(table);
+}
+
+Value ActivityProxy::getOnlineGiftById(const std::string& id) const {
+    for (const auto& row : onlineGiftArr_.asArray())
+        if (row.get("id").toString() == id) return row;
+    App::log().error(this, "没有找到的目标,目标id：" + id);
+    return Value();
+}
+
+void ActivityProxy::initSevenDayInfo(const Value& table) {
+    // Replaced, never appended: a second login in the same run must not list each kind twice.
+    sevenDays_.clear();
+    if (!table.isArray()) return;
+    for (const auto& row : table.asArray()) {
+        if (!row.isObject()) continue;
+        auto kind = std::make_shared<vo::SevenDayOpenVo>();
+        kind->setInfoData(row);
+        sevenDays_.push_back(std::move(kind));
+    }
+}
+
+std::shared_ptr<const vo::SevenDayOpenVo> ActivityProxy::getSeveDayActivityData(const std::string& id) const {
+    for (const auto& k : sevenDays_)
+        if (k->id == id) return k;
+    return nullptr;
+}
+
+void ActivityProxy::resetSignInState() {
+    everyDaySignInArr = Value::array();
+    retroactiveCount = 0;
+    isEveryDaySignIn = false;
+}
+
+void ActivityProxy::initSignInState(const Value& privateState) {
+    resetSignInState();
+    if (!privateState.isObject()) return;
+    if (privateState["everyDaySignIn"].isArray()) everyDaySignInArr = privateState["everyDaySignIn"];
+    if (privateState.has("RetroactiveCount"))
+        retroactiveCount = vo::ConfigText::toInt(privateState["RetroactiveCount"]);
+    isEveryDaySignIn = privateState["isEveryDaySignIn"].toBoolean();
+}
+
+}  // namespace me::model::proxy

@@ -1,0 +1,59 @@
+#pragma once
+// The elixir and cultivation tables: master levels, formulas, furnace repairs and crops.
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "me/model/proxy/ProxyBase.h"
+#include "me/model/vo/DanluRepairData.h"
+#include "me/model/vo/DanyaoFangInfo.h"
+#include "me/model/vo/PeiyuInfoData.h"
+#include "me/model/vo/UserDanyaoInfo.h"
+#include "me/model/vo/ZhongzhiInfoData.h"
+#include "me/model/vo/ZhongzhiZuwuData.h"
+#include "platform/data/Value.h"
+
+namespace me::model::proxy {
+
+class DanMedicineProxy : public ProxyBase {
+  public:
+    static constexpr const char* NAME = "DanMedicineProxy";
+    static DanMedicineProxy& getInstance();
+
+    template <class R>
+    using ByKey = std::map<std::string, std::shared_ptr<R>>;
+
+    void initDanyaoInfo(const platform::data::Value& table);
+    void initDanyaoformula(const platform::data::Value& table);
+    void initDanyaoRepair(const platform::data::Value& table);
+    void initPeiyuInfo(const platform::data::Value& table);
+    void initZhongzhiInfo(const platform::data::Value& table);
+    void initZhongzhiZuowu(const platform::data::Value& table);
+
+    const ByKey<vo::UserDanyaoInfo>& danyaoInfo() const { return danyaoInfo_; }
+    const ByKey<vo::DanyaoFangInfo>& danyaoFormula() const { return danyaoFormula_; }
+    // The formulas of type 1 to 4, at index type - 1, in id order.
+    const std::vector<std::shared_ptr<vo::DanyaoFangInfo>>& formulasOfType(int type) const;
+    const ByKey<vo::DanluRepairData>& danluRepair() const { return danluRepair_; }
+    // The highest repair id: the number of repairs priced.
+    int danluRepairCount() const { return danluRepairCount_; }
+    const ByKey<vo::PeiyuInfoData>& peiyuInfo() const { return peiyuInfo_; }
+    const ByKey<vo::ZhongzhiInfoData>& zhongzhiInfo() const { return zhongzhiInfo_; }
+    const ByKey<vo::ZhongzhiZuwuData>& zhongzhiZuowu() const { return zhongzhiZuowu_; }
+
+  private:
+    DanMedicineProxy() : ProxyBase(NAME) {}
+    ByKey<vo::UserDanyaoInfo> danyaoInfo_;
+    ByKey<vo::DanyaoFangInfo> danyaoFormula_;
+    std::array<std::vector<std::shared_ptr<vo::DanyaoFangInfo>>, 4> formulasByType_;
+    ByKey<vo::DanluRepairData> danluRepair_;
+    int danluRepairCount_ = 0;
+    ByKey<vo::PeiyuInfoData> peiyuInfo_;
+    ByKey<vo::ZhongzhiInfoData> zhongzhiInfo_;
+    ByKey<vo::ZhongzhiZuwuData> zhongzhiZuowu_;
+};
+
+}  // namespace me::model::proxy

@@ -1,0 +1,19 @@
+#pragma once
+// One reward band of the building contest.
+
+#include <string>
+
+#include "platform/data/RecordFields.h"
+
+namespace me::model::vo {
+
+struct JianzhuRankVo {
+    std::string id;
+
+    static const platform::data::RecordFields<JianzhuRankVo>& fields() {
+        static const auto t = platform::data::RecordFields<JianzhuRankVo>().add("id", &JianzhuRankVo::id);
+        return t;
+    }
+};
+
+}  // namespace me::model::vo
