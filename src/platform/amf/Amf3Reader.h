@@ -89,6 +89,8 @@ class Amf3Reader {
     AmfInput* in_;
     const ClassRegistry& registry_;
     platform::data::TextArena texts_;  // before the tables, which hold texts from it
+    // The string table: each text where it lies in the input, and its value once one was asked for.
+    std::vector<std::string_view> stringViews_;
     std::vector<platform::data::Value> strings_;
     std::vector<platform::data::Value> objects_;
     std::vector<bool> complete_;
