@@ -42,6 +42,14 @@ double parseNumberText(std::string_view text) {
     if (t == "Infinity" || t == "+Infinity") return std::numeric_limits<double>::infinity();
     if (t == "-Infinity") return -std::numeric_limits<double>::infinity();
     const char* const end = t.data() + t.size();
+    // A plain integer of up to 15 digits (most table cells) is exact without the number reader.
+    if (std::size_t i = t[0] == '-'; i < t.size() && t.size() - i <= 15) {
+        const std::size_t first = i;
+        std::uint64_t v = 0;
+        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+            v = v * 10 + static_cast<std::uint64_t>(t[i] - '0');
+        if (i == t.size() && i > first) return t[0] == '-' ? -static_cast<double>(v) : static_cast<double>(v);
+    }
     if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
         unsigned long long v = 0;
         auto [p, ec] = std::from_chars(t.data() + 2, end, v, 16);
