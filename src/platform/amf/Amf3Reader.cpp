@@ -93,7 +93,8 @@ Value Amf3Reader::readStringValue() {
     std::uint32_t h = in_->u29();
     if (!(h & 1)) {
         std::size_t i = h >> 1;
-        if (i >= strings_.size()) in_->fail("string reference " + std::to_string(i) + " out of range");
+        if (i >= strings_.size()) [[unlikely]]
+            badStringReference(i);
         // A name read before is made a value on its first use as one.
         if (strings_[i].isUndefined()) strings_[i] = texts_.text(stringViews_[i]);
         return strings_[i];
@@ -110,7 +111,8 @@ std::string_view Amf3Reader::readKey() {
     std::uint32_t h = in_->u29();
     if (!(h & 1)) {
         std::size_t i = h >> 1;
-        if (i >= strings_.size()) in_->fail("string reference " + std::to_string(i) + " out of range");
+        if (i >= strings_.size()) [[unlikely]]
+            badStringReference(i);
         in_->countCopied(stringViews_[i].size());
         return stringViews_[i];
     }
@@ -125,6 +127,10 @@ std::string_view Amf3Reader::readKey() {
 
 std::string Amf3Reader::readString() {
     return std::string(readKey());
+}
+
+void Amf3Reader::badStringReference(std::size_t i) const {
+    in_->fail("string reference " + std::to_string(i) + " out of range");
 }
 
 bool Amf3Reader::reference(std::uint32_t header, Value& out) {

@@ -84,6 +84,7 @@ class Amf3Reader {
     std::size_t addObject(const platform::data::Value& v);
     void done(std::size_t slot) { complete_[slot] = true; }
     std::string keyText(const platform::data::Value& key) const;
+    [[noreturn, gnu::noinline, gnu::cold]] void badStringReference(std::size_t i) const;
 
     AmfInput own_;
     AmfInput* in_;
