@@ -23,6 +23,7 @@ Value Amf3Reader::decode(const std::uint8_t* p, std::size_t n, const AmfLimits& 
     Amf3Reader r(p, n, limits, registry);
     // Tables sized from the input (never from what it claims) save most of their regrowth.
     r.strings_.reserve(n / 64);
+    r.stringViews_.reserve(n / 64);
     r.objects_.reserve(n / 32);
     return r.readValue();
 }
@@ -92,13 +93,17 @@ Value Amf3Reader::readStringValue() {
     std::uint32_t h = in_->u29();
     if (!(h & 1)) {
         std::size_t i = h >> 1;
-        if (i >= strings_.size()) in_->fail("string reference " + std::to_string(i) + " out of range");
+        if (i >= strings_.size()) [[unlikely]]
+            badStringReference(i);
+        // A name read before is made a value on its first use as one.
+        if (strings_[i].isUndefined()) strings_[i] = texts_.text(stringViews_[i]);
         return strings_[i];
     }
     std::size_t n = in_->length(h >> 1);
-    if (n == 0) return Value(std::string());
-    const std::uint8_t* p = in_->take(n);
-    strings_.push_back(texts_.text(std::string_view(reinterpret_cast<const char*>(p), n)));
+    if (n == 0) return Value(std::string_view());
+    const std::string_view text(reinterpret_cast<const char*>(in_->take(n)), n);
+    stringViews_.push_back(text);
+    strings_.push_back(texts_.text(text));
     return strings_.back();
 }
 
@@ -106,19 +111,26 @@ std::string_view Amf3Reader::readKey() {
     std::uint32_t h = in_->u29();
     if (!(h & 1)) {
         std::size_t i = h >> 1;
-        if (i >= strings_.size()) in_->fail("string reference " + std::to_string(i) + " out of range");
-        const std::string& s = strings_[i].asString();
-        in_->countCopied(s.size());
-        return s;
+        if (i >= strings_.size()) [[unlikely]]
+            badStringReference(i);
+        in_->countCopied(stringViews_[i].size());
+        return stringViews_[i];
     }
     std::size_t n = in_->length(h >> 1);
     if (n == 0) return {};
-    strings_.push_back(texts_.text(std::string_view(reinterpret_cast<const char*>(in_->take(n)), n)));
-    return strings_.back().asString();  // the table's copy, so later references give the same view
+    // A view into the input, stable for the whole decode: a later reference gives the same view.
+    const std::string_view text(reinterpret_cast<const char*>(in_->take(n)), n);
+    stringViews_.push_back(text);
+    strings_.emplace_back();
+    return text;
 }
 
 std::string Amf3Reader::readString() {
     return std::string(readKey());
+}
+
+void Amf3Reader::badStringReference(std::size_t i) const {
+    in_->fail("string reference " + std::to_string(i) + " out of range");
 }
 
 bool Amf3Reader::reference(std::uint32_t header, Value& out) {

@@ -84,11 +84,14 @@ class Amf3Reader {
     std::size_t addObject(const platform::data::Value& v);
     void done(std::size_t slot) { complete_[slot] = true; }
     std::string keyText(const platform::data::Value& key) const;
+    [[noreturn, gnu::noinline, gnu::cold]] void badStringReference(std::size_t i) const;
 
     AmfInput own_;
     AmfInput* in_;
     const ClassRegistry& registry_;
     platform::data::TextArena texts_;  // before the tables, which hold texts from it
+    // The string table: each text where it lies in the input, and its value once one was asked for.
+    std::vector<std::string_view> stringViews_;
     std::vector<platform::data::Value> strings_;
     std::vector<platform::data::Value> objects_;
     std::vector<bool> complete_;

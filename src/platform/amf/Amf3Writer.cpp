@@ -138,7 +138,7 @@ void Amf3Writer::writeValue(const Value& v) {
             break;
         case Value::Type::String:
             out_.push_back(kString);
-            writeString(v.asString());
+            writeString(v.asText());
             break;
         case Value::Type::Date:
             // Dates are plain values here, so each takes a fresh slot in the object table.

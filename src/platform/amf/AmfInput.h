@@ -20,10 +20,19 @@ class AmfInput {
     std::size_t remaining() const { return static_cast<std::size_t>(end_ - p_); }
 
     void need(std::size_t n) const {
-        if (n > remaining()) fail("truncated input (" + std::to_string(n) + " bytes needed)");
+        if (n > remaining()) [[unlikely]]
+            failTruncated(n);
     }
     [[noreturn]] void fail(const std::string& what) const {
         throw AmfError("AMF decode error at byte " + std::to_string(position()) + ": " + what);
+    }
+    // The failures of the hot reads, out of line so that the reads stay small enough to inline.
+    [[noreturn, gnu::noinline, gnu::cold]] void failTruncated(std::size_t n) const {
+        fail("truncated input (" + std::to_string(n) + " bytes needed)");
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] void failValues() const { fail("more values than the limit"); }
+    [[noreturn, gnu::noinline, gnu::cold]] void failLength(std::size_t n, const char* why) const {
+        fail("length " + std::to_string(n) + why);
     }
 
     std::uint8_t u8() {
@@ -54,8 +63,9 @@ class AmfInput {
         return d;
     }
     // Variable-length unsigned 29-bit integer: 7 bits in each of up to three bytes, 8 in the fourth.
-    std::uint32_t u29() {
-        if (remaining() < 4) return u29Near();
+    [[gnu::always_inline]] std::uint32_t u29() {
+        if (remaining() < 4) [[unlikely]]
+            return u29Near();
         const std::uint8_t* p = p_;
         std::uint32_t v = p[0];
         if (v < 0x80) {
@@ -83,8 +93,10 @@ class AmfInput {
     }
     // A length read from the input: at most what the limit allows and what is left.
     std::size_t length(std::size_t n, std::size_t perItem = 1) const {
-        if (n > limits_.maxStringLength) fail("length " + std::to_string(n) + " over the limit");
-        if (perItem && n > remaining() / perItem) fail("length " + std::to_string(n) + " beyond the input");
+        if (n > limits_.maxStringLength) [[unlikely]]
+            failLength(n, " over the limit");
+        if (perItem && n > remaining() / perItem) [[unlikely]]
+            failLength(n, " beyond the input");
         return n;
     }
 
@@ -103,11 +115,13 @@ class AmfInput {
     };
 
     void countValue() {
-        if (++values_ > limits_.maxValues) fail("more values than the limit");
+        if (++values_ > limits_.maxValues) [[unlikely]]
+            failValues();
     }
     // Before reserving room for n values read one by one: fails early rather than allocate for them.
     void expectValues(std::size_t n) const {
-        if (n > limits_.maxValues - values_) fail("more values than the limit");
+        if (n > limits_.maxValues - values_) [[unlikely]]
+            failValues();
     }
     // Values that are read without a marker of their own (vector elements).
     void countValues(std::size_t n) {
@@ -121,7 +135,7 @@ class AmfInput {
 
   private:
     // Close to the end: byte by byte, so a truncated integer is reported.
-    std::uint32_t u29Near() {
+    [[gnu::noinline]] std::uint32_t u29Near() {
         std::uint32_t v = 0;
         for (int i = 0; i < 3; ++i) {
             std::uint8_t b = u8();

@@ -45,12 +45,24 @@ std::string Base64::encode(const std::uint8_t* p, std::size_t n) {
 }
 
 std::vector<std::uint8_t> Base64::decode(std::string_view text) {
-    std::vector<std::uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
+    std::vector<std::uint8_t> out(text.size() / 4 * 3);
+    // Groups of four alphabet characters, three bytes each; white space and padding end the run
+    // and the rest goes character by character (a group boundary leaves nothing pending).
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t i = 0, o = 0;
+    for (; i + 4 <= text.size(); i += 4, o += 3) {
+        const int a = kTable[s[i]], b = kTable[s[i + 1]], c = kTable[s[i + 2]], d = kTable[s[i + 3]];
+        if ((a | b | c | d) < 0) break;
+        const auto v = static_cast<std::uint32_t>(a << 18 | b << 12 | c << 6 | d);
+        out[o] = static_cast<std::uint8_t>(v >> 16);
+        out[o + 1] = static_cast<std::uint8_t>(v >> 8);
+        out[o + 2] = static_cast<std::uint8_t>(v);
+    }
+    out.resize(o);
     std::uint32_t acc = 0;
     int bits = 0;
     bool padding = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (; i < text.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
         if (c == '=') {

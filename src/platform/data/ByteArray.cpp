@@ -158,22 +158,28 @@ std::vector<std::uint8_t> ByteArray::deflate(const std::uint8_t* p, std::size_t 
 namespace {
 
 // libdeflate inflates in one call about twice as fast as zlib, but needs room for the whole
-// output: it starts from a guess and grows. nullopt leaves the stream to zlib, whose error says
-// what is wrong with it.
+// output: it starts from a guess and grows. The room is left uninitialised, so a generous guess
+// costs only address space (pages never written are never touched), and the result is copied out
+// at its size: configuration replies pack 9 to 1 and more, and a guess too small inflates twice.
+// nullopt leaves the stream to zlib, whose error says what is wrong with it.
+// Room kept after the bytes: a JSON parse in place pads them with zeros without moving them.
+constexpr std::size_t kSpare = 64;
+
 std::optional<std::vector<std::uint8_t>> inflateWhole(const std::uint8_t* p, std::size_t n,
                                                       std::size_t limit) {
     std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> d(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     if (!d) return std::nullopt;
-    std::vector<std::uint8_t> out;
-    std::size_t room = std::min(limit, std::max<std::size_t>(64 * 1024, n > limit / 8 ? limit : n * 8));
+    std::size_t room = std::min(limit, std::max<std::size_t>(64 * 1024, n > limit / 16 ? limit : n * 16));
     for (;;) {
-        out.resize(room);
+        std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[room]);
         std::size_t got = 0;
-        const libdeflate_result r = libdeflate_zlib_decompress(d.get(), p, n, out.data(), room, &got);
+        const libdeflate_result r = libdeflate_zlib_decompress(d.get(), p, n, out.get(), room, &got);
         if (r == LIBDEFLATE_SUCCESS) {
-            out.resize(got);
-            return out;
+            std::vector<std::uint8_t> result;
+            result.reserve(got + kSpare);
+            result.assign(out.get(), out.get() + got);
+            return result;
         }
         if (r != LIBDEFLATE_INSUFFICIENT_SPACE) return std::nullopt;
         if (room == limit) throw ByteArrayError("inflated data exceeds " + std::to_string(limit) + " bytes");

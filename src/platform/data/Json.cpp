@@ -27,7 +27,8 @@ namespace {
 // container closes, so each container is allocated once at its final size.
 class Builder {
   public:
-    explicit Builder(std::size_t maxValues) : maxValues_(maxValues) {}
+    // `escapes`: the text holds a "\\u" escape, the only way to the surrogates that clean() mends.
+    Builder(std::size_t maxValues, bool escapes) : maxValues_(maxValues), escapes_(escapes) {}
 
     bool Null() { return scalar(Value(nullptr)); }
     bool Bool(bool b) { return scalar(Value(b)); }
@@ -78,7 +79,8 @@ class Builder {
     // The reader turns an escaped low surrogate without its high one ("\\udc00") into the three
     // bytes of a surrogate, which is no UTF-8: they become U+FFFD, also three bytes. The text is
     // our own buffer, parsed in place.
-    static const char* clean(const char* s, std::size_t n) {
+    const char* clean(const char* s, std::size_t n) const {
+        if (!escapes_) return s;
         char* t = const_cast<char*>(s);
         char* end = t + n;
         for (char* p = t; p < end; ++p) {
@@ -145,6 +147,13 @@ class Builder {
         auto& dst = v.asObject().members();
         const std::size_t n = members_.size() - start;
         dst.reserve(n);
+        // Rows of a table repeat the last object's names, known distinct: they go straight in.
+        if (n > 1 && n == lastNames_.size() && sameNames(start)) {
+            std::move(members_.begin() + static_cast<std::ptrdiff_t>(start), members_.end(),
+                      std::back_inserter(dst));
+            members_.resize(start);
+            return v;
+        }
         // A repeated name is rare: small objects look back, larger ones probe a table of their names
         // that is reused from object to object (no allocation per object).
         constexpr std::size_t kScan = 8;
@@ -182,11 +191,24 @@ class Builder {
             dst.push_back(std::move(m));
             if (slot) *slot = static_cast<std::uint32_t>(at + 1);
         }
+        // Distinct names when nothing was replaced: the next object may match them.
+        if (dst.size() == n && n > 1) {
+            lastNames_.clear();
+            for (const auto& m : dst)
+                lastNames_.push_back(m.first);
+        }
         members_.resize(start);
         return v;
     }
+    bool sameNames(std::size_t start) const {
+        for (std::size_t i = 0; i < lastNames_.size(); ++i)
+            if (members_[start + i].first != lastNames_[i]) return false;
+        return true;
+    }
 
     std::size_t maxValues_;
+    bool escapes_;
+    std::vector<std::string> lastNames_;  // of the last object that had distinct names
     std::size_t values_ = 0;
     TextArena texts_;
     std::vector<Frame> frames_;
@@ -240,7 +262,7 @@ void write(Writer& w, const Value& v, int depth, WriteBudget& budget) {
             break;
         }
         case Value::Type::String: {
-            const auto& s = v.asString();
+            const std::string_view s = v.asText();
             w.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));
             break;
         }
@@ -355,7 +377,7 @@ constexpr std::size_t kPadding = 16;
 Value parseInPlace(char* text, std::size_t n, std::size_t maxValues) {
     if (std::size_t bad = firstInvalidUtf8(reinterpret_cast<const unsigned char*>(text), n); bad < n)
         throw JsonError("JSON: invalid UTF-8 or control character at offset " + std::to_string(bad));
-    Builder b(maxValues);
+    Builder b(maxValues, std::string_view(text, n).find("\\u") != std::string_view::npos);
     rapidjson::Reader reader;
     rapidjson::InsituStringStream in(text);
     constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag |

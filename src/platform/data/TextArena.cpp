@@ -95,6 +95,7 @@ bool TextArena::ownBlock() {
 }
 
 Value TextArena::text(std::string_view s) {
+    if (s.size() <= Value::kInlineText) return Value::inlineText(s);
     return ownBlock() ? Value(s) : Value::inArena(s, *this);
 }
 

@@ -24,7 +24,7 @@ const Value& undefinedRef() {
     return u;
 }
 
-std::string trim(std::string_view s) {
+std::string_view trim(std::string_view s) {
     auto isSpace = [](char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
     };
@@ -33,18 +33,27 @@ std::string trim(std::string_view s) {
         ++b;
     while (e > b && isSpace(s[e - 1]))
         --e;
-    return std::string(s.substr(b, e - b));
+    return s.substr(b, e - b);
 }
 
 double parseNumberText(std::string_view text) {
-    std::string t = trim(text);
+    const std::string_view t = trim(text);
     if (t.empty()) return 0.0;
     if (t == "Infinity" || t == "+Infinity") return std::numeric_limits<double>::infinity();
     if (t == "-Infinity") return -std::numeric_limits<double>::infinity();
+    const char* const end = t.data() + t.size();
+    // A plain integer of up to 15 digits (most table cells) is exact without the number reader.
+    if (std::size_t i = t[0] == '-'; i < t.size() && t.size() - i <= 15) {
+        const std::size_t first = i;
+        std::uint64_t v = 0;
+        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+            v = v * 10 + static_cast<std::uint64_t>(t[i] - '0');
+        if (i == t.size() && i > first) return t[0] == '-' ? -static_cast<double>(v) : static_cast<double>(v);
+    }
     if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
         unsigned long long v = 0;
-        auto [p, ec] = std::from_chars(t.data() + 2, t.data() + t.size(), v, 16);
-        if (ec != std::errc() || p != t.data() + t.size()) return std::nan("");
+        auto [p, ec] = std::from_chars(t.data() + 2, end, v, 16);
+        if (ec != std::errc() || p != end) return std::nan("");
         return static_cast<double>(v);
     }
     // Only plain decimal syntax counts; strtod alone would accept "nan", "inf" and hex floats.
@@ -52,11 +61,19 @@ double parseNumberText(std::string_view text) {
         if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'))
             return std::nan("");
     }
-    const char* begin = t.c_str();
-    char* end = nullptr;
-    double d = std::strtod(begin, &end);
-    if (end != begin + t.size()) return std::nan("");
-    return d;
+    // from_chars reads what strtod does here but for a leading plus, and without copying the text
+    // (configuration rows convert hundreds of thousands of cells).
+    const char* begin = t.data();
+    if (*begin == '+' && ++begin != end && (*begin == '+' || *begin == '-')) return std::nan("");
+    double d = 0;
+    auto [p, ec] = std::from_chars(begin, end, d);
+    if (ec == std::errc()) return p == end ? d : std::nan("");
+    if (ec != std::errc::result_out_of_range) return std::nan("");
+    // Past the range of a double: strtod's infinity or zero.
+    const std::string copy(t);
+    char* stop = nullptr;
+    d = std::strtod(copy.c_str(), &stop);
+    return stop == copy.c_str() + copy.size() ? d : std::nan("");
 }
 
 }  // namespace
@@ -186,14 +203,16 @@ std::vector<std::string> ValueObject::keys() const {
 
 // ---- Value ----
 
-Value::Value(unsigned long i) : type_(Type::Int), i_(static_cast<std::int64_t>(i)) {
+Value::Value(unsigned long i) : Value(Type::Int) {
+    i_ = static_cast<std::int64_t>(i);
     if (i > static_cast<unsigned long>(std::numeric_limits<std::int64_t>::max())) {
         type_ = Type::Number;
         d_ = static_cast<double>(i);
     }
 }
 
-Value::Value(unsigned long long i) : type_(Type::Int), i_(static_cast<std::int64_t>(i)) {
+Value::Value(unsigned long long i) : Value(Type::Int) {
+    i_ = static_cast<std::int64_t>(i);
     if (i > static_cast<unsigned long long>(std::numeric_limits<std::int64_t>::max())) {
         type_ = Type::Number;
         d_ = static_cast<double>(i);
@@ -217,6 +236,7 @@ Value Value::make(Type type, Args&&... args) {
     Value v;
     v.ref_ = new Holder<T>(std::forward<Args>(args)...);
     v.type_ = type;
+    v.tag_ = kCounted;
     return v;
 }
 
@@ -268,10 +288,12 @@ Value Value::makeInArena(Type type, void* block, Args&&... args) {
     Value v;
     v.ref_ = h;
     v.type_ = type;
+    v.tag_ = kCounted;
     return v;
 }
 
 Value Value::inArena(std::string_view s, TextArena& arena) {
+    if (s.size() <= kInlineText) return inlineText(s);
     return makeInArena<std::string>(Type::String, arena.allocate(sizeof(Holder<std::string>)), s);
 }
 
@@ -302,9 +324,11 @@ Value Value::objectInArena(TextArena& arena, std::size_t members) {
     }
 }
 
-Value::Value(const char* s) : Value(make<std::string>(Type::String, s ? s : "")) {}
-Value::Value(std::string s) : Value(make<std::string>(Type::String, std::move(s))) {}
-Value::Value(std::string_view s) : Value(make<std::string>(Type::String, s)) {}
+Value::Value(const char* s) : Value(std::string_view(s ? s : "")) {}
+Value::Value(std::string s)
+    : Value(s.size() <= kInlineText ? inlineText(s) : make<std::string>(Type::String, std::move(s))) {}
+Value::Value(std::string_view s)
+    : Value(s.size() <= kInlineText ? inlineText(s) : make<std::string>(Type::String, s)) {}
 
 Value Value::array() {
     return make<ValueArray>(Type::Array);
@@ -332,8 +356,7 @@ Value Value::bytes(Bytes b) {
 }
 
 Value Value::date(double epochMs) {
-    Value v;
-    v.type_ = Type::Date;
+    Value v(Type::Date);
     v.d_ = epochMs;
     return v;
 }
@@ -388,8 +411,12 @@ double Value::asDate() const {
     return d_;
 }
 // The accessors cast the raw pointer: a shared_ptr cast would copy the reference on every access.
-const std::string& Value::asString() const {
+std::string Value::asString() const {
+    return std::string(asText());
+}
+std::string_view Value::asText() const {
     if (type_ != Type::String) typeError(*this, "string");
+    if (tag_ >= kInlineTag) return {inlineChars(), static_cast<std::size_t>(tag_ - kInlineTag)};
     return payload<std::string>();
 }
 const ValueArray& Value::asArray() const {
@@ -429,7 +456,7 @@ bool Value::toBoolean() const {
         case Type::Number:
             return !(d_ == 0 || std::isnan(d_));
         case Type::String:
-            return !asString().empty();
+            return !asText().empty();
         default:
             return true;
     }
@@ -449,7 +476,7 @@ double Value::toNumber() const {
         case Type::Date:
             return d_;
         case Type::String:
-            return parseNumberText(asString());
+            return parseNumberText(asText());
         default:
             return std::nan("");
     }
@@ -586,7 +613,7 @@ std::string Value::toString() const {
         case Type::Date:
             return formatNumber(d_);
         case Type::String:
-            return asString();
+            return std::string(asText());
         case Type::Array: {
             std::string s;
             ValueWalk::Budget budget;
@@ -689,7 +716,7 @@ bool Value::equals(const Value& o) const {
         case Type::Date:  // an invalid date (NaN) equals another, as numbers do here
             return d_ == o.d_ || (std::isnan(d_) && std::isnan(o.d_));
         case Type::String:
-            return asString() == o.asString();
+            return asText() == o.asText();
         case Type::Bytes:
             return ref_ == o.ref_ || asBytes() == o.asBytes();
         case Type::Array:

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -53,39 +54,49 @@ class Value {
         Date
     };
 
-    Value() : type_(Type::Undefined), i_(0) {}  // undefined
-    Value(const Value& o) : type_(o.type_), i_(o.i_) {
+    Value() : type_(Type::Undefined), tag_(kPlain), head_{}, i_(0) {}  // undefined
+    // Copies and moves take the Value's 16 bytes whole (an inline text is spread over all of them).
+    Value(const Value& o) {
+        std::memcpy(static_cast<void*>(this), &o, sizeof(Value));
         if (counted()) ref_->uses.fetch_add(1, std::memory_order_relaxed);
     }
-    Value(Value&& o) noexcept : type_(o.type_), i_(o.i_) {
+    Value(Value&& o) noexcept {
+        std::memcpy(static_cast<void*>(this), &o, sizeof(Value));
         o.type_ = Type::Undefined;
-        o.i_ = 0;
+        o.tag_ = kPlain;
     }
     Value& operator=(const Value& o) {
         Value(o).swap(*this);
         return *this;
     }
     Value& operator=(Value&& o) noexcept {
-        Value(std::move(o)).swap(*this);
+        if (this != &o) {
+            Value old(std::move(*this));
+            std::memcpy(static_cast<void*>(this), &o, sizeof(Value));
+            o.type_ = Type::Undefined;
+            o.tag_ = kPlain;
+        }
         return *this;
     }
     ~Value() {
         if (counted() && ref_->uses.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
     }
     void swap(Value& o) noexcept {
-        std::swap(type_, o.type_);
-        std::swap(i_, o.i_);
+        unsigned char t[sizeof(Value)];
+        std::memcpy(t, static_cast<void*>(this), sizeof(Value));
+        std::memcpy(static_cast<void*>(this), &o, sizeof(Value));
+        std::memcpy(static_cast<void*>(&o), t, sizeof(Value));
     }
-    Value(std::nullptr_t) : type_(Type::Null), i_(0) {}
-    Value(bool b) : type_(Type::Boolean), i_(0) { b_ = b; }
-    Value(int i) : type_(Type::Int), i_(i) {}
-    Value(unsigned i) : type_(Type::Int), i_(i) {}
-    Value(long i) : type_(Type::Int), i_(i) {}
-    Value(long long i) : type_(Type::Int), i_(i) {}
+    Value(std::nullptr_t) : Value(Type::Null) {}
+    Value(bool b) : Value(Type::Boolean) { b_ = b; }
+    Value(int i) : Value(Type::Int) { i_ = i; }
+    Value(unsigned i) : Value(Type::Int) { i_ = i; }
+    Value(long i) : Value(Type::Int) { i_ = i; }
+    Value(long long i) : Value(Type::Int) { i_ = i; }
     Value(unsigned long i);
     Value(unsigned long long i);
-    Value(double d) : type_(Type::Number), d_(d) {}
-    Value(float d) : type_(Type::Number), d_(d) {}
+    Value(double d) : Value(Type::Number) { d_ = d; }
+    Value(float d) : Value(Type::Number) { d_ = d; }
     Value(const char* s);
     Value(std::string s);
     Value(std::string_view s);
@@ -104,6 +115,8 @@ class Value {
     // Budget of one walk: text written plus elements visited. Also its nesting.
     static constexpr std::size_t kMaxWalk = 16u * 1024 * 1024;
     static constexpr int kMaxWalkDepth = 512;
+    // Texts this long or shorter live inside the Value.
+    static constexpr std::size_t kInlineText = 14;
 
     Type type() const { return type_; }
     const char* typeName() const;
@@ -127,7 +140,11 @@ class Value {
     std::int64_t asInt() const;
     double asNumber() const;  // int or double
     double asDate() const;
-    const std::string& asString() const;
+    // A copy of the text: texts up to kInlineText bytes are held inside the Value, not as a
+    // std::string. Code that only reads the text takes asText() instead.
+    std::string asString() const;
+    // The text where it lies, valid while this Value holds it (not past a temporary's end).
+    std::string_view asText() const;
     const ValueArray& asArray() const;
     ValueArray& asArray();
     const ValueObject& asObject() const;
@@ -191,14 +208,32 @@ class Value {
     template <typename T, typename... Args>
     static Value make(Type type, Args&&... args);
 
-    bool counted() const {
-        return type_ == Type::String || type_ == Type::Array || type_ == Type::Object || type_ == Type::Bytes;
+    explicit Value(Type type) : type_(type), tag_(kPlain), head_{}, i_(0) {}
+    // A text of at most kInlineText bytes, held in the Value's own bytes.
+    static Value inlineText(std::string_view s) {
+        Value v(Type::String);
+        v.tag_ = static_cast<std::uint8_t>(kInlineTag + s.size());
+        if (!s.empty()) std::memcpy(v.inlineChars(), s.data(), s.size());
+        return v;
     }
+    char* inlineChars() { return reinterpret_cast<char*>(this) + kInlineAt; }
+    const char* inlineChars() const { return reinterpret_cast<const char*>(this) + kInlineAt; }
+
+    bool counted() const { return tag_ == kCounted; }
     void destroy();
     template <typename T>
     void drop();
 
+    // tag_: kPlain for a value without a shared part, kCounted for one with it, kInlineTag + length
+    // for a text held from byte kInlineAt to the end of the Value (over head_ and the union).
+    static constexpr std::uint8_t kPlain = 0;
+    static constexpr std::uint8_t kCounted = 1;
+    static constexpr std::uint8_t kInlineTag = 2;
+    static constexpr std::size_t kInlineAt = 2;
+
     Type type_;
+    std::uint8_t tag_;
+    char head_[6];
     union {
         bool b_;
         std::int64_t i_;
@@ -206,6 +241,8 @@ class Value {
         Shared* ref_;  // string, array, object or bytes
     };
 };
+
+static_assert(sizeof(Value) == 16);
 
 // An object's members in insertion order, with a hash index built once it grows.
 class ValueObject {

@@ -332,3 +332,23 @@ TEST(Amf3Decode, RepeatedMemberNamesKeepTheLastValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// Member names and texts share one string table: a name first met as a member's name and then
+// referenced as a text (or the other way round) reads back as the same text, short or long.
+TEST(Amf3Decode, NamesAndTextsReferToEachOther) {
+    for (const std::string suffix : {"", "-a-name-longer-than-inline"}) {
+        SCOPED_TRACE(suffix);
+        const std::string a = "alpha" + suffix, b = "beta" + suffix;
+        const Value v = Value::object({{a, Value(b)},
+                                       {b, Value(a)},
+                                       {"list", Value::array({Value(a), Value::object({{a, Value(a)}})})}});
+        const Value back = Amf3Reader::decode(Amf3Writer::encode(v));
+        EXPECT_TRUE(back.equals(v));
+        EXPECT_EQ(back[b].asText(), a);
+        EXPECT_EQ(back["list"][1][a].asText(), a);
+    }
+}
+
+}  // namespace

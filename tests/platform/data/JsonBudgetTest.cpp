@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/data/ByteArray.h"
 #include "platform/data/Json.h"
@@ -61,6 +62,29 @@ TEST(JsonBudget, RepeatedNamesKeepTheFirstPlaceAndTheLastValue) {
     }
 }
 
+// Rows that repeat the previous row's names take them without a lookup: a row whose names differ
+// from it only by a repeat, or in their order, must still get its own members.
+TEST(JsonBudget, RowsAfterARowOfDistinctNamesKeepTheirOwnMembers) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> lastKeys;  // of the last row
+        const char* lastA;                  // its "a"
+    };
+    const Case cases[] = {
+        {R"([{"a":1,"b":2},{"a":"x","b":4}])", {"a", "b"}, "x"},
+        {R"([{"a":1,"b":2},{"a":3,"a":"y"}])", {"a"}, "y"},
+        {R"([{"a":1,"b":2},{"b":3,"a":"z"}])", {"b", "a"}, "z"},
+        {R"([{"a":1,"a":2},{"a":3,"b":4},{"a":"w","a":"v"}])", {"a"}, "v"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Value v = Json::parse(c.text);
+        const Value& last = v[v.size() - 1];
+        EXPECT_EQ(last.asObject().keys(), c.lastKeys);
+        EXPECT_EQ(last["a"].asString(), c.lastA);
+    }
+}
+
 TEST(JsonBudget, LoneLowSurrogateEscapesBecomeReplacementCharacters) {
     // Written out raw, the surrogate's bytes would not read back as UTF-8.
     const Value v = Json::parse(R"({"a\udc00":"x\udddd\u86cby","ok":"\ud83d\ude00"})");
@@ -71,6 +95,8 @@ TEST(JsonBudget, LoneLowSurrogateEscapesBecomeReplacementCharacters) {
     EXPECT_EQ(v["ok"].asString(), "\xF0\x9F\x98\x80");
     const std::string text = Json::stringify(v);
     EXPECT_TRUE(Json::parse(text).equals(v));
+    // Raw bytes that only look like a surrogate's lead (U+D7FF, U+D000) stay as they are.
+    EXPECT_EQ(Json::parse("[\"\xED\x9F\xBF\xED\x80\x80\"]")[0].asString(), "\xED\x9F\xBF\xED\x80\x80");
 }
 
 TEST(JsonBudget, ControlCharactersAreEscapedOnWriteAndRefusedRawOnRead) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
 
 using platform::data::Value;
 using platform::data::ValueTypeError;
@@ -81,6 +84,22 @@ TEST(Value, LooseConversionsFollowTheScriptRuntime) {
         {Value("12abc"), true, NAN, "12abc"},
         {Value("0x1F"), true, 31, "0x1F"},
         {Value("nan"), true, NAN, "nan"},
+        {Value("+7.5"), true, 7.5, "+7.5"},
+        {Value("-"), true, NAN, "-"},
+        {Value("-35"), true, -35, "-35"},
+        {Value("123456789012345"), true, 123456789012345.0, "123456789012345"},
+        {Value("12345678901234567890"), true, 12345678901234567890.0, "12345678901234567890"},
+        {Value("1-2"), true, NAN, "1-2"},
+        {Value("+-1"), true, NAN, "+-1"},
+        {Value("+"), true, NAN, "+"},
+        {Value(".5"), true, 0.5, ".5"},
+        {Value("5."), true, 5, "5."},
+        {Value("-2e3"), true, -2000, "-2e3"},
+        {Value("1e"), true, NAN, "1e"},
+        {Value("1e400"), true, INFINITY, "1e400"},
+        {Value("-1e400"), true, -INFINITY, "-1e400"},
+        {Value("1e-400"), true, 0, "1e-400"},
+        {Value("\t-Infinity\n"), true, -INFINITY, "\t-Infinity\n"},
         {Value::array({1, Value(), 3}), true, NAN, "1,,3"},
     };
     for (const auto& c : cases) {
@@ -117,4 +136,54 @@ TEST(Value, ArrayIndexWriteGrows) {
     ASSERT_EQ(a.size(), 4u);
     EXPECT_TRUE(a[0].isUndefined());
     EXPECT_EQ(a[3].asString(), "d");
+}
+
+// Texts up to kInlineText bytes live inside the Value, longer ones in a shared block: at either side
+// of that length, and with zero bytes or multi-byte characters in them, copies, moves, swaps and
+// assignments (also from a part of the value assigned to) keep each text whole.
+TEST(Value, TextsOnBothSidesOfTheInlineLengthSurviveCopiesMovesAndSwaps) {
+    const std::string texts[] = {"",
+                                 "a",
+                                 std::string(Value::kInlineText - 1, 'b'),
+                                 std::string(Value::kInlineText, 'c'),
+                                 std::string(Value::kInlineText + 1, 'd'),
+                                 std::string("z\0z\0", 4),
+                                 "\xE5\xB2\x9B\xE5\xB1\xBF\xE7\xA5\x9E\xE5\x85\xBD",  // 12 bytes
+                                 std::string(100, 'e')};
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.size());
+        Value v(t);
+        ASSERT_TRUE(v.isString());
+        EXPECT_EQ(v.asText(), t);
+        EXPECT_EQ(v.asString(), t);
+        EXPECT_EQ(Value(std::string_view(t)).asString(), t);
+        Value copy = v;
+        Value moved = std::move(copy);
+        EXPECT_TRUE(copy.isUndefined());
+        EXPECT_EQ(moved.asText(), t);
+        EXPECT_TRUE(moved.equals(v));
+        for (const auto& other : texts) {
+            Value a(t), b(other);
+            a.swap(b);
+            EXPECT_EQ(a.asText(), other);
+            EXPECT_EQ(b.asText(), t);
+            a = b;
+            EXPECT_EQ(a.asText(), t);
+            a = Value(other);
+            EXPECT_EQ(a.asText(), other);
+        }
+        Value holder = Value::array({v, Value::object({{"k", v}})});
+        holder = holder[1]["k"];  // the text outlives the array it was taken from
+        EXPECT_EQ(holder.asText(), t);
+        Value self(t);
+        Value& alias = self;
+        self = std::move(alias);
+        EXPECT_EQ(self.asText(), t);
+    }
+    EXPECT_EQ(Value("12").toNumber(), 12);
+    EXPECT_FALSE(Value("").toBoolean());
+    EXPECT_TRUE(Value("0").toBoolean());
+    EXPECT_EQ(Value("inline").toString(), "inline");
+    EXPECT_FALSE(Value("abc").equals(Value("abd")));
+    EXPECT_THROW(Value(1).asText(), ValueTypeError);
 }

@@ -23,7 +23,7 @@ Value GameConfigReply::unpack(const Value& reply, std::size_t limit) {
     if (!data.isString()) throw GameConfigError("configuration reply has no data text");
     Value tables;
     try {
-        const auto packed = platform::data::Base64::decode(data.asString());
+        const auto packed = platform::data::Base64::decode(data.asText());
         // The inflated bytes are parsed where they lie.
         tables = platform::data::Json::parse(
             platform::data::ByteArray::inflate(packed.data(), packed.size(), limit),

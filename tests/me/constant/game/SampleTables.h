@@ -49,7 +49,7 @@ inline std::int64_t num(const Value& r, const char* field) {
     return num(r[field]);
 }
 
-inline const std::string& text(const Value& r, const char* field) {
+inline std::string text(const Value& r, const char* field) {
     return r[field].asString();
 }
 
