@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include "me/model/vo/map/SceneMapBody.h"
+#include "me/module/map/effect/TweenEffectUtil.h"
 
 #include <string>
 #include <vector>
@@ -243,7 +244,13 @@ TEST_F(AppInitCommandTest, LogoutClosesThePopupsStoresTheRaisedLoginButtonAndFor
     ASSERT_TRUE(warning().isShown());
     recorder.seen.clear();
 
+    int landed = 0;
+    me::module::map::effect::TweenEffectUtil::gainResByNumAndType(
+        5, "g", [&](double, const std::string&) { ++landed; });
     send("AppInitCommand_ClearMap_AfterExitAccount");
+    // A flight of the old account lands once, before its state goes.
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(me::module::map::effect::TweenEffectUtil::flying(), 0u);
     EXPECT_EQ(types(), (std::vector<std::string>{"SceneCommand_clear_map", "UserFaceTopRightCommand_hide",
                                                  "LeftUserfaceCommand_hide", "CmdRightFace_hide",
                                                  "PlayerOperateCommand_hide", "BuildOpeMenuCommand_hide",

@@ -8,6 +8,8 @@
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/map/SceneMapBody.h"
+#include "me/module/map/effect/RewardCollect.h"
+#include "me/module/map/effect/TweenEffectUtil.h"
 #include "me/natxManager/NATXManager.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/novice/UINovice.h"
@@ -252,6 +254,9 @@ void AppInitCommand::logOutSuccess() {
 }
 
 void AppInitCommand::resetAccountState() {
+    // Flights under way land first: their callbacks belong to the account that earned them.
+    module::map::effect::TweenEffectUtil::landAll();
+    module::map::effect::RewardCollect::landAll();
     UserProxy::getInstance().resetForLogout();
     model::proxy::ServiceProxy::instance().resetForLogout();
 }
