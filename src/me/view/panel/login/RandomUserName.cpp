@@ -84,8 +84,6 @@ constexpr std::string_view kTails[] = {
 };
 // clang-format on
 
-constexpr std::size_t kSingleSurnames = 223;
-
 template <std::size_t N>
 std::string_view pick(const std::string_view (&table)[N], platform::runtime::Random& random) {
     return table[static_cast<std::size_t>(random.nextInt(static_cast<std::int64_t>(N)))];
