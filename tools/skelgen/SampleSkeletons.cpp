@@ -76,6 +76,52 @@ const std::vector<SampleSkeletons::Box>& waitBoxes() {
     return boxes;
 }
 
+const std::vector<SampleSkeletons::Box>& ambientBoxes() {
+    static const std::vector<SampleSkeletons::Box> boxes = {
+        {"cloud", 0, 0, 96, 40, 0xffffffd0, true},   {"puff", 96, 0, 56, 32, 0xf4f8ffd0, true},
+        {"ray", 152, 0, 120, 10, 0xfff4b060, false}, {"bird", 272, 0, 14, 6, 0x303848ff, true},
+        {"flake", 286, 0, 8, 8, 0xffffffe0, true},   {"wave", 0, 40, 90, 6, 0xe8f6ffa0, true},
+        {"glint", 90, 40, 10, 10, 0xffffffd0, true}, {"band0", 0, 52, 84, 6, 0xff4040c0, false},
+        {"band1", 0, 58, 84, 6, 0xffa030c0, false},  {"band2", 0, 64, 84, 6, 0xfff040c0, false},
+        {"band3", 0, 70, 84, 6, 0x50d050c0, false},  {"band4", 0, 76, 84, 6, 0x4090f0c0, false},
+        {"band5", 0, 82, 84, 6, 0x8050d0c0, false},
+    };
+    return boxes;
+}
+
+// Sprites of one region that each drift by (dx, dy) over the loop and come back, fading at the turn.
+struct Drifter {
+    const char* region;
+    double x, y, dx, dy;
+};
+
+Value drifting(const std::string& name, double duration, int playTimes, const std::vector<Drifter>& parts) {
+    Value bones = Value::array({bone("root", nullptr, 0, 0)});
+    Value slots = Value::array();
+    Value boneLines = Value::array();
+    Value slotLines = Value::array();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Drifter& d = parts[i];
+        const std::string b = name + std::to_string(i);
+        bones.asArray().push_back(bone(b.c_str(), "root", d.x, d.y));
+        slots.asArray().push_back(slot(b.c_str(), b.c_str(), {d.region}));
+        boneLines.asArray().push_back(
+            timeline("bone", b.c_str(),
+                     {key(0, {{"x", d.x}, {"y", d.y}, {"ease", "sineInOut"}}),
+                      key(duration / 2, {{"x", d.x + d.dx}, {"y", d.y + d.dy}, {"ease", "sineInOut"}}),
+                      key(duration, {{"x", d.x}, {"y", d.y}})}));
+        slotLines.asArray().push_back(timeline(
+            "slot", b.c_str(),
+            {key(0, {{"color", colour(1, 1, 1, 0.6)}}), key(duration / 2, {{"color", colour(1, 1, 1, 1)}}),
+             key(duration, {{"color", colour(1, 1, 1, 0.6)}})}));
+    }
+    Value anim =
+        Value::object({{"name", "play"}, {"duration", duration}, {"bones", boneLines}, {"slots", slotLines}});
+    if (playTimes > 0) anim["playTimes"] = playTimes;
+    return Value::object(
+        {{"name", name}, {"bones", bones}, {"slots", slots}, {"animations", Value::array({anim})}});
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> SampleSkeletons::atlasPicture(int width, int height,
@@ -328,6 +374,67 @@ Value SampleSkeletons::waitDocument() {
     return document(regions(waitBoxes()), Value::array({armature}));
 }
 
+Value SampleSkeletons::ambientDocument() {
+    // The island's ambient effects, drawn for the 800 x 480 design screen: drifting clouds, sun
+    // rays, a flock of birds, a rainbow that rises and fades once, falling sparkles; and on the sea,
+    // swell lines and glints.
+    Value arms = Value::array();
+    arms.asArray().push_back(drifting("cloud", 20, 0,
+                                      {{"cloud", 120, 70, 160, 10},
+                                       {"puff", 420, 40, 120, -8},
+                                       {"cloud", 640, 110, -140, 6},
+                                       {"puff", 260, 150, 90, 4}}));
+    std::vector<Drifter> rays;
+    for (int i = 0; i < 5; ++i)
+        rays.push_back({"ray", 60.0 + i * 40, 20.0 + i * 26, 30, 12});
+    arms.asArray().push_back(drifting("sunray", 6, 0, rays));
+    arms.asArray().push_back(drifting("birds", 8, 0,
+                                      {{"bird", 500, 90, 120, -30},
+                                       {"bird", 520, 100, 120, -28},
+                                       {"bird", 540, 86, 118, -32},
+                                       {"bird", 512, 78, 122, -30}}));
+    std::vector<Drifter> flakes;
+    for (int i = 0; i < 12; ++i)
+        flakes.push_back({"flake", 40.0 + i * 64, 30.0 + (i * 37) % 90, 8, 120});
+    arms.asArray().push_back(drifting("sparkle", 5, 0, flakes));
+    arms.asArray().push_back(drifting("swell", 7, 0,
+                                      {{"wave", 90, 380, 40, 6},
+                                       {"wave", 300, 420, -40, 4},
+                                       {"wave", 560, 360, 30, 8},
+                                       {"wave", 700, 440, -30, 4},
+                                       {"wave", 180, 300, 30, 6}}));
+    std::vector<Drifter> glints;
+    for (int i = 0; i < 8; ++i)
+        glints.push_back({"glint", 60.0 + i * 95, 280.0 + (i * 53) % 170, 0, 0});
+    arms.asArray().push_back(drifting("glint", 2, 0, glints));
+
+    // The rainbow: six bands laid along an arc, growing in from the left, then fading (once).
+    Value bones = Value::array({bone("root", nullptr, 0, 0), bone("bow", "root", 400, 330)});
+    Value slots = Value::array();
+    Value slotLines = Value::array();
+    for (int seg = 0; seg < 11; ++seg) {
+        const double a = std::numbers::pi * (1 - seg / 10.0);
+        for (int band = 0; band < 6; ++band) {
+            const double r = 250 - band * 6;
+            const std::string n = "arc" + std::to_string(seg) + "_" + std::to_string(band);
+            bones.asArray().push_back(bone(n.c_str(), "bow", std::round(r * std::cos(a) * 100) / 100,
+                                           std::round(-r * std::sin(a) * 100) / 100, 90 - seg * 18.0));
+            const std::string region = "band" + std::to_string(band);
+            slots.asArray().push_back(slot(n.c_str(), n.c_str(), {region.c_str()}));
+            const double t = 0.2 * seg;
+            slotLines.asArray().push_back(timeline(
+                "slot", n.c_str(),
+                {key(0, {{"color", colour(1, 1, 1, 0)}}), key(t + 0.01, {{"color", colour(1, 1, 1, 0)}}),
+                 key(t + 0.6, {{"color", colour(1, 1, 1, 1)}}), key(5, {{"color", colour(1, 1, 1, 1)}}),
+                 key(6, {{"color", colour(1, 1, 1, 0)}})}));
+        }
+    }
+    Value rise = Value::object({{"name", "play"}, {"duration", 6}, {"playTimes", 1}, {"slots", slotLines}});
+    arms.asArray().push_back(Value::object(
+        {{"name", "rainbow"}, {"bones", bones}, {"slots", slots}, {"animations", Value::array({rise})}}));
+    return document(regions(ambientBoxes()), arms);
+}
+
 std::vector<std::uint8_t> SampleSkeletons::pet() {
     return file(petDocument(), 128, 64, petBoxes());
 }
@@ -342,8 +449,13 @@ std::vector<std::uint8_t> SampleSkeletons::chainEffect(int n) {
     return file(chainEffectDocument(n), 32, 20, chainBoxes());
 }
 
+std::vector<std::uint8_t> SampleSkeletons::ambient() {
+    return file(ambientDocument(), 296, 88, ambientBoxes());
+}
+
 std::vector<SampleSkeletons::Sample> SampleSkeletons::all() {
-    std::vector<Sample> out = {{"pet.png", pet()}, {"effect.png", effect()}, {"wait.png", wait()}};
+    std::vector<Sample> out = {
+        {"pet.png", pet()}, {"effect.png", effect()}, {"wait.png", wait()}, {"sceneeffect.png", ambient()}};
     for (int n = 1; n <= kChainSizes; ++n)
         out.push_back({"liuguang" + std::to_string(n) + ".png", chainEffect(n)});
     return out;

@@ -1,7 +1,8 @@
 #pragma once
 // Sample skeletal animations made from plain shapes, since the game ships no art of its own:
 // a pet (10 bones; stand, run, attack), skill and building effects, the chain effect of the
-// building contest for each footprint ("liuguang1" to "liuguang8"), and the wait spinner.
+// building contest for each footprint ("liuguang1" to "liuguang8"), the wait spinner and the
+// island's ambient effects.
 
 #include <cstdint>
 #include <string>
@@ -35,6 +36,9 @@ class SampleSkeletons {
     static platform::data::Value petDocument();
     static platform::data::Value effectDocument();
     static platform::data::Value waitDocument();
+    // The island's ambient effects, one armature each, action "play": "cloud", "sunray", "birds",
+    // "sparkle" (screen), "swell", "glint" (sea) loop; "rainbow" plays once.
+    static platform::data::Value ambientDocument();
     static constexpr int kChainSizes = 8;
     // Armature "liuguang" + n with its island action "|liuguang" + n.
     static platform::data::Value chainEffectDocument(int n);
@@ -42,6 +46,7 @@ class SampleSkeletons {
     static std::vector<std::uint8_t> pet();
     static std::vector<std::uint8_t> effect();
     static std::vector<std::uint8_t> wait();
+    static std::vector<std::uint8_t> ambient();
     static std::vector<std::uint8_t> chainEffect(int n);
     static std::vector<Sample> all();
 };

@@ -69,6 +69,9 @@ TEST(SampleAnimation, EffectsAndTheWaitSpinnerLoopOrEnd) {
     for (int i = 0; i < 3; ++i)
         cases.push_back(
             {SampleSkeletons::chainEffect(chainSizes[i]), chains[i].c_str(), chainActions[i].c_str(), false});
+    // The island's ambient effects loop (the rainbow, which plays once, ends in the effects' tests).
+    for (const char* ambient : {"cloud", "sunray", "birds", "sparkle", "swell", "glint"})
+        cases.push_back({SampleSkeletons::ambient(), ambient, "play", false});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.armature);
         SkeletonFactory factory;

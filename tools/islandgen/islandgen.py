@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Draws the island scene's pictures: the sea behind everything ("mapbg.png", 800 x 480, the
+design screen) and the island picture under the grid ("<bgid>.png" of the sample's map rows: a
+diamond of grass with a sandy beach and shallows, on transparent ground).
+
+Written to res/island/ (the dev build copies them to the island resource folder).
+islandgen.py [--check] [ROOT]: writes them, or with --check exits 1 when a committed picture
+differs from what would be written. Pure drawing, no randomness."""
+
+import json
+import math
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "buildgen"))
+from buildgen import mix  # noqa: E402
+from canvas import Canvas, shade  # noqa: E402
+
+SEA_TOP = (40, 120, 196)
+SEA_BOTTOM = (18, 72, 150)
+SHALLOW = (86, 190, 214)
+SAND = (236, 214, 150)
+GRASS = (110, 176, 72)
+GRASS_DARK = (88, 150, 58)
+
+
+def sea():
+    c = Canvas(800, 480)
+    for y in range(480):
+        c.rect(0, y, 800, 1, mix(SEA_TOP, SEA_BOTTOM, y / 479))
+    # Rows of swell crests, offset row by row.
+    for row in range(12):
+        y = 24 + row * 38
+        for k in range(9):
+            x = (k * 97 + row * 41) % 840 - 20
+            c.ellipse(x, y, 14 + (k * 7 + row * 3) % 16, 2.5, shade(mix(SEA_TOP, SEA_BOTTOM, y / 479), 1.35))
+    return c
+
+
+def wobbly_diamond(cx, cy, rx, ry, wobble, phase):
+    """A diamond whose edges swell and dip, as a coastline."""
+    pts = []
+    n = 96
+    for i in range(n):
+        t = 2 * math.pi * i / n
+        # A diamond in polar form, then a gentle wave along the coast.
+        c, s = math.cos(t), math.sin(t)
+        r = 1 / (abs(c) + abs(s))
+        r *= 1 + wobble * math.sin(5 * t + phase) + wobble * 0.5 * math.sin(11 * t + 2 * phase)
+        pts.append((cx + rx * r * c, cy + ry * r * s))
+    return pts
+
+
+def island():
+    w, h = 1600, 800
+    c = Canvas(w, h)
+    cx, cy = w / 2, h / 2
+    c.polygon(wobbly_diamond(cx, cy, 790, 392, 0.02, 0.3), SHALLOW + (255,))
+    c.polygon(wobbly_diamond(cx, cy, 740, 368, 0.025, 0.9), SAND)
+    c.polygon(wobbly_diamond(cx, cy - 6, 690, 340, 0.03, 1.7), GRASS)
+    # Meadow patches and a few tree clumps, laid out on a fixed lattice.
+    for i in range(7):
+        for j in range(7):
+            u, v = (i - 3) / 3.6, (j - 3) / 3.6
+            x = cx + (u - v) * 440
+            y = cy + (u + v) * 220 - 6
+            if abs(u) + abs(v) > 0.9:
+                continue
+            if (i * 3 + j * 5) % 4 == 0:
+                c.ellipse(x, y, 70, 30, GRASS_DARK)
+            if (i * 7 + j * 2) % 5 == 0:
+                for k, (dx, dy) in enumerate(((0, 0), (18, 6), (-16, 8))):
+                    c.ellipse(x + dx, y + dy + 10, 12, 5, shade(GRASS_DARK, 0.7))
+                    c.ellipse(x + dx, y + dy, 12, 12, shade(GRASS_DARK, 0.85 + 0.1 * k))
+    return c
+
+
+def island_ids(root):
+    sample = json.loads((root / "res" / "config" / "GameConfigObj.json").read_text())
+    table = sample.get("result", sample).get("map", {})
+    rows = table.values() if isinstance(table, dict) else table
+    return sorted({r["bgid"] for r in rows if r.get("bgid")})
+
+
+def outputs(root):
+    out = [(root / "res" / "island" / "mapbg.png", sea().png())]
+    picture = island().png()
+    for bgid in island_ids(root):
+        out.append((root / "res" / "island" / (bgid + ".png"), picture))
+    return out
+
+
+def main(args):
+    check = "--check" in args
+    rest = [a for a in args if a != "--check"]
+    root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
+    files = outputs(root)
+    if check:
+        stale = [str(p.relative_to(root)) for p, data in files if not p.exists() or p.read_bytes() != data]
+        for name in stale:
+            print("differs from the generator:", name)
+        return 1 if stale else 0
+    for p, data in files:
+        p.parent.mkdir(parents=True, exist_ok=True)
+        p.write_bytes(data)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
