@@ -138,13 +138,22 @@ Value JSONUtil::toArray(const Value& source) {
     return Value::array({source});
 }
 
-void JSONUtil::copyInto(const FieldIndex& index, const Value& element, void* record) {
+void JSONUtil::FieldCache::copyInto(const Value& element, void* record) {
     if (!element.isObject()) return;
-    for (const auto& [key, value] : element.asObject().members()) {
-        auto it = index.find(key);
-        if (it == index.end()) continue;
+    const auto& members = element.asObject().members();
+    if (slots_.size() < members.size()) slots_.resize(members.size());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const auto& [key, value] = members[i];
+        Slot& slot = slots_[i];
+        if (!slot.known || slot.key != key) {
+            auto it = index_->find(key);
+            slot.key = key;
+            slot.field = it == index_->end() ? nullptr : it->second;
+            slot.known = true;
+        }
+        if (!slot.field) continue;
         try {
-            it->second->set(record, value);
+            slot.field->set(record, value);
         } catch (const platform::data::RecordError&) {
             // Keeps its default: an object where a list is declared cannot be used either way.
         }

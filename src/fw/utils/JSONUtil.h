@@ -69,13 +69,13 @@ class JSONUtil {
     static std::vector<R> toArray(const platform::data::Value& source) {
         std::vector<R> out;
         if (source.isNil()) return out;
-        const auto& index = fieldIndex<R>();
+        RowReader<R> reader;
         if (source.isArray()) {
             out.reserve(source.size());
             for (const auto& e : source.asArray())
-                copyInto(index, e, &out.emplace_back());
+                reader.fill(e, out.emplace_back());
         } else {
-            copyInto(index, source, &out.emplace_back());
+            reader.fill(source, out.emplace_back());
         }
         return out;
     }
@@ -83,6 +83,37 @@ class JSONUtil {
   private:
     using FieldIndex = std::unordered_map<std::string, const platform::data::RecordField*>;
 
+    // Remembers, per member position, the last name seen there and its field: the rows of one
+    // table mostly repeat their names in one order, so a name costs a compare, not a hash lookup.
+    class FieldCache {
+      public:
+        explicit FieldCache(const FieldIndex& index) : index_(&index) {}
+        void copyInto(const platform::data::Value& element, void* record);
+
+      private:
+        struct Slot {
+            std::string key;
+            const platform::data::RecordField* field = nullptr;
+            bool known = false;
+        };
+        const FieldIndex* index_;
+        std::vector<Slot> slots_;
+    };
+
+  public:
+    // Fills records of one kind, as toArray does, one row at a time; keep one for all the rows of
+    // a table.
+    template <class R>
+    class RowReader {
+      public:
+        RowReader() : cache_(fieldIndex<R>()) {}
+        void fill(const platform::data::Value& row, R& record) { cache_.copyInto(row, &record); }
+
+      private:
+        FieldCache cache_;
+    };
+
+  private:
     template <class R>
     static const FieldIndex& fieldIndex() {
         static const FieldIndex index = [] {
@@ -93,7 +124,6 @@ class JSONUtil {
         }();
         return index;
     }
-    static void copyInto(const FieldIndex& index, const platform::data::Value& element, void* record);
 };
 
 }  // namespace fw::utils

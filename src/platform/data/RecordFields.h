@@ -42,6 +42,10 @@ namespace record_detail {
 inline std::uint32_t toUint32(const Value& v) {
     if (v.isInt()) return static_cast<std::uint32_t>(v.asInt());
     double d = v.toNumber();
+    // In range the cast already truncates as the modulo would (NaN fails both compares).
+    if (d > -2147483648.0 && d < 4294967296.0)
+        return d < 0 ? static_cast<std::uint32_t>(static_cast<std::int32_t>(d))
+                     : static_cast<std::uint32_t>(d);
     if (!std::isfinite(d)) return 0;
     d = std::fmod(std::trunc(d), 4294967296.0);
     if (d < 0) d += 4294967296.0;

@@ -57,6 +57,9 @@ TEST(ToArrayTest, ConvertsEachDeclaredFieldToItsType) {
         {R"({"level": ""})", 0, -1, false, "default"},
         {R"({"level": "abc"})", 0, -1, false, "default"},
         {R"({"level": "4294967297"})", 1, -1, false, "default"},
+        {R"({"level": "4294967295.9"})", -1, -1, false, "default"},
+        {R"({"level": "-2147483649"})", 2147483647, -1, false, "default"},
+        {R"({"level": "-0.5"})", 0, -1, false, "default"},
         {R"({"rate": "0.25"})", -1, 0.25, false, "default"},
         {R"({"rate": "abc"})", -1, nan, false, "default"},
         {R"({"open": "0"})", -1, -1, true, "default"},
@@ -99,6 +102,32 @@ TEST(ToArrayTest, AValueOfTheWrongKindLeavesTheFieldAtItsDefault) {
     EXPECT_TRUE(r.items.isUndefined());
     EXPECT_EQ(r.level, 3);
     EXPECT_EQ(one(R"({"items": [1, 2]})").items.size(), 2u);
+}
+
+// One reader remembers the member order of the rows before; rows that break it (order changed,
+// members added, dropped, repeated or of the wrong kind) must come out as if read alone.
+TEST(ToArrayTest, ARowReaderGivesEachRowTheRecordItGetsAlone) {
+    const char* rows[] = {
+        R"({"level": 1, "rate": 2, "open": true, "name": "a", "items": [1]})",
+        R"({"level": 2, "rate": 3, "open": false, "name": "b", "items": [2, 3]})",
+        R"({"rate": "4", "level": "5"})",
+        R"({"level": 6, "extra": 1, "name": "c"})",
+        R"({})",
+        R"({"extra": 1, "level": 7})",
+        R"(7)",
+        R"({"items": {"a": 1}, "level": "8"})",
+        R"({"": 1, "level": 9})",
+        R"({"level": 10, "level": 11, "name": 3})",
+        R"({"name": "d", "level": 12, "rate": null, "open": "0", "items": null, "more": 2})",
+        R"({"level": 1, "rate": 2, "open": true, "name": "a", "items": [1]})",
+    };
+    JSONUtil::RowReader<Row> reader;
+    for (const char* json : rows) {
+        const Value row = JSONUtil::decode(json);
+        Row read;
+        reader.fill(row, read);
+        EXPECT_EQ(JSONUtil::encode(read), JSONUtil::encode(one(json))) << json;
+    }
 }
 
 TEST(ToArrayTest, AccessorsRunTheirSetters) {

@@ -6,6 +6,7 @@
 #include "App.h"
 #include "me/constant/ItemIdRange.h"
 #include "me/model/proxy/SegmentProxy.h"
+#include "me/model/proxy/SortByNumber.h"
 #include "me/model/proxy/StoneProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/ConfigText.h"
@@ -23,16 +24,6 @@ using vo::ConfigText;
 namespace map = vo::map;
 
 namespace {
-
-// Ascending by the numeric value of a text field; rows whose value is no number go last.
-template <class R>
-void sortByNumber(std::vector<std::shared_ptr<R>>& list, std::string R::*field) {
-    auto key = [field](const std::shared_ptr<R>& r) {
-        const double d = Value((*r).*field).toNumber();
-        return std::isnan(d) ? INFINITY : d;
-    };
-    std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
-}
 
 template <class R>
 std::shared_ptr<R> copyOf(const std::shared_ptr<R>& r) {

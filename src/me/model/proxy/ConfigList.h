@@ -2,7 +2,6 @@
 // The records of one configuration table as a list: sorted by the numeric value of `id` or in the
 // table's order, each load replacing the last one's records.
 
-#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "fw/utils/JSONUtil.h"
 #include "me/model/proxy/FindById.h"
+#include "me/model/proxy/SortByNumber.h"
 #include "platform/data/Value.h"
 
 namespace me::model::proxy {
@@ -35,10 +35,13 @@ class ConfigList {
 
     static List recordsOf(const platform::data::Value& table) {
         List out;
+        if (table.isObject() || table.isArray()) out.reserve(table.size());
+        fw::utils::JSONUtil::RowReader<R> reader;
         auto add = [&](const platform::data::Value& row) {
             if (!row.isObject()) return;
-            for (auto& r : fw::utils::JSONUtil::toArray<R>(row))
-                out.push_back(std::make_shared<R>(std::move(r)));
+            auto record = std::make_shared<R>();
+            reader.fill(row, *record);
+            out.push_back(std::move(record));
         };
         if (table.isObject()) {
             for (const auto& [key, row] : table.asObject().members())
@@ -50,14 +53,7 @@ class ConfigList {
         return out;
     }
     // Ids that are no number go last, keeping their order.
-    static void sortById(List& list) {
-        auto numeric = [](const std::shared_ptr<R>& r) {
-            const double d = platform::data::Value(r->id).toNumber();
-            return std::isnan(d) ? INFINITY : d;
-        };
-        std::stable_sort(list.begin(), list.end(),
-                         [&](const auto& a, const auto& b) { return numeric(a) < numeric(b); });
-    }
+    static void sortById(List& list) { sortByNumber(list, &R::id); }
 
   private:
     List list_;

@@ -20,19 +20,12 @@ class ConfigRows {
         table_ = table;
         rows_.clear();
         byKey_.clear();
-        auto add = [&](const std::string& key, const platform::data::Value& row) {
-            if (!row.isObject()) return;
-            auto records = fw::utils::JSONUtil::toArray<R>(row);
+        rows_.reserve(rowCount(table));
+        byKey_.reserve(rowCount(table));
+        forEachRecord(table, [&](const std::string& key, std::shared_ptr<R> record) {
             byKey_.emplace(key, rows_.size());
-            rows_.push_back(std::make_shared<const R>(std::move(records.front())));
-        };
-        if (table.isObject()) {
-            for (const auto& [key, row] : table.asObject().members())
-                add(key, row);
-        } else if (table.isArray()) {
-            for (const auto& row : table.asArray())
-                if (row.isObject()) add(row.get("id").toString(), row);
-        }
+            rows_.push_back(std::move(record));
+        });
     }
     const platform::data::Value& table() const { return table_; }
 
@@ -51,16 +44,45 @@ class ConfigRows {
     }
     // The records of a table that needs no lookup by key.
     static std::vector<std::shared_ptr<R>> recordsOf(const platform::data::Value& table) {
-        ConfigRows rows;
-        rows.reset(table);
-        return rows.records();
+        // Nothing keeps these rows, so each record is handed out as made, detached like a copy.
+        std::vector<std::shared_ptr<R>> out;
+        out.reserve(rowCount(table));
+        forEachRecord(table, [&](const std::string&, std::shared_ptr<R> record) {
+            detach(*record);
+            out.push_back(std::move(record));
+        });
+        return out;
     }
 
   private:
+    static std::size_t rowCount(const platform::data::Value& table) {
+        return table.isObject() || table.isArray() ? table.size() : 0;
+    }
+    // Each object row of an object of rows (by its key) or of a list (by its id), made into a new
+    // record.
+    template <class F>
+    static void forEachRecord(const platform::data::Value& table, F&& take) {
+        fw::utils::JSONUtil::RowReader<R> reader;
+        auto add = [&](const std::string& key, const platform::data::Value& row) {
+            auto record = std::make_shared<R>();
+            reader.fill(row, *record);
+            take(key, std::move(record));
+        };
+        if (table.isObject()) {
+            for (const auto& [key, row] : table.asObject().members())
+                if (row.isObject()) add(key, row);
+        } else if (table.isArray()) {
+            for (const auto& row : table.asArray())
+                if (row.isObject()) add(row.get("id").toString(), row);
+        }
+    }
     // Lists and objects inside a Value are shared by reference: a copy gets its own.
+    static void detach(R& r) {
+        if constexpr (requires { r.detachShared(); }) r.detachShared();
+    }
     static std::shared_ptr<R> copyOf(const R& r) {
         auto copy = std::make_shared<R>(r);
-        if constexpr (requires { copy->detachShared(); }) copy->detachShared();
+        detach(*copy);
         return copy;
     }
 
