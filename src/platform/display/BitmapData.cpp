@@ -55,41 +55,6 @@ bool fits(long w, long h) {
     return w <= BitmapData::kMaxSide && h <= BitmapData::kMaxSide && w * h <= BitmapData::kMaxPixels;
 }
 
-// The decoder sizes each frame by its own descriptor, not by the logical screen, so every
-// frame is checked: the first size (screen, or a frame's extent on it) that does not fit.
-std::pair<long, long> gifSize(const std::uint8_t* b, std::size_t n) {
-    auto le16 = [&](std::size_t i) { return static_cast<long>(b[i]) | static_cast<long>(b[i + 1]) << 8; };
-    auto table = [&](std::uint8_t flags) { return flags & 0x80 ? std::size_t(3) << ((flags & 7) + 1) : 0; };
-    std::pair<long, long> screen{le16(6), le16(8)};
-    if (!fits(screen.first, screen.second) || n < 13) return screen;
-    // Sub-blocks end with an empty one; false when the bytes run out first.
-    auto skipBlocks = [&](std::size_t& i) {
-        while (i < n && b[i] != 0)
-            i += 1 + std::size_t(b[i]);
-        if (i >= n) return false;
-        ++i;
-        return true;
-    };
-    for (std::size_t i = 13 + table(b[10]); i < n;) {
-        if (b[i] == 0x21) {
-            i += 2;
-            if (!skipBlocks(i)) break;
-        } else if (b[i] == 0x2C) {
-            if (i + 10 > n) break;
-            long w = le16(i + 5), h = le16(i + 7);
-            if (!fits(w, h) || !fits(le16(i + 1) + w, le16(i + 3) + h))
-                return {le16(i + 1) + w, le16(i + 3) + h};
-            i += 10 + table(b[i + 9]) + 1;  // and the code size
-            if (!skipBlocks(i)) break;
-        } else if (b[i] == 0x3B) {
-            break;  // trailer
-        } else {
-            ++i;  // the decoder skips a byte that starts no block, and so do we
-        }
-    }
-    return screen;
-}
-
 // The size a picture declares, read from its header before any decoder runs, so that a picture
 // claiming a huge size is refused instead of being decoded row by row. {0, 0} when unknown.
 std::pair<long, long> declaredSize(const std::uint8_t* b, std::size_t n) {
@@ -98,7 +63,6 @@ std::pair<long, long> declaredSize(const std::uint8_t* b, std::size_t n) {
     if (n >= 24 && b[0] == 0x89 && b[1] == 'P' && b[12] == 'I' && b[13] == 'H' && b[14] == 'D' &&
         b[15] == 'R')
         return {be32(16), be32(20)};
-    if (n >= 10 && b[0] == 'G' && b[1] == 'I' && b[2] == 'F') return gifSize(b, n);
     if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
         for (std::size_t i = 2; i + 9 < n;) {
             if (b[i] != 0xFF) return {0, 0};
@@ -209,7 +173,9 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::uint8_t* bytes, std::s
         DisplayLog::error("cannot decode " + what + ": " + SDL_GetError());
         return nullptr;
     }
-    // Only the formats the phone runtime loaded; other decoders never see outside bytes.
+    // Only the formats the game's pictures use; other decoders never see outside bytes. GIF is
+    // not among them: no picture of the game is one, and the library's GIF decoder frees memory
+    // it does not own on hostile frames.
     SDL_Surface* raw = nullptr;
     {
         DecodeCapScope cap;
@@ -217,10 +183,8 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::uint8_t* bytes, std::s
             raw = IMG_LoadPNG_RW(rw);
         else if (IMG_isJPG(rw))
             raw = IMG_LoadJPG_RW(rw);
-        else if (IMG_isGIF(rw))
-            raw = IMG_LoadGIF_RW(rw);
         else
-            SDL_SetError("not a PNG, JPEG or GIF picture");
+            SDL_SetError("not a PNG or JPEG picture");
     }
     SDL_RWclose(rw);
     if (!raw) {

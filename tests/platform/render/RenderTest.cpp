@@ -452,62 +452,28 @@ TEST(PictureChecks, CutOrOversizedPicturesAreRefusedBeforeDecoding) {
     DisplayLog::setSink(nullptr);
 }
 
-// A GIF is sized by each frame's own descriptor: a tiny logical screen does not vouch for a
-// 65535 x 65535 frame, which the decoder would allocate before failing. The decoder also skips
-// bytes that start no block, so a stray byte must not hide the frame behind it.
-TEST(PictureChecks, GifFramesAreCheckedNotOnlyTheirScreen) {
+// GIF is not decoded at all (no game picture is one, and fuzzing found the library's GIF decoder
+// freeing memory it did not own): a well-formed picture and one whose frame hides inside another's
+// data are both refused with a log line.
+TEST(PictureChecks, GifPicturesAreRefused) {
     using Bytes = std::vector<std::uint8_t>;
-    const Bytes head = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff};
-    const Bytes control = {0x21, 0xf9, 4, 0, 0, 0, 0, 0};
-    const Bytes pixel = {2, 2, 0x44, 0x01, 0, 0x3b};  // one pixel of colour 0, then the trailer
-    auto frame = [](int x, int y, int w, int h) {
-        return Bytes{0x2c,
-                     std::uint8_t(x),
-                     std::uint8_t(x >> 8),
-                     std::uint8_t(y),
-                     std::uint8_t(y >> 8),
-                     std::uint8_t(w),
-                     std::uint8_t(w >> 8),
-                     std::uint8_t(h),
-                     std::uint8_t(h >> 8),
-                     0};
+    auto file = [](const char* name) {
+        std::ifstream in(std::string(GAME_SOURCE_DIR "/fuzz/corpus/picture_decode_fuzz/") + name,
+                         std::ios::binary);
+        return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     };
-    auto gif = [&](std::initializer_list<Bytes> parts) {
-        Bytes out = head;
-        for (const Bytes& p : parts)
-            out.insert(out.end(), p.begin(), p.end());
-        return out;
-    };
-    struct Case {
-        const char* name;
-        Bytes bytes;
-        std::optional<bool> decodes;  // none: either, within the limits
-    };
-    const Case cases[] = {
-        {"one pixel", gif({frame(0, 0, 1, 1), pixel}), true},
-        {"huge frame", gif({control, frame(0, 0, 65535, 65535), pixel}), false},
-        {"frame placed past the limit", gif({frame(12288, 12288, 1, 1), pixel}), false},
-        {"stray byte before a huge frame", gif({{0x00, 0xff}, control, frame(0, 0, 65535, 65535), pixel}),
-         false},
-        {"huge frame after a small one",
-         gif({frame(0, 0, 1, 1), {2, 2, 0x44, 0x01, 0}, frame(0, 0, 65535, 65535), pixel}), false},
-    };
-    // Found by fuzzing: the decoder reads a huge frame out of what the block structure says is
-    // the data of a small one. Its allocation is refused; what it then makes of the rest may do.
-    std::ifstream in(GAME_SOURCE_DIR "/fuzz/corpus/picture_decode_fuzz/frame_inside_data_blocks.gif",
-                     std::ios::binary);
-    Bytes hidden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_GT(hidden.size(), 100u);
-    DisplayLog::setSink([](DisplayLog::Level, const std::string&) {});
-    std::vector<Case> all(std::begin(cases), std::end(cases));
-    all.push_back({"frame inside data blocks", hidden, std::nullopt});
-    for (const Case& c : all) {
-        SCOPED_TRACE(c.name);
-        testsupport::SdlAllocations watch;
-        auto bmp = BitmapData::decode(c.bytes.data(), c.bytes.size(), c.name);
-        EXPECT_EQ(bmp != nullptr, c.decodes.value_or(bmp != nullptr));
-        EXPECT_LE(bmp ? long(bmp->width()) * bmp->height() : 0, BitmapData::kMaxPixels);
-        EXPECT_LT(watch.largest(), std::size_t(64) << 20);
+    const Bytes onePixel = {'G',  'I',  'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0,    0,    0, 0xff, 0xff,
+                            0xff, 0x2c, 0,   0,   0,   0,   1, 0, 1, 0, 0,    2, 2, 0x44, 0x01, 0, 0x3b};
+    std::vector<std::string> logged;
+    DisplayLog::setSink([&](DisplayLog::Level, const std::string& line) { logged.push_back(line); });
+    for (const auto& [name, bytes] : std::vector<std::pair<std::string, Bytes>>{
+             {"one pixel", onePixel}, {"frame inside data blocks", file("frame_inside_data_blocks.gif")}}) {
+        SCOPED_TRACE(name);
+        ASSERT_GT(bytes.size(), 10u);
+        logged.clear();
+        EXPECT_EQ(BitmapData::decode(bytes.data(), bytes.size(), name), nullptr);
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_NE(logged[0].find("not a PNG or JPEG picture"), std::string::npos) << logged[0];
     }
     DisplayLog::setSink(nullptr);
 }
