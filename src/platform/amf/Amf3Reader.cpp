@@ -11,12 +11,58 @@ namespace platform::amf {
 
 using platform::data::Value;
 
+namespace {
+// Table buffers kept from the thread's last decode: allocating them afresh for every reply cost
+// three large requests, each of which made the allocator consolidate the blocks the last tree freed.
+struct SpareTables {
+    // Buffers past this many entries go back to the allocator rather than pin a huge reply's worth.
+    static constexpr std::size_t kKeep = 64 * 1024;
+    std::vector<std::string_view> views;
+    std::vector<Value> strings;
+    std::vector<Value> objects;
+    std::vector<bool> complete;
+};
+
+SpareTables& spareTables() {
+    thread_local SpareTables spare;
+    return spare;
+}
+
+template <typename T>
+void giveBack(std::vector<T>& from, std::vector<T>& to) {
+    from.clear();
+    if (from.capacity() <= SpareTables::kKeep && from.capacity() > to.capacity()) from.swap(to);
+}
+}  // namespace
+
 Amf3Reader::Amf3Reader(const std::uint8_t* p, std::size_t n, const AmfLimits& limits,
                        const ClassRegistry& registry)
-    : own_(p, n, limits), in_(&own_), registry_(registry) {}
+    : own_(p, n, limits), in_(&own_), registry_(registry) {
+    takeTables();
+}
 
 Amf3Reader::Amf3Reader(AmfInput& in, const ClassRegistry& registry)
-    : own_(nullptr, 0), in_(&in), registry_(registry) {}
+    : own_(nullptr, 0), in_(&in), registry_(registry) {
+    takeTables();
+}
+
+void Amf3Reader::takeTables() {
+    // A reader nested in another's decode finds the spare taken and starts empty.
+    SpareTables& spare = spareTables();
+    stringViews_.swap(spare.views);
+    strings_.swap(spare.strings);
+    objects_.swap(spare.objects);
+    complete_.swap(spare.complete);
+}
+
+Amf3Reader::~Amf3Reader() {
+    // The tables' references go before the arena that holds their texts.
+    SpareTables& spare = spareTables();
+    giveBack(stringViews_, spare.views);
+    giveBack(strings_, spare.strings);
+    giveBack(objects_, spare.objects);
+    giveBack(complete_, spare.complete);
+}
 
 Value Amf3Reader::decode(const std::uint8_t* p, std::size_t n, const AmfLimits& limits,
                          const ClassRegistry& registry) {
@@ -25,6 +71,7 @@ Value Amf3Reader::decode(const std::uint8_t* p, std::size_t n, const AmfLimits& 
     r.strings_.reserve(n / 64);
     r.stringViews_.reserve(n / 64);
     r.objects_.reserve(n / 32);
+    r.texts_.expect(n);
     return r.readValue();
 }
 

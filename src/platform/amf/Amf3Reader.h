@@ -28,6 +28,7 @@ class Amf3Reader {
                const ClassRegistry& registry = ClassRegistry::global());
     // Reads from a cursor shared with an enclosing reader (the AMF0 switch); keeps its own tables.
     explicit Amf3Reader(AmfInput& in, const ClassRegistry& registry = ClassRegistry::global());
+    ~Amf3Reader();
     Amf3Reader(const Amf3Reader&) = delete;
     Amf3Reader& operator=(const Amf3Reader&) = delete;
 
@@ -85,6 +86,8 @@ class Amf3Reader {
     void done(std::size_t slot) { complete_[slot] = true; }
     std::string keyText(const platform::data::Value& key) const;
     [[noreturn, gnu::noinline, gnu::cold]] void badStringReference(std::size_t i) const;
+    // The tables' buffers of the thread's last decode, taken up front and given back emptied.
+    void takeTables();
 
     AmfInput own_;
     AmfInput* in_;

@@ -11,7 +11,10 @@ namespace platform::data {
 
 // At the start of each chunk, which is aligned to its size so that a block finds it by masking.
 struct TextArena::Chunk {
-    std::atomic<std::int64_t> live{1};  // blocks in it, plus one while the arena cuts from it
+    // Blocks in it, plus kCutting while the arena cuts from it: the arena counts its blocks without
+    // touching the shared counter and settles them in one step when it moves on.
+    std::atomic<std::int64_t> live{kCutting};
+    static constexpr std::int64_t kCutting = std::int64_t(1) << 40;
 };
 
 namespace {
@@ -58,7 +61,16 @@ ChunkCache& cache() {
 }  // namespace
 
 TextArena::~TextArena() {
-    if (chunk_) drop(chunk_);
+    if (chunk_) leave();
+}
+
+void TextArena::leave() {
+    // Blocks already released have taken their share off kCutting; what is left above the blocks
+    // still live goes now, and the chunk is freed when nothing in it is held any more.
+    const std::int64_t settle = Chunk::kCutting - static_cast<std::int64_t>(cut_);
+    if (chunk_->live.fetch_sub(settle, std::memory_order_acq_rel) == settle) discard(chunk_);
+    chunk_ = nullptr;
+    cut_ = 0;
 }
 
 void TextArena::release(void* block) {
@@ -66,10 +78,12 @@ void TextArena::release(void* block) {
 }
 
 void TextArena::drop(Chunk* chunk) {
-    if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        chunk->~Chunk();
-        if (!cache().keep(chunk)) std::free(chunk);
-    }
+    if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) discard(chunk);
+}
+
+void TextArena::discard(Chunk* chunk) {
+    chunk->~Chunk();
+    if (!cache().keep(chunk)) std::free(chunk);
 }
 
 void* TextArena::allocate(std::size_t bytes) {
@@ -78,13 +92,13 @@ void* TextArena::allocate(std::size_t bytes) {
         void* memory = cache().take();
         if (!memory) memory = std::aligned_alloc(kChunkBytes, kChunkBytes);
         if (!memory) throw std::bad_alloc();
-        if (chunk_) drop(chunk_);
+        if (chunk_) leave();
         chunk_ = new (memory) Chunk;
         used_ = kHeader;
     }
     void* p = reinterpret_cast<char*>(chunk_) + used_;
     used_ += bytes;
-    chunk_->live.fetch_add(1, std::memory_order_relaxed);
+    ++cut_;
     return p;
 }
 

@@ -23,6 +23,11 @@ class TextArena {
     TextArena(const TextArena&) = delete;
     TextArena& operator=(const TextArena&) = delete;
 
+    // An input of at least a chunk's size fills chunks anyway: its values go to the arena from the
+    // first, as heap blocks for its first kOwnBlocks would only add allocations to build and free.
+    void expect(std::size_t inputBytes) {
+        if (inputBytes >= kChunkBytes) texts_ = kOwnBlocks;
+    }
     // After the first kOwnBlocks, each with its block (and an object's members) in this arena.
     Value text(std::string_view s);
     // An empty object with room for that many members.
@@ -36,11 +41,15 @@ class TextArena {
     friend class Value;
     struct Chunk;
     static void drop(Chunk* chunk);
+    static void discard(Chunk* chunk);
+    // Settles the current chunk's count as the arena moves on from it.
+    void leave();
     void* allocate(std::size_t bytes);
     bool ownBlock();
 
     Chunk* chunk_ = nullptr;
     std::size_t used_ = 0;
+    std::size_t cut_ = 0;  // blocks cut from chunk_
     std::size_t texts_ = 0;
 };
 

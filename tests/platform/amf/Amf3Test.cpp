@@ -352,3 +352,30 @@ TEST(Amf3Decode, NamesAndTextsReferToEachOther) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each decode starts with empty tables, whether the one before it succeeded or failed midway: a
+// reference into the last reply's strings or objects is out of range, not its value.
+TEST(Amf3Decode, TablesDoNotCarryOverFromTheLastDecode) {
+    const std::vector<std::string> before = {
+        "09 05 01 06 05 61 62 0a 0b 01 01",  // ["ab", {}]
+        "09 05 01 06 05 61 62 0a 0b 01 03",  // the same, cut off in the object's first name
+    };
+    const std::vector<std::string> probes = {"06 00", "0a 00", "09 00", "0a 0b 01 00 06 00 01"};
+    for (const auto& first : before) {
+        for (const auto& probe : probes) {
+            SCOPED_TRACE(first + " then " + probe);
+            try {
+                Amf3Reader::decode(hex(first));
+            } catch (const AmfError&) {
+            }
+            EXPECT_THROW(Amf3Reader::decode(hex(probe)), AmfError);
+        }
+    }
+    // The tables' buffers come back for the next decode, which reads its own references.
+    const Value again = Amf3Reader::decode(hex("09 07 01 06 05 61 62 06 00 0a 0b 01 01"));
+    EXPECT_EQ(again[1].asText(), "ab");
+}
+
+}  // namespace

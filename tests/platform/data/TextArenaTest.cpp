@@ -136,4 +136,31 @@ TEST(TextArena, ARowKeptFromALargeParseStaysValid) {
     EXPECT_EQ(row["tags"].size(), 2u);
 }
 
+// Blocks freed while the arena still cuts from their chunk, in every order against the arena's own
+// end: a chunk given back too early is reused by the next chunk's texts and overwrites the kept ones.
+TEST(TextArena, BlocksFreedWhileTheArenaCutsKeepTheirChunk) {
+    for (const bool arenaFirst : {true, false}) {
+        std::vector<Value> kept;
+        {
+            TextArena arena;
+            arena.expect(TextArena::kChunkBytes);  // into the arena from the first text
+            for (int i = 0; i < 4000; ++i) {
+                Value t = arena.text(std::string(20, 'a' + i % 26) + std::to_string(i));
+                if (i % 4 == 0) kept.push_back(std::move(t));  // the others go at once
+            }
+            if (!arenaFirst) kept.erase(kept.begin(), kept.begin() + 500);
+        }
+        {
+            TextArena other;  // takes the chunks given back
+            for (int i = 0; i < 4000; ++i)
+                other.text(std::string(30, '#'));
+        }
+        const std::size_t first = arenaFirst ? 0 : 500;
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+            const int i = static_cast<int>((k + first) * 4);
+            ASSERT_EQ(kept[k].asText(), std::string(20, 'a' + i % 26) + std::to_string(i)) << arenaFirst;
+        }
+    }
+}
+
 }  // namespace
