@@ -83,7 +83,8 @@ void BM_LoginFill1000Buildings(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         scene->fillBuilds(w.island, false, true, true);
         benchmark::DoNotOptimize(scene->buildingArr().size());
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     scene->clearMap(true);
 }

@@ -119,6 +119,7 @@ void SceneBase::fillPanel(const Value& mapObjs, std::shared_ptr<me::model::vo::m
     bgVessel->graphics().beginFill(kSeaColour);
     bgVessel->graphics().drawRect(0, 0, sc.w / sc.s(), sc.h / sc.s());
     bgVessel->graphics().endFill();
+    openSystemMessage();
     if (curMap->islandInPlace()) afterAddIslands();
 }
 
@@ -155,6 +156,8 @@ void SceneBase::fillBuilds(const std::shared_ptr<me::model::vo::map::DragMap>& m
     if (!curMap || !map) return;
     if (isReloadBg) curMap->reloadBg(map);
     curMap->fillBuildings(*map, isDealGrid, initUserOrVisitor);
+    // Back home from a visit: the feed that the clearing closed comes on again.
+    if (isReloadBg && initUserOrVisitor) openSystemMessage();
     if (curMap->islandIsStandIn() && !buildingArr().empty()) {
         const auto& first = hatchBuilding ? *hatchBuilding : *buildingArr().front();
         centerMapVesByBuildLayerPoint({first.x(), first.y()});
@@ -248,7 +251,13 @@ void SceneBase::ultimatePlayDragon() {
 
 // The message strip and its feed come with the system messages; nothing is shown yet.
 void SceneBase::closeSystemMessage() {
+    systemMessageOn_ = false;
     App::log().debug(this, "closeSystemMessage");
+}
+
+void SceneBase::openSystemMessage() {
+    systemMessageOn_ = true;
+    App::log().debug(this, "openSystemMessage");
 }
 
 SceneBase::Building** SceneBase::slotByName(const std::string& name) {

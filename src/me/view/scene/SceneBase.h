@@ -78,6 +78,9 @@ class SceneBase : public osvan::core::components::MyDialog {
     void ultimatePlayDragon();
     bool petsRunning() const { return petsRunning_; }
     void closeSystemMessage();
+    // The feed comes on with the sea picture and again when the player is back home from a visit.
+    void openSystemMessage();
+    bool systemMessageOn() const { return systemMessageOn_; }
 
     // The own island's unique buildings; cleared when their view leaves the map.
     Building* hatchBuilding = nullptr;
@@ -130,6 +133,7 @@ class SceneBase : public osvan::core::components::MyDialog {
     void clearLiansuo();
 
     bool petsRunning_ = true;
+    bool systemMessageOn_ = false;
     std::vector<LiansuoCandidate> liansuo_;
 };
 

@@ -208,3 +208,37 @@ TEST_F(SceneFillTest, TheMediatorRoutesReportsAndRelayedTypesThroughTheCommand) 
 
 }  // namespace
 }  // namespace buildingtest
+
+namespace buildingtest {
+namespace {
+
+TEST_F(SceneFillTest, AVisitDrawsTheOtherIslandOverTheOwnCellsAndHomeComesBackWithTheFeed) {
+    add("1010", 50, 60, "10");
+    world->fillBuilds(island, false, true, true);
+    const auto ownCells = world->getGameMapItemByItemIndex("10")->pointArr;
+    ASSERT_TRUE(world->systemMessageOn());
+
+    auto visited = std::make_shared<DragMap>();
+    auto theirs = record("1012", 20, 30, "90");
+    theirs->mapId = "1";
+    visited->addBuild(theirs);
+    // In the order the player model sends them.
+    world->clearMap(false);
+    EXPECT_FALSE(world->systemMessageOn());
+    me::model::proxy::UserProxy::setUserState(me::model::proxy::UserProxy::VISITE_FRIEND);
+    world->fillBuilds(visited, true, false, false);
+    EXPECT_EQ(drawnIndexes(), (std::vector<std::string>{"90"}));
+    EXPECT_FALSE(world->curMap->ifPlace(ownCells));
+    EXPECT_TRUE(world->curMap->ifPlace(world->getGameMapItemByItemIndex("90")->pointArr));
+    EXPECT_FALSE(world->systemMessageOn());
+
+    world->clearMap(false);
+    me::model::proxy::UserProxy::setUserState(me::model::proxy::UserProxy::IN_HOME);
+    world->fillBuilds(island, true, false, true);
+    EXPECT_EQ(drawnIndexes(), (std::vector<std::string>{"10"}));
+    EXPECT_FALSE(world->curMap->ifPlace(ownCells));
+    EXPECT_TRUE(world->systemMessageOn());
+}
+
+}  // namespace
+}  // namespace buildingtest
