@@ -268,8 +268,9 @@ std::shared_ptr<vo::BuildEffectVo> BuildProxy::getBuildingEffectById(const std::
 // Server calls
 
 namespace {
-void call(const rpc::RequestDescriptor& desc, Value args, BuildProxy::Callback callback) {
-    ServiceProxy::instance().runCall(desc, std::move(args), std::move(callback));
+void call(const rpc::RequestDescriptor& desc, Value args, BuildProxy::Callback callback,
+          BuildProxy::Callback onFailed = {}) {
+    ServiceProxy::instance().runCall(desc, std::move(args), std::move(callback), onFailed, onFailed);
 }
 }  // namespace
 
@@ -326,8 +327,8 @@ void BuildProxy::buildLvup(const std::string& index, Callback callback) {
 }
 
 void BuildProxy::moveBuild(const std::string& index, const std::string& x, const std::string& y,
-                           const std::string& mapId, Callback callback) {
-    call(Mod_Build::build_move, Value::array({index, x, y, mapId}), std::move(callback));
+                           const std::string& mapId, Callback callback, Callback onFailed) {
+    call(Mod_Build::build_move, Value::array({index, x, y, mapId}), std::move(callback), std::move(onFailed));
 }
 
 void BuildProxy::runChainCall(const rpc::RequestDescriptor& desc, Value args) {
@@ -364,8 +365,8 @@ void BuildProxy::drawZumbraManualReward(std::int32_t speciesId, std::int32_t cas
     call(Mod_Build::build_drawZumbraManualReward, Value::array({speciesId, cash}), std::move(callback));
 }
 
-void BuildProxy::sellBuild(const std::string& index, Callback callback) {
-    call(Mod_Pack::zumbra_store_sell, Value::array({"2", index}), std::move(callback));
+void BuildProxy::sellBuild(const std::string& index, Callback callback, Callback onFailed) {
+    call(Mod_Pack::zumbra_store_sell, Value::array({"2", index}), std::move(callback), std::move(onFailed));
 }
 
 void BuildProxy::sellDragon(const std::string& index, const std::string& petList, const std::string& gold,

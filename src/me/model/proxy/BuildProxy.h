@@ -98,8 +98,9 @@ class BuildProxy : public ProxyBase {
     void oneClickfarmPlant(const std::vector<std::string>& indexes, const std::string& cropId,
                            Callback callback = {});
     void buildLvup(const std::string& index, Callback callback = {});
+    // onFailed: the server refused or the call failed (after the central handling).
     void moveBuild(const std::string& index, const std::string& x, const std::string& y,
-                   const std::string& mapId, Callback callback = {});
+                   const std::string& mapId, Callback callback = {}, Callback onFailed = {});
     // The reply (every chain of the player) replaces the player's buildChain, then onChainsChanged runs.
     void liansuoBuild(const std::string& index1, const std::string& index2,
                       const std::vector<std::string>& chain1, const std::vector<std::string>& chain2);
@@ -108,7 +109,7 @@ class BuildProxy : public ProxyBase {
     void buildRank(Callback initRank);
     void buildRankEvery(Callback fillPanel);
     void drawZumbraManualReward(std::int32_t speciesId, std::int32_t cash, Callback callback = {});
-    void sellBuild(const std::string& index, Callback callback = {});
+    void sellBuild(const std::string& index, Callback callback = {}, Callback onFailed = {});
     void sellDragon(const std::string& index, const std::string& petList, const std::string& gold,
                     Callback callback = {});
     void sellEgg(const std::string& index, Callback callback = {});

@@ -1,30 +1,140 @@
 #pragma once
-// The island scene as the building views see it: the reports they make through it to its mediator.
-// Only what the building views use is here so far; the scene itself grows over it.
+// The island scene: one panel on the bottom layer for the whole run. It owns the layers of the
+// picture (sea holder, the map container with the map layer and its icon and drag layers, the
+// effects layer), fills the map layer from a map state at login, on a visit and on the way home,
+// keeps the own island's unique buildings, and reports what the player did to its mediator.
+// Taps by operating state, zoom steps, gestures and pan limits come with the scene operations.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "me/view/scene/SceneBody.h"
+#include "osvan/core/components/MyDialog.h"
+#include "platform/data/Value.h"
+#include "platform/display/Point.h"
+#include "platform/display/Sprite.h"
 
 namespace me::model::vo::map {
+class DragMap;
 class GameMapItem;
+class ItemBuild;
+}  // namespace me::model::vo::map
+namespace me::view::scene::map {
+class MapBase;
 }
 
 namespace me::view::scene {
 
-class SceneBase {
+class SceneBase : public osvan::core::components::MyDialog {
   public:
-    virtual ~SceneBase() = default;
+    using Building = me::model::vo::map::GameMapItem;
+    using Buildings = std::vector<std::shared_ptr<Building>>;
+    // The scene's report to its mediator: a callback name of EventScene and its elements.
+    using ReportFn = std::function<void(const std::string& name, const SceneBody& body)>;
 
-    // A resource change of the player, applied to the player model.
+    static constexpr double IntervalScaleMapVes = 0.08;
+    static platform::display::Point getInitMapVesPoi() { return {-230, -420}; }
+    // Zoom factors of the start, the largest and the smallest scale; each fill sets them.
+    static double ScaleInitStageMapVes;
+    double ScaleMaxStageMapVes = 16;
+    double ScaleMinStageMapVes = 1;
+
+    static const std::shared_ptr<SceneBase>& getInstance();
+    SceneBase();
+    ~SceneBase() override;
+
+    // Layers; initComponent makes a fresh set.
+    std::shared_ptr<platform::display::Sprite> bgVessel, mapVessel, iconLayout, resIconLayout, dragSprite,
+        screenEffectLayer;
+    std::shared_ptr<map::MapBase> curMap;
+    double mapVesInitScale = 0;
+
+    void initComponent(const std::optional<std::string>& name = std::nullopt) override;
+    // mapObjs: the configuration's map rows (gridArr decoded); the first one is drawn.
+    void fillPanel(const platform::data::Value& mapObjs, std::shared_ptr<me::model::vo::map::DragMap> map);
+    // The island picture is in place: zoom limits, start scale and position, icons.
+    void afterAddIslands();
+    void fillBuilds(const std::shared_ptr<me::model::vo::map::DragMap>& map, bool isReloadBg = false,
+                    bool isDealGrid = true, bool initUserOrVisitor = true);
+    void clearMap(bool isClearGrid);
+    void initMapVisit();
+
+    // Every building view of the map on show, in the order the map layer added them.
+    const Buildings& buildingArr() const;
+    Building* getGameMapItemByItemIndex(const std::string& index) const;
+    std::shared_ptr<Building> sharedOf(const Building* building) const;
+    std::int32_t getPetMaxLvl() const;
+
+    double getMapVesScaleByStage(double k) const;
+    double getMapScale() const;
+    void initMapVesPos();
+    void centerMapVesByBuildLayerPoint(platform::display::Point p);
+    void updateWhenMapChanged();
+    void setnowState(std::int32_t v);
+    void ultimatePause();
+    void ultimatePlayDragon();
+    bool petsRunning() const { return petsRunning_; }
+    void closeSystemMessage();
+    // The feed comes on with the sea picture and again when the player is back home from a visit.
+    void openSystemMessage();
+    bool systemMessageOn() const { return systemMessageOn_; }
+
+    // The own island's unique buildings; cleared when their view leaves the map.
+    Building* hatchBuilding = nullptr;
+    Building* mateBuilding = nullptr;
+    Building* marketBuilding = nullptr;
+    Building* pubBuilding = nullptr;
+    Building* totemBuilding = nullptr;
+    Building* petBookBuilding = nullptr;
+    Building* petParkBuilding = nullptr;
+    Building* strengthenBuilding = nullptr;
+    Building* awakeTowerBuilding = nullptr;
+    Building* blastfurnaceBuilding = nullptr;
+    Building* lotuspondBuilding = nullptr;
+    Building* mateTreeBuilding = nullptr;
+    Building* platationBuilding = nullptr;
+    Building* bloodSacrificeBuilding = nullptr;
+    Building** slotByName(const std::string& name);
+    // Empties every slot that points at the view (all of them for none).
+    void clearSlotsOf(const Building* view);
+
+    // Chain mode: the candidates marked with the chain state, each with the state it had before.
+    struct LiansuoCandidate {
+        Building* building;
+        std::int32_t previousState;
+    };
+    void buildingLiansuo(const std::vector<Building*>& candidates);
+    void endLiansuoCallback();
+    Building* liansuoSelect = nullptr;
+    const std::vector<LiansuoCandidate>& liansuoCandidates() const { return liansuo_; }
+
+    // Reports to the mediator.
+    ReportFn sceneCallback;
+    void report(const std::string& name, SceneBody body = {});
+    void buildingClicked(Building& building);
+    void noBuildClicked();
+    // Applied to the player model at once (the fly-in only shows it).
     virtual void changeUserInfo(const std::string& type, double amount);
-    // The server collect of a building's construction experience.
-    virtual void collectFinish(me::model::vo::map::GameMapItem& building);
-    virtual void stealFood(me::model::vo::map::GameMapItem& building);
-    // Removes the record from the map state and calls the server.
-    virtual void sellBuild(me::model::vo::map::GameMapItem& building);
-    virtual void putInStore(me::model::vo::map::GameMapItem& building);
-    // 0 while the market is idle.
+    virtual void collectFinish(Building& building);
+    virtual void stealFood(Building& building);
+    // The view has left the map; the command drops the record and calls the server.
+    virtual void sellBuild(Building& building);
+    virtual void putInStore(Building& building);
     virtual std::int32_t getMarketState() const { return 0; }
+
+    // The place-in-the-scene of the island picture until the background classes take it.
+    static constexpr std::uint32_t kSeaColour = 0x2f7fb8;
+    static constexpr double kStandInZoom = 3;
+
+  private:
+    void clearLiansuo();
+
+    bool petsRunning_ = true;
+    bool systemMessageOn_ = false;
+    std::vector<LiansuoCandidate> liansuo_;
 };
 
 }  // namespace me::view::scene

@@ -1,0 +1,119 @@
+// The login fill of an island with 1,000 buildings and 2,000 pets over the sample catalog, headless:
+// the scene's fill (pets attached by index, every view made and placed, one depth sort), beside
+// its peer, attaching the same pets by a loop over pets and buildings with a sort per worker match.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "App.h"
+#include "me/constant/game/ConstGameConfig.h"
+#include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/GameConfigDispatch.h"
+#include "me/model/vo/PetVo.h"
+#include "me/model/vo/map/DragMap.h"
+#include "me/model/vo/map/ItemBuild.h"
+#include "me/view/scene/SceneBase.h"
+#include "me/view/scene/map/MapBase.h"
+#include "osvan/core/utils/Context.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/render/TestHarness.h"
+
+namespace {
+
+using me::model::vo::PetVo;
+using me::model::vo::map::DragMap;
+using me::model::vo::map::ItemBuild;
+
+struct World {
+    platform::render::TestHarness harness{800, 480};
+    std::shared_ptr<platform::display::Sprite> main = std::make_shared<platform::display::Sprite>();
+    std::shared_ptr<DragMap> island = std::make_shared<DragMap>();
+
+    World() {
+        App::log().setDebugOutput(false);
+        harness.stage().addChild(main);
+        App::init(*main);
+        osvan::core::utils::Context::getInstance().init(harness.stage());
+        me::model::proxy::GameConfigDispatch::standard().apply(
+            me::constant::game::ConstGameConfig::GameConfigObj()["result"]);
+        const char* kinds[] = {"1010", "1012", "1007", "1005", "1020", "1024", "1100", "1041"};
+        for (int i = 0; i < 1000; ++i) {
+            auto r = me::model::proxy::BuildProxy::getInstance().getItemBuildById(kinds[i % 8]);
+            r->index = std::to_string(10000 + i);
+            r->mapId = "1";
+            r->bx = 5 + (i % 30) * 3;
+            r->by = 5 + (i / 30) * 3;
+            island->addBuild(r);
+        }
+        for (int i = 0; i < 2000; ++i) {
+            auto p = std::make_shared<PetVo>();
+            p->index = std::to_string(1000000 + i);
+            p->habitatId = std::to_string(10000 + (i * 7) % 1000);
+            if (i % 10 == 0) {
+                p->work_id = 10000 + (i * 3) % 1000;
+                p->workPosition = i % 4;
+            }
+            island->petArr().push_back(p);
+        }
+    }
+    void resetPets() {
+        for (const auto& r : island->itemsArr())
+            r->petVoArr.reset();
+    }
+};
+
+World& world() {
+    static World w;
+    return w;
+}
+
+void BM_LoginFill1000Buildings(benchmark::State& state) {
+    auto& w = world();
+    auto scene = std::make_shared<me::view::scene::SceneBase>();
+    scene->fillPanel(platform::data::Value::array(), w.island);
+    // Timed by hand: clearing 1,000 views between runs costs far more than the fill.
+    for (auto _ : state) {
+        scene->clearMap(false);
+        w.resetPets();
+        const auto start = std::chrono::steady_clock::now();
+        scene->fillBuilds(w.island, false, true, true);
+        benchmark::DoNotOptimize(scene->buildingArr().size());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    scene->clearMap(true);
+}
+BENCHMARK(BM_LoginFill1000Buildings)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The peer: every pet against every building, the workers' list sorted at each match.
+void BM_PetsByLoopPeer(benchmark::State& state) {
+    auto& w = world();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.resetPets();
+        state.ResumeTiming();
+        for (const auto& pet : w.island->petArr())
+            for (const auto& r : w.island->itemsArr()) {
+                if (pet->habitatId == r->index) {
+                    if (!r->petVoArr) r->petVoArr = std::make_shared<std::vector<std::shared_ptr<PetVo>>>();
+                    r->petVoArr->push_back(pet);
+                }
+                if (std::to_string(pet->work_id) == r->index) {
+                    if (!r->petVoArr) r->petVoArr = std::make_shared<std::vector<std::shared_ptr<PetVo>>>();
+                    r->petVoArr->push_back(pet);
+                    std::sort(r->petVoArr->begin(), r->petVoArr->end(),
+                              [](const auto& a, const auto& b) { return a->workPosition < b->workPosition; });
+                }
+            }
+    }
+}
+BENCHMARK(BM_PetsByLoopPeer)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

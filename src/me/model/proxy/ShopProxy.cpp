@@ -1,0 +1,20 @@
+#include "me/model/proxy/ShopProxy.h"
+
+#include "me/rpc/Mod_Shop.h"
+
+namespace me::model::proxy {
+
+ShopProxy& ShopProxy::getInstance() {
+    static ShopProxy instance;
+    return instance;
+}
+
+void ShopProxy::buyBuild(const std::string& kindId, const std::string& index, const std::string& x,
+                         const std::string& y, const std::string& mapId, Callback callback,
+                         Callback onFailed) {
+    ServiceProxy::instance().runCall(rpc::Mod_Shop::zumbra_buybuild,
+                                     platform::data::Value::array({kindId, index, x, y, mapId}),
+                                     std::move(callback), onFailed, onFailed);
+}
+
+}  // namespace me::model::proxy

@@ -1,0 +1,244 @@
+// The island scene over the sample catalog: the login fill (which records are drawn, depth order,
+// pets attached by index), the unique-building slots, chain mode, and the mediator's routes
+// between the scene's reports, "SceneCommand" and the relayed types.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "BuildingWorld.h"
+#include "me/controller/command/scene/ConstCmdScene.h"
+#include "me/controller/command/scene/SceneCommand.h"
+#include "me/model/vo/PetVo.h"
+#include "me/model/vo/map/SceneMapBody.h"
+#include "me/view/mediator/scene/SceneMediator.h"
+#include "me/view/scene/EventScene.h"
+#include "me/view/scene/SceneBase.h"
+#include "me/view/scene/SceneBody.h"
+#include "platform/mvc/Facade.h"
+
+namespace buildingtest {
+namespace {
+
+using me::controller::command::scene::ConstCmdScene;
+using me::model::vo::PetVo;
+using me::model::vo::map::DragMap;
+using me::view::scene::SceneBase;
+using me::view::scene::SceneBody;
+using platform::data::Value;
+
+class SceneFillTest : public BuildingWorld {
+  protected:
+    void SetUp() override {
+        BuildingWorld::SetUp();
+        island = std::make_shared<DragMap>();
+        island->islandNumber = 2;
+        world = std::make_shared<SceneBase>();
+        world->fillPanel(Value::array(), island);
+    }
+    void TearDown() override {
+        world->clearMap(true);
+        BuildingWorld::TearDown();
+    }
+    std::shared_ptr<ItemBuild> add(const std::string& id, std::int32_t x, std::int32_t y,
+                                   const std::string& index, const std::string& mapId = "1") {
+        auto r = record(id, x, y, index);
+        r->mapId = mapId;
+        island->addBuild(r);
+        return r;
+    }
+    std::shared_ptr<PetVo> pet(const std::string& index, const std::string& habitat, std::int32_t work = 0,
+                               std::int32_t position = 0) {
+        auto p = std::make_shared<PetVo>();
+        p->index = index;
+        p->habitatId = habitat;
+        p->work_id = work;
+        p->workPosition = position;
+        island->petArr().push_back(p);
+        return p;
+    }
+    std::vector<std::string> drawnIndexes() const {
+        std::vector<std::string> out;
+        for (const auto& b : world->buildingArr())
+            out.push_back(b->itemBuild()->index);
+        return out;
+    }
+    std::shared_ptr<DragMap> island;
+    std::shared_ptr<SceneBase> world;
+};
+
+TEST_F(SceneFillTest, TheFillDrawsMapOneInDepthOrderAndSkipsWhatHasNoViewOrStandsElsewhere) {
+    add("1010", 50, 60, "10");                  // habitat, lower on the screen
+    add("1007", 40, 40, "11");                  // farm, higher
+    add("1001", 30, 70, "12");                  // hatchery
+    add("1025", 20, 20, "13");                  // island record: no view
+    add("1022", 60, 30, "14");                  // subcategory 305 with an id of neither market nor pub
+    add("1012", 45, 45, "15", "2");             // another map
+    add("1041", 55, 55, "16")->islandId = "3";  // obstacle beyond the open islands
+    add("1042", 58, 58, "17")->islandId = "";   // obstacle of no island: placed
+    world->fillBuilds(island, false, true, true);
+
+    auto drawn = drawnIndexes();
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<std::string>{"10", "11", "12", "17"}));
+    // The building layer is stacked by depth key, bottom first.
+    const auto& layer = *world->curMap->buildLayout();
+    ASSERT_EQ(layer.numChildren(), 4);
+    std::int32_t last = std::numeric_limits<std::int32_t>::min();
+    for (int i = 0; i < layer.numChildren(); ++i) {
+        auto* view = dynamic_cast<GameMapItem*>(layer.getChildAt(i).get());
+        ASSERT_TRUE(view);
+        EXPECT_LE(last, view->corePoint()) << i;
+        last = view->corePoint();
+    }
+    ASSERT_TRUE(world->hatchBuilding);
+    EXPECT_EQ(world->hatchBuilding->itemBuild()->index, "12");
+    // The own island's cells are marked, a visited one's are not.
+    EXPECT_FALSE(world->curMap->ifPlace(world->getGameMapItemByItemIndex("10")->pointArr));
+}
+
+TEST_F(SceneFillTest, PetsJoinTheirBuildingsByIndexAndWorkersComeOutByPosition) {
+    auto habitat = add("1010", 50, 60, "10");
+    auto farm = add("1007", 40, 40, "11");
+    pet("p1", "10");
+    pet("w2", "99", 11, 3);
+    pet("w1", "99", 11, 1);
+    pet("lost", "77");
+    world->fillBuilds(island, false, true, true);
+
+    ASSERT_TRUE(habitat->petVoArr);
+    ASSERT_EQ(habitat->petVoArr->size(), 1u);
+    EXPECT_EQ((*habitat->petVoArr)[0]->index, "p1");
+    ASSERT_TRUE(farm->petVoArr);
+    std::vector<std::string> workers;
+    for (const auto& p : *farm->petVoArr)
+        workers.push_back(p->index);
+    EXPECT_EQ(workers, (std::vector<std::string>{"w1", "w2"}));
+}
+
+TEST_F(SceneFillTest, SlotsAreEmptiedWhenTheirViewLeavesOrTheMapIsCleared) {
+    add("1001", 30, 70, "12");
+    add("1005", 40, 70, "13");
+    world->fillBuilds(island, false, true, true);
+    ASSERT_TRUE(world->hatchBuilding);
+    ASSERT_TRUE(world->mateBuilding);
+    world->curMap->buildingRemove(*world->hatchBuilding);
+    EXPECT_EQ(world->hatchBuilding, nullptr);
+    EXPECT_NE(world->mateBuilding, nullptr);
+    world->clearMap(false);
+    EXPECT_EQ(world->mateBuilding, nullptr);
+    EXPECT_TRUE(world->buildingArr().empty());
+    // A visited island fills no slot.
+    world->fillBuilds(island, true, false, false);
+    EXPECT_EQ(world->mateBuilding, nullptr);
+    EXPECT_EQ(world->buildingArr().size(), 2u);
+}
+
+TEST_F(SceneFillTest, ChainModeGivesEachCandidateTheStateItHadBefore) {
+    add("1010", 50, 60, "10");
+    add("1012", 54, 60, "11");
+    world->fillBuilds(island, false, true, true);
+    auto* a = world->getGameMapItemByItemIndex("10");
+    auto* b = world->getGameMapItemByItemIndex("11");
+    a->state = 1;
+    b->state = 0;
+    world->buildingLiansuo({a, b});
+    EXPECT_EQ(a->state, 14);
+    EXPECT_EQ(b->state, 14);
+    world->endLiansuoCallback();
+    EXPECT_EQ(a->state, 1);
+    EXPECT_EQ(b->state, 0);
+}
+
+// What the facade delivers under each name, with the type.
+struct Delivered {
+    static std::vector<std::string>& log() {
+        static std::vector<std::string> l;
+        return l;
+    }
+};
+class RecordingCommand : public platform::mvc::Command {
+  public:
+    void execute(const platform::mvc::Notification& note) override {
+        Delivered::log().push_back(note.getName() + " " + note.getType());
+    }
+};
+
+TEST_F(SceneFillTest, TheMediatorRoutesReportsAndRelayedTypesThroughTheCommand) {
+    platform::mvc::Facade facade;
+    facade.registerCommand<me::controller::command::scene::SceneCommand>(ConstCmdScene::NAME);
+    for (const char* name : {"BuildOpeMenuCommand", "BuildOpeMenuCommand_show", "UserFaceCommand"})
+        facade.registerCommand<RecordingCommand>(name);
+    ASSERT_TRUE(facade.registerMediator(std::make_shared<me::view::mediator::scene::SceneMediator>(world)));
+    Delivered::log().clear();
+    add("1010", 50, 60, "10");
+    facade.sendNotification(ConstCmdScene::NAME,
+                            std::make_shared<me::model::vo::map::SceneMapBody>(
+                                me::model::vo::map::SceneMapBody{island, {}, false, true, true}),
+                            ConstCmdScene::SceneCommand_fill_builds);
+    ASSERT_EQ(world->buildingArr().size(), 1u);
+    auto* habitat = world->buildingArr()[0].get();
+
+    world->buildingClicked(*habitat);
+    world->noBuildClicked();
+    world->report(me::view::scene::EventScene::build_drag_start);
+    world->report(me::view::scene::EventScene::build_liansuo_end);
+    world->report("no_such_callback");
+    EXPECT_EQ(Delivered::log(), (std::vector<std::string>{
+                                    "BuildOpeMenuCommand BuildOpeMenuCommand_item_click",
+                                    "BuildOpeMenuCommand BuildOpeMenuCommand_no_item_click",
+                                    "UserFaceCommand UserFaceCommand_closeLeftDownFace",
+                                    "UserFaceCommand UserFaceCommand_hide",
+                                    "BuildOpeMenuCommand_show ",
+                                }));
+
+    // clear_map keeps the grid only on an explicit false.
+    for (const auto& [body, cellsFree] :
+         std::vector<std::pair<Value, bool>>{{Value::array({Value(false)}), false}, {Value::array(), true}}) {
+        facade.sendNotification(ConstCmdScene::NAME,
+                                std::make_shared<me::model::vo::map::SceneMapBody>(
+                                    me::model::vo::map::SceneMapBody{island, {}, false, true, true}),
+                                ConstCmdScene::SceneCommand_fill_builds);
+        const auto cells = world->buildingArr().back()->pointArr;
+        facade.sendNotification(ConstCmdScene::NAME, body, ConstCmdScene::SceneCommand_clear_map);
+        EXPECT_TRUE(world->buildingArr().empty());
+        EXPECT_EQ(world->curMap->ifPlace(cells), cellsFree) << platform::data::Json::stringify(body);
+    }
+}
+
+}  // namespace
+}  // namespace buildingtest
+
+namespace buildingtest {
+namespace {
+
+TEST_F(SceneFillTest, AVisitDrawsTheOtherIslandOverTheOwnCellsAndHomeComesBackWithTheFeed) {
+    add("1010", 50, 60, "10");
+    world->fillBuilds(island, false, true, true);
+    const auto ownCells = world->getGameMapItemByItemIndex("10")->pointArr;
+    ASSERT_TRUE(world->systemMessageOn());
+
+    auto visited = std::make_shared<DragMap>();
+    auto theirs = record("1012", 20, 30, "90");
+    theirs->mapId = "1";
+    visited->addBuild(theirs);
+    // In the order the player model sends them.
+    world->clearMap(false);
+    EXPECT_FALSE(world->systemMessageOn());
+    me::model::proxy::UserProxy::setUserState(me::model::proxy::UserProxy::VISITE_FRIEND);
+    world->fillBuilds(visited, true, false, false);
+    EXPECT_EQ(drawnIndexes(), (std::vector<std::string>{"90"}));
+    EXPECT_FALSE(world->curMap->ifPlace(ownCells));
+    EXPECT_TRUE(world->curMap->ifPlace(world->getGameMapItemByItemIndex("90")->pointArr));
+    EXPECT_FALSE(world->systemMessageOn());
+
+    world->clearMap(false);
+    me::model::proxy::UserProxy::setUserState(me::model::proxy::UserProxy::IN_HOME);
+    world->fillBuilds(island, true, false, true);
+    EXPECT_EQ(drawnIndexes(), (std::vector<std::string>{"10"}));
+    EXPECT_FALSE(world->curMap->ifPlace(ownCells));
+    EXPECT_TRUE(world->systemMessageOn());
+}
+
+}  // namespace
+}  // namespace buildingtest
