@@ -578,6 +578,17 @@ def outputs(root):
     return files, entries
 
 
+def stale_outputs(root, files):
+    """The generated files whose committed copy is missing or differs, relative to root."""
+    return [str(p.relative_to(root)) for p, data in files if not p.exists() or p.read_bytes() != data]
+
+
+def write_outputs(files):
+    for p, data in files:
+        p.parent.mkdir(parents=True, exist_ok=True)
+        p.write_bytes(data)
+
+
 def main(args):
     check = "--check" in args
     rest = [a for a in args if a != "--check"]
@@ -586,14 +597,12 @@ def main(args):
     manifest_path = root / "res" / "skins" / "manifest.json"
     manifest = json.loads(manifest_path.read_text())
     if check:
-        stale = [str(p.relative_to(root)) for p, data in files if not p.exists() or p.read_bytes() != data]
+        stale = stale_outputs(root, files)
         stale += [name for name, file in entries.items() if manifest["bitmaps"].get(name) != file]
         for name in stale:
             print("differs from the generator:", name)
         return 1 if stale else 0
-    for p, data in files:
-        p.parent.mkdir(parents=True, exist_ok=True)
-        p.write_bytes(data)
+    write_outputs(files)
     manifest["bitmaps"].update(entries)
     manifest_path.write_text(json.dumps(manifest, indent=2, ensure_ascii=False) + "\n")
     return 0

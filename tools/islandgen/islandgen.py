@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "buildgen"))
-from buildgen import mix  # noqa: E402
+from buildgen import mix, stale_outputs, write_outputs  # noqa: E402
 from canvas import Canvas, shade  # noqa: E402
 
 SEA_TOP = (40, 120, 196)
@@ -96,13 +96,11 @@ def main(args):
     root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
     files = outputs(root)
     if check:
-        stale = [str(p.relative_to(root)) for p, data in files if not p.exists() or p.read_bytes() != data]
+        stale = stale_outputs(root, files)
         for name in stale:
             print("differs from the generator:", name)
         return 1 if stale else 0
-    for p, data in files:
-        p.parent.mkdir(parents=True, exist_ok=True)
-        p.write_bytes(data)
+    write_outputs(files)
     return 0
 
 
