@@ -7,8 +7,10 @@
 namespace platform::skeletal {
 
 WorldClock& WorldClock::shared() {
-    static WorldClock clock;
-    return clock;
+    // Never destroyed: armatures held by singletons leave it during the program's exit, after
+    // function statics made later would already be gone.
+    static WorldClock* clock = new WorldClock;
+    return *clock;
 }
 
 void WorldClock::add(const std::shared_ptr<Armature>& armature) {
