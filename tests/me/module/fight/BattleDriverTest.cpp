@@ -16,20 +16,20 @@ using mf::BattleDriver;
 using mf::BuffManager;
 using mf::GameGlobal;
 
-// Members by spec; each gets its own pet kind so that the pet source can tell them apart.
+// Members by set-up; each gets its own pet kind so that the pet source can tell them apart.
 struct Battle {
-    std::vector<Spec> specs;
+    std::vector<MemberSetup> setups;
 
     Value logic() const {
         Value members = Value::array();
-        for (std::size_t i = 0; i < specs.size(); ++i)
-            members.push(member(specs[i], static_cast<std::int32_t>(5000 + i)));
+        for (std::size_t i = 0; i < setups.size(); ++i)
+            members.push(member(setups[i], static_cast<std::int32_t>(5000 + i)));
         return Value::object({{"startInfo", Value::object({{"members", members}})}});
     }
     mf::UnitData::PetSource pets() const {
-        std::map<std::string, Spec> byId;
-        for (std::size_t i = 0; i < specs.size(); ++i)
-            byId[std::to_string(5000 + i)] = specs[i];
+        std::map<std::string, MemberSetup> byId;
+        for (std::size_t i = 0; i < setups.size(); ++i)
+            byId[std::to_string(5000 + i)] = setups[i];
         return [byId](const std::string& id) {
             auto it = byId.find(id);
             return it == byId.end() ? nullptr : petsOf(it->second)(id);
@@ -37,8 +37,8 @@ struct Battle {
     }
 };
 
-Spec unit(std::int32_t pos, std::string skills, std::int32_t speed = 10, std::int32_t hp = 1000) {
-    Spec s;
+MemberSetup unit(std::int32_t pos, std::string skills, std::int32_t speed = 10, std::int32_t hp = 1000) {
+    MemberSetup s;
     s.pos = pos;
     s.skills = std::move(skills);
     s.speed = speed;
@@ -348,7 +348,7 @@ TEST_F(BattleDriverTest, MembersThatCantBePlacedAreLeftOut) {
     auto outside = unit(19, "101|1");
     Battle b{{unit(1, "101|1"), unit(10, "101|1"), twice, outside}};
     auto pets = b.pets();
-    b.specs.push_back(unit(2, "101|1"));  // its kind is not in the catalog
+    b.setups.push_back(unit(2, "101|1"));  // its kind is not in the catalog
     driver = std::make_unique<BattleDriver>(pets);
     EXPECT_TRUE(driver->beforeEnter(b.logic()));
     EXPECT_EQ(driver->fighters().size(), 2u);

@@ -24,7 +24,7 @@ class BuffRulesTest : public FightTest {
 
 TEST_F(BuffRulesTest, StandingEffectsStackAndComeOffAgain) {
     Field f;
-    auto& u = f.add(Spec{}).data();
+    auto& u = f.add(MemberSetup{}).data();
     ASSERT_TRUE(buffs.addBuff(u, AttrValue));
     ASSERT_TRUE(buffs.addBuff(u, AttrValue2));
     EXPECT_EQ(u.attack(), 120);
@@ -56,7 +56,7 @@ TEST_F(BuffRulesTest, StandingEffectsStackAndComeOffAgain) {
 
 TEST_F(BuffRulesTest, RelandingOnlyRestartsTheCountAndDrawsNothing) {
     Field f;
-    auto& u = f.add(Spec{}).data();
+    auto& u = f.add(MemberSetup{}).data();
     ASSERT_TRUE(buffs.addBuff(u, AtkRange));
     const auto attack = u.attack();
     EXPECT_GE(attack, 105);
@@ -69,7 +69,7 @@ TEST_F(BuffRulesTest, RelandingOnlyRestartsTheCountAndDrawsNothing) {
 
 TEST_F(BuffRulesTest, RemovalGivesBackWhatTheLandingReallyChanged) {
     Field f;
-    Spec s;
+    MemberSetup s;
     s.defense = 100;
     auto& u = f.add(s).data();
     u.setDefense(10);
@@ -90,7 +90,7 @@ TEST_F(BuffRulesTest, RemovalGivesBackWhatTheLandingReallyChanged) {
 
 TEST_F(BuffRulesTest, ImmuneAndFrozenUnitsRefuseBadBuffsAndFrozenOnesKeepTheirGoodOnes) {
     Field f;
-    auto& u = f.add(Spec{}).data();
+    auto& u = f.add(MemberSetup{}).data();
     ASSERT_TRUE(buffs.addBuff(u, Immune));
     EXPECT_FALSE(buffs.addBuff(u, Poison));
     EXPECT_TRUE(buffs.addBuff(u, AttrValue));
@@ -106,7 +106,7 @@ TEST_F(BuffRulesTest, ImmuneAndFrozenUnitsRefuseBadBuffsAndFrozenOnesKeepTheirGo
 
 TEST_F(BuffRulesTest, PoisonHurtsAtRoundStartsWhileItLasts) {
     Field f;
-    auto& unit = f.add(Spec{});
+    auto& unit = f.add(MemberSetup{});
     auto& u = unit.data();
     ASSERT_TRUE(buffs.addBuff(u, Poison));  // 10 % of 1000, keepCount 2, landed in round 1
     ASSERT_TRUE(buffs.addBuff(u, Regen));   // +30 at round ends, keepCount 2
@@ -126,7 +126,7 @@ TEST_F(BuffRulesTest, PoisonHurtsAtRoundStartsWhileItLasts) {
 
 TEST_F(BuffRulesTest, AFrozenUnitStillTakesPoisonAndVulnerabilityAddsToIt) {
     Field f;
-    auto& unit = f.add(Spec{});
+    auto& unit = f.add(MemberSetup{});
     buffs.addBuff(unit.data(), Poison);
     buffs.addBuff(unit.data(), AddDamage);
     buffs.addBuff(unit.data(), Frozen);
@@ -136,7 +136,7 @@ TEST_F(BuffRulesTest, AFrozenUnitStillTakesPoisonAndVulnerabilityAddsToIt) {
 
 TEST_F(BuffRulesTest, DeadUnitsTakeNoPoisonAndRegenerationNeverRevives) {
     Field f;
-    auto& unit = f.add(Spec{});
+    auto& unit = f.add(MemberSetup{});
     buffs.addBuff(unit.data(), Poison);
     buffs.addBuff(unit.data(), Regen);
     unit.data().setHp(-20);
@@ -148,7 +148,7 @@ TEST_F(BuffRulesTest, DeadUnitsTakeNoPoisonAndRegenerationNeverRevives) {
 
 TEST_F(BuffRulesTest, AGoodBuffThatExpiresWhileFrozenGoesAtTheNextChance) {
     Field f;
-    auto& unit = f.add(Spec{});
+    auto& unit = f.add(MemberSetup{});
     auto& u = unit.data();
     buffs.addBuff(u, GoodFrozen);  // +10 attack, keepCount 1
     buffs.addBuff(u, Frozen);      // keepCount 1 as well, landed after it
@@ -163,7 +163,7 @@ TEST_F(BuffRulesTest, AGoodBuffThatExpiresWhileFrozenGoesAtTheNextChance) {
 
 TEST_F(BuffRulesTest, ABuffOfNoCountLastsToTheEnd) {
     Field f;
-    auto& unit = f.add(Spec{});
+    auto& unit = f.add(MemberSetup{});
     addRow(40, mf::BuffType::Good, "2:2,1", 0);
     ASSERT_TRUE(buffs.addBuff(unit.data(), 40));
     for (int i = 0; i < 10; ++i)
@@ -173,7 +173,7 @@ TEST_F(BuffRulesTest, ABuffOfNoCountLastsToTheEnd) {
 
 TEST_F(BuffRulesTest, TheSumsOfASkillHitFollowTheirBuffs) {
     Field f;
-    auto& unit = f.add(Spec{});
+    auto& unit = f.add(MemberSetup{});
     auto& u = unit.data();
     buffs.addBuff(u, LessTreatment);
     EXPECT_EQ(buffs.handlerDamageByBuff(u, 100, true), 40);
@@ -194,11 +194,11 @@ TEST_F(BuffRulesTest, ASkillsBuffChanceFallsOnlyForTheTargetThatResists) {
     // Chancy lands the stat loss at 50 % on all foes; the first resists it by half.
     std::int32_t landed[3] = {0, 0, 0};
     Field f;
-    Spec us;
+    MemberSetup us;
     us.skills = "113|1";
     auto& user = f.add(us);
     for (std::int32_t pos : {10, 11, 12}) {
-        Spec t;
+        MemberSetup t;
         t.pos = pos;
         f.add(t);
     }
@@ -217,10 +217,10 @@ TEST_F(BuffRulesTest, ASkillsBuffChanceFallsOnlyForTheTargetThatResists) {
 
 TEST_F(BuffRulesTest, StrippingRemovesTheTargetsGoodBuffsAndCleansingTheBadOnesBeforeLanding) {
     Field f;
-    Spec us;
+    MemberSetup us;
     us.skills = "108|1,109|1";
     auto& user = f.add(us);
-    Spec t;
+    MemberSetup t;
     t.pos = 10;
     auto& foe = f.add(t);
     buffs.addBuff(foe.data(), AttrValue);

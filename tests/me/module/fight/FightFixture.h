@@ -192,7 +192,7 @@ inline void loadTables() {
     me::model::proxy::AttackProxy::getInstance().initAttackRelation(relationTable());
 }
 
-struct Spec {
+struct MemberSetup {
     std::int32_t pos = 1;
     std::int32_t hp = 1000, hpMax = 1000;
     std::int32_t attack = 100, defense = 50, speed = 10, lev = 10, ritical = 0;
@@ -201,8 +201,8 @@ struct Spec {
     double baseAttack = 100;
 };
 
-// A pet source giving a record with the spec's element, skills and base attack.
-inline mf::UnitData::PetSource petsOf(const Spec& s) {
+// A pet source giving a record with the set-up's element, skills and base attack.
+inline mf::UnitData::PetSource petsOf(const MemberSetup& s) {
     return [s](const std::string& id) {
         auto p = std::make_shared<me::model::vo::PetVo>();
         p->id = id;
@@ -216,7 +216,7 @@ inline mf::UnitData::PetSource petsOf(const Spec& s) {
     };
 }
 
-inline Value member(const Spec& s, std::int32_t id = 3001) {
+inline Value member(const MemberSetup& s, std::int32_t id = 3001) {
     return Value::object({{"id", id},
                           {"posid", s.pos},
                           {"hp", s.hp},
@@ -237,7 +237,7 @@ class Field {
     Field() { mf::SkillManager::instance().bind(&teams, nullptr); }
     ~Field() { mf::SkillManager::instance().unbind(&teams); }
 
-    mf::Unit& add(const Spec& s) {
+    mf::Unit& add(const MemberSetup& s) {
         const bool mine = mf::FightTeams::isPlayerSide(s.pos);
         auto data =
             mf::UnitData::create(member(s), mine ? mf::UnitType::Hero : mf::UnitType::Monster, petsOf(s));

@@ -39,12 +39,12 @@ TEST_F(SkillRulesTest, TheDamageFormulaGivesTheFiguresOfItsTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Field f;
-        Spec us;
+        MemberSetup us;
         us.attack = c.attack;
         us.lev = c.lev;
         us.baseAttack = c.base;
         us.element = "p";
-        Spec them;
+        MemberSetup them;
         them.pos = 10;
         them.defense = c.defense;
         them.element = c.targetElement;
@@ -66,10 +66,10 @@ TEST_F(SkillRulesTest, APercentageIsAFractionFirstAndEveryValueIsCutTowardZero) 
 TEST_F(SkillRulesTest, ACriticalHitMultipliesByOneAndAHalfAndIsMarked) {
     for (auto [ritical, expected, bom] : {std::tuple{100, 904, true}, std::tuple{0, 603, false}}) {
         Field f;
-        Spec us;
+        MemberSetup us;
         us.ritical = ritical;
         us.element = "p";
-        Spec them;
+        MemberSetup them;
         them.pos = 10;
         auto& user = f.add(us);
         auto& target = f.add(them);
@@ -87,13 +87,13 @@ TEST_F(SkillRulesTest, ACriticalHitMultipliesByOneAndAHalfAndIsMarked) {
 
 TEST_F(SkillRulesTest, TheUseCheckRefusesInItsOrder) {
     Field f;
-    Spec us;
+    MemberSetup us;
     us.skills = "101|1,103|1,105|1,110|1,102|1";
     auto& user = f.add(us);
-    Spec ally = us;
+    MemberSetup ally = us;
     ally.pos = 2;
     auto& friendUnit = f.add(ally);
-    Spec them;
+    MemberSetup them;
     them.pos = 10;
     auto& foe = f.add(them);
     struct Case {
@@ -130,11 +130,11 @@ TEST_F(SkillRulesTest, TheUseCheckRefusesInItsOrder) {
 
 TEST_F(SkillRulesTest, AnAllSkillListsTheChosenTargetFirstThenTheLivingInSlotOrder) {
     Field f;
-    Spec us;
+    MemberSetup us;
     us.skills = "102|1";
     auto& user = f.add(us);
     for (std::int32_t pos : {10, 12, 14, 18}) {
-        Spec t;
+        MemberSetup t;
         t.pos = pos;
         f.add(t);
     }
@@ -145,12 +145,12 @@ TEST_F(SkillRulesTest, AnAllSkillListsTheChosenTargetFirstThenTheLivingInSlotOrd
 
 TEST_F(SkillRulesTest, SplashHitsUpToTwoLivingNeighboursForItsFlatAmount) {
     Field f;
-    Spec us;
+    MemberSetup us;
     auto& user = f.add(us);
     ASSERT_TRUE(BuffManager::instance().addBuff(user.data(), Sputter));
     // Corner slot 0 (position 10): neighbours 11 (right) and 13 (down); 14 is diagonal.
     for (std::int32_t pos : {10, 11, 13, 14}) {
-        Spec t;
+        MemberSetup t;
         t.pos = pos;
         f.add(t);
     }
@@ -172,11 +172,11 @@ TEST_F(SkillRulesTest, SplashHitsUpToTwoLivingNeighboursForItsFlatAmount) {
 
 TEST_F(SkillRulesTest, ASplashTargetThatTakesNothingLosesItsMark) {
     Field f;
-    auto& user = f.add(Spec{});
+    auto& user = f.add(MemberSetup{});
     BuffManager::instance().addBuff(user.data(), Sputter);
-    Spec a;
+    MemberSetup a;
     a.pos = 10;
-    Spec b;
+    MemberSetup b;
     b.pos = 11;
     f.add(a);
     auto& shielded = f.add(b);
@@ -188,10 +188,10 @@ TEST_F(SkillRulesTest, ASplashTargetThatTakesNothingLosesItsMark) {
 
 TEST_F(SkillRulesTest, AConfusedUsersSingleSkillLandsOnAnyEligibleUnitOfThatSide) {
     Field f;
-    auto& user = f.add(Spec{});
+    auto& user = f.add(MemberSetup{});
     BuffManager::instance().addBuff(user.data(), Chaos);
     for (std::int32_t pos : {10, 11, 12}) {
-        Spec t;
+        MemberSetup t;
         t.pos = pos;
         f.add(t);
     }
@@ -208,8 +208,8 @@ TEST_F(SkillRulesTest, AConfusedUsersSingleSkillLandsOnAnyEligibleUnitOfThatSide
 TEST_F(SkillRulesTest, ProtectedTargetsTakeNothingAndNeitherHealNorStrikeBack) {
     for (std::int32_t protection : {AvoidInjury, Frozen}) {
         Field f;
-        auto& user = f.add(Spec{});
-        Spec t;
+        auto& user = f.add(MemberSetup{});
+        MemberSetup t;
         t.pos = 10;
         t.hp = 500;
         auto& target = f.add(t);
@@ -229,11 +229,11 @@ TEST_F(SkillRulesTest, ProtectedTargetsTakeNothingAndNeitherHealNorStrikeBack) {
 TEST_F(SkillRulesTest, NoPowerOrNoValuesDealNothing) {
     for (std::int32_t skill : {Poisoner, Blank}) {
         Field f;
-        Spec us;
+        MemberSetup us;
         us.skills = std::to_string(skill) + "|1";
         us.ritical = 100;
         auto& user = f.add(us);
-        Spec t;
+        MemberSetup t;
         t.pos = 10;
         auto& target = f.add(t);
         ASSERT_TRUE(f.use(user, skill, target));
@@ -244,10 +244,10 @@ TEST_F(SkillRulesTest, NoPowerOrNoValuesDealNothing) {
 
 TEST_F(SkillRulesTest, ASurvivorHealsFromDamageAndStrikesBackAtTheAttacker) {
     Field f;
-    Spec us;
+    MemberSetup us;
     us.element = "p";
     auto& user = f.add(us);
-    Spec t;
+    MemberSetup t;
     t.pos = 10;
     auto& target = f.add(t);
     BuffManager::instance().addBuff(target.data(), DamageTreatment);  // 50 % of missing hp
@@ -264,11 +264,11 @@ TEST_F(SkillRulesTest, ASurvivorHealsFromDamageAndStrikesBackAtTheAttacker) {
 TEST_F(SkillRulesTest, TheSpecialBonusAppliesWhenTheTargetsShareIsBelowTheThreshold) {
     for (auto [hp, expected] : {std::pair{500, 1206}, std::pair{501, 603}}) {
         Field f;
-        Spec us;
+        MemberSetup us;
         us.skills = "106|1";
         us.element = "p";
         auto& user = f.add(us);
-        Spec t;
+        MemberSetup t;
         t.pos = 10;
         t.hp = hp;
         auto& target = f.add(t);
@@ -279,11 +279,11 @@ TEST_F(SkillRulesTest, TheSpecialBonusAppliesWhenTheTargetsShareIsBelowTheThresh
 
 TEST_F(SkillRulesTest, HealsAreRecordedInFullAndCappedOnTheUnit) {
     Field f;
-    Spec us;
+    MemberSetup us;
     us.skills = "103|1,104|1";
     us.hp = 400;
     auto& user = f.add(us);
-    Spec ally = us;
+    MemberSetup ally = us;
     ally.pos = 2;
     ally.hp = 990;
     auto& mate = f.add(ally);
@@ -303,8 +303,8 @@ TEST_F(SkillRulesTest, ASkillNamingAMissingBuffStillHitsAndLandsNothing) {
     skills[std::to_string(Hit)].set("buffRandom", "100");
     mf::config::ConfigManager::skill.init(skills);
     Field f;
-    auto& user = f.add(Spec{});
-    Spec t;
+    auto& user = f.add(MemberSetup{});
+    MemberSetup t;
     t.pos = 10;
     auto& target = f.add(t);
     ASSERT_TRUE(f.use(user, Hit, target));
@@ -315,10 +315,10 @@ TEST_F(SkillRulesTest, ASkillNamingAMissingBuffStillHitsAndLandsNothing) {
 
 TEST_F(SkillRulesTest, ARevivalChangesNoHitPoints) {
     Field f;
-    Spec us;
+    MemberSetup us;
     us.skills = "105|1";
     auto& user = f.add(us);
-    Spec ally = us;
+    MemberSetup ally = us;
     ally.pos = 2;
     ally.hp = 0;
     auto& dead = f.add(ally);
@@ -330,10 +330,10 @@ TEST_F(SkillRulesTest, ARevivalChangesNoHitPoints) {
 
 TEST_F(SkillRulesTest, CooldownsKeepASkillOutForItsRounds) {
     Field f;
-    Spec us;
+    MemberSetup us;
     us.skills = "102|1,101|1";
     auto& user = f.add(us);
-    Spec t;
+    MemberSetup t;
     t.pos = 10;
     t.hp = 100000;
     t.hpMax = 100000;
