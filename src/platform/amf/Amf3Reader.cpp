@@ -28,6 +28,11 @@ SpareTables& spareTables() {
     return spare;
 }
 
+// Sign-extends a 29-bit integer.
+std::int32_t signed29(std::uint32_t u) {
+    return (u & 0x10000000u) ? static_cast<std::int32_t>(u) - 0x20000000 : static_cast<std::int32_t>(u);
+}
+
 template <typename T>
 void giveBack(std::vector<T>& from, std::vector<T>& to) {
     from.clear();
@@ -86,29 +91,57 @@ std::vector<std::uint8_t> Amf3Reader::readBytes(std::size_t n) {
     return std::vector<std::uint8_t>(p, p + n);
 }
 
-Value Amf3Reader::readValue() {
-    in_->countValue();
-    return readValue(in_->u8());
+// Inlined into the member loops, where it runs once per member.
+[[gnu::always_inline]] inline std::string_view Amf3Reader::readKey() {
+    std::uint32_t h = in_->u29();
+    if (!(h & 1)) {
+        std::size_t i = h >> 1;
+        if (i >= strings_.size()) [[unlikely]]
+            badStringReference(i);
+        in_->countCopied(stringViews_[i].size());
+        return stringViews_[i];
+    }
+    std::size_t n = in_->length(h >> 1);
+    if (n == 0) return {};
+    // A view into the input, stable for the whole decode: a later reference gives the same view.
+    const std::string_view text(reinterpret_cast<const char*>(in_->take(n)), n);
+    stringViews_.push_back(text);
+    strings_.emplace_back();
+    return text;
 }
 
-Value Amf3Reader::readValue(std::uint8_t marker) {
+// The common scalars (integers, booleans, null) without a call through the full switch.
+[[gnu::always_inline]] inline Value Amf3Reader::readMarked(std::uint8_t marker) {
     using namespace amf3;
     switch (marker) {
-        case kUndefined:
-            return Value();
-        case kNull:
-            return Value(nullptr);
+        case kInteger:
+            return Value(signed29(in_->u29()));
         case kFalse:
             return Value(false);
         case kTrue:
             return Value(true);
-        case kInteger: {
-            std::uint32_t u = in_->u29();
-            // Sign-extend the 29-bit value.
-            std::int32_t i =
-                (u & 0x10000000u) ? static_cast<std::int32_t>(u) - 0x20000000 : static_cast<std::int32_t>(u);
-            return Value(i);
-        }
+        case kNull:
+            return Value(nullptr);
+        default:
+            return readOther(marker);
+    }
+}
+
+// A member's or element's value, inlined into the member loops.
+[[gnu::always_inline]] inline Value Amf3Reader::readMember() {
+    in_->countValue();
+    return readMarked(in_->u8());
+}
+
+Value Amf3Reader::readValue() {
+    return readMember();
+}
+
+Value Amf3Reader::readOther(std::uint8_t marker) {
+    using namespace amf3;
+    switch (marker) {
+        case kUndefined:
+            return Value();
         case kDouble:
             return Value(in_->f64());
         case kString:
@@ -152,24 +185,6 @@ Value Amf3Reader::readStringValue() {
     stringViews_.push_back(text);
     strings_.push_back(texts_.text(text));
     return strings_.back();
-}
-
-std::string_view Amf3Reader::readKey() {
-    std::uint32_t h = in_->u29();
-    if (!(h & 1)) {
-        std::size_t i = h >> 1;
-        if (i >= strings_.size()) [[unlikely]]
-            badStringReference(i);
-        in_->countCopied(stringViews_[i].size());
-        return stringViews_[i];
-    }
-    std::size_t n = in_->length(h >> 1);
-    if (n == 0) return {};
-    // A view into the input, stable for the whole decode: a later reference gives the same view.
-    const std::string_view text(reinterpret_cast<const char*>(in_->take(n)), n);
-    stringViews_.push_back(text);
-    strings_.emplace_back();
-    return text;
 }
 
 std::string Amf3Reader::readString() {
@@ -244,7 +259,7 @@ Value Amf3Reader::readArray() {
     in_->expectValues(n);
     items.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
-        items.push_back(readValue());
+        items.push_back(readMember());
 
     if (named.empty()) {
         out = dense;
@@ -320,7 +335,7 @@ Value Amf3Reader::readObject() {
     bool viaSet = !t.uniqueSealed;
     for (const std::string& name : t.sealed) {
         in_->countCopied(name.size());
-        Value v = readValue();
+        Value v = readMember();
         if (viaSet)
             obj.set(name, std::move(v));
         else
@@ -337,7 +352,7 @@ Value Amf3Reader::readObject() {
         std::size_t count = 0;
         bool samePrefix = true;
         for (std::string_view key = readKey(); !key.empty(); key = readKey()) {
-            Value v = readValue();
+            Value v = readMember();
             if (samePrefix && !(count < prev.size() && prev[count].data() == key.data() &&
                                 prev[count].size() == key.size())) {
                 samePrefix = false;

@@ -66,7 +66,10 @@ class Amf3Reader {
         mutable std::size_t widest = 0;
     };
 
-    platform::data::Value readValue(std::uint8_t marker);
+    platform::data::Value readMarked(std::uint8_t marker);
+    // Every marker but the ones readMarked takes itself.
+    platform::data::Value readOther(std::uint8_t marker);
+    platform::data::Value readMember();
     std::string readString();
     // A member name: a view into the string table or the input, both stable for the whole decode.
     std::string_view readKey();

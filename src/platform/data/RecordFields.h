@@ -78,7 +78,15 @@ class RecordFields {
         f.type = type;
         f.get = [member](const void* r) { return Value(static_cast<const R*>(r)->*member); };
         f.set = [member, type, fieldName = f.name](void* r, const Value& v) {
-            static_cast<R*>(r)->*member = convert<T>(v, type, fieldName);
+            T& m = static_cast<R*>(r)->*member;
+            // A text goes straight into the member, without a string in between.
+            if constexpr (std::is_same_v<T, std::string>) {
+                if (v.isString()) {
+                    m.assign(v.asText());
+                    return;
+                }
+            }
+            m = convert<T>(v, type, fieldName);
         };
         fields_.push_back(std::move(f));
         return *this;

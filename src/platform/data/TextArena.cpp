@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <stdexcept>
 
 #include "platform/data/Value.h"
 
@@ -78,7 +79,10 @@ void TextArena::release(void* block) {
 }
 
 void TextArena::drop(Chunk* chunk) {
-    if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) discard(chunk);
+    // The chunk's last block (the arena has moved on) needs no locked update.
+    if (chunk->live.load(std::memory_order_acquire) == 1 ||
+        chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        discard(chunk);
 }
 
 void TextArena::discard(Chunk* chunk) {
@@ -87,6 +91,7 @@ void TextArena::discard(Chunk* chunk) {
 }
 
 void* TextArena::allocate(std::size_t bytes) {
+    if (bytes > kChunkBytes - kHeader) throw std::length_error("arena block larger than a chunk");
     bytes = (bytes + 7) & ~std::size_t(7);
     if (!chunk_ || used_ + bytes > kChunkBytes) {
         void* memory = cache().take();

@@ -226,6 +226,30 @@ struct Value::Holder : Shared {
     T value;
 };
 
+// A longer text: its bytes follow the block, so a text costs one block (none of its own in an arena).
+struct Value::Text {};
+template <>
+struct Value::Holder<Value::Text> : Shared {
+    std::size_t size = 0;
+    char* chars() { return reinterpret_cast<char*>(this + 1); }
+    static std::size_t bytes(std::size_t n) { return sizeof(Holder) + n; }
+};
+
+Value Value::textIn(void* block, std::string_view s) {
+    auto* h = new (block) Holder<Text>;
+    h->size = s.size();
+    std::memcpy(h->chars(), s.data(), s.size());
+    Value v;
+    v.ref_ = h;
+    v.type_ = Type::String;
+    v.tag_ = kCounted;
+    return v;
+}
+
+Value Value::longText(std::string_view s) {
+    return textIn(::operator new(Holder<Text>::bytes(s.size())), s);
+}
+
 template <typename T>
 T& Value::payload() const {
     return static_cast<Holder<T>*>(ref_)->value;
@@ -253,9 +277,16 @@ void Value::drop() {
 
 void Value::destroy() {
     switch (type_) {
-        case Type::String:
-            drop<std::string>();
+        case Type::String: {
+            auto* h = static_cast<Holder<Text>*>(ref_);
+            const bool inArena = h->inArena;
+            h->~Holder();
+            if (inArena)
+                TextArena::release(h);
+            else
+                ::operator delete(h);
             break;
+        }
         case Type::Array:
             drop<ValueArray>();
             break;
@@ -271,8 +302,8 @@ void Value::destroy() {
 }
 
 namespace {
-// Members buffers past this go to the heap: a chunk holds many of them.
-constexpr std::size_t kArenaMembersBytes = TextArena::kChunkBytes / 8;
+// Members buffers and texts past this go to the heap: a chunk holds many of them.
+constexpr std::size_t kArenaBlockBytes = TextArena::kChunkBytes / 8;
 }  // namespace
 
 template <typename T, typename... Args>
@@ -294,7 +325,11 @@ Value Value::makeInArena(Type type, void* block, Args&&... args) {
 
 Value Value::inArena(std::string_view s, TextArena& arena) {
     if (s.size() <= kInlineText) return inlineText(s);
-    return makeInArena<std::string>(Type::String, arena.allocate(sizeof(Holder<std::string>)), s);
+    // A long text would waste most of a chunk, or not fit in one.
+    if (Holder<Text>::bytes(s.size()) > kArenaBlockBytes) return longText(s);
+    Value v = textIn(arena.allocate(Holder<Text>::bytes(s.size())), s);
+    v.ref_->inArena = true;
+    return v;
 }
 
 Value Value::arrayInArena(TextArena& arena) {
@@ -304,7 +339,7 @@ Value Value::arrayInArena(TextArena& arena) {
 Value Value::objectInArena(TextArena& arena, std::size_t members) {
     void* block = arena.allocate(sizeof(Holder<ValueObject>));
     const std::size_t bytes = members * sizeof(ValueObject::Member);
-    if (members == 0 || bytes > kArenaMembersBytes) {
+    if (members == 0 || bytes > kArenaBlockBytes) {
         Value v = makeInArena<ValueObject>(Type::Object, block);
         v.asObject().members().reserve(members);
         return v;
@@ -325,10 +360,8 @@ Value Value::objectInArena(TextArena& arena, std::size_t members) {
 }
 
 Value::Value(const char* s) : Value(std::string_view(s ? s : "")) {}
-Value::Value(std::string s)
-    : Value(s.size() <= kInlineText ? inlineText(s) : make<std::string>(Type::String, std::move(s))) {}
-Value::Value(std::string_view s)
-    : Value(s.size() <= kInlineText ? inlineText(s) : make<std::string>(Type::String, s)) {}
+Value::Value(std::string s) : Value(std::string_view(s)) {}
+Value::Value(std::string_view s) : Value(s.size() <= kInlineText ? inlineText(s) : longText(s)) {}
 
 Value Value::array() {
     return make<ValueArray>(Type::Array);
@@ -417,7 +450,8 @@ std::string Value::asString() const {
 std::string_view Value::asText() const {
     if (type_ != Type::String) typeError(*this, "string");
     if (tag_ >= kInlineTag) return {inlineChars(), static_cast<std::size_t>(tag_ - kInlineTag)};
-    return payload<std::string>();
+    auto* h = static_cast<Holder<Text>*>(ref_);
+    return {h->chars(), h->size};
 }
 const ValueArray& Value::asArray() const {
     if (type_ != Type::Array) typeError(*this, "array");

@@ -79,7 +79,7 @@ class Value {
         return *this;
     }
     ~Value() {
-        if (counted() && ref_->uses.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
+        if (counted() && lastHolder()) destroy();
     }
     void swap(Value& o) noexcept {
         unsigned char t[sizeof(Value)];
@@ -203,6 +203,10 @@ class Value {
     };
     template <typename T>
     struct Holder;
+    struct Text;
+    // A text past kInlineText in a block of its own, or in one cut from an arena.
+    static Value longText(std::string_view s);
+    static Value textIn(void* block, std::string_view s);
     template <typename T>
     T& payload() const;
     template <typename T, typename... Args>
@@ -220,6 +224,12 @@ class Value {
     const char* inlineChars() const { return reinterpret_cast<const char*>(this) + kInlineAt; }
 
     bool counted() const { return tag_ == kCounted; }
+    // Takes this holder off the count; true for the last one. A sole holder skips the locked
+    // update: nobody else holds a reference that could be copied meanwhile.
+    bool lastHolder() const {
+        return ref_->uses.load(std::memory_order_acquire) == 1 ||
+               ref_->uses.fetch_sub(1, std::memory_order_acq_rel) == 1;
+    }
     void destroy();
     template <typename T>
     void drop();

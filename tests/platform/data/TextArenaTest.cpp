@@ -36,6 +36,37 @@ TEST(TextArena, TextsOutliveTheArenaInAnyOrder) {
     EXPECT_EQ(copy.asString(), std::string(3, 'a') + "3");
 }
 
+// A text's bytes lie in its block: lengths around the inline limit, the largest block an arena
+// cuts, and past a whole chunk (which must not be cut from one) read back exactly, interleaved
+// with small ones, after the arena is gone.
+TEST(TextArena, TextsOfEveryLengthReadBackExactly) {
+    const std::size_t lengths[] = {0,    1,    14,   15,   16,    17,    100,   4000,
+                                   4080, 4081, 4096, 8191, 32768, 40000, 70000, 1 << 20};
+    std::vector<std::pair<std::string, Value>> made;
+    {
+        TextArena arena;
+        arena.expect(TextArena::kChunkBytes);
+        for (std::size_t n : lengths) {
+            std::string s(n, '\0');
+            for (std::size_t i = 0; i < n; ++i)
+                s[i] = static_cast<char>('a' + (i * 7 + n) % 26);
+            made.emplace_back(s, arena.text(s));
+            const std::string small = "small text number " + std::to_string(n);
+            made.emplace_back(small, arena.text(small));
+        }
+    }
+    for (const auto& [text, value] : made) {
+        ASSERT_TRUE(value.isString());
+        EXPECT_EQ(value.asText(), text) << "length " << text.size();
+    }
+    // The heap form of the same texts.
+    for (std::size_t n : lengths) {
+        const std::string s(n, 'q');
+        EXPECT_EQ(Value(s).asText(), s);
+        EXPECT_EQ(Value(std::string(s)).asString(), s);
+    }
+}
+
 TEST(TextArena, ATextKeptFromALargeParseStaysValid) {
     std::string text = "[";
     for (int i = 0; i < 5000; ++i)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "CatalogFixture.h"
@@ -99,6 +100,25 @@ TEST_F(BuildProxyTest, LookupsByIdGiveNewRecords) {
     auto items = gift->getItems();
     items.front()->count = 1;
     EXPECT_NE(catalog().getGameitemById("8096")->getItems().front()->count, 1);
+}
+
+TEST_F(BuildProxyTest, KeptListsAndLookupsHoldTheirOwnRecords) {
+    const auto listed = std::find_if(catalog().builds().begin(), catalog().builds().end(),
+                                     [](const auto& b) { return b->id == "1001"; });
+    ASSERT_NE(listed, catalog().builds().end());
+    (*listed)->liansuoArr.push("7");
+    (*listed)->upgrades_to = "changed";
+    auto looked = catalog().getItemBuildById("1001");
+    ASSERT_TRUE(looked);
+    EXPECT_EQ(looked->liansuoArr.size(), 0u);
+    EXPECT_EQ(looked->upgrades_to, "1002");
+    looked->liansuoArr.push("8");
+    EXPECT_EQ((*listed)->liansuoArr.size(), 1u);
+
+    // After a reload, lookups read the new table, not the records made from the last one.
+    catalog().initBuilds(Value::object({{"1001", Value::object({{"id", "1001"}, {"upgrades_to", "9"}})}}));
+    EXPECT_EQ(catalog().getItemBuildById("1001")->upgrades_to, "9");
+    EXPECT_EQ(catalog().builds().size(), 1u);
 }
 
 TEST_F(BuildProxyTest, MissingRowsGiveNothingAndOneLogLine) {
