@@ -130,6 +130,40 @@ TEST(ToArrayTest, ARowReaderGivesEachRowTheRecordItGetsAlone) {
     }
 }
 
+struct Names {
+    std::int32_t n2 = -1, n5 = -1, n8 = -1, n12 = -1, n16 = -1, n17 = -1;
+    static const RecordFields<Names>& fields() {
+        static const auto t = RecordFields<Names>()
+                                  .add("ab", &Names::n2)
+                                  .add("abcde", &Names::n5)
+                                  .add("abcdefgh", &Names::n8)
+                                  .add("abcdefghijkl", &Names::n12)
+                                  .add("abcdefghijklmnop", &Names::n16)
+                                  .add("abcdefghijklmnopq", &Names::n17);
+        return t;
+    }
+};
+
+// A name one byte off the remembered one, at its first, middle or last byte, is another name:
+// the compare of remembered names must see every byte whatever the name's length.
+TEST(ToArrayTest, ARowReaderTellsNamesOneByteApart) {
+    JSONUtil::RowReader<Names> reader;
+    for (const auto& f : Names::fields().fields()) {
+        const std::string& name = f.name;
+        for (std::size_t at : {std::size_t(0), name.size() / 2, name.size() - 1}) {
+            std::string near = name;
+            near[at] = near[at] == 'z' ? 'y' : 'z';
+            for (const std::string& key : {name, near, name}) {
+                const Value row = Value::object({{key, 7}});
+                Names read;
+                reader.fill(row, read);
+                EXPECT_EQ(JSONUtil::encode(read), JSONUtil::encode(JSONUtil::toArray<Names>(row).at(0)))
+                    << key;
+            }
+        }
+    }
+}
+
 TEST(ToArrayTest, AccessorsRunTheirSetters) {
     auto players = JSONUtil::toArray<me::model::vo::Player>(
         JSONUtil::decode(R"({"gold": "-5", "level": "21", "zoneid": 3, "msgId": "m1", "unknown": 1})"));
