@@ -7,25 +7,22 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "App.h"
-#include "me/constant/game/ConstGameConfig.h"
-#include "me/model/proxy/BuildProxy.h"
-#include "me/model/proxy/GameConfigDispatch.h"
+#include "../FrameRatio.h"
+#include "SampleIsland.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/MapBase.h"
 #include "osvan/core/managers/ResLoader.h"
-#include "osvan/core/utils/Context.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
@@ -75,20 +72,10 @@ struct Island {
     int frameNo = 0;
 
     Island() {
-        App::log().setDebugOutput(false);
-        harness.stage().addChild(main);
-        App::init(*main);
-        osvan::core::utils::Context::getInstance().init(harness.stage());
-        me::model::proxy::GameConfigDispatch::standard().apply(
-            me::constant::game::ConstGameConfig::GameConfigObj()["result"]);
+        scenebench::startSampleGame(harness, main);
         me::model::proxy::UserProxy::setUserState(me::model::proxy::UserProxy::IN_HOME);
-        const char* kinds[] = {"1010", "1012", "1007", "1005", "1020", "1024", "1100", "1041"};
         for (int i = 0; i < kBuildings; ++i) {
-            auto r = me::model::proxy::BuildProxy::getInstance().getItemBuildById(kinds[i % 8]);
-            r->index = std::to_string(10000 + i);
-            r->mapId = "1";
-            r->bx = 20 + (i % 16) * 4;
-            r->by = 20 + (i / 16) * 4;
+            auto r = scenebench::sampleBuilding(i, 20 + (i % 16) * 4, 20 + (i / 16) * 4);
             const auto bytes = readFile(GAME_SOURCE_DIR "/res/buildings/" + r->img_name + ".png");
             if (!bytes.empty())
                 osvan::core::managers::ResLoader::setResLoaded(
@@ -147,20 +134,25 @@ struct Island {
             "岛主阿青",  "等级 35",      "经验 12840/20000", "金币 1234567", "钻石 3580", "粮食 88200",
             "荣誉 1500", "体力 120/120", "好友 42",          "任务 3",       "活动",      "商城",
             "仓库",      "图鉴"};
+        double x = 10;
         int n = 0;
         for (const char* t : texts) {
             auto label = std::make_shared<platform::display::TextField>();
             label->setDefaultTextFormat(platform::display::TextFormat("wqy", 14, 0xffffff));
             label->setAutoSize("left");
             label->setText(t);
-            label->setX(n < 7 ? 10 + n * 110 : 10 + (n - 7) * 60);
+            if (n == 7) x = 10;  // the lower row
+            label->setX(x);
             label->setY(n < 7 ? 8 : kH - 28);
+            x += label->width() + 18;
             main->addChild(label);
             labels.push_back(label);
             ++n;
         }
         walk();
         harness.step(2);  // warm the caches
+        // ISLAND_FRAME_PNG=file writes the frame, to see what is measured.
+        if (const char* png = std::getenv("ISLAND_FRAME_PNG")) harness.savePng(png);
     }
     ~Island() { scene->clearMap(true); }
 
@@ -272,26 +264,11 @@ void BM_IslandFrameRawSdl(benchmark::State& state) {
 }
 BENCHMARK(BM_IslandFrameRawSdl)->Unit(benchmark::kMillisecond);
 
-// Both frames alternately, so that load from elsewhere on the machine hits both alike; reports
-// the runtime's frame time and its ratio to the raw one.
+// Both frames alternately; the runtime's frame time and its ratio to the raw one.
 void BM_IslandFrameRatio(benchmark::State& state) {
     auto& ours = island();
     RawIsland raw(ours);
-    double oursTotal = 0, rawTotal = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        ours.frame();
-        const auto t1 = std::chrono::steady_clock::now();
-        raw.frame();
-        const auto t2 = std::chrono::steady_clock::now();
-        const double a = std::chrono::duration<double>(t1 - t0).count(),
-                     b = std::chrono::duration<double>(t2 - t1).count();
-        oursTotal += a;
-        rawTotal += b;
-        state.SetIterationTime(a);
-    }
-    state.counters["raw_ms"] = rawTotal * 1000 / double(state.iterations());
-    state.counters["ratio"] = rawTotal > 0 ? oursTotal / rawTotal : 0;
+    benchsupport::alternateFrames(state, ours, raw);
 }
 BENCHMARK(BM_IslandFrameRatio)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -429,7 +429,7 @@ TEST_F(BuildingViewTest, FootprintEdgesAndDepthKey) {
 TEST_F(BuildingViewTest, PlacingLooksAndMarkers) {
     auto view = place(record("1010"));
     view->setMobileState(true);
-    EXPECT_TRUE(view->buildGrids->visible());
+    EXPECT_TRUE(view->grids().visible());
     view->putSelfToDragLayer();
     h().advance(400);
     EXPECT_LT(view->buildLayer->alpha(), 1);
