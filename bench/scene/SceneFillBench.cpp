@@ -67,6 +67,9 @@ void BM_LoginFill1000Buildings(benchmark::State& state) {
         benchmark::DoNotOptimize(scene->buildingArr().size());
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        // A frame between the fill and the next clear, as in the game: deferred calls run, dead
+        // tweens are dropped.
+        w.harness.step(1);
     }
     scene->clearMap(true);
 }
@@ -83,6 +86,7 @@ void BM_ClearMap(benchmark::State& state) {
     scene->fillPanel(platform::data::Value::array(), part);
     for (auto _ : state) {
         scene->fillBuilds(part, false, true, true);
+        w.harness.step(1);
         const auto start = std::chrono::steady_clock::now();
         scene->clearMap(false);
         state.SetIterationTime(
