@@ -345,6 +345,44 @@ TEST_F(SceneCommandLinkTest, EggsAndStoredPetsMoveIntoAHabitatOrGoBackWhenRefuse
     EXPECT_EQ(island->getDragonByIndex(1000200), nullptr);
 }
 
+// The lists sent are the habitats' before the move, whether or not the views have moved the pet
+// in their lists yet; a pet put back into its own habitat sends nothing.
+TEST_F(SceneCommandLinkTest, APetMovedBetweenHabitatsSendsTheListsBeforeTheMove) {
+    shippedFixtures({"6204"});
+    auto from = placed("50", 30, 30);
+    auto to = placed("51", 40, 40);
+    from->itemBuild()->collect = "5";
+    to->itemBuild()->collect = "7";
+    const auto moved = pet("3001", "1000020");
+    moved->habitatId = "50";
+    struct Case {
+        const char* name;
+        bool viewsMovedIt;
+    };
+    std::size_t n = server->calls().size();
+    for (const Case c : {Case{"lists as they were", false}, Case{"views already moved it", true}}) {
+        using List = std::vector<std::shared_ptr<PetVo>>;
+        from->itemBuild()->petVoArr = std::make_shared<List>(List{pet("3002", "1000021")});
+        to->itemBuild()->petVoArr = std::make_shared<List>(List{pet("3003", "1000022")});
+        if (c.viewsMovedIt) to->itemBuild()->petVoArr->push_back(moved);
+        auto body = std::make_shared<SceneBody>();
+        body->buildings = {from, to};
+        body->pets = {moved};
+        me::controller::command::scene::SceneCommand().execute(platform::mvc::Notification(
+            ConstCmdScene::NAME, body, ConstCmdScene::SceneCommand_move_dragon_between_habit_out));
+        ASSERT_TRUE(settle(++n)) << c.name;
+        EXPECT_EQ(lastCall()["cmd"].toInt(), 6204);
+        EXPECT_EQ(paras(lastCall()), R"(["1000020","51","1000021_1000020","5","1000022","7"])") << c.name;
+    }
+    moved->habitatId = "51";
+    auto body = std::make_shared<SceneBody>();
+    body->buildings = {from, to};
+    body->pets = {moved};
+    me::controller::command::scene::SceneCommand().execute(platform::mvc::Notification(
+        ConstCmdScene::NAME, body, ConstCmdScene::SceneCommand_move_dragon_between_habit_out));
+    EXPECT_EQ(server->calls().size(), n);
+}
+
 TEST_F(SceneCommandLinkTest, TheNextIslandOpensWithItsFirstParcelOnTheReply) {
     shippedFixtures({"6503"});
     auto& catalog = me::model::proxy::BuildProxy::getInstance();
