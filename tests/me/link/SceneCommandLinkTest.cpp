@@ -1,6 +1,8 @@
 // The scene command's map actions against the development server: each sends its call with the
 // specified arguments; a refusal puts the map state, the map and the player back.
 
+#include <cmath>
+
 #include "LinkHarness.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
 #include "me/controller/command/scene/SceneCommand.h"
@@ -414,8 +416,8 @@ TEST_F(SceneCommandLinkTest, TheNextIslandOpensWithItsFirstParcelOnTheReply) {
     ASSERT_TRUE(settle(++n));
     closePopups();
     EXPECT_EQ(island->islandNumber, 2);
-    run(ConstCmdScene::SceneCommand_autoOpenIsLand, nullptr, Value::array({Value(5)}));
-    run(ConstCmdScene::SceneCommand_autoOpenIsLand, nullptr, Value::array({Value(3)}));
+    for (const double next : {5.0, 3.0, std::nan(""), -1e300})
+        run(ConstCmdScene::SceneCommand_autoOpenIsLand, nullptr, Value::array({Value(next)}));
     EXPECT_EQ(server->calls().size(), n);
     catalog.initMapShandow(Value::object());
 }

@@ -448,9 +448,9 @@ void SceneCommand::openNextIsland(const SceneBody& body) {
     using me::model::vo::map::DragMap;
     const auto map = ownMap();
     const Value next = body.value(0);
-    if (!map || !next.isNumber()) return;
-    const auto island = static_cast<std::int32_t>(next.asNumber());
-    if (island > DragMap::MaxIslandNum) return;
+    // Past the fourth island (or not a number at all) nothing is sent.
+    if (!map || !next.isNumber() || !(next.asNumber() <= DragMap::MaxIslandNum)) return;
+    const auto island = static_cast<std::int32_t>(std::max(next.asNumber(), -1.0));
     const auto bought = static_cast<std::int32_t>(map->expansionsArr().size());
     constexpr std::int32_t perMap = DragMap::MaxIslandNum * DragMap::ShadowNumPerIsland;
     const std::int32_t mapId = (bought + perMap - 1) / perMap;
