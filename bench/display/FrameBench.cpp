@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "../FrameRatio.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/RenderContext.h"
@@ -166,26 +167,11 @@ void BM_RawSdlFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RawSdlFrame)->Unit(benchmark::kMillisecond);
 
-// Both frames alternately, so that load from elsewhere on the machine hits both alike; reports
-// the runtime's frame time and its ratio to the raw one.
+// Both frames alternately; the runtime's frame time and its ratio to the raw one.
 void BM_FrameRatio(benchmark::State& state) {
     RuntimeFrame ours;
     RawFrame raw;
-    double oursTotal = 0, rawTotal = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        ours.frame();
-        auto t1 = std::chrono::steady_clock::now();
-        raw.frame();
-        auto t2 = std::chrono::steady_clock::now();
-        double a = std::chrono::duration<double>(t1 - t0).count(),
-               b = std::chrono::duration<double>(t2 - t1).count();
-        oursTotal += a;
-        rawTotal += b;
-        state.SetIterationTime(a);
-    }
-    state.counters["raw_ms"] = rawTotal * 1000 / double(state.iterations());
-    state.counters["ratio"] = rawTotal > 0 ? oursTotal / rawTotal : 0;
+    benchsupport::alternateFrames(state, ours, raw);
 }
 BENCHMARK(BM_FrameRatio)->UseManualTime()->Unit(benchmark::kMillisecond);
 

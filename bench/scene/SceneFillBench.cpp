@@ -1,4 +1,5 @@
-// The login fill of an island with 1,000 buildings and 2,000 pets over the sample catalog, headless:
+// The login fill of an island with 1,000 buildings and 2,000 pets over the sample catalog, headless
+// with the project's layouts and skins:
 // the scene's fill (pets attached by index, every view made and placed, one depth sort), beside
 // its peer, attaching the same pets by a loop over pets and buildings with a sort per worker match.
 
@@ -9,19 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "App.h"
-#include "me/constant/game/ConstGameConfig.h"
-#include "me/model/proxy/BuildProxy.h"
-#include "me/model/proxy/GameConfigDispatch.h"
+#include "SampleIsland.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/MapBase.h"
-#include "osvan/core/utils/Context.h"
-#include "platform/display/Sprite.h"
-#include "platform/display/Stage.h"
-#include "platform/render/TestHarness.h"
 
 namespace {
 
@@ -35,21 +29,9 @@ struct World {
     std::shared_ptr<DragMap> island = std::make_shared<DragMap>();
 
     World() {
-        App::log().setDebugOutput(false);
-        harness.stage().addChild(main);
-        App::init(*main);
-        osvan::core::utils::Context::getInstance().init(harness.stage());
-        me::model::proxy::GameConfigDispatch::standard().apply(
-            me::constant::game::ConstGameConfig::GameConfigObj()["result"]);
-        const char* kinds[] = {"1010", "1012", "1007", "1005", "1020", "1024", "1100", "1041"};
-        for (int i = 0; i < 1000; ++i) {
-            auto r = me::model::proxy::BuildProxy::getInstance().getItemBuildById(kinds[i % 8]);
-            r->index = std::to_string(10000 + i);
-            r->mapId = "1";
-            r->bx = 5 + (i % 30) * 3;
-            r->by = 5 + (i / 30) * 3;
-            island->addBuild(r);
-        }
+        scenebench::startSampleGame(harness, main);
+        for (int i = 0; i < 1000; ++i)
+            island->addBuild(scenebench::sampleBuilding(i, 5 + (i % 30) * 3, 5 + (i / 30) * 3));
         for (int i = 0; i < 2000; ++i) {
             auto p = std::make_shared<PetVo>();
             p->index = std::to_string(1000000 + i);
@@ -85,10 +67,34 @@ void BM_LoginFill1000Buildings(benchmark::State& state) {
         benchmark::DoNotOptimize(scene->buildingArr().size());
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        // A frame between the fill and the next clear, as in the game: deferred calls run, dead
+        // tweens are dropped.
+        w.harness.step(1);
     }
     scene->clearMap(true);
 }
 BENCHMARK(BM_LoginFill1000Buildings)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Clearing the filled map (every view disposed, its frame jobs and tweens dropped), for a quarter
+// of the island and the whole: the time should grow with the count, not with its square.
+void BM_ClearMap(benchmark::State& state) {
+    auto& w = world();
+    auto part = std::make_shared<DragMap>();
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        part->addBuild(w.island->itemsArr()[std::size_t(i)]);
+    auto scene = std::make_shared<me::view::scene::SceneBase>();
+    scene->fillPanel(platform::data::Value::array(), part);
+    for (auto _ : state) {
+        scene->fillBuilds(part, false, true, true);
+        w.harness.step(1);
+        const auto start = std::chrono::steady_clock::now();
+        scene->clearMap(false);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    scene->clearMap(true);
+}
+BENCHMARK(BM_ClearMap)->Arg(250)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The peer: every pet against every building, the workers' list sorted at each match.
 void BM_PetsByLoopPeer(benchmark::State& state) {

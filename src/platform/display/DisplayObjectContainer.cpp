@@ -97,9 +97,13 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::detach(std::size_t index) {
     events::Event removed(events::Event::REMOVED, true);
     child->dispatchEvent(removed);
     if (child->stage()) sendStageEvent(*child, events::Event::REMOVED_FROM_STAGE);
-    // Listeners may have moved it already.
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
+    // Listeners may have moved it already; mostly it is still where it was, and a search from the
+    // front would make emptying a long list from the back quadratic.
+    if (index < children_.size() && children_[index] == child) {
+        children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    } else if (auto it = std::find(children_.begin(), children_.end(), child); it != children_.end()) {
+        children_.erase(it);
+    }
     if (child->parent() == this) {
         child->setParentInternal(nullptr);
         child->setStageInternal(nullptr);

@@ -448,7 +448,9 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
         Rectangle t = m.transformRect(r).intersection(visibleArea());
         if (t.isEmpty()) return;
         double a = ((argb >> 24) / 255.0) * ct.alphaMultiplier;
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        // An opaque fill covers what is below: copying is the same picture as blending, and cheaper
+        // (the sea fills the whole screen every frame).
+        SDL_SetRenderDrawBlendMode(renderer_, channel(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, channel(((argb >> 16) & 0xff) / 255.0 * ct.redMultiplier),
                                channel(((argb >> 8) & 0xff) / 255.0 * ct.greenMultiplier),
                                channel((argb & 0xff) / 255.0 * ct.blueMultiplier), channel(a));

@@ -16,6 +16,7 @@ double TweenManager::now() const {
 
 std::shared_ptr<Tween> TweenManager::add(std::shared_ptr<Tween> t) {
     tweens_.push_back(t);
+    byTarget_[t->target()].push_back(t);
     return t;
 }
 
@@ -41,8 +42,10 @@ std::shared_ptr<Tween> TweenManager::throwProperty(const void* target, TweenProp
 }
 
 void TweenManager::killTweensOf(const void* target, std::string_view property) {
-    for (auto& t : tweens_) {
-        if (t->target() != target) continue;
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    // Killing runs no callback, so the list stays as it is during the walk.
+    for (const auto& t : it->second) {
         if (property.empty())
             t->kill();
         else
@@ -56,8 +59,9 @@ void TweenManager::killAll() {
 }
 
 bool TweenManager::isTweening(const void* target) const {
-    return std::any_of(tweens_.begin(), tweens_.end(),
-                       [&](const auto& t) { return t->isActive() && t->target() == target; });
+    auto it = byTarget_.find(target);
+    return it != byTarget_.end() &&
+           std::any_of(it->second.begin(), it->second.end(), [](const auto& t) { return t->isActive(); });
 }
 
 std::size_t TweenManager::activeCount() const {
@@ -85,7 +89,15 @@ void TweenManager::advance(double nowMs) {
                 std::cerr << "tween callback failed: " << e.what() << '\n';
         }
     }
-    std::erase_if(tweens_, [](const auto& t) { return !t->isActive(); });
+    std::erase_if(tweens_, [this](const auto& t) {
+        if (t->isActive()) return false;
+        auto it = byTarget_.find(t->target());
+        if (it != byTarget_.end()) {
+            std::erase(it->second, t);
+            if (it->second.empty()) byTarget_.erase(it);
+        }
+        return true;
+    });
 }
 
 }  // namespace platform::tween

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/tween/InertiaThrow.h"
@@ -53,6 +54,8 @@ class TweenManager {
     Clock clock_;
     double now_ = 0;
     std::vector<std::shared_ptr<Tween>> tweens_;
+    // The live tweens of each target, so that killing one target's does not walk everyone's.
+    std::unordered_map<const void*, std::vector<std::shared_ptr<Tween>>> byTarget_;
     ErrorHandler onError_;
 };
 

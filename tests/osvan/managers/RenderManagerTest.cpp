@@ -109,3 +109,25 @@ TEST(RenderManager, ForgettingAnOwnerDropsOnlyItsCalls) {
     r.renderAll();
     EXPECT_EQ(ran, (std::vector<int>{1, 3}));
 }
+
+// The owner's calls are indexed: what ran, what was queued again and what queued itself while the
+// pass ran must all be forgotten, and nothing already gone.
+TEST(RenderManager, ForgettingAfterRunsAndRequeuesDropsExactlyWhatIsPending) {
+    RenderManager r;
+    const char other = 0;
+    std::vector<int> ran;
+    r.callLater(key(1), [&] { ran.push_back(1); });
+    r.exeCallLater(key(1));
+    r.callLater(key(1), [&] { ran.push_back(2); });
+    r.callLater(RenderManager::Key::tagged(&other, 1), [&] {
+        ran.push_back(3);
+        r.callLater(key(3), [&] { ran.push_back(4); });
+    });
+    r.exeCallLater(RenderManager::Key::tagged(&other, 1));
+    r.forget(key(1).owner);
+    EXPECT_EQ(r.pendingCount(), 0u);
+    r.forget(key(1).owner);  // twice does nothing
+    r.callLater(key(2), [&] { ran.push_back(5); });
+    r.renderAll();
+    EXPECT_EQ(ran, (std::vector<int>{1, 3, 5}));
+}

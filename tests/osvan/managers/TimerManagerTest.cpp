@@ -211,3 +211,23 @@ TEST_F(TimerFixture, ClearingAnOwnerDropsAllItsJobsAndOnlyThose) {
     EXPECT_EQ(p.n, 1);
     EXPECT_EQ(runs, std::vector<std::string>{"f1"});
 }
+
+// The owner's jobs are indexed: a replaced job, one that ran and went, and jobs made after an
+// earlier clearing are each cleared once, and the other owner's stay.
+TEST_F(TimerFixture, ClearingAnOwnerAfterReplacementsAndRunsLeavesNothingOfIt) {
+    Owner o{&runs}, p{&runs};
+    timer.doOnce(100, &o, &Owner::g);
+    at(1100);  // ran and went
+    timer.doLoop(100, &o, &Owner::f);
+    timer.doLoop(200, &o, &Owner::f);  // replaces
+    timer.doLoop(100, &p, &Owner::f);
+    timer.clearOwner(&o);
+    EXPECT_EQ(timer.count(), 1);
+    timer.doOnce(100, &o, &Owner::g);
+    timer.clearTimer(&o, &Owner::g);
+    timer.doLoop(100, &o, &Owner::f);
+    timer.clearOwner(&o);
+    EXPECT_EQ(timer.count(), 1);
+    at(1200);
+    EXPECT_EQ(runs, (std::vector<std::string>{"g", "f1"}));
+}

@@ -251,3 +251,33 @@ TEST_F(TweenManagerTest, AThrowingCallbackKillsOnlyItsTween) {
     EXPECT_EQ(b.x, 100);
     EXPECT_EQ(tweens.activeCount(), 0u);
 }
+
+// Tweens are indexed by target: one that finished and was dropped, and one started by a callback,
+// are told apart from the live ones.
+TEST_F(TweenManagerTest, KillingATargetAfterFinishedAndChainedTweensStopsOnlyTheLiveOnes) {
+    TweenVars first;
+    first.properties.push_back(prop(a.x, "x", 10));
+    first.ease = &Ease::linear;
+    first.onComplete = [&] {
+        TweenVars next;
+        next.properties.push_back(prop(a.y, "y", 100));
+        next.ease = &Ease::linear;
+        tweens.to(&a, 1.0, std::move(next));
+    };
+    tweens.to(&a, 0.1, std::move(first));
+    TweenVars other;
+    other.properties.push_back(prop(b.x, "x", 100));
+    other.ease = &Ease::linear;
+    tweens.to(&b, 1.0, std::move(other));
+    step(100);  // the first ends, the chained one starts next step
+    step(500);
+    EXPECT_TRUE(tweens.isTweening(&a));
+    tweens.killTweensOf(&a);
+    EXPECT_FALSE(tweens.isTweening(&a));
+    EXPECT_TRUE(tweens.isTweening(&b));
+    const double y = a.y;
+    step(1000);
+    EXPECT_EQ(a.y, y);
+    EXPECT_EQ(b.x, 100);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}

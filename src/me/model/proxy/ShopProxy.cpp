@@ -17,4 +17,11 @@ void ShopProxy::buyBuild(const std::string& kindId, const std::string& index, co
                                      std::move(callback), onFailed, onFailed);
 }
 
+void ShopProxy::buyZumbra(const std::string& kindId, const platform::data::Value& index, Callback callback,
+                          Callback onFailed) {
+    ServiceProxy::instance().runCall(rpc::Mod_Shop::zumbra_buyzumbra,
+                                     platform::data::Value::array({platform::data::Value(kindId), index}),
+                                     std::move(callback), onFailed, onFailed);
+}
+
 }  // namespace me::model::proxy

@@ -1,5 +1,5 @@
 #pragma once
-// The shop's server calls; so far the building purchase the scene's command sends.
+// The shop's server calls; so far the building and egg purchases the scene's command sends.
 
 #include <string>
 
@@ -19,6 +19,9 @@ class ShopProxy : public platform::mvc::Proxy {
     void buyBuild(const std::string& kindId, const std::string& index, const std::string& x,
                   const std::string& y, const std::string& mapId, Callback callback = {},
                   Callback onFailed = {});
+    // Pet kind id and the new egg index (null: the hatchery is full, the egg goes to the warehouse).
+    void buyZumbra(const std::string& kindId, const platform::data::Value& index, Callback callback = {},
+                   Callback onFailed = {});
 
   private:
     ShopProxy() : platform::mvc::Proxy(NAME) {}

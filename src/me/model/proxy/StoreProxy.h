@@ -1,5 +1,6 @@
 #pragma once
-// The warehouse's server calls; so far placing a stored building, which the scene's command sends.
+// The warehouse's server calls; so far placing a stored building or grown pet, which the scene's
+// command sends.
 
 #include <string>
 
@@ -19,6 +20,11 @@ class StoreProxy : public platform::mvc::Proxy {
     void useBuildInStore(const std::string& kindId, const std::string& index, const std::string& x,
                          const std::string& y, const std::string& mapId, Callback callback = {},
                          Callback onFailed = {});
+    // The pet's warehouse key, its new index, the habitat's index, the pet's name, the habitat's pet
+    // list and gathered gold.
+    void useAdultPetInStore(const std::string& adultIndex, const std::string& index,
+                            const std::string& habitat, const std::string& name, const std::string& petList,
+                            const std::string& collect, Callback callback = {}, Callback onFailed = {});
 
   private:
     StoreProxy() : platform::mvc::Proxy(NAME) {}

@@ -31,8 +31,9 @@ std::int32_t roundHalfUp(double v) {
     return static_cast<std::int32_t>(std::floor(v + 0.5));
 }
 
-void call(const rpc::RequestDescriptor& desc, Value args, ZumbraProxy::Callback callback) {
-    ServiceProxy::instance().runCall(desc, std::move(args), std::move(callback));
+void call(const rpc::RequestDescriptor& desc, Value args, ZumbraProxy::Callback callback,
+          ZumbraProxy::Callback onFailed = {}) {
+    ServiceProxy::instance().runCall(desc, std::move(args), std::move(callback), onFailed, onFailed);
 }
 
 // The stage list of a species in a book contains the stage.
@@ -434,8 +435,10 @@ void ZumbraProxy::movePet(const std::string& pet, const std::string& targetHabit
 }
 
 void ZumbraProxy::moveEgg(const std::string& egg, const std::string& habitat, const std::string& name,
-                          const std::string& list, const std::string& gold, Callback callback) {
-    call(Mod_Zumbra::zumbra_moveegg, Value::array({egg, habitat, name, list, gold}), std::move(callback));
+                          const std::string& list, const std::string& gold, Callback callback,
+                          Callback onFailed) {
+    call(Mod_Zumbra::zumbra_moveegg, Value::array({egg, habitat, name, list, gold}), std::move(callback),
+         std::move(onFailed));
 }
 
 void ZumbraProxy::lastBreedInfo(const std::string& breeding, IndexListCallback callback) {

@@ -110,7 +110,8 @@ class ZumbraProxy : public ProxyBase {
                  const std::string& sourceGold, const std::string& targetList, const std::string& targetGold,
                  Callback callback = {});
     void moveEgg(const std::string& egg, const std::string& habitat, const std::string& name,
-                 const std::string& list, const std::string& gold, Callback callback = {});
+                 const std::string& list, const std::string& gold, Callback callback = {},
+                 Callback onFailed = {});
     // The reply's two parents become lastBreedPetIndexArr, then go to the callback.
     void lastBreedInfo(const std::string& breeding, IndexListCallback callback = {});
     void historyBreedInfo(const std::string& breeding, Callback callback = {});

@@ -9,6 +9,7 @@ void RenderManager::callLater(const Key& key, Fn fn) {
     const std::uint64_t seq = nextSeq_++;
     calls_.emplace(key, Call{std::move(fn), seq});
     order_.emplace(seq, key);
+    owners_.add(key.owner, key);
     if (requestFlush) requestFlush();
 }
 
@@ -18,12 +19,17 @@ void RenderManager::exeCallLater(const Key& key) {
     Fn fn = std::move(it->second.fn);
     order_.erase(it->second.seq);
     calls_.erase(it);
+    owners_.remove(key.owner, key);
     if (fn) fn();
 }
 
 void RenderManager::forget(const void* owner) {
-    std::erase_if(order_, [owner](const auto& entry) { return entry.second.owner == owner; });
-    std::erase_if(calls_, [owner](const auto& entry) { return entry.first.owner == owner; });
+    for (const Key& key : owners_.take(owner)) {
+        auto it = calls_.find(key);
+        if (it == calls_.end()) continue;
+        order_.erase(it->second.seq);
+        calls_.erase(it);
+    }
 }
 
 void RenderManager::renderAll() {

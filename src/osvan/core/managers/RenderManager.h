@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "osvan/core/handlers/CallbackKey.h"
+#include "osvan/core/handlers/OwnerIndex.h"
 
 namespace osvan::core::managers {
 
@@ -59,6 +60,7 @@ class RenderManager {
     std::map<std::uint64_t, Key> order_;
     std::uint64_t nextSeq_ = 0;
     std::vector<Key> pass_;
+    handlers::OwnerIndex<Key> owners_;
 };
 
 }  // namespace osvan::core::managers

@@ -51,17 +51,25 @@ TimerManager::Key TimerManager::add(double delay, const Key& key, Fn fn, bool re
     job.serial = ++serial_;
     job.owner = key.owner;
     job.fn = std::move(fn);
-    jobs_[k] = std::move(job);
+    if (auto old = jobs_.find(k); old != jobs_.end()) erase(old);
+    owners_.add(job.owner, k);
+    jobs_.emplace(k, std::move(job));
     return k;
 }
 
+void TimerManager::erase(Jobs::iterator it) {
+    owners_.remove(it->second.owner, it->first);
+    jobs_.erase(it);
+}
+
 void TimerManager::clearTimer(const Key& key) {
-    jobs_.erase(key);
+    if (auto it = jobs_.find(key); it != jobs_.end()) erase(it);
 }
 
 void TimerManager::clearOwner(const void* owner) {
     if (!owner) return;
-    std::erase_if(jobs_, [owner](const auto& entry) { return entry.second.owner == owner; });
+    for (const Key& k : owners_.take(owner))
+        jobs_.erase(k);
 }
 
 void TimerManager::runJob(const Fn& fn) {
@@ -93,7 +101,7 @@ void TimerManager::tick() {
         if (serial != d.serial) continue;  // replaced meanwhile: the new job is not due yet
         Fn fn = job.fn;
         if (!job.repeat) {
-            jobs_.erase(it);
+            erase(it);
             runJob(fn);
             continue;
         }

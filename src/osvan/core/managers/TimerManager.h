@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "osvan/core/handlers/CallbackKey.h"
+#include "osvan/core/handlers/OwnerIndex.h"
 
 namespace osvan::core::managers {
 
@@ -105,6 +106,9 @@ class TimerManager {
 
     Key add(double delay, const Key& key, Fn fn, bool repeat, bool frames, bool cover);
     void runJob(const Fn& fn);
+    using Jobs = std::unordered_map<Key, Job, handlers::CallbackKeyHash>;
+    // Drops the job and its owner's note of it.
+    void erase(Jobs::iterator it);
 
     std::function<std::int64_t()> clock_;
     // 64-bit so that a long session does not wrap after 24 days.
@@ -112,8 +116,9 @@ class TimerManager {
     std::int64_t frame_ = 0;
     std::uint32_t keyCounter_ = 0;
     std::uint64_t serial_ = 0;
-    std::unordered_map<Key, Job, handlers::CallbackKeyHash> jobs_;
+    Jobs jobs_;
     std::vector<Due> due_;
+    handlers::OwnerIndex<Key> owners_;
 };
 
 }  // namespace osvan::core::managers

@@ -11,6 +11,7 @@
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/ui/MapState/BuildSelectBoxUI.h"
 #include "me/view/ui/MapState/BuildStateIconUI.h"
 #include "me/view/ui/MapState/LoadBoxUI.h"
 #include "me/view/ui/MapState/gainChargeIconUI.h"
@@ -429,7 +430,7 @@ TEST_F(BuildingViewTest, FootprintEdgesAndDepthKey) {
 TEST_F(BuildingViewTest, PlacingLooksAndMarkers) {
     auto view = place(record("1010"));
     view->setMobileState(true);
-    EXPECT_TRUE(view->buildGrids->visible());
+    EXPECT_TRUE(view->grids().visible());
     view->putSelfToDragLayer();
     h().advance(400);
     EXPECT_LT(view->buildLayer->alpha(), 1);
@@ -456,6 +457,37 @@ TEST_F(BuildingViewTest, SpeedingUpWithoutACountdownChangesNothing) {
     EXPECT_FALSE(view->loderMC);
     EXPECT_EQ(view->chargeIconFrame(), -1);
     EXPECT_EQ(App::timer().count(), jobs);
+}
+
+// The grid and the chain box are made when first shown: whichever comes first, each lands where
+// it belongs, under the picture and the chain box under the grid; hiding makes neither.
+TEST_F(BuildingViewTest, OverlaysMadeOnFirstUseStackUnderThePictureInTheirOrder) {
+    struct Case {
+        const char* name;
+        bool gridFirst;
+    };
+    for (const Case c : {Case{"grid first", true}, Case{"chain box first", false}}) {
+        auto view = place(record("1010"));
+        view->setMobileState(false);
+        view->setSelectState(false);
+        EXPECT_FALSE(view->hasGrids()) << c.name;
+        const int before = view->numChildren();
+        if (c.gridFirst) view->setMobileState(true);
+        view->setSelectState(true);
+        if (!c.gridFirst) view->setSelfCanPlaceState(true);
+        ASSERT_EQ(view->numChildren(), before + 2) << c.name;
+        const int box = view->getChildIndex(&view->selectBox()), grid = view->getChildIndex(&view->grids());
+        EXPECT_LT(view->getChildIndex(view->selectedGrid.get()), box) << c.name;
+        EXPECT_LT(box, grid) << c.name;
+        EXPECT_LT(grid, view->getChildIndex(view->buildLayer.get())) << c.name;
+        EXPECT_TRUE(view->selectBox().visible()) << c.name;
+        map->buildingRemove(*view);
+    }
+    // A disposed view that is asked for its grid gets one that stands nowhere.
+    auto gone = place(record("1010"));
+    map->buildingRemove(*gone);
+    gone->setMobileState(true);
+    EXPECT_EQ(gone->numChildren(), 0);
 }
 
 TEST_F(BuildingViewTest, OnARaidOnlyTheStealHolderShowsAndABuildingThatCannotBeRobbedHidesItsIcon) {

@@ -21,6 +21,7 @@
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
+#include "me/model/vo/map/Model_Mapshado.h"
 #include "me/view/mediator/scene/SceneMediator.h"
 #include "me/view/panel/alert/useAlert/UIInfoTipAlert.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
@@ -40,12 +41,13 @@ using me::view::scene::map::OperatingStateConst;
 using platform::data::Value;
 
 namespace {
-// The indexes of the record's pets that are not at work, joined by "_".
-std::string petList(const me::model::vo::map::ItemBuild& record) {
+// The indexes of the record's pets that are not at work, joined by "_". The pet being moved is left
+// out: the list is the habitat's before the move, whether or not its view has taken the pet yet.
+std::string petList(const me::model::vo::map::ItemBuild& record, const std::string& except = {}) {
     std::string out;
     if (!record.petVoArr) return out;
     for (const auto& pet : *record.petVoArr) {
-        if (!pet || pet->work_id != 0) continue;
+        if (!pet || pet->work_id != 0 || (!except.empty() && pet->index == except)) continue;
         if (!out.empty()) out += "_";
         out += pet->index;
     }
@@ -62,6 +64,39 @@ std::vector<std::string> texts(const Value& list) {
 
 const std::shared_ptr<me::model::vo::map::DragMap>& ownMap() {
     return UserProxy::getInstance().map;
+}
+
+void toast(const std::string& text) {
+    me::view::panel::alert::useAlert::UIInfoTipAlert::show(text);
+}
+
+void notify(const std::string& name, std::shared_ptr<SceneBody> body, const std::string& type) {
+    if (auto* f = platform::mvc::Facade::current()) f->sendNotification(name, std::move(body), type);
+}
+
+// Until the payment proxy lands: the player must hold the gold and the diamonds; the first
+// shortfall shows its prompt.
+bool canPay(std::int32_t gold, std::int32_t cash) {
+    const auto& user = *UserProxy::getInstance().user();
+    const char* missing = user.gold() < gold ? "金币不足" : user.cash() < cash ? "钻石不足" : nullptr;
+    if (missing) toast(missing);
+    return !missing;
+}
+
+// The currency a pet is bought in: that of its first price, as the shop records it (diamonds before
+// honour before gold); 0 for none, which takes nothing.
+std::int32_t payTypeOf(const me::model::vo::PetVo& pet) {
+    if (pet.getGem() > 0) return 2;
+    if (pet.getHonor() > 0) return 3;
+    return pet.getGold() > 0 ? 1 : 0;
+}
+
+// A new kind on the island is entered in the map's owned kinds; true when this entry is new.
+bool ownKind(me::model::vo::map::DragMap& map, const std::string& kind, std::int32_t value) {
+    if (!map.ownedDragons.isObject()) map.ownedDragons = Value::object();
+    if (map.ownedDragons.has(kind)) return false;
+    map.ownedDragons[kind] = Value(value);
+    return true;
 }
 }  // namespace
 
@@ -125,6 +160,16 @@ void SceneCommand::execute(const platform::mvc::Notification& note) {
         movePetBetweenHabitats(b);
     } else if (type == C::SceneCommand_build_liansuo_send || type == C::SceneCommand_build_jiesuo_send) {
         chain(type, b);
+    } else if (type == C::SceneCommand_buy_dragon) {
+        buyDragon(b);
+    } else if (type == C::SceneCommand_remove_obstacle) {
+        removeObstacle(b);
+    } else if (type == C::SceneCommand_move_dragon_to_habit_out) {
+        moveEggToHabitat(b);
+    } else if (type == C::SceneCommand_move_dragon_fromStore_to_habit_out) {
+        placeStoredPet(b);
+    } else if (type == C::SceneCommand_autoOpenIsLand) {
+        openNextIsland(b);
     } else {
         App::log().debug(this, "not built yet:", type);
     }
@@ -167,12 +212,7 @@ void SceneCommand::buildClick(const platform::mvc::Notification& note, const Sce
         question, [weak, cash, menuBody](const std::string& button) {
             if (button != me::view::panel::alert::useAlert::UIQuerryMsgPopup::okBtn) return;
             auto view = weak.lock();
-            auto& user = *UserProxy::getInstance().user();
-            if (!view) return;
-            if (user.cash() < cash) {
-                me::view::panel::alert::useAlert::UIInfoTipAlert::show("钻石不足");
-                return;
-            }
+            if (!view || !canPay(0, cash)) return;
             if (view->state == 3) {
                 me::model::proxy::BuildProxy::getInstance().speedUpBuild(
                     view->itemBuild()->index, [weak, cash](const Value&) {
@@ -181,19 +221,17 @@ void SceneCommand::buildClick(const platform::mvc::Notification& note, const Sce
                         auto next = std::make_shared<SceneBody>();
                         next->buildings.push_back(v);
                         next->values = Value::array({Value(2)});
-                        if (auto* f = platform::mvc::Facade::current())
-                            f->sendNotification(C::NAME, next, C::SceneCommand_speed_up);
+                        notify(C::NAME, next, C::SceneCommand_speed_up);
                         auto& u = *UserProxy::getInstance().user();
                         u.setCash(u.cash() - cash);
                         UserProxy::getInstance().setUser();
                     });
             } else if (view->state == 2) {
-                me::view::panel::alert::useAlert::UIInfoTipAlert::show("可收取经验啦");
+                toast("可收取经验啦");
             } else if (view->state == 0) {
-                me::view::panel::alert::useAlert::UIInfoTipAlert::show("先铲除再加速吧");
+                toast("先铲除再加速吧");
             }
-            if (auto* f = platform::mvc::Facade::current())
-                f->sendNotification("BuildOpeMenuCommand", menuBody, "BuildOpeMenuCommand_no_item_click");
+            notify("BuildOpeMenuCommand", menuBody, "BuildOpeMenuCommand_no_item_click");
         });
 }
 
@@ -281,11 +319,156 @@ void SceneCommand::movePetBetweenHabitats(const SceneBody& body) {
         App::log().debug(this, "将兽放入了自己本来的栖息地");
         return;
     }
-    std::string sourceList = petList(*source->itemBuild());
+    std::string sourceList = petList(*source->itemBuild(), pet->index);
     sourceList += (sourceList.empty() ? "" : "_") + pet->index;
     me::model::proxy::ZumbraProxy::getInstance().movePet(
         pet->index, target->itemBuild()->index, sourceList, source->itemBuild()->collect,
-        petList(*target->itemBuild()), target->itemBuild()->collect);
+        petList(*target->itemBuild(), pet->index), target->itemBuild()->collect);
+}
+
+void SceneCommand::buyDragon(const SceneBody& body) {
+    const auto pet = body.pets.empty() ? nullptr : body.pets[0];
+    const auto map = ownMap();
+    if (!pet || !map) return;
+    const bool toHatchery = !map->isEggFull;
+    Value index;
+    if (toHatchery) {
+        map->addEgg(pet);
+        index = Value(pet->index);
+        sendNotification("ShopPanelCommand", Value(), "ShopPanelCommand_hide");
+    }
+    const std::int32_t payType = payTypeOf(*pet);
+    const std::weak_ptr<me::model::vo::map::DragMap> weakMap = map;
+    me::model::proxy::ShopProxy::getInstance().buyZumbra(
+        pet->id, index,
+        [pet, toHatchery, payType, weakMap](const Value&) {
+            if (toHatchery) {
+                auto next = std::make_shared<SceneBody>();
+                next->pets.push_back(pet);
+                next->values = Value::array({Value(1)});
+                notify(C::NAME, next, C::SceneCommand_putItemToMap);
+            } else if (auto m = weakMap.lock()) {
+                m->putInStore(pet);
+                const auto msg = me::model::proxy::MessageProxy::getInstance().getMessageById(
+                    me::model::proxy::RemainderIdConst::PutStoreWhenBuyItemShop);
+                toast(fw::utils::Sutil::repleaseTxt(
+                    msg ? std::optional<std::string>(msg->content) : std::nullopt,
+                    {Value(fw::utils::Sutil::colorText(pet->name, 0xFF0000, 20))}));
+            }
+            auto& user = *UserProxy::getInstance().user();
+            if (payType == 1) user.setGold(user.gold() - pet->getGold());
+            if (payType == 2) user.setCash(user.cash() - pet->getGem());
+            UserProxy::getInstance().setUser();
+        },
+        [pet, toHatchery, weakMap](const Value&) {
+            // Refused: the egg leaves the hatchery list it joined; nothing was paid.
+            if (auto m = weakMap.lock(); m && toHatchery) m->removeDragon(*pet);
+        });
+}
+
+void SceneCommand::removeObstacle(const SceneBody& body) {
+    const auto view = body.buildings.empty() ? nullptr : body.buildings[0];
+    if (!view || !view->itemBuild() || !canPay(view->itemBuild()->getGold(), 0)) return;
+    if (view->state == 0) {
+        const std::weak_ptr<GameMapItem> weak = view;
+        me::model::proxy::BuildProxy::getInstance().removeObstacle(
+            view->itemBuild()->index, [weak](const Value&) {
+                auto v = weak.lock();
+                if (!v) return;
+                auto next = std::make_shared<SceneBody>();
+                next->buildings.push_back(v);
+                notify(C::NAME, next, C::SceneCommand_grab_stone);
+                if (auto* f = platform::mvc::Facade::current())
+                    f->sendNotification("BuildOpeMenuCommand", v, "BuildOpeMenuCommand_item_click");
+            });
+    } else if (view->state == 2) {
+        toast("可收取经验啦");
+    } else if (view->state == 3) {
+        toast("正在拆除中哦");
+    }
+}
+
+void SceneCommand::moveEggToHabitat(const SceneBody& body) {
+    const auto habitat = body.buildings.empty() ? nullptr : body.buildings[0];
+    const auto egg = body.pets.empty() ? nullptr : body.pets[0];
+    const auto map = ownMap();
+    if (!habitat || !habitat->itemBuild() || !egg || !map) return;
+    const bool newKind = ownKind(*map, egg->id, 1);
+    if (newKind) UserProxy::getInstance().tryNewManual(egg->id, "1");
+    map->fuckEgg(egg);
+    const auto& record = *habitat->itemBuild();
+    const std::weak_ptr<me::model::vo::map::DragMap> weakMap = map;
+    const std::weak_ptr<GameMapItem> weakHabitat = habitat;
+    me::model::proxy::ZumbraProxy::getInstance().moveEgg(
+        egg->index, record.index, egg->name, petList(record, egg->index), record.collect, {},
+        [egg, newKind, weakMap, weakHabitat](const Value&) {
+            // Refused: the pet is an egg in the hatchery again.
+            if (auto m = weakMap.lock()) {
+                m->removeDragon(*egg);
+                m->dragonEggArr().push_back(egg);
+                if (newKind) m->ownedDragons.remove(egg->id);
+            }
+            if (auto h = weakHabitat.lock()) h->removeDragon(egg);
+            if (auto* hatchery = SceneBase::getInstance()->hatchBuilding) hatchery->addEgg(egg);
+        });
+    App::log().debug(this, "seven-day pet goals: not built yet");
+}
+
+void SceneCommand::placeStoredPet(const SceneBody& body) {
+    using me::model::vo::map::DragMap;
+    const auto habitat = body.buildings.empty() ? nullptr : body.buildings[0];
+    const auto pet = body.pets.empty() ? nullptr : body.pets[0];
+    const auto map = ownMap();
+    if (!habitat || !habitat->itemBuild() || !pet || !map) return;
+    // Only a pet the warehouse holds is placed: the item is never on both sides nor on neither.
+    if (!map->useFromStore(DragMap::StoreAdultPet, pet, 1, [&] { return map->petAdultToMap(pet); })) {
+        App::log().error(this, "grown pet not in the warehouse:", pet->adultIndex());
+        return;
+    }
+    const bool newKind = ownKind(*map, pet->id, 3);
+    const auto& record = *habitat->itemBuild();
+    const std::weak_ptr<DragMap> weakMap = map;
+    const std::weak_ptr<GameMapItem> weakHabitat = habitat;
+    me::model::proxy::StoreProxy::getInstance().useAdultPetInStore(
+        pet->adultIndex(), pet->index, record.index, pet->name, petList(record, pet->index), record.collect,
+        {}, [pet, newKind, weakMap, weakHabitat](const Value&) {
+            // Refused: the pet goes back into the warehouse.
+            if (auto m = weakMap.lock()) {
+                m->removeDragon(*pet);
+                m->returnToStore(DragMap::StoreAdultPet, pet, 1);
+                if (newKind) m->ownedDragons.remove(pet->id);
+            }
+            if (auto h = weakHabitat.lock()) h->removeDragon(pet);
+        });
+    for (const char* stage : {"0", "1", "2", "3"})
+        UserProxy::getInstance().tryNewManual(pet->id, stage, true);
+}
+
+void SceneCommand::openNextIsland(const SceneBody& body) {
+    using me::model::vo::map::DragMap;
+    const auto map = ownMap();
+    const Value next = body.value(0);
+    // Past the fourth island (or not a number at all) nothing is sent.
+    if (!map || !next.isNumber() || !(next.asNumber() <= DragMap::MaxIslandNum)) return;
+    const auto island = static_cast<std::int32_t>(std::max(next.asNumber(), -1.0));
+    const auto bought = static_cast<std::int32_t>(map->expansionsArr().size());
+    constexpr std::int32_t perMap = DragMap::MaxIslandNum * DragMap::ShadowNumPerIsland;
+    const std::int32_t mapId = (bought + perMap - 1) / perMap;
+    auto parcel = me::model::proxy::BuildProxy::getInstance().getShandowById(mapId, island, 1);
+    if (!parcel) {
+        App::log().error(this, "no first parcel of island", island, "on map", mapId);
+        return;
+    }
+    const std::weak_ptr<DragMap> weakMap = map;
+    me::model::proxy::BuildProxy::getInstance().buyExpansion(*parcel, 2, 1, [parcel, weakMap](const Value&) {
+        auto m = weakMap.lock();
+        if (!m) return;
+        ++m->islandNumber;
+        auto back = std::make_shared<SceneBody>();
+        back->parcels.push_back(parcel);
+        back->values = Value::array({Value(m->islandNumber)});
+        notify(C::NAME, back, C::SceneCommand_buy_island_back);
+    });
 }
 
 void SceneCommand::chain(const std::string& type, const SceneBody& body) {

@@ -23,6 +23,11 @@ class SceneCommand : public platform::mvc::Command {
     void sellBuild(const me::view::scene::SceneBody& body);
     void moveBuild(const me::view::scene::SceneBody& body);
     void movePetBetweenHabitats(const me::view::scene::SceneBody& body);
+    void buyDragon(const me::view::scene::SceneBody& body);
+    void removeObstacle(const me::view::scene::SceneBody& body);
+    void moveEggToHabitat(const me::view::scene::SceneBody& body);
+    void placeStoredPet(const me::view::scene::SceneBody& body);
+    void openNextIsland(const me::view::scene::SceneBody& body);
     void chain(const std::string& type, const me::view::scene::SceneBody& body);
 };
 

@@ -606,22 +606,30 @@ bool DragMap::useFromStore(std::int32_t kind, std::shared_ptr<MapItem> record, s
     if (!record || count <= 0 || storeCount(kind, *record) < count) return false;
     // The stack record itself may be what is placed: put back a copy of it, not the record.
     auto back = record->copy();
-    back->count = count;
     removeFromStore(kind, *record, count);
     if (place && place()) return true;
+    returnToStore(kind, back, count);
+    return false;
+}
+
+void DragMap::returnToStore(std::int32_t kind, const std::shared_ptr<MapItem>& record, std::int32_t count) {
+    if (!record || count <= 0) return;
+    auto back = record->copy();  // never the caller's record: it may stand on the map
+    back->count = count;
     if (kind == StoreAdultPet) {
+        auto pet = std::dynamic_pointer_cast<PetVo>(back);
+        if (!pet) return;
         auto& adults = storeAdultpetsObj();
-        auto pet = std::static_pointer_cast<PetVo>(back);
         if (auto it = adults.find(pet->adultIndex()); it != adults.end())
             it->second->count += count;
         else
             adults.emplace(pet->adultIndex(), pet);
     } else if (kind == StoreEgg) {
-        addToStacks<PetVo>(storeZumbraEggs(), *back, [&] { return std::static_pointer_cast<PetVo>(back); });
+        auto pet = std::dynamic_pointer_cast<PetVo>(back);
+        if (pet) addToStacks<PetVo>(storeZumbraEggs(), *pet, [&] { return pet; });
     } else {
         stackPut(back);
     }
-    return false;
 }
 
 // ---- Parcels ----

@@ -103,6 +103,8 @@ class DragMap {
     // stack record stays the warehouse's while its count lasts: place a copy of it.
     bool useFromStore(std::int32_t kind, std::shared_ptr<MapItem> record, std::int32_t count,
                       const std::function<bool()>& place);
+    // Puts a copy of the record back with that count, as a refused or failed use gives it back.
+    void returnToStore(std::int32_t kind, const std::shared_ptr<MapItem>& record, std::int32_t count);
     void refreshTimeStone(const platform::data::Value& list);
 
     // Parcels: the stored list itself (the map layer appends won parcels to it).

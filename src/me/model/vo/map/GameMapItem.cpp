@@ -109,18 +109,6 @@ void GameMapItem::init(std::shared_ptr<ItemBuild> build) {
     selectedGrid->setMouseEnabled(false);
     selectedGrid->setMouseChildren(false);
     addChild(selectedGrid);
-    liansuoBoxMc = Component::create<me::view::ui::MapState::BuildSelectBoxUI>();
-    if (liansuoBoxMc->clip) liansuoBoxMc->clip->setFrame(pointArea - 1);
-    liansuoBoxMc->setVisible(false);
-    addChild(liansuoBoxMc);
-    buildGrids = Component::create<me::view::ui::views::BuildGridUI>();
-    if (buildGrids->clip) buildGrids->clip->setFrame(pointArea - 1);
-    buildGrids->setMouseEnabled(false);
-    buildGrids->setMouseChildren(false);
-    buildGrids->setX(68);
-    buildGrids->setY(33);
-    buildGrids->setVisible(false);
-    addChild(buildGrids);
     buildLayer = std::make_shared<Sprite>();
     buildLayer->setMouseChildren(false);
     addChild(buildLayer);
@@ -131,6 +119,39 @@ void GameMapItem::init(std::shared_ptr<ItemBuild> build) {
     const auto userState = UserProxy::getUserState();
     resIconMc = iconHolder(userState == UserProxy::IN_HOME, &GameMapItem::onResIconClick);
     sneakIconMc = iconHolder(userState == UserProxy::Sneak_STRANGER, &GameMapItem::onSneakIconClick);
+}
+
+// Between the selection grid and the picture: the chain box under the footprint grid.
+me::view::ui::MapState::BuildSelectBoxUI& GameMapItem::selectBox() {
+    if (!liansuoBoxMc_) {
+        liansuoBoxMc_ = Component::create<me::view::ui::MapState::BuildSelectBoxUI>();
+        if (liansuoBoxMc_->clip) liansuoBoxMc_->clip->setFrame(pointArea - 1);
+        liansuoBoxMc_->setVisible(false);
+        if (!disposed_) {
+            auto* above = buildGrids_ ? static_cast<platform::display::DisplayObject*>(buildGrids_.get())
+                                      : buildLayer.get();
+            const int at = above && above->parent() == this ? getChildIndex(above) : numChildren();
+            addChildAt(liansuoBoxMc_, at);
+        }
+    }
+    return *liansuoBoxMc_;
+}
+
+me::view::ui::views::BuildGridUI& GameMapItem::grids() {
+    if (!buildGrids_) {
+        buildGrids_ = Component::create<me::view::ui::views::BuildGridUI>();
+        if (buildGrids_->clip) buildGrids_->clip->setFrame(pointArea - 1);
+        buildGrids_->setMouseEnabled(false);
+        buildGrids_->setMouseChildren(false);
+        buildGrids_->setX(68);
+        buildGrids_->setY(33);
+        buildGrids_->setVisible(false);
+        if (!disposed_)
+            addChildAt(buildGrids_, buildLayer && buildLayer->parent() == this
+                                        ? getChildIndex(buildLayer.get())
+                                        : numChildren());
+    }
+    return *buildGrids_;
 }
 
 std::shared_ptr<Sprite> GameMapItem::iconHolder(bool active, void (GameMapItem::*click)(MouseEvent&)) {
@@ -682,7 +703,9 @@ void GameMapItem::updateSneakResIcon(std::optional<double> scale) {
 }
 
 void GameMapItem::initSneakMcIconShow() {
-    if (!sneakMc) {
+    const bool stealable = checkBuildCouldSneakFood();
+    // Only a raid or a stealable crop shows the icon: other views never make it.
+    if (!sneakMc && (stealable || UserProxy::getUserState() == UserProxy::Sneak_STRANGER)) {
         sneakMc = Component::create<me::view::ui::MapState::sneakIconUI>();
         sneakMc->setMouseChildren(false);
         sneakMc->setY(-tileWh.y);
@@ -694,9 +717,10 @@ void GameMapItem::initSneakMcIconShow() {
         holder->setY(a.y);
     }
     updateSneakResIcon();
+    if (!sneakMc) return;
     tweens().killTweensOf(sneakMc.get());
     sneakMc->setY(-tileWh.y);
-    if (checkBuildCouldSneakFood()) {
+    if (stealable) {
         sneakMc->setVisible(true);
         fw::utils::kvb::TweenUtil::tweenPosition(sneakMc, 0.5, 0, 15);
     } else {
@@ -749,13 +773,13 @@ void GameMapItem::hideLoadBox() {
 }
 
 void GameMapItem::setMobileState(bool on) {
-    if (buildGrids) buildGrids->setVisible(on);
+    if (on || buildGrids_) grids().setVisible(on);
 }
 
 void GameMapItem::setSelfCanPlaceState(bool fits) {
-    if (!buildGrids) return;
-    tweens().killTweensOf(buildGrids.get());
-    platform::tween::DisplayTween::to(tweens(), buildGrids, 1.0, {{"color", fits ? 0xC9FF0F : 0xFF0000}});
+    grids();
+    tweens().killTweensOf(buildGrids_.get());
+    platform::tween::DisplayTween::to(tweens(), buildGrids_, 1.0, {{"color", fits ? 0xC9FF0F : 0xFF0000}});
 }
 
 void GameMapItem::putSelfToDragLayer() {
@@ -765,14 +789,14 @@ void GameMapItem::putSelfToDragLayer() {
 void GameMapItem::removeSelfFromDragLayer() {
     tweens().killTweensOf(buildLayer.get());
     buildLayer->setAlpha(1);
-    if (buildGrids) {
-        tweens().killTweensOf(buildGrids.get());
-        buildGrids->setColorTransform({});
+    if (buildGrids_) {
+        tweens().killTweensOf(buildGrids_.get());
+        buildGrids_->setColorTransform({});
     }
 }
 
 void GameMapItem::setSelectState(bool on) {
-    if (liansuoBoxMc) liansuoBoxMc->setVisible(on);
+    if (on || liansuoBoxMc_) selectBox().setVisible(on);
 }
 
 // ---- release
@@ -785,7 +809,7 @@ void GameMapItem::stopLoops() {
     for (auto* node : {static_cast<platform::display::DisplayObject*>(chargeMc.get()),
                        static_cast<platform::display::DisplayObject*>(sneakMc.get()),
                        static_cast<platform::display::DisplayObject*>(buildLayer.get()),
-                       static_cast<platform::display::DisplayObject*>(buildGrids.get())})
+                       static_cast<platform::display::DisplayObject*>(buildGrids_.get())})
         if (node) tweens().killTweensOf(node);
     if (buildAnimation_) buildAnimation_->hide();
 }
@@ -814,7 +838,8 @@ void GameMapItem::dispose() {
     sneakMc.reset();
     removeChildren();
     stateMc.reset();
-    buildGrids.reset();
+    buildGrids_.reset();
+    liansuoBoxMc_.reset();
     buildAnimation_.reset();
     buildEffect_.reset();
     if (liansuoEffect_) detachNode(liansuoEffect_.get());

@@ -86,8 +86,6 @@ class GameMapItem : public platform::display::Sprite {
     std::int32_t pointArea = 1;
     Cell realWH{-1, -1};
     std::shared_ptr<platform::display::Sprite> selectedGrid;
-    std::shared_ptr<me::view::ui::MapState::BuildSelectBoxUI> liansuoBoxMc;
-    std::shared_ptr<me::view::ui::views::BuildGridUI> buildGrids;
     std::int32_t cost = 0;
     std::int32_t exp = 0;
     std::int32_t state = 0;
@@ -113,7 +111,13 @@ class GameMapItem : public platform::display::Sprite {
     const std::shared_ptr<me::view::ui::MapState::gainChargeIconUI>& chargeIconView() const {
         return chargeMc;
     }
+    // None until a raid or a stealable crop needs it.
     const std::shared_ptr<me::view::ui::MapState::sneakIconUI>& sneakIconView() const { return sneakMc; }
+    // The footprint grid and the chain selection box, made on first use: most views never show
+    // them, and a login fill makes a thousand views.
+    me::view::ui::views::BuildGridUI& grids();
+    me::view::ui::MapState::BuildSelectBoxUI& selectBox();
+    bool hasGrids() const { return buildGrids_ != nullptr; }
     const std::shared_ptr<GameItemBuildAnimationView>& buildAnimation() const { return buildAnimation_; }
 
     std::int32_t corePoint() const;
@@ -255,6 +259,8 @@ class GameMapItem : public platform::display::Sprite {
     void putHolders();
 
     std::shared_ptr<platform::display::Bitmap> buildingMC_;
+    std::shared_ptr<me::view::ui::MapState::BuildSelectBoxUI> liansuoBoxMc_;
+    std::shared_ptr<me::view::ui::views::BuildGridUI> buildGrids_;
     std::shared_ptr<GameItemBuildAnimationView> buildAnimation_;
     std::shared_ptr<osvan::core::components::SkelvanePlugin> buildEffect_;
     std::shared_ptr<osvan::core::components::SkelvanePlugin> liansuoEffect_;

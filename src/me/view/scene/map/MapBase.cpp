@@ -386,19 +386,31 @@ void MapBase::clearBuildings() {
 }
 
 void MapBase::removeMap(bool isClearGrid) {
-    const auto all = buildingArr_;
     // The grid keeps the own island's cells through a visit: only a full clear frees them.
     const bool freeCells =
         isClearGrid && me::model::proxy::UserProxy::getUserState() == me::model::proxy::UserProxy::IN_HOME;
+    // Every view leaves at once: the lists and layers are emptied in one go before the views are
+    // let go, so that no view is looked for in lists a thousand long (a walk per view).
+    const auto all = std::move(buildingArr_);
+    buildingArr_.clear();
+    mapItemArr_.clear();
+    std::vector<bool> onLayer;
+    onLayer.reserve(all.size());
     for (const auto& b : all)
-        buildingRemove(*b, freeCells);
-    if (isClearGrid) bgroundLayout_->graphics().clear();
+        onLayer.push_back(b->parent() == buildLayout_.get());
     buildLayout_->removeChildren();
     for (auto* layer : {&dragLayer, &iconLayout, &resIconLayout})
         if (*layer) (*layer)->removeChildren();
-    buildingArr_.clear();
-    mapItemArr_.clear();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        auto& b = *all[i];
+        if (scene) scene->clearSlotsOf(&b);
+        if (b.parent()) b.parent()->removeChild(&b);
+        if (onLayer[i] && freeCells) removePlace(b.pointArr);
+        b.dispose();
+    }
     selected_ = nullptr;
+    if (!all.empty() && operatingState == OperatingStateConst::Normal && scene) ClearBuildSelectState();
+    if (isClearGrid) bgroundLayout_->graphics().clear();
     operatingState = OperatingStateConst::Normal;
     if (isClearGrid) islandInPlace_ = false;
 }

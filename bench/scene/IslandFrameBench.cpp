@@ -1,0 +1,277 @@
+// One frame of the island, headless: 200 buildings of the sample catalog filled through the scene
+// with their pictures, 100 walking pets and the HUD's labels, drawn by the display runtime; beside
+// it the very pictures the frame drew, at the same places and sizes, copied with SDL2 directly.
+// Pets are stand-in sprites of a pet's size (64 x 64) walking to and fro on the building layer;
+// the island ground is one picture in place of the grid stand-in, on both sides.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../FrameRatio.h"
+#include "SampleIsland.h"
+#include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/map/DragMap.h"
+#include "me/model/vo/map/ItemBuild.h"
+#include "me/view/scene/SceneBase.h"
+#include "me/view/scene/map/MapBase.h"
+#include "osvan/core/managers/ResLoader.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/render/TestHarness.h"
+
+namespace {
+
+using platform::display::Bitmap;
+using platform::display::BitmapData;
+using platform::display::DisplayObject;
+using platform::display::DisplayObjectContainer;
+
+constexpr int kW = 800, kH = 480, kBuildings = 200, kPets = 100, kPetSize = 64;
+
+std::vector<std::uint8_t> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A pet-sized creature: a round body with a darker back, our own pixels.
+std::shared_ptr<BitmapData> petPicture(std::uint32_t colour) {
+    auto b = BitmapData::create(kPetSize, kPetSize, true, 0);
+    const double c = kPetSize / 2.0;
+    for (int y = 0; y < kPetSize; ++y)
+        for (int x = 0; x < kPetSize; ++x) {
+            const double d = std::hypot(x - c, (y - c) * 1.3);
+            if (d < c - 2) b->setPixel32(x, y, 0xff000000u | (y < c ? colour : colour / 2));
+        }
+    return b;
+}
+
+struct Walker {
+    std::shared_ptr<platform::display::Sprite> sprite;
+    double x0, y, span, phase;
+};
+
+// The island on the display runtime.
+struct Island {
+    platform::render::TestHarness harness{kW, kH};
+    std::shared_ptr<platform::display::Sprite> main = std::make_shared<platform::display::Sprite>();
+    std::shared_ptr<me::model::vo::map::DragMap> island = std::make_shared<me::model::vo::map::DragMap>();
+    std::shared_ptr<me::view::scene::SceneBase> scene = std::make_shared<me::view::scene::SceneBase>();
+    std::vector<Walker> walkers;
+    std::vector<std::shared_ptr<platform::display::TextField>> labels;
+    int frameNo = 0;
+
+    Island() {
+        scenebench::startSampleGame(harness, main);
+        me::model::proxy::UserProxy::setUserState(me::model::proxy::UserProxy::IN_HOME);
+        for (int i = 0; i < kBuildings; ++i) {
+            auto r = scenebench::sampleBuilding(i, 20 + (i % 16) * 4, 20 + (i / 16) * 4);
+            const auto bytes = readFile(GAME_SOURCE_DIR "/res/buildings/" + r->img_name + ".png");
+            if (!bytes.empty())
+                osvan::core::managers::ResLoader::setResLoaded(
+                    r->picUrl(), BitmapData::decode(bytes.data(), bytes.size()));
+            island->addBuild(r);
+        }
+        main->addChild(scene);
+        scene->fillPanel(platform::data::Value::array(), island);
+        scene->fillBuilds(island, false, true, true);
+        harness.step(3);  // the pictures arrive from the loader's cache
+
+        auto& map = *scene->curMap;
+        // The ground: one picture under the buildings instead of the grid stand-in.
+        map.bgroundLayout()->graphics().clear();
+        double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+        for (const auto& child : map.buildLayout()->children()) {
+            minX = std::min(minX, child->x() - 200);
+            maxX = std::max(maxX, child->x() + 200);
+            minY = std::min(minY, child->y() - 300);
+            maxY = std::max(maxY, child->y() + 40);
+        }
+        auto ground = BitmapData::create(512, 256, false, 0x5fae4a);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 512; ++x)
+                if ((x / 32 + y / 16) % 2) ground->setPixel32(x, y, 0xff6fbe58u);
+        auto groundPic = std::make_shared<Bitmap>(ground);
+        groundPic->setX(minX);
+        groundPic->setY(minY);
+        groundPic->setScaleX((maxX - minX) / 512);
+        groundPic->setScaleY((maxY - minY) / 256);
+        map.bgroundLayout()->addChild(groundPic);
+        // The whole block of buildings on the screen.
+        const double s = std::min(kW / (maxX - minX), kH / (maxY - minY));
+        scene->mapVessel->setScaleX(s);
+        scene->mapVessel->setScaleY(s);
+        scene->mapVessel->setX(-minX * s);
+        scene->mapVessel->setY(-minY * s);
+
+        const std::uint32_t colours[] = {0xd04020, 0x2060d0, 0x30a040, 0xc0a020, 0x8040c0};
+        std::vector<std::shared_ptr<BitmapData>> pets;
+        for (auto c : colours)
+            pets.push_back(petPicture(c));
+        for (int i = 0; i < kPets; ++i) {
+            auto sp = std::make_shared<platform::display::Sprite>();
+            auto pic = std::make_shared<Bitmap>(pets[std::size_t(i) % pets.size()]);
+            pic->setX(-kPetSize / 2.0);
+            pic->setY(-kPetSize);
+            sp->addChild(pic);
+            const double x0 = minX + (maxX - minX) * ((i % 10) + 0.5) / 10;
+            const double y = minY + (maxY - minY) * ((i / 10) + 0.8) / 10;
+            walkers.push_back({sp, x0, y, 120, i * 0.37});
+            map.buildLayout()->addChild(sp);
+        }
+        // The HUD's labels: name, level, experience, gold, diamonds, food, honour and the rest.
+        const char* texts[] = {
+            "岛主阿青",  "等级 35",      "经验 12840/20000", "金币 1234567", "钻石 3580", "粮食 88200",
+            "荣誉 1500", "体力 120/120", "好友 42",          "任务 3",       "活动",      "商城",
+            "仓库",      "图鉴"};
+        double x = 10;
+        int n = 0;
+        for (const char* t : texts) {
+            auto label = std::make_shared<platform::display::TextField>();
+            label->setDefaultTextFormat(platform::display::TextFormat("wqy", 14, 0xffffff));
+            label->setAutoSize("left");
+            label->setText(t);
+            if (n == 7) x = 10;  // the lower row
+            label->setX(x);
+            label->setY(n < 7 ? 8 : kH - 28);
+            x += label->width() + 18;
+            main->addChild(label);
+            labels.push_back(label);
+            ++n;
+        }
+        walk();
+        harness.step(2);  // warm the caches
+        // ISLAND_FRAME_PNG=file writes the frame, to see what is measured.
+        if (const char* png = std::getenv("ISLAND_FRAME_PNG")) harness.savePng(png);
+    }
+    ~Island() { scene->clearMap(true); }
+
+    void walk() {
+        for (auto& w : walkers)
+            w.sprite->setX(w.x0 + w.span * std::sin(w.phase + frameNo * 0.05));
+        for (auto& w : walkers)
+            w.sprite->setY(w.y);
+        ++frameNo;
+    }
+    void frame() {
+        walk();
+        harness.step(1);
+    }
+};
+
+// What the runtime drew, as plain copies: every shown picture and label with its place on the
+// screen, in drawing order; the walkers' pictures move as the runtime's do.
+struct RawIsland {
+    struct Quad {
+        SDL_Texture* texture;
+        SDL_FRect dest;
+        int walker = -1;
+        float dx = 0;
+    };
+    Island& source;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    std::vector<std::pair<const BitmapData*, SDL_Texture*>> uploaded;
+    std::vector<Quad> quads;
+    int frameNo;
+
+    SDL_Texture* upload(const BitmapData& b) {
+        for (auto& [data, t] : uploaded)
+            if (data == &b) return t;
+        SDL_Texture* t =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, b.width(), b.height());
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_UpdateTexture(t, nullptr, b.pixels().data(), b.width() * 4);
+        uploaded.emplace_back(&b, t);
+        return t;
+    }
+    void add(const DisplayObject& node, const BitmapData& data, int walker) {
+        const auto a = node.localToGlobal({0, 0});
+        const auto b = node.localToGlobal({double(data.width()), double(data.height())});
+        Quad q{upload(data), SDL_FRect{float(a.x), float(a.y), float(b.x - a.x), float(b.y - a.y)}, walker};
+        if (walker >= 0) {
+            // Where the walker's picture stands relative to the walker, on the screen.
+            q.dx = float(a.x - source.walkers[std::size_t(walker)].sprite->localToGlobal({0, 0}).x);
+        }
+        quads.push_back(q);
+    }
+    void collect(const DisplayObject& node, int walker) {
+        if (!node.visible() || node.alpha() <= 0) return;
+        for (std::size_t i = 0; walker < 0 && i < source.walkers.size(); ++i)
+            if (source.walkers[i].sprite.get() == &node) walker = int(i);
+        if (const auto* bmp = dynamic_cast<const Bitmap*>(&node); bmp && bmp->bitmapData())
+            add(node, *bmp->bitmapData(), walker);
+        if (const auto* text = dynamic_cast<const platform::display::TextField*>(&node))
+            if (auto pic = text->rendered()) add(node, *pic, walker);
+        if (const auto* box = dynamic_cast<const DisplayObjectContainer*>(&node))
+            for (const auto& child : box->children())
+                collect(*child, walker);
+    }
+    explicit RawIsland(Island& island) : source(island), frameNo(island.frameNo) {
+        collect(island.harness.stage(), -1);
+    }
+    ~RawIsland() {
+        for (auto& [data, t] : uploaded)
+            SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(surface);
+    }
+    void frame() {
+        const auto& vessel = *source.scene->mapVessel;
+        const double s = vessel.scaleX();
+        SDL_SetRenderDrawColor(r, 0x2a, 0x6f, 0xb5, 255);
+        SDL_RenderClear(r);
+        for (auto& q : quads) {
+            if (q.walker >= 0) {
+                const auto& w = source.walkers[std::size_t(q.walker)];
+                q.dest.x =
+                    float(vessel.x() + s * (w.x0 + w.span * std::sin(w.phase + frameNo * 0.05))) + q.dx;
+            }
+            SDL_RenderCopyF(r, q.texture, nullptr, &q.dest);
+        }
+        SDL_RenderPresent(r);
+        ++frameNo;
+    }
+};
+
+Island& island() {
+    static Island i;
+    return i;
+}
+
+void BM_IslandFrame(benchmark::State& state) {
+    auto& i = island();
+    for (auto _ : state)
+        i.frame();
+    state.counters["pictures"] = double(RawIsland(i).quads.size());
+}
+BENCHMARK(BM_IslandFrame)->Unit(benchmark::kMillisecond);
+
+void BM_IslandFrameRawSdl(benchmark::State& state) {
+    RawIsland raw(island());
+    for (auto _ : state)
+        raw.frame();
+}
+BENCHMARK(BM_IslandFrameRawSdl)->Unit(benchmark::kMillisecond);
+
+// Both frames alternately; the runtime's frame time and its ratio to the raw one.
+void BM_IslandFrameRatio(benchmark::State& state) {
+    auto& ours = island();
+    RawIsland raw(ours);
+    benchsupport::alternateFrames(state, ours, raw);
+}
+BENCHMARK(BM_IslandFrameRatio)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

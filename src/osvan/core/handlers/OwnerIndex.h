@@ -1,0 +1,42 @@
+#pragma once
+// The keys each owner holds in a keyed store, so that dropping an owner's entries costs what that
+// owner holds rather than a walk over every entry (a map of a thousand buildings is cleared at
+// once).
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace osvan::core::handlers {
+
+template <class Key>
+class OwnerIndex {
+  public:
+    void add(const void* owner, const Key& key) { byOwner_[owner].push_back(key); }
+
+    void remove(const void* owner, const Key& key) {
+        auto it = byOwner_.find(owner);
+        if (it == byOwner_.end()) return;
+        auto& keys = it->second;
+        if (auto k = std::find(keys.begin(), keys.end(), key); k != keys.end()) {
+            *k = keys.back();
+            keys.pop_back();
+        }
+        if (keys.empty()) byOwner_.erase(it);
+    }
+
+    // The owner's keys, which the index forgets.
+    std::vector<Key> take(const void* owner) {
+        auto it = byOwner_.find(owner);
+        if (it == byOwner_.end()) return {};
+        std::vector<Key> keys = std::move(it->second);
+        byOwner_.erase(it);
+        return keys;
+    }
+
+  private:
+    std::unordered_map<const void*, std::vector<Key>> byOwner_;
+};
+
+}  // namespace osvan::core::handlers
