@@ -40,18 +40,6 @@ using me::view::scene::map::OperatingStateConst;
 using platform::data::Value;
 
 namespace {
-// The indexes of the record's pets that are not at work, joined by "_".
-std::string petList(const me::model::vo::map::ItemBuild& record) {
-    std::string out;
-    if (!record.petVoArr) return out;
-    for (const auto& pet : *record.petVoArr) {
-        if (!pet || pet->work_id != 0) continue;
-        if (!out.empty()) out += "_";
-        out += pet->index;
-    }
-    return out;
-}
-
 std::vector<std::string> texts(const Value& list) {
     std::vector<std::string> out;
     if (!list.isArray()) return out;
@@ -281,11 +269,11 @@ void SceneCommand::movePetBetweenHabitats(const SceneBody& body) {
         App::log().debug(this, "将兽放入了自己本来的栖息地");
         return;
     }
-    std::string sourceList = petList(*source->itemBuild());
+    std::string sourceList = source->itemBuild()->petIndexListStr();
     sourceList += (sourceList.empty() ? "" : "_") + pet->index;
     me::model::proxy::ZumbraProxy::getInstance().movePet(
         pet->index, target->itemBuild()->index, sourceList, source->itemBuild()->collect,
-        petList(*target->itemBuild()), target->itemBuild()->collect);
+        target->itemBuild()->petIndexListStr(), target->itemBuild()->collect);
 }
 
 void SceneCommand::chain(const std::string& type, const SceneBody& body) {
