@@ -233,8 +233,10 @@ TEST_F(OpeMenuTest, EachKindAndStateGetsItsCardsRightToLeft) {
         const std::size_t n = menu().cardarr().size();
         for (std::size_t k = 0; k < n; ++k)
             EXPECT_EQ(menu().cardarr()[k]->cardView()->x(), 70.0 * (n - 1 - k)) << c.name << " card " << k;
-        for (const auto& p : menu().petCardArr()) {
+        for (std::size_t i = 0; i < menu().petCardArr().size(); ++i) {
+            const auto& p = menu().petCardArr()[i];
             EXPECT_EQ(p->type(), 10) << c.name;
+            EXPECT_EQ(p->cardView()->x(), 70.0 * (n - 1 - i)) << c.name << " pet " << i;
             EXPECT_LT(p->cardView()->y(), menu().cardarr()[0]->cardView()->y()) << c.name;
         }
         EXPECT_EQ(menu().buildName->parent() != nullptr, n > 0) << c.name;

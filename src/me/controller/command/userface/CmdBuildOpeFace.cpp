@@ -103,9 +103,24 @@ void CmdBuildOpeFace::ensureMediator() {
             me::view::panel::userface::UIBuildOpeMenuFace::getInstance()));
 }
 
+// A plain body [building index, values...] (a script's) names a building of the island.
+std::shared_ptr<SceneBody> CmdBuildOpeFace::resolve(const platform::mvc::Notification& note) {
+    if (auto body = note.bodyAs<SceneBody>()) return body;
+    const Value& v = note.getBody();
+    if (!v.isArray() || v.size() == 0 || !v[0].isString()) return nullptr;
+    const auto& scene = me::view::scene::SceneBase::getInstance();
+    auto* found = scene ? scene->getGameMapItemByItemIndex(v[0].asString()) : nullptr;
+    if (!found) return nullptr;
+    auto body = std::make_shared<SceneBody>();
+    body->buildings.push_back(scene->sharedOf(found));
+    for (std::size_t i = 1; i < v.size(); ++i)
+        body->values.asArray().push_back(v[i]);
+    return body;
+}
+
 void CmdBuildOpeFace::execute(const platform::mvc::Notification& note) {
     const std::string& type = note.getType();
-    const auto body = note.bodyAs<SceneBody>();
+    const auto body = resolve(note);
     const Building building = body && !body->buildings.empty() ? body->buildings[0] : nullptr;
     if (type == C::BuildOpeMenuCommand_show) {
         ensureMediator();
@@ -114,12 +129,15 @@ void CmdBuildOpeFace::execute(const platform::mvc::Notification& note) {
         sendNotification(note.withName(C::BuildOpeMenuCommand_hide));
         if (auto* f = facade()) f->removeMediator(me::view::mediator::userface::MdiBuildOpeFace::NAME);
     } else if (type == C::BuildOpeMenuCommand_refreshCardView) {
-        sendNotification(note.withName(C::BuildOpeMenuCommand_refreshCardView));
+        if (body)
+            sendNotification(C::BuildOpeMenuCommand_refreshCardView, body);
+        else
+            sendNotification(note.withName(C::BuildOpeMenuCommand_refreshCardView));
     } else if (type == C::BuildOpeMenuCommand_item_click) {
         ensureMediator();
         if (!building || building->state == 1 || building->state == 2 || building->state == 6) return;
-        sendNotification(note.withName(C::BuildOpeMenuCommand_item_click));
-        sendNotification(note.withName("UserFaceCommand", "UserFaceCommand_hide"));
+        sendNotification(C::BuildOpeMenuCommand_item_click, body);
+        sendNotification("UserFaceCommand", body, "UserFaceCommand_hide");
     } else if (type == C::BuildOpeMenuCommand_no_item_click) {
         sendNotification(note.withName(C::BuildOpeMenuCommand_hide));
         sendNotification(note.withName("UserFaceCommand", "UserFaceCommand_show"));
@@ -215,11 +233,14 @@ void CmdBuildOpeFace::collectGold(const Building& building, bool fromCard) {
                 return;
             }
             b->currentConins = reply["planGold"].toNumber();
+            const double gold = b->currentConins;
             if (fromCard)
                 send(me::controller::command::scene::ConstCmdScene::NAME, bodyOf(b),
                      me::controller::command::scene::ConstCmdScene::SceneCommand_collect_habit_gold);
             else
                 b->chargeMoney();
+            App::log().info("CmdBuildOpeFace", "collected", gold, "gold; the player has",
+                            UserProxy::getInstance().user()->gold());
         },
         [weak, fromCard](const Value&) {
             if (auto b = weak.lock(); b && fromCard) redrawMenu(b);

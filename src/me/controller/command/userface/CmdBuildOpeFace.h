@@ -21,6 +21,10 @@ namespace me::model::vo::map {
 class GameMapItem;
 }
 
+namespace me::view::scene {
+struct SceneBody;
+}
+
 namespace me::controller::command::userface {
 
 class CmdBuildOpeFace : public platform::mvc::Command {
@@ -33,6 +37,7 @@ class CmdBuildOpeFace : public platform::mvc::Command {
     static std::string candidateList(const me::model::vo::PetVo& first, const me::model::vo::PetVo& second);
 
   private:
+    static std::shared_ptr<me::view::scene::SceneBody> resolve(const platform::mvc::Notification& note);
     void ensureMediator();
     void cardClick(const Building& building, std::int32_t type,
                    const std::shared_ptr<me::model::vo::PetVo>& pet);

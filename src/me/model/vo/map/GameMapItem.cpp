@@ -433,7 +433,7 @@ double GameMapItem::chargeMoney(bool showFly) {
 
 std::string GameMapItem::gatheredGold() const {
     if (!itemBuild_) return "0";
-    if (!itemBuild_->collect.empty()) return itemBuild_->collect;
+    if (!itemBuild_->collect.empty() && itemBuild_->collect != "0") return itemBuild_->collect;
     return std::to_string(std::max(itemBuild_->basicGold, 0));
 }
 

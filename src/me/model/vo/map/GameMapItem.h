@@ -139,7 +139,7 @@ class GameMapItem : public platform::display::Sprite {
     // starts again from 0 and the building is idle. Gives the amount handed over.
     virtual double chargeMoney(bool showFly = true);
     // The gold gathered so far as whole-number text, as the menu's gold card shows it: the
-    // record's collect once the habitat keeps it, before that the gold the server counted.
+    // record's collect while the habitat keeps it, else the gold the server last counted.
     virtual std::string gatheredGold() const;
     // A farm drops its crop (its state goes back to idle); nothing here.
     virtual void clearFarmPlanting() {}

@@ -93,6 +93,8 @@ void UIBuildOpeCardMap::makeView() {
     for (const auto& [t, factory] : kViews)
         if (t == type_) {
             cardView_ = factory();
+            // Scripts and guides find a card by its type.
+            cardView_->setName("opeCard" + std::to_string(type_));
             return;
         }
 }

@@ -186,10 +186,11 @@ void UIBuildOpeMenuFace::putCard(std::vector<Card> cards, std::vector<Card> petC
     }
     const double petRowY = -(kCardHeight - 5);
     const std::size_t m = petCardArr_.size();
+    // From the main row's right end: pet card i stands over main card i.
     for (std::size_t i = 0; i < m; ++i) {
         petCardArr_[i]->show(this);
         if (const auto& v = petCardArr_[i]->cardView())
-            v->setPosition((WidthUnit + Gap) * (m - 1 - i), petRowY);
+            v->setPosition((WidthUnit + Gap) * (n - 1.0 - i), petRowY);
     }
     placeTitle(n, m > 0, m > 0 ? petRowY : 0);
     const int offset = osvan::core::utils::Context::getInstance().offset_right();
