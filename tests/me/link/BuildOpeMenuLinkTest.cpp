@@ -207,6 +207,34 @@ TEST_F(BuildOpeMenuLinkTest, TappedRipeHabitatCollectsWithoutTheMenu) {
     EXPECT_EQ(h->state, 0);
 }
 
+TEST_F(BuildOpeMenuLinkTest, RipeFarmHandsOverItsFoodAndShowsFruitsWhenFound) {
+    struct Case {
+        const char* reply;
+        bool fruits;
+    };
+    const Case cases[] = {{R"({"foodNum": 10, "count": 0})", false}, {R"({"foodNum": 4, "count": 3})", true}};
+    user().setFood(50);
+    std::size_t n = server->calls().size();
+    double food = 50;
+    for (const auto& c : cases) {
+        auto farm = placed("10003", "302", "3", 6);
+        fixture("6106", std::string(R"({"err": 0, "result": )") + c.reply + "}");
+        send("BuildOpeMenuCommand_card_click", farm, Value::array({8}));
+        ASSERT_TRUE(settle(++n));
+        EXPECT_EQ(paras(), R"([2,"10003"])");
+        food += platform::data::Json::parse(c.reply)["foodNum"].toNumber();
+        EXPECT_EQ(user().food(), food) << c.reply;
+        EXPECT_EQ(farm->state, 0);
+        auto& popup = *me::view::panel::map::UIBreedGet::getInstance();
+        EXPECT_EQ(popup.isShown(), c.fruits) << c.reply;
+        if (c.fruits) {
+            EXPECT_EQ(popup.fruitCount(), 3);
+            popup.hide();
+        }
+        map->clearBuildings();
+    }
+}
+
 TEST_F(BuildOpeMenuLinkTest, EggParentsGoHomeOnlyAfterTheServerAccepted) {
     auto h1 = habitat("30");
     auto h2 = placed("10002", "202", "2", 0);

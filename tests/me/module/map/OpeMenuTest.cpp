@@ -2,6 +2,7 @@
 // and where they stand, the tutorial and guide filter, the gold card's lock, the title, and the
 // breeding result and breeder level-up popups.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,12 @@
 #include "me/model/proxy/DanMedicineProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragMap.h"
+#include "me/view/panel/alert/useAlert/UIHatchInfoAlert.h"
+#include "me/view/panel/alert/useAlert/UIInfoTipAlert.h"
+#include "me/view/panel/alert/useAlert/UIPerchInfoAlert.h"
 #include "me/view/panel/map/UIBreedGet.h"
 #include "me/view/panel/map/UIBreedshiLeveup.h"
+#include "me/view/panel/map/UIPeiyuLevelAlert.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/panel/novice/UITriggerGuide.h"
 #include "me/view/panel/userface/UIBuildOpeMenuFace.h"
@@ -378,6 +383,49 @@ TEST_F(OpeMenuTest, CandidatesFollowTheParentsElementsAndCategories) {
     EXPECT_EQ(me::controller::command::userface::CmdBuildOpeFace::candidateList(a, b), "3101_3102_3104_3105");
 }
 
+TEST_F(OpeMenuTest, DescriptionCardPressOpensTheTipOfTheKind) {
+    namespace ua = me::view::panel::alert::useAlert;
+    struct Case {
+        const char* name;
+        std::shared_ptr<ItemBuild> record;
+        std::function<std::string()> shown;
+    };
+    const Case cases[] = {
+        {"habitat", building("1010", "201", "2", "HABITAT", "-1", R"({"capacity":"2","max_gold":"15000"})"),
+         [] {
+             auto t = ua::UIPerchInfoAlert::getInstance();
+             return t->isShown() ? t->txGoldCapacity->text() + "/" + t->txDragonCapacity->text() : "";
+         }},
+        {"hatchery", building("1002", "301", "3", "BUILDING", "-1", R"({"capacity":"2"})"),
+         [] {
+             auto t = ua::UIHatchInfoAlert::getInstance();
+             return t->isShown() ? t->txDragonCapacity->text() + "/" + t->txDesc->text() : "";
+         }},
+        {"farm", building("1007", "302", "3", "FARM", "-1", "{}"),
+         [] {
+             auto t = ua::UIInfoTipAlert::getInstance();
+             return t->isShown() ? t->txt->text() : "";
+         }},
+    };
+    const std::string expected[] = {"1.5万/2", "上限 2/孵化说明", "农场说明"};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        c.record->help = i == 1 ? "孵化说明" : "农场说明";
+        menu().drawCard(view(c.record, 0));
+        for (const auto& card : menu().cardarr()) {
+            if (card->type() != 5) continue;
+            const auto p = card->cardView()->localToGlobal({31, 34});
+            h().tap(p.x, p.y);
+        }
+        EXPECT_EQ(c.shown(), expected[i]) << c.name;
+        osvan::core::structure::UIPanelStruct::instance()->closeAll();
+    }
+    // The level-up card opens nothing.
+    menu().drawCard(view(building("1010", "201", "2", "HABITAT", "1011", "{}"), 0));
+    tapCard(menu().cardarr()[1]);
+    EXPECT_FALSE(ua::UIPerchInfoAlert::getInstance()->isShown());
+}
+
 // The breeding result popup.
 
 class BreedResultTest : public OpeMenuTest {
@@ -495,6 +543,23 @@ TEST_F(BreedResultTest, ReplyLevelAboveTheTopIsTheTop) {
     EXPECT_FALSE(levelUp().isShown());
     levelUp().ShowPanl(8);
     EXPECT_FALSE(levelUp().isShown()) << "no step above the current level";
+}
+
+TEST_F(BreedResultTest, LevelTableMarksThePlayersLevel) {
+    auto& table = *me::view::panel::map::UIPeiyuLevelAlert::show();
+    uitest::frame();
+    const auto& cells = table.levelList->cells();
+    ASSERT_GE(cells.size(), 3u);
+    const auto text = [](const std::shared_ptr<osvan::core::components::Box>& cell, const char* name) {
+        auto l = std::dynamic_pointer_cast<osvan::core::components::Label>(cell->getChildByName(name));
+        return l ? l->text() : "?";
+    };
+    EXPECT_EQ(text(cells[0], "levelTxt"), "LV.1");
+    EXPECT_EQ(text(cells[0], "infoTxt"), "培育成功率+2.5%");
+    EXPECT_EQ(text(cells[1], "infoTxt"), "培育成功率+5%");
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(cells[i]->getChildByName("nowTxt")->visible(), i == 2) << i;
+    table.hide();
 }
 
 }  // namespace
