@@ -23,6 +23,7 @@
 #include "me/view/scene/SceneBody.h"
 #include "me/view/scene/map/MapBase.h"
 #include "osvan/UiHarness.h"
+#include "osvan/core/events/TweenComponentEvent.h"
 #include "osvan/core/structure/UIPanelStruct.h"
 
 namespace linktest {
@@ -178,16 +179,29 @@ TEST_F(BuildOpeMenuLinkTest, GoldCardComesBackAfterARefusalOrAReplyWithoutGold) 
     }
 }
 
-TEST_F(BuildOpeMenuLinkTest, RefreshOfAnotherBuildingLeavesTheMenuAlone) {
+TEST_F(BuildOpeMenuLinkTest, MenuRedrawsInPlaceForItsOwnBuildingOnly) {
     auto h = habitat("5");
     auto other = placed("10002", "302", "3", 0);
+    int appeared = 0;
+    const auto id = menu().addEventListener(osvan::core::events::TweenComponentEvent::AppearComplete,
+                                            [&](platform::events::Event&) { ++appeared; });
     send("BuildOpeMenuCommand_item_click", h);
+    const int afterShow = appeared;
+    send("BuildOpeMenuCommand_item_click", other);
+    EXPECT_EQ(menu().item(), other) << "another tapped building redraws the shown menu";
+    EXPECT_EQ(appeared, afterShow + 1) << "reported once for the redraw";
+    send("BuildOpeMenuCommand_refreshCardView", h);
+    EXPECT_EQ(menu().item(), other) << "a refresh of another building is ignored";
     send("BuildOpeMenuCommand_refreshCardView", other);
-    EXPECT_EQ(menu().item(), h);
+    EXPECT_EQ(appeared, afterShow + 2);
     send("BuildOpeMenuCommand_no_item_click");
     EXPECT_FALSE(menu().isShown());
-    send("BuildOpeMenuCommand_refreshCardView", h);
+    send("BuildOpeMenuCommand_refreshCardView", other);
     EXPECT_FALSE(menu().isShown()) << "a refresh does not show a hidden menu";
+    me::ApplicationFacade::getInstance().sendNotification("BuildOpeMenuCommand_show");
+    EXPECT_TRUE(menu().isShown()) << "the mediator stays after a tap on the ground";
+    EXPECT_EQ(menu().item(), other);
+    menu().removeEventListener(osvan::core::events::TweenComponentEvent::AppearComplete, id);
 }
 
 TEST_F(BuildOpeMenuLinkTest, TappedRipeHabitatCollectsWithoutTheMenu) {
