@@ -2,6 +2,8 @@
 // and where they stand, the tutorial and guide filter, the gold card's lock, the title, and the
 // breeding result and breeder level-up popups.
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +39,15 @@ using me::view::panel::novice::UINovice;
 using me::view::panel::novice::UITriggerGuide;
 using me::view::panel::userface::UIBuildOpeMenuFace;
 using platform::data::Value;
+
+// MENU_SCREENSHOT_DIR=dir writes what the screen shows at the named points.
+void shot(const std::string& name) {
+    const char* dir = std::getenv("MENU_SCREENSHOT_DIR");
+    if (!dir) return;
+    uitest::frame();
+    std::filesystem::create_directories(dir);
+    uitest::ui().harness.savePng((std::filesystem::path(dir) / (name + ".png")).string());
+}
 
 struct Tap {
     std::int32_t type;
@@ -234,6 +245,7 @@ TEST_F(OpeMenuTest, EachKindAndStateGetsItsCardsRightToLeft) {
         island(c.eggs, c.pets);
         menu().drawCard(view(c.record, c.state));
         EXPECT_EQ(types(menu().cardarr()), c.main) << c.name;
+        shot(std::string("menu_") + c.name);
         ASSERT_EQ(menu().petCardArr().size(), c.petCards) << c.name;
         const std::size_t n = menu().cardarr().size();
         for (std::size_t k = 0; k < n; ++k)
@@ -418,6 +430,7 @@ TEST_F(OpeMenuTest, DescriptionCardPressOpensTheTipOfTheKind) {
             h().tap(p.x, p.y);
         }
         EXPECT_EQ(c.shown(), expected[i]) << c.name;
+        shot(std::string("tip_") + c.name);
         osvan::core::structure::UIPanelStruct::instance()->closeAll();
     }
     // The level-up card opens nothing.
@@ -473,6 +486,7 @@ TEST_F(BreedResultTest, BoxesShowWhatWasWon) {
     };
     for (const auto& c : cases) {
         popup().GetShow(3, "msg", c.pet, c.exp, 1, false, {}, c.fruit);
+        shot(std::string("result_") + c.name);
         EXPECT_EQ(popup().getBox1->visible(), c.egg) << c.name;
         EXPECT_EQ(popup().getBox2->visible(), c.expBox) << c.name;
         EXPECT_EQ(popup().xianlingguo->visible(), c.fruitLine) << c.name;
@@ -515,6 +529,7 @@ TEST_F(BreedResultTest, ClosingAfterALevelRiseWalksTheLevelsOnePerTap) {
     EXPECT_EQ(levelUp().curLeve(), 4);
     EXPECT_EQ(levelUp().curSeccesText->text(), "7.5%");
     EXPECT_EQ(levelUp().nextSeccesText->text(), "10%");
+    shot("breeder_levelup");
     tapPopup(levelUp());
     EXPECT_FALSE(levelUp().bgBox->visible()) << "a pause between the steps";
     h().advance(150);
@@ -550,6 +565,7 @@ TEST_F(BreedResultTest, LevelTableMarksThePlayersLevel) {
     uitest::frame();
     const auto& cells = table.levelList->cells();
     ASSERT_GE(cells.size(), 3u);
+    shot("breeder_levels");
     const auto text = [](const std::shared_ptr<osvan::core::components::Box>& cell, const char* name) {
         auto l = std::dynamic_pointer_cast<osvan::core::components::Label>(cell->getChildByName(name));
         return l ? l->text() : "?";
