@@ -118,30 +118,39 @@ PICTURES = {
 }
 
 
-def main(args):
-    """skingen.py [--check] [ROOT]: writes the pictures, or with --check exits 1 when a committed
-    picture or manifest entry differs from what would be written."""
+def write_pictures(pictures, folder, args):
+    """Writes the pictures into res/skins/FOLDER/ and lists them in the manifest, or with --check in
+    args gives 1 when a committed picture or manifest entry differs from what would be written.
+    A path in args is the project root."""
     check = "--check" in args
     rest = [a for a in args if a != "--check"]
     skins = Path(rest[0] if rest else Path(__file__).resolve().parents[2]) / "res" / "skins"
     manifest_path = skins / "manifest.json"
     manifest = json.loads(manifest_path.read_text())
     stale = []
-    for name, (file, w, h, pixel) in PICTURES.items():
+    for name, (file, w, h, pixel) in pictures.items():
         data = png(w, h, pixel)
-        target = skins / "comp" / file
+        target = skins / folder / file
+        entry = folder + "/" + file
         if check:
-            if not target.exists() or target.read_bytes() != data or manifest["bitmaps"].get(name) != "comp/" + file:
+            if not target.exists() or target.read_bytes() != data or manifest["bitmaps"].get(name) != entry:
                 stale.append(name)
         else:
+            target.parent.mkdir(parents=True, exist_ok=True)
             target.write_bytes(data)
-            manifest["bitmaps"][name] = "comp/" + file
+            manifest["bitmaps"][name] = entry
     if check:
         for name in stale:
             print("differs from the generator:", name)
         return 1 if stale else 0
     manifest_path.write_text(json.dumps(manifest, indent=2, ensure_ascii=False) + "\n")
     return 0
+
+
+def main(args):
+    """controlskins.py [--check] [ROOT]: writes the pictures, or with --check exits 1 when a committed
+    picture or manifest entry differs from what would be written."""
+    return write_pictures(PICTURES, "comp", args)
 
 
 if __name__ == "__main__":

@@ -271,6 +271,10 @@ std::string Sutil::escapeHtml(std::string_view text) {
     return platform::display::TextField::escapeMarkup(text);
 }
 
+std::vector<std::string> Sutil::splitCharacters(std::string_view text) {
+    return characters(text);
+}
+
 std::size_t Sutil::getStrByteLength(std::string_view text) {
     std::size_t n = 0;
     for (const auto& c : characters(text))

@@ -52,6 +52,8 @@ class Sutil {
     static std::string escapeHtml(std::string_view text);
     // Bytes of the text in GBK: one for ASCII, two for every other character.
     static std::size_t getStrByteLength(std::string_view text);
+    // The text's characters (UTF-8 sequences), in order.
+    static std::vector<std::string> splitCharacters(std::string_view text);
 
     // Gold ("g") and diamonds ("c") of a JSON cost text, written as a number or as numeric text;
     // absent, not numeric or not JSON: 0.

@@ -3,6 +3,7 @@
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/AppInitCommand.h"
 #include "me/controller/command/scene/SceneCommand.h"
+#include "me/controller/command/userface/CmdBuildOpeFace.h"
 #include "me/controller/register/RegistrationTable.h"
 #include "me/model/proxy/TooltipProxy.h"
 #include "me/model/proxy/UserProxy.h"
@@ -27,7 +28,8 @@ void Command_PLUV::register_(ApplicationFacade& facade) {
         {"PlayerOperateCommand", "CmdPlayerOperateFace", 8},
         {"UserFaceTopRightCommand", "CmdTopRightFace", 8},
         {"LeftDownUserFaceCommand", "CmdLeftDownFace", 8},
-        {"BuildOpeMenuCommand", "CmdBuildOpeFace", 8},
+        {"BuildOpeMenuCommand", "CmdBuildOpeFace", 8,
+         platform::mvc::Command::factory<command::userface::CmdBuildOpeFace>()},
         {"SceneCommand", "SceneCommand", 6, platform::mvc::Command::factory<command::scene::SceneCommand>()},
         {"BuildLvupCommand", "CmdBuildLvup", 11},
         {"FarmPlantCommand", "FarmPlantCommand", 11},

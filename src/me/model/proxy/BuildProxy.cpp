@@ -275,12 +275,13 @@ void call(const rpc::RequestDescriptor& desc, Value args, BuildProxy::Callback c
 }  // namespace
 
 void BuildProxy::collectHabitatGold(const std::string& index, const std::string& petList,
-                                    const std::string& gold, Callback callback) {
-    call(Mod_Build::build_collect, Value::array({1, index, petList, gold}), std::move(callback));
+                                    const std::string& gold, Callback callback, Callback onFailed) {
+    call(Mod_Build::build_collect, Value::array({1, index, petList, gold}), std::move(callback),
+         std::move(onFailed));
 }
 
-void BuildProxy::collectFood(const std::string& index, Callback callback) {
-    call(Mod_Build::build_collect, Value::array({2, index}), std::move(callback));
+void BuildProxy::collectFood(const std::string& index, Callback callback, Callback onFailed) {
+    call(Mod_Build::build_collect, Value::array({2, index}), std::move(callback), std::move(onFailed));
 }
 
 void BuildProxy::collectBuildFinishExp(const std::string& index, Callback callback) {
@@ -294,10 +295,11 @@ void BuildProxy::collectBlockExp(const std::string& index, Callback callback) {
 void BuildProxy::collectEgg(const std::string& index, const std::string& eggIndex,
                             const std::string& petList1, const std::string& gold1,
                             const std::string& petList2, const std::string& gold2,
-                            const std::string& candidates, bool storeFirst, Callback callback) {
+                            const std::string& candidates, bool storeFirst, Callback callback,
+                            Callback onFailed) {
     call(Mod_Build::build_collect,
          Value::array({5, index, eggIndex, petList1, gold1, petList2, gold2, candidates, storeFirst}),
-         std::move(callback));
+         std::move(callback), std::move(onFailed));
 }
 
 void BuildProxy::removeObstacle(const std::string& index, Callback callback) {

@@ -82,14 +82,16 @@ class BuildProxy : public ProxyBase {
     std::shared_ptr<vo::BuildEffectVo> getBuildingEffectById(const std::string& id) const;
 
     // Server calls. A call without a callback sends and ignores the reply.
+    // onFailed of the collect calls: the server refused or the call failed (after the central handling).
     void collectHabitatGold(const std::string& index, const std::string& petList, const std::string& gold,
-                            Callback callback = {});
-    void collectFood(const std::string& index, Callback callback = {});
+                            Callback callback = {}, Callback onFailed = {});
+    void collectFood(const std::string& index, Callback callback = {}, Callback onFailed = {});
     void collectBuildFinishExp(const std::string& index, Callback callback = {});
     void collectBlockExp(const std::string& index, Callback callback = {});
     void collectEgg(const std::string& index, const std::string& eggIndex, const std::string& petList1,
                     const std::string& gold1, const std::string& petList2, const std::string& gold2,
-                    const std::string& candidates, bool storeFirst, Callback callback = {});
+                    const std::string& candidates, bool storeFirst, Callback callback = {},
+                    Callback onFailed = {});
     void removeObstacle(const std::string& index, Callback callback = {});
     void speedUpCollect(const std::string& index, const std::string& type, const std::string& petIndex = "0",
                         Callback callback = {});

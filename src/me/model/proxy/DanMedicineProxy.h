@@ -2,6 +2,7 @@
 // The elixir and cultivation tables: master levels, formulas, furnace repairs and crops.
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,11 @@ class DanMedicineProxy : public ProxyBase {
     // The highest repair id: the number of repairs priced.
     int danluRepairCount() const { return danluRepairCount_; }
     const ByKey<vo::PeiyuInfoData>& peiyuInfo() const { return peiyuInfo_; }
+    // The breeder level's record, or none.
+    std::shared_ptr<vo::PeiyuInfoData> getPeiyuInfoByLeve(std::int32_t level) const {
+        auto it = peiyuInfo_.find(std::to_string(level));
+        return it == peiyuInfo_.end() ? nullptr : it->second;
+    }
     const ByKey<vo::ZhongzhiInfoData>& zhongzhiInfo() const { return zhongzhiInfo_; }
     const ByKey<vo::ZhongzhiZuwuData>& zhongzhiZuowu() const { return zhongzhiZuowu_; }
 

@@ -20,6 +20,13 @@ void InteractProxy::initSneakInfo(const Value& info) {
     if (info["todayRaided"].isArray()) _sneakInfoModel.todayRaided = info["todayRaided"];
 }
 
+void InteractProxy::SneakIntoTargetHomeStealFood(const std::string& openid, const std::string& farmIndex,
+                                                 Callback onResult, Callback onFailed) {
+    ServiceProxy::instance().runCall(rpc::Mod_Interact::interact_SneakInto_stealfood,
+                                     Value::array({openid, farmIndex}), std::move(onResult), onFailed,
+                                     onFailed);
+}
+
 void InteractProxy::SneakIntoTargetHome(const std::string& openid, Callback onResult, Callback onError,
                                         Callback onFail) {
     ServiceProxy::instance().runCall(rpc::Mod_Interact::interact_SneakInto_sneakInto,

@@ -30,6 +30,9 @@ class InteractProxy : public ProxyBase {
     // The raid request; onError gets the refusal after the central handling, onFail a fault.
     void SneakIntoTargetHome(const std::string& openid, Callback onResult, Callback onError = {},
                              Callback onFail = {});
+    // Steals from a farm of the raided island; onFailed gets a refusal or a fault.
+    void SneakIntoTargetHomeStealFood(const std::string& openid, const std::string& farmIndex,
+                                      Callback onResult, Callback onFailed = {});
     void onSneakInfoOtherPlayerSucceed(const platform::data::Value& reply);
     void resetForLogout();
 

@@ -1,5 +1,6 @@
 #pragma once
-// One nurturing-master level, keyed by `leve`.
+// One nurturing-master level, keyed by `leve`: its breeding bonus (`plus`, tenths of a percent), the
+// experience that passes it and its icon.
 
 #include <string>
 
@@ -8,10 +9,15 @@
 namespace me::model::vo {
 
 struct PeiyuInfoData {
-    std::string leve;
+    std::string leve, plus, exp, ImgPath, subtype;
 
     static const platform::data::RecordFields<PeiyuInfoData>& fields() {
-        static const auto t = platform::data::RecordFields<PeiyuInfoData>().add("leve", &PeiyuInfoData::leve);
+        static const auto t = platform::data::RecordFields<PeiyuInfoData>()
+                                  .add("leve", &PeiyuInfoData::leve)
+                                  .add("plus", &PeiyuInfoData::plus)
+                                  .add("exp", &PeiyuInfoData::exp)
+                                  .add("ImgPath", &PeiyuInfoData::ImgPath)
+                                  .add("subtype", &PeiyuInfoData::subtype);
         return t;
     }
 };

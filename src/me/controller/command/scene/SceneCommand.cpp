@@ -41,19 +41,6 @@ using me::view::scene::map::OperatingStateConst;
 using platform::data::Value;
 
 namespace {
-// The indexes of the record's pets that are not at work, joined by "_". The pet being moved is left
-// out: the list is the habitat's before the move, whether or not its view has taken the pet yet.
-std::string petList(const me::model::vo::map::ItemBuild& record, const std::string& except = {}) {
-    std::string out;
-    if (!record.petVoArr) return out;
-    for (const auto& pet : *record.petVoArr) {
-        if (!pet || pet->work_id != 0 || (!except.empty() && pet->index == except)) continue;
-        if (!out.empty()) out += "_";
-        out += pet->index;
-    }
-    return out;
-}
-
 std::vector<std::string> texts(const Value& list) {
     std::vector<std::string> out;
     if (!list.isArray()) return out;
@@ -319,11 +306,11 @@ void SceneCommand::movePetBetweenHabitats(const SceneBody& body) {
         App::log().debug(this, "将兽放入了自己本来的栖息地");
         return;
     }
-    std::string sourceList = petList(*source->itemBuild(), pet->index);
+    std::string sourceList = source->itemBuild()->petIndexListStr(pet->index);
     sourceList += (sourceList.empty() ? "" : "_") + pet->index;
     me::model::proxy::ZumbraProxy::getInstance().movePet(
         pet->index, target->itemBuild()->index, sourceList, source->itemBuild()->collect,
-        petList(*target->itemBuild(), pet->index), target->itemBuild()->collect);
+        target->itemBuild()->petIndexListStr(pet->index), target->itemBuild()->collect);
 }
 
 void SceneCommand::buyDragon(const SceneBody& body) {
@@ -400,7 +387,7 @@ void SceneCommand::moveEggToHabitat(const SceneBody& body) {
     const std::weak_ptr<me::model::vo::map::DragMap> weakMap = map;
     const std::weak_ptr<GameMapItem> weakHabitat = habitat;
     me::model::proxy::ZumbraProxy::getInstance().moveEgg(
-        egg->index, record.index, egg->name, petList(record, egg->index), record.collect, {},
+        egg->index, record.index, egg->name, record.petIndexListStr(egg->index), record.collect, {},
         [egg, newKind, weakMap, weakHabitat](const Value&) {
             // Refused: the pet is an egg in the hatchery again.
             if (auto m = weakMap.lock()) {
@@ -430,8 +417,8 @@ void SceneCommand::placeStoredPet(const SceneBody& body) {
     const std::weak_ptr<DragMap> weakMap = map;
     const std::weak_ptr<GameMapItem> weakHabitat = habitat;
     me::model::proxy::StoreProxy::getInstance().useAdultPetInStore(
-        pet->adultIndex(), pet->index, record.index, pet->name, petList(record, pet->index), record.collect,
-        {}, [pet, newKind, weakMap, weakHabitat](const Value&) {
+        pet->adultIndex(), pet->index, record.index, pet->name, record.petIndexListStr(pet->index),
+        record.collect, {}, [pet, newKind, weakMap, weakHabitat](const Value&) {
             // Refused: the pet goes back into the warehouse.
             if (auto m = weakMap.lock()) {
                 m->removeDragon(*pet);

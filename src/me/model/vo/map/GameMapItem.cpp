@@ -429,6 +429,35 @@ void GameMapItem::collectFrame() {
     if (pending.done) pending.done();
 }
 
+void GameMapItem::chargeFood(std::int32_t amount) {
+    state = 0;
+    if (amount > 0) chargeResources(amount, "f");
+}
+
+double GameMapItem::chargeMoney(bool showFly) {
+    const double coins = std::isfinite(currentConins) && currentConins > 0 ? std::floor(currentConins) : 0;
+    const auto amount = static_cast<std::int32_t>(std::min(coins, 2147483647.0));
+    currentConins = 0;
+    if (itemBuild_) {
+        itemBuild_->collect = "0";
+        itemBuild_->basicGold = 0;
+    }
+    state = 0;
+    if (amount > 0) {
+        if (showFly)
+            chargeResources(amount, "g");
+        else if (auto* s = scene())
+            s->changeUserInfo("g", amount);
+    }
+    return amount;
+}
+
+std::string GameMapItem::gatheredGold() const {
+    if (!itemBuild_) return "0";
+    if (!itemBuild_->collect.empty() && itemBuild_->collect != "0") return itemBuild_->collect;
+    return std::to_string(std::max(itemBuild_->basicGold, 0));
+}
+
 void GameMapItem::chargeExp() {
     state = 0;
     chargeLoderResources(ConfigText::toInt(itemBuild_->exp), "x");

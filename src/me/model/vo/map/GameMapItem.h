@@ -137,11 +137,16 @@ class GameMapItem : public platform::display::Sprite {
     virtual void chargeLoderResources(std::int32_t amount, const std::string& type,
                                       std::function<void()> done = {});
     virtual void demolish();
-    virtual void chargeFood(std::int32_t amount = 0) { (void)amount; }
-    virtual double chargeMoney(bool showFly = true) {
-        (void)showFly;
-        return 0;
-    }
+    // The food flies to the counter and the building is idle again.
+    virtual void chargeFood(std::int32_t amount = 0);
+    // The gathered gold (currentConins) goes to the player and flies to the counter; the gold
+    // starts again from 0 and the building is idle. Gives the amount handed over.
+    virtual double chargeMoney(bool showFly = true);
+    // The gold gathered so far as whole-number text, as the menu's gold card shows it: the
+    // record's collect while the habitat keeps it, else the gold the server last counted.
+    virtual std::string gatheredGold() const;
+    // A farm drops its crop (its state goes back to idle); nothing here.
+    virtual void clearFarmPlanting() {}
     virtual void accelerate();
     virtual void farmCrop(const std::shared_ptr<FarmPlant>& plant) { (void)plant; }
     virtual void ChangeBuildDisplay() {}

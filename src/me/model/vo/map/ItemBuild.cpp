@@ -165,6 +165,17 @@ bool ItemBuild::isInteractBuild() const {
     return id == constant::ItemIdConst::Market || id == constant::ItemIdConst::Beer;
 }
 
+std::string ItemBuild::petIndexListStr(const std::string& except) const {
+    std::string out;
+    if (!petVoArr) return out;
+    for (const auto& pet : *petVoArr) {
+        if (!pet || pet->work_id != 0 || (!except.empty() && pet->index == except)) continue;
+        if (!out.empty()) out += "_";
+        out += pet->index;
+    }
+    return out;
+}
+
 bool ItemBuild::isRemoveable() const {
     return intProperty("bulldozable") != 0;
 }

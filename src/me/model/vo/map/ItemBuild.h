@@ -101,6 +101,9 @@ class ItemBuild : public MapItem {
     // Gold per minute of a habitat's pets; 0 for every other group.
     std::int32_t goldRate() const;
     bool canLvup() const { return upgrades_to != "-1"; }
+    // The indexes of the building's pets that do not work elsewhere, joined by "_"; `except` is left
+    // out (a pet being moved, whether or not a view has taken it yet).
+    std::string petIndexListStr(const std::string& except = {}) const;
     std::string vesPicUrl() const;
     std::string swfUrl() const;
     std::string picUrl() const;

@@ -1,6 +1,6 @@
 #pragma once
-// The novice tutorial. For now only the step at which it stands (0 while no tutorial runs) and the
-// names of the steps that the server link reports.
+// The novice tutorial. For now only the step at which it stands (0 while no tutorial runs), the
+// names of the steps that the server link and the building menu read, and the step forward.
 
 #include <cstdint>
 
@@ -16,6 +16,13 @@ class UINovice {
                                   setNewPet3 = 40, PetJinhua4 = 44, buyBreed4 = 49, breedPet7 = 57,
                                   speedBreed2 = 59, getNewEgg1 = 61, warfb1 = 62, warfb7 = 68, warStar1 = 69,
                                   warStar2 = 70, leadTask1 = 75;
+    // Steps at which a card of the building operation menu moves the tutorial on.
+    static constexpr std::int32_t buyPet2 = 10, speedHatch1 = 13, setPet1 = 15, plantFood2 = 23,
+                                  speedFood1 = 25, feedPet2 = 29, buyNewPet2 = 33, speedHatchNew1 = 36,
+                                  setNewPet1 = 38, PetJinhua2 = 42, breedPet2 = 52, speedBreed1 = 58;
+
+    // Moves the tutorial on by that many steps.
+    static void continuePlay(std::int32_t steps = 1) { num += steps; }
 };
 
 }  // namespace me::view::panel::novice

@@ -335,8 +335,8 @@ void MapBase::selectedBd(Building& building) {
         case 1:
         case 6:
         case 9:
+            // A ripe breeding ground's parents go home once the server accepted the egg collect.
             if (scene) scene->collectFinish(building);
-            if (building.state == 9) building.removeMateDragon();
             return;
         default:
             setBuildSelect(&building);

@@ -1,0 +1,22 @@
+#pragma once
+// The building guides. For now only whether one runs, its step, the steps at which a card of the
+// building operation menu moves it on, and the step forward.
+
+#include <cstdint>
+
+namespace me::view::panel::novice {
+
+class UITriggerGuide {
+  public:
+    static inline bool isOpenNovice = false;
+    static inline std::int32_t num = 0;
+
+    static constexpr std::int32_t PetBookStep2 = 2, TotemStep2 = 7, TotemStepEnd = 8, StrengthenStep2 = 10,
+                                  PlatationStep2 = 15, BlastfurnaceStep2 = 20, LotuspondStep2 = 25,
+                                  AwakeStep2 = 30, AwakeStepEnd = 31, BloodSacrificeStep2 = 33,
+                                  BloodSacrificeStep3 = 34, BloodSacrificeStepEnd = 36;
+
+    static void continuePlay() { ++num; }
+};
+
+}  // namespace me::view::panel::novice
