@@ -1,8 +1,9 @@
 #pragma once
 // The novice tutorial. For now only the step at which it stands (0 while no tutorial runs) and the
-// names of the steps that the server link reports.
+// names of the steps that the server link and the island's taps use.
 
 #include <cstdint>
+#include <functional>
 
 namespace me::view::panel::novice {
 
@@ -16,6 +17,16 @@ class UINovice {
                                   setNewPet3 = 40, PetJinhua4 = 44, buyBreed4 = 49, breedPet7 = 57,
                                   speedBreed2 = 59, getNewEgg1 = 61, warfb1 = 62, warfb7 = 68, warStar1 = 69,
                                   warStar2 = 70, leadTask1 = 75;
+    // Steps at which the island's taps are gated or move the tutorial on.
+    static constexpr std::int32_t buyPet1 = 9, speedHatch1 = 13, plantFood1 = 22, speedFood1 = 25,
+                                  feedPet2 = 29, buyNewPet1 = 32, speedHatchNew1 = 36, PetJinhua1 = 41,
+                                  PetJinhua2 = 42, breedPet1 = 51, speedBreed1 = 58, collectBreed1 = 60;
+
+    // Advances the tutorial by one step; the tutorial view hooks in when it is built.
+    static inline std::function<void()> onContinuePlay;
+    static void continuePlay() {
+        if (onContinuePlay) onContinuePlay();
+    }
 };
 
 }  // namespace me::view::panel::novice
