@@ -531,7 +531,18 @@ TEST_F(SceneOperationsTest, TheTutorialGateDropsTapsOnOtherBuildingsAndMovesOnOn
         EXPECT_EQ(advanced, c.advances) << c.step;
         world->curMap->ClearBuildSelectState();
     }
-    (void)fire;
+    // At feedPet2 a habitat with gold is collected once and then opens its menu as a plain tap.
+    UINovice::num = UINovice::feedPet2;
+    fire->state = 1;
+    reports.clear();
+    tapCell(12, 45);
+    using E = me::view::scene::EventScene;
+    EXPECT_EQ(reports, (std::vector<std::string>{E::collect_finish, E::build_click}));
+    EXPECT_EQ(world->curMap->selectedBuilding(), fire);
+    UINovice::num = UINovice::feedPet4;
+    reports.clear();
+    tapCell(12, 45);
+    EXPECT_EQ(reports, std::vector<std::string>{E::collect_finish});
     UINovice::onContinuePlay = nullptr;
 }
 
