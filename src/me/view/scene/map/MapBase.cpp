@@ -214,9 +214,10 @@ void MapBase::dataInit(const Value& row, std::shared_ptr<me::model::vo::map::Dra
         return;
     }
     const std::weak_ptr<int> alive = life_;
-    const auto item = backgroundMc_;
+    // The item keeps its completion until the picture arrives: it holds itself only weakly.
+    const std::weak_ptr<BackgroundItem> item = backgroundMc_;
     backgroundMc_->loadOwnIslands(false, [this, alive, item] {
-        if (!alive.expired() && item == backgroundMc_) islandArrived();
+        if (!alive.expired() && item.lock() == backgroundMc_) islandArrived();
     });
 }
 
