@@ -78,6 +78,9 @@ def land_frame(root):
     rx, ry = (right - left) / 2, (bottom - top) / 2
     # The design's shallows reach 790 / 690 of the grass's half width: grass covers the land.
     f = max(rx / 690, ry / 340) * 1.02
+    # The picture cannot reach left of or above (bgx, bgy): the shallows stop at its edges, and
+    # the outermost cells then lie on the beach.
+    f = min(f, cx / 790, cy / 392)
     w = int(math.ceil(max(cx + 800 * f, 2 * cx)))
     h = int(math.ceil(cy + 400 * f))
     return w, h, cx, cy, f
