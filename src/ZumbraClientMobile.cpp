@@ -143,6 +143,8 @@ void ZumbraClientMobile::onUIloadComplete(ResContent content) {
     osvan::core::components::View::xmlMap().install(content.value());
     stage()->setAlign("TL");
     stage()->setScaleMode("noScale");
+    // The client fills the device's screen as the phone app does; the wheel zooms only then.
+    stage()->setDisplayState("fullScreenInteractive");
     stage()->addEventListener(platform::events::MouseEvent::MOUSE_WHEEL, this,
                               &ZumbraClientMobile::onMouseWheel);
     App::log().info(this, std::string("游戏版本:") + VERSION_GAME);

@@ -123,6 +123,20 @@ Script Script::parse(std::string_view source) {
                 step.op = Op::TapNode;
                 step.text = std::string(first);
             }
+        } else if (verb == "drag" || verb == "wheel") {
+            const bool drag = verb == "drag";
+            double v[4] = {};
+            for (int i = 0; i < (drag ? 4 : 2); ++i) {
+                const auto n = number<double>(word(rest));
+                if (!n) fail(line, drag ? "drag needs X1 Y1 X2 Y2" : "wheel needs X Y DELTA");
+                v[i] = *n;
+            }
+            step.op = drag ? Op::Drag : Op::Wheel;
+            step.x = v[0];
+            step.y = v[1];
+            step.x2 = v[2];
+            step.y2 = v[3];
+            if (!drag) step.delta = bounded(line, word(rest), -100, 100, "wheel delta");
         } else if (verb == "type") {
             step.op = Op::Type;
             step.text = std::string(rest);

@@ -9,6 +9,8 @@
 //   wait log TEXT             until a log line holds TEXT (60 s), after the line the last one matched
 //   tap NAME                  the centre of a shown node
 //   tap X Y                   a point of the stage
+//   drag X1 Y1 X2 Y2          one finger from the first point to the second in even steps
+//   wheel X Y DELTA           one mouse-wheel notch of DELTA (negative: away) at a point
 //   type TEXT                 the rest of the line as typed text
 //   key NAME                  enter, escape, back, backspace, tab, space, left, right, up, down
 //   send NAME [TYPE [JSON]]   sends a notification, body the JSON value (an empty array without
@@ -35,6 +37,8 @@ class Script {
         WaitLog,
         TapNode,
         TapPoint,
+        Drag,
+        Wheel,
         Type,
         Key,
         Send,
@@ -48,7 +52,8 @@ class Script {
         std::string text;  // note or node name, typed text, file
         std::string type;  // of a sent notification
         platform::data::Value body;
-        double x = 0, y = 0;
+        double x = 0, y = 0, x2 = 0, y2 = 0;
+        int delta = 0;
         int frames = 0;
         int seconds = 30;
         std::uint32_t keyCode = 0;

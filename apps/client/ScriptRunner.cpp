@@ -130,6 +130,13 @@ bool ScriptRunner::runStep(const Script::Step& step) {
         case Op::TapPoint:
             harness_.tap(step.x, step.y);
             return true;
+        case Op::Drag:
+            harness_.drag(step.x, step.y, step.x2, step.y2, 10);
+            return true;
+        case Op::Wheel:
+            harness_.app().input().mouseWheel(step.x, step.y, step.delta);
+            harness_.step(1);
+            return true;
         case Op::Type:
             harness_.type(step.text);
             harness_.step(1);

@@ -61,6 +61,19 @@ TEST(Script, SendTakesANameAndAnOptionalType) {
     EXPECT_EQ(s.steps()[1].type, "");
 }
 
+TEST(Script, DragAndWheelTakeTheirPointsAndDelta) {
+    const auto s = Script::parse("drag 400 240 250.5 160\nwheel 400 240 -3\n");
+    ASSERT_EQ(s.steps().size(), 2u);
+    EXPECT_EQ(s.steps()[0].op, Op::Drag);
+    EXPECT_DOUBLE_EQ(s.steps()[0].x, 400);
+    EXPECT_DOUBLE_EQ(s.steps()[0].y, 240);
+    EXPECT_DOUBLE_EQ(s.steps()[0].x2, 250.5);
+    EXPECT_DOUBLE_EQ(s.steps()[0].y2, 160);
+    EXPECT_EQ(s.steps()[1].op, Op::Wheel);
+    EXPECT_DOUBLE_EQ(s.steps()[1].x, 400);
+    EXPECT_EQ(s.steps()[1].delta, -3);
+}
+
 TEST(Script, WaitLogTakesTheRestOfTheLine) {
     const auto s = Script::parse("wait log notification sent: AppInitCommand 30\n");
     ASSERT_EQ(s.steps().size(), 1u);
@@ -100,6 +113,11 @@ TEST(Script, BadLinesAreRefusedWithTheirLineAndReason) {
         {"wait log", "line 1: wait log needs text"},
         {"send", "line 1: send needs a notification name"},
         {"send A B [1,", "line 1: send body is not JSON"},
+        {"drag 1 2 3", "line 1: drag needs X1 Y1 X2 Y2"},
+        {"drag 1 2 3 4 5", "line 1: unexpected \"5\""},
+        {"wheel 1 2", "line 1: wheel delta must be"},
+        {"wheel 1 2 1.5", "line 1: wheel delta must be"},
+        {"wheel x 2 1", "line 1: wheel needs X Y DELTA"},
     };
     for (const auto& c : cases) {
         try {

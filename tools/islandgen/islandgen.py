@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the island scene's pictures: the sea behind everything ("mapbg.png", 800 x 480, the
 design screen) and the island picture under the grid ("<bgid>.png" of the sample's map rows: a
-diamond of grass with a sandy beach and shallows, on transparent ground).
+diamond of grass with a sandy beach and shallows, on transparent ground, large enough to lie
+under every land cell of the first map row, since the row draws it unscaled).
 
 Written to res/island/ (the dev build copies them to the island resource folder).
 islandgen.py [--check] [ROOT]: writes them, or with --check exits 1 when a committed picture
@@ -51,27 +52,60 @@ def wobbly_diamond(cx, cy, rx, ry, wobble, phase):
     return pts
 
 
-def island():
-    w, h = 1600, 800
+def land_frame(root):
+    """Where the sample's land cells lie in the island picture: the picture stands at the map
+    row's (bgx, bgy) unscaled, so it must reach over every cell that is not sea. Returns the
+    picture size and the land's centre and half extents in picture pixels."""
+    sample = json.loads((root / "res" / "config" / "GameConfigObj.json").read_text())
+    table = sample.get("result", sample).get("map", {})
+    rows = list(table.values() if isinstance(table, dict) else table)
+    row = rows[0]
+    tw, th = int(row.get("tileWidth", 64)), int(row.get("tileHeight", 32))
+    yrow = int(row.get("yRow", 100))
+    bgx, bgy = float(row.get("bgx", 0)), float(row.get("bgy", 0))
+    grid = json.loads(row["gridArr"])
+    xs, ys = [], []
+    for x, column in enumerate(grid):
+        for y, v in enumerate(column):
+            if v == 2:
+                continue
+            bx, by = (x - y + yrow) * tw / 2, (x + y + 2) * th / 2
+            xs += [bx - tw / 2, bx + tw / 2]
+            ys += [by - th, by]
+    left, right = min(xs) - bgx, max(xs) - bgx
+    top, bottom = min(ys) - bgy, max(ys) - bgy
+    cx, cy = (left + right) / 2, (top + bottom) / 2
+    rx, ry = (right - left) / 2, (bottom - top) / 2
+    # The design's shallows reach 790 / 690 of the grass's half width: grass covers the land.
+    f = max(rx / 690, ry / 340) * 1.02
+    # The picture cannot reach left of or above (bgx, bgy): the shallows stop at its edges, and
+    # the outermost cells then lie on the beach.
+    f = min(f, cx / 790, cy / 392)
+    w = int(math.ceil(max(cx + 800 * f, 2 * cx)))
+    h = int(math.ceil(cy + 400 * f))
+    return w, h, cx, cy, f
+
+
+def island(frame):
+    w, h, cx, cy, f = frame
     c = Canvas(w, h)
-    cx, cy = w / 2, h / 2
-    c.polygon(wobbly_diamond(cx, cy, 790, 392, 0.02, 0.3), SHALLOW + (255,))
-    c.polygon(wobbly_diamond(cx, cy, 740, 368, 0.025, 0.9), SAND)
-    c.polygon(wobbly_diamond(cx, cy - 6, 690, 340, 0.03, 1.7), GRASS)
+    c.polygon(wobbly_diamond(cx, cy, 790 * f, 392 * f, 0.02, 0.3), SHALLOW + (255,))
+    c.polygon(wobbly_diamond(cx, cy, 740 * f, 368 * f, 0.025, 0.9), SAND)
+    c.polygon(wobbly_diamond(cx, cy - 6 * f, 690 * f, 340 * f, 0.03, 1.7), GRASS)
     # Meadow patches and a few tree clumps, laid out on a fixed lattice.
     for i in range(7):
         for j in range(7):
             u, v = (i - 3) / 3.6, (j - 3) / 3.6
-            x = cx + (u - v) * 440
-            y = cy + (u + v) * 220 - 6
+            x = cx + (u - v) * 440 * f
+            y = cy + ((u + v) * 220 - 6) * f
             if abs(u) + abs(v) > 0.9:
                 continue
             if (i * 3 + j * 5) % 4 == 0:
-                c.ellipse(x, y, 70, 30, GRASS_DARK)
+                c.ellipse(x, y, 70 * f, 30 * f, GRASS_DARK)
             if (i * 7 + j * 2) % 5 == 0:
                 for k, (dx, dy) in enumerate(((0, 0), (18, 6), (-16, 8))):
-                    c.ellipse(x + dx, y + dy + 10, 12, 5, shade(GRASS_DARK, 0.7))
-                    c.ellipse(x + dx, y + dy, 12, 12, shade(GRASS_DARK, 0.85 + 0.1 * k))
+                    c.ellipse(x + dx * f, y + (dy + 10) * f, 12 * f, 5 * f, shade(GRASS_DARK, 0.7))
+                    c.ellipse(x + dx * f, y + dy * f, 12 * f, 12 * f, shade(GRASS_DARK, 0.85 + 0.1 * k))
     return c
 
 
@@ -84,7 +118,7 @@ def island_ids(root):
 
 def outputs(root):
     out = [(root / "res" / "island" / "mapbg.png", sea().png())]
-    picture = island().png()
+    picture = island(land_frame(root)).png()
     for bgid in island_ids(root):
         out.append((root / "res" / "island" / (bgid + ".png"), picture))
     return out

@@ -201,7 +201,7 @@ void MultiDragScaleRotate::onFrame(Event&) {
 
 void MultiDragScaleRotate::mouseWheelHandler(platform::events::MouseEvent& e) {
     DisplayObject* o = obj();
-    if (!o || !isScaleable || e.delta == 0) return;
+    if (!o || !isScaleable || !isWheelScaleable || e.delta == 0) return;
     double f = cutScale(std::pow(WHEEL_STEP_SCALE, e.delta), o->scaleX());
     Point p{e.stageX, e.stageY};
     Point c = o->parent() ? o->parent()->globalToLocal(p) : p;

@@ -52,6 +52,8 @@ class MultiDragScaleRotate : public gestures::BaseGesture {
     // Kept only: the object stops when the last finger lifts.
     bool isInertiaEnabled;
     bool isBringToFront;
+    // Wheel steps over the object scale it; off where the owner zooms by its own steps.
+    bool isWheelScaleable = true;
     std::optional<platform::display::Rectangle> boundRect;
     double minScale = 0.2;
     double maxScale = 5;

@@ -2,23 +2,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <utility>
 
 #include "App.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/PetVo.h"
+#include "me/model/vo/Player.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
+#include "me/view/panel/novice/UINovice.h"
+#include "me/view/panel/scene/UIScreenEffectView.h"
 #include "me/view/scene/EventScene.h"
+#include "me/view/scene/SceneBackground.h"
 #include "me/view/scene/map/MapBase.h"
+#include "osvan/core/components/Box.h"
 #include "platform/display/Stage.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/events/TouchEvent.h"
+#include "touch/OSMultiTouch.h"
+#include "touch/manipulators/MultiDragScaleRotate.h"
 
 namespace me::view::scene {
 
 using platform::data::Value;
 using platform::display::Point;
 using platform::display::Sprite;
+using platform::events::MouseEvent;
+using platform::events::TouchEvent;
 
 double SceneBase::ScaleInitStageMapVes = 8;
 
@@ -62,15 +74,23 @@ const std::shared_ptr<SceneBase>& SceneBase::getInstance() {
 SceneBase::SceneBase() = default;
 
 SceneBase::~SceneBase() {
+    followStage(false, false);
     if (curMap) curMap->scene = nullptr;
 }
 
 void SceneBase::initComponent(const std::optional<std::string>& name) {
     MyDialog::initComponent(name);
-    for (auto* layer : {&bgVessel, &mapVessel, &iconLayout, &resIconLayout, &dragSprite, &screenEffectLayer})
+    // A panel takes presses itself by default; the map, its buildings and the gesture need them.
+    setMouseChildren(true);
+    distroyListeners();
+    if (bgVessel && bgVessel->parent()) bgVessel->parent()->removeChild(bgVessel.get());
+    for (auto* layer : {&mapVessel, &iconLayout, &resIconLayout, &dragSprite, &screenEffectLayer})
         if (*layer && (*layer)->parent()) (*layer)->parent()->removeChild(layer->get());
     auto holder = std::make_shared<Sprite>();
-    bgVessel = std::make_shared<Sprite>();
+    bgVessel = osvan::core::components::Component::create<osvan::core::components::Box>();
+    background_ = std::make_unique<SceneBackground>(bgVessel);
+    // The sea picture turns the system-message feed on.
+    background_->setSeaShown([this] { openSystemMessage(); });
     mapVessel = std::make_shared<Sprite>();
     dragSprite = std::make_shared<Sprite>();
     dragSprite->setMouseEnabled(false);
@@ -88,6 +108,35 @@ void SceneBase::initComponent(const std::optional<std::string>& name) {
     addChild(screenEffectLayer);
 }
 
+void SceneBase::registListeners() {
+    if (!mapVessel) initComponent();
+    if (touchSupported) {
+        if (!gesture) {
+            gesture =
+                std::make_shared<touch::manipulators::MultiDragScaleRotate>(true, false, true, false, false);
+            // The wheel zooms by the scene's own steps (setChangeScale), never by the gesture's.
+            gesture->isWheelScaleable = false;
+            gesture->checkBoundFunction = [this](platform::display::DisplayObject&,
+                                                 const std::vector<double>& changes) {
+                boundChanged(changes);
+            };
+        }
+    } else {
+        addEventListener(MouseEvent::MOUSE_DOWN, this, &SceneBase::onPanDown);
+    }
+    // A press on the dragged building drags it, not the map.
+    dragSprite->addEventListener(MouseEvent::MOUSE_DOWN, this, &SceneBase::onDragDown);
+    dragSprite->addEventListener(TouchEvent::TOUCH_BEGIN, this, &SceneBase::onDragTouch);
+}
+
+void SceneBase::distroyListeners() {
+    followStage(false, false);
+    removeEventListener(MouseEvent::MOUSE_DOWN, this, &SceneBase::onPanDown);
+    if (dragSprite) dragSprite->removeListenersOf(this);
+    if (gestureOn_ && mapVessel)
+        touch::OSMultiTouch::getInstance().disableObjectGesture(mapVessel.get(), gesture);
+    gestureOn_ = false;
+}
 void SceneBase::fillPanel(const Value& mapObjs, std::shared_ptr<me::model::vo::map::DragMap> map) {
     if (!mapVessel) initComponent();
     if (curMap) {
@@ -104,8 +153,8 @@ void SceneBase::fillPanel(const Value& mapObjs, std::shared_ptr<me::model::vo::m
     curMap->resIconLayout = resIconLayout;
     curMap->dragLayer = dragSprite;
     curMap->mapScale = [this] { return getMapScale(); };
-    curMap->dataInit(row, std::move(map));
-    // Missing or unreadable rows keep the defaults, never a NaN scale.
+    // Missing or unreadable rows keep the defaults, never a NaN scale. Set before the island
+    // picture, which may already be in place within dataInit.
     ScaleInitStageMapVes = factor(row, "scaleInitMapVes", 8);
     ScaleMaxStageMapVes = factor(row, "scaleMaxMapVes", 16);
     ScaleMinStageMapVes = 2;
@@ -113,42 +162,43 @@ void SceneBase::fillPanel(const Value& mapObjs, std::shared_ptr<me::model::vo::m
     mapVessel->addChild(iconLayout);
     mapVessel->addChild(resIconLayout);
     mapVessel->addChild(dragSprite);
-    // The sea picture and the screen effects are the background classes' (stand-in: a plain fill).
-    bgVessel->graphics().clear();
-    const Screen sc = screen();
-    bgVessel->graphics().beginFill(kSeaColour);
-    bgVessel->graphics().drawRect(0, 0, sc.w / sc.s(), sc.h / sc.s());
-    bgVessel->graphics().endFill();
-    openSystemMessage();
-    if (curMap->islandInPlace()) afterAddIslands();
+    curMap->dataInit(row, std::move(map));
+    const auto& effects = me::view::panel::scene::UIScreenEffectView::getInstance();
+    effects->initCard();
+    screenEffectLayer->addChild(effects);
+    background_->loadSeaPicture();
 }
 
 double SceneBase::getMapVesScaleByStage(double k) const {
     const auto island = curMap ? curMap->islandRect() : platform::display::Rectangle{};
     const Screen sc = screen();
-    // A picture of no size gives no finite scale: keep the container unscaled.
-    if (island.width <= 0 || island.height <= 0) return 1;
-    return k * std::min(sc.w / island.width, sc.h / island.height) / sc.s();
+    if (!(island.width > 0 && island.height > 0)) return 1;
+    const double s = k * std::min(sc.w / island.width, sc.h / island.height) / sc.s();
+    return std::isfinite(s) && s > 0 ? s : 1;
 }
 
 void SceneBase::afterAddIslands() {
     if (!curMap || !mapVessel) return;
     mapVesInitScale = getMapVesScaleByStage(ScaleInitStageMapVes);
-    Point start = getInitMapVesPoi();
-    if (curMap->islandIsStandIn()) {
-        // The colour stand-in has none of the real picture's framing: a wider zoom, centred on
-        // the island until the buildings come (then on the own island's hatchery).
-        mapVesInitScale = getMapVesScaleByStage(kStandInZoom);
-        const auto r = curMap->islandRect();
-        const Screen sc = screen();
-        start = {sc.w / (2 * sc.s()) - (r.x + r.width / 2) * mapVesInitScale,
-                 sc.h / (2 * sc.s()) - (r.y + r.height / 2) * mapVesInitScale};
-    }
+    maxScale_ = getMapVesScaleByStage(ScaleMaxStageMapVes);
+    // A row whose largest factor lies below the smallest one zooms nowhere rather than backwards.
+    minScale_ = std::min(getMapVesScaleByStage(ScaleMinStageMapVes), maxScale_);
+    curMap->mapVesInitScale = mapVesInitScale;
     mapVessel->setScaleX(mapVesInitScale);
     mapVessel->setScaleY(mapVesInitScale);
-    mapVessel->setX(start.x);
-    mapVessel->setY(start.y);
+    initMapVesPos();
+    // The buildings may have come before the picture.
+    centreOnBuildings();
     updateWhenMapChanged();
+    enableGesture();
+}
+
+// The fixed start point frames the original island picture only: each island opens on its
+// hatchery (the own island's) or its first building instead.
+void SceneBase::centreOnBuildings() {
+    if (buildingArr().empty()) return;
+    const auto& first = hatchBuilding ? *hatchBuilding : *buildingArr().front();
+    centerMapVesByBuildLayerPoint({first.x(), first.y()});
 }
 
 void SceneBase::fillBuilds(const std::shared_ptr<me::model::vo::map::DragMap>& map, bool isReloadBg,
@@ -158,10 +208,7 @@ void SceneBase::fillBuilds(const std::shared_ptr<me::model::vo::map::DragMap>& m
     curMap->fillBuildings(*map, isDealGrid, initUserOrVisitor);
     // Back home from a visit: the feed that the clearing closed comes on again.
     if (isReloadBg && initUserOrVisitor) openSystemMessage();
-    if (curMap->islandIsStandIn() && !buildingArr().empty()) {
-        const auto& first = hatchBuilding ? *hatchBuilding : *buildingArr().front();
-        centerMapVesByBuildLayerPoint({first.x(), first.y()});
-    }
+    centreOnBuildings();
 }
 
 void SceneBase::clearMap(bool isClearGrid) {
@@ -175,6 +222,7 @@ void SceneBase::clearMap(bool isClearGrid) {
         initMapVesPos();
     }
     closeSystemMessage();
+    closeScreenEFfect();
 }
 
 void SceneBase::initMapVisit() {
@@ -224,13 +272,170 @@ void SceneBase::centerMapVesByBuildLayerPoint(Point p) {
     mapVessel->setY(sc.h / (2 * sc.s()) - p.y * s);
 }
 
+void SceneBase::setChangeScale(int num) {
+    if (!curMap || !mapVessel || (num != 1 && num != 2)) return;
+    const Screen sc = screen();
+    const double cx = sc.w / (2 * sc.s()), cy = sc.h / (2 * sc.s());
+    const double s = getMapScale();
+    const Point centre{(cx - mapVessel->x()) / s, (cy - mapVessel->y()) / s};
+    double next = s;
+    if (num == 2) {
+        // Capped: steps in end on the largest scale, never past it.
+        if (s < maxScale_) next = std::min(s + IntervalScaleMapVes, maxScale_);
+    } else {
+        next = std::max(s - IntervalScaleMapVes, minScale_);
+    }
+    mapVessel->setScaleX(next);
+    mapVessel->setScaleY(next);
+    std::ostringstream line;
+    line << "缩放比：" << mapVessel->scaleX() << " " << mapVessel->scaleY();
+    App::log().info(this, line.str());
+    mapVessel->setX(cx - centre.x * next);
+    mapVessel->setY(cy - centre.y * next);
+    checkMapVesBound();
+    rescaleIconsIfChanged();
+}
+
+void SceneBase::checkMapVesBound() {
+    if (!curMap || !mapVessel) return;
+    const Screen sc = screen();
+    const double cx = sc.w / (2 * sc.s()), cy = sc.h / (2 * sc.s());
+    const double s = getMapScale();
+    const auto r = curMap->islandRect();
+    double x = mapVessel->x(), y = mapVessel->y();
+    const double leastX = cx - (r.x + r.width) * s, mostX = cx - r.x * s;
+    const double leastY = cy - (r.y + r.height) * s, mostY = cy - r.y * s;
+    if (x < leastX) x = leastX;
+    if (y < leastY) y = leastY;
+    if (x > mostX) x = mostX;
+    if (y > mostY) y = mostY;
+    if (x != mapVessel->x()) mapVessel->setX(x);
+    if (y != mapVessel->y()) mapVessel->setY(y);
+}
+
+void SceneBase::enableGesture() {
+    if (!gesture || !mapVessel || !touchSupported) return;
+    if (me::view::panel::novice::UINovice::num > 0) return;
+    gesture->minScale = minScale_;
+    gesture->maxScale = maxScale_;
+    touch::OSMultiTouch::getInstance().enableGesture(*mapVessel, gesture, nullptr, false);
+    gestureOn_ = true;
+}
+
+void SceneBase::boundChanged(const std::vector<double>& changes) {
+    checkMapVesBound();
+    if (changes.size() > 2 && changes[2] != 0) rescaleIconsIfChanged();
+}
+
+void SceneBase::rescaleIconsIfChanged() {
+    if (getMapScale() != iconScale_) updateWhenMapChanged();
+}
+
 void SceneBase::updateWhenMapChanged() {
     const double s = getMapScale();
+    iconScale_ = s;
     const bool known = mapVesInitScale > 0 && s > 0;
     for (const auto& b : buildingArr()) {
         if (b->isCanCollect() && known) b->updateResIcon(mapVesInitScale / s);
         b->updateSneakResIcon(known ? std::optional<double>(mapVesInitScale / s) : std::nullopt);
     }
+}
+
+void SceneBase::updateDragSpritePosition(Point p) {
+    if (!curMap || !mapVessel || !dragSprite) return;
+    const auto& grid = *curMap->gridWorld();
+    const Point local = curMap->globalToLocal(mapVessel->localToGlobal(p));
+    const auto cell = grid.getGridPointByStage(local.x, local.y);
+    const Point ref =
+        mapVessel->globalToLocal(curMap->localToGlobal(grid.getStagePointByGrid(cell.x, cell.y)));
+    const Screen sc = screen();
+    const Point a = mapVessel->globalToLocal({0, 0}), b = mapVessel->globalToLocal({sc.w, sc.h});
+    // A cell whose point lies off the screen leaves the building where it was.
+    if (ref.x < std::min(a.x, b.x) || ref.x > std::max(a.x, b.x) || ref.y < std::min(a.y, b.y) ||
+        ref.y > std::max(a.y, b.y))
+        return;
+    dragSprite->setX(ref.x);
+    dragSprite->setY(ref.y);
+    // The fit check of the dragged building comes with placing buildings.
+}
+
+void SceneBase::updateEffectPosition() {
+    if (background_) background_->updateEffectPosition();
+}
+
+void SceneBase::showScreenEffect() {
+    if (background_) background_->showScreenEffect();
+}
+
+void SceneBase::closeScreenEFfect() {
+    if (background_) background_->closeScreenEFfect();
+}
+
+void SceneBase::openEffect() {
+    if (background_) background_->openEffect();
+}
+
+void SceneBase::followStage(bool on, bool pan) {
+    if (auto st = followStage_.lock()) st->removeListenersOf(this);
+    followStage_.reset();
+    auto* st = stage();
+    if (!on || !st) return;
+    followStage_ = st->weak_from_this();
+    if (pan) {
+        st->addEventListener(MouseEvent::MOUSE_MOVE, this, &SceneBase::onPanMove);
+        st->addEventListener(MouseEvent::MOUSE_UP, this, &SceneBase::onPanUp);
+    } else {
+        st->addEventListener(MouseEvent::MOUSE_MOVE, this, &SceneBase::onDragMove);
+        st->addEventListener(MouseEvent::MOUSE_UP, this, &SceneBase::onDragUp);
+    }
+}
+
+// Mouse panning, where the platform takes no touches.
+void SceneBase::onPanDown(MouseEvent& e) {
+    if (!mapVessel || !mapVessel->parent()) return;
+    const auto& user = me::model::proxy::UserProxy::getInstance().user();
+    if (user && user->completed_tutorial > 0) return;
+    ultimatePause();
+    const Point p = mapVessel->parent()->globalToLocal({e.stageX, e.stageY});
+    panOffset_ = {p.x - mapVessel->x(), p.y - mapVessel->y()};
+    followStage(true, true);
+}
+
+void SceneBase::onPanMove(MouseEvent& e) {
+    if (!mapVessel || !mapVessel->parent()) return;
+    const Point p = mapVessel->parent()->globalToLocal({e.stageX, e.stageY});
+    mapVessel->setX(p.x - panOffset_.x);
+    mapVessel->setY(p.y - panOffset_.y);
+    // Every frame is drawn anew here, so no early redraw is needed.
+    checkMapVesBound();
+}
+
+void SceneBase::onPanUp(MouseEvent& e) {
+    followStage(false, true);
+    ultimatePlayDragon();
+    e.stopPropagation();
+}
+
+void SceneBase::onDragDown(MouseEvent& e) {
+    e.stopPropagation();
+    if (!dragSprite || !dragSprite->parent()) return;
+    const Point p = dragSprite->parent()->globalToLocal({e.stageX, e.stageY});
+    dragOffset_ = {p.x - dragSprite->x(), p.y - dragSprite->y()};
+    followStage(true, false);
+}
+
+void SceneBase::onDragTouch(TouchEvent& e) {
+    e.stopPropagation();
+}
+
+void SceneBase::onDragMove(MouseEvent& e) {
+    if (!dragSprite || !dragSprite->parent()) return;
+    const Point p = dragSprite->parent()->globalToLocal({e.stageX, e.stageY});
+    updateDragSpritePosition({p.x - dragOffset_.x, p.y - dragOffset_.y});
+}
+
+void SceneBase::onDragUp(MouseEvent&) {
+    followStage(false, false);
 }
 
 void SceneBase::setnowState(std::int32_t v) {

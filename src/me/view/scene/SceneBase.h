@@ -3,7 +3,8 @@
 // picture (sea holder, the map container with the map layer and its icon and drag layers, the
 // effects layer), fills the map layer from a map state at login, on a visit and on the way home,
 // keeps the own island's unique buildings, and reports what the player did to its mediator.
-// Taps by operating state, zoom steps, gestures and pan limits come with the scene operations.
+// It pans and zooms the map container by gesture, wheel and mouse within the island picture's
+// limits, and moves the drag layer to the cell under the finger.
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,19 @@
 #include "platform/data/Value.h"
 #include "platform/display/Point.h"
 #include "platform/display/Sprite.h"
+#include "platform/runtime/Multitouch.h"
+
+namespace osvan::core::components {
+class Box;
+}
+namespace platform::events {
+class EventDispatcher;
+class MouseEvent;
+class TouchEvent;
+}  // namespace platform::events
+namespace touch::manipulators {
+class MultiDragScaleRotate;
+}
 
 namespace me::model::vo::map {
 class DragMap;
@@ -27,6 +41,8 @@ class MapBase;
 }
 
 namespace me::view::scene {
+
+class SceneBackground;
 
 class SceneBase : public osvan::core::components::MyDialog {
   public:
@@ -46,13 +62,20 @@ class SceneBase : public osvan::core::components::MyDialog {
     SceneBase();
     ~SceneBase() override;
 
+    // Where the platform takes touches the gesture pans and pinches; elsewhere the mouse pans.
+    static inline bool touchSupported = platform::runtime::Multitouch::supportsTouchEvents;
+
     // Layers; initComponent makes a fresh set.
-    std::shared_ptr<platform::display::Sprite> bgVessel, mapVessel, iconLayout, resIconLayout, dragSprite,
+    std::shared_ptr<osvan::core::components::Box> bgVessel;
+    std::shared_ptr<platform::display::Sprite> mapVessel, iconLayout, resIconLayout, dragSprite,
         screenEffectLayer;
+    std::shared_ptr<touch::manipulators::MultiDragScaleRotate> gesture;
     std::shared_ptr<map::MapBase> curMap;
     double mapVesInitScale = 0;
 
     void initComponent(const std::optional<std::string>& name = std::nullopt) override;
+    void registListeners() override;
+    void distroyListeners() override;
     // mapObjs: the configuration's map rows (gridArr decoded); the first one is drawn.
     void fillPanel(const platform::data::Value& mapObjs, std::shared_ptr<me::model::vo::map::DragMap> map);
     // The island picture is in place: zoom limits, start scale and position, icons.
@@ -70,9 +93,25 @@ class SceneBase : public osvan::core::components::MyDialog {
 
     double getMapVesScaleByStage(double k) const;
     double getMapScale() const;
+    double mapVesMaxScale() const { return maxScale_; }
+    double mapVesMinScale() const { return minScale_; }
     void initMapVesPos();
     void centerMapVesByBuildLayerPoint(platform::display::Point p);
+    // One wheel step: 1 out, 2 in (in stops at the largest scale).
+    void setChangeScale(int num);
+    // Holds the container so that the screen centre lies on the island picture.
+    void checkMapVesBound();
+    void enableGesture();
+    // Rescales the buildings' icons when the container's scale changed since the last time.
     void updateWhenMapChanged();
+    // Moves the drag layer to the cell under a point of the container.
+    void updateDragSpritePosition(platform::display::Point p);
+    // Sea picture and ambient effects.
+    SceneBackground* background() const { return background_.get(); }
+    void updateEffectPosition();
+    void showScreenEffect();
+    void closeScreenEFfect();
+    void openEffect();
     void setnowState(std::int32_t v);
     void ultimatePause();
     void ultimatePlayDragon();
@@ -125,12 +164,27 @@ class SceneBase : public osvan::core::components::MyDialog {
     virtual void putInStore(Building& building);
     virtual std::int32_t getMarketState() const { return 0; }
 
-    // The place-in-the-scene of the island picture until the background classes take it.
-    static constexpr std::uint32_t kSeaColour = 0x2f7fb8;
-    static constexpr double kStandInZoom = 3;
-
   private:
     void clearLiansuo();
+    void boundChanged(const std::vector<double>& changes);
+    void onPanDown(platform::events::MouseEvent& e);
+    void onPanMove(platform::events::MouseEvent& e);
+    void onPanUp(platform::events::MouseEvent& e);
+    void onDragDown(platform::events::MouseEvent& e);
+    void onDragMove(platform::events::MouseEvent& e);
+    void onDragUp(platform::events::MouseEvent& e);
+    void onDragTouch(platform::events::TouchEvent& e);
+    void rescaleIconsIfChanged();
+    void centreOnBuildings();
+    void followStage(bool on, bool pan);
+
+    std::unique_ptr<SceneBackground> background_;
+    double maxScale_ = 1, minScale_ = 1;
+    // The container scale the icons were last sized for (0: never).
+    double iconScale_ = 0;
+    platform::display::Point panOffset_, dragOffset_;
+    std::weak_ptr<platform::events::EventDispatcher> followStage_;
+    bool gestureOn_ = false;
 
     bool petsRunning_ = true;
     bool systemMessageOn_ = false;

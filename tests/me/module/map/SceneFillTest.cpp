@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BuildingWorld.h"
+#include "URI.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
 #include "me/controller/command/scene/SceneCommand.h"
 #include "me/model/vo/PetVo.h"
@@ -33,6 +34,9 @@ class SceneFillTest : public BuildingWorld {
         BuildingWorld::SetUp();
         island = std::make_shared<DragMap>();
         island->islandNumber = 2;
+        // The sea picture, which turns the message feed on, arrives within the fill.
+        osvan::core::managers::ResLoader::setResLoaded(URI::islandUrl() + "mapbg.png",
+                                                       platform::display::BitmapData::create(8, 8));
         world = std::make_shared<SceneBase>();
         world->fillPanel(Value::array(), island);
     }

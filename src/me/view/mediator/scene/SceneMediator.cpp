@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "App.h"
+#include "ZumbraClientMobile.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/PetVo.h"
@@ -29,6 +30,11 @@ SceneMediator::SceneMediator(std::shared_ptr<SceneBase> scene)
     std::weak_ptr<bool> alive = alive_;
     scene_->sceneCallback = [this, alive](const std::string& name, const SceneBody& body) {
         if (alive.lock()) sceneCallback(name, body);
+    };
+    // The main class turns wheel notches into the scene's zoom steps.
+    std::weak_ptr<SceneBase> weak = scene_;
+    ZumbraClientMobile::zoomStep = [weak](int num) {
+        if (auto s = weak.lock()) s->setChangeScale(num);
     };
 }
 
@@ -153,6 +159,10 @@ void SceneMediator::handleNotification(const platform::mvc::Notification& note) 
         if (building && pet) building->removeDragon(pet);
     } else if (name == C::SceneCommand_collect_habit_gold) {
         if (building) building->chargeMoney();
+    } else if (name == C::SceneCommand_openEffect) {
+        s.openEffect();
+    } else if (name == C::SceneCommand_closeEffect) {
+        s.closeScreenEFfect();
     } else {
         notYet(name);
     }

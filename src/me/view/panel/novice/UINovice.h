@@ -1,8 +1,10 @@
 #pragma once
 // The novice tutorial. For now only the step at which it stands (0 while no tutorial runs), the
-// names of the steps that the server link and the building menu read, and the step forward.
+// names of the steps that the server link, the building menu and the island's taps read, and the
+// step forward.
 
 #include <cstdint>
+#include <functional>
 
 namespace me::view::panel::novice {
 
@@ -16,13 +18,20 @@ class UINovice {
                                   setNewPet3 = 40, PetJinhua4 = 44, buyBreed4 = 49, breedPet7 = 57,
                                   speedBreed2 = 59, getNewEgg1 = 61, warfb1 = 62, warfb7 = 68, warStar1 = 69,
                                   warStar2 = 70, leadTask1 = 75;
-    // Steps at which a card of the building operation menu moves the tutorial on.
-    static constexpr std::int32_t buyPet2 = 10, speedHatch1 = 13, setPet1 = 15, plantFood2 = 23,
-                                  speedFood1 = 25, feedPet2 = 29, buyNewPet2 = 33, speedHatchNew1 = 36,
-                                  setNewPet1 = 38, PetJinhua2 = 42, breedPet2 = 52, speedBreed1 = 58;
+    // Steps at which the island's taps or a card of the building operation menu are gated or move
+    // the tutorial on.
+    static constexpr std::int32_t buyPet1 = 9, buyPet2 = 10, speedHatch1 = 13, setPet1 = 15, plantFood1 = 22,
+                                  plantFood2 = 23, speedFood1 = 25, feedPet2 = 29, buyNewPet1 = 32,
+                                  buyNewPet2 = 33, speedHatchNew1 = 36, setNewPet1 = 38, PetJinhua1 = 41,
+                                  PetJinhua2 = 42, breedPet1 = 51, breedPet2 = 52, speedBreed1 = 58,
+                                  collectBreed1 = 60;
 
-    // Moves the tutorial on by that many steps.
-    static void continuePlay(std::int32_t steps = 1) { num += steps; }
+    // Moves the tutorial on by that many steps; the tutorial view hooks in when it is built.
+    static inline std::function<void()> onContinuePlay;
+    static void continuePlay(std::int32_t steps = 1) {
+        num += steps;
+        if (onContinuePlay) onContinuePlay();
+    }
 };
 
 }  // namespace me::view::panel::novice

@@ -8,6 +8,8 @@
 #include <unordered_map>
 
 #include "App.h"
+#include "URI.h"
+#include "fw/utils/morv/AudioPlayer.h"
 #include "me/constant/GroupTypeConst.h"
 #include "me/constant/ItemIdConst.h"
 #include "me/model/proxy/GameProxy.h"
@@ -17,9 +19,15 @@
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
+#include "me/view/panel/novice/UINovice.h"
 #include "me/view/scene/SceneBase.h"
+#include "me/view/scene/map/BackgroundItem.h"
+#include "me/view/ui/MapState/BuildSelectBoxUI.h"
 #include "osvan/core/utils/Context.h"
+#include "platform/data/Json.h"
+#include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/tween/DisplayTween.h"
 
 namespace me::view::scene::map {
 
@@ -54,6 +62,79 @@ std::int32_t rowInt(const Value& row, const char* key, std::int32_t fallback) {
     if (v.isString()) return whole(v.asString(), fallback);
     return fallback;
 }
+
+// A number of the map row (numbers come as texts); the fallback when absent or not a number.
+double rowNumber(const Value& row, const char* key, double fallback) {
+    if (!row.isObject() || !row.has(key)) return fallback;
+    const Value& v = row[key];
+    double out = fallback;
+    if (v.isNumber()) {
+        out = v.asNumber();
+    } else if (v.isString()) {
+        const std::string t = v.asString();
+        if (std::from_chars(t.data(), t.data() + t.size(), out).ec != std::errc()) out = fallback;
+    }
+    return std::isfinite(out) ? out : fallback;
+}
+
+std::string rowText(const Value& row, const char* key) {
+    if (!row.isObject() || !row.has(key)) return "";
+    const Value& v = row[key];
+    return v.isString()   ? v.asString()
+           : v.isNumber() ? std::to_string(static_cast<std::int64_t>(v.asNumber()))
+                          : "";
+}
+
+// The row's version list, a JSON text of texts; anything else gives none.
+std::vector<std::string> versions(const Value& row) {
+    std::vector<std::string> out;
+    try {
+        const Value list = platform::data::Json::parse(rowText(row, "version"));
+        for (std::size_t i = 0; list.isArray() && i < list.size(); ++i)
+            if (list[i].isString()) out.push_back(list[i].asString());
+    } catch (const std::exception&) {
+        out.clear();
+    }
+    return out;
+}
+
+using me::view::panel::novice::UINovice;
+
+// The building class a tutorial step accepts, read off the record as the view-class table does.
+enum class TutorialKind { Hatch, Farm, FireHabitat, Mate };
+
+bool isKind(const me::model::vo::map::ItemBuild& r, TutorialKind k) {
+    switch (k) {
+        case TutorialKind::Hatch:
+            return r.groupType == GroupTypeConst::Building && r.subcategoryId == "301";
+        case TutorialKind::Farm:
+            return r.groupType == GroupTypeConst::Farm;
+        case TutorialKind::FireHabitat:
+            return r.groupType == GroupTypeConst::Habitat && r.subcategoryId == "202";
+        case TutorialKind::Mate:
+            return r.groupType == GroupTypeConst::Building &&
+                   (r.subcategoryId == "304" || r.subcategoryId == "316");
+    }
+    return false;
+}
+
+constexpr std::pair<std::int32_t, TutorialKind> kTutorialGate[] = {
+    {UINovice::buyPet1, TutorialKind::Hatch},          {UINovice::buyNewPet1, TutorialKind::Hatch},
+    {UINovice::speedHatch1, TutorialKind::Hatch},      {UINovice::speedHatchNew1, TutorialKind::Hatch},
+    {UINovice::plantFood1, TutorialKind::Farm},        {UINovice::speedFood1, TutorialKind::Farm},
+    {UINovice::collectFood1, TutorialKind::Farm},      {UINovice::feedPet1, TutorialKind::FireHabitat},
+    {UINovice::PetJinhua1, TutorialKind::FireHabitat}, {UINovice::breedPet1, TutorialKind::Mate},
+    {UINovice::speedBreed1, TutorialKind::Mate},       {UINovice::collectBreed1, TutorialKind::Mate},
+};
+
+constexpr std::pair<std::int32_t, const char*> kTutorialContinue[] = {
+    {UINovice::buyPet1, "301"},       {UINovice::buyNewPet1, "301"},   {UINovice::plantFood1, "302"},
+    {UINovice::plantFood3, "302"},    {UINovice::collectFood1, "302"}, {UINovice::feedPet1, "202"},
+    {UINovice::PetJinhua1, "202"},    {UINovice::breedPet1, "304"},    {UINovice::speedBreed1, "304"},
+    {UINovice::collectBreed1, "304"},
+};
+
+constexpr double kHopPixels = 15, kHopSeconds = 0.15;
 
 // The view-class table's scene slot by subcategory (and id for 305), group "BUILDING".
 const char* buildingSlot(const std::string& sub, const std::string& id, bool& drawn) {
@@ -102,10 +183,10 @@ MapBase::MapBase(const Value& gridArr, std::int32_t xTiles, std::int32_t yTiles,
     resIconLayout->setMouseEnabled(false);
     dragLayer = std::make_shared<platform::display::Sprite>();
     addEventListener(platform::events::MouseEvent::MOUSE_DOWN, this, &MapBase::mousedownHandle);
-    addEventListener(platform::events::MouseEvent::CLICK, this, &MapBase::mouseupHandle);
 }
 
 MapBase::~MapBase() {
+    listenStage(false);
     clearBuildings();
 }
 
@@ -117,45 +198,43 @@ std::shared_ptr<MapBase> MapBase::fromMapRow(const Value& row) {
 }
 
 void MapBase::dataInit(const Value& row, std::shared_ptr<me::model::vo::map::DragMap> map) {
-    (void)row;
     map_ = std::move(map);
     curOpenIslandId = map_ ? std::max(1, map_->islandNumber) : 1;
-    drawIslandStandIn(gridArr_);
+    bgroundLayout_->removeChildren();
+    islandInPlace_ = false;
+    backgroundMc_ = osvan::core::components::Component::create<BackgroundItem>(
+        rowText(row, "bgid"), versions(row), map_ ? map_->islandNumber : 1, rowNumber(row, "scale", 1));
+    backgroundMc_->setX(rowNumber(row, "bgx", 0));
+    backgroundMc_->setY(rowNumber(row, "bgy", 0));
+    bgroundLayout_->addChild(backgroundMc_);
+    // A row without a picture id never loads one: the view is set from the grid's extent at once.
+    if (backgroundMc_->picPaths().empty()) {
+        App::log().warn(this, "map row without an island picture id");
+        islandArrived();
+        return;
+    }
+    const std::weak_ptr<int> alive = life_;
+    // The item keeps its completion until the picture arrives: it holds itself only weakly.
+    const std::weak_ptr<BackgroundItem> item = backgroundMc_;
+    backgroundMc_->loadOwnIslands(false, [this, alive, item] {
+        if (!alive.expired() && item.lock() == backgroundMc_) islandArrived();
+    });
 }
 
-// Until the background classes draw the island picture: the island's cells in two greens, which
-// also shows the grid. The integrator swaps this for the picture.
-void MapBase::drawIslandStandIn(const Value& gridArr) {
-    auto& g = bgroundLayout_->graphics();
-    g.clear();
-    double minX = std::numeric_limits<double>::max(), minY = minX, maxX = -minX, maxY = -minX;
-    const double wh = tileWidth_ / 2.0, hh = tileHeight_ / 2.0;
-    for (std::uint32_t colour : {0x5fae4aU, 0x6fbe58U}) {
-        g.beginFill(colour);
-        for (std::int32_t x = 0; x < gridWorld_->xTileNum(); ++x) {
-            const Value column = x < static_cast<std::int32_t>(gridArr.size()) ? gridArr[x] : Value();
-            for (std::int32_t y = 0; y < gridWorld_->yTileNum(); ++y) {
-                const Value cell =
-                    column.isArray() && y < static_cast<std::int32_t>(column.size()) ? column[y] : Value();
-                if (!cell.isNumber() || cell.asNumber() == MapGridCells::GRID_ISFILL) continue;
-                if (((x + y) % 2 == 0) != (colour == 0x5fae4aU)) continue;
-                const auto b = gridWorld_->getStagePointByGrid(x, y);  // bottom vertex
-                g.moveTo(b.x, b.y);
-                g.lineTo(b.x + wh, b.y - hh);
-                g.lineTo(b.x, b.y - 2 * hh);
-                g.lineTo(b.x - wh, b.y - hh);
-                g.lineTo(b.x, b.y);
-                minX = std::min(minX, b.x - wh);
-                maxX = std::max(maxX, b.x + wh);
-                minY = std::min(minY, b.y - 2 * hh);
-                maxY = std::max(maxY, b.y);
-            }
-        }
-        g.endFill();
-    }
-    islandRect_ = maxX > minX ? platform::display::Rectangle{minX, minY, maxX - minX, maxY - minY}
-                              : platform::display::Rectangle{};
+void MapBase::islandArrived() {
     islandInPlace_ = true;
+    // The parcels on sale, the tutorial's second start and the loading cover come with their features.
+    if (scene) scene->afterAddIslands();
+}
+
+platform::display::Rectangle MapBase::islandRect() const {
+    if (backgroundMc_) {
+        const double w = backgroundMc_->islandWidth(), h = backgroundMc_->islandHeight();
+        if (std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0)
+            return {backgroundMc_->x(), backgroundMc_->y(), w, h};
+    }
+    const double across = gridWorld_->xTileNum() + gridWorld_->yTileNum();
+    return {0, 0, across * tileWidth_ / 2.0, across * tileHeight_ / 2.0};
 }
 
 void MapBase::reloadBg(const std::shared_ptr<me::model::vo::map::DragMap>& map) {
@@ -276,16 +355,37 @@ void MapBase::sortList() {
         if (v->parent() == buildLayout_.get()) buildLayout_->setChildIndex(v.get(), i++);
 }
 
+bool MapBase::isMobileBuilding() const {
+    return operatingState == OperatingStateConst::AddBuild ||
+           operatingState == OperatingStateConst::PutStoreBuild ||
+           operatingState == OperatingStateConst::BuildMove;
+}
+
+double MapBase::safeDis() {
+    const double dpi = osvan::core::utils::Context::DpiScale();
+    return 12 * (std::isfinite(dpi) && dpi > 0 ? dpi : 1);
+}
+
+void MapBase::listenStage(bool on) {
+    if (auto s = upStage_.lock()) s->removeListenersOf(this);
+    upStage_.reset();
+    if (!on || !stage()) return;
+    upStage_ = stage()->weak_from_this();
+    stage()->addEventListener(platform::events::MouseEvent::MOUSE_UP, this, &MapBase::onStageUp);
+}
+
+void MapBase::onStageUp(platform::events::MouseEvent& e) {
+    mouseupHandle(e);
+}
+
 void MapBase::mousedownHandle(platform::events::MouseEvent& e) {
+    listenStage(true);
     if (scene) scene->ultimatePause();
     downGmi_ = nullptr;
     if (me::model::proxy::UserProxy::isVisitingSomebody()) return;
     if (parent()) downPoint_ = {parent()->x(), parent()->y()};
-    if (operatingState == OperatingStateConst::AddBuild ||
-        operatingState == OperatingStateConst::PutStoreBuild ||
-        operatingState == OperatingStateConst::BuildMove)
-        return;
-    for (auto* node = dynamic_cast<platform::display::DisplayObject*>(e.target()); node;
+    if (isMobileBuilding()) return;
+    for (auto* node = dynamic_cast<platform::display::DisplayObject*>(e.target()); node && node != this;
          node = node->parent())
         if (auto* b = dynamic_cast<Building*>(node)) {
             downGmi_ = b;
@@ -294,22 +394,81 @@ void MapBase::mousedownHandle(platform::events::MouseEvent& e) {
 }
 
 void MapBase::mouseupHandle(platform::events::MouseEvent& e) {
+    listenStage(false);
     if (scene) scene->ultimatePlayDragon();
     if (me::model::proxy::UserProxy::isVisitingSomebody()) return;
-    double dpi = osvan::core::utils::Context::DpiScale();
-    if (!std::isfinite(dpi) || dpi <= 0) dpi = 1;
-    const double safeDis = 12 * dpi;
-    if (parent() && (std::abs(parent()->x() - downPoint_.x) > safeDis ||
-                     std::abs(parent()->y() - downPoint_.y) > safeDis))
+    // Only the net displacement counts: a pan that came back is a tap.
+    const double safe = safeDis();
+    if (parent() &&
+        (std::abs(parent()->x() - downPoint_.x) > safe || std::abs(parent()->y() - downPoint_.y) > safe))
         return;
-    // Placing, pets and chains are the scene operations' (they come later).
-    if (operatingState != OperatingStateConst::Normal) return;
-    Building* picked = buildingPick(globalToLocal({e.stageX, e.stageY}));
-    if (!picked) {
-        ClearBuildSelectState();
+    if (isMobileBuilding()) {
+        if (scene && dragLayer && dragLayer->parent())
+            scene->updateDragSpritePosition(dragLayer->parent()->globalToLocal({e.stageX, e.stageY}));
         return;
     }
-    selectedBd(*picked);
+    Building* picked = buildingPick(globalToLocal({e.stageX, e.stageY}));
+    if (!tutorialAccepts(picked)) return;
+    if (picked && scene) {
+        const auto& r = picked->itemBuild();
+        // Waiting for friends to switch it on: only its menu opens, whatever the mode.
+        if (r && r->activation == "1" && r->ison == 0 && !r->isInteractBuild()) {
+            scene->buildingClicked(*picked);
+            return;
+        }
+    }
+    switch (operatingState) {
+        case OperatingStateConst::Normal:
+            if (!picked) {
+                ClearBuildSelectState();
+                return;
+            }
+            tutorialContinue(*picked);
+            selectedBd(*picked);
+            return;
+        case OperatingStateConst::AddPet:
+        case OperatingStateConst::PutStoreAdultPet:
+            if (picked) offerPet(*picked);
+            return;
+        case OperatingStateConst::Liansuo:
+            if (picked) selectLiansuoTarget(*picked);
+            return;
+        default:
+            return;
+    }
+}
+
+bool MapBase::tutorialAccepts(const Building* building) const {
+    for (const auto& [step, kind] : kTutorialGate)
+        if (UINovice::num == step)
+            return building && building->itemBuild() && isKind(*building->itemBuild(), kind);
+    return true;
+}
+
+void MapBase::tutorialContinue(const Building& building) {
+    if (UINovice::num == 0 || !building.itemBuild()) return;
+    for (const auto& [step, sub] : kTutorialContinue)
+        if (UINovice::num == step && building.itemBuild()->subcategoryId == sub) {
+            UINovice::continuePlay();
+            return;
+        }
+    // The building-triggered guide's continuation comes with that guide.
+}
+
+void MapBase::offerPet(Building& building) {
+    App::log().debug(this, "offer the pet being put to", building.itemName,
+                     "(putting pets is not built yet)");
+}
+
+void MapBase::selectLiansuoTarget(Building& building) {
+    if (building.state != 14 || !scene) return;
+    building.setSelectState(true);
+    Building* before = scene->liansuoSelect;
+    if (before && before != &building &&
+        (!before->itemBuild() || !building.itemBuild() ||
+         before->itemBuild()->index != building.itemBuild()->index))
+        before->setSelectState(false);
+    scene->liansuoSelect = &building;
 }
 
 MapBase::Building* MapBase::buildingPick(platform::display::Point p) const {
@@ -326,14 +485,24 @@ MapBase::Building* MapBase::buildingPick(platform::display::Point p) const {
 }
 
 void MapBase::selectedBd(Building& building) {
-    selected_ = &building;
     switch (building.state) {
         case 2:
             if (scene) scene->collectFinish(building);
             building.chargeExp();
+            // The building-triggered guides after a construction come with those guides.
             return;
         case 1:
+            if (scene) scene->collectFinish(building);
+            // The tutorial waits for the menu: the building is handled once more as a plain tap,
+            // without asking for the collection again (its state is 1 until the reply).
+            if (UINovice::num == UINovice::feedPet2 || UINovice::num == UINovice::PetJinhua2) {
+                setBuildSelect(&building);
+                if (scene) scene->buildingClicked(building);
+            }
+            return;
         case 6:
+            if (scene) scene->collectFinish(building);
+            return;
         case 9:
             // A ripe breeding ground's parents go home once the server accepted the egg collect.
             if (scene) scene->collectFinish(building);
@@ -341,6 +510,8 @@ void MapBase::selectedBd(Building& building) {
         default:
             setBuildSelect(&building);
             if (scene) scene->buildingClicked(building);
+            fw::utils::morv::AudioPlayer::getInstance().PlayBGS(
+                URI::soundUrl() + fw::utils::morv::AudioPlayer::bgs_selectbuild);
     }
 }
 
@@ -354,10 +525,69 @@ void MapBase::suoBuilding(Building& building) {
 
 void MapBase::setBuildSelect(Building* building) {
     if (!building) return;
+    if (selected_ && selected_ != building && selected_->selectedGrid)
+        selected_->selectedGrid->removeChildren();
     selected_ = building;
+    if (!boxMc_)
+        boxMc_ = osvan::core::components::Component::create<me::view::ui::MapState::BuildSelectBoxUI>();
+    if (building->selectedGrid && building->selectedGrid->numChildren() == 0)
+        building->selectedGrid->addChild(boxMc_);
+    if (boxMc_->clip) boxMc_->clip->setFrame(std::max(0, building->pointArea - 1));
+    // While a hop runs the box moves but no new hop starts.
+    if (!hop_) hop(*building);
+}
+
+void MapBase::hop(Building& building) {
+    boxMc_->setVisible(false);
+    const auto& r = building.itemBuild();
+    const auto whole =
+        std::static_pointer_cast<platform::display::DisplayObject>(building.shared_from_this());
+    std::vector<std::shared_ptr<platform::display::DisplayObject>> movers;
+    if (r && (r->checkIsPutDragonBuild() || r->subcategoryId == "304"))
+        movers = {building.buildLayer};
+    else if (r && r->subcategoryId == "311")
+        movers = {building.kitMc, whole};
+    else
+        movers = {whole};
+    std::erase(movers, nullptr);
+    auto token = std::make_shared<int>(0);
+    hop_ = token;
+    hopBuilding_ = &building;
+    const std::weak_ptr<void> running = token;
+    auto left = std::make_shared<std::size_t>(movers.size());
+    const auto done = [this, running, left] {
+        if (running.expired() || --*left > 0) return;
+        endHop();
+    };
+    if (movers.empty()) {
+        endHop();
+        return;
+    }
+    for (const auto& m : movers) {
+        const double y0 = m->y();
+        platform::tween::TweenVars up;
+        const std::weak_ptr<platform::display::DisplayObject> target = m;
+        up.onComplete = [target, y0, done, running] {
+            auto t = target.lock();
+            if (!t || running.expired()) return;
+            platform::tween::TweenVars down;
+            down.onComplete = done;
+            platform::tween::DisplayTween::to(App::tween().tweens(), t, kHopSeconds, {{"y", y0}},
+                                              std::move(down));
+        };
+        platform::tween::DisplayTween::to(App::tween().tweens(), m, kHopSeconds, {{"y", y0 - kHopPixels}},
+                                          std::move(up));
+    }
+}
+
+void MapBase::endHop() {
+    hop_.reset();
+    hopBuilding_ = nullptr;
+    if (boxMc_) boxMc_->setVisible(true);
 }
 
 void MapBase::ClearBuildSelectState() {
+    if (selected_ && selected_->selectedGrid) selected_->selectedGrid->removeChildren();
     selected_ = nullptr;
     if (scene) scene->noBuildClicked();
 }
@@ -374,7 +604,13 @@ void MapBase::buildingRemove(Building& building, bool isRemovePlace) {
     buildingArr_.erase(it);
     std::erase_if(mapItemArr_, [&](const auto& b) { return b.get() == &building; });
     const bool wasSelected = selected_ == &building;
-    if (wasSelected) selected_ = nullptr;
+    if (wasSelected) {
+        if (building.selectedGrid) building.selectedGrid->removeChildren();
+        selected_ = nullptr;
+    }
+    if (downGmi_ == &building) downGmi_ = nullptr;
+    // A hop of a view that leaves would never end: the next selection may hop again.
+    if (hopBuilding_ == &building) endHop();
     building.dispose();
     if (operatingState == OperatingStateConst::Normal && scene) ClearBuildSelectState();
 }
@@ -409,8 +645,10 @@ void MapBase::removeMap(bool isClearGrid) {
         b.dispose();
     }
     selected_ = nullptr;
+    downGmi_ = nullptr;
+    endHop();
     if (!all.empty() && operatingState == OperatingStateConst::Normal && scene) ClearBuildSelectState();
-    if (isClearGrid) bgroundLayout_->graphics().clear();
+    if (isClearGrid) bgroundLayout_->removeChildren();
     operatingState = OperatingStateConst::Normal;
     if (isClearGrid) islandInPlace_ = false;
 }

@@ -26,11 +26,17 @@ class ItemBuild;
 namespace me::view::scene {
 class SceneBase;
 }
-namespace platform::events {
-class MouseEvent;
+namespace me::view::ui::MapState {
+class BuildSelectBoxUI;
 }
+namespace platform::events {
+class EventDispatcher;
+class MouseEvent;
+}  // namespace platform::events
 
 namespace me::view::scene::map {
+
+class BackgroundItem;
 
 class MapBase : public platform::display::Sprite {
   public:
@@ -79,12 +85,14 @@ class MapBase : public platform::display::Sprite {
     std::int32_t curOpenIslandId = 1;
     std::shared_ptr<me::model::vo::map::DragMap> map() const { return map_; }
 
-    // Keeps the map state and puts the island in place.
+    // Keeps the map state and starts loading the island picture; once it is in place the scene
+    // sets its zoom (afterAddIslands).
     void dataInit(const platform::data::Value& row, std::shared_ptr<me::model::vo::map::DragMap> map);
-    // The island picture is in place; its rectangle in map coordinates.
     bool islandInPlace() const { return islandInPlace_; }
-    bool islandIsStandIn() const { return true; }
-    const platform::display::Rectangle& islandRect() const { return islandRect_; }
+    // The island picture in map coordinates; a picture of no size (failed load, no id) gives the
+    // grid's extent instead, so that zoom and pan limits stay finite.
+    platform::display::Rectangle islandRect() const;
+    const std::shared_ptr<BackgroundItem>& backgroundMc() const { return backgroundMc_; }
     // The parcel and island state of another map state (the parcels come with their own views).
     void reloadBg(const std::shared_ptr<me::model::vo::map::DragMap>& map);
     void initShadowsArr() {}
@@ -116,9 +124,20 @@ class MapBase : public platform::display::Sprite {
     // Stacks the building layer by depth key.
     void sortList();
 
-    // Touches: a tap (the container moved at most 12 × DpiScale) picks a building and acts on it.
+    // Touches: the press remembers the container and the touched building and listens on the
+    // stage for the release; a release after the container moved at most 12 × DpiScale is a tap,
+    // handled by the operating state.
     void mousedownHandle(platform::events::MouseEvent& e);
     void mouseupHandle(platform::events::MouseEvent& e);
+    static double safeDis();
+    bool isMobileBuilding() const;
+    // The tap in the pet-placing states offers the pet to the building (the put-pet road logs it).
+    virtual void offerPet(Building& building);
+    // Chain mode: a tapped candidate becomes the chain target.
+    void selectLiansuoTarget(Building& building);
+    bool isAnimation() const { return hop_ != nullptr; }
+    // The selection box shared by all buildings (made on first selection).
+    const std::shared_ptr<me::view::ui::MapState::BuildSelectBoxUI>& boxMc() const { return boxMc_; }
     // The first building whose footprint holds the map point's cell, else the touched one, else none.
     Building* buildingPick(platform::display::Point mapPoint) const;
 
@@ -130,7 +149,14 @@ class MapBase : public platform::display::Sprite {
 
   private:
     void placeView(const std::shared_ptr<Building>& view, bool mark, bool sort);
-    void drawIslandStandIn(const platform::data::Value& gridArr);
+    void islandArrived();
+    void listenStage(bool on);
+    void onStageUp(platform::events::MouseEvent& e);
+    void hop(Building& building);
+    // The tutorial gate and its continuation; false drops the tap.
+    bool tutorialAccepts(const Building* building) const;
+    void endHop();
+    void tutorialContinue(const Building& building);
 
     std::int32_t tileWidth_ = 64, tileHeight_ = 32;
     std::shared_ptr<RoomGridLayer> gridWorld_;
@@ -145,7 +171,13 @@ class MapBase : public platform::display::Sprite {
     Building* downGmi_ = nullptr;
     platform::display::Point downPoint_;
     bool islandInPlace_ = false;
-    platform::display::Rectangle islandRect_;
+    std::shared_ptr<BackgroundItem> backgroundMc_;
+    std::weak_ptr<platform::events::EventDispatcher> upStage_;
+    std::shared_ptr<me::view::ui::MapState::BuildSelectBoxUI> boxMc_;
+    std::shared_ptr<void> hop_;
+    Building* hopBuilding_ = nullptr;
+    // Dropped on destruction: a picture or hop that ends later finds nothing.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace me::view::scene::map

@@ -30,6 +30,13 @@ void hold(const std::string& name) {
     osvan::core::managers::ResLoader::setResLoaded(URI::islandUrl() + name, picture(name));
 }
 
+// An island picture of the test's own size: the committed one is sized for the sample's grid,
+// far larger than these tests need to draw frame after frame.
+void holdIsland(const std::string& name) {
+    osvan::core::managers::ResLoader::setResLoaded(
+        URI::islandUrl() + name, platform::display::BitmapData::create(1600, 800, true, 0xFF6EB048));
+}
+
 class BackgroundItemTest : public SceneEffectsWorld {
   protected:
     static std::shared_ptr<BackgroundItem> item(const std::string& id, int islands, double scale) {
@@ -39,7 +46,7 @@ class BackgroundItemTest : public SceneEffectsWorld {
 };
 
 TEST_F(BackgroundItemTest, OneIslandPictureWhateverTheIslandCount) {
-    hold("001_island_01.png");
+    holdIsland("001_island_01.png");
     for (int islands : {0, 1, 4}) {
         auto bg = item("001_island_01", islands, 2);
         ASSERT_EQ(bg->picPaths(), std::vector<std::string>{URI::islandUrl() + "001_island_01.png"});
@@ -107,7 +114,7 @@ TEST_F(BackgroundItemTest, IdByOrderCountsOnTheLastDigit) {
 // The scene's layers as far as the backgrounds go: the background holder, the map container with
 // the island picture, and the effects layer on top.
 TEST_F(BackgroundItemTest, BackgroundsWithAndWithoutTheAmbientEffects) {
-    hold("001_island_01.png");
+    holdIsland("001_island_01.png");
     hold("mapbg.png");
     auto& audio = fw::utils::morv::AudioPlayer::getInstance();
     const auto scene = std::make_shared<platform::display::Sprite>();
