@@ -1,0 +1,190 @@
+// The battle host: the loading picture by mode, the replay flag and kept outcome by mode, the
+// result route by mode, and the command's routes (honour once, the expansion's bare outcome, a
+// route without its result panel closing the scene).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "App.h"
+#include "URI.h"
+#include "me/ApplicationFacade.h"
+#include "me/controller/command/fight/CmdFightScene.h"
+#include "me/controller/command/fight/ConstCmdFightScene.h"
+#include "me/model/proxy/ArenasGateProxy.h"
+#include "me/model/proxy/FightProxy.h"
+#include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/Player.h"
+#include "me/module/fight/GameGlobal.h"
+#include "me/view/mediator/fight/MdiFightScene.h"
+#include "me/view/panel/fightNew/EventFightScene.h"
+#include "me/view/panel/fightNew/UIFightScene.h"
+#include "me/view/panel/fightNew/load/UILoadFightSceneAlert.h"
+#include "osvan/UiHarness.h"
+#include "platform/data/Json.h"
+#include "platform/mvc/Command.h"
+#include "platform/mvc/Mediator.h"
+#include "support/ProjectResources.h"
+
+namespace {
+
+using C = me::controller::command::fight::ConstCmdFightScene;
+using me::model::proxy::FightProxy;
+using me::module::fight::GameGlobal;
+using me::view::panel::fightNew::EventFightScene;
+using me::view::panel::fightNew::UIFightScene;
+using me::view::panel::fightNew::load::UILoadFightSceneAlert;
+using platform::data::Json;
+using platform::data::Value;
+
+class BattleHostTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        uitest::ui();
+        testsupport::installProjectLayouts();
+        testsupport::installProjectSkins();
+    }
+    void TearDown() override {
+        FightProxy::getInstance()._currentMode = FightProxy::onRace;
+        GameGlobal::isWatch = false;
+    }
+};
+
+TEST_F(BattleHostTest, TheLoadingPictureFollowsTheMode) {
+    me::model::proxy::ArenasGateProxy::getInstance().initArenasGate(
+        Json::parse(R"({"30": {"id": "30"}, "31": {"id": "31"}})"));
+    auto& race = FightProxy::getInstance().dragRace;
+    const std::string root = URI::picUrl() + "fight/";
+    struct Case {
+        const char* mode;
+        std::int32_t gate;
+        const char* picture;
+    } cases[] = {
+        {FightProxy::onRace, 31, "img_arenas_bg2.jpg"},
+        {FightProxy::onRace, 30, "img_arenas_bg1.jpg"},
+        // A gate the table lacks shows the first island.
+        {FightProxy::onRace, 95, "img_arenas_bg1.jpg"},
+        {FightProxy::onMatch, 1, "liansai.jpg"},
+        {FightProxy::onRank, 1, "zhengbadaicj.jpg"},
+        {FightProxy::onWatchKingFight, 1, "zhengbadaicj.jpg"},
+        {FightProxy::onWatchGuildBattle, 1, "img_zhandoubj2.jpg"},
+        {FightProxy::onSneak_NormalFight, 1, "img_zhandoubj2.jpg"},
+        {FightProxy::onAttackSaintTree, 1, "img_zhandoubj2.jpg"},
+        {FightProxy::onExpansion, 1, "img_zhandoubj2.jpg"},
+    };
+    for (const auto& c : cases) {
+        race._curFightGateId = c.gate;
+        EXPECT_EQ(UILoadFightSceneAlert::pictureUrl(c.mode), root + c.picture) << c.mode << " " << c.gate;
+    }
+    me::model::proxy::ArenasGateProxy::getInstance().initArenasGate(Value());
+}
+
+TEST_F(BattleHostTest, ReplayFlagKeptOutcomeAndRouteFollowTheMode) {
+    const auto& host = UIFightScene::getInstance();
+    std::vector<std::pair<std::string, std::string>> calls;
+    host->setMcToMediatorCallback(
+        [&](const std::string& name, const Value& args) { calls.emplace_back(name, Json::stringify(args)); });
+    const Value driverOutcome = Value::object({{"result", "1"}, {"grade", 3}});
+    struct Case {
+        const char* mode;
+        const char* logic;
+        bool watch;
+        const char* route;
+        const char* body;
+    } cases[] = {
+        {FightProxy::onRace, R"({})", false, EventFightScene::onRaceOvered, R"([{"result":"1","grade":3}])"},
+        {FightProxy::onExpansion, R"({})", false, EventFightScene::onExpansionOvered,
+         R"([{"result":"1","grade":3}])"},
+        {FightProxy::onRank, R"({"result": "1", "honour": 7})", true, EventFightScene::onRankOverd,
+         R"([{"result":"1","honour":7}])"},
+        {FightProxy::onWatchKingFight, R"({"result": 0})", true, EventFightScene::close_btn,
+         R"([{"result":0}])"},
+        {FightProxy::onWatchGuildBattle, R"({"result": 1})", true, EventFightScene::close_btn,
+         R"([{"result":1}])"},
+        // Decided by the server: its outcome closes the battle, whatever the simulation came to.
+        {FightProxy::onMatch, R"({"result": 1})", false, EventFightScene::close_btn, R"([{"result":1}])"},
+        {FightProxy::onSneak_NormalFight, R"({"result": "0"})", false, EventFightScene::close_btn,
+         R"([{"result":"0"}])"},
+        {FightProxy::onAttackSaintTree, R"({"result": 1})", false, EventFightScene::close_btn,
+         R"([{"result":1}])"},
+        {"someOtherMode", R"({"result": 1})", false, EventFightScene::close_btn, R"([{"result":null}])"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        FightProxy::getInstance()._currentMode = c.mode;
+        calls.clear();
+        host->initDatas(Value::object({{"fightLogic", Json::parse(c.logic)}}));
+        EXPECT_EQ(GameGlobal::isWatch, c.watch);
+        host->onOverFighted(driverOutcome);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].first, c.route);
+        EXPECT_EQ(calls[0].second, c.body);
+        host->closeFightScene();
+    }
+    host->setMcToMediatorCallback({});
+}
+
+// Records what reaches a result panel's command, and the bare hide the scene's mediator gets.
+struct Recorder : platform::mvc::Mediator {
+    Recorder() : platform::mvc::Mediator("BattleHostTestRecorder") {}
+    std::vector<std::string> listNotificationInterests() const override {
+        return {C::FightSceneCommand_hide};
+    }
+    void handleNotification(const platform::mvc::Notification&) override { ++hides; }
+    int hides = 0;
+};
+std::vector<std::pair<std::string, std::string>> routed;
+struct ResultPanelCommand : platform::mvc::Command {
+    void execute(const platform::mvc::Notification& note) override {
+        routed.emplace_back(note.getName() + " " + note.getType(), Json::stringify(note.getBody()));
+    }
+};
+
+TEST_F(BattleHostTest, ResultRoutesAddHonourOnceAndCloseWithoutTheirPanel) {
+    using me::controller::command::fight::CmdFightScene;
+    auto& facade = me::ApplicationFacade::getInstance();
+    facade.registerCommand(C::NAME, platform::mvc::Command::factory<CmdFightScene>());
+    auto recorder = std::make_shared<Recorder>();
+    facade.registerMediator(recorder);
+    auto& user = *me::model::proxy::UserProxy::getInstance().user();
+    user.honour = 100;
+    const auto send = [&](const char* type, const char* body) {
+        facade.sendNotification(C::NAME, Json::parse(body), type);
+    };
+
+    // No result panel yet: each route closes the scene.
+    send(C::FightSceneCommand_RankResult, R"([{"result": 1, "honour": 7}])");
+    EXPECT_EQ(user.honour, 107);
+    EXPECT_EQ(recorder->hides, 1);
+    send(C::FightSceneCommand_RankResult, R"([{"result": "0", "honour": 7}])");
+    send(C::FightSceneCommand_RankResult, R"([{"result": "1"}])");
+    EXPECT_EQ(user.honour, 107);
+    send(C::FightSceneCommand_AreanasResult, R"([{"result": "1"}])");
+    send(C::FightSceneCommand_close, R"([])");
+    EXPECT_EQ(recorder->hides, 5);
+
+    // With the panels there, the routes reach them and the scene stays open behind.
+    for (const char* cmd : {CmdFightScene::ArenasResultCommand, CmdFightScene::ExpansionResultsCommand,
+                            CmdFightScene::RankResultCommand})
+        facade.registerCommand(cmd, platform::mvc::Command::factory<ResultPanelCommand>());
+    FightProxy::getInstance().dragRace._curFightGateId = 31;
+    routed.clear();
+    send(C::FightSceneCommand_AreanasResult, R"([{"result": "1", "grade": 2}])");
+    send(C::FightSceneCommand_ExpansionResult, R"([{"result": 0, "reward": ""}])");
+    send(C::FightSceneCommand_RankResult, R"([{"result": "1", "honour": 3}])");
+    ASSERT_EQ(routed.size(), 3u);
+    EXPECT_EQ(routed[0].first, "ArenasResultCommand ArenasResultCommand_show");
+    EXPECT_EQ(routed[0].second, R"([31,{"result":"1","grade":2}])");
+    EXPECT_EQ(routed[1].second, R"({"result":0,"reward":""})");  // bare, not in an array
+    EXPECT_EQ(routed[2].second, R"([{"result":"1","honour":3}])");
+    EXPECT_EQ(user.honour, 110);
+    EXPECT_EQ(recorder->hides, 5);
+
+    for (const char* cmd : {CmdFightScene::ArenasResultCommand, CmdFightScene::ExpansionResultsCommand,
+                            CmdFightScene::RankResultCommand})
+        facade.removeCommand(cmd);
+    facade.removeMediator(recorder->getMediatorName());
+    facade.removeCommand(C::NAME);
+}
+
+}  // namespace
