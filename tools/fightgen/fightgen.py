@@ -152,6 +152,15 @@ def battle_config(root):
     sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))
     tables = dict(sample["result"])
     tables["skillNew"], tables["skillBuff"] = skill_tables(tables)
+    # The sample's pets have no fighting strength; these are of a mid-level pet.
+    pets = {}
+    for pid, row in tables["dragonitems"].items():
+        row = dict(row)
+        n = int(pid) % 7
+        row.update({"attack": str(70 + 6 * n), "defense": str(25 + 3 * n), "hp": str(900 + 40 * n),
+                    "speed": str(10 + n)})
+        pets[pid] = row
+    tables["dragonitems"] = pets
     data = zlib.compress(json.dumps(tables, ensure_ascii=False, separators=(",", ":")).encode(), 9)
     reply = {"err": 0, "result": {"version": "1.0.0.1-battle", "data": base64.b64encode(data).decode()},
              "num": 0, "tag": None}

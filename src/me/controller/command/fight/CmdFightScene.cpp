@@ -1,6 +1,7 @@
 #include "me/controller/command/fight/CmdFightScene.h"
 
 #include "App.h"
+#include "me/controller/command/PendingCommand.h"
 #include "me/controller/command/fight/ConstCmdFightScene.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
 #include "me/model/proxy/AchievementProxy.h"
@@ -58,7 +59,7 @@ void CmdFightScene::hide(const platform::mvc::Notification& note) {
 void CmdFightScene::route(const char* command, const Value& body, const std::string& type) {
     App::log().info(this, "battle result:", command, type, platform::data::Json::stringifyCut(body, 300));
     auto* f = facade();
-    if (f && f->hasCommand(command)) {
+    if (f && f->hasCommand(command) && !PendingCommand::stands(command)) {
         sendNotification(command, body, type);
         return;
     }

@@ -23,7 +23,8 @@ class CmdFightScene : public platform::mvc::Command {
     void arenaResult(const platform::data::Value& outcome);
     void expansionResult(const platform::data::Value& outcome);
     void rankResult(const platform::data::Value& outcome);
-    // Sends the route to its result panel's command, or closes the scene while there is none.
+    // Sends the route to its result panel's command, or closes the scene while there is none (or
+    // only its stand-in).
     void route(const char* command, const platform::data::Value& body, const std::string& type);
 };
 

@@ -57,6 +57,13 @@ void FightSceneNew::initialize() {
     parts.skillFight = skillFight;
     parts.skillPanel = skillPanel;
     parts.headholder = headholder;
+    // The whole cell takes the tap, not only the drawn parts of its unit.
+    for (const auto& box : parts.boxes) {
+        if (!box) continue;
+        box->graphics().beginFill(0x000000, 0);
+        box->graphics().drawRect(-45, -85, 90, 100);
+        box->graphics().endFill();
+    }
     show_.init(std::move(parts));
     show_.viewAt = [this](std::int32_t pos) { return viewAt(pos); };
     show_.onSkillChosen = [this](std::int32_t id) { driver_.selectSkill(id); };

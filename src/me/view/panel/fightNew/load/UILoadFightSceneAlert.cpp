@@ -87,6 +87,7 @@ void UILoadFightSceneAlert::onPicture(const std::shared_ptr<platform::display::B
         bgImage->setVisible(bmd != nullptr);
     }
     MyDialog::show(osvan::core::structure::UIAlertStruct::instance().get(), false);
+    App::log().debug(kReporter, "shown:", pictureUrl(FightProxy::getInstance()._currentMode));
     auto run = std::move(showCallback_);
     showCallback_ = {};
     if (run) run();
