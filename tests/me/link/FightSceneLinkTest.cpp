@@ -13,6 +13,7 @@
 #include "me/controller/command/fight/ConstCmdFightScene.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/FightProxy.h"
+#include "me/model/vo/map/Model_Mapshado.h"
 #include "me/module/fight/BattleTables.h"
 #include "me/module/fight/GameGlobal.h"
 #include "me/module/fight/UnitType.h"
@@ -128,13 +129,47 @@ TEST_F(FightSceneLinkTest, APlayersTapPlaysTheTurnAndASkipEndsTheBattleAtOnce) {
     EXPECT_GE(sent[2].size(), 1u);
 }
 
-TEST_F(FightSceneLinkTest, AFailedUploadStillClosesTheScene) {
+TEST_F(FightSceneLinkTest, FailedUploadsStillCloseTheScene) {
     server->setCommandFault(6827, errFault(505));
     open();
     scene().tapSkip();
     ASSERT_TRUE(run([] { return !isOpen(); }));
+    EXPECT_TRUE(lastCallOf(6833).isUndefined());
     closePopups();
     server->clearFaults();
+}
+
+// A guardian battle whose guardian side is empty is won before any turn; its upload names the parcel.
+TEST_F(FightSceneLinkTest, TheExpansionUploadNamesTheParcelAndARefusalClosesPlainly) {
+    shippedFixtures({"6833"});
+    auto parcel = std::make_shared<me::model::vo::map::Model_Mapshado>();
+    parcel->mapid = 1;
+    parcel->islandId = 2;
+    parcel->id = 3;
+    me::model::proxy::BuildProxy::getInstance().curExpansionShadow = parcel;
+    auto& fight = FightProxy::getInstance();
+    fight._currentMode = FightProxy::onExpansion;
+    fight._expansionFight = {7};
+    const Value reply = platform::data::Json::parse(
+        R"({"fightLogic": {"startInfo": {"members": [{"id": 3000, "posid": 1, "hp": 10, "maxhp": 10, "level": 1}]}}})");
+    for (bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "accepted");
+        if (refused) server->setCommandFault(6833, errFault(505));
+        const std::size_t before = server->calls().size();
+        App::log().clearContents();
+        me::ApplicationFacade::getInstance().sendNotification(ConstCmdFightScene::NAME, Value::array({reply}),
+                                                              ConstCmdFightScene::FightSceneCommand_show);
+        ASSERT_TRUE(run([&] { return server->calls().size() > before && !isOpen(); }));
+        EXPECT_EQ(platform::data::Json::stringify(lastCallOf(6833)["paras"]), "[[7],[],1,1,2,3]");
+        // Accepted: the expansion result route; refused: the plain closing.
+        bool routed = false;
+        for (const auto& line : App::log().lines())
+            routed = routed || line.find("battle result: ExpansionResultsCommand") != std::string::npos;
+        EXPECT_EQ(routed, !refused);
+        closePopups();
+        server->clearFaults();
+    }
+    me::model::proxy::BuildProxy::getInstance().curExpansionShadow = nullptr;
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "App.h"
 #include "URI.h"
 #include "me/ApplicationFacade.h"
+#include "me/constant/game/ConstGameConfig.h"
 #include "me/controller/command/fight/CmdFightScene.h"
 #include "me/controller/command/fight/ConstCmdFightScene.h"
 #include "me/model/proxy/ArenasGateProxy.h"
+#include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
@@ -77,6 +79,21 @@ TEST_F(BattleHostTest, TheLoadingPictureFollowsTheMode) {
         EXPECT_EQ(UILoadFightSceneAlert::pictureUrl(c.mode), root + c.picture) << c.mode << " " << c.gate;
     }
     me::model::proxy::ArenasGateProxy::getInstance().initArenasGate(Value());
+}
+
+TEST_F(BattleHostTest, FightersAndSkillsTheConfigurationLacksAreSkippedWhileLoading) {
+    auto& build = me::model::proxy::BuildProxy::getInstance();
+    build.initDragons(me::constant::game::ConstGameConfig::GameConfigObj()["result"]["dragonitems"]);
+    App::log().clearContents();
+    const auto urls = UILoadFightSceneAlert::assetUrls(Json::parse(
+        R"({"startInfo": {"members": [{"id": 3000, "level": 4}, {"id": 99999, "level": 4}, {"id": 3001, "hp": 0}]},
+            "skillInfo": [424242]})"));
+    // A fallen member's animation is still loaded; the unknown kind and the unknown skill are not.
+    EXPECT_EQ(urls.size(), 2u);
+    EXPECT_TRUE(uitest::logged("99999"));
+    EXPECT_TRUE(uitest::logged("424242"));
+    EXPECT_TRUE(UILoadFightSceneAlert::assetUrls(Value()).empty());
+    build.initDragons(Value());
 }
 
 TEST_F(BattleHostTest, ReplayFlagKeptOutcomeAndRouteFollowTheMode) {
