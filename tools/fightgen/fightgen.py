@@ -89,6 +89,17 @@ def burst(size):
     return png_bytes(size, size, pixel)
 
 
+def frame(size, colour):
+    def pixel(x, y):
+        edge = min(x, y, size - 1 - x, size - 1 - y)
+        if edge < 3:
+            return colour + (255,)
+        if edge < 4:
+            return (20, 20, 30, 255)
+        return (30, 36, 50, 160)
+    return png_bytes(size, size, pixel)
+
+
 def backdrop(w, h, sky, ground, horizon):
     def pixel(x, y):
         if y < h * horizon:
@@ -175,6 +186,12 @@ def outputs(root):
         manifest["bitmaps"][name] = name + ".png"
     files["res/fight/bomPic.png"] = burst(48)
     manifest["bitmaps"]["bomPic"] = "bomPic.png"
+    # The turn strip's frames: the acting unit's brighter, the player's side blue, the enemy's red.
+    frames = {"img_herobox1": (90, 170, 255), "img_herobox2": (40, 80, 140),
+              "img_monsterbox1": (255, 110, 90), "img_monsterbox2": (140, 50, 40)}
+    for name, colour in frames.items():
+        files["res/fight/%s.png" % name] = frame(44, colour)
+        manifest["bitmaps"]["png.common." + name] = name + ".png"
     files["res/fight/manifest.json"] = (json.dumps(manifest, indent=2, sort_keys=True) + "\n").encode()
     # The pictures are PNG data; the loader decodes by content, the names are the game's.
     for name, (sky, ground, horizon) in BACKDROPS.items():

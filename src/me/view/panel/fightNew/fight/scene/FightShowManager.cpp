@@ -5,6 +5,7 @@
 
 #include "App.h"
 #include "URI.h"
+#include "me/model/vo/PetVo.h"
 #include "me/module/fight/FightActData.h"
 #include "me/module/fight/GameGlobal.h"
 #include "me/module/fight/SkillTargetType.h"
@@ -125,10 +126,41 @@ void FightShowManager::roundBanner(std::int32_t round, std::function<void()> don
 
 void FightShowManager::startFightOne(const std::vector<Unit*>& queue) {
     if (queue.empty()) return;
+    refreshIcon(queue);
+    if (auto img = imageIn(parts_.headholder)) img->setUrl(headPictureOf(*queue.front()));
     for (std::int32_t pos = 1; pos <= 18; ++pos)
         if (auto* v = viewAt ? viewAt(pos) : nullptr) v->attMark(false);
     if (auto* v = queue.front()->view()) v->attMark(true);
     hideSkillPanel();
+}
+
+std::string FightShowManager::headPictureOf(const Unit& unit) {
+    const auto& pet = unit.data().petVo;
+    return pet ? pet->nowPicUrl() : std::string();
+}
+
+void FightShowManager::refreshIcon(const std::vector<Unit*>& units) {
+    for (std::int32_t i = 0; i < GameGlobal::FightShowMaxNum; ++i) {
+        auto slot = part(parts_.roundPanel, ("headIcon" + std::to_string(i)).c_str());
+        if (!slot) continue;
+        auto holder = part(slot, "iconBox");
+        if (static_cast<std::size_t>(i) >= units.size()) {
+            if (holder) holder->setVisible(false);  // the frame stays as it was
+            continue;
+        }
+        const bool hero = units[static_cast<std::size_t>(i)]->data().type == UnitType::Hero;
+        if (auto frame = std::dynamic_pointer_cast<Image>(slot->getChildByName("iconBg")))
+            frame->setSkin(std::string("png.common.") + (hero ? "img_herobox" : "img_monsterbox") +
+                           (i == 0 ? "1" : "2"));
+        if (holder) {
+            if (auto img = imageIn(holder)) {
+                img->setWidth(36);
+                img->setHeight(36);
+                img->setUrl(headPictureOf(*units[static_cast<std::size_t>(i)]));
+            }
+            holder->setVisible(true);
+        }
+    }
 }
 
 void FightShowManager::hideSkillPanel() {
@@ -299,6 +331,10 @@ void FightShowManager::breakOffShow() {
 
 void FightShowManager::clear() {
     breakOffShow();
+    for (std::int32_t i = 0; i < GameGlobal::FightShowMaxNum; ++i)
+        if (auto slot = part(parts_.roundPanel, ("headIcon" + std::to_string(i)).c_str()))
+            if (auto holder = part(slot, "iconBox")) holder->removeChildren();
+    if (parts_.headholder) parts_.headholder->removeChildren();
     for (std::int32_t pos = 1; pos <= 18; ++pos)
         if (auto* v = viewAt ? viewAt(pos) : nullptr) v->attMark(false);
     if (nameImg_) nameImg_->setUrl(std::nullopt);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "me/module/fight/FightShow.h"
@@ -55,6 +56,9 @@ class FightShowManager : public me::module::fight::FightShow {
                         std::function<void()> done) override;
     void breakOffShow() override;
 
+    // The turn strip: the first FightShowMaxNum units of the queue, the acting one first.
+    void refreshIcon(const std::vector<me::module::fight::Unit*>& units);
+    static std::string headPictureOf(const me::module::fight::Unit& unit);
     void setRoundNum(std::int32_t n);
     std::int32_t roundNum() const { return roundNum_; }
     void hideSkillPanel();
