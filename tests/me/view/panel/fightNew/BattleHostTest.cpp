@@ -17,12 +17,20 @@
 #include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
+#include "me/module/fight/FightTeams.h"
 #include "me/module/fight/GameGlobal.h"
+#include "me/module/fight/Hero.h"
+#include "me/module/fight/Monster.h"
+#include "me/module/fight/UnitData.h"
+#include "me/module/fight/UnitType.h"
 #include "me/view/mediator/fight/MdiFightScene.h"
 #include "me/view/panel/fightNew/EventFightScene.h"
+#include "me/view/panel/fightNew/FightSceneNew.h"
 #include "me/view/panel/fightNew/UIFightScene.h"
 #include "me/view/panel/fightNew/load/UILoadFightSceneAlert.h"
 #include "osvan/UiHarness.h"
+#include "osvan/core/components/Box.h"
+#include "osvan/core/components/Image.h"
 #include "platform/data/Json.h"
 #include "platform/mvc/Command.h"
 #include "platform/mvc/Mediator.h"
@@ -94,6 +102,50 @@ TEST_F(BattleHostTest, FightersAndSkillsTheConfigurationLacksAreSkippedWhileLoad
     EXPECT_TRUE(uitest::logged("424242"));
     EXPECT_TRUE(UILoadFightSceneAlert::assetUrls(Value()).empty());
     build.initDragons(Value());
+}
+
+TEST_F(BattleHostTest, TheTurnStripShowsTheFirstUnitsWithTheActingFrameOnlyInFront) {
+    using me::module::fight::UnitType;
+    auto& show = me::view::panel::fightNew::FightSceneNew::instance()->fightShow();
+    me::module::fight::FightTeams teams;
+    std::vector<std::unique_ptr<me::module::fight::Unit>> owned;
+    const auto unit = [&](std::int32_t type) {
+        auto d = std::make_shared<me::module::fight::UnitData>();
+        d->type = type;
+        if (type == UnitType::Hero)
+            owned.push_back(std::make_unique<me::module::fight::Hero>(d, teams));
+        else
+            owned.push_back(std::make_unique<me::module::fight::Monster>(d, teams));
+        return owned.back().get();
+    };
+    const auto slot = [&](int i) {
+        return std::dynamic_pointer_cast<osvan::core::components::Box>(
+            show.parts().roundPanel->getChildByName("headIcon" + std::to_string(i)));
+    };
+    const auto frame = [&](int i) {
+        auto img =
+            std::dynamic_pointer_cast<osvan::core::components::Image>(slot(i)->getChildByName("iconBg"));
+        // The picture's own name: the control may name the library by the screen's density.
+        const std::string skin = img->skin().value_or("");
+        return skin.substr(skin.rfind('.') + 1);
+    };
+    const auto pictureShown = [&](int i) { return slot(i)->getChildByName("iconBox")->visible(); };
+    std::vector<me::module::fight::Unit*> queue;
+    for (int i = 0; i < GameGlobal::FightShowMaxNum + 2; ++i)
+        queue.push_back(unit(i % 2 ? UnitType::Monster : UnitType::Hero));
+    show.refreshIcon(queue);
+    EXPECT_EQ(frame(0), "img_herobox1");
+    EXPECT_EQ(frame(1), "img_monsterbox2");
+    EXPECT_EQ(frame(2), "img_herobox2");
+    EXPECT_TRUE(pictureShown(GameGlobal::FightShowMaxNum - 1));
+    // A shorter queue hides the pictures of the slots beyond it and leaves their frames.
+    show.refreshIcon({queue[1], queue[2]});
+    EXPECT_EQ(frame(0), "img_monsterbox1");
+    EXPECT_EQ(frame(1), "img_herobox2");
+    EXPECT_TRUE(pictureShown(1));
+    EXPECT_FALSE(pictureShown(2));
+    EXPECT_EQ(frame(2), "img_herobox2");
+    show.clear();
 }
 
 TEST_F(BattleHostTest, ReplayFlagKeptOutcomeAndRouteFollowTheMode) {
