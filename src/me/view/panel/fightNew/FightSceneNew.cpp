@@ -139,6 +139,8 @@ void FightSceneNew::onBackground(const std::shared_ptr<platform::display::Bitmap
     }
     for (const auto& box : boxes())
         if (box) box->setVisible(false);
+    // The views go before the driver releases the last battle's units.
+    views_.clear();
     if (!driver_.beforeEnter(reply_["fightLogic"])) {
         // A side without a living member: the driver has ended the battle already.
         load::UILoadFightSceneAlert::getInstance()->hide();

@@ -10,6 +10,7 @@
 #include "me/module/fight/config/BuffConfig.h"
 #include "me/module/fight/mivra/NumBmManager.h"
 #include "me/module/fight/morv/FightSkill.h"
+#include "me/module/fight/morv/FightSkilltext.h"
 #include "me/module/fight/morv/NumEffShow.h"
 #include "me/view/panel/fightNew/fight/fightUnit/unit/UnitHead.h"
 #include "me/view/panel/fightNew/load/UIFightMvAlert.h"
@@ -164,6 +165,19 @@ TEST_F(NumbersFixture, FloatingNumbersEndWhereTheyShouldAndRemoveThemselves) {
     number->play(5, UnitType::Hero, false, true, [&] { ++ended; });
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(holder->numChildren(), 0);
+}
+
+TEST_F(NumbersFixture, TextArtRisesFadesAndLeavesAfterItsTime) {
+    auto holder = std::make_shared<platform::display::Sprite>();
+    auto art = me::module::fight::morv::FightSkilltext::create("missing/word.png", holder.get());
+    art->play();
+    EXPECT_DOUBLE_EQ(art->y(), -45);
+    uitest::ui().harness.advance(1050);
+    EXPECT_DOUBLE_EQ(art->y(), -120);
+    EXPECT_EQ(holder->numChildren(), 1);
+    uitest::ui().harness.advance(800);
+    EXPECT_EQ(holder->numChildren(), 0);
+    EXPECT_DOUBLE_EQ(art->image()->alpha(), 0);
 }
 
 TEST_F(NumbersFixture, BuffIconsFormOneRowInTheOrderTheyFirstCame) {

@@ -14,6 +14,7 @@
 #include "me/module/fight/config/ConfigManager.h"
 #include "me/module/fight/mivra/NumBmManager.h"
 #include "me/module/fight/morv/FightSkill.h"
+#include "me/module/fight/morv/FightSkilltext.h"
 #include "me/view/panel/fightNew/fight/fightUnit/unit/FightUnitView.h"
 #include "osvan/core/components/Box.h"
 #include "osvan/core/components/Component.h"
@@ -257,6 +258,11 @@ void FightShowManager::afterBanner(std::uint64_t gen, const FightActData& act, s
     current_->Play(act.accPosiID.front(), holderOf, {}, [this, gen, act, done = std::move(done)]() mutable {
         if (gen == gen_) closeShow(gen, act, std::move(done));
     });
+    auto cfg = ConfigManager::skill.getSkillConfig(act.skillID);
+    if (cfg && !cfg->skillTextName.empty())
+        me::module::fight::morv::FightSkilltext::create(cfg->skillTextNameUrl(),
+                                                        holderOf(act.accPosiID.front()))
+            ->play();
     for (std::size_t i = 0; i < act.accPosiID.size(); ++i) {
         auto* v = view(act.accPosiID[i]);
         if (!v) continue;
