@@ -17,6 +17,7 @@
 #include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
+#include "me/module/fight/FightActData.h"
 #include "me/module/fight/FightTeams.h"
 #include "me/module/fight/GameGlobal.h"
 #include "me/module/fight/Hero.h"
@@ -27,6 +28,7 @@
 #include "me/view/panel/fightNew/EventFightScene.h"
 #include "me/view/panel/fightNew/FightSceneNew.h"
 #include "me/view/panel/fightNew/UIFightScene.h"
+#include "me/view/panel/fightNew/fight/fightUnit/unit/FightUnitView.h"
 #include "me/view/panel/fightNew/load/UILoadFightSceneAlert.h"
 #include "osvan/UiHarness.h"
 #include "osvan/core/components/Box.h"
@@ -145,6 +147,69 @@ TEST_F(BattleHostTest, TheTurnStripShowsTheFirstUnitsWithTheActingFrameOnlyInFro
     EXPECT_TRUE(pictureShown(1));
     EXPECT_FALSE(pictureShown(2));
     EXPECT_EQ(frame(2), "img_herobox2");
+    show.clear();
+}
+
+TEST_F(BattleHostTest, AnActEndsItsTurnOnceAndASkipInItsBannerNeverDoes) {
+    using me::module::fight::UnitType;
+    using me::view::panel::fightNew::fight::fightUnit::unit::FightUnitView;
+    const auto& scene = me::view::panel::fightNew::FightSceneNew::instance();
+    auto& show = scene->fightShow();
+    me::module::fight::FightTeams teams;
+    const auto data = [](std::int32_t type, std::int32_t pos) {
+        auto d = std::make_shared<me::module::fight::UnitData>();
+        d->type = type;
+        d->posID = pos;
+        d->hpMax = 100;
+        d->setHp(100);
+        return d;
+    };
+    me::module::fight::Hero hero(data(UnitType::Hero, 1), teams);
+    me::module::fight::Monster enemy(data(UnitType::Monster, 10), teams);
+    FightUnitView heroView(hero, scene->box1), enemyView(enemy, scene->box10);
+    heroView.doBurn();
+    enemyView.doBurn();
+    show.viewAt = [&](std::int32_t pos) -> FightUnitView* {
+        return pos == 1 ? &heroView : pos == 10 ? &enemyView : nullptr;
+    };
+    me::module::fight::FightActData act;
+    act.attPosiID = 1;
+    act.skillID = 0;
+    act.init(1);
+    act.accPosiID = {10};
+    act.damageNums = {5};
+    int ended = 0;
+    show.startSkillShow(hero, act, [&] { ++ended; });
+    uitest::ui().harness.advance(300);
+    EXPECT_TRUE(enemyView.acceptMarked());
+    EXPECT_TRUE(show.parts().skillFight->visible());
+    EXPECT_EQ(scene->box10->parent(), show.parts().skillFight->getChildByName("fightLayer").get());
+    uitest::ui().harness.advance(6000);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(enemyView.acceptMarked());
+    EXPECT_FALSE(show.parts().skillFight->visible());
+    EXPECT_EQ(scene->box10->parent(), show.parts().fightStandLayer.get());
+
+    show.startSkillShow(hero, act, [&] { ++ended; });
+    uitest::ui().harness.advance(500);
+    show.breakOffShow();
+    uitest::ui().harness.advance(6000);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(show.parts().skillFight->visible());
+
+    // A round banner calls back once; broken off, never.
+    int rounds = 0;
+    show.roundBanner(2, [&] { ++rounds; });
+    EXPECT_EQ(show.roundNum(), 2);
+    uitest::ui().harness.advance(900);
+    show.roundBanner(3, [&] { ++rounds; });
+    show.breakOffShow();
+    uitest::ui().harness.advance(900);
+    EXPECT_EQ(rounds, 1);
+
+    show.viewAt = [s = scene.get()](std::int32_t pos) { return s->viewAt(pos); };
+    heroView.dispose();
+    enemyView.dispose();
     show.clear();
 }
 
