@@ -118,6 +118,12 @@ void FightShowManager::roundBanner(std::int32_t round, std::function<void()> don
         numBox->setAlpha(1);
         DisplayTween::to(App::tween().tweens(), numBox, kRoundInS, {{"scaleX", 1}, {"scaleY", 1}});
     }
+    if (auto word = part(parts_.roundShow, "roundImg")) {
+        word->setScaleX(0.1);
+        word->setScaleY(0.1);
+        word->setAlpha(0.1);
+        DisplayTween::to(App::tween().tweens(), word, kRoundInS, {{"scaleX", 1}, {"scaleY", 1}, {"alpha", 1}});
+    }
     later((kRoundInS + kRoundHoldS) * 1000, [this, gen, done = std::move(done)] {
         if (gen != gen_) return;
         if (parts_.roundShow) parts_.roundShow->setVisible(false);
