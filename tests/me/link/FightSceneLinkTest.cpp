@@ -139,6 +139,23 @@ TEST_F(FightSceneLinkTest, FailedUploadsStillCloseTheScene) {
     server->clearFaults();
 }
 
+// The server decided a league battle: nothing is uploaded, and skipping it closes the scene.
+TEST_F(FightSceneLinkTest, ALeagueBattleClosesWithoutUpload) {
+    shippedFixtures({"6802"});
+    auto& fight = FightProxy::getInstance();
+    fight._currentMode = FightProxy::onMatch;
+    Value reply;
+    fight.matchFight({1}, 1, [&](const Value& r) { reply = r; });
+    ASSERT_TRUE(run([&] { return !reply.isUndefined(); }));
+    me::ApplicationFacade::getInstance().sendNotification(ConstCmdFightScene::NAME, Value::array({reply}),
+                                                          ConstCmdFightScene::FightSceneCommand_show);
+    ASSERT_TRUE(run([] { return scene().driver().fighting(); }));
+    scene().tapSkip();
+    EXPECT_TRUE(isOpen());  // the route runs on the next frame, out of the battle's own step
+    ASSERT_TRUE(run([] { return !isOpen(); }));
+    EXPECT_TRUE(lastCallOf(6827).isUndefined());
+}
+
 // A guardian battle whose guardian side is empty is won before any turn; its upload names the parcel.
 TEST_F(FightSceneLinkTest, TheExpansionUploadNamesTheParcelAndARefusalClosesPlainly) {
     shippedFixtures({"6833"});

@@ -224,15 +224,19 @@ void FightSceneNew::endView() {
         v->showEndState(v->unit().data().hp());
 }
 
+// The route may close the scene and release the battle's units: it runs on the next frame, never
+// within the driver's step or the show's callback that ended the battle.
 void FightSceneNew::over(const Value& outcome) {
-    if (overFightCallBack) overFightCallBack(outcome);
+    App::timer().doFrameOnce(1, osvan::core::handlers::CallbackKey::tagged(this, kRouteJob), [this, outcome] {
+        if (overFightCallBack) overFightCallBack(outcome);
+    });
 }
 
 void FightSceneNew::failed(const Value& outcome) {
-    if (uploadFailedCallBack)
-        uploadFailedCallBack(outcome);
-    else
-        over(outcome);
+    if (!uploadFailedCallBack) return over(outcome);
+    App::timer().doFrameOnce(1, osvan::core::handlers::CallbackKey::tagged(this, kRouteJob), [this, outcome] {
+        if (uploadFailedCallBack) uploadFailedCallBack(outcome);
+    });
 }
 
 void FightSceneNew::uploadArena(const BattleDriver::End& end) {
@@ -300,6 +304,7 @@ void FightSceneNew::uploadExpansion(const BattleDriver::End& end) {
 }
 
 void FightSceneNew::exit() {
+    App::timer().clearTimer(osvan::core::handlers::CallbackKey::tagged(this, kRouteJob));
     loadToken_.reset();
     backgroundPending_ = false;
     App::timer().clearTimer(this, &FightSceneNew::backgroundTimedOut);

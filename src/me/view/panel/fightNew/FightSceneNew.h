@@ -75,6 +75,7 @@ class FightSceneNew : public me::view::ui::Fight::zhandouchangjingnewUI {
     void refreshSwitch();
     std::vector<std::shared_ptr<osvan::core::components::Box>> boxes() const;
 
+    static constexpr std::size_t kRouteJob = 1;
     me::module::fight::BattleDriver driver_;
     fight::scene::FightShowManager show_;
     std::vector<std::unique_ptr<fight::fightUnit::unit::FightUnitView>> views_;
