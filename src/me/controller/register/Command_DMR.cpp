@@ -1,6 +1,8 @@
 #include "me/controller/register/Command_DMR.h"
 
 #include "me/ApplicationFacade.h"
+#include "me/controller/command/fight/CmdDebugFight.h"
+#include "me/controller/command/fight/CmdFightScene.h"
 #include "me/controller/register/RegistrationTable.h"
 
 namespace me::controller::register_ {
@@ -18,7 +20,10 @@ void Command_DMR::register_(ApplicationFacade& facade) {
         {"FightSelectDragonCommand", "CmdFightConfigTeam", 13},
         {"ArenasDetailCommand", "CmdArenasDetail", 13},
         {"ArenasSceneCommand", "CmdArenasScene", 13},
-        {"FightSceneCommand", "CmdFightScene", 12},
+        {"FightSceneCommand", "CmdFightScene", 12,
+         platform::mvc::Command::factory<command::fight::CmdFightScene>()},
+        {"DebugFightCommand", "CmdDebugFight", 12,
+         platform::mvc::Command::factory<command::fight::CmdDebugFight>()},
         {"FightTypeCommand", "CmdFightType", 13},
     };
     RegistrationTable::registerCommands(facade, commands);

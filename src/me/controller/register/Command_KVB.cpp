@@ -4,6 +4,7 @@
 #include "me/controller/register/RegistrationTable.h"
 #include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/AttackProxy.h"
+#include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/GoalsProxy.h"
 #include "me/model/proxy/MessageProxy.h"
 #include "me/model/proxy/PackageProxy.h"
@@ -22,7 +23,7 @@ void Command_KVB::register_(ApplicationFacade& facade) {
         {"ActivityProxy",
          [] { return RegistrationTable::unowned(model::proxy::ActivityProxy::getInstance()); }},
         {"AttackProxy", [] { return RegistrationTable::unowned(model::proxy::AttackProxy::getInstance()); }},
-        {"FightProxy", nullptr},
+        {"FightProxy", [] { return RegistrationTable::unowned(model::proxy::FightProxy::getInstance()); }},
         {"GoalsProxy", [] { return RegistrationTable::unowned(model::proxy::GoalsProxy::getInstance()); }},
         {"ZumbraProxy",
          [] {

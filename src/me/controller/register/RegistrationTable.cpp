@@ -18,8 +18,10 @@ void RegistrationTable::registerCommands(ApplicationFacade& facade, std::span<co
     for (const auto& row : rows) {
         if (row.factory) {
             facade.registerCommand(row.notification, row.factory);
+            command::PendingCommand::names().erase(row.notification);
             continue;
         }
+        command::PendingCommand::names().insert(row.notification);
         const std::string cls = row.commandClass;
         const int subsystem = row.subsystem;
         facade.registerCommand(row.notification, [cls, subsystem] {

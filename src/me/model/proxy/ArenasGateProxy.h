@@ -2,6 +2,7 @@
 // The gates of the arena campaign, sorted by id.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "me/model/proxy/ConfigList.h"
@@ -18,6 +19,10 @@ class ArenasGateProxy : public ProxyBase {
 
     void initArenasGate(const platform::data::Value& table);
     const ConfigList<vo::ArenasGateVo>::List& arenasGateArr() const { return arenasGateArr_.list(); }
+    // None, with the error line, for an id the table lacks.
+    std::shared_ptr<const vo::ArenasGateVo> getArenasGateById(const std::string& id) const {
+        return arenasGateArr_.byId(id, NAME);
+    }
 
   private:
     ArenasGateProxy() : ProxyBase(NAME) {}

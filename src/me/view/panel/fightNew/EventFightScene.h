@@ -1,0 +1,13 @@
+#pragma once
+// The battle host's callback names, one per result route.
+
+namespace me::view::panel::fightNew {
+
+struct EventFightScene {
+    static constexpr const char* close_btn = "close_btn";
+    static constexpr const char* onRaceOvered = "onRaceOvered";
+    static constexpr const char* onExpansionOvered = "onExpansion";
+    static constexpr const char* onRankOverd = "onRankOverd";
+};
+
+}  // namespace me::view::panel::fightNew

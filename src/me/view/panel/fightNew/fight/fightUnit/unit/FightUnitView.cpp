@@ -1,0 +1,162 @@
+#include "me/view/panel/fightNew/fight/fightUnit/unit/FightUnitView.h"
+
+#include "App.h"
+#include "URI.h"
+#include "me/module/fight/GameGlobal.h"
+#include "me/module/fight/Unit.h"
+#include "me/module/fight/UnitType.h"
+#include "me/module/fight/config/ConfigManager.h"
+#include "me/module/fight/morv/NumEffShow.h"
+#include "osvan/core/components/Box.h"
+#include "osvan/core/components/Component.h"
+#include "osvan/core/components/SkelvanePlugin.h"
+#include "osvan/core/managers/GlidexProxy.h"
+#include "platform/display/Sprite.h"
+#include "platform/tween/DisplayTween.h"
+
+namespace me::view::panel::fightNew::fight::fightUnit::unit {
+
+using me::module::fight::GameGlobal;
+using me::module::fight::UnitType;
+using osvan::core::components::Box;
+using osvan::core::components::Component;
+using osvan::core::components::SkelvanePlugin;
+using platform::tween::DisplayTween;
+
+namespace {
+platform::tween::TweenVars then(std::function<void()> onComplete) {
+    platform::tween::TweenVars v;
+    v.onComplete = std::move(onComplete);
+    return v;
+}
+std::shared_ptr<Box> childBox(const std::shared_ptr<Box>& cell, const char* name) {
+    return cell ? std::dynamic_pointer_cast<Box>(cell->getChildByName(name)) : nullptr;
+}
+}  // namespace
+
+std::string FightUnitView::petAnimationUrl() {
+    return URI::skelvaneUrl() + "fight/pet.png";
+}
+
+FightUnitView::FightUnitView(me::module::fight::Unit& unit, std::shared_ptr<Box> cell)
+    : unit_(unit), cell_(std::move(cell)), head_(childBox(cell_, "head")) {
+    body_ = std::make_shared<platform::display::Sprite>();
+    body_->setName(GameGlobal::FightUnitName);
+    // A shadow under the feet, so a fighter shows even before its animation is there.
+    body_->graphics().beginFill(0x000000, 0.3);
+    body_->graphics().drawEllipse(-28, -8, 56, 16);
+    marks_ = std::make_shared<platform::display::Sprite>();
+    body_->addChild(marks_);
+    pet_ = Component::create<SkelvanePlugin>();
+    pet_->setArmatureName(std::string("pet"));
+    pet_->setActionName(std::string("stand"));
+    pet_->setAutoPlay(true);
+    pet_->setScaleX(unit_.data().type == UnitType::Hero ? 1 : -1);
+    body_->addChild(pet_);
+    pet_->setSkin(petAnimationUrl());
+    unit_.setView(this);
+}
+
+FightUnitView::~FightUnitView() {
+    dispose();
+}
+
+std::shared_ptr<Box> FightUnitView::holder() const {
+    return childBox(cell_, "holder");
+}
+
+void FightUnitView::doBurn() {
+    if (auto h = holder()) h->addChild(body_);
+    head_.init(unit_.data());
+    head_.setY(-70);
+    if (cell_) cell_->setVisible(true);
+    body_->setAlpha(1);
+}
+
+void FightUnitView::addBuffShow(std::int32_t buffId) {
+    if (auto cfg = me::module::fight::config::ConfigManager::skill.getBuffConfig(buffId)) head_.addBuff(*cfg);
+}
+
+void FightUnitView::removeBuffShow(std::int32_t buffId) {
+    if (auto cfg = me::module::fight::config::ConfigManager::skill.getBuffConfig(buffId))
+        head_.removeBuff(*cfg);
+}
+
+void FightUnitView::handlerDamageToAct(std::int32_t amount, bool isAdd, bool isBom,
+                                       std::function<void()> done) {
+    auto number = me::module::fight::morv::NumEffShow::create();
+    if (auto h = holder()) h->addChild(number);
+    number->play(amount, unit_.data().type, isAdd, isBom);
+    const auto& d = unit_.data();
+    head_.setProgressHp(d.hpMax > 0 ? double(d.hp()) / d.hpMax : 0);
+    if (d.isDead()) {
+        App::tween().tweens().killTweensOf(body_.get());
+        DisplayTween::to(App::tween().tweens(), body_, kFadeSeconds, {{"alpha", 0}});
+    }
+    if (done) done();
+}
+
+void FightUnitView::attMark(bool on) {
+    attMarked_ = on;
+    drawMarks();
+}
+
+void FightUnitView::setAcceptAttMark(bool on) {
+    accept_ = on;
+    drawMarks();
+}
+
+void FightUnitView::setCanAttMark(bool on) {
+    canAtt_ = on;
+    drawMarks();
+}
+
+// Rings at the feet: yellow for the acting unit, red for a target, green for a possible target.
+void FightUnitView::drawMarks() {
+    auto& g = marks_->graphics();
+    g.clear();
+    const auto ring = [&](std::uint32_t colour, double w) {
+        g.lineStyle(3, colour, 0.9);
+        g.drawEllipse(-w / 2, -w / 6, w, w / 3);
+    };
+    if (canAtt_) ring(0x40ff60, 76);
+    if (accept_) ring(0xff4040, 68);
+    if (attMarked_) ring(0xffe040, 60);
+}
+
+void FightUnitView::playUseSkillAct() {
+    if (pet_) pet_->setIsAttemptGotoAndPlay("attack");
+    const double side = unit_.data().type == UnitType::Hero ? 1 : -1;
+    auto& tweens = App::tween().tweens();
+    std::weak_ptr<SkelvanePlugin> pet = pet_;
+    std::weak_ptr<platform::display::Sprite> body = body_;
+    DisplayTween::to(tweens, body_, 0.15, {{"x", 24 * side}}, then([body, pet] {
+                         auto b = body.lock();
+                         if (!b) return;
+                         DisplayTween::to(App::tween().tweens(), b, 0.25, {{"x", 0}}, then([pet] {
+                                              if (auto p = pet.lock()) p->setIsAttemptGotoAndPlay("stand");
+                                          }));
+                     }));
+}
+
+void FightUnitView::showEndState(std::int32_t hp) {
+    const auto& d = unit_.data();
+    head_.setProgressHp(d.hpMax > 0 ? double(hp) / d.hpMax : 0);
+    accept_ = canAtt_ = attMarked_ = false;
+    drawMarks();
+    if (cell_) cell_->setVisible(hp > 0);
+    body_->setAlpha(hp > 0 ? 1 : 0);
+}
+
+void FightUnitView::dispose() {
+    if (!body_) return;
+    App::tween().tweens().killTweensOf(body_.get());
+    head_.dispose();
+    if (auto* p = body_->parent()) p->removeChild(body_.get());
+    if (pet_) pet_->dispose(false);
+    pet_.reset();
+    if (unit_.view() == this) unit_.setView(nullptr);
+    body_.reset();
+}
+
+}  // namespace me::view::panel::fightNew::fight::fightUnit::unit

@@ -1,0 +1,70 @@
+#pragma once
+// What a fighter looks like in its cell: an animated pet in the holder (mirrored on the enemy
+// side), its head, the floating numbers, its marks and buff pictures, and its fading when it
+// falls. The rules drive it through UnitView; the show through the motions below.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "me/module/fight/UnitView.h"
+#include "me/view/panel/fightNew/fight/fightUnit/unit/UnitHead.h"
+
+namespace osvan::core::components {
+class Box;
+class SkelvanePlugin;
+}  // namespace osvan::core::components
+namespace platform::display {
+class Sprite;
+}
+namespace me::module::fight {
+class Unit;
+}
+
+namespace me::view::panel::fightNew::fight::fightUnit::unit {
+
+class FightUnitView : public me::module::fight::UnitView {
+  public:
+    static constexpr double kFadeSeconds = 0.6;
+    // The pet animation all fighters use until each kind has its own file.
+    static std::string petAnimationUrl();
+
+    FightUnitView(me::module::fight::Unit& unit, std::shared_ptr<osvan::core::components::Box> cell);
+    ~FightUnitView() override;
+    FightUnitView(const FightUnitView&) = delete;
+    FightUnitView& operator=(const FightUnitView&) = delete;
+
+    // Stands the unit in its cell, shows the head and the cell (doBurn).
+    void doBurn();
+    void addBuffShow(std::int32_t buffId) override;
+    void removeBuffShow(std::int32_t buffId) override;
+    void handlerDamageToAct(std::int32_t amount, bool isAdd, bool isBom, std::function<void()> done) override;
+    void attMark(bool on) override;
+    void setAcceptAttMark(bool on);
+    void setCanAttMark(bool on);
+    void playUseSkillAct();
+    // The end view: the bar at hp / hpMax, marks off, shown while living.
+    void showEndState(std::int32_t hp);
+    void dispose();
+
+    me::module::fight::Unit& unit() { return unit_; }
+    const std::shared_ptr<osvan::core::components::Box>& cell() const { return cell_; }
+    std::shared_ptr<osvan::core::components::Box> holder() const;
+    UnitHead& head() { return head_; }
+    const std::shared_ptr<platform::display::Sprite>& body() const { return body_; }
+    bool acceptMarked() const { return accept_; }
+    bool canAttMarked() const { return canAtt_; }
+    bool attMarked() const { return attMarked_; }
+
+  private:
+    void drawMarks();
+    me::module::fight::Unit& unit_;
+    std::shared_ptr<osvan::core::components::Box> cell_;
+    UnitHead head_;
+    std::shared_ptr<platform::display::Sprite> body_, marks_;
+    std::shared_ptr<osvan::core::components::SkelvanePlugin> pet_;
+    bool accept_ = false, canAtt_ = false, attMarked_ = false;
+};
+
+}  // namespace me::view::panel::fightNew::fight::fightUnit::unit

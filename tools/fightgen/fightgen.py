@@ -1,0 +1,225 @@
+#!/usr/bin/env python3
+"""Writes the battle's own pictures: the digit sheets and the critical mark of the battle resource
+package (res/fight/, packed as pic/fight/fightbg.rpk) and the loading and battle backgrounds
+(res/Vessimo/ResRemote/pic/fight/), and the development server's configuration for the account
+"battle" (the sample with battle skill tables). Pure drawing, no randomness: the same files every run.
+--check ROOT compares instead of writing."""
+
+import base64
+import json
+import zlib
+import math
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "skingen"))
+from pngfile import png_bytes  # noqa: E402
+
+# Segments of a seven-segment glyph: a top, b top right, c bottom right, d bottom, e bottom left,
+# f top left, g middle.
+DIGITS = ["abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg"]
+
+
+def glyph_mask(ch, w, h):
+    t = max(2, w // 6)
+    m = max(1, w // 10)
+
+    def seg(name, x, y):
+        top, mid, bot = m, h // 2, h - m - 1
+        left, right = m, w - m - 1
+        if name == "a":
+            return top <= y < top + t and left <= x <= right
+        if name == "d":
+            return bot - t < y <= bot and left <= x <= right
+        if name == "g":
+            return abs(y - mid) < t / 2 + 0.5 and left <= x <= right
+        if name == "f":
+            return left <= x < left + t and top <= y <= mid
+        if name == "b":
+            return right - t < x <= right and top <= y <= mid
+        if name == "e":
+            return left <= x < left + t and mid <= y <= bot
+        if name == "c":
+            return right - t < x <= right and mid <= y <= bot
+        return False
+
+    def inside(x, y):
+        if ch.isdigit():
+            return any(seg(s, x, y) for s in DIGITS[int(ch)])
+        if ch == "+":
+            return (abs(y - h // 2) < t / 2 + 0.5 and m + 2 <= x <= w - m - 3) or \
+                   (abs(x - w // 2) < t / 2 + 0.5 and h // 4 <= y <= 3 * h // 4)
+        if ch == "-":
+            return abs(y - h // 2) < t / 2 + 0.5 and m + 2 <= x <= w - m - 3
+        if ch == "/":
+            return abs((x - w / 2) + (y - h / 2) * (w - 2 * m) / h) < t / 2 + 0.5 and m <= y <= h - m
+        return False
+
+    return inside
+
+
+def sheet(chars, w, h, fill, edge):
+    masks = [glyph_mask(c, w, h) for c in chars]
+
+    def pixel(x, y):
+        i, gx = divmod(x, w)
+        inside = masks[i]
+        if inside(gx, y):
+            shade = 1 - 0.35 * y / h
+            return tuple(c * shade for c in fill) + (255,)
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (1, 1), (-1, -1), (1, -1), (-1, 1)):
+            if 0 <= gx + dx < w and 0 <= y + dy < h and inside(gx + dx, y + dy):
+                return edge + (255,)
+        return (0, 0, 0, 0)
+
+    return png_bytes(w * len(chars), h, pixel)
+
+
+def burst(size):
+    def pixel(x, y):
+        dx, dy = x + 0.5 - size / 2, y + 0.5 - size / 2
+        r = math.hypot(dx, dy)
+        a = math.atan2(dy, dx)
+        spike = size * (0.30 + 0.16 * (0.5 + 0.5 * math.cos(a * 8)))
+        if r < spike - 2:
+            return (255, 200 - 90 * r / spike, 40, 255)
+        if r < spike:
+            return (120, 30, 0, 255)
+        return (0, 0, 0, 0)
+    return png_bytes(size, size, pixel)
+
+
+def frame(size, colour):
+    def pixel(x, y):
+        edge = min(x, y, size - 1 - x, size - 1 - y)
+        if edge < 3:
+            return colour + (255,)
+        if edge < 4:
+            return (20, 20, 30, 255)
+        return (30, 36, 50, 160)
+    return png_bytes(size, size, pixel)
+
+
+def backdrop(w, h, sky, ground, horizon):
+    def pixel(x, y):
+        if y < h * horizon:
+            k = y / (h * horizon)
+            return tuple(s * (1 - k) + g * 0.6 * k for s, g in zip(sky, ground)) + (255,)
+        k = (y - h * horizon) / (h * (1 - horizon))
+        stripe = 0.92 if (x // 40 + int(k * 8)) % 2 else 1.0
+        return tuple(g * (0.8 + 0.2 * k) * stripe for g in ground) + (255,)
+    return png_bytes(w, h, pixel)
+
+
+DIGITS10 = "0123456789"
+SHEETS = {
+    "bomNumPic": (DIGITS10 + "+-", 26, 36, (255, 210, 40), (110, 30, 0)),
+    "roundNumPic": (DIGITS10 + "+-/", 14, 20, (255, 255, 255), (30, 30, 60)),
+    "hurtNumPic": (DIGITS10 + "+-", 20, 28, (255, 70, 50), (60, 0, 0)),
+    "tmNumPic": (DIGITS10 + "+-", 20, 28, (90, 240, 90), (0, 60, 0)),
+    "roundShowNum": (DIGITS10, 40, 56, (255, 230, 120), (90, 50, 0)),
+}
+
+BACKDROPS = {
+    "img_zhandoubj2.jpg": ((120, 170, 230), (90, 140, 70), 0.45),
+    "liansai.jpg": ((200, 150, 230), (120, 90, 140), 0.42),
+    "zhengbadaicj.jpg": ((230, 140, 90), (130, 80, 50), 0.40),
+}
+for island in range(1, 8):
+    BACKDROPS["img_arenas_bg%d.jpg" % island] = (
+        (110 + 15 * island, 160, 240 - 15 * island), (70 + 10 * island, 140 - 5 * island, 60), 0.45)
+
+
+def skill_tables(sample):
+    """Battle skills for every skill id the sample's pets name, and one buff: the tables the
+    sample lacks, so that a battle against the development server deals damage."""
+    kinds = sample["skill"]
+    skills = {}
+    for sid in sorted({a for row in sample["dragonitems"].values() for a in row["attacks"].split(",") if a},
+                      key=int):
+        n = int(sid)
+        row = kinds.get(sid, {})
+        element = row.get("type", "-")
+        every = n % 4 == 3
+        skills[sid] = {
+            "id": sid, "level": "1", "name": row.get("name", "技能" + sid), "useType": "0",
+            "targetType": "1", "attackWay": "2" if every else "1", "attackType": "1",
+            "buffID": "301" if n % 5 == 1 else "0", "buffRandom": "50", "passiveType": "",
+            "skillValues": ("90,60" if every else "130,80"), "specialType": "", "cd": "2" if every else "0",
+            "removeBuff": "0", "icon": "s" + sid, "attribute": "" if element == "-" else element,
+            "sortPer": str(10 + n % 7), "damage": row.get("damage", "50"),
+            "describe": ("群体攻击" if every else "单体攻击") + "：" + row.get("name", sid),
+            "skillName": "", "textureName": "", "armatureName": "", "actionName": "", "skillTextName": "",
+        }
+    buffs = {"301": {"id": "301", "type": "2", "actType": "8:5", "isStop": "0", "isFrozen": "0",
+                     "keepCount": "3", "icon": "", "bodyEffect": "", "armatureName": "", "actionName": ""}}
+    # The registries read a table by its own name entry.
+    skills["name"] = "skill"
+    buffs["name"] = "buff"
+    return skills, buffs
+
+
+def battle_config(root):
+    sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))
+    tables = dict(sample["result"])
+    tables["skillNew"], tables["skillBuff"] = skill_tables(tables)
+    # The sample's pets have no fighting strength; these are of a mid-level pet.
+    pets = {}
+    for pid, row in tables["dragonitems"].items():
+        row = dict(row)
+        n = int(pid) % 7
+        row.update({"attack": str(70 + 6 * n), "defense": str(25 + 3 * n), "hp": str(900 + 40 * n),
+                    "speed": str(10 + n)})
+        pets[pid] = row
+    tables["dragonitems"] = pets
+    data = zlib.compress(json.dumps(tables, ensure_ascii=False, separators=(",", ":")).encode(), 9)
+    reply = {"err": 0, "result": {"version": "1.0.0.1-battle", "data": base64.b64encode(data).decode()},
+             "num": 0, "tag": None}
+    return (json.dumps(reply) + "\n").encode()
+
+
+def outputs(root):
+    files = {}
+    manifest = {"bitmaps": {}}
+    for name, (chars, w, h, fill, edge) in SHEETS.items():
+        files["res/fight/%s.png" % name] = sheet(chars, w, h, fill, edge)
+        manifest["bitmaps"][name] = name + ".png"
+    files["res/fight/bomPic.png"] = burst(48)
+    manifest["bitmaps"]["bomPic"] = "bomPic.png"
+    # The turn strip's frames: the acting unit's brighter, the player's side blue, the enemy's red.
+    frames = {"img_herobox1": (90, 170, 255), "img_herobox2": (40, 80, 140),
+              "img_monsterbox1": (255, 110, 90), "img_monsterbox2": (140, 50, 40)}
+    for name, colour in frames.items():
+        files["res/fight/%s.png" % name] = frame(44, colour)
+        manifest["bitmaps"]["png.common." + name] = name + ".png"
+    files["res/fight/manifest.json"] = (json.dumps(manifest, indent=2, sort_keys=True) + "\n").encode()
+    # The pictures are PNG data; the loader decodes by content, the names are the game's.
+    for name, (sky, ground, horizon) in BACKDROPS.items():
+        files["res/Vessimo/ResRemote/pic/fight/" + name] = backdrop(400, 240, sky, ground, horizon)
+    # The account "battle" of the development server gets the sample with the battle tables.
+    files["devserver/fixtures/6002@battle.json"] = battle_config(root)
+    return files
+
+
+def main(argv):
+    check = len(argv) > 1 and argv[1] == "--check"
+    root = Path(argv[2] if check else (argv[1] if len(argv) > 1 else Path(__file__).resolve().parents[2]))
+    bad = 0
+    for rel, data in outputs(root).items():
+        path = root / rel
+        # The battle account's configuration follows the sample, which others change: it is
+        # written again with the pictures, never held against it.
+        if check and rel.startswith("devserver/"):
+            continue
+        if check:
+            if not path.exists() or path.read_bytes() != data:
+                print("differs:", rel)
+                bad += 1
+        else:
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(data)
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
