@@ -486,8 +486,8 @@ TEST_F(SceneOperationsTest, TapsActByTheOperatingState) {
     EXPECT_EQ(world->liansuoSelect, habitat);
     tapCell(12, 45);
     EXPECT_EQ(world->liansuoSelect, farm);
-    EXPECT_TRUE(farm->liansuoBoxMc->visible());
-    EXPECT_FALSE(habitat->liansuoBoxMc->visible());
+    EXPECT_TRUE(farm->selectBox().visible());
+    EXPECT_FALSE(habitat->selectBox().visible());
     EXPECT_TRUE(reports.empty());
     world->endLiansuoCallback();
     world->setnowState(OperatingStateConst::Normal);

@@ -103,9 +103,15 @@ void CmdBuildOpeFace::ensureMediator() {
             me::view::panel::userface::UIBuildOpeMenuFace::getInstance()));
 }
 
-// A plain body [building index, values...] (a script's) names a building of the island.
+// The scene's tap sends the building view itself; a plain body [building index, values...] (a
+// script's) names a building of the island.
 std::shared_ptr<SceneBody> CmdBuildOpeFace::resolve(const platform::mvc::Notification& note) {
     if (auto body = note.bodyAs<SceneBody>()) return body;
+    if (auto view = note.bodyAs<me::model::vo::map::GameMapItem>()) {
+        auto body = std::make_shared<SceneBody>();
+        body->buildings.push_back(std::move(view));
+        return body;
+    }
     const Value& v = note.getBody();
     if (!v.isArray() || v.size() == 0 || !v[0].isString()) return nullptr;
     const auto& scene = me::view::scene::SceneBase::getInstance();
