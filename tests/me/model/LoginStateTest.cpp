@@ -5,6 +5,7 @@
 
 #include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/PlayerProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/view/panel/novice/UINovice.h"
@@ -58,7 +59,8 @@ TEST_F(LoginStateTest, PrivateGoalAchievementAndSignInStateStartFromNothingAtEac
         "privateState":{"vipDayGift":true,"new7Gifted":[1],"firstPayGift":true,"returncode":"R1",
             "liandanshiLevel":4,"buildChain":[[1]],"callbackCount":3,"limitShopCache":[7],"recharPayData":[8],
             "showRecharPay":1,"lastLimitRefreshTime":99,"IsBindMobile":true,"privateNumList":{"1":{"1":"8001"}},
-            "everyDaySignIn":[20001,20002],"RetroactiveCount":2,"isEveryDaySignIn":true},
+            "everyDaySignIn":[20001,20002],"RetroactiveCount":2,"isEveryDaySignIn":true,
+            "armyList":[3,0,5],"matchCount":2,"arenasIndex":4,"arenasTs":77},
         "goalState":{"ingGoals":{"10":1},"dailyGoals":{"5":{"tag":"ok"}},"finishGoals":{"20":"ok"}},
         "achievementState":{"1":{"id":1,"num":40}}})"));
     const auto& u = *user();
@@ -73,6 +75,11 @@ TEST_F(LoginStateTest, PrivateGoalAchievementAndSignInStateStartFromNothingAtEac
     EXPECT_EQ(activity.everyDaySignInArr.size(), 2u);
     EXPECT_EQ(activity.retroactiveCount, 2);
     EXPECT_TRUE(activity.isEveryDaySignIn);
+    auto& fight = me::model::proxy::FightProxy::getInstance();
+    EXPECT_EQ(fight._fightDragonArr, (me::model::proxy::FightProxy::Army{3, 0, 5}));
+    EXPECT_EQ(fight._matchCount, 2);
+    EXPECT_EQ(fight.dragRace.raceLevel, 4);
+    EXPECT_EQ(fight.dragRace.arenasTs, 77);
 
     // The second account's reply names none of it.
     users().initUser(Json::parse(R"({"user":{"name":"乙"},"privateState":{"firstPayGift":false}})"));
@@ -99,6 +106,9 @@ TEST_F(LoginStateTest, PrivateGoalAchievementAndSignInStateStartFromNothingAtEac
     EXPECT_EQ(activity.everyDaySignInArr.size(), 0u);
     EXPECT_EQ(activity.retroactiveCount, 0);
     EXPECT_FALSE(activity.isEveryDaySignIn);
+    EXPECT_TRUE(fight._fightDragonArr.empty());
+    EXPECT_EQ(fight._matchCount, 0);
+    EXPECT_EQ(fight.dragRace.raceLevel, 1);
 
     // No first-pay key at all: the gift is still to come.
     users().initUser(Json::parse(R"({"privateState":{}})"));

@@ -17,6 +17,7 @@
 #include "me/model/proxy/AchievementProxy.h"
 #include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/GameConfigDispatch.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/InteractProxy.h"
@@ -463,6 +464,7 @@ void UserProxy::initUserPrivateState(const Value& privateState) {
     u.todayCallBackOldFriendsCount = vo::ConfigText::toInt(ps["callbackCount"]);
     u.recharPayData = ps.has("recharPayData") ? ps["recharPayData"] : Value::array();
     u.limitShopCache = ps.has("limitShopCache") ? ps["limitShopCache"] : Value::array();
+    FightProxy::getInstance().initPrivateState(ps);
 }
 
 void UserProxy::resetGoalsInfo(const Value& goalState) {
