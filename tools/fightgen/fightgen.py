@@ -196,7 +196,8 @@ def outputs(root):
     # The pictures are PNG data; the loader decodes by content, the names are the game's.
     for name, (sky, ground, horizon) in BACKDROPS.items():
         files["res/Vessimo/ResRemote/pic/fight/" + name] = backdrop(400, 240, sky, ground, horizon)
-    # The account "battle" of the development server gets the sample with the battle tables.
+    # The account "battle" of the development server gets the sample with the battle tables; it is
+    # checked with the pictures, so a change of the sample asks for it to be written again.
     files["devserver/fixtures/6002@battle.json"] = battle_config(root)
     return files
 
@@ -207,10 +208,6 @@ def main(argv):
     bad = 0
     for rel, data in outputs(root).items():
         path = root / rel
-        # The battle account's configuration follows the sample, which others change: it is
-        # written again with the pictures, never held against it.
-        if check and rel.startswith("devserver/"):
-            continue
         if check:
             if not path.exists() or path.read_bytes() != data:
                 print("differs:", rel)
