@@ -133,7 +133,9 @@ class GameMapItem : public platform::display::Sprite {
     virtual void chargeLoderResources(std::int32_t amount, const std::string& type,
                                       std::function<void()> done = {});
     virtual void demolish();
-    virtual void chargeFood(std::int32_t amount = 0) { (void)amount; }
+    // A harvest's food; kCropYield (no amount in the reply) stands for the crop's own yield.
+    static constexpr std::int32_t kCropYield = -1;
+    virtual void chargeFood(std::int32_t amount = kCropYield) { (void)amount; }
     virtual double chargeMoney(bool showFly = true) {
         (void)showFly;
         return 0;
@@ -210,6 +212,11 @@ class GameMapItem : public platform::display::Sprite {
     virtual void afterLoadBuilding();
     virtual void onStarTextureComplete();
     void buildingLoder();
+    // The countdown box above the building, made when missing, and shown.
+    void showLoadBox();
+    // The scale that keeps an overlay at its screen size: the given one, else the map's initial
+    // scale over its current one; none without a map scale.
+    std::optional<double> overlayScale(std::optional<double> scale) const;
     void showBuildAnimation();
     // A flight of this building landed; nothing changes the model here.
     virtual void chargeLanded(double amount, const std::string& type) {
@@ -217,6 +224,10 @@ class GameMapItem : public platform::display::Sprite {
         (void)type;
     }
     me::view::scene::SceneBase* scene() const;
+    bool disposedView() const { return disposed_; }
+    double serverNow() const;
+    // Shows an amount flying from the building; the model changed when it was granted.
+    void showCharge(std::int32_t amount, const std::string& type);
     bool hasPets() const;
     bool needsActivation() const;
 
@@ -239,7 +250,6 @@ class GameMapItem : public platform::display::Sprite {
     void instantExpTick();
     void collectFrame();
     void bob();
-    void showCharge(std::int32_t amount, const std::string& type);
     std::shared_ptr<platform::display::Sprite> iconHolder(
         bool active, void (GameMapItem::*click)(platform::events::MouseEvent&));
     void onIconDown(platform::events::MouseEvent& e);
@@ -250,7 +260,6 @@ class GameMapItem : public platform::display::Sprite {
     bool refusedLeaving(const char* petsWarning);
     // Takes the building off the map, then reports it to the scene.
     void leaveMap(void (me::view::scene::SceneBase::*report)(GameMapItem&));
-    double serverNow() const;
     std::vector<Cell> nextFootprint(std::int32_t width) const;
     void putHolders();
 
