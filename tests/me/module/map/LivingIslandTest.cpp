@@ -395,7 +395,16 @@ TEST_F(LivingIslandTest, ALoadedCropCountsFromItsPlantingAndACropUnknownToTheCat
 }
 
 TEST_F(LivingIslandTest, EggsTakeTheirSlotsAndHatchAtTheEndOfTheirCountdown) {
-    auto hatchery = placeKind<vm::HatchBuilding>(record("1003"));  // capacity 3
+    auto b = record("1003");  // capacity 3
+    auto waiting = pet("3002", "2000000", 0);
+    waiting->hatching_time = "100";
+    b->petVoArr = std::make_shared<std::vector<std::shared_ptr<PetVo>>>(1, waiting);
+    auto hatchery = placeKind<vm::HatchBuilding>(b);
+    // An egg of the record lies on the hatchery once its picture is in.
+    ASSERT_EQ(hatchery->petEggViewArr.size(), 1u);
+    EXPECT_EQ(hatchery->petEggViewArr[0]->parent(), hatchery.get());
+    EXPECT_EQ(hatchery->slotOf("2000000"), 3);
+    hatchery->removeEgg(waiting);
     std::vector<std::shared_ptr<PetVo>> eggs;
     for (const char* index : {"2000001", "2000002", "2000003"}) {
         auto egg = pet("3002", index, 0);

@@ -38,6 +38,15 @@ PetEgg::PetEgg(std::shared_ptr<me::model::vo::PetVo> egg) : dragonVo(std::move(e
     setMouseEnabled(false);
     setMouseChildren(false);
     eggBox = std::make_shared<platform::display::Sprite>();
+    // Until (or without) its picture the egg is drawn: a speckled oval.
+    auto& shell = eggBox->graphics();
+    shell.beginFill(0xfaf3dc);
+    shell.drawEllipse(-kEggSize / 4.0, -kEggHeight, kEggSize / 2.0, kEggHeight);
+    shell.endFill();
+    shell.beginFill(0x7fb0e0);
+    shell.drawCircle(-6, -kEggHeight * 0.6, 4);
+    shell.drawCircle(7, -kEggHeight * 0.4, 3);
+    shell.endFill();
     addChild(eggBox);
     // The hatch effect: a burst of light, drawn here.
     effect = std::make_shared<platform::display::Sprite>();
@@ -72,6 +81,7 @@ void PetEgg::pictureArrived(const std::shared_ptr<platform::display::BitmapData>
     picture_->setScaleY(static_cast<double>(kEggSize) / data->height());
     picture_->setX(-kEggSize / 2.0);
     picture_->setY(-kEggSize);
+    eggBox->graphics().clear();
     eggBox->addChild(picture_);
 }
 
