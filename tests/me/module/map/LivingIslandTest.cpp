@@ -223,6 +223,20 @@ TEST_F(LivingIslandTest, AWalkingPetStepsAlongItsEllipseFacesTheWayItGoesAndSkip
     EXPECT_EQ(walker->nowIndex, 54);
 }
 
+TEST_F(LivingIslandTest, APetThatGrewWalksInItsNewFigureAndTheOldFramesAreLetGo) {
+    auto grown = pet("3001", "1000001", 2);
+    auto view = habitat({grown});
+    auto walker = view->petViewOnBuildArr.at(0);
+    const std::string before = grown->nowSwfUrl();
+    ASSERT_EQ(walker->dragonMC->url(), before);
+    grown->setPetLvl(20);
+    view->lvUpDragon(grown);
+    EXPECT_EQ(walker->dragonMC->url(), grown->nowSwfUrl());
+    EXPECT_NE(grown->nowSwfUrl(), before);
+    EXPECT_EQ(DragonMoveCache::shared().holds(before, "run"), 0);
+    EXPECT_EQ(DragonMoveCache::shared().holds(grown->nowSwfUrl(), "run"), 1);
+}
+
 TEST_F(LivingIslandTest, TheFrameCacheCountsItsHoldersAndFreesThePicturesWithTheLastOne) {
     auto p = pet("3001", "1000001", 1);
     const std::string url = p->nowSwfUrl(), cls = p->nowSwfClassStr();
