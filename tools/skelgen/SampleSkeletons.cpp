@@ -41,6 +41,37 @@ Value timeline(const char* field, const char* name, std::initializer_list<Value>
     return Value::object({{field, name}, {"keys", Value::array(keys)}});
 }
 
+// A standing pet breathing and wagging its tail by `tailSwing` degrees, a second a breath, and more
+// timelines.
+Value standingBones(double tailSwing, std::initializer_list<Value> more) {
+    Value lines = Value::array({
+        timeline("bone", "body",
+                 {key(0, {{"y", -20}, {"ease", "sineInOut"}}), key(0.5, {{"y", -22}, {"ease", "sineInOut"}}),
+                  key(1, {{"y", -20}})}),
+        timeline("bone", "tail",
+                 {key(0, {{"rotation", 0}}), key(0.5, {{"rotation", tailSwing}}), key(1, {{"rotation", 0}})}),
+    });
+    for (const Value& v : more)
+        lines.asArray().push_back(v);
+    return lines;
+}
+
+// The legs of a pet swinging and its body bouncing, half a second a stride, and more timelines.
+Value runningBones(std::initializer_list<Value> more) {
+    Value lines = Value::array({
+        timeline("bone", "legF",
+                 {key(0, {{"rotation", -30}}), key(0.25, {{"rotation", 30}}), key(0.5, {{"rotation", -30}})}),
+        timeline("bone", "legB",
+                 {key(0, {{"rotation", 30}}), key(0.25, {{"rotation", -30}}), key(0.5, {{"rotation", 30}})}),
+        timeline("bone", "body",
+                 {key(0, {{"y", -20}}), key(0.125, {{"y", -23}}), key(0.25, {{"y", -20}}),
+                  key(0.375, {{"y", -23}}), key(0.5, {{"y", -20}})}),
+    });
+    for (const Value& v : more)
+        lines.asArray().push_back(v);
+    return lines;
+}
+
 Value document(Value regions, Value armatures) {
     return Value::object(
         {{"format", "skanim"}, {"version", 1}, {"regions", regions}, {"armatures", armatures}});
@@ -62,6 +93,12 @@ const std::vector<SampleSkeletons::Box>& effectBoxes() {
         {"core", 32, 0, 24, 24, 0xfff0a0ff, true},
         {"spark", 56, 0, 8, 8, 0xffffffff, true},
     };
+    return boxes;
+}
+
+const std::vector<SampleSkeletons::Box>& furnaceBoxes() {
+    static const std::vector<SampleSkeletons::Box> boxes = {{"flame", 0, 0, 16, 24, 0xff9020d0, true},
+                                                            {"spark", 16, 0, 8, 8, 0xfff080ff, true}};
     return boxes;
 }
 
@@ -199,33 +236,16 @@ Value SampleSkeletons::petDocument() {
     Value stand = Value::object({
         {"name", "stand"},
         {"duration", 1.0},
-        {"bones",
-         Value::array({
-             timeline("bone", "body",
-                      {key(0, {{"y", -20}, {"ease", "sineInOut"}}),
-                       key(0.5, {{"y", -22}, {"ease", "sineInOut"}}), key(1, {{"y", -20}})}),
-             timeline("bone", "tail",
-                      {key(0, {{"rotation", 0}}), key(0.5, {{"rotation", 15}}), key(1, {{"rotation", 0}})}),
-             timeline("bone", "earL",
-                      {key(0, {{"rotation", 0}}), key(0.5, {{"rotation", -10}}), key(1, {{"rotation", 0}})}),
-         })},
+        {"bones", standingBones(15, {timeline("bone", "earL",
+                                              {key(0, {{"rotation", 0}}), key(0.5, {{"rotation", -10}}),
+                                               key(1, {{"rotation", 0}})})})},
         {"slots",
          Value::array({timeline("slot", "eye", {key(0, {{"display", 0}}), key(0.9, {{"display", 1}})})})},
     });
     Value run = Value::object({
         {"name", "run"},
         {"duration", 0.5},
-        {"bones", Value::array({
-                      timeline("bone", "legF",
-                               {key(0, {{"rotation", -30}}), key(0.25, {{"rotation", 30}}),
-                                key(0.5, {{"rotation", -30}})}),
-                      timeline("bone", "legB",
-                               {key(0, {{"rotation", 30}}), key(0.25, {{"rotation", -30}}),
-                                key(0.5, {{"rotation", 30}})}),
-                      timeline("bone", "body",
-                               {key(0, {{"y", -20}}), key(0.125, {{"y", -23}}), key(0.25, {{"y", -20}}),
-                                key(0.375, {{"y", -23}}), key(0.5, {{"y", -20}})}),
-                  })},
+        {"bones", runningBones({})},
         {"events",
          Value::array(
              {Value::object({{"time", 0.0}, {"name", "step"}, {"kind", "bone"}, {"bone", "legF"}}),
@@ -435,6 +455,200 @@ Value SampleSkeletons::ambientDocument() {
     return document(regions(ambientBoxes()), arms);
 }
 
+namespace {
+
+// One element's look: body, head and accent colours, the eye colour, and the regions of the
+// feature on the back and on the head ("" for none).
+struct ElementLook {
+    char element;
+    std::uint32_t body, head, accent, eye;
+    SampleSkeletons::Box back, crest;
+    bool flameTail;
+};
+
+const std::vector<ElementLook>& elementLooks() {
+    using B = SampleSkeletons::Box;
+    static const std::vector<ElementLook> looks = {
+        {'e', 0x9c6b3aff, 0xb8864eff, 0x6d4c2aff, 0x202020ff, B{"back", 0, 40, 16, 12, 0x8a8580ff, false},
+         B{"", 0, 0, 0, 0, 0, false}, false},
+        {'f', 0xe0502aff, 0xf07a48ff, 0xffb020ff, 0x202020ff, B{"", 0, 0, 0, 0, 0, false},
+         B{"crest", 30, 40, 10, 16, 0xffd040ff, true}, true},
+        {'w', 0x3a8ee0ff, 0x62acf2ff, 0xa8e4ffff, 0x102040ff, B{"back", 0, 40, 18, 10, 0xa8e4ffff, true},
+         B{"", 0, 0, 0, 0, 0, false}, false},
+        {'p', 0x4caf50ff, 0x74c878ff, 0x2e7d32ff, 0x202020ff, B{"back", 0, 40, 10, 18, 0x2e7d32ff, true},
+         B{"crest", 30, 40, 8, 14, 0x8bd34aff, true}, false},
+        {'m', 0xa8b0b8ff, 0xc8d0d8ff, 0xe0b030ff, 0x202020ff, B{"", 0, 0, 0, 0, 0, false},
+         B{"crest", 30, 40, 4, 14, 0xe0b030ff, false}, false},
+        {'d', 0x5a3a80ff, 0x74509cff, 0x2a1840ff, 0xff3030ff, B{"back", 0, 40, 24, 12, 0x2a1840ff, true},
+         B{"", 0, 0, 0, 0, 0, false}, false},
+        {'l', 0xf4ecc0ff, 0xfff8dcff, 0xffd040ff, 0x6a4a10ff, B{"back", 0, 40, 22, 12, 0xffffffff, true},
+         B{"crest", 30, 40, 18, 6, 0xffd040ff, true}, false},
+    };
+    return looks;
+}
+
+const ElementLook& lookOf(char element) {
+    for (const auto& l : elementLooks())
+        if (l.element == element) return l;
+    return elementLooks().front();
+}
+
+// The element letters of a picture name such as "3011_zumbra_ef".
+std::string elementsOf(const std::string& imgName) {
+    const auto cut = imgName.rfind('_');
+    return cut == std::string::npos ? std::string("e") : imgName.substr(cut + 1);
+}
+
+std::vector<SampleSkeletons::Box> elementPetBoxes(const SampleSkeletons::PetLook& pet) {
+    const std::string el = elementsOf(pet.imgName);
+    const ElementLook& a = lookOf(el.empty() ? 'e' : el[0]);
+    const std::uint32_t accent = el.size() > 1 ? lookOf(el[1]).accent : a.accent;
+    std::vector<SampleSkeletons::Box> boxes = {
+        {"body", 0, 0, 40, 24, a.body, true},
+        {"head", 40, 0, 24, 20, a.head, true},
+        {"ear", 64, 0, 8, 10, accent, false},
+        {"tail", 72, 0, 20, 6, accent, false},
+        {"leg", 92, 0, 6, 14, a.body, false},
+        {"eye", 98, 0, 4, 4, a.eye, true},
+        {"eye_closed", 102, 0, 4, 2, a.eye, false},
+        {"belly", 106, 0, 18, 10, a.head, true},
+        {"shadow", 0, 24, 44, 10, 0x00000060, true},
+        {"tip", 44, 24, 10, 14, a.flameTail ? 0xffd040ff : accent, true},
+    };
+    if (!a.back.name.empty()) {
+        auto b = a.back;
+        if (el.size() > 1) b.rgba = accent;
+        boxes.push_back(b);
+    }
+    if (!a.crest.name.empty()) boxes.push_back(a.crest);
+    return boxes;
+}
+
+}  // namespace
+
+Value SampleSkeletons::elementPetDocument(const PetLook& pet) {
+    const std::string el = elementsOf(pet.imgName);
+    const ElementLook& look = lookOf(el.empty() ? 'e' : el[0]);
+    const double grow = pet.figure <= 1 ? 0.8 : pet.figure == 2 ? 1.0 : 1.25;
+    Value rootBone = bone("root", nullptr, 0, 0);
+    rootBone["scaleX"] = grow;
+    rootBone["scaleY"] = grow;
+    // Facing left: the head leads on the left, the tail trails on the right.
+    Value bones = Value::array({
+        rootBone,
+        bone("body", "root", 0, -20),
+        bone("head", "body", -18, -10),
+        bone("ear", "head", 4, -10),
+        bone("eye", "head", -6, -2),
+        bone("crest", "head", 0, -14),
+        bone("back", "body", 4, -12, look.element == 'p' ? 30 : 0),
+        bone("tail", "body", 20, -2),
+        bone("tailTip", "tail", 14, 0),
+        bone("legF", "body", -12, 10),
+        bone("legB", "body", 12, 10),
+    });
+    Value slots = Value::array({slot("shadow", "root", {"shadow"}), slot("tailTip", "tailTip", {"tip"}),
+                                slot("tail", "tail", {"tail"}), slot("legB", "legB", {"leg"})});
+    if (!look.back.name.empty()) slots.asArray().push_back(slot("back", "back", {"back"}));
+    for (Value s :
+         {slot("body", "body", {"body"}), slot("legF", "legF", {"leg"}), slot("head", "head", {"head"}),
+          slot("ear", "ear", {"ear"}), slot("eye", "eye", {"eye", "eye_closed"})})
+        slots.asArray().push_back(s);
+    if (!look.crest.name.empty()) slots.asArray().push_back(slot("crest", "crest", {"crest"}));
+    Value stand = Value::object({
+        {"name", "stand"},
+        {"duration", 1.0},
+        {"bones", standingBones(-15, {})},
+        {"slots",
+         Value::array({timeline("slot", "eye", {key(0, {{"display", 0}}), key(0.9, {{"display", 1}})})})},
+    });
+    Value special = Value::object({
+        {"name", "stand0"},
+        {"duration", 1.2},
+        {"bones",
+         Value::array({
+             timeline("bone", "head",
+                      {key(0, {{"rotation", 0}, {"ease", "sineInOut"}}),
+                       key(0.6, {{"rotation", 20}, {"ease", "sineInOut"}}), key(1.2, {{"rotation", 0}})}),
+             timeline("bone", "root",
+                      {key(0, {{"y", 0}, {"ease", "quadOut"}}), key(0.3, {{"y", -8}, {"ease", "quadIn"}}),
+                       key(0.6, {{"y", 0}}), key(1.2, {{"y", 0}})}),
+             timeline(
+                 "bone", "back",
+                 {key(0, {{"rotation", 0}}), key(0.3, {{"rotation", -25}}), key(0.6, {{"rotation", 0}})}),
+         })},
+    });
+    Value run = Value::object({
+        {"name", "run"},
+        {"duration", 0.5},
+        {"bones", runningBones({timeline("bone", "back",
+                                         {key(0, {{"rotation", 0}}), key(0.25, {{"rotation", -20}}),
+                                          key(0.5, {{"rotation", 0}})})})},
+    });
+    Value attack = Value::object({
+        {"name", "attack"},
+        {"duration", 0.6},
+        {"bones", Value::array({
+                      timeline("bone", "head",
+                               {key(0, {{"x", -18}, {"ease", "backIn"}}), key(0.3, {{"x", -28}}),
+                                key(0.6, {{"x", -18}})}),
+                      timeline("bone", "body",
+                               {key(0, {{"rotation", 0}}), key(0.3, {{"rotation", -10}}),
+                                key(0.6, {{"rotation", 0}})}),
+                  })},
+        {"slots", Value::array({timeline(
+                      "slot", "head",
+                      {key(0, {{"color", colour(1, 1, 1, 1)}}), key(0.3, {{"color", colour(1, 0.5, 0.5, 1)}}),
+                       key(0.6, {{"color", colour(1, 1, 1, 1)}})})})},
+    });
+    Value armature = Value::object({{"name", pet.imgName + "_" + std::to_string(pet.figure)},
+                                    {"defaultAnimation", "stand"},
+                                    {"bones", bones},
+                                    {"slots", slots},
+                                    {"animations", Value::array({stand, special, run, attack})}});
+    return document(regions(elementPetBoxes(pet)), Value::array({armature}));
+}
+
+std::vector<std::uint8_t> SampleSkeletons::elementPet(const PetLook& look) {
+    return file(elementPetDocument(look), 128, 64, elementPetBoxes(look));
+}
+
+std::vector<SampleSkeletons::PetLook> SampleSkeletons::shippedPets() {
+    // One pet of each element, and the mixed pets of the sample island.
+    static const char* const names[] = {"3000_zumbra_e", "3001_zumbra_f",  "3002_zumbra_w",
+                                        "3003_zumbra_p", "3004_zumbra_m",  "3016_zumbra_d",
+                                        "3017_zumbra_l", "3005_zumbra_ep", "3011_zumbra_ef"};
+    std::vector<PetLook> out;
+    for (const char* n : names)
+        for (int figure = 1; figure <= 3; ++figure)
+            out.push_back({n, figure});
+    return out;
+}
+
+std::vector<SampleSkeletons::Sample> SampleSkeletons::pets() {
+    std::vector<Sample> out;
+    for (const auto& p : shippedPets())
+        out.push_back({"pet/" + p.imgName + "_" + std::to_string(p.figure) + ".ske.png", elementPet(p)});
+    return out;
+}
+
+Value SampleSkeletons::furnaceDocument() {
+    // Flames and sparks rising over the elixir furnace while a contest runs.
+    Value arm = drifting("dwds", 1.2, 0,
+                         {{"flame", 0, 0, 0, -14},
+                          {"flame", -14, 6, -4, -10},
+                          {"flame", 14, 6, 4, -10},
+                          {"spark", -6, -20, -6, -30},
+                          {"spark", 8, -24, 6, -34}});
+    // Island effects name their action "|" followed by the armature's name.
+    arm["animations"][0]["name"] = "|dwds";
+    return document(regions(furnaceBoxes()), Value::array({arm}));
+}
+
+std::vector<std::uint8_t> SampleSkeletons::furnace() {
+    return file(furnaceDocument(), 40, 24, furnaceBoxes());
+}
+
 std::vector<std::uint8_t> SampleSkeletons::pet() {
     return file(petDocument(), 128, 64, petBoxes());
 }
@@ -454,10 +668,15 @@ std::vector<std::uint8_t> SampleSkeletons::ambient() {
 }
 
 std::vector<SampleSkeletons::Sample> SampleSkeletons::all() {
-    std::vector<Sample> out = {
-        {"pet.png", pet()}, {"effect.png", effect()}, {"wait.png", wait()}, {"sceneeffect.png", ambient()}};
+    std::vector<Sample> out = {{"pet.png", pet()},
+                               {"effect.png", effect()},
+                               {"wait.png", wait()},
+                               {"sceneeffect.png", ambient()},
+                               {"dwds.png", furnace()}};
     for (int n = 1; n <= kChainSizes; ++n)
         out.push_back({"liuguang" + std::to_string(n) + ".png", chainEffect(n)});
+    for (auto& p : pets())
+        out.push_back(std::move(p));
     return out;
 }
 

@@ -43,11 +43,28 @@ class SampleSkeletons {
     // Armature "liuguang" + n with its island action "|liuguang" + n.
     static platform::data::Value chainEffectDocument(int n);
 
+    // The island's pets: one look per element (e earth, f fire, w water, p plant, m metal, d dark,
+    // l light), the second element letter of a mixed pet tints its accents, and each figure 1..3
+    // grows. Armature name = the pet's clip class name (picture name + "_" + figure); states
+    // "stand", "stand0", "run", "attack"; the art faces left.
+    struct PetLook {
+        std::string imgName;  // e.g. "3000_zumbra_e"
+        int figure = 1;
+    };
+    static platform::data::Value elementPetDocument(const PetLook& look);
+    static std::vector<std::uint8_t> elementPet(const PetLook& look);
+    // The pets that ship, with their file names under "pet/" (picture name + "_" + figure + ".ske.png").
+    static std::vector<PetLook> shippedPets();
+    static std::vector<Sample> pets();
+
     static std::vector<std::uint8_t> pet();
     static std::vector<std::uint8_t> effect();
     static std::vector<std::uint8_t> wait();
     static std::vector<std::uint8_t> ambient();
     static std::vector<std::uint8_t> chainEffect(int n);
+    // The elixir furnace's contest effect: armature "dwds", action "|dwds".
+    static platform::data::Value furnaceDocument();
+    static std::vector<std::uint8_t> furnace();
     static std::vector<Sample> all();
 };
 

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     try {
         std::filesystem::create_directories(dir);
         for (const auto& s : skelgen::SampleSkeletons::all()) {
+            std::filesystem::create_directories((dir / s.fileName).parent_path());
             std::ofstream out(dir / s.fileName, std::ios::binary);
             out.write(reinterpret_cast<const char*>(s.bytes.data()),
                       static_cast<std::streamsize>(s.bytes.size()));

@@ -1,6 +1,9 @@
 // The shipped sample animations play headless as the game uses them.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,5 +88,34 @@ TEST(SampleAnimation, EffectsAndTheWaitSpinnerLoopOrEnd) {
         std::vector<DrawItem> items;
         a->draw(items);
         EXPECT_FALSE(items.empty());
+    }
+}
+
+TEST(SampleAnimation, EachElementsPetHasItsOwnLookAndTheFourStatesOfTheIsland) {
+    std::set<std::uint32_t> bodies;
+    for (const char* name : {"3000_zumbra_e", "3001_zumbra_f", "3002_zumbra_w", "3003_zumbra_p",
+                             "3004_zumbra_m", "3016_zumbra_d", "3017_zumbra_l"}) {
+        SCOPED_TRACE(name);
+        SkeletonFactory factory;
+        factory.parse(SampleSkeletons::elementPet({name, 2}));
+        auto pet = factory.buildArmatureDisplay(std::string(name) + "_2");
+        ASSERT_TRUE(pet);
+        for (const char* state : {"stand", "stand0", "run", "attack"})
+            EXPECT_GE(pet->armature()->definition().findAnimation(state), 0) << state;
+        // The body's colour tells the element.
+        const auto& body =
+            factory.data()->regions[static_cast<std::size_t>(factory.data()->findRegion("body"))];
+        bodies.insert(
+            factory.atlas()->getPixel32(static_cast<int>(body.x) + 20, static_cast<int>(body.y) + 12));
+    }
+    EXPECT_EQ(bodies.size(), 7u);
+}
+
+TEST(SampleAnimation, TheCommittedFilesAreWhatTheGeneratorWrites) {
+    for (const auto& s : SampleSkeletons::all()) {
+        std::ifstream in(std::string(GAME_SOURCE_DIR "/res/anim/") + s.fileName, std::ios::binary);
+        const std::vector<std::uint8_t> committed((std::istreambuf_iterator<char>(in)),
+                                                  std::istreambuf_iterator<char>());
+        EXPECT_TRUE(committed == s.bytes) << s.fileName << ": regenerate with skelgen";
     }
 }

@@ -281,7 +281,7 @@ void GameMapItem::runBuild() {
     initSneakMcIconShow();
 }
 
-void GameMapItem::buildingLoder() {
+void GameMapItem::showLoadBox() {
     if (!loderMC) {
         loderMC = Component::create<me::view::ui::MapState::LoadBoxUI>();
         loderMC->setX(-loderMC->width() / 2);
@@ -289,9 +289,13 @@ void GameMapItem::buildingLoder() {
         if (loderMC->timeTXT) loderMC->timeTXT->setText("");
         kitMc->addChild(loderMC);
     }
-    state = 3;
     loderMC->setVisible(true);
     initLoadBox();
+}
+
+void GameMapItem::buildingLoder() {
+    showLoadBox();
+    state = 3;
     if (remainBuildTime <= 0) {
         remainBuildTime = 0;
         chargeIcon(IconExp);
@@ -505,6 +509,9 @@ void GameMapItem::lvUp(std::shared_ptr<ItemBuild> next) {
         next->bx = realWH.x;
         next->by = realWH.y;
         next->islandId = itemBuild_->islandId;
+        // A crop growing or ripe stays on the levelled farm.
+        next->plantts = itemBuild_->plantts;
+        next->plantId = itemBuild_->plantId;
     }
     dispose();
     init(std::move(next));
@@ -706,6 +713,10 @@ std::optional<double> iconScale(const me::view::scene::map::MapBase* map, std::o
     return map->mapVesInitScale / map->getMapScale();
 }
 }  // namespace
+
+std::optional<double> GameMapItem::overlayScale(std::optional<double> scale) const {
+    return iconScale(mapBase, scale);
+}
 
 void GameMapItem::updateResIcon(std::optional<double> scale) {
     const auto s = iconScale(mapBase, scale);

@@ -137,8 +137,10 @@ class GameMapItem : public platform::display::Sprite {
     virtual void chargeLoderResources(std::int32_t amount, const std::string& type,
                                       std::function<void()> done = {});
     virtual void demolish();
+    // A harvest's food; kCropYield (no amount in the reply) stands for the crop's own yield.
+    static constexpr std::int32_t kCropYield = -1;
     // The food flies to the counter and the building is idle again.
-    virtual void chargeFood(std::int32_t amount = 0);
+    virtual void chargeFood(std::int32_t amount = kCropYield);
     // The gathered gold (currentConins) goes to the player and flies to the counter; the gold
     // starts again from 0 and the building is idle. Gives the amount handed over.
     virtual double chargeMoney(bool showFly = true);
@@ -219,6 +221,11 @@ class GameMapItem : public platform::display::Sprite {
     virtual void afterLoadBuilding();
     virtual void onStarTextureComplete();
     void buildingLoder();
+    // The countdown box above the building, made when missing, and shown.
+    void showLoadBox();
+    // The scale that keeps an overlay at its screen size: the given one, else the map's initial
+    // scale over its current one; none without a map scale.
+    std::optional<double> overlayScale(std::optional<double> scale) const;
     void showBuildAnimation();
     // A flight of this building landed; nothing changes the model here.
     virtual void chargeLanded(double amount, const std::string& type) {
@@ -226,6 +233,10 @@ class GameMapItem : public platform::display::Sprite {
         (void)type;
     }
     me::view::scene::SceneBase* scene() const;
+    bool disposedView() const { return disposed_; }
+    double serverNow() const;
+    // Shows an amount flying from the building; the model changed when it was granted.
+    void showCharge(std::int32_t amount, const std::string& type);
     bool hasPets() const;
     bool needsActivation() const;
 
@@ -248,7 +259,6 @@ class GameMapItem : public platform::display::Sprite {
     void instantExpTick();
     void collectFrame();
     void bob();
-    void showCharge(std::int32_t amount, const std::string& type);
     std::shared_ptr<platform::display::Sprite> iconHolder(
         bool active, void (GameMapItem::*click)(platform::events::MouseEvent&));
     void onIconDown(platform::events::MouseEvent& e);
@@ -259,7 +269,6 @@ class GameMapItem : public platform::display::Sprite {
     bool refusedLeaving(const char* petsWarning);
     // Takes the building off the map, then reports it to the scene.
     void leaveMap(void (me::view::scene::SceneBase::*report)(GameMapItem&));
-    double serverNow() const;
     std::vector<Cell> nextFootprint(std::int32_t width) const;
     void putHolders();
 

@@ -16,9 +16,20 @@
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/GlobalParams.h"
 #include "me/model/vo/PetVo.h"
+#include "me/model/vo/map/BlastfurnaceBuilding.h"
 #include "me/model/vo/map/DragMap.h"
+#include "me/model/vo/map/FarmBuilding.h"
 #include "me/model/vo/map/GameMapItem.h"
+#include "me/model/vo/map/HabitatBuild.h"
+#include "me/model/vo/map/HatchBuilding.h"
 #include "me/model/vo/map/ItemBuild.h"
+#include "me/model/vo/map/MarketBuilding.h"
+#include "me/model/vo/map/MateBuilding.h"
+#include "me/model/vo/map/ObstacleBuild.h"
+#include "me/model/vo/map/PetBookBuild.h"
+#include "me/model/vo/map/PetParkBuilding.h"
+#include "me/model/vo/map/PlantationBuilding.h"
+#include "me/model/vo/map/SuperKingBuilding.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/BackgroundItem.h"
@@ -313,12 +324,34 @@ void MapBase::fillBuildings(me::model::vo::map::DragMap& map, bool isDealGrid, b
     sortList();
 }
 
+// The view class of a record: by group, then within "BUILDING" by subcategory (and id for 305).
+std::shared_ptr<MapBase::Building> MapBase::createView(const std::shared_ptr<Record>& record) {
+    namespace vm = me::model::vo::map;
+    const std::string& g = record->groupType;
+    const std::string& sub = record->subcategoryId;
+    if (g == GroupTypeConst::Obstacle) return Building::create<vm::ObstacleBuild>(record, this);
+    if (g == GroupTypeConst::Farm) return Building::create<vm::FarmBuilding>(record, this);
+    if (g == GroupTypeConst::Habitat) return Building::create<vm::HabitatBuild>(record, this);
+    if (g == GroupTypeConst::Building) {
+        if (sub == "301") return Building::create<vm::HatchBuilding>(record, this);
+        if (sub == "304" || sub == "316") return Building::create<vm::MateBuilding>(record, this);
+        if (sub == "305" && record->id == me::constant::ItemIdConst::Market)
+            return Building::create<vm::MarketBuilding>(record, this);
+        if (sub == "307") return Building::create<vm::PetParkBuilding>(record, this);
+        if (sub == "311") return Building::create<vm::PetBookBuild>(record, this);
+        if (sub == "312") return Building::create<vm::SuperKingBuilding>(record, this);
+        if (sub == "314") return Building::create<vm::BlastfurnaceBuilding>(record, this);
+        if (sub == "317") return Building::create<vm::PlantationBuilding>(record, this);
+    }
+    return Building::create(record, this);
+}
+
 std::shared_ptr<MapBase::Building> MapBase::mapBuilding(const std::shared_ptr<Record>& record,
                                                         bool isDealGrid, bool initUserOrVisitor) {
     if (dragLayer) dragLayer->removeChildren();
     std::string slot;
     if (!record || !hasViewClass(*record, &slot)) return nullptr;
-    auto view = Building::create(record, this);
+    auto view = createView(record);
     if (initUserOrVisitor && scene && !slot.empty())
         if (auto** s = scene->slotByName(slot)) *s = view.get();
     const bool mark =

@@ -99,6 +99,8 @@ class MapBase : public platform::display::Sprite {
 
     // Every building of the map state on map 1: pets and eggs attached, each drawn, one depth sort.
     void fillBuildings(me::model::vo::map::DragMap& map, bool isDealGrid, bool initUserOrVisitor);
+    // The view of a record: its kind chosen by group and subcategory.
+    std::shared_ptr<Building> createView(const std::shared_ptr<Record>& record);
     // Draws one building; none (nothing drawn, no cell marked) for a record without a view class.
     std::shared_ptr<Building> mapBuilding(const std::shared_ptr<Record>& record, bool isDealGrid = true,
                                           bool initUserOrVisitor = true);

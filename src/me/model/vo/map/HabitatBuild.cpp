@@ -1,0 +1,125 @@
+#include "me/model/vo/map/HabitatBuild.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "App.h"
+#include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/PetVo.h"
+#include "me/model/vo/map/ItemBuild.h"
+#include "me/module/map/pet/PetViewBase.h"
+#include "me/view/ui/MapState/gainChargeIconUI.h"
+
+namespace me::model::vo::map {
+
+using me::model::proxy::UserProxy;
+
+HabitatBuild::~HabitatBuild() {
+    App::clearJobsOf(this);
+}
+
+void HabitatBuild::runBuild() {
+    DragonBuilding::runBuild();
+    const auto& b = *itemBuild_;
+    _maxGold = static_cast<std::int32_t>(std::trunc(std::clamp(b.getMaxGold(), 0.0, 2e9)));
+    // A view rebuilt by a level-up keeps the gold it held.
+    if (currentConins == 0) currentConins = b.basicGold;
+    if (b.basicTime != 0) {
+        const double elapsed = std::max(0.0, serverNow() - b.basicTime);
+        currentConins += elapsed * (b.goldRate() / 60.0);
+    }
+    currentConins = std::clamp(currentConins, 0.0, static_cast<double>(std::max(_maxGold, 0)));
+    writeCollect();
+    if (UserProxy::getUserState() == UserProxy::IN_HOME) startEarning();
+}
+
+void HabitatBuild::afterLoadBuilding() {
+    DragonBuilding::afterLoadBuilding();
+    startingCoins = 0;
+    loading_ = true;
+    loadHeldPets();
+    loading_ = false;
+}
+
+void HabitatBuild::addPetToBuild(const Pet& pet) {
+    DragonBuilding::addPetToBuild(pet);
+    pet->habitatId = itemBuild_->index;
+    startingCoins += pet->getCurCoin();
+    if (pet->work_id != 0) {
+        if (loading_)
+            hideEntry(pet);
+        else
+            mateRemoveDragon(pet);
+    }
+}
+
+void HabitatBuild::removeDragon(const Pet& pet) {
+    if (!pet) return;
+    const auto& pets = heldPets();
+    const bool held =
+        std::any_of(pets.begin(), pets.end(), [&](const Pet& p) { return p && p->index == pet->index; });
+    if (!held) return;
+    startingCoins -= pet->getCurCoin();
+    DragonBuilding::removeDragon(pet);
+}
+
+void HabitatBuild::startEarning() {
+    mark_.set(serverNow());
+    App::timer().doLoop(kTickMs, this, &HabitatBuild::earnTick);
+}
+
+void HabitatBuild::earnTick() {
+    const int seconds = mark_.take(serverNow());
+    if (seconds == 0) return;
+    currentConins += seconds * (startingCoins / 60.0);
+    if (currentConins >= _maxGold) {
+        App::timer().clearTimer(this, &HabitatBuild::earnTick);
+        currentConins = std::max(_maxGold, 0);
+    }
+    writeCollect();
+    if (currentConins > _maxGold / 2.0 && state == 0) {
+        state = 1;
+        chargeIcon(IconGold);
+    }
+}
+
+void HabitatBuild::writeCollect() {
+    // What the server settles: the whole gold earned so far, never rounded up.
+    // (A hair above the sum of the per-second shares, so that 0.6 earned ten times is 6.)
+    itemBuild_->collect =
+        std::to_string(static_cast<long long>(std::trunc(std::max(currentConins, 0.0) + 1e-9)));
+}
+
+void HabitatBuild::ResetCurrentConins(double coins) {
+    currentConins = std::isfinite(coins) ? std::max(coins, 0.0) : 0;
+    writeCollect();
+    startEarning();
+}
+
+double HabitatBuild::chargeMoney(bool showFly) {
+    const double amount = currentConins;
+    if (showFly) chargeResources(static_cast<std::int32_t>(std::trunc(std::clamp(amount, 0.0, 2e9))), "g");
+    if (chargeMc) chargeMc->setVisible(false);
+    ResetCurrentConins(0);
+    state = 0;
+    return amount;
+}
+
+void HabitatBuild::lvUpDragon(const Pet& pet) {
+    if (!pet) return;
+    for (const auto& v : petViewOnBuildArr)
+        if (v->dragonVo && v->dragonVo->index == pet->index) v->LvMove(v->state);
+}
+
+void HabitatBuild::dragonCurCoin() {
+    startingCoins = 0;
+    for (const auto& p : heldPets())
+        if (p) startingCoins += p->getCurCoin();
+}
+
+void HabitatBuild::dispose() {
+    App::timer().clearTimer(this, &HabitatBuild::earnTick);
+    DragonBuilding::dispose();
+}
+
+}  // namespace me::model::vo::map
