@@ -256,7 +256,7 @@ void FarmBuilding::resetPlantIcon() {
     if (!_plantIconLayer) return;
     _plantIconLayer->setY(-tileWh.y);
     const bool show = UserProxy::getUserState() == UserProxy::IN_HOME && state == 0 &&
-                      !(buildGrids && buildGrids->visible()) && me::view::panel::novice::UINovice::num == 0;
+                      !(hasGrids() && grids().visible()) && me::view::panel::novice::UINovice::num == 0;
     if (_plantIcon) tweens().killTweensOf(_plantIcon.get());
     if (_plantIcon) _plantIcon->setY(0);
     _plantIconLayer->setVisible(show);

@@ -147,7 +147,7 @@ void PetBookBuild::resetPetCashIcon() {
     }
     state = 13;
     const bool show =
-        UserProxy::getUserState() == UserProxy::IN_HOME && !(buildGrids && buildGrids->visible());
+        UserProxy::getUserState() == UserProxy::IN_HOME && !(hasGrids() && grids().visible());
     petBookLayer->setVisible(show);
 }
 
