@@ -280,9 +280,9 @@ const Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
     if (!(header & 2)) {
         std::size_t i = header >> 2;
         if (i >= traits_.size()) in_->fail("traits reference " + std::to_string(i) + " out of range");
-        return traits_[i];
+        return *traits_[i];
     }
-    Traits t;
+    Traits& t = *traits_.emplace_back(std::make_unique<Traits>());
     t.externalizable = header & 4;
     t.dynamic = header & 8;
     std::size_t count = in_->length(header >> 4);
@@ -296,8 +296,7 @@ const Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
     seen.reserve(count);
     for (const auto& name : t.sealed)
         t.uniqueSealed = t.uniqueSealed && seen.insert(name).second;
-    traits_.push_back(std::move(t));
-    return traits_.back();
+    return t;
 }
 
 Value Amf3Reader::readObject() {

@@ -9,7 +9,6 @@
 // shared by reference cannot hold cycles.
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,7 +100,9 @@ class Amf3Reader {
     std::vector<platform::data::Value> strings_;
     std::vector<platform::data::Value> objects_;
     std::vector<bool> complete_;
-    std::deque<Traits> traits_;
+    // Each on its own, as references to a traits outlive the next one read; a deque's indexing
+    // cost a division per object.
+    std::vector<std::unique_ptr<Traits>> traits_;
 };
 
 }  // namespace platform::amf

@@ -31,6 +31,9 @@ class AmfInput {
         fail("truncated input (" + std::to_string(n) + " bytes needed)");
     }
     [[noreturn, gnu::noinline, gnu::cold]] void failValues() const { fail("more values than the limit"); }
+    [[noreturn, gnu::noinline, gnu::cold]] void failCopied() const {
+        fail("member names over the size limit");
+    }
     [[noreturn, gnu::noinline, gnu::cold]] void failLength(std::size_t n, const char* why) const {
         fail("length " + std::to_string(n) + why);
     }
@@ -130,7 +133,8 @@ class AmfInput {
     }
     void countCopied(std::size_t n) {
         copied_ += n;
-        if (copied_ > limits_.maxCopiedBytes) fail("member names over the size limit");
+        if (copied_ > limits_.maxCopiedBytes) [[unlikely]]
+            failCopied();
     }
 
   private:

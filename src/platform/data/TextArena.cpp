@@ -90,7 +90,7 @@ void TextArena::discard(Chunk* chunk) {
     if (!cache().keep(chunk)) std::free(chunk);
 }
 
-void* TextArena::allocate(std::size_t bytes) {
+void* TextArena::allocate(std::size_t bytes, std::size_t blocks) {
     if (bytes > kChunkBytes - kHeader) throw std::length_error("arena block larger than a chunk");
     bytes = (bytes + 7) & ~std::size_t(7);
     if (!chunk_ || used_ + bytes > kChunkBytes) {
@@ -103,7 +103,7 @@ void* TextArena::allocate(std::size_t bytes) {
     }
     void* p = reinterpret_cast<char*>(chunk_) + used_;
     used_ += bytes;
-    ++cut_;
+    cut_ += blocks;
     return p;
 }
 

@@ -44,7 +44,8 @@ class TextArena {
     static void discard(Chunk* chunk);
     // Settles the current chunk's count as the arena moves on from it.
     void leave();
-    void* allocate(std::size_t bytes);
+    // `blocks` blocks laid end to end in one cut, each released on its own.
+    void* allocate(std::size_t bytes, std::size_t blocks = 1);
     bool ownBlock();
 
     Chunk* chunk_ = nullptr;
