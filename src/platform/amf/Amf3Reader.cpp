@@ -20,7 +20,7 @@ struct SpareTables {
     std::vector<std::string_view> views;
     std::vector<Value> strings;
     std::vector<Value> objects;
-    std::vector<bool> complete;
+    std::vector<std::uint8_t> complete;
 };
 
 SpareTables& spareTables() {
@@ -206,7 +206,7 @@ bool Amf3Reader::reference(std::uint32_t header, Value& out) {
 
 std::size_t Amf3Reader::addObject(const Value& v) {
     objects_.push_back(v);
-    complete_.push_back(false);
+    complete_.push_back(0);
     return objects_.size() - 1;
 }
 
@@ -347,13 +347,16 @@ Value Amf3Reader::readObject() {
         // Taken out for this object: a nested object of the same traits must not change it meanwhile.
         std::vector<std::string_view> prev = std::move(t.lastKeys);
         t.lastKeys.clear();
+        // Held in locals: the member appends in between would make the compiler reload them.
+        const std::string_view* const prevKeys = prev.data();
+        const std::size_t prevCount = prev.size();
         std::vector<std::string_view> keys;
         std::size_t count = 0;
         bool samePrefix = true;
         for (std::string_view key = readKey(); !key.empty(); key = readKey()) {
             Value v = readMember();
-            if (samePrefix && !(count < prev.size() && prev[count].data() == key.data() &&
-                                prev[count].size() == key.size())) {
+            if (samePrefix && !(count < prevCount && prevKeys[count].data() == key.data() &&
+                                prevKeys[count].size() == key.size())) {
                 samePrefix = false;
                 keys.assign(prev.begin(), prev.begin() + static_cast<std::ptrdiff_t>(count));
             }

@@ -85,7 +85,7 @@ class Amf3Reader {
     // Header of a referable value: returns true (and sets out) for a reference.
     bool reference(std::uint32_t header, platform::data::Value& out);
     std::size_t addObject(const platform::data::Value& v);
-    void done(std::size_t slot) { complete_[slot] = true; }
+    void done(std::size_t slot) { complete_[slot] = 1; }
     std::string keyText(const platform::data::Value& key) const;
     [[noreturn, gnu::noinline, gnu::cold]] void badStringReference(std::size_t i) const;
     // The tables' buffers of the thread's last decode, taken up front and given back emptied.
@@ -99,7 +99,7 @@ class Amf3Reader {
     std::vector<std::string_view> stringViews_;
     std::vector<platform::data::Value> strings_;
     std::vector<platform::data::Value> objects_;
-    std::vector<bool> complete_;
+    std::vector<std::uint8_t> complete_;  // bytes: a bit vector's append costs several times more
     // Each on its own, as references to a traits outlive the next one read; a deque's indexing
     // cost a division per object.
     std::vector<std::unique_ptr<Traits>> traits_;
