@@ -276,12 +276,16 @@ Value Amf3Reader::readArray() {
     return out;
 }
 
-const Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
-    if (!(header & 2)) {
-        std::size_t i = header >> 2;
-        if (i >= traits_.size()) in_->fail("traits reference " + std::to_string(i) + " out of range");
-        return *traits_[i];
-    }
+// Inlined into readObject: most objects name traits read before.
+[[gnu::always_inline]] inline const Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
+    if (header & 2) return readNewTraits(header);
+    std::size_t i = header >> 2;
+    if (i >= traits_.size()) [[unlikely]]
+        in_->fail("traits reference " + std::to_string(i) + " out of range");
+    return *traits_[i];
+}
+
+const Amf3Reader::Traits& Amf3Reader::readNewTraits(std::uint32_t header) {
     Traits& t = *traits_.emplace_back(std::make_unique<Traits>());
     t.externalizable = header & 4;
     t.dynamic = header & 8;

@@ -82,6 +82,7 @@ class Amf3Reader {
     platform::data::Value readDictionary();
     // Stays valid while more traits are read: the table is a deque.
     const Traits& readTraits(std::uint32_t header);
+    const Traits& readNewTraits(std::uint32_t header);
     // Header of a referable value: returns true (and sets out) for a reference.
     bool reference(std::uint32_t header, platform::data::Value& out);
     std::size_t addObject(const platform::data::Value& v);
