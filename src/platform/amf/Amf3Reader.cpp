@@ -195,13 +195,10 @@ void Amf3Reader::badStringReference(std::size_t i) const {
     in_->fail("string reference " + std::to_string(i) + " out of range");
 }
 
-bool Amf3Reader::reference(std::uint32_t header, Value& out) {
-    if (header & 1) return false;
-    std::size_t i = header >> 1;
+void Amf3Reader::referenced(std::size_t i, Value& out) {
     if (i >= objects_.size()) in_->fail("object reference " + std::to_string(i) + " out of range");
     if (!complete_[i]) in_->fail("object reference " + std::to_string(i) + " is a cycle");
     out = objects_[i];
-    return true;
 }
 
 std::size_t Amf3Reader::addObject(const Value& v) {

@@ -84,7 +84,13 @@ class Amf3Reader {
     const Traits& readTraits(std::uint32_t header);
     const Traits& readNewTraits(std::uint32_t header);
     // Header of a referable value: returns true (and sets out) for a reference.
-    bool reference(std::uint32_t header, platform::data::Value& out);
+    // Inline for the common case, a value given in full; a reference is looked up out of line.
+    bool reference(std::uint32_t header, platform::data::Value& out) {
+        if (header & 1) return false;
+        referenced(header >> 1, out);
+        return true;
+    }
+    void referenced(std::size_t i, platform::data::Value& out);
     std::size_t addObject(const platform::data::Value& v);
     void done(std::size_t slot) { complete_[slot] = 1; }
     std::string keyText(const platform::data::Value& key) const;
