@@ -344,14 +344,14 @@ Value Amf3Reader::readObject() {
     }
     if (t.dynamic) {
         // While the names repeat the last object's, nothing is recorded; from the first difference
-        // on, this object's names are collected to replace them.
+        // on, this object's names replace the rest of the list, in the list's own buffer.
         // Taken out for this object: a nested object of the same traits must not change it meanwhile.
-        std::vector<std::string_view> prev = std::move(t.lastKeys);
+        std::vector<std::string_view> names = std::move(t.lastKeys);
         t.lastKeys.clear();
-        // Held in locals: the member appends in between would make the compiler reload them.
-        const std::string_view* const prevKeys = prev.data();
-        const std::size_t prevCount = prev.size();
-        std::vector<std::string_view> keys;
+        // Held in locals: the member appends in between would make the compiler reload them. Only
+        // read while the prefix holds, before the list is changed.
+        const std::string_view* const prevKeys = names.data();
+        const std::size_t prevCount = names.size();
         std::size_t count = 0;
         bool samePrefix = true;
         for (std::string_view key = readKey(); !key.empty(); key = readKey()) {
@@ -359,9 +359,9 @@ Value Amf3Reader::readObject() {
             if (samePrefix && !(count < prevCount && prevKeys[count].data() == key.data() &&
                                 prevKeys[count].size() == key.size())) {
                 samePrefix = false;
-                keys.assign(prev.begin(), prev.begin() + static_cast<std::ptrdiff_t>(count));
+                names.resize(count);
             }
-            if (!samePrefix) keys.push_back(key);
+            if (!samePrefix) names.push_back(key);
             ++count;
             if (viaSet) {
                 obj.set(key, std::move(v));
@@ -383,14 +383,11 @@ Value Amf3Reader::readObject() {
             }
         }
         // Only a list of distinct names may serve as the next object's prefix.
-        if (viaSet || members.size() != t.sealed.size() + count) {
-            t.lastKeys.clear();
-        } else if (samePrefix) {
-            prev.resize(count);
-            t.lastKeys = std::move(prev);
-        } else {
-            t.lastKeys = std::move(keys);
-        }
+        if (viaSet || members.size() != t.sealed.size() + count)
+            names.clear();
+        else if (samePrefix)
+            names.resize(count);
+        t.lastKeys = std::move(names);
         t.widest = std::max(t.widest, obj.size());
     }
     done(slot);
