@@ -325,7 +325,8 @@ Value Amf3Reader::readObject() {
         return out;
     }
 
-    out = texts_.object(std::max(t.sealed.size() + t.lastKeys.size(), t.widest));
+    const std::size_t known = t.open < t.lastKeys.size() ? t.lastKeys[t.open].size() : 0;
+    out = texts_.object(std::max(t.sealed.size() + known, t.widest));
     auto& obj = out.asObject();
     if (t.sharedName) obj.setClassName(t.sharedName);
     std::size_t slot = addObject(out);
@@ -346,8 +347,16 @@ Value Amf3Reader::readObject() {
         // While the names repeat the last object's, nothing is recorded; from the first difference
         // on, this object's names replace the rest of the list, in the list's own buffer.
         // Taken out for this object: a nested object of the same traits must not change it meanwhile.
-        std::vector<std::string_view> names = std::move(t.lastKeys);
-        t.lastKeys.clear();
+        // The list is indexed again at the end: a nested object may add a level meanwhile.
+        const std::size_t level = t.open;
+        if (t.lastKeys.size() <= level) t.lastKeys.resize(level + 1);
+        std::vector<std::string_view> names = std::move(t.lastKeys[level]);
+        t.lastKeys[level].clear();
+        struct Open {
+            const Traits& t;
+            ~Open() { --t.open; }
+        } open{t};
+        ++t.open;
         // Held in locals: the member appends in between would make the compiler reload them. Only
         // read while the prefix holds, before the list is changed.
         const std::string_view* const prevKeys = names.data();
@@ -387,7 +396,7 @@ Value Amf3Reader::readObject() {
             names.clear();
         else if (samePrefix)
             names.resize(count);
-        t.lastKeys = std::move(names);
+        t.lastKeys[level] = std::move(names);
         t.widest = std::max(t.widest, obj.size());
     }
     done(slot);

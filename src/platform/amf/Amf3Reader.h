@@ -58,9 +58,12 @@ class Amf3Reader {
         bool dynamic = false;
         bool uniqueSealed = true;  // sealed names can be appended without a lookup
         std::vector<std::string> sealed;
-        // Dynamic member names of the last object of these traits, known distinct. Names that repeat
-        // through the string table are the same view, so a matching prefix needs no lookup.
-        mutable std::vector<std::string_view> lastKeys;
+        // Dynamic member names of the last object of these traits, known distinct, at each nesting
+        // among themselves (a row's nested object of the same traits compares with the last row's
+        // nested one, not with its parent). Names that repeat through the string table are the same
+        // view, so a matching prefix needs no lookup.
+        mutable std::vector<std::vector<std::string_view>> lastKeys;
+        mutable std::size_t open = 0;  // objects of these traits being read, one inside the other
         // Most members an object of these traits had: room for them up front spares regrowing.
         mutable std::size_t widest = 0;
     };
