@@ -20,7 +20,7 @@ struct SpareTables {
     std::vector<std::string_view> views;
     std::vector<Value> strings;
     std::vector<Value> objects;
-    std::vector<bool> complete;
+    std::vector<std::uint8_t> complete;
 };
 
 SpareTables& spareTables() {
@@ -195,18 +195,15 @@ void Amf3Reader::badStringReference(std::size_t i) const {
     in_->fail("string reference " + std::to_string(i) + " out of range");
 }
 
-bool Amf3Reader::reference(std::uint32_t header, Value& out) {
-    if (header & 1) return false;
-    std::size_t i = header >> 1;
+void Amf3Reader::referenced(std::size_t i, Value& out) {
     if (i >= objects_.size()) in_->fail("object reference " + std::to_string(i) + " out of range");
     if (!complete_[i]) in_->fail("object reference " + std::to_string(i) + " is a cycle");
     out = objects_[i];
-    return true;
 }
 
 std::size_t Amf3Reader::addObject(const Value& v) {
     objects_.push_back(v);
-    complete_.push_back(false);
+    complete_.push_back(0);
     return objects_.size() - 1;
 }
 
@@ -276,13 +273,17 @@ Value Amf3Reader::readArray() {
     return out;
 }
 
-const Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
-    if (!(header & 2)) {
-        std::size_t i = header >> 2;
-        if (i >= traits_.size()) in_->fail("traits reference " + std::to_string(i) + " out of range");
-        return traits_[i];
-    }
-    Traits t;
+// Inlined into readObject: most objects name traits read before.
+[[gnu::always_inline]] inline const Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
+    if (header & 2) return readNewTraits(header);
+    std::size_t i = header >> 2;
+    if (i >= traits_.size()) [[unlikely]]
+        in_->fail("traits reference " + std::to_string(i) + " out of range");
+    return *traits_[i];
+}
+
+const Amf3Reader::Traits& Amf3Reader::readNewTraits(std::uint32_t header) {
+    Traits& t = *traits_.emplace_back(std::make_unique<Traits>());
     t.externalizable = header & 4;
     t.dynamic = header & 8;
     std::size_t count = in_->length(header >> 4);
@@ -296,8 +297,7 @@ const Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
     seen.reserve(count);
     for (const auto& name : t.sealed)
         t.uniqueSealed = t.uniqueSealed && seen.insert(name).second;
-    traits_.push_back(std::move(t));
-    return traits_.back();
+    return t;
 }
 
 Value Amf3Reader::readObject() {
@@ -325,7 +325,8 @@ Value Amf3Reader::readObject() {
         return out;
     }
 
-    out = texts_.object(std::max(t.sealed.size() + t.lastKeys.size(), t.widest));
+    const std::size_t known = t.open < t.lastKeys.size() ? t.lastKeys[t.open].size() : 0;
+    out = texts_.object(std::max(t.sealed.size() + known, t.widest));
     auto& obj = out.asObject();
     if (t.sharedName) obj.setClassName(t.sharedName);
     std::size_t slot = addObject(out);
@@ -344,21 +345,32 @@ Value Amf3Reader::readObject() {
     }
     if (t.dynamic) {
         // While the names repeat the last object's, nothing is recorded; from the first difference
-        // on, this object's names are collected to replace them.
+        // on, this object's names replace the rest of the list, in the list's own buffer.
         // Taken out for this object: a nested object of the same traits must not change it meanwhile.
-        std::vector<std::string_view> prev = std::move(t.lastKeys);
-        t.lastKeys.clear();
-        std::vector<std::string_view> keys;
+        // The list is indexed again at the end: a nested object may add a level meanwhile.
+        const std::size_t level = t.open;
+        if (t.lastKeys.size() <= level) t.lastKeys.resize(level + 1);
+        std::vector<std::string_view> names = std::move(t.lastKeys[level]);
+        t.lastKeys[level].clear();
+        struct Open {
+            const Traits& t;
+            ~Open() { --t.open; }
+        } open{t};
+        ++t.open;
+        // Held in locals: the member appends in between would make the compiler reload them. Only
+        // read while the prefix holds, before the list is changed.
+        const std::string_view* const prevKeys = names.data();
+        const std::size_t prevCount = names.size();
         std::size_t count = 0;
         bool samePrefix = true;
         for (std::string_view key = readKey(); !key.empty(); key = readKey()) {
             Value v = readMember();
-            if (samePrefix && !(count < prev.size() && prev[count].data() == key.data() &&
-                                prev[count].size() == key.size())) {
+            if (samePrefix && !(count < prevCount && prevKeys[count].data() == key.data() &&
+                                prevKeys[count].size() == key.size())) {
                 samePrefix = false;
-                keys.assign(prev.begin(), prev.begin() + static_cast<std::ptrdiff_t>(count));
+                names.resize(count);
             }
-            if (!samePrefix) keys.push_back(key);
+            if (!samePrefix) names.push_back(key);
             ++count;
             if (viaSet) {
                 obj.set(key, std::move(v));
@@ -380,14 +392,11 @@ Value Amf3Reader::readObject() {
             }
         }
         // Only a list of distinct names may serve as the next object's prefix.
-        if (viaSet || members.size() != t.sealed.size() + count) {
-            t.lastKeys.clear();
-        } else if (samePrefix) {
-            prev.resize(count);
-            t.lastKeys = std::move(prev);
-        } else {
-            t.lastKeys = std::move(keys);
-        }
+        if (viaSet || members.size() != t.sealed.size() + count)
+            names.clear();
+        else if (samePrefix)
+            names.resize(count);
+        t.lastKeys[level] = std::move(names);
         t.widest = std::max(t.widest, obj.size());
     }
     done(slot);

@@ -9,7 +9,6 @@
 // shared by reference cannot hold cycles.
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,9 +58,12 @@ class Amf3Reader {
         bool dynamic = false;
         bool uniqueSealed = true;  // sealed names can be appended without a lookup
         std::vector<std::string> sealed;
-        // Dynamic member names of the last object of these traits, known distinct. Names that repeat
-        // through the string table are the same view, so a matching prefix needs no lookup.
-        mutable std::vector<std::string_view> lastKeys;
+        // Dynamic member names of the last object of these traits, known distinct, at each nesting
+        // among themselves (a row's nested object of the same traits compares with the last row's
+        // nested one, not with its parent). Names that repeat through the string table are the same
+        // view, so a matching prefix needs no lookup.
+        mutable std::vector<std::vector<std::string_view>> lastKeys;
+        mutable std::size_t open = 0;  // objects of these traits being read, one inside the other
         // Most members an object of these traits had: room for them up front spares regrowing.
         mutable std::size_t widest = 0;
     };
@@ -83,10 +85,17 @@ class Amf3Reader {
     platform::data::Value readDictionary();
     // Stays valid while more traits are read: the table is a deque.
     const Traits& readTraits(std::uint32_t header);
+    const Traits& readNewTraits(std::uint32_t header);
     // Header of a referable value: returns true (and sets out) for a reference.
-    bool reference(std::uint32_t header, platform::data::Value& out);
+    // Inline for the common case, a value given in full; a reference is looked up out of line.
+    bool reference(std::uint32_t header, platform::data::Value& out) {
+        if (header & 1) return false;
+        referenced(header >> 1, out);
+        return true;
+    }
+    void referenced(std::size_t i, platform::data::Value& out);
     std::size_t addObject(const platform::data::Value& v);
-    void done(std::size_t slot) { complete_[slot] = true; }
+    void done(std::size_t slot) { complete_[slot] = 1; }
     std::string keyText(const platform::data::Value& key) const;
     [[noreturn, gnu::noinline, gnu::cold]] void badStringReference(std::size_t i) const;
     // The tables' buffers of the thread's last decode, taken up front and given back emptied.
@@ -100,8 +109,10 @@ class Amf3Reader {
     std::vector<std::string_view> stringViews_;
     std::vector<platform::data::Value> strings_;
     std::vector<platform::data::Value> objects_;
-    std::vector<bool> complete_;
-    std::deque<Traits> traits_;
+    std::vector<std::uint8_t> complete_;  // bytes: a bit vector's append costs several times more
+    // Each on its own, as references to a traits outlive the next one read; a deque's indexing
+    // cost a division per object.
+    std::vector<std::unique_ptr<Traits>> traits_;
 };
 
 }  // namespace platform::amf

@@ -1,6 +1,7 @@
 #pragma once
 // Read cursor and running budget shared by the AMF0 and AMF3 readers of one decode.
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -31,6 +32,9 @@ class AmfInput {
         fail("truncated input (" + std::to_string(n) + " bytes needed)");
     }
     [[noreturn, gnu::noinline, gnu::cold]] void failValues() const { fail("more values than the limit"); }
+    [[noreturn, gnu::noinline, gnu::cold]] void failCopied() const {
+        fail("member names over the size limit");
+    }
     [[noreturn, gnu::noinline, gnu::cold]] void failLength(std::size_t n, const char* why) const {
         fail("length " + std::to_string(n) + why);
     }
@@ -54,9 +58,9 @@ class AmfInput {
     }
     double f64() {
         need(8);
-        std::uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i)
-            bits = bits << 8 | p_[i];
+        std::uint64_t bits;
+        std::memcpy(&bits, p_, sizeof bits);
+        if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
         p_ += 8;
         double d;
         std::memcpy(&d, &bits, sizeof d);
@@ -130,7 +134,8 @@ class AmfInput {
     }
     void countCopied(std::size_t n) {
         copied_ += n;
-        if (copied_ > limits_.maxCopiedBytes) fail("member names over the size limit");
+        if (copied_ > limits_.maxCopiedBytes) [[unlikely]]
+            failCopied();
     }
 
   private:

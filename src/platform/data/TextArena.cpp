@@ -19,7 +19,6 @@ struct TextArena::Chunk {
 };
 
 namespace {
-constexpr std::size_t kHeader = 64;  // keeps the blocks off the counter's cache line
 
 // Freed chunks kept for the thread's next decode: handing them back to the system each time made
 // every decode fault in fresh pages.
@@ -90,27 +89,17 @@ void TextArena::discard(Chunk* chunk) {
     if (!cache().keep(chunk)) std::free(chunk);
 }
 
-void* TextArena::allocate(std::size_t bytes) {
-    if (bytes > kChunkBytes - kHeader) throw std::length_error("arena block larger than a chunk");
-    bytes = (bytes + 7) & ~std::size_t(7);
-    if (!chunk_ || used_ + bytes > kChunkBytes) {
-        void* memory = cache().take();
-        if (!memory) memory = std::aligned_alloc(kChunkBytes, kChunkBytes);
-        if (!memory) throw std::bad_alloc();
-        if (chunk_) leave();
-        chunk_ = new (memory) Chunk;
-        used_ = kHeader;
-    }
-    void* p = reinterpret_cast<char*>(chunk_) + used_;
-    used_ += bytes;
-    ++cut_;
-    return p;
+void TextArena::tooLarge() {
+    throw std::length_error("arena block larger than a chunk");
 }
 
-bool TextArena::ownBlock() {
-    if (texts_ >= kOwnBlocks) return false;
-    ++texts_;
-    return true;
+void TextArena::nextChunk() {
+    void* memory = cache().take();
+    if (!memory) memory = std::aligned_alloc(kChunkBytes, kChunkBytes);
+    if (!memory) throw std::bad_alloc();
+    if (chunk_) leave();
+    chunk_ = new (memory) Chunk;
+    used_ = kHeader;
 }
 
 Value TextArena::text(std::string_view s) {

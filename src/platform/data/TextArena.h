@@ -44,8 +44,28 @@ class TextArena {
     static void discard(Chunk* chunk);
     // Settles the current chunk's count as the arena moves on from it.
     void leave();
-    void* allocate(std::size_t bytes);
-    bool ownBlock();
+    // `blocks` blocks laid end to end in one cut, each released on its own. Inline, with the move
+    // to a fresh chunk out of line: it runs once per value of a large decode.
+    void* allocate(std::size_t bytes, std::size_t blocks = 1) {
+        if (bytes > kChunkBytes - kHeader) [[unlikely]]
+            tooLarge();
+        bytes = (bytes + 7) & ~std::size_t(7);
+        if (!chunk_ || used_ + bytes > kChunkBytes) [[unlikely]]
+            nextChunk();
+        void* p = reinterpret_cast<char*>(chunk_) + used_;
+        used_ += bytes;
+        cut_ += blocks;
+        return p;
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] static void tooLarge();
+    [[gnu::noinline]] void nextChunk();
+    bool ownBlock() {
+        if (texts_ >= kOwnBlocks) return false;
+        ++texts_;
+        return true;
+    }
+
+    static constexpr std::size_t kHeader = 64;  // keeps the blocks off the counter's cache line
 
     Chunk* chunk_ = nullptr;
     std::size_t used_ = 0;

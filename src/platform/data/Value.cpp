@@ -337,20 +337,16 @@ Value Value::arrayInArena(TextArena& arena) {
 }
 
 Value Value::objectInArena(TextArena& arena, std::size_t members) {
-    void* block = arena.allocate(sizeof(Holder<ValueObject>));
     const std::size_t bytes = members * sizeof(ValueObject::Member);
     if (members == 0 || bytes > kArenaBlockBytes) {
-        Value v = makeInArena<ValueObject>(Type::Object, block);
+        Value v = makeInArena<ValueObject>(Type::Object, arena.allocate(sizeof(Holder<ValueObject>)));
         v.asObject().members().reserve(members);
         return v;
     }
-    void* buffer;
-    try {
-        buffer = arena.allocate(bytes);
-    } catch (...) {
-        TextArena::release(block);
-        throw;
-    }
+    // The object and its members buffer in one cut, released as two blocks.
+    static_assert(sizeof(Holder<ValueObject>) % alignof(ValueObject::Member) == 0);
+    void* block = arena.allocate(sizeof(Holder<ValueObject>) + bytes, 2);
+    void* buffer = static_cast<char*>(block) + sizeof(Holder<ValueObject>);
     try {
         return makeInArena<ValueObject>(Type::Object, block, buffer, bytes);
     } catch (...) {

@@ -312,6 +312,17 @@ TEST(Amf3Decode, RepeatedMemberNamesKeepTheLastValue) {
     EXPECT_EQ(nested[3]["a"].asInt(), 9);
     EXPECT_TRUE(nested[3]["b"].equals(Value::object({{"x", 1}, {"y", 2}, {"a", 3}})));
 
+    // Rows that each nest an object of their own traits: the nested names compare with the last
+    // row's nested ones, and a name repeated after they match is still one member.
+    Value rows =
+        Amf3Reader::decode(hex("09 07 01 0a 0b 01 03 61 04 01 03 6e 0a 01 03 78 04 02 03 79 04 03 01 01 "
+                               "0a 01 00 04 04 02 0a 01 04 04 05 06 04 06 04 04 07 01 01 "
+                               "0a 01 00 04 08 02 0a 01 06 04 09 01 01"));
+    EXPECT_TRUE(rows[0].equals(Value::object({{"a", 1}, {"n", Value::object({{"x", 2}, {"y", 3}})}})));
+    EXPECT_EQ(rows[1]["n"].asObject().keys(), (std::vector<std::string>{"x", "y"}));
+    EXPECT_TRUE(rows[1].equals(Value::object({{"a", 4}, {"n", Value::object({{"x", 7}, {"y", 6}})}})));
+    EXPECT_TRUE(rows[2].equals(Value::object({{"a", 8}, {"n", Value::object({{"y", 9}})}})));
+
     Value sealedTwice = Amf3Reader::decode(hex("0a 23 01 03 78 00 04 01 04 02"));
     EXPECT_EQ(sealedTwice.asObject().keys(), (std::vector<std::string>{"x"}));
     EXPECT_EQ(sealedTwice["x"].asInt(), 2);
