@@ -10,8 +10,10 @@
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/Player.h"
 #include "me/model/vo/map/DragMap.h"
+#include "me/model/vo/map/FarmBuilding.h"
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
+#include "me/model/vo/map/MarketBuilding.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/panel/scene/UIScreenEffectView.h"
 #include "me/view/scene/EventScene.h"
@@ -246,12 +248,54 @@ std::shared_ptr<SceneBase::Building> SceneBase::sharedOf(const Building* buildin
 }
 
 std::int32_t SceneBase::getPetMaxLvl() const {
-    std::int32_t best = 0;
-    const auto& map = me::model::proxy::UserProxy::getInstance().map;
-    if (!map) return 0;
-    for (const auto& pet : map->petArr())
-        if (pet) best = std::max(best, pet->level);
-    return best;
+    constexpr std::int32_t kBaseCap = 11;
+    const Building* altar = totemBuilding;
+    if (!altar || !altar->itemBuild() || !altar->itemBuild()->isVaild() || altar->state != 0) return kBaseCap;
+    return std::max(kBaseCap, altar->itemBuild()->petMaxLvl());
+}
+
+std::vector<SceneBase::Building*> SceneBase::getfarmBuildArr() const {
+    std::vector<Building*> out;
+    for (const auto& b : buildingArr())
+        if (auto* farm = dynamic_cast<me::model::vo::map::FarmBuilding*>(b.get())) out.push_back(farm);
+    return out;
+}
+
+void SceneBase::dragonCurCoin(const me::model::vo::PetVo& pet) {
+    if (auto* habitat = getGameMapItemByItemIndex(pet.habitatId)) habitat->dragonCurCoin();
+}
+
+void SceneBase::setHatFullOrNot(bool flag) {
+    if (const auto& map = me::model::proxy::UserProxy::getInstance().map) map->isEggFull = flag;
+}
+
+namespace {
+me::model::vo::map::MarketBuilding* marketOf(SceneBase::Building* slot) {
+    return dynamic_cast<me::model::vo::map::MarketBuilding*>(slot);
+}
+}  // namespace
+
+std::int32_t SceneBase::getMarketState() const {
+    const auto* market = marketOf(marketBuilding);
+    return market ? market->getMarketState() : 0;
+}
+
+std::int32_t SceneBase::getMarketRemTime() const {
+    const auto* market = marketOf(marketBuilding);
+    return market ? market->getMarketRemTime() : 0;
+}
+
+void SceneBase::setMarkettype(const std::string& type) {
+    if (auto* market = marketOf(marketBuilding)) market->startCollect(type);
+}
+
+std::string SceneBase::getMarkettype() const {
+    return marketBuilding && marketBuilding->itemBuild() ? marketBuilding->itemBuild()->markettype
+                                                         : std::string();
+}
+
+void SceneBase::marketCollect(std::int32_t amount) {
+    if (auto* market = marketOf(marketBuilding)) market->collect(amount);
 }
 
 double SceneBase::getMapScale() const {

@@ -89,7 +89,19 @@ class SceneBase : public osvan::core::components::MyDialog {
     const Buildings& buildingArr() const;
     Building* getGameMapItemByItemIndex(const std::string& index) const;
     std::shared_ptr<Building> sharedOf(const Building* building) const;
+    // The level cap of feeding: 11, or the altar's limit when the own island's altar is valid and idle.
     std::int32_t getPetMaxLvl() const;
+    // The farm views of the map, in its order.
+    std::vector<Building*> getfarmBuildArr() const;
+    // The first building whose index is the pet's habitat refreshes its gold.
+    void dragonCurCoin(const me::model::vo::PetVo& pet);
+    // The own map state's "eggs full" flag.
+    void setHatFullOrNot(bool flag);
+    // The market: a run of a type ("f" or "g"), its record's type, its goods collected.
+    std::int32_t getMarketRemTime() const;
+    void setMarkettype(const std::string& type);
+    std::string getMarkettype() const;
+    void marketCollect(std::int32_t amount);
 
     double getMapVesScaleByStage(double k) const;
     double getMapScale() const;
@@ -162,7 +174,7 @@ class SceneBase : public osvan::core::components::MyDialog {
     // The view has left the map; the command drops the record and calls the server.
     virtual void sellBuild(Building& building);
     virtual void putInStore(Building& building);
-    virtual std::int32_t getMarketState() const { return 0; }
+    virtual std::int32_t getMarketState() const;
 
   private:
     void clearLiansuo();

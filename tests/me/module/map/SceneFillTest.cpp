@@ -209,7 +209,6 @@ TEST_F(SceneFillTest, TheMediatorRoutesReportsAndRelayedTypesThroughTheCommand) 
         EXPECT_EQ(world->curMap->ifPlace(cells), cellsFree) << platform::data::Json::stringify(body);
     }
 }
-
 }  // namespace
 }  // namespace buildingtest
 
@@ -242,6 +241,34 @@ TEST_F(SceneFillTest, AVisitDrawsTheOtherIslandOverTheOwnCellsAndHomeComesBackWi
     EXPECT_EQ(drawnIndexes(), (std::vector<std::string>{"10"}));
     EXPECT_FALSE(world->curMap->ifPlace(ownCells));
     EXPECT_TRUE(world->systemMessageOn());
+}
+
+// The feeding cap: 11, raised to the altar's limit only while the own altar is valid and idle.
+TEST_F(SceneFillTest, HighestPetLevelIsElevenOrTheValidIdleAltarsLimit) {
+    struct Case {
+        const char* name;
+        bool altar;
+        const char* limit;
+        const char* activation;
+        std::int32_t ison, state, expected;
+    } cases[] = {
+        {"no altar", false, "15", "", 0, 0, 11},          {"limit below eleven", true, "9", "", 0, 0, 11},
+        {"limit above eleven", true, "15", "", 0, 0, 15}, {"not switched on", true, "15", "1", 0, 0, 11},
+        {"switched on", true, "15", "1", 1, 0, 15},       {"busy", true, "15", "", 0, 3, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = record("1001", 30, 70, "40");
+        r->properties = std::string(R"({"max_dragon_level":")") + c.limit + "\"}";
+        r->activation = c.activation;
+        r->ison = c.ison;
+        auto view = GameMapItem::create(r, world->curMap.get());
+        view->state = c.state;
+        world->totemBuilding = c.altar ? view.get() : nullptr;
+        EXPECT_EQ(world->getPetMaxLvl(), c.expected);
+        world->totemBuilding = nullptr;
+        view->dispose();
+    }
 }
 
 }  // namespace
