@@ -16,8 +16,10 @@ OSMultiTouch::OSMultiTouch() {
 }
 
 OSMultiTouch& OSMultiTouch::getInstance() {
-    static OSMultiTouch instance;
-    return instance;
+    // Never destroyed: gestures held by singletons (the island scene's) detach during the
+    // program's exit, after function statics made later would already be gone.
+    static OSMultiTouch* instance = new OSMultiTouch;
+    return *instance;
 }
 
 DisplayObject* OSMultiTouch::checked(DisplayObject* obj) {

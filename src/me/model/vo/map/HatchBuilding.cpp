@@ -55,9 +55,12 @@ void HatchBuilding::settle(const Pet& egg) const {
         egg->eggTs = total;
         if (!std::isfinite(egg->eggBeginTime)) egg->eggBeginTime = serverNow();
     }
-    if (std::isfinite(egg->eggBeginTime) && egg->eggBeginTime > 0)
+    if (std::isfinite(egg->eggBeginTime) && egg->eggBeginTime > 0) {
+        // In seconds of doubles: a start time far in the past (or in other units) must not overflow.
+        const double left = static_cast<double>(total) - std::trunc(serverNow() - egg->eggBeginTime);
         egg->eggTs =
-            std::max(0, total - static_cast<std::int32_t>(std::trunc(serverNow() - egg->eggBeginTime)));
+            static_cast<std::int32_t>(std::clamp(left, 0.0, static_cast<double>(std::max(total, 0))));
+    }
 }
 
 void HatchBuilding::tellFull() const {
