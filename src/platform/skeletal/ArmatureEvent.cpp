@@ -1,5 +1,7 @@
 #include "platform/skeletal/ArmatureEvent.h"
 
+#include <array>
+
 namespace platform::skeletal {
 
 const char* ArmatureEvent::typeName(Kind kind) {
@@ -30,6 +32,17 @@ const char* ArmatureEvent::typeName(Kind kind) {
             return "movementFrameEvent";
     }
     return "";
+}
+
+const std::string& ArmatureEvent::type(Kind kind) {
+    // Never destroyed: listeners held by singletons leave during the program's exit.
+    static const auto* names = [] {
+        auto* out = new std::array<std::string, kKinds>;
+        for (int k = 0; k < kKinds; ++k)
+            (*out)[static_cast<std::size_t>(k)] = typeName(static_cast<Kind>(k));
+        return out;
+    }();
+    return (*names)[static_cast<std::size_t>(kind)];
 }
 
 }  // namespace platform::skeletal

@@ -32,6 +32,8 @@ struct ArmatureEvent {
 
     // The event type name the display side dispatches ("start", "complete", "animationFrameEvent", ...).
     static const char* typeName(Kind kind);
+    // The same name as a string kept for the run, for listener calls.
+    static const std::string& type(Kind kind);
 };
 
 }  // namespace platform::skeletal

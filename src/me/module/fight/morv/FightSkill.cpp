@@ -15,17 +15,6 @@ using osvan::core::components::SkelvanePlugin;
 using osvan::core::events::EventSkelvane;
 using platform::skeletal::ArmatureEvent;
 
-namespace {
-const std::string& frameType() {
-    static const std::string t = ArmatureEvent::typeName(ArmatureEvent::Kind::AnimationFrame);
-    return t;
-}
-const std::string& completeType() {
-    static const std::string t = ArmatureEvent::typeName(ArmatureEvent::Kind::Complete);
-    return t;
-}
-}  // namespace
-
 std::shared_ptr<FightSkill> FightSkill::create(std::string url, std::string armatureName,
                                                std::string actionName) {
     auto s = std::make_shared<FightSkill>();
@@ -39,8 +28,10 @@ FightSkill::~FightSkill() {
     App::clearJobsOf(this);
     if (player_) {
         player_->removeEventListener(EventSkelvane::TextureComplete, this, &FightSkill::onTexture);
-        player_->removeEventListener(frameType(), this, &FightSkill::onFrame);
-        player_->removeEventListener(completeType(), this, &FightSkill::onComplete);
+        player_->removeEventListener(ArmatureEvent::type(ArmatureEvent::Kind::AnimationFrame), this,
+                                     &FightSkill::onFrame);
+        player_->removeEventListener(ArmatureEvent::type(ArmatureEvent::Kind::Complete), this,
+                                     &FightSkill::onComplete);
     }
 }
 
@@ -90,8 +81,10 @@ void FightSkill::Play(std::int32_t posid, const HolderOf& holderOf, std::functio
     playing_ = true;
     auto* holder = holderOf ? holderOf(posid) : nullptr;
     if (player_) {
-        player_->addEventListener(frameType(), this, &FightSkill::onFrame);
-        player_->addEventListener(completeType(), this, &FightSkill::onComplete);
+        player_->addEventListener(ArmatureEvent::type(ArmatureEvent::Kind::AnimationFrame), this,
+                                  &FightSkill::onFrame);
+        player_->addEventListener(ArmatureEvent::type(ArmatureEvent::Kind::Complete), this,
+                                  &FightSkill::onComplete);
         player_->setScaleX(posid >= 10 ? -1 : 1);
         addChild(player_);
     }
@@ -104,7 +97,8 @@ void FightSkill::Play(std::int32_t posid, const HolderOf& holderOf, std::functio
 }
 
 void FightSkill::onFrame(platform::events::Event& e) {
-    player_->removeEventListener(frameType(), this, &FightSkill::onFrame);
+    player_->removeEventListener(ArmatureEvent::type(ArmatureEvent::Kind::AnimationFrame), this,
+                                 &FightSkill::onFrame);
     auto* f = dynamic_cast<platform::skeletal::SkeletalEvent*>(&e);
     if (f && f->frameLabel() == "event_hurt" && hurt_) hurt_();
 }
@@ -131,8 +125,10 @@ void FightSkill::finish(bool runCallback) {
     if (player_) {
         player_->setVisible(false);
         player_->setIsAttemptContinuePlay(false);
-        player_->removeEventListener(frameType(), this, &FightSkill::onFrame);
-        player_->removeEventListener(completeType(), this, &FightSkill::onComplete);
+        player_->removeEventListener(ArmatureEvent::type(ArmatureEvent::Kind::AnimationFrame), this,
+                                     &FightSkill::onFrame);
+        player_->removeEventListener(ArmatureEvent::type(ArmatureEvent::Kind::Complete), this,
+                                     &FightSkill::onComplete);
     }
     removeChildren();
     if (auto* p = parent()) p->removeChild(this);

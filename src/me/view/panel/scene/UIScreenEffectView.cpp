@@ -12,14 +12,7 @@
 namespace me::view::panel::scene {
 
 using osvan::core::components::SkelvanePlugin;
-
-namespace {
-const std::string& completeType() {
-    static const std::string t =
-        platform::skeletal::ArmatureEvent::typeName(platform::skeletal::ArmatureEvent::Kind::Complete);
-    return t;
-}
-}  // namespace
+using platform::skeletal::ArmatureEvent;
 
 const std::shared_ptr<UIScreenEffectView>& UIScreenEffectView::getInstance() {
     static const auto view = osvan::core::components::Component::create<UIScreenEffectView>();
@@ -140,7 +133,8 @@ void UIScreenEffectView::playRainbow() {
     if (!effect3) return;
     effect3->setVisible(true);
     if (effect3->textureParsed() && effect3->armature()) {
-        effect3->addEventListener(completeType(), this, &UIScreenEffectView::rainbowCompleted);
+        effect3->addEventListener(ArmatureEvent::type(ArmatureEvent::Kind::Complete), this,
+                                  &UIScreenEffectView::rainbowCompleted);
         effect3->setIsAttemptGotoAndPlay(effect3->actionName().value_or(""));
     } else {
         effect3->addEventListener(osvan::core::events::EventSkelvane::TextureComplete, this,
@@ -151,7 +145,8 @@ void UIScreenEffectView::playRainbow() {
 void UIScreenEffectView::rainbowDataArrived(platform::events::Event&) {
     if (step_ != 3 || !effect3) return;
     effect3->removeListenersOf(this);
-    effect3->addEventListener(completeType(), this, &UIScreenEffectView::rainbowCompleted);
+    effect3->addEventListener(ArmatureEvent::type(ArmatureEvent::Kind::Complete), this,
+                              &UIScreenEffectView::rainbowCompleted);
     effect3->setIsAttemptGotoAndPlay(effect3->actionName().value_or(""));
 }
 

@@ -10,13 +10,6 @@ namespace me::view::panel::fightNew::load {
 
 using platform::skeletal::ArmatureEvent;
 
-namespace {
-const std::string& completeType() {
-    static const std::string t = ArmatureEvent::typeName(ArmatureEvent::Kind::Complete);
-    return t;
-}
-}  // namespace
-
 const std::shared_ptr<UIFightMvAlert>& UIFightMvAlert::getInstance() {
     static const auto instance = osvan::core::components::Component::create<UIFightMvAlert>();
     return instance;
@@ -35,11 +28,15 @@ std::shared_ptr<UIFightMvAlert> UIFightMvAlert::show(bool modal,
 }
 
 void UIFightMvAlert::registListeners() {
-    if (mv) mv->addEventListener(completeType(), this, &UIFightMvAlert::onComplete);
+    if (mv)
+        mv->addEventListener(ArmatureEvent::type(ArmatureEvent::Kind::Complete), this,
+                             &UIFightMvAlert::onComplete);
 }
 
 void UIFightMvAlert::distroyListeners() {
-    if (mv) mv->removeEventListener(completeType(), this, &UIFightMvAlert::onComplete);
+    if (mv)
+        mv->removeEventListener(ArmatureEvent::type(ArmatureEvent::Kind::Complete), this,
+                                &UIFightMvAlert::onComplete);
 }
 
 void UIFightMvAlert::playCloseAnimal(std::function<void()> handler) {
