@@ -111,6 +111,71 @@ def backdrop(w, h, sky, ground, horizon):
     return png_bytes(w, h, pixel)
 
 
+def skill_frame(size, rim, glow):
+    """A skill cell's frame: a rounded rim around a dark well."""
+    def pixel(x, y):
+        cx, cy = min(x, size - 1 - x), min(y, size - 1 - y)
+        corner = 6
+        if cx < corner and cy < corner and math.hypot(corner - cx, corner - cy) > corner:
+            return (0, 0, 0, 0)
+        edge = min(cx, cy)
+        if edge < 3:
+            return rim + (255,)
+        if edge < 5:
+            return glow + (255,)
+        return (24, 28, 40, 200)
+    return png_bytes(size, size, pixel)
+
+
+def arrow(w, h, colour):
+    def pixel(x, y):
+        half = (w / 2) * (1 - y / h)
+        if abs(x + 0.5 - w / 2) <= half:
+            return colour + (255,) if abs(x + 0.5 - w / 2) < half - 1.5 and y < h - 2 else (80, 40, 0, 255)
+        return (0, 0, 0, 0)
+    return png_bytes(w, h, pixel)
+
+
+ELEMENT_COLOURS = {"f": (230, 90, 50), "w": (70, 140, 240), "m": (200, 180, 90), "l": (240, 220, 90),
+                   "e": (150, 110, 70), "d": (130, 80, 170), "p": (110, 200, 90), "le": (90, 200, 190),
+                   "-": (170, 170, 180)}
+
+
+def skill_icon(size, sid, colour):
+    """A skill's icon: a disc of its element's colour with a pattern of rays set by its id."""
+    rays = 3 + sid % 5
+    turn = (sid % 7) / 7 * math.pi
+
+    def pixel(x, y):
+        dx, dy = x + 0.5 - size / 2, y + 0.5 - size / 2
+        r = math.hypot(dx, dy) / (size / 2)
+        if r > 1:
+            return (0, 0, 0, 0)
+        a = math.atan2(dy, dx) + turn
+        ray = 0.5 + 0.5 * math.cos(a * rays)
+        if r < 0.25 + 0.55 * ray:
+            k = 1.15 - 0.5 * r
+            return tuple(min(255, int(c * k)) for c in colour) + (255,)
+        if r > 0.9:
+            return (30, 30, 40, 255)
+        return tuple(c // 3 for c in colour) + (255,)
+    return png_bytes(size, size, pixel)
+
+
+def ribbon(w, h, colour):
+    """The skill-name banner's ribbon; the client writes the name over it."""
+    def pixel(x, y):
+        notch = h / 2 - abs(y + 0.5 - h / 2)
+        if x < notch * 0.6 or w - 1 - x < notch * 0.6:
+            return (0, 0, 0, 0)
+        edge = min(y, h - 1 - y)
+        if edge < 3:
+            return (255, 230, 150, 255)
+        k = 0.7 + 0.3 * (1 - abs(y - h / 2) / (h / 2))
+        return tuple(int(c * k) for c in colour) + (235,)
+    return png_bytes(w, h, pixel)
+
+
 DIGITS10 = "0123456789"
 SHEETS = {
     "bomNumPic": (DIGITS10 + "+-", 26, 36, (255, 210, 40), (110, 30, 0)),
@@ -149,10 +214,11 @@ def skill_tables(sample):
             "removeBuff": "0", "icon": "s" + sid, "attribute": "" if element == "-" else element,
             "sortPer": str(10 + n % 7), "damage": row.get("damage", "50"),
             "describe": ("群体攻击" if every else "单体攻击") + "：" + row.get("name", sid),
-            "skillName": "", "textureName": "", "armatureName": "", "actionName": "", "skillTextName": "",
+            "skillName": "name_" + (element if element != "-" else "none"), "textureName": "", "armatureName": "", "actionName": "", "skillTextName": "",
         }
     buffs = {"301": {"id": "301", "type": "2", "actType": "8:5", "isStop": "0", "isFrozen": "0",
-                     "keepCount": "3", "icon": "", "bodyEffect": "", "armatureName": "", "actionName": ""}}
+                     "keepCount": "3", "icon": "b301", "bodyEffect": "effect.png", "armatureName": "skill_fire",
+                     "actionName": "play"}}
     # The registries read a table by its own name entry.
     skills["name"] = "skill"
     buffs["name"] = "buff"
@@ -192,10 +258,30 @@ def outputs(root):
     for name, colour in frames.items():
         files["res/fight/%s.png" % name] = frame(44, colour)
         manifest["bitmaps"]["png.common." + name] = name + ".png"
+    # The skill panel's cell frames, the selection mark and the cooldown digits (one clip of ten).
+    for name, (rim, glow) in {"img_skill1": ((120, 110, 90), (60, 56, 48)),
+                              "img_skill2": ((255, 210, 60), (255, 150, 30))}.items():
+        files["res/fight/%s.png" % name] = skill_frame(56, rim, glow)
+        manifest["bitmaps"]["png.common." + name] = name + ".png"
+    files["res/fight/img_skillSelect.png"] = arrow(24, 14, (255, 220, 60))
+    manifest["bitmaps"]["png.common.img_skillSelect"] = "img_skillSelect.png"
+    files["res/fight/clip_cdNum.png"] = sheet(DIGITS10, 24, 36, (255, 255, 255), (20, 20, 20))
+    manifest["bitmaps"]["png.common.clip_cdNum"] = "clip_cdNum.png"
     files["res/fight/manifest.json"] = (json.dumps(manifest, indent=2, sort_keys=True) + "\n").encode()
     # The pictures are PNG data; the loader decodes by content, the names are the game's.
     for name, (sky, ground, horizon) in BACKDROPS.items():
         files["res/Vessimo/ResRemote/pic/fight/" + name] = backdrop(400, 240, sky, ground, horizon)
+    # The skill icons and the skill-name ribbons, by element, and the icon of the sample buff.
+    sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))["result"]
+    for sid in sorted({a for row in sample["dragonitems"].values() for a in row["attacks"].split(",") if a},
+                      key=int):
+        element = sample["skill"].get(sid, {}).get("type", "-")
+        files["res/Vessimo/ResRemote/pic/skillicons/s%s.png" % sid] = skill_icon(
+            44, int(sid), ELEMENT_COLOURS.get(element, ELEMENT_COLOURS["-"]))
+    for element, colour in ELEMENT_COLOURS.items():
+        files["res/Vessimo/ResRemote/pic/skillicons/name_%s.png" % (element if element != "-" else "none")] = \
+            ribbon(240, 64, colour)
+    files["res/Vessimo/ResRemote/pic/buffIcons/b301.png"] = skill_icon(18, 301, (120, 220, 90))
     # The account "battle" of the development server gets the sample with the battle tables; it is
     # checked with the pictures, so a change of the sample asks for it to be written again.
     files["devserver/fixtures/6002@battle.json"] = battle_config(root)

@@ -6,6 +6,8 @@
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/DragRace.h"
 #include "me/model/vo/PetVo.h"
+#include "me/model/vo/Player.h"
+#include "me/model/vo/VoServices.h"
 #include "me/model/vo/map/DragMap.h"
 #include "platform/data/Json.h"
 
@@ -95,6 +97,57 @@ TEST(FightProxyTest, ReleasedPetsLeaveTheArmyAndTwinSpeciesAreFound) {
     EXPECT_FALSE(fight.checkHasTheSamePet(nullptr));
     EXPECT_EQ(fight.caluArmyTotalPwr({0, 99}), 0);
     user.map = saved;
+}
+
+TEST(FightProxyTest, FightPowerCountsTheArmyWithTheHomeBonusOfTheIslandOnShow) {
+    using me::model::proxy::UserProxy;
+    using me::model::vo::VoServices;
+    auto& users = UserProxy::getInstance();
+    auto& fight = FightProxy::getInstance();
+    const auto savedMap = users.map, savedVisitorMap = users.visitorMap;
+    const auto savedArmy = fight._fightDragonArr;
+    const auto savedState = UserProxy::getUserState();
+    const auto savedGrade = users.user()->CurrentHomeGrade;
+    // The home bonus is the pet's home score in hit points: the sum shows which score was used.
+    VoServices::homeExtra = [](const me::model::vo::PetVo& p) {
+        VoServices::StatExtra e;
+        e.HP = p.currHomePoint;
+        return e;
+    };
+    const auto mapOf = [](std::initializer_list<const char*> indexes) {
+        auto map = me::model::vo::map::DragMap::fromServer({});
+        for (const char* index : indexes) {
+            auto p = std::make_shared<me::model::vo::PetVo>();
+            p->index = index;
+            p->id = "3000";
+            map->petAdultToMap(p);
+        }
+        return map;
+    };
+    users.map = mapOf({"11", "12"});
+    users.visitorMap = mapOf({"21"});
+    users.visitorArmy = Value::array({"21", 0, 99});
+    users.visitorHomePoint = 95;
+    users.user()->CurrentHomeGrade = 45;
+
+    UserProxy::setUserState(UserProxy::IN_HOME);
+    fight._fightDragonArr = {11, 0, 12, 99};
+    EXPECT_DOUBLE_EQ(fight.caluArmyTotalPwrNew(), 9);  // 45 + 45, stale and empty slots add nothing
+    fight._fightDragonArr = {};
+    EXPECT_DOUBLE_EQ(fight.caluArmyTotalPwrNew(), 0);
+    // Visiting: the visited player's army, map and home score.
+    UserProxy::setUserState(UserProxy::IN_HOME + 1);
+    EXPECT_DOUBLE_EQ(fight.caluArmyTotalPwrNew(), 9.5);
+    users.visitorArmy = Value();
+    EXPECT_DOUBLE_EQ(fight.caluArmyTotalPwrNew(), 0);
+
+    VoServices::homeExtra = {};
+    UserProxy::setUserState(savedState);
+    users.user()->CurrentHomeGrade = savedGrade;
+    users.map = savedMap;
+    users.visitorMap = savedVisitorMap;
+    users.visitorArmy = Value::array();
+    fight._fightDragonArr = savedArmy;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/PetVo.h"
+#include "me/model/vo/Player.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/rpc/Mod_Fight.h"
 
@@ -214,6 +215,31 @@ std::int32_t FightProxy::caluArmyTotalPwr(const Army& army) const {
     for (std::int32_t slot : army)
         if (auto pet = ownPet(slot)) sum += std::int64_t(pet->getAtk()) + pet->getHP() + pet->getDef();
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
+}
+
+double FightProxy::caluArmyTotalPwrNew() const {
+    auto& users = UserProxy::getInstance();
+    const bool home = UserProxy::getUserState() == UserProxy::IN_HOME;
+    Army army;
+    if (home) {
+        army = _fightDragonArr;
+    } else if (users.visitorArmy.isArray()) {
+        for (const auto& slot : users.visitorArmy.asArray())
+            army.push_back(static_cast<std::int32_t>(slot.toInt()));
+    }
+    const auto& map = home ? users.map : users.visitorMap;
+    const std::int32_t homePoint =
+        home ? (users.user() ? users.user()->CurrentHomeGrade : 0) : users.visitorHomePoint;
+    if (!map) return 0;
+    std::int64_t sum = 0;
+    for (std::int32_t slot : army) {
+        auto pet = slot == 0 ? nullptr : map->getDragonByIndex(slot);
+        if (!pet) continue;
+        // The home bonus in the pet's stats follows the island's home score.
+        pet->currHomePoint = homePoint;
+        sum += std::int64_t(pet->getAtk()) + pet->getHP() + pet->getDef();
+    }
+    return static_cast<double>(sum) / 10;
 }
 
 }  // namespace me::model::proxy

@@ -86,6 +86,9 @@ class FightProxy : public ProxyBase {
     bool checkFightDragonArr();
     bool checkHasTheSamePet(const Army* team) const;
     std::int32_t caluArmyTotalPwr(const Army& army) const;
+    // The fight power shown to the player (rounded up by its callers): the army's attack, hit points
+    // and defence with the island's home bonus, over ten. The visited player's while visiting.
+    double caluArmyTotalPwrNew() const;
 
   private:
     FightProxy() : ProxyBase(NAME) {}

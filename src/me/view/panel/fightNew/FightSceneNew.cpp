@@ -13,6 +13,7 @@
 #include "me/module/fight/config/ConfigManager.h"
 #include "me/view/panel/alert/useAlert/UIWaitSvcPopup.h"
 #include "me/view/panel/fightNew/fight/fightUnit/unit/FightUnitView.h"
+#include "me/view/panel/fightNew/fight/scene/TopInfoLogic.h"
 #include "me/view/panel/fightNew/load/UILoadFightSceneAlert.h"
 #include "osvan/core/components/Box.h"
 #include "osvan/core/components/ButtonBox.h"
@@ -66,7 +67,6 @@ void FightSceneNew::initialize() {
     }
     show_.init(std::move(parts));
     show_.viewAt = [this](std::int32_t pos) { return viewAt(pos); };
-    show_.onSkillChosen = [this](std::int32_t id) { driver_.selectSkill(id); };
     driver_.setShow(&show_);
     driver_.overFightCallBack = [this](const BattleDriver::End& end) { onDriverEnd(end); };
 }
@@ -90,16 +90,18 @@ UnitView* FightSceneNew::viewAt(std::int32_t posID) const {
 
 void FightSceneNew::initComponent(const std::optional<std::string>& name) {
     zhandouchangjingnewUI::initComponent(name);
-    show_.hideSkillPanel();
+    show_.initComponent();
     refreshSwitch();
 }
 
 void FightSceneNew::registListeners() {
     addEventListener(platform::events::MouseEvent::CLICK, this, &FightSceneNew::onClick);
+    show_.registListeners();
 }
 
 void FightSceneNew::distroyListeners() {
     removeEventListener(platform::events::MouseEvent::CLICK, this, &FightSceneNew::onClick);
+    show_.distroyListeners();
 }
 
 void FightSceneNew::loadSceneBGSWF() {
@@ -220,6 +222,8 @@ void FightSceneNew::onDriverEnd(const BattleDriver::End& end) {
 
 void FightSceneNew::endView() {
     show_.breakOffShow();
+    // The skipped rounds showed no banner: the counter still stood at the round of the skip.
+    show_.topInfoLogic().setRoundNum(driver_.round());
     for (const auto& v : views_)
         v->showEndState(v->unit().data().hp());
 }

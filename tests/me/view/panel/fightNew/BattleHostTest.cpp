@@ -29,6 +29,7 @@
 #include "me/view/panel/fightNew/FightSceneNew.h"
 #include "me/view/panel/fightNew/UIFightScene.h"
 #include "me/view/panel/fightNew/fight/fightUnit/unit/FightUnitView.h"
+#include "me/view/panel/fightNew/fight/scene/TopInfoLogic.h"
 #include "me/view/panel/fightNew/load/UILoadFightSceneAlert.h"
 #include "osvan/UiHarness.h"
 #include "osvan/core/components/Box.h"
@@ -135,13 +136,13 @@ TEST_F(BattleHostTest, TheTurnStripShowsTheFirstUnitsWithTheActingFrameOnlyInFro
     std::vector<me::module::fight::Unit*> queue;
     for (int i = 0; i < GameGlobal::FightShowMaxNum + 2; ++i)
         queue.push_back(unit(i % 2 ? UnitType::Monster : UnitType::Hero));
-    show.refreshIcon(queue);
+    show.topInfoLogic().refreshIcon(queue);
     EXPECT_EQ(frame(0), "img_herobox1");
     EXPECT_EQ(frame(1), "img_monsterbox2");
     EXPECT_EQ(frame(2), "img_herobox2");
     EXPECT_TRUE(pictureShown(GameGlobal::FightShowMaxNum - 1));
     // A shorter queue hides the pictures of the slots beyond it and leaves their frames.
-    show.refreshIcon({queue[1], queue[2]});
+    show.topInfoLogic().refreshIcon({queue[1], queue[2]});
     EXPECT_EQ(frame(0), "img_monsterbox1");
     EXPECT_EQ(frame(1), "img_herobox2");
     EXPECT_TRUE(pictureShown(1));
@@ -200,7 +201,7 @@ TEST_F(BattleHostTest, AnActEndsItsTurnOnceAndASkipInItsBannerNeverDoes) {
     // A round banner calls back once; broken off, never.
     int rounds = 0;
     show.roundBanner(2, [&] { ++rounds; });
-    EXPECT_EQ(show.roundNum(), 2);
+    EXPECT_EQ(show.topInfoLogic().roundNum(), 2);
     uitest::ui().harness.advance(900);
     show.roundBanner(3, [&] { ++rounds; });
     show.breakOffShow();

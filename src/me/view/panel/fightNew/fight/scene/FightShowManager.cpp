@@ -5,25 +5,21 @@
 
 #include "App.h"
 #include "URI.h"
-#include "me/model/vo/PetVo.h"
 #include "me/module/fight/FightActData.h"
 #include "me/module/fight/GameGlobal.h"
-#include "me/module/fight/SkillTargetType.h"
 #include "me/module/fight/Unit.h"
 #include "me/module/fight/UnitType.h"
 #include "me/module/fight/config/ConfigManager.h"
-#include "me/module/fight/mivra/NumBmManager.h"
 #include "me/module/fight/morv/FightSkill.h"
 #include "me/module/fight/morv/FightSkilltext.h"
 #include "me/view/panel/fightNew/fight/fightUnit/unit/FightUnitView.h"
+#include "me/view/panel/fightNew/fight/scene/RoundShowLogic.h"
+#include "me/view/panel/fightNew/fight/scene/SkillFightLogic.h"
+#include "me/view/panel/fightNew/fight/scene/SkillLogic.h"
+#include "me/view/panel/fightNew/fight/scene/TopInfoLogic.h"
 #include "osvan/core/components/Box.h"
 #include "osvan/core/components/Component.h"
 #include "osvan/core/components/Image.h"
-#include "osvan/core/components/Label.h"
-#include "osvan/core/managers/GlidexProxy.h"
-#include "osvan/core/managers/TimerManager.h"
-#include "platform/display/BitmapData.h"
-#include "platform/tween/DisplayTween.h"
 
 namespace me::view::panel::fightNew::fight::scene {
 
@@ -32,13 +28,9 @@ using me::module::fight::GameGlobal;
 using me::module::fight::Unit;
 using me::module::fight::UnitType;
 using me::module::fight::config::ConfigManager;
-using me::module::fight::mivra::NumBmManager;
 using me::module::fight::morv::FightSkill;
 using osvan::core::components::Component;
 using osvan::core::components::Image;
-using osvan::core::components::Label;
-using platform::tween::DisplayTween;
-using platform::tween::TweenVars;
 
 namespace {
 
@@ -49,15 +41,6 @@ std::shared_ptr<FightSkill> makeEffect(const me::module::fight::config::SkillCon
     return FightSkill::create(URI::skelvaneUrl() + "fight/effect.png", "skill_fire", "play");
 }
 
-std::shared_ptr<Image> imageIn(const std::shared_ptr<osvan::core::components::Box>& box) {
-    if (!box) return nullptr;
-    for (const auto& c : box->children())
-        if (auto img = std::dynamic_pointer_cast<Image>(c)) return img;
-    auto img = Component::create<Image>();
-    box->addChild(img);
-    return img;
-}
-
 }  // namespace
 
 FightShowManager::FightShowManager() = default;
@@ -66,142 +49,71 @@ FightShowManager::~FightShowManager() {
     App::clearJobsOf(this);
 }
 
-std::shared_ptr<osvan::core::components::Box> FightShowManager::part(const std::shared_ptr<Box>& box,
-                                                                     const char* name) const {
-    return box ? std::dynamic_pointer_cast<Box>(box->getChildByName(name)) : nullptr;
-}
-
 void FightShowManager::init(Parts parts) {
     parts_ = std::move(parts);
-    if (parts_.roundPanel)
-        roundNumImg_ = std::dynamic_pointer_cast<Image>(parts_.roundPanel->getChildByName("roundNum"));
-    roundShowImg_ = imageIn(part(parts_.roundShow, "numBox"));
-    if (auto namePic = part(parts_.skillFight, "namePic")) nameImg_ = imageIn(part(namePic, "nameIcon"));
-    if (parts_.skillPanel)
-        describe_ = std::dynamic_pointer_cast<Label>(parts_.skillPanel->getChildByName("describeTXT"));
-    // The dim cover: black at half alpha, screen-sized, centred on the overlay.
-    if (auto bg = part(parts_.skillFight, "bgBox")) {
-        bg->graphics().clear();
-        bg->graphics().beginFill(0x000000, 0.5);
-        bg->graphics().drawRect(-640, -360, 1280, 720);
-    }
-    if (parts_.skillFight) parts_.skillFight->setVisible(false);
-    if (parts_.roundShow) parts_.roundShow->setVisible(false);
-    hideSkillPanel();
+    topInfo_ = std::make_unique<TopInfoLogic>(parts_.roundPanel);
+    skill_ = std::make_unique<SkillLogic>(parts_.skillPanel);
+    skillFight_ = std::make_unique<SkillFightLogic>(parts_.skillFight);
+    roundShow_ = std::make_unique<RoundShowLogic>(parts_.roundShow);
+    skill_->viewAt = [this](std::int32_t pos) { return view(pos); };
+    skill_->marksChanged = [this](const std::vector<std::int32_t>& positions) { setArrMarks(positions); };
+    initComponent();
 }
 
-void FightShowManager::later(double ms, std::function<void()> fn) {
-    App::timer().doOnce(ms, osvan::core::handlers::CallbackKey::tagged(this, ++nextTag_), std::move(fn));
+void FightShowManager::initComponent() {
+    if (skill_) skill_->setVisible(false);
 }
 
-void FightShowManager::setRoundNum(std::int32_t n) {
-    roundNum_ = n;
-    if (!roundNumImg_) return;
-    roundNumImg_->setBitmapData(NumBmManager::getInstance().getNumBmd(
-        std::to_string(n) + "/" + std::to_string(GameGlobal::FightCountTotal), NumBmManager::Round));
+void FightShowManager::registListeners() {
+    if (topInfo_) topInfo_->setRoundNum(1);
+    if (skill_) skill_->registListeners();
+}
+
+void FightShowManager::distroyListeners() {
+    if (skill_) skill_->distroyListeners();
 }
 
 void FightShowManager::roundBanner(std::int32_t round, std::function<void()> done) {
-    const std::uint64_t gen = ++gen_;
-    setRoundNum(round);
-    auto numBox = part(parts_.roundShow, "numBox");
-    if (parts_.roundShow) parts_.roundShow->setVisible(true);
-    if (roundShowImg_) {
-        auto bmd = NumBmManager::getInstance().getNumBmd(std::to_string(round), NumBmManager::RoundShow);
-        roundShowImg_->setBitmapData(bmd);
-        roundShowImg_->setX(bmd ? -bmd->width() / 2.0 : 0);
-        roundShowImg_->setY(bmd ? -bmd->height() / 2.0 : 0);
-    }
-    if (numBox) {
-        numBox->setScaleX(10);
-        numBox->setScaleY(10);
-        numBox->setAlpha(1);
-        DisplayTween::to(App::tween().tweens(), numBox, kRoundInS, {{"scaleX", 1}, {"scaleY", 1}});
-    }
-    if (auto word = part(parts_.roundShow, "roundImg")) {
-        word->setScaleX(0.1);
-        word->setScaleY(0.1);
-        word->setAlpha(0.1);
-        DisplayTween::to(App::tween().tweens(), word, kRoundInS, {{"scaleX", 1}, {"scaleY", 1}, {"alpha", 1}});
-    }
-    later((kRoundInS + kRoundHoldS) * 1000, [this, gen, done = std::move(done)] {
-        if (gen != gen_) return;
-        if (parts_.roundShow) parts_.roundShow->setVisible(false);
-        if (done) done();
-    });
+    topInfo_->setRoundNum(round);
+    roundShow_->callBack = std::move(done);
+    roundShow_->startTween(round);
 }
 
 void FightShowManager::startFightOne(const std::vector<Unit*>& queue) {
-    if (queue.empty()) return;
-    refreshIcon(queue);
-    if (auto img = imageIn(parts_.headholder)) img->setUrl(headPictureOf(*queue.front()));
-    for (std::int32_t pos = 1; pos <= 18; ++pos)
-        if (auto* v = viewAt ? viewAt(pos) : nullptr) v->attMark(false);
-    if (auto* v = queue.front()->view()) v->attMark(true);
-    hideSkillPanel();
-}
-
-std::string FightShowManager::headPictureOf(const Unit& unit) {
-    const auto& pet = unit.data().petVo;
-    return pet ? pet->nowPicUrl() : std::string();
-}
-
-void FightShowManager::refreshIcon(const std::vector<Unit*>& units) {
-    for (std::int32_t i = 0; i < GameGlobal::FightShowMaxNum; ++i) {
-        auto slot = part(parts_.roundPanel, ("headIcon" + std::to_string(i)).c_str());
-        if (!slot) continue;
-        auto holder = part(slot, "iconBox");
-        if (static_cast<std::size_t>(i) >= units.size()) {
-            if (holder) holder->setVisible(false);  // the frame stays as it was
-            continue;
+    if (queue.empty() || !queue.front()) return;
+    Unit& acting = *queue.front();
+    topInfo_->refreshIcon(queue);
+    skill_->setCurUData(&acting.data());
+    if (parts_.headholder) {
+        std::shared_ptr<Image> img;
+        for (const auto& c : parts_.headholder->children())
+            if ((img = std::dynamic_pointer_cast<Image>(c))) break;
+        if (!img) {
+            img = Component::create<Image>();
+            parts_.headholder->addChild(img);
         }
-        const bool hero = units[static_cast<std::size_t>(i)]->data().type == UnitType::Hero;
-        if (auto frame = std::dynamic_pointer_cast<Image>(slot->getChildByName("iconBg")))
-            frame->setSkin(std::string("png.common.") + (hero ? "img_herobox" : "img_monsterbox") +
-                           (i == 0 ? "1" : "2"));
-        if (holder) {
-            if (auto img = imageIn(holder)) {
-                img->setWidth(36);
-                img->setHeight(36);
-                img->setUrl(headPictureOf(*units[static_cast<std::size_t>(i)]));
-            }
-            holder->setVisible(true);
-        }
+        img->setUrl(TopInfoLogic::headPictureOf(acting));
     }
-}
-
-void FightShowManager::hideSkillPanel() {
-    if (parts_.skillPanel) parts_.skillPanel->setVisible(false);
+    for (std::int32_t pos = 1; pos <= 18; ++pos)
+        if (auto* v = view(pos)) v->attMark(false);
+    if (auto* v = acting.view()) v->attMark(true);
+    skill_->setVisible(false);
 }
 
 void FightShowManager::showSkillPanel(Unit& unit) {
-    if (GameGlobal::AutoFight || unit.data().skillArr.empty()) return hideSkillPanel();
-    const std::int32_t skillId = unit.data().skillArr.front();
-    auto cfg = ConfigManager::skill.getSkillConfig(skillId);
-    if (parts_.skillPanel) parts_.skillPanel->setVisible(true);
-    if (!cfg) return;
-    if (describe_) describe_->setText(cfg->describe.empty() ? cfg->name : cfg->describe);
-    if (onSkillChosen) onSkillChosen(skillId);
-    clearMarks();
-    const std::int32_t side =
-        cfg->targetType == me::module::fight::SkillTargetType::Our ? UnitType::Hero : UnitType::Monster;
-    for (std::int32_t pos = 1; pos <= 18; ++pos) {
-        auto* v = viewAt ? viewAt(pos) : nullptr;
-        if (!v || v->unit().data().type != side || v->unit().data().isDead()) continue;
-        v->setCanAttMark(true);
-        marked_.push_back(pos);
-    }
+    skill_->setCurUData(&unit.data());
+    skill_->setVisible(true);
 }
 
 void FightShowManager::clearMarks() {
     for (std::int32_t pos : marked_)
-        if (auto* v = viewAt ? viewAt(pos) : nullptr) v->setCanAttMark(false);
+        if (auto* v = view(pos)) v->setCanAttMark(false);
     marked_.clear();
 }
 
 void FightShowManager::startSkillShow(Unit&, const FightActData& act, std::function<void()> done) {
     clearMarks();
-    hideSkillPanel();
+    skill_->setVisible(false);
     const std::uint64_t gen = ++gen_;
     showing_ = true;
     auto it = effects_.find(act.skillID);
@@ -222,47 +134,35 @@ void FightShowManager::handlerSkillShow(std::uint64_t gen, FightActData act, std
     auto cfg = ConfigManager::skill.getSkillConfig(act.skillID);
     for (std::int32_t pos : act.accPosiID)
         if (pos != act.attPosiID)
-            if (auto* v = viewAt ? viewAt(pos) : nullptr) v->setAcceptAttMark(true);
-    if (parts_.skillFight) parts_.skillFight->setVisible(true);
+            if (auto* v = view(pos)) v->setAcceptAttMark(true);
+    skillFight_->setVisible(true);
     std::vector<std::int32_t> acting = act.accPosiID;
     acting.push_back(act.attPosiID);
     fightUnitChangeLayer(acting);
-    auto attacker = viewAt ? viewAt(act.attPosiID) : nullptr;
+    auto* attacker = view(act.attPosiID);
     const bool fromLeft = !attacker || attacker->unit().data().type == UnitType::Hero;
-    auto namePic = part(parts_.skillFight, "namePic");
-    if (nameImg_ && cfg) nameImg_->setUrl(cfg->skillName);
-    if (namePic) {
-        namePic->setAlpha(0);
-        namePic->setX(fromLeft ? -300 : 300);
-        DisplayTween::to(App::tween().tweens(), namePic, kMoveTimeS, {{"x", 0}, {"alpha", 1}});
-    }
-    later(kMoveTimeS * 1000 + kKeepTimeMs,
-          [this, gen, fromLeft, namePic, act, done = std::move(done)]() mutable {
-              if (gen != gen_) return;
-              if (namePic)
-                  DisplayTween::to(App::tween().tweens(), namePic, kMoveTimeS,
-                                   {{"x", fromLeft ? 300 : -300}, {"alpha", 0}});
-              later(kMoveTimeS * 1000, [this, gen, act = std::move(act), done = std::move(done)]() mutable {
-                  if (gen == gen_) afterBanner(gen, act, std::move(done));
-              });
-          });
+    skillFight_->startTween(
+        cfg ? cfg->skillName : std::string(), fromLeft,
+        [this, gen, act = std::move(act), done = std::move(done)]() mutable {
+            if (gen == gen_) afterBanner(gen, act, std::move(done));
+        },
+        cfg ? cfg->name : std::string());
 }
 
 void FightShowManager::afterBanner(std::uint64_t gen, const FightActData& act, std::function<void()> done) {
-    auto view = [&](std::int32_t pos) { return viewAt ? viewAt(pos) : nullptr; };
     if (auto* a = view(act.attPosiID)) a->playUseSkillAct();
     auto it = effects_.find(act.skillID);
     if (act.skillID == 0 || it == effects_.end() || act.accPosiID.empty()) {
-        closeShow(gen, act, std::move(done));
+        closeShow(act, std::move(done));
         return;
     }
     current_ = it->second;
-    const auto holderOf = [view](std::int32_t pos) -> platform::display::DisplayObjectContainer* {
+    const auto holderOf = [this](std::int32_t pos) -> platform::display::DisplayObjectContainer* {
         auto* v = view(pos);
         return v ? v->holder().get() : nullptr;
     };
     current_->Play(act.accPosiID.front(), holderOf, {}, [this, gen, act, done = std::move(done)]() mutable {
-        if (gen == gen_) closeShow(gen, act, std::move(done));
+        if (gen == gen_) closeShow(act, std::move(done));
     });
     auto cfg = ConfigManager::skill.getSkillConfig(act.skillID);
     if (cfg && !cfg->skillTextName.empty())
@@ -284,9 +184,8 @@ void FightShowManager::afterBanner(std::uint64_t gen, const FightActData& act, s
     }
 }
 
-void FightShowManager::closeShow(std::uint64_t, const FightActData& act, std::function<void()> done) {
+void FightShowManager::closeShow(const FightActData& act, std::function<void()> done) {
     auto cfg = ConfigManager::skill.getSkillConfig(act.skillID);
-    auto view = [&](std::int32_t pos) { return viewAt ? viewAt(pos) : nullptr; };
     for (std::size_t i = 0; i < act.accPosiID.size(); ++i) {
         auto* v = view(act.accPosiID[i]);
         if (!v) continue;
@@ -297,7 +196,7 @@ void FightShowManager::closeShow(std::uint64_t, const FightActData& act, std::fu
             v->addBuffShow(act.addBuffID[i]);
         v->setAcceptAttMark(false);
     }
-    if (parts_.skillFight) parts_.skillFight->setVisible(false);
+    skillFight_->setVisible(false);
     clearUnitChangeLayer();
     current_.reset();
     showing_ = false;
@@ -305,7 +204,7 @@ void FightShowManager::closeShow(std::uint64_t, const FightActData& act, std::fu
 }
 
 void FightShowManager::fightUnitChangeLayer(const std::vector<std::int32_t>& positions) {
-    auto layer = part(parts_.skillFight, "fightLayer");
+    const auto& layer = skillFight_->fightLayer();
     if (!layer || !parts_.fightStandLayer) return;
     std::vector<std::shared_ptr<Box>> raised;
     for (std::int32_t pos : positions)
@@ -331,30 +230,34 @@ void FightShowManager::clearUnitChangeLayer() {
 void FightShowManager::breakOffShow() {
     ++gen_;
     App::clearJobsOf(this);
-    if (parts_.roundShow) parts_.roundShow->setVisible(false);
-    if (parts_.skillFight) parts_.skillFight->setVisible(false);
+    roundShow_->stopTween();
+    skillFight_->setVisible(false);
+    skillFight_->stopTween();
     clearUnitChangeLayer();
     if (current_) current_->onStop();
     current_.reset();
     clearMarks();
-    hideSkillPanel();
+    skill_->setVisible(false);
     showing_ = false;
 }
 
 void FightShowManager::clear() {
     breakOffShow();
-    for (std::int32_t i = 0; i < GameGlobal::FightShowMaxNum; ++i)
-        if (auto slot = part(parts_.roundPanel, ("headIcon" + std::to_string(i)).c_str()))
-            if (auto holder = part(slot, "iconBox")) holder->removeChildren();
+    topInfo_->clear();
+    skill_->clear();
+    skillFight_->clear();
+    roundShow_->clear();
     if (parts_.headholder) parts_.headholder->removeChildren();
     for (std::int32_t pos = 1; pos <= 18; ++pos)
-        if (auto* v = viewAt ? viewAt(pos) : nullptr) v->attMark(false);
-    if (nameImg_) nameImg_->setUrl(std::nullopt);
-    roundNum_ = 0;
+        if (auto* v = view(pos)) v->attMark(false);
 }
 
 void FightShowManager::dispose() {
     clear();
+    topInfo_->dispose();
+    skill_->dispose();
+    skillFight_->dispose();
+    roundShow_->dispose();
     for (auto& [id, effect] : effects_)
         effect->dipose();
     effects_.clear();

@@ -6,6 +6,7 @@
 #include "me/module/fight/Unit.h"
 #include "me/module/fight/UnitType.h"
 #include "me/module/fight/config/ConfigManager.h"
+#include "me/module/fight/morv/FightBuff.h"
 #include "me/module/fight/morv/NumEffShow.h"
 #include "osvan/core/components/Box.h"
 #include "osvan/core/components/Component.h"
@@ -74,12 +75,31 @@ void FightUnitView::doBurn() {
 }
 
 void FightUnitView::addBuffShow(std::int32_t buffId) {
-    if (auto cfg = me::module::fight::config::ConfigManager::skill.getBuffConfig(buffId)) head_.addBuff(*cfg);
+    auto cfg = me::module::fight::config::ConfigManager::skill.getBuffConfig(buffId);
+    if (!cfg) return;
+    head_.addBuff(*cfg);
+    if (cfg->bodyEffect.empty() || buffs_.count(buffId)) return;
+    // Beside the unit in its cell, above its body.
+    auto effect = me::module::fight::morv::FightBuff::create(*cfg, unit_.data().posID);
+    if (auto h = holder()) h->addChild(effect);
+    effect->load();
+    buffs_.emplace(buffId, std::move(effect));
 }
 
 void FightUnitView::removeBuffShow(std::int32_t buffId) {
     if (auto cfg = me::module::fight::config::ConfigManager::skill.getBuffConfig(buffId))
         head_.removeBuff(*cfg);
+    auto it = buffs_.find(buffId);
+    if (it == buffs_.end()) return;
+    auto effect = std::move(it->second);
+    buffs_.erase(it);
+    effect->dipose();
+    if (auto* p = effect->parent()) p->removeChild(effect.get());
+}
+
+me::module::fight::morv::FightBuff* FightUnitView::buffEffect(std::int32_t buffId) const {
+    auto it = buffs_.find(buffId);
+    return it == buffs_.end() ? nullptr : it->second.get();
 }
 
 void FightUnitView::handlerDamageToAct(std::int32_t amount, bool isAdd, bool isBom,
@@ -152,6 +172,11 @@ void FightUnitView::dispose() {
     if (!body_) return;
     App::tween().tweens().killTweensOf(body_.get());
     head_.dispose();
+    for (auto& [id, effect] : buffs_) {
+        effect->dipose();
+        if (auto* p = effect->parent()) p->removeChild(effect.get());
+    }
+    buffs_.clear();
     if (auto* p = body_->parent()) p->removeChild(body_.get());
     if (pet_) pet_->dispose(false);
     pet_.reset();

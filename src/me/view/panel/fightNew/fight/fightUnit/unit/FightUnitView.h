@@ -21,6 +21,9 @@ class Sprite;
 namespace me::module::fight {
 class Unit;
 }
+namespace me::module::fight::morv {
+class FightBuff;
+}
 
 namespace me::view::panel::fightNew::fight::fightUnit::unit {
 
@@ -56,6 +59,8 @@ class FightUnitView : public me::module::fight::UnitView {
     bool acceptMarked() const { return accept_; }
     bool canAttMarked() const { return canAtt_; }
     bool attMarked() const { return attMarked_; }
+    // The body effect shown for a buff, or none.
+    me::module::fight::morv::FightBuff* buffEffect(std::int32_t buffId) const;
 
   private:
     void drawMarks();
@@ -64,6 +69,7 @@ class FightUnitView : public me::module::fight::UnitView {
     UnitHead head_;
     std::shared_ptr<platform::display::Sprite> body_, marks_;
     std::shared_ptr<osvan::core::components::SkelvanePlugin> pet_;
+    std::map<std::int32_t, std::shared_ptr<me::module::fight::morv::FightBuff>> buffs_;
     bool accept_ = false, canAtt_ = false, attMarked_ = false;
 };
 
