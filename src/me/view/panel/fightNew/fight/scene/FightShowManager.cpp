@@ -103,6 +103,8 @@ void FightShowManager::startFightOne(const std::vector<Unit*>& queue) {
 void FightShowManager::showSkillPanel(Unit& unit) {
     skill_->setCurUData(&unit.data());
     skill_->setVisible(true);
+    if (skill_->visible())
+        App::log().debug("FightShowManager", "skill panel of " + std::to_string(unit.data().posID));
 }
 
 void FightShowManager::clearMarks() {

@@ -7,6 +7,7 @@
 #include "osvan/core/components/Box.h"
 #include "osvan/core/components/Component.h"
 #include "osvan/core/components/Image.h"
+#include "osvan/core/managers/TimerManager.h"
 #include "platform/display/BitmapData.h"
 #include "platform/tween/DisplayTween.h"
 #include "platform/tween/Tween.h"
@@ -30,6 +31,7 @@ RoundShowLogic::RoundShowLogic(std::shared_ptr<Box> roundShow) : box_(std::move(
 
 RoundShowLogic::~RoundShowLogic() {
     killTweens();
+    App::clearJobsOf(this);
 }
 
 void RoundShowLogic::killTweens() {
@@ -54,19 +56,14 @@ void RoundShowLogic::startTween(std::int32_t num) {
         numBox_->setAlpha(1);
         tweens_[0] = DisplayTween::to(tweens, numBox_, kInS, {{"scaleX", 1}, {"scaleY", 1}});
     }
-    // The hold needs a target even when the layout lacks the word art.
-    const std::shared_ptr<platform::display::DisplayObject> word =
-        roundImg_ ? std::static_pointer_cast<platform::display::DisplayObject>(roundImg_) : num_;
     if (roundImg_) {
         roundImg_->setScaleX(0.1);
         roundImg_->setScaleY(0.1);
         roundImg_->setAlpha(0.1);
         tweens_[1] = DisplayTween::to(tweens, roundImg_, kInS, {{"scaleX", 1}, {"scaleY", 1}, {"alpha", 1}});
     }
-    platform::tween::TweenVars hold;
-    hold.delay = kInS;
-    hold.onComplete = [this] { holdEnded(); };
-    tweens_[2] = DisplayTween::to(tweens, word, kHoldS, {{"alpha", 1}}, std::move(hold));
+    // The hold ends on the UI timer, so the banner ends (and the round starts) wherever tweens lag.
+    App::timer().doOnce((kInS + kHoldS) * 1000, this, &RoundShowLogic::holdEnded);
 }
 
 void RoundShowLogic::holdEnded() {
@@ -77,6 +74,7 @@ void RoundShowLogic::holdEnded() {
 
 void RoundShowLogic::stopTween() {
     killTweens();
+    App::timer().clearTimer(this, &RoundShowLogic::holdEnded);
     for (const auto& part : {numBox_, roundImg_}) {
         if (!part) continue;
         part->setAlpha(0);

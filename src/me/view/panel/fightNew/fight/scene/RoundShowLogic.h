@@ -43,7 +43,7 @@ class RoundShowLogic {
 
     std::shared_ptr<osvan::core::components::Box> box_, numBox_, roundImg_;
     std::shared_ptr<osvan::core::components::Image> num_;
-    std::shared_ptr<platform::tween::Tween> tweens_[3];
+    std::shared_ptr<platform::tween::Tween> tweens_[2];
     bool pending_ = false;
 };
 

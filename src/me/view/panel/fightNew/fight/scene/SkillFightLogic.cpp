@@ -77,22 +77,28 @@ void SkillFightLogic::startTween(const std::string& url, bool isLeft, std::funct
     }
     namePic_->setAlpha(0);
     placeAt(isLeft ? -1 : 1);
-    platform::tween::TweenVars in;
-    in.onComplete = [this] { App::timer().doOnce(KeepTimeMs, this, &SkillFightLogic::slideOut); };
-    tween_ =
-        DisplayTween::to(App::tween().tweens(), namePic_, MoveTime, {{"x", 0}, {"alpha", 1}}, std::move(in));
+    tween_ = DisplayTween::to(App::tween().tweens(), namePic_, MoveTime, {{"x", 0}, {"alpha", 1}});
+    // The steps run on the UI timer and the slides only follow them, so the act goes on wherever
+    // tweens lag.
+    App::timer().doOnce(MoveTime * 1000 + KeepTimeMs, this, &SkillFightLogic::slideOut);
 }
 
 void SkillFightLogic::slideOut() {
-    if (!namePic_) return ended();
-    platform::tween::TweenVars out;
-    out.onComplete = [this] { ended(); };
+    if (tween_) tween_->kill();
+    placeAt(0);
+    namePic_->setAlpha(1);
     tween_ = DisplayTween::to(App::tween().tweens(), namePic_, MoveTime,
-                              {{"x", (fromLeft_ ? 1 : -1) * kEdgeX}, {"alpha", 0}}, std::move(out));
+                              {{"x", (fromLeft_ ? 1 : -1) * kEdgeX}, {"alpha", 0}});
+    App::timer().doOnce(MoveTime * 1000, this, &SkillFightLogic::ended);
 }
 
 void SkillFightLogic::ended() {
+    if (tween_) tween_->kill();
     tween_.reset();
+    if (namePic_) {
+        placeAt(fromLeft_ ? 1 : -1);
+        namePic_->setAlpha(0);
+    }
     auto fn = std::move(callBack_);
     callBack_ = {};
     if (fn) fn();

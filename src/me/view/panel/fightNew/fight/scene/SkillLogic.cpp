@@ -99,10 +99,15 @@ void SkillLogic::renderCell(const std::shared_ptr<Box>& cell, int index) {
     auto cfg = id ? ConfigManager::skill.getSkillConfig(id) : nullptr;
     if (!cfg) return;
     if (auto icon = std::dynamic_pointer_cast<Box>(cell->getChildByName("skillIcon"))) {
-        icon->removeChildren();
-        auto img = osvan::core::components::Component::create<Image>();
-        img->setUrl(cfg->icon);
-        icon->addChild(img);
+        // A cell drawn again with its own skill keeps its picture: no blank while it loads again.
+        auto shown =
+            icon->numChildren() == 1 ? std::dynamic_pointer_cast<Image>(icon->children().front()) : nullptr;
+        if (!shown || shown->url() != cfg->icon) {
+            icon->removeChildren();
+            auto img = osvan::core::components::Component::create<Image>();
+            img->setUrl(cfg->icon);
+            icon->addChild(img);
+        }
     }
     auto frame = std::dynamic_pointer_cast<Image>(cell->getChildByName("skillkuang"));
     auto mark = cell->getChildByName("select");
