@@ -13,6 +13,7 @@
 #include "me/module/fight/config/ConfigManager.h"
 #include "me/view/panel/alert/useAlert/UIWaitSvcPopup.h"
 #include "me/view/panel/fightNew/fight/fightUnit/unit/FightUnitView.h"
+#include "me/view/panel/fightNew/fight/scene/SkillLogic.h"
 #include "me/view/panel/fightNew/fight/scene/TopInfoLogic.h"
 #include "me/view/panel/fightNew/load/UILoadFightSceneAlert.h"
 #include "osvan/core/components/Box.h"
@@ -141,7 +142,8 @@ void FightSceneNew::onBackground(const std::shared_ptr<platform::display::Bitmap
     }
     for (const auto& box : boxes())
         if (box) box->setVisible(false);
-    // The views go before the driver releases the last battle's units.
+    // The views and the skill panel's unit go before the driver releases the last battle's units.
+    show_.skillLogic().setCurUData(nullptr);
     views_.clear();
     if (!driver_.beforeEnter(reply_["fightLogic"])) {
         // A side without a living member: the driver has ended the battle already.

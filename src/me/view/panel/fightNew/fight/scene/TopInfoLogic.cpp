@@ -1,5 +1,7 @@
 #include "me/view/panel/fightNew/fight/scene/TopInfoLogic.h"
 
+#include <utility>
+
 #include "me/model/vo/PetVo.h"
 #include "me/module/fight/GameGlobal.h"
 #include "me/module/fight/Unit.h"
@@ -10,6 +12,19 @@
 #include "osvan/core/components/Image.h"
 
 namespace me::view::panel::fightNew::fight::scene {
+
+namespace {
+// The token drawn under a head picture, in the colour of the unit's element, so that a slot shows
+// its unit even before (or without) the picture.
+std::uint32_t elementColour(const std::string& element) {
+    static const std::pair<const char*, std::uint32_t> colours[] = {
+        {"f", 0xe65a32}, {"w", 0x468cf0}, {"m", 0xc8b45a}, {"l", 0xf0dc5a},
+        {"e", 0x966e46}, {"d", 0x8250aa}, {"p", 0x6ec85a}, {"le", 0x5ac8be}};
+    for (const auto& [name, colour] : colours)
+        if (element == name) return colour;
+    return 0xaaaab4;
+}
+}  // namespace
 
 using me::module::fight::GameGlobal;
 using me::module::fight::Unit;
@@ -52,6 +67,11 @@ void TopInfoLogic::refreshIcon(const std::vector<Unit*>& units) {
             frames_[i]->setSkin(std::string("png.common.") + (hero ? "img_herobox" : "img_monsterbox") +
                                 (i == 0 ? "1" : "2"));
         if (!holder) continue;
+        auto& token = holder->graphics();
+        token.clear();
+        token.beginFill(elementColour(units[i]->data().mainElement()), 0.9);
+        token.drawCircle(kIconSize / 2, kIconSize / 2, kIconSize / 2 - 2);
+        token.endFill();
         std::shared_ptr<Image> img;
         for (const auto& c : holder->children())
             if ((img = std::dynamic_pointer_cast<Image>(c))) break;
@@ -68,7 +88,10 @@ void TopInfoLogic::refreshIcon(const std::vector<Unit*>& units) {
 
 void TopInfoLogic::clear() {
     for (const auto& holder : holders_)
-        if (holder) holder->removeChildren();
+        if (holder) {
+            holder->removeChildren();
+            holder->graphics().clear();
+        }
     roundNum_ = 0;
 }
 
