@@ -20,6 +20,7 @@
 #include "me/view/mediator/fight/MdiFightScene.h"
 #include "me/view/panel/fightNew/FightSceneNew.h"
 #include "me/view/panel/fightNew/UIFightScene.h"
+#include "me/view/panel/fightNew/fight/scene/TopInfoLogic.h"
 #include "platform/mvc/Command.h"
 
 namespace linktest {
@@ -124,6 +125,9 @@ TEST_F(FightSceneLinkTest, APlayersTapPlaysTheTurnAndASkipEndsTheBattleAtOnce) {
 
     scene().tapSkip();
     EXPECT_FALSE(scene().driver().fighting());
+    // The end view counts the rounds the skip ran without banners.
+    EXPECT_GT(scene().driver().round(), 1);
+    EXPECT_EQ(scene().fightShow().topInfoLogic().roundNum(), scene().driver().round());
     ASSERT_TRUE(run([] { return !isOpen(); }));
     const Value sent = lastCallOf(6827)["paras"];
     EXPECT_GE(sent[2].size(), 1u);
