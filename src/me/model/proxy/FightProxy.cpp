@@ -216,4 +216,22 @@ std::int32_t FightProxy::caluArmyTotalPwr(const Army& army) const {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
 }
 
+double FightProxy::caluArmyTotalPwrNew() const {
+    auto& users = UserProxy::getInstance();
+    const bool home = UserProxy::getUserState() == UserProxy::IN_HOME;
+    const Army army = home ? _fightDragonArr : armyOf(users.visitorArmy);
+    const auto& map = home ? users.map : users.visitorMap;
+    const std::int32_t homePoint = home ? users.user()->CurrentHomeGrade : users.visitorHomePoint;
+    if (!map) return 0;
+    std::int64_t sum = 0;
+    for (std::int32_t slot : army) {
+        if (slot == 0) continue;
+        auto pet = map->getDragonByIndex(slot);
+        if (!pet) continue;
+        pet->currHomePoint = homePoint;
+        sum += std::int64_t(pet->getAtk()) + pet->getHP() + pet->getDef();
+    }
+    return static_cast<double>(sum) / 10;
+}
+
 }  // namespace me::model::proxy

@@ -86,6 +86,9 @@ class FightProxy : public ProxyBase {
     bool checkFightDragonArr();
     bool checkHasTheSamePet(const Army* team) const;
     std::int32_t caluArmyTotalPwr(const Army& army) const;
+    // The fight power shown to players: the fighting team's attack, life and defence at its home
+    // score, over 10; at home the player's own, on another island the visited player's.
+    double caluArmyTotalPwrNew() const;
 
   private:
     FightProxy() : ProxyBase(NAME) {}
