@@ -134,7 +134,7 @@ TEST_F(AfterLoginLinkTest, VisitAndRaidEnterTheOtherIslandAndHomeRebuildsTheOwn)
     EXPECT_EQ(users().visitor()->name, "九");
 }
 
-TEST_F(AfterLoginLinkTest, RefusedOrFailedMovesRestoreTheHomeStateAndLiftTheCover) {
+TEST_F(AfterLoginLinkTest, RefusedOrFailedMovesLeaveTheHomeStateAndLiftTheCover) {
     struct Case {
         const char* what;
         bool raid;

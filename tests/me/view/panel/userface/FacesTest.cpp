@@ -49,6 +49,15 @@ using platform::data::Value;
 
 using Report = std::pair<std::string, Value>;
 
+// FACES_SCREENSHOT_DIR=dir writes what the screen shows at the named points.
+void shot(const std::string& name) {
+    const char* dir = std::getenv("FACES_SCREENSHOT_DIR");
+    if (!dir) return;
+    uitest::frame();
+    std::filesystem::create_directories(dir);
+    uitest::ui().harness.savePng((std::filesystem::path(dir) / (name + ".png")).string());
+}
+
 class FacesTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -339,6 +348,8 @@ TEST_F(FacesTest, ResourceTapsOpenTheShopOrRechargeAndAwayOnlyHelpWorks) {
     EXPECT_EQ(res()->goldTf->text(), "123万");
     EXPECT_EQ(res()->cashTf->text(), "???");
     EXPECT_EQ(res()->yuanbaoTf->text(), "???");
+    head()->setUserHeadInfo(record(31, 0));
+    shot("faces-visit");
     for (const auto& b : {res()->goldBtn, res()->foodBtn, res()->cashBtn, res()->yuanbaoBtn})
         EXPECT_FALSE(b->visible());
     reports.clear();
@@ -368,6 +379,7 @@ TEST_F(FacesTest, ARaidShowsTheSneaksLeftAndTheStealsLeft) {
     sneak.stealCount = 2;
     res()->initStealIconShow();
     EXPECT_EQ(res()->stealCountTXT->text(), "3/5");
+    shot("faces-raid");
 
     params(Value::object({{"SneakIntoOnce_StealFood_MaxCount", Value(8)}}));
     res()->initStealIconShow();
