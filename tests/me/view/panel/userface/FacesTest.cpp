@@ -20,6 +20,7 @@
 #include "me/model/vo/Player.h"
 #include "me/model/vo/VoServices.h"
 #include "me/model/vo/map/DragMap.h"
+#include "me/view/mediator/userface/MdiTopRightFace.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/userface/UIPlayerInfoFace.h"
 #include "me/view/panel/userface/UITopRightFace.h"
@@ -33,6 +34,7 @@
 #include "osvan/core/components/ProgressBar.h"
 #include "osvan/core/structure/UIAlertStruct.h"
 #include "osvan/core/structure/UIContentStruct.h"
+#include "osvan/core/utils/Context.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/runtime/DeviceClock.h"
 #include "support/ProjectResources.h"
@@ -135,7 +137,9 @@ TEST_F(FacesTest, TheHeadShowsLevelExperienceAndNameFromTheLevelRows) {
         const char* text;
         double bar;
     } cases[] = {
-        {2, 150, 500, "0/350", 0.0}, {2, 325, 500, "175/350", 0.5}, {2, 500, 500, "350/350", 1.0},
+        {2, 150, 500, "0/350", 0.0},
+        {2, 325, 500, "175/350", 0.5},
+        {2, 500, 500, "350/350", 1.0},
         {2, 100, 500, "0/350", 0.0},  // behind the level's start {0, 10, 1234567, "?\?\?/123万", 0.0},  // no
                                       // row for the level
         {100, 0, 0, "", 1.0},  // the last level: no next row
@@ -422,6 +426,30 @@ TEST_F(FacesTest, RewardsFlyToTheIconsWhereTheyStandNow) {
     res()->setX(res()->x() - 100);
     EXPECT_LT(UITopRightFace::counterPointOf("c")->x, before);
     res()->setX(res()->x() + 100);
+}
+
+TEST_F(FacesTest, AResizePlacesTheResourceFacesWideScreenBox) {
+    me::view::mediator::userface::MdiTopRightFace mediator(res());
+    auto& stage = uitest::ui().harness.stage();
+    auto& context = osvan::core::utils::Context::getInstance();
+    const int w = stage.fullScreenWidth(), h = stage.fullScreenHeight();
+    const struct {
+        int width, height, offset;
+    } cases[] = {{1600, 900, 80}, {1920, 1080, 90}, {w, h, context.offset_right()}};
+    for (const auto& c : cases) {
+        stage.setFullScreenSize(c.width, c.height);
+        context.init(stage);
+        mediator.handleNotification(platform::mvc::Notification("AppInitCommand_resize"));
+        EXPECT_DOUBLE_EQ(res()->offset_box_right->right(), c.offset) << c.width;
+    }
+    // Not shown: nothing is placed.
+    res()->hide();
+    stage.setFullScreenSize(1600, 900);
+    context.init(stage);
+    mediator.handleNotification(platform::mvc::Notification("AppInitCommand_resize"));
+    stage.setFullScreenSize(w, h);
+    context.init(stage);
+    EXPECT_DOUBLE_EQ(res()->offset_box_right->right(), context.offset_right());
 }
 
 }  // namespace
