@@ -73,9 +73,11 @@ class AfterLoginLinkTest : public LinkHarness {
 TEST_F(AfterLoginLinkTest, VisitAndRaidEnterTheOtherIslandAndHomeRebuildsTheOwn) {
     interact()._sneakInfoModel.stealCount = 4;
     users().visitorFriend("friend-2001", false);
-    EXPECT_EQ(UserProxy::getUserState(), UserProxy::VISITE_FRIEND);
+    // The place changes with the server's answer, not with the request.
+    EXPECT_EQ(UserProxy::getUserState(), UserProxy::IN_HOME);
     EXPECT_TRUE(covered());
     ASSERT_TRUE(settle(1));
+    EXPECT_EQ(UserProxy::getUserState(), UserProxy::VISITE_FRIEND);
     EXPECT_EQ(server->calls().back()["cmd"].toInt(), 6303);
     EXPECT_EQ(server->calls().back()["paras"][2].toString(), "friend-2001");
     EXPECT_FALSE(covered());
@@ -95,8 +97,9 @@ TEST_F(AfterLoginLinkTest, VisitAndRaidEnterTheOtherIslandAndHomeRebuildsTheOwn)
     // A raid keeps the upper-right face, starts with no steals and keeps the raided farms.
     recorder.seen.clear();
     users().sneakIntoOtherHome("stranger-3001");
-    EXPECT_EQ(UserProxy::getUserState(), UserProxy::Sneak_STRANGER);
+    EXPECT_EQ(UserProxy::getUserState(), UserProxy::VISITE_FRIEND);
     ASSERT_TRUE(settle(2));
+    EXPECT_EQ(UserProxy::getUserState(), UserProxy::Sneak_STRANGER);
     EXPECT_EQ(server->calls().back()["cmd"].toInt(), 6634);
     EXPECT_FALSE(saw("UserFaceTopRightCommand_hide"));
     EXPECT_EQ(interact()._sneakInfoModel.stealCount, 0);
@@ -113,9 +116,10 @@ TEST_F(AfterLoginLinkTest, VisitAndRaidEnterTheOtherIslandAndHomeRebuildsTheOwn)
 
     recorder.seen.clear();
     users().go_home();
+    EXPECT_EQ(UserProxy::getUserState(), UserProxy::Sneak_STRANGER);
+    ASSERT_TRUE(settle(4));
     EXPECT_EQ(UserProxy::getUserState(), UserProxy::IN_HOME);
     EXPECT_FALSE(UserProxy::isVisitingSomebody());
-    ASSERT_TRUE(settle(4));
     EXPECT_EQ(server->calls().back()["cmd"].toInt(), 6305);
     EXPECT_FALSE(covered());
     EXPECT_EQ(user().name, "老玩家");
@@ -130,7 +134,7 @@ TEST_F(AfterLoginLinkTest, VisitAndRaidEnterTheOtherIslandAndHomeRebuildsTheOwn)
     EXPECT_EQ(users().visitor()->name, "九");
 }
 
-TEST_F(AfterLoginLinkTest, RefusedOrFailedMovesRestoreTheHomeStateAndLiftTheCover) {
+TEST_F(AfterLoginLinkTest, RefusedOrFailedMovesLeaveTheHomeStateAndLiftTheCover) {
     struct Case {
         const char* what;
         bool raid;

@@ -1,6 +1,7 @@
 #include "me/controller/register/Command_KVB.h"
 
 #include "me/ApplicationFacade.h"
+#include "me/controller/command/userface/CmdUserFace.h"
 #include "me/controller/register/RegistrationTable.h"
 #include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/AttackProxy.h"
@@ -49,7 +50,8 @@ void Command_KVB::register_(ApplicationFacade& facade) {
     // Notification name, command class, subsystem; a factory joins a row when its command is built.
     static const RegistrationTable::CommandRow commands[] = {
         {"ZamutongCommand", "CmdZamutong", 23},
-        {"UserFaceCommand", "CmdUserFace", 8},
+        {"UserFaceCommand", "CmdUserFace", 8,
+         platform::mvc::Command::factory<command::userface::CmdUserFace>()},
         {"CmdRightFace", "CmdRightFace", 8},
         {"AmbrelNoviceCommand", "CmdAmbrelNovice", 15},
     };

@@ -4,6 +4,8 @@
 #include "me/controller/command/AppInitCommand.h"
 #include "me/controller/command/scene/SceneCommand.h"
 #include "me/controller/command/userface/CmdBuildOpeFace.h"
+#include "me/controller/command/userface/CmdTopRightFace.h"
+#include "me/controller/command/userface/UserHeadInfoCommand.h"
 #include "me/controller/register/RegistrationTable.h"
 #include "me/model/proxy/TooltipProxy.h"
 #include "me/model/proxy/UserProxy.h"
@@ -22,11 +24,13 @@ void Command_PLUV::register_(ApplicationFacade& facade) {
     // Notification name, command class, subsystem; a factory joins a row when its command is built.
     static const RegistrationTable::CommandRow commands[] = {
         {"AppInitCommand", "AppInitCommand", 1, platform::mvc::Command::factory<command::AppInitCommand>()},
-        {"UserHeadInfoCommand", "UserHeadInfoCommand", 8},
+        {"UserHeadInfoCommand", "UserHeadInfoCommand", 8,
+         platform::mvc::Command::factory<command::userface::UserHeadInfoCommand>()},
         {"CmdChangeUserName", "CmdChangeUserName", 25},
         {"CmdChangeHeadIcon", "CmdChangeHeadIcon", 25},
         {"PlayerOperateCommand", "CmdPlayerOperateFace", 8},
-        {"UserFaceTopRightCommand", "CmdTopRightFace", 8},
+        {"UserFaceTopRightCommand", "CmdTopRightFace", 8,
+         platform::mvc::Command::factory<command::userface::CmdTopRightFace>()},
         {"LeftDownUserFaceCommand", "CmdLeftDownFace", 8},
         {"BuildOpeMenuCommand", "CmdBuildOpeFace", 8,
          platform::mvc::Command::factory<command::userface::CmdBuildOpeFace>()},

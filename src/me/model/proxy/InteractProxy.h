@@ -17,9 +17,13 @@ class InteractProxy : public ProxyBase {
     static InteractProxy& getInstance();
 
     struct SneakInfoModel {
+        // Raids allowed today (the free ones and those bought).
+        std::int32_t sneakLimit = 10;
         std::int32_t stealCount = 0;
         // {name, img, oid, ts} of each player raided today.
         platform::data::Value todayRaided = platform::data::Value::array();
+        // The raids made since the device's local midnight of the server clock's day.
+        std::int32_t TodaySneakCount() const;
     };
     SneakInfoModel _sneakInfoModel;
     // The raided home's farm state (`myfarms`: farm index to the stealers' gains).

@@ -764,34 +764,32 @@ ServiceProxy::Callback passOn(UserProxy::ReplyCallback callback) {
 
 }  // namespace
 
-void UserProxy::moveFailed(std::int32_t stateBefore) {
-    setUserState(stateBefore);
+// The place changes only once the server has accepted the move: a refused or failed one leaves
+// the player where the island on screen says, so the faces go on following the record.
+void UserProxy::moveFailed() {
     LoginLoadView::hide();
 }
 
 void UserProxy::visitorFriend(const std::string& openid, bool isFriend) {
-    const std::int32_t before = getUserState();
-    setUserState(VISITE_FRIEND);
     LoginLoadView::show();
     ServiceProxy::instance().runCall(
         rpc::Mod_Friend::friend_visitappfriend,
         Value::array({user_->openkey, user_->pf, Value(openid), Value(isFriend)}),
         [this](const Value& reply) {
+            setUserState(VISITE_FRIEND);
             LoginLoadView::hide();
             EnterOtherPlayerHome(reply);
         },
-        [this, before](const Value&) { moveFailed(before); },
-        [this, before](const Value&) { moveFailed(before); });
+        [this](const Value&) { moveFailed(); }, [this](const Value&) { moveFailed(); });
 }
 
 void UserProxy::sneakIntoOtherHome(const std::string& openid, bool /*isFriend*/) {
-    const std::int32_t before = getUserState();
-    setUserState(Sneak_STRANGER);
     LoginLoadView::show();
     auto& interact = InteractProxy::getInstance();
     interact.SneakIntoTargetHome(
         openid,
         [this, &interact](const Value& reply) {
+            setUserState(Sneak_STRANGER);
             LoginLoadView::hide();
             interact.onSneakInfoOtherPlayerSucceed(reply);
             interact._sneakInfoModel.stealCount = 0;
@@ -800,8 +798,7 @@ void UserProxy::sneakIntoOtherHome(const std::string& openid, bool /*isFriend*/)
                 reply["sneakinfo"].isObject() ? reply["sneakinfo"] : Value::object();
             EnterOtherPlayerHome(reply);
         },
-        [this, before](const Value&) { moveFailed(before); },
-        [this, before](const Value&) { moveFailed(before); });
+        [this](const Value&) { moveFailed(); }, [this](const Value&) { moveFailed(); });
 }
 
 void UserProxy::EnterOtherPlayerHome(const Value& reply) {
@@ -834,12 +831,11 @@ void UserProxy::EnterOtherPlayerHome(const Value& reply) {
 }
 
 void UserProxy::go_home() {
-    const std::int32_t before = getUserState();
-    setUserState(IN_HOME);
     LoginLoadView::show();
     ServiceProxy::instance().runCall(
         rpc::Mod_Friend::friend_gobackhome, Value::array(),
         [this](const Value& reply) {
+            setUserState(IN_HOME);
             LoginLoadView::hide();
             send("SceneCommand", "SceneCommand_clear_map", Value::array({Value(false)}));
             setUserInfo(reply);
@@ -860,9 +856,8 @@ void UserProxy::go_home() {
             send("UserHeadInfoCommand", "UserHeadInfoCommand_fightPower_changed");
             sendNotification("UserFaceTopRightCommand", user_, "UserFaceTopRightCommand_show");
         },
-        // The other island is still on screen: the state says so again.
-        [this, before](const Value&) { moveFailed(before); },
-        [this, before](const Value&) { moveFailed(before); });
+        // The other island is still on screen, and the place still says so.
+        [this](const Value&) { moveFailed(); }, [this](const Value&) { moveFailed(); });
 }
 
 vo::BuildFriend UserProxy::createNpcUser(std::int32_t number) {

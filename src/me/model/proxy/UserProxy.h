@@ -198,8 +198,8 @@ class UserProxy : public ProxyBase {
     static void setUserState(std::int32_t state) { userState_ = state; }
     static bool isVisitingSomebody() { return userState_ != IN_HOME; }
 
-    // Visits, sneak raids and the way home. A refused or failed move puts the player back on the
-    // own island's state and lifts the loading cover.
+    // Visits, sneak raids and the way home. The place changes when the server accepts the move; a
+    // refused or failed one leaves it as it was and lifts the loading cover.
     using ReplyCallback = std::function<void(const platform::data::Value& reply)>;
     void visitorFriend(const std::string& openid, bool isFriend = true);
     void sneakIntoOtherHome(const std::string& openid, bool isFriend = true);
@@ -276,7 +276,7 @@ class UserProxy : public ProxyBase {
     // Enters another island with a visit or raid reply.
     void EnterOtherPlayerHome(const platform::data::Value& reply);
     // A refused or failed move: back to the state before it, the loading cover lifted.
-    void moveFailed(std::int32_t stateBefore);
+    void moveFailed();
     std::shared_ptr<vo::Player> visitor_ = std::make_shared<vo::Player>();
     std::vector<std::shared_ptr<vo::Player>> friends_;
     std::vector<vo::EmailInfoVo> mails_;
