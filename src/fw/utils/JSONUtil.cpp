@@ -182,7 +182,7 @@ void JSONUtil::FieldCache::copyInto(const Value& element, void* record) {
         }
         if (!slot.field) continue;
         try {
-            slot.field->set(record, value);
+            slot.field->setIn(record, value);
         } catch (const platform::data::RecordError&) {
             // Keeps its default: an object where a list is declared cannot be used either way.
         }

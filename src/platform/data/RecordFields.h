@@ -8,10 +8,12 @@
 //     }
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -29,11 +31,36 @@ class RecordError : public std::runtime_error {
 };
 
 // Type-erased access to one field, so tables of different records can sit in one registry.
+namespace record_detail {
+
+// A text into a text member: a fresh (empty) member takes the lighter append.
+inline void setText(std::string& member, std::string_view text) {
+    if (member.empty())
+        member.append(text.data(), text.size());
+    else
+        member.assign(text.data(), text.size());
+}
+
+}  // namespace record_detail
+
 struct RecordField {
     std::string name;
     FieldType type;
     std::function<Value(const void*)> get;
     std::function<void(void*, const Value&)> set;
+    // A plain text member's place in the record, so that a table's texts are set without a call
+    // through `set`; -1 for every other field.
+    std::ptrdiff_t textAt = -1;
+
+    // As `set`, a text straight into a plain text member.
+    void setIn(void* r, const Value& v) const {
+        if (textAt >= 0 && v.isString()) {
+            record_detail::setText(*reinterpret_cast<std::string*>(static_cast<char*>(r) + textAt),
+                                   v.asText());
+            return;
+        }
+        set(r, v);
+    }
 };
 
 namespace record_detail {
@@ -82,12 +109,14 @@ class RecordFields {
             // A text goes straight into the member, without a string in between.
             if constexpr (std::is_same_v<T, std::string>) {
                 if (v.isString()) {
-                    m.assign(v.asText());
+                    record_detail::setText(m, v.asText());
                     return;
                 }
             }
             m = convert<T>(v, type, fieldName);
         };
+        if constexpr (std::is_same_v<T, std::string> && std::is_default_constructible_v<R>)
+            f.textAt = placeOf(member);
         fields_.push_back(std::move(f));
         return *this;
     }
@@ -123,6 +152,13 @@ class RecordFields {
     }
 
   private:
+    // Where a member lies in a record, measured on one record made for it.
+    template <class T>
+    static std::ptrdiff_t placeOf(T R::*member) {
+        static const R probe{};
+        return reinterpret_cast<const char*>(&(probe.*member)) - reinterpret_cast<const char*>(&probe);
+    }
+
     template <class T>
     static constexpr FieldType defaultType() {
         if constexpr (std::is_same_v<T, bool>)

@@ -68,6 +68,10 @@ TEST(ToArrayTest, ConvertsEachDeclaredFieldToItsType) {
         {R"({"name": 15})", -1, -1, false, "15"},
         {R"({"name": 2.5})", -1, -1, false, "2.5"},
         {R"({"name": true})", -1, -1, false, "true"},
+        // A text replaces the default, never adds to it, short or long.
+        {R"({"name": "x"})", -1, -1, false, "x"},
+        {R"({"name": ""})", -1, -1, false, ""},
+        {R"({"name": "a name well past fifteen bytes"})", -1, -1, false, "a name well past fifteen bytes"},
         {R"({"undeclared": 1, "level": 2})", 2, -1, false, "default"},
     };
     for (const auto& c : cases) {
@@ -162,6 +166,45 @@ TEST(ToArrayTest, ARowReaderTellsNamesOneByteApart) {
             }
         }
     }
+}
+
+// Text members declared in a base, beside members of other kinds, each land in their own place.
+struct Base {
+    std::int32_t before = 0;
+    std::string first;
+};
+struct Derived : Base {
+    double middle = 0;
+    std::string second = "kept";
+    std::string third;
+    static const RecordFields<Derived>& fields() {
+        static const auto t = RecordFields<Derived>()
+                                  .add("third", &Derived::third)
+                                  .add<std::string>("first", &Derived::first)
+                                  .add<std::int32_t>("before", &Derived::before)
+                                  .add("second", &Derived::second)
+                                  .add("middle", &Derived::middle);
+        return t;
+    }
+};
+
+TEST(ToArrayTest, TextsGoIntoTheirOwnMembersOfARecordAndItsBase) {
+    JSONUtil::RowReader<Derived> reader;
+    Derived d;
+    reader.fill(
+        JSONUtil::decode(
+            R"({"first": "one", "third": "three and more than fifteen", "before": 4, "middle": 2.5})"),
+        d);
+    EXPECT_EQ(d.first, "one");
+    EXPECT_EQ(d.second, "kept");
+    EXPECT_EQ(d.third, "three and more than fifteen");
+    EXPECT_EQ(d.before, 4);
+    EXPECT_EQ(d.middle, 2.5);
+    // A second row into the same record replaces its texts.
+    reader.fill(JSONUtil::decode(R"({"first": "1", "second": "2", "third": 3})"), d);
+    EXPECT_EQ(d.first, "1");
+    EXPECT_EQ(d.second, "2");
+    EXPECT_EQ(d.third, "3");
 }
 
 TEST(ToArrayTest, AccessorsRunTheirSetters) {

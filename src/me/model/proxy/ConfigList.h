@@ -9,6 +9,7 @@
 
 #include "fw/utils/JSONUtil.h"
 #include "me/model/proxy/FindById.h"
+#include "me/model/proxy/RecordBatch.h"
 #include "me/model/proxy/SortByNumber.h"
 #include "platform/data/Value.h"
 
@@ -34,28 +35,30 @@ class ConfigList {
     }
 
     static List recordsOf(const platform::data::Value& table) {
-        List out;
-        if (table.isObject() || table.isArray()) out.reserve(table.size());
+        std::size_t count = 0;
+        forEachRow(table, [&](const platform::data::Value&) { ++count; });
+        List out = recordBatch<R>(count);
         fw::utils::JSONUtil::RowReader<R> reader;
-        auto add = [&](const platform::data::Value& row) {
-            if (!row.isObject()) return;
-            auto record = std::make_shared<R>();
-            reader.fill(row, *record);
-            out.push_back(std::move(record));
-        };
-        if (table.isObject()) {
-            for (const auto& [key, row] : table.asObject().members())
-                add(row);
-        } else if (table.isArray()) {
-            for (const auto& row : table.asArray())
-                add(row);
-        }
+        std::size_t i = 0;
+        forEachRow(table, [&](const platform::data::Value& row) { reader.fill(row, *out[i++]); });
         return out;
     }
     // Ids that are no number go last, keeping their order.
     static void sortById(List& list) { sortByNumber(list, &R::id); }
 
   private:
+    // Each object row of an object of rows or of a list, in table order.
+    template <class F>
+    static void forEachRow(const platform::data::Value& table, F&& take) {
+        if (table.isObject()) {
+            for (const auto& [key, row] : table.asObject().members())
+                if (row.isObject()) take(row);
+        } else if (table.isArray()) {
+            for (const auto& row : table.asArray())
+                if (row.isObject()) take(row);
+        }
+    }
+
     List list_;
 };
 
