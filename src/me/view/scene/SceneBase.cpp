@@ -231,6 +231,24 @@ void SceneBase::initMapVisit() {
     if (curMap) curMap->initShadowsArr();
 }
 
+std::int32_t SceneBase::ifBuidingState(const me::model::vo::PetVo& pet) const {
+    bool fitting = false, notReady = false;
+    const auto& elements = pet.elementArr();
+    for (const auto& b : buildingArr()) {
+        const auto& r = b->itemBuild();
+        if (!r) continue;
+        const bool park = r->subcategoryId == "307";
+        const bool habitat = r->categoryId == "2" &&
+                             std::find(elements.begin(), elements.end(), r->elemType) != elements.end();
+        if (!park && !habitat) continue;
+        fitting = true;
+        if (b->buildingSpace()) continue;
+        if (b->state == 0 || b->state == 1) return 0;
+        notReady = true;
+    }
+    return notReady ? 1 : fitting ? 2 : 3;
+}
+
 const SceneBase::Buildings& SceneBase::buildingArr() const {
     static const Buildings none;
     return curMap ? curMap->buildingArr() : none;
