@@ -349,6 +349,7 @@ TEST_F(CardActionLinkTest, HatchingDialogElementsAndPlacingRefusals) {
         {"under construction", 3, false, "f", "地图中的栖息地还没有建造完成!"},
         {"full", 0, true, "f", "空间拥挤，请建造新的栖息地!"},
         {"no fitting habitat", 0, false, "w", "岛屿上没有放置火灵的领域"},
+        {"room in a ready habitat", 1, false, "f", ""},
     };
     for (const auto& c : places) {
         auto h = placed<Room>("10001", "201", "2", c.habitatState);
@@ -363,7 +364,7 @@ TEST_F(CardActionLinkTest, HatchingDialogElementsAndPlacingRefusals) {
     }
 }
 
-TEST_F(CardActionLinkTest, ChainCardsWarnAndUnchainingWaitsForTheServer) {
+TEST_F(CardActionLinkTest, ChainAndLevelCardsWarnAndUnchainingWaitsForTheServer) {
     auto a = placed("10001", "201", "2", 0);
     auto b = placed("10002", "202", "2", 0);
     auto lone = placed("10003", "201", "2", 0);
@@ -376,6 +377,13 @@ TEST_F(CardActionLinkTest, ChainCardsWarnAndUnchainingWaitsForTheServer) {
     }
     card(lone, 27);
     EXPECT_EQ(warning().text(), "当前没有可解锁的领地");
+    closePopups();
+    card(lone, 26);
+    EXPECT_EQ(warning().text(), "当前领地周围没有可以连锁的领地");
+    closePopups();
+    card(lone, 4);
+    ASSERT_TRUE(toast().isShown()) << "no next level";
+    EXPECT_EQ(toast().text(), "空间不足，无法升级");
     closePopups();
 
     std::size_t n = server->calls().size();

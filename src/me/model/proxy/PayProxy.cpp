@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "me/controller/command/PendingCommand.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
@@ -37,7 +38,8 @@ bool PayProxy::checkUser(double gold, double cash, double honour, double food, d
         if (!lacks(r.held, r.need)) continue;
         if (!alert) return false;
         auto* f = platform::mvc::Facade::current();
-        if (f && f->hasCommand(PayCommand))
+        // A command still pending would take the shortfall without a word to the player.
+        if (f && f->hasCommand(PayCommand) && !me::controller::command::PendingCommand::stands(PayCommand))
             f->sendNotification(PayCommand, platform::data::Value(), r.type);
         else
             me::view::panel::alert::useAlert::UIInfoMsgAlert::show(r.toast);

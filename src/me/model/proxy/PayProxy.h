@@ -21,7 +21,7 @@ class PayProxy : public ProxyBase {
     static PayProxy& getInstance();
 
     // True when the player holds every amount. Otherwise, with alert on, the shortfall goes to
-    // "PayCommand"; while that command is not registered a toast names the missing currency.
+    // "PayCommand"; while that command is not built yet a toast names the missing currency.
     bool checkUser(double gold, double cash = 0, double honour = 0, double food = 0, double yuanbao = 0,
                    bool alert = true);
 

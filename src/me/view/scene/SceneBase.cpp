@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "App.h"
+#include "me/constant/CategoryIdConst.h"
+#include "me/constant/SubCategoryIdConst.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/Player.h"
@@ -237,8 +239,8 @@ std::int32_t SceneBase::ifBuidingState(const me::model::vo::PetVo& pet) const {
     for (const auto& b : buildingArr()) {
         const auto& r = b->itemBuild();
         if (!r) continue;
-        const bool park = r->subcategoryId == "307";
-        const bool habitat = r->categoryId == "2" &&
+        const bool park = r->subcategoryId == me::constant::SubCategoryIdConst::Park;
+        const bool habitat = r->categoryId == me::constant::CategoryIdConst::Habitat &&
                              std::find(elements.begin(), elements.end(), r->elemType) != elements.end();
         if (!park && !habitat) continue;
         fitting = true;
