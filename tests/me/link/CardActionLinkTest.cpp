@@ -21,6 +21,7 @@
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBody.h"
 #include "me/view/scene/map/MapBase.h"
+#include "me/view/scene/map/MapGridCells.h"
 
 namespace linktest {
 namespace {
@@ -405,6 +406,37 @@ TEST_F(CardActionLinkTest, ChainAndLevelCardsWarnAndUnchainingWaitsForTheServer)
         EXPECT_EQ(platform::data::Json::stringify(user().buildChain), c.chainsAfter) << c.name;
         closePopups();
     }
+}
+
+TEST_F(CardActionLinkTest, ChainCandidatesShareAnEdgeAndAWantedElement) {
+    user().buildChainConst = platform::data::Json::parse(R"([["m","w"]])");
+    user().buildChain = platform::data::Json::parse(R"([["10006","10007"]])");
+    const auto habitat = [&](const char* index, const char* element, GameMapItem::Cell anchor,
+                             std::int32_t state) {
+        auto h = placed(index, "201", "2", state);
+        h->itemBuild()->elemType = element;
+        h->realWH = anchor;
+        h->pointArea = 2;
+        h->pointArr = me::view::scene::map::MapGridCells::getAreaGrid(anchor, 2);
+        return h;
+    };
+    auto b = habitat("10001", "w", {10, 10}, 0);
+    auto metal = habitat("10002", "m", {8, 10}, 0);
+    habitat("10003", "f", {12, 10}, 0);  // shares an edge, element not wanted
+    habitat("10004", "m", {12, 12}, 0);  // only a corner
+    habitat("10005", "m", {10, 8}, 3);   // under construction
+    habitat("10006", "m", {10, 12}, 0);  // chained with fire: metal, fire and water fit no combination
+    habitat("10007", "f", {20, 20}, 0);
+    EXPECT_EQ(BuildCardAction::chainCandidates(*b), (std::vector<GameMapItem*>{metal.get()}));
+
+    card(b, 26);
+    EXPECT_EQ(metal->state, 14) << "the candidate is marked";
+    EXPECT_EQ(SceneBase::getInstance()->liansuoCandidates().size(), 1u);
+    EXPECT_EQ(map->operatingState, me::view::scene::map::OperatingStateConst::Liansuo);
+    EXPECT_FALSE(warning().isShown());
+    SceneBase::getInstance()->endLiansuoCallback();
+    map->operatingState = me::view::scene::map::OperatingStateConst::Normal;
+    EXPECT_EQ(metal->state, 0);
 }
 
 TEST_F(CardActionLinkTest, ChainsAreSettledInTheFirstHourOfAMonth) {

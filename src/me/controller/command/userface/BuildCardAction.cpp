@@ -119,15 +119,28 @@ std::vector<std::vector<std::string>> chainCombinations() {
     return out;
 }
 
-// True when the elements, taken one each, make up the combination exactly.
-bool fits(std::vector<std::string> combo, const std::vector<std::string>& elements) {
-    if (combo.size() != elements.size()) return false;
-    for (const auto& e : elements) {
-        const auto it = std::find(combo.begin(), combo.end(), e);
-        if (it == combo.end()) return false;
-        combo.erase(it);
+// True when one combination holds the element of every building named (presence only).
+bool fitsACombination(const std::vector<std::vector<std::string>>& combos,
+                      const std::vector<std::string>& elements) {
+    return std::any_of(combos.begin(), combos.end(), [&](const std::vector<std::string>& c) {
+        return std::all_of(elements.begin(), elements.end(),
+                           [&](const std::string& e) { return std::find(c.begin(), c.end(), e) != c.end(); });
+    });
+}
+
+// The cells that share an edge with the footprint, corners left out.
+std::vector<GameMapItem::Cell> ringOf(const GameMapItem& b) {
+    std::vector<GameMapItem::Cell> ring;
+    if (b.pointArr.empty()) return ring;
+    const auto a = b.pointArr.front();
+    const std::int32_t n = b.pointArea;
+    for (std::int32_t i = 0; i < n; ++i) {
+        ring.push_back({a.x - i, a.y + 1});
+        ring.push_back({a.x + 1, a.y - i});
+        ring.push_back({a.x - i, a.y - n});
+        ring.push_back({a.x - n, a.y - i});
     }
-    return true;
+    return ring;
 }
 
 std::string elementOf(const std::string& index) {
@@ -239,33 +252,28 @@ std::vector<GameMapItem*> BuildCardAction::chainCandidates(const GameMapItem& b)
     // The elements still wanted by the combinations this group could grow into.
     const auto combos = chainCombinations();
     std::vector<std::string> wanted;
-    for (const auto& c : combos) {
-        if (c.size() == group.size()) continue;
-        const bool holdsAll =
-            std::all_of(groupElements.begin(), groupElements.end(),
-                        [&](const std::string& e) { return std::find(c.begin(), c.end(), e) != c.end(); });
-        if (holdsAll) wanted.insert(wanted.end(), c.begin(), c.end());
-    }
+    for (const auto& c : combos)
+        if (c.size() != group.size() && fitsACombination({c}, groupElements))
+            wanted.insert(wanted.end(), c.begin(), c.end());
     for (const auto& e : groupElements)
         std::erase(wanted, e);
-    const auto border = b.getBorderPointArr();
+    const auto ring = ringOf(b);
     for (const auto& m : b.mapBase->buildingArr()) {
         const auto& mr = m->itemBuild();
-        if (!mr || m.get() == &b || mr->categoryId != me::constant::CategoryIdConst::Habitat) continue;
-        const bool touches =
-            std::any_of(m->pointArr.begin(), m->pointArr.end(), [&](const GameMapItem::Cell& c) {
-                return std::find(border.begin(), border.end(), c) != border.end();
-            });
+        if (!mr || m.get() == &b || mr->categoryId != me::constant::CategoryIdConst::Habitat || m->state == 3)
+            continue;
+        const auto edge = m->getBorderPointArr();
+        const bool touches = std::any_of(edge.begin(), edge.end(), [&](const GameMapItem::Cell& c) {
+            return std::find(ring.begin(), ring.end(), c) != ring.end();
+        });
         if (!touches || std::find(group.begin(), group.end(), mr->index) != group.end()) continue;
         if (std::find(wanted.begin(), wanted.end(), mr->elemType) == wanted.end()) continue;
-        const auto its = chainOf(mr->index);
-        if (!its.empty()) {
+        if (const auto its = chainOf(mr->index); !its.empty()) {
             std::vector<std::string> elements;
             for (const auto& i : its)
                 elements.push_back(elementOf(i));
             elements.push_back(r->elemType);
-            if (std::none_of(combos.begin(), combos.end(), [&](const auto& c) { return fits(c, elements); }))
-                continue;
+            if (!fitsACombination(combos, elements)) continue;
         }
         out.push_back(m.get());
     }

@@ -47,7 +47,8 @@ class BuildCardAction {
     static std::int32_t hourPrice(std::int32_t seconds);
     // The first hour of the first day of a month, device time: the chains are being settled.
     static bool chainsSettling(double serverSeconds);
-    // The habitats next to this one that may join its chain, in map order.
+    // The habitats sharing an edge with this one (none under construction) whose element a chain
+    // combination still wants, in map order; a chained one only when its chain takes this one too.
     static std::vector<me::model::vo::map::GameMapItem*> chainCandidates(
         const me::model::vo::map::GameMapItem& building);
 
