@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "LinkHarness.h"
+#include "MenuLinkHarness.h"
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
 #include "me/controller/command/scene/SceneCommand.h"
@@ -46,36 +46,11 @@ class Recorded : public GameMapItem {
     int matesSentHome = 0, cropsCleared = 0;
 };
 
-class BuildOpeMenuLinkTest : public LinkHarness {
+class BuildOpeMenuLinkTest : public MenuLinkHarness {
   protected:
     void SetUp() override {
-        uitest::ui();
-        LinkHarness::SetUp();
-        islandtest::loadSample();
-        auto& f = me::ApplicationFacade::getInstance();
-        f.registerCommand<me::controller::command::userface::CmdBuildOpeFace>("BuildOpeMenuCommand");
-        f.registerCommand<me::controller::command::scene::SceneCommand>("SceneCommand");
-        if (!f.hasMediator(me::view::mediator::scene::SceneMediator::NAME))
-            f.registerMediator(
-                std::make_shared<me::view::mediator::scene::SceneMediator>(SceneBase::getInstance()));
-        island = std::make_shared<me::model::vo::map::DragMap>();
-        me::model::proxy::UserProxy::getInstance().map = island;
-        map = std::make_shared<MapBase>();
-        map->scene = SceneBase::getInstance().get();
-        SceneBase::getInstance()->curMap = map;
-        user().setGold(1000);
+        MenuLinkHarness::SetUp();
         me::model::proxy::InteractProxy::getInstance()._sneakInfoModel.stealCount = 0;
-    }
-    void TearDown() override {
-        send("BuildOpeMenuCommand_hide");
-        auto& f = me::ApplicationFacade::getInstance();
-        f.removeCommand("BuildOpeMenuCommand");
-        f.removeCommand("SceneCommand");
-        map->clearBuildings();
-        SceneBase::getInstance()->curMap = nullptr;
-        me::model::proxy::UserProxy::getInstance().map = std::make_shared<me::model::vo::map::DragMap>();
-        osvan::core::structure::UIPanelStruct::instance()->closeAll();
-        LinkHarness::TearDown();
     }
     static std::shared_ptr<PetVo> pet(const std::string& index, const std::string& habitat) {
         auto p = std::make_shared<PetVo>();
@@ -86,20 +61,7 @@ class BuildOpeMenuLinkTest : public LinkHarness {
     std::shared_ptr<Recorded> placed(const std::string& index, const std::string& sub,
                                      const std::string& category, std::int32_t state,
                                      const std::string& props = "{}") {
-        auto r = std::make_shared<ItemBuild>();
-        r->id = "1010";
-        r->index = index;
-        r->subcategoryId = sub;
-        r->categoryId = category;
-        r->groupType = category == "2" ? "HABITAT" : "BUILDING";
-        r->upgrades_to = "-1";
-        r->properties = props;
-        r->petVoArr = std::make_shared<std::vector<std::shared_ptr<PetVo>>>();
-        auto v = GameMapItem::create<Recorded>(r, map.get());
-        v->state = state;
-        map->addBuilding(v);
-        island->addBuild(r);
-        return v;
+        return place<Recorded>(index, sub, category, state, props);
     }
     std::shared_ptr<Recorded> habitat(const std::string& collect) {
         auto h = placed("10001", "201", "2", 0, R"({"capacity":"2","max_gold":"1000"})");
@@ -126,9 +88,6 @@ class BuildOpeMenuLinkTest : public LinkHarness {
         uitest::ui().harness.tap(p.x, p.y);
     }
     std::string paras() { return platform::data::Json::stringify(server->calls().back()["paras"]); }
-
-    std::shared_ptr<me::model::vo::map::DragMap> island;
-    std::shared_ptr<MapBase> map;
 };
 
 TEST_F(BuildOpeMenuLinkTest, GoldCardSendsTheCappedGoldAndTheCounterRises) {

@@ -87,6 +87,10 @@ TEST_F(PlayerTest, ServerClockRunsFromTheFirstTimestampOnLocalSeconds) {
     p.setTs(1'600'000'000);  // a later timestamp changes nothing
     EXPECT_EQ(p.ts(), 1'500'000'000);
     EXPECT_EQ(p.getNowServerTime(), 1'500'000'042);
+    // The copy of each login starts from a reset record: the clock runs on through it.
+    p.resetLoginState();
+    nowMs += 8'000;
+    EXPECT_EQ(p.getNowServerTime(), 1'500'000'050);
 }
 
 TEST_F(PlayerTest, ServerDayTurnsAtMidnightUtcPlus8) {

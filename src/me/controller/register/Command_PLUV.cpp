@@ -2,6 +2,7 @@
 
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/AppInitCommand.h"
+#include "me/controller/command/map/EggCompleteCommand.h"
 #include "me/controller/command/scene/SceneCommand.h"
 #include "me/controller/command/userface/CmdBuildOpeFace.h"
 #include "me/controller/command/userface/CmdTopRightFace.h"
@@ -38,7 +39,8 @@ void Command_PLUV::register_(ApplicationFacade& facade) {
         {"BuildLvupCommand", "CmdBuildLvup", 11},
         {"FarmPlantCommand", "FarmPlantCommand", 11},
         {"ShopPanelCommand", "CmdShop", 21},
-        {"EggCompleteCommand", "EggCompleteCommand", 9},
+        {"EggCompleteCommand", "EggCompleteCommand", 9,
+         platform::mvc::Command::factory<command::map::EggCompleteCommand>()},
         {"DragonFeedCommand", "CmdPetFeedMap", 10},
         {"DragonBreedCommand", "DragonBreedCommand", 9},
         {"ConstCmdPetEvolve", "CmdPetEvolveMap", 10},

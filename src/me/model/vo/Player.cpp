@@ -44,8 +44,10 @@ bool looselyZero(const Value& v) {
 }  // namespace
 
 void Player::resetLoginState() {
-    static constexpr std::string_view kKept[] = {"openid", "pId",   "zoneid", "zoneName", "openkey", "pf",
-                                                 "pfkey",  "msgId", "sig",    "num",      "ts"};
+    // The server clock is the first timestamp and the local second it came at: both stay.
+    static constexpr std::string_view kKept[] = {"openid",  "pId", "zoneid", "zoneName",
+                                                 "openkey", "pf",  "pfkey",  "msgId",
+                                                 "sig",     "num", "ts",     "createTime"};
     const Player fresh;
     for (const auto& f : fields().fields()) {
         if (std::find(std::begin(kKept), std::end(kKept), f.name) == std::end(kKept))

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "App.h"
+#include "me/constant/CategoryIdConst.h"
+#include "me/constant/SubCategoryIdConst.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/Player.h"
@@ -229,6 +231,24 @@ void SceneBase::clearMap(bool isClearGrid) {
 
 void SceneBase::initMapVisit() {
     if (curMap) curMap->initShadowsArr();
+}
+
+std::int32_t SceneBase::ifBuidingState(const me::model::vo::PetVo& pet) const {
+    bool fitting = false, notReady = false;
+    const auto& elements = pet.elementArr();
+    for (const auto& b : buildingArr()) {
+        const auto& r = b->itemBuild();
+        if (!r) continue;
+        const bool park = r->subcategoryId == me::constant::SubCategoryIdConst::Park;
+        const bool habitat = r->categoryId == me::constant::CategoryIdConst::Habitat &&
+                             std::find(elements.begin(), elements.end(), r->elemType) != elements.end();
+        if (!park && !habitat) continue;
+        fitting = true;
+        if (b->buildingSpace()) continue;
+        if (b->state == 0 || b->state == 1) return 0;
+        notReady = true;
+    }
+    return notReady ? 1 : fitting ? 2 : 3;
 }
 
 const SceneBase::Buildings& SceneBase::buildingArr() const {

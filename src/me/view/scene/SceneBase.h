@@ -97,6 +97,10 @@ class SceneBase : public osvan::core::components::MyDialog {
     void dragonCurCoin(const me::model::vo::PetVo& pet);
     // The own map state's "eggs full" flag.
     void setHatFullOrNot(bool flag);
+    // Where a hatched pet may go, among the parks and the habitats of one of its elements: 0 one
+    // with room stands ready (state 0 or 1), 1 those with room are not ready, 2 all are full,
+    // 3 none fits.
+    std::int32_t ifBuidingState(const me::model::vo::PetVo& pet) const;
     // The market: a run of a type ("f" or "g"), its record's type, its goods collected.
     std::int32_t getMarketRemTime() const;
     void setMarkettype(const std::string& type);

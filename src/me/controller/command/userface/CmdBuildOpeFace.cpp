@@ -12,6 +12,7 @@
 #include "me/constant/SubCategoryIdConst.h"
 #include "me/controller/command/constant/ConstCmdBuildOpeFace.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
+#include "me/controller/command/userface/BuildCardAction.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/InteractProxy.h"
@@ -163,8 +164,28 @@ void CmdBuildOpeFace::execute(const platform::mvc::Notification& note) {
 
 void CmdBuildOpeFace::cardClick(const Building& building, std::int32_t type,
                                 const std::shared_ptr<PetVo>& pet) {
-    (void)pet;
     switch (type) {
+        case 1:
+            BuildCardAction::removeOrSell(building);
+            return;
+        case 2:
+            BuildCardAction::speedUp(building);
+            return;
+        case 3:
+            BuildCardAction::move(building);
+            return;
+        case 4:
+            BuildCardAction::levelUp(building);
+            return;
+        case 9:
+            BuildCardAction::egg(building, pet);
+            return;
+        case 26:
+            BuildCardAction::chain(building);
+            return;
+        case 27:
+            BuildCardAction::unchain(building);
+            return;
         case 8:
             collect(building);
             return;

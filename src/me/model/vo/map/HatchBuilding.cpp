@@ -55,7 +55,8 @@ void HatchBuilding::settle(const Pet& egg) const {
         egg->eggTs = total;
         if (!std::isfinite(egg->eggBeginTime)) egg->eggBeginTime = serverNow();
     }
-    if (std::isfinite(egg->eggBeginTime) && egg->eggBeginTime > 0) {
+    // Without a server clock the countdown stays as it is (a NaN would become no number at all).
+    if (std::isfinite(egg->eggBeginTime) && egg->eggBeginTime > 0 && std::isfinite(serverNow())) {
         // In seconds of doubles: a start time far in the past (or in other units) must not overflow.
         const double left = static_cast<double>(total) - std::trunc(serverNow() - egg->eggBeginTime);
         egg->eggTs =

@@ -9,6 +9,7 @@
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/GameMapItem.h"
+#include "me/model/vo/map/HatchBuilding.h"
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/model/vo/map/SceneMapBody.h"
 #include "me/view/scene/EventScene.h"
@@ -153,6 +154,10 @@ void SceneMediator::handleNotification(const platform::mvc::Notification& note) 
         }
     } else if (name == C::SceneCommand_check_petBookBuilding_display) {
         if (building) building->ChangeBuildDisplay();
+    } else if (name == C::SceneCommand_speed_up_egg) {
+        if (auto* hatchery = dynamic_cast<me::model::vo::map::HatchBuilding*>(s.hatchBuilding);
+            hatchery && pet)
+            hatchery->accelerateEgg(pet);
     } else if (name == C::SceneCommand_sell_dragon) {
         if (building && pet) building->sellDragon(pet);
     } else if (name == C::SceneCommand_remove_dragon) {

@@ -20,11 +20,11 @@ class UINovice {
                                   warStar2 = 70, leadTask1 = 75;
     // Steps at which the island's taps or a card of the building operation menu are gated or move
     // the tutorial on.
-    static constexpr std::int32_t buyPet1 = 9, buyPet2 = 10, speedHatch1 = 13, setPet1 = 15, plantFood1 = 22,
-                                  plantFood2 = 23, speedFood1 = 25, feedPet2 = 29, buyNewPet1 = 32,
-                                  buyNewPet2 = 33, speedHatchNew1 = 36, setNewPet1 = 38, PetJinhua1 = 41,
-                                  PetJinhua2 = 42, breedPet1 = 51, breedPet2 = 52, speedBreed1 = 58,
-                                  collectBreed1 = 60;
+    static constexpr std::int32_t buyPet1 = 9, buyPet2 = 10, speedHatch1 = 13, setPet1 = 15, setPet2 = 16,
+                                  plantFood1 = 22, plantFood2 = 23, speedFood1 = 25, feedPet2 = 29,
+                                  buyNewPet1 = 32, buyNewPet2 = 33, speedHatchNew1 = 36, setNewPet1 = 38,
+                                  setNewPet2 = 39, PetJinhua1 = 41, PetJinhua2 = 42, breedPet1 = 51,
+                                  breedPet2 = 52, speedBreed1 = 58, collectBreed1 = 60;
 
     // Moves the tutorial on by that many steps; the tutorial view hooks in when it is built.
     static inline std::function<void()> onContinuePlay;
