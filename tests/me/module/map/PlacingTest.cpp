@@ -676,8 +676,8 @@ TEST_F(ParcelTest, ScreenshotsOfADraggedBuildingAndTheParcelClouds) {
     const auto focus = map->gridWorld()->getStagePointByGrid(30, 44);
     vessel->setX(640 - focus.x * k);
     vessel->setY(360 - focus.y * k);
-    uitest::ui().main->addChild(vessel);
-    map->gridWorld()->setVisible(true);
+    // Under the dialogs' layers, as the scene is.
+    uitest::ui().main->addChildAt(vessel, 0);
     open({1, 2});
     onMap("1010", {34, 50}, "1");
     onMap("1100", {28, 52}, "2");
@@ -692,6 +692,7 @@ TEST_F(ParcelTest, ScreenshotsOfADraggedBuildingAndTheParcelClouds) {
         EXPECT_EQ(map->pointBoo(), shot.fits);
         second();
         EXPECT_EQ(map->gameMapItem()->grids().colorTransform().color(), shot.fits ? 0xC9FF0Fu : 0xFF0000u);
+        EXPECT_TRUE(map->gameMapItem()->buildingMC());
         if (dir) {
             h().step(1);
             std::filesystem::create_directories(dir);

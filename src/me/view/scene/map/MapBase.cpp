@@ -800,6 +800,7 @@ void MapBase::startDrag(std::int32_t state, const std::shared_ptr<Record>& recor
     if (scene && !slot.empty())
         if (auto** s = scene->slotByName(slot)) *s = view.get();
     putBuildToDrag(view);
+    view->loderSwf();
     operatingState = state;
 }
 
