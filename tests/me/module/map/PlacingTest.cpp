@@ -24,6 +24,7 @@
 #include "me/view/ui/MapState/BuildStateIconUI.h"
 #include "me/view/ui/views/BuildGridUI.h"
 #include "me/view/ui/views/MapShadowUI.h"
+#include "osvan/core/components/SkelvanePlugin.h"
 #include "platform/data/Json.h"
 
 namespace buildingtest {
@@ -604,10 +605,17 @@ TEST_F(ParcelTest, TheTenthParcelAsksForTheNextIslandAgainAtTheNextFillUntilItOp
     EXPECT_TRUE(map->ifPlace({{8, 80}}));
     ASSERT_TRUE(map->shadowView(2, 2));
     EXPECT_TRUE(map->shadowView(2, 2)->yunImg()->visible());
-    // The opening plays at the parcel won on island 1, not at parcel 10 of island 2.
+    // The opening plays at the parcel won on island 1, not at parcel 10 of island 2, and leaves
+    // once its animation has played.
     map->moveShadow();
     ASSERT_TRUE(map->openingEffect());
     EXPECT_EQ(map->shadowVo()->islandId, 1);
+    const auto effect = map->openingEffect();
+    map->shadowLayer()->addChild(effect);
+    platform::events::Event done("complete");
+    effect->dispatchEvent(done);
+    EXPECT_EQ(map->openingEffect(), nullptr);
+    EXPECT_EQ(effect->parent(), nullptr);
     reports.clear();
     map->removeMap(true);
     map->dataInit(Value::object(), island);
@@ -654,9 +662,13 @@ TEST_F(ParcelTest, AGuardianStandsFiveSecondsAndItsTapOpensTheOfferOnlyAtHome) {
     tapGuardian();
     me::model::proxy::UserProxy::setUserState(me::model::proxy::UserProxy::IN_HOME);
     EXPECT_EQ(count(EventScene::click_open_shandow), 1);
-    // A guardian thrown away with its view counts no more.
+    // A rebuild throws the views away with their stand loops: no loop is left behind.
     map->removeSaleLabel();
     map->addSaleLabel();
+    const auto before = App::timer().count();
+    map->removeSaleLabel();
+    map->addSaleLabel();
+    EXPECT_LE(App::timer().count(), before);
     EXPECT_NE(map->shadowView(3, 1), nullptr);
 }
 
