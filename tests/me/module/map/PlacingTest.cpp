@@ -297,6 +297,17 @@ TEST_F(PlacingTest, CellsPastTheEdgeOrInALockedParcelRefuseTheMove) {
     EXPECT_EQ(view->realWH, (Cell{50, 50}));
 }
 
+TEST_F(PlacingTest, CancelEndsTheDragEvenWhenARedrawEmptiedTheDragLayer) {
+    map->buyBuilding(record("1012", 0, 0, "0"));
+    ASSERT_TRUE(map->gameMapItem());
+    onMap("1100", {70, 70}, "3");
+    EXPECT_EQ(map->dragLayer->numChildren(), 0);
+    cancel();
+    EXPECT_EQ(map->gameMapItem(), nullptr);
+    EXPECT_EQ(map->operatingState, OperatingStateConst::Normal);
+    EXPECT_FALSE(UIPutBuildAlert::getInstance()->isShown());
+}
+
 TEST_F(PlacingTest, CancellingAPurchaseDropsTheViewAndEverySlotNamingIt) {
     map->buyBuilding(record("1001", 0, 0, "0"));  // a hatchery
     auto* view = map->gameMapItem();

@@ -230,6 +230,8 @@ MapBase::~MapBase() {
     listenStage(false);
     clearShadowViews();
     openingPlayed();
+    // A view still on the drag layer is on no list: it stops its loops here.
+    if (dragged_) dragged_->dispose();
     clearBuildings();
 }
 
@@ -986,10 +988,12 @@ void MapBase::dropNewView(const std::shared_ptr<Building>& view) {
 }
 
 void MapBase::initBuild() {
-    if (!dragLayer || dragLayer->numChildren() == 0 || !dragged_) return;
+    // The dragged view ends its drag even when a redraw emptied the drag layer under it, so that
+    // cancel never leaves the map stuck in a placing mode.
+    if (!dragged_) return;
     const auto view = dragged_;
     if (view->parent()) view->parent()->removeChild(view.get());
-    dragLayer->removeChildren();
+    if (dragLayer) dragLayer->removeChildren();
     const bool fresh = isNewPlacing(operatingState);
     // Every slot that named the dropped view, not only the first kind that matches.
     if (fresh && scene) scene->clearSlotsOf(view.get());
