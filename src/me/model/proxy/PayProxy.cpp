@@ -17,6 +17,8 @@ PayProxy& PayProxy::getInstance() {
 
 bool PayProxy::checkUser(double gold, double cash, double honour, double food, double yuanbao, bool alert) {
     const auto& user = UserProxy::getInstance().user();
+    // A price of nothing is affordable by anyone, a record or not.
+    if (gold <= 0 && cash <= 0 && honour <= 0 && food <= 0 && yuanbao <= 0) return true;
     if (!user) return false;
     // An unset amount (NaN) holds nothing.
     const auto lacks = [](double held, double need) {

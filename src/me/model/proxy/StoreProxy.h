@@ -1,6 +1,7 @@
 #pragma once
-// The warehouse's server calls; so far placing a stored building or grown pet, which the scene's
-// command sends.
+// The warehouse's server calls that take an item out and use it: an egg into the hatchery, a
+// building onto the map, a grown pet into a habitat, a stamina card and the three experience books.
+// A callback gets the reply's result on success only; onFailed runs on a refusal or a failed call.
 
 #include <string>
 
@@ -16,6 +17,18 @@ class StoreProxy : public platform::mvc::Proxy {
 
     static StoreProxy& getInstance();
 
+    // Lays a new egg of the kind on the hatchery at once and asks the server; on the reply one egg
+    // of the kind leaves the warehouse; refused, the egg leaves the hatchery again.
+    void usePetInStore(const std::string& kindId, Callback callback = {}, Callback onFailed = {});
+    // The reply carries beyondPoint and arenasTs.
+    void useRecoverPower(const std::string& itemId, std::int32_t value, std::int32_t count, Callback callback,
+                         Callback onFailed = {});
+    // Elixir-master, breeder and planter books: the reply carries addexp and the master's level and exp.
+    void useDanJing(const std::string& itemId, std::int32_t count, Callback callback, Callback onFailed = {});
+    void usePeiyushu(const std::string& itemId, std::int32_t count, Callback callback,
+                     Callback onFailed = {});
+    void useZhongzhishu(const std::string& itemId, std::int32_t count, Callback callback,
+                        Callback onFailed = {});
     // Kind id, the new building index, the anchor cell as texts, the map id. onFailed: refused or failed.
     void useBuildInStore(const std::string& kindId, const std::string& index, const std::string& x,
                          const std::string& y, const std::string& mapId, Callback callback = {},

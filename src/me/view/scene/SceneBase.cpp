@@ -233,24 +233,6 @@ void SceneBase::initMapVisit() {
     if (curMap) curMap->initShadowsArr();
 }
 
-std::int32_t SceneBase::ifBuidingState(const me::model::vo::PetVo& pet) const {
-    bool fitting = false, notReady = false;
-    const auto& elements = pet.elementArr();
-    for (const auto& b : buildingArr()) {
-        const auto& r = b->itemBuild();
-        if (!r) continue;
-        const bool park = r->subcategoryId == me::constant::SubCategoryIdConst::Park;
-        const bool habitat = r->categoryId == me::constant::CategoryIdConst::Habitat &&
-                             std::find(elements.begin(), elements.end(), r->elemType) != elements.end();
-        if (!park && !habitat) continue;
-        fitting = true;
-        if (b->buildingSpace()) continue;
-        if (b->state == 0 || b->state == 1) return 0;
-        notReady = true;
-    }
-    return notReady ? 1 : fitting ? 2 : 3;
-}
-
 const SceneBase::Buildings& SceneBase::buildingArr() const {
     static const Buildings none;
     return curMap ? curMap->buildingArr() : none;
@@ -420,7 +402,7 @@ void SceneBase::updateDragSpritePosition(Point p) {
         return;
     dragSprite->setX(ref.x);
     dragSprite->setY(ref.y);
-    // The fit check of the dragged building comes with placing buildings.
+    curMap->updateBuildMoveState();
 }
 
 void SceneBase::updateEffectPosition() {
@@ -622,6 +604,117 @@ void SceneBase::sellBuild(Building& building) {
 
 void SceneBase::putInStore(Building& building) {
     App::log().debug(this, "putInStore", building.itemName);
+}
+
+}  // namespace me::view::scene
+
+namespace me::view::scene {
+
+void SceneBase::putBuildToMap(const std::shared_ptr<me::model::vo::map::ItemBuild>& record,
+                              std::int32_t type) {
+    if (!curMap || !record) return;
+    if (type == 1)
+        curMap->buyBuilding(record);
+    else if (type == 2)
+        curMap->depotBuilding(record);
+}
+
+void SceneBase::startBuildDragCallback() {
+    report(EventScene::build_drag_start);
+}
+
+void SceneBase::endBuildDragCallback() {
+    report(EventScene::build_drag_end);
+}
+
+void SceneBase::moveBuild(const std::shared_ptr<Building>& view) {
+    SceneBody body;
+    body.buildings.push_back(view);
+    report(EventScene::move_build, std::move(body));
+}
+
+void SceneBase::buyBuild(const std::shared_ptr<Building>& view, std::int32_t state) {
+    SceneBody body;
+    body.buildings.push_back(view);
+    body.values = Value::array({Value(state)});
+    report(EventScene::buy_build, std::move(body));
+}
+
+std::int32_t SceneBase::ifBuidingState(const me::model::vo::PetVo& pet) const {
+    return curMap ? curMap->ifBuidingState(pet) : 1;
+}
+
+bool SceneBase::addDagon(const std::shared_ptr<me::model::vo::PetVo>& pet) {
+    return curMap && curMap->prepareAddDragon(pet);
+}
+
+bool SceneBase::putAdultDragonFromStore(const std::shared_ptr<me::model::vo::PetVo>& pet) {
+    return curMap && curMap->preparePutAdultDragonFromStore(pet);
+}
+
+namespace {
+SceneBody petBody(std::initializer_list<std::shared_ptr<SceneBase::Building>> views,
+                  const std::shared_ptr<me::model::vo::PetVo>& pet) {
+    SceneBody body;
+    body.buildings.assign(views.begin(), views.end());
+    body.pets.push_back(pet);
+    return body;
+}
+}  // namespace
+
+void SceneBase::moveEggToHabit(const std::shared_ptr<Building>& view,
+                               const std::shared_ptr<me::model::vo::PetVo>& pet) {
+    report(EventScene::put_egg_to_habit, petBody({view}, pet));
+}
+
+void SceneBase::putAdultDragonToHabit(const std::shared_ptr<Building>& view,
+                                      const std::shared_ptr<me::model::vo::PetVo>& pet) {
+    report(EventScene::put_storeAdultDragon_to_habit, petBody({view}, pet));
+}
+
+void SceneBase::moveDragonToHabit(const std::shared_ptr<Building>& from, const std::shared_ptr<Building>& to,
+                                  const std::shared_ptr<me::model::vo::PetVo>& pet) {
+    report(EventScene::put_dragon_to_habit, petBody({from, to}, pet));
+}
+
+void SceneBase::startPutDragon() {
+    report(EventScene::put_dragon_start);
+}
+
+void SceneBase::endPutDragon() {
+    report(EventScene::put_dragon_end);
+}
+
+void SceneBase::initBuildingDragon() {
+    if (!curMap) return;
+    curMap->initBuild();
+    curMap->initDragon();
+}
+
+void SceneBase::openBuyShandow(const std::shared_ptr<me::model::vo::map::Model_Mapshado>& parcel) {
+    SceneBody body;
+    body.parcels.push_back(parcel);
+    report(EventScene::click_open_shandow, std::move(body));
+}
+
+void SceneBase::openNextIsLand(std::int32_t island) {
+    SceneBody body;
+    body.values = Value::array({Value(island)});
+    report(EventScene::autoOpenNextIsLand, std::move(body));
+}
+
+void SceneBase::openNewIsland(const std::shared_ptr<me::model::vo::map::Model_Mapshado>& parcel,
+                              std::int32_t islandCount) {
+    if (curMap) curMap->buyIsland(parcel, islandCount);
+}
+
+// The homeland score's shares come with the homeland feature.
+void SceneBase::homePointByBuild(const me::model::vo::map::ItemBuild& record) {
+    App::log().debug(this, "homeland score of a building: not built yet", record.id);
+}
+
+void SceneBase::homePointByPet(const me::model::vo::PetVo& pet) {
+    App::log().debug(this, "homeland score of a pet: not built yet", pet.id);
 }
 
 }  // namespace me::view::scene

@@ -32,6 +32,7 @@ class MultiDragScaleRotate;
 }
 
 namespace me::model::vo::map {
+struct Model_Mapshado;
 class DragMap;
 class GameMapItem;
 class ItemBuild;
@@ -97,10 +98,6 @@ class SceneBase : public osvan::core::components::MyDialog {
     void dragonCurCoin(const me::model::vo::PetVo& pet);
     // The own map state's "eggs full" flag.
     void setHatFullOrNot(bool flag);
-    // Where a hatched pet may go, among the parks and the habitats of one of its elements: 0 one
-    // with room stands ready (state 0 or 1), 1 those with room are not ready, 2 all are full,
-    // 3 none fits.
-    std::int32_t ifBuidingState(const me::model::vo::PetVo& pet) const;
     // The market: a run of a type ("f" or "g"), its record's type, its goods collected.
     std::int32_t getMarketRemTime() const;
     void setMarkettype(const std::string& type);
@@ -164,6 +161,8 @@ class SceneBase : public osvan::core::components::MyDialog {
     void buildingLiansuo(const std::vector<Building*>& candidates);
     void endLiansuoCallback();
     Building* liansuoSelect = nullptr;
+    // The chain group of the habitat that starts the chain (empty when it is not chained).
+    platform::data::Value arrLiansuoMy = platform::data::Value::array();
     const std::vector<LiansuoCandidate>& liansuoCandidates() const { return liansuo_; }
 
     // Reports to the mediator.
@@ -179,6 +178,36 @@ class SceneBase : public osvan::core::components::MyDialog {
     virtual void sellBuild(Building& building);
     virtual void putInStore(Building& building);
     virtual std::int32_t getMarketState() const;
+
+    // Placing buildings: type 1 a bought record, 2 one from the warehouse.
+    void putBuildToMap(const std::shared_ptr<me::model::vo::map::ItemBuild>& record, std::int32_t type);
+    void startBuildDragCallback();
+    void endBuildDragCallback();
+    void moveBuild(const std::shared_ptr<Building>& view);
+    // state: the placing mode the building came in (bought or stored).
+    void buyBuild(const std::shared_ptr<Building>& view, std::int32_t state);
+    // Putting pets: the overall verdict, the two modes, and the reports of a put pet.
+    std::int32_t ifBuidingState(const me::model::vo::PetVo& pet) const;
+    bool addDagon(const std::shared_ptr<me::model::vo::PetVo>& pet);
+    bool putAdultDragonFromStore(const std::shared_ptr<me::model::vo::PetVo>& pet);
+    void moveEggToHabit(const std::shared_ptr<Building>& view,
+                        const std::shared_ptr<me::model::vo::PetVo>& pet);
+    void putAdultDragonToHabit(const std::shared_ptr<Building>& view,
+                               const std::shared_ptr<me::model::vo::PetVo>& pet);
+    void moveDragonToHabit(const std::shared_ptr<Building>& from, const std::shared_ptr<Building>& to,
+                           const std::shared_ptr<me::model::vo::PetVo>& pet);
+    void startPutDragon();
+    void endPutDragon();
+    // Cancels a building drag, if any, then the put-pet mode.
+    void initBuildingDragon();
+    // Parcels: the guardian's tap, the next island's opening and its arrival.
+    void openBuyShandow(const std::shared_ptr<me::model::vo::map::Model_Mapshado>& parcel);
+    void openNextIsLand(std::int32_t island);
+    void openNewIsland(const std::shared_ptr<me::model::vo::map::Model_Mapshado>& parcel,
+                       std::int32_t islandCount);
+    // The homeland score's share of a building or of a pet new to the island.
+    virtual void homePointByBuild(const me::model::vo::map::ItemBuild& record);
+    virtual void homePointByPet(const me::model::vo::PetVo& pet);
 
   private:
     void clearLiansuo();

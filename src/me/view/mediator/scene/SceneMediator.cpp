@@ -5,6 +5,7 @@
 #include "App.h"
 #include "ZumbraClientMobile.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
+#include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragMap.h"
@@ -120,7 +121,16 @@ void SceneMediator::handleNotification(const platform::mvc::Notification& note) 
     } else if (name == C::SceneCommand_visit) {
         s.initMapVisit();
     } else if (name == C::SceneCommand_putItemToMap) {
-        if (!body) return;
+        // A plain body [building id, type] (a script or a debug tool) names the catalog's record.
+        if (!body) {
+            const Value& v = note.getBody();
+            const Value id = v.isArray() && v.size() > 1 ? v[0] : Value();
+            const Value type = v.isArray() && v.size() > 1 ? v[1] : Value();
+            if (id.isString() && type.isNumber())
+                s.putBuildToMap(me::model::proxy::BuildProxy::getInstance().getItemBuildById(id.asString()),
+                                static_cast<int>(type.asNumber()));
+            return;
+        }
         if (pet) {
             if (s.hatchBuilding) {
                 s.hatchBuilding->addEgg(pet);
@@ -134,11 +144,7 @@ void SceneMediator::handleNotification(const platform::mvc::Notification& note) 
         } else if (!body->records.empty()) {
             const Value type = body->value(0);
             const int t = type.isNumber() ? static_cast<int>(type.asNumber()) : 0;
-            // The placing itself comes with the placing of buildings.
-            if (t == 1)
-                s.setnowState(OperatingStateConst::AddBuild);
-            else if (t == 2)
-                s.setnowState(OperatingStateConst::PutStoreBuild);
+            s.putBuildToMap(body->records[0], t);
         }
     } else if (name == C::SceneCommand_move_build) {
         if (building) building->moveBuilding();
@@ -161,9 +167,26 @@ void SceneMediator::handleNotification(const platform::mvc::Notification& note) 
     } else if (name == C::SceneCommand_sell_dragon) {
         if (building && pet) building->sellDragon(pet);
     } else if (name == C::SceneCommand_remove_dragon) {
-        if (building && pet) building->removeDragon(pet);
+        // Without a building: an egg that a refused use of the warehouse takes off the hatchery.
+        if (building && pet)
+            building->removeDragon(pet);
+        else if (pet && s.hatchBuilding)
+            s.hatchBuilding->removeEgg(pet);
     } else if (name == C::SceneCommand_collect_habit_gold) {
         if (building) building->chargeMoney();
+    } else if (name == C::SceneCommand_put_dragon) {
+        if (pet) s.addDagon(pet);
+    } else if (name == C::SceneCommand_put_adultDragon) {
+        if (pet) s.putAdultDragonFromStore(pet);
+    } else if (name == C::SceneCommand_fight_shandow_out) {
+        const auto parcel = body && !body->parcels.empty()
+                                ? body->parcels[0]
+                                : me::model::proxy::BuildProxy::getInstance().curExpansionShadow;
+        if (s.curMap && parcel) s.curMap->exeBuyShadow(parcel);
+    } else if (name == C::SceneCommand_buy_island_back) {
+        const Value count = body ? body->value(0) : Value();
+        if (body && !body->parcels.empty() && count.isNumber())
+            s.openNewIsland(body->parcels[0], static_cast<std::int32_t>(count.asNumber()));
     } else if (name == C::SceneCommand_openEffect) {
         s.openEffect();
     } else if (name == C::SceneCommand_closeEffect) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace me::view::panel::novice {
 
@@ -25,6 +26,11 @@ class UINovice {
                                   buyNewPet1 = 32, buyNewPet2 = 33, speedHatchNew1 = 36, setNewPet1 = 38,
                                   setNewPet2 = 39, PetJinhua1 = 41, PetJinhua2 = 42, breedPet1 = 51,
                                   breedPet2 = 52, speedBreed1 = 58, collectBreed1 = 60;
+
+    // Steps of the first placements: the bought building starts on a fixed cell.
+    static constexpr std::int32_t buyFarm3 = 6, buyFood3 = 20, buyBreed3 = 48;
+    // The indexes the tutorial's farm and breeding ground took.
+    static inline std::string farmBuildIndex, breedBuildIndex;
 
     // Moves the tutorial on by that many steps; the tutorial view hooks in when it is built.
     static inline std::function<void()> onContinuePlay;

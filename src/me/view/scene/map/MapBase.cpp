@@ -9,13 +9,20 @@
 
 #include "App.h"
 #include "URI.h"
+#include "fw/utils/Sutil.h"
 #include "fw/utils/morv/AudioPlayer.h"
 #include "me/constant/GroupTypeConst.h"
 #include "me/constant/ItemIdConst.h"
+#include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/GameProxy.h"
+#include "me/model/proxy/MessageProxy.h"
+#include "me/model/proxy/PayProxy.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/model/vo/GlobalParams.h"
+#include "me/model/vo/MessageVo.h"
 #include "me/model/vo/PetVo.h"
+#include "me/model/vo/Player.h"
 #include "me/model/vo/map/BlastfurnaceBuilding.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/FarmBuilding.h"
@@ -25,15 +32,32 @@
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/model/vo/map/MarketBuilding.h"
 #include "me/model/vo/map/MateBuilding.h"
+#include "me/model/vo/map/Model_Mapshado.h"
 #include "me/model/vo/map/ObstacleBuild.h"
 #include "me/model/vo/map/PetBookBuild.h"
 #include "me/model/vo/map/PetParkBuilding.h"
 #include "me/model/vo/map/PlantationBuilding.h"
 #include "me/model/vo/map/SuperKingBuilding.h"
+#include "me/module/map/pet/DragonMove.h"
+#include "me/view/panel/alert/useAlert/UIInfoTipAlert.h"
+#include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/panel/map/EventLiansuoBuildAlert.h"
+#include "me/view/panel/map/EventPutBuildAlert.h"
+#include "me/view/panel/map/EventPutDragonAlert.h"
+#include "me/view/panel/map/UILiansuoBuildAlert.h"
+#include "me/view/panel/map/UIPutBuildAlert.h"
+#include "me/view/panel/map/UIPutDragonAlert.h"
 #include "me/view/panel/novice/UINovice.h"
+#include "me/view/scene/EventScene.h"
 #include "me/view/scene/SceneBase.h"
+#include "me/view/scene/SceneBody.h"
 #include "me/view/scene/map/BackgroundItem.h"
+#include "me/view/scene/map/ShadowView.h"
 #include "me/view/ui/MapState/BuildSelectBoxUI.h"
+#include "me/view/ui/views/BuildGridUI.h"
+#include "me/view/ui/views/MapShadowUI.h"
+#include "osvan/core/components/SkelvanePlugin.h"
+#include "osvan/core/events/EventSkelvane.h"
 #include "osvan/core/utils/Context.h"
 #include "platform/data/Json.h"
 #include "platform/display/Stage.h"
@@ -184,9 +208,15 @@ MapBase::MapBase(const Value& gridArr, std::int32_t xTiles, std::int32_t yTiles,
     cells_ =
         std::make_unique<MapGridCells>(xTiles, yTiles, gridArr_, gridWorld_.get(), tileWidth_, tileHeight_);
     gridWorld_->setVisible(false);
+    shadowLayer_ = std::make_shared<platform::display::Sprite>();
+    shadowLayer_->setMouseEnabled(false);
+    shadowLayer_->setMouseChildren(false);
+    shadowLabelLayer_ = std::make_shared<platform::display::Sprite>();
     addChild(bgroundLayout_);
     addChild(gridWorld_);
+    addChild(shadowLayer_);
     addChild(buildLayout_);
+    addChild(shadowLabelLayer_);
     iconLayout = std::make_shared<platform::display::Sprite>();
     iconLayout->setMouseEnabled(false);
     iconLayout->setMouseChildren(false);
@@ -198,6 +228,10 @@ MapBase::MapBase(const Value& gridArr, std::int32_t xTiles, std::int32_t yTiles,
 
 MapBase::~MapBase() {
     listenStage(false);
+    clearShadowViews();
+    openingPlayed();
+    // A view still on the drag layer is on no list: it stops its loops here.
+    if (dragged_) dragged_->dispose();
     clearBuildings();
 }
 
@@ -211,6 +245,7 @@ std::shared_ptr<MapBase> MapBase::fromMapRow(const Value& row) {
 void MapBase::dataInit(const Value& row, std::shared_ptr<me::model::vo::map::DragMap> map) {
     map_ = std::move(map);
     curOpenIslandId = map_ ? std::max(1, map_->islandNumber) : 1;
+    initShadowsArr();
     bgroundLayout_->removeChildren();
     islandInPlace_ = false;
     backgroundMc_ = osvan::core::components::Component::create<BackgroundItem>(
@@ -234,7 +269,9 @@ void MapBase::dataInit(const Value& row, std::shared_ptr<me::model::vo::map::Dra
 
 void MapBase::islandArrived() {
     islandInPlace_ = true;
-    // The parcels on sale, the tutorial's second start and the loading cover come with their features.
+    addSaleLabel();
+    checkIslandOpening();
+    // The tutorial's second start and the loading cover come with their features.
     if (scene) scene->afterAddIslands();
 }
 
@@ -249,7 +286,10 @@ platform::display::Rectangle MapBase::islandRect() const {
 }
 
 void MapBase::reloadBg(const std::shared_ptr<me::model::vo::map::DragMap>& map) {
-    if (map) curOpenIslandId = std::max(1, map->islandNumber);
+    if (!map) return;
+    parcelMap_ = map;
+    curOpenIslandId = std::max(1, map->islandNumber);
+    addSaleLabel();
 }
 
 bool MapBase::hasViewClass(const Record& record, std::string* slot) {
@@ -488,11 +528,6 @@ void MapBase::tutorialContinue(const Building& building) {
     // The building-triggered guide's continuation comes with that guide.
 }
 
-void MapBase::offerPet(Building& building) {
-    App::log().debug(this, "offer the pet being put to", building.itemName,
-                     "(putting pets is not built yet)");
-}
-
 void MapBase::selectLiansuoTarget(Building& building) {
     if (building.state != 14 || !scene) return;
     building.setSelectState(true);
@@ -548,12 +583,35 @@ void MapBase::selectedBd(Building& building) {
     }
 }
 
-void MapBase::mobileBuilding(Building& building) {
-    selected_ = &building;
-}
-
 void MapBase::suoBuilding(Building& building) {
     selected_ = &building;
+    auto& alert = *me::view::panel::map::UILiansuoBuildAlert::getInstance();
+    const std::weak_ptr<int> alive = life_;
+    alert.setCallback([this, alive](const std::string& name, Building* b) {
+        if (!alive.expired()) onBuildAlert(name, b);
+    });
+    alert.showAlert(&building);
+}
+
+void MapBase::liansuoConfirm(Building* habitat) {
+    Building* target = scene ? scene->liansuoSelect : nullptr;
+    if (!target || !habitat || !habitat->itemBuild() || !target->itemBuild()) {
+        me::view::panel::alert::useAlert::UIWarnMsgPopup::show("请选择要连锁的领地");
+        return;
+    }
+    const std::string& index = target->itemBuild()->index;
+    Value group = Value::array();
+    const auto& user = me::model::proxy::UserProxy::getInstance().user();
+    const Value chains = user ? user->buildChain : Value();
+    for (std::size_t i = 0; chains.isArray() && i < chains.size(); ++i) {
+        const Value& chain = chains[i];
+        for (std::size_t j = 0; chain.isArray() && j < chain.size(); ++j)
+            if ((chain[j].isString() ? chain[j].asString() : chain[j].toString()) == index) group = chain;
+    }
+    SceneBody body;
+    body.values =
+        Value::array({Value(habitat->itemBuild()->index), Value(index), scene->arrLiansuoMy, group});
+    scene->report(EventScene::liansuo_build_send, std::move(body));
 }
 
 void MapBase::setBuildSelect(Building* building) {
@@ -683,6 +741,10 @@ void MapBase::removeMap(bool isClearGrid) {
     if (!all.empty() && operatingState == OperatingStateConst::Normal && scene) ClearBuildSelectState();
     if (isClearGrid) bgroundLayout_->removeChildren();
     operatingState = OperatingStateConst::Normal;
+    if (dragged_) dragged_->dispose();
+    dragged_.reset();
+    dragonVo_.reset();
+    onceBuilding_.reset();
     if (isClearGrid) islandInPlace_ = false;
 }
 
@@ -694,6 +756,700 @@ void MapBase::pauseDragon() {
 void MapBase::playDragon() {
     for (const auto& b : buildingArr_)
         b->playDragon();
+}
+
+}  // namespace me::view::scene::map
+
+// ---- placing and moving buildings
+
+namespace me::view::scene::map {
+
+namespace {
+constexpr MapBase::Cell kFireGmidPoi{27, 75}, kFarmGridPoi{35, 83}, kBeerGridPoi{35, 75};
+constexpr std::uint32_t kOtherGridColour = 0x1969EB;
+const char* const kNoRoom = "空间不足，请扩张小岛";
+
+bool isNewPlacing(std::int32_t state) {
+    return state == OperatingStateConst::AddBuild || state == OperatingStateConst::PutStoreBuild;
+}
+}  // namespace
+
+void MapBase::setState(std::int32_t state) {
+    operatingState = state;
+    if (scene) scene->setnowState(state);
+}
+
+MapBase::Record* MapBase::draggedRecord() const {
+    return dragged_ ? dragged_->itemBuild().get() : nullptr;
+}
+
+void MapBase::buyBuilding(const std::shared_ptr<Record>& record) {
+    startDrag(OperatingStateConst::AddBuild, record);
+}
+
+void MapBase::depotBuilding(const std::shared_ptr<Record>& record) {
+    startDrag(OperatingStateConst::PutStoreBuild, record);
+}
+
+void MapBase::startDrag(std::int32_t state, const std::shared_ptr<Record>& record) {
+    std::string slot;
+    if (!record || !hasViewClass(*record, &slot)) {
+        App::log().error(this, "no view for the building to place:", record ? record->id : std::string());
+        return;
+    }
+    setState(state);
+    auto view = createView(record);
+    if (scene && !slot.empty())
+        if (auto** s = scene->slotByName(slot)) *s = view.get();
+    putBuildToDrag(view);
+    view->loderSwf();
+    operatingState = state;
+}
+
+void MapBase::mobileBuilding(Building& building) {
+    const auto it = std::find_if(buildingArr_.begin(), buildingArr_.end(),
+                                 [&](const auto& b) { return b.get() == &building; });
+    if (it == buildingArr_.end()) return;
+    const auto view = *it;
+    if (view->selectedGrid) view->selectedGrid->removeChildren();
+    if (view->parent() == buildLayout_.get()) buildLayout_->removeChild(view.get());
+    removePlace(view->pointArr);
+    view->setX(0);
+    view->setY(0);
+    putBuildToDrag(view);
+    std::erase(mapItemArr_, view);
+    std::erase(buildingArr_, view);
+    if (downGmi_ == view.get()) downGmi_ = nullptr;
+    if (selected_ == view.get()) selected_ = nullptr;
+    if (hopBuilding_ == view.get()) endHop();
+    view->hideLoadBox();
+}
+
+MapBase::Cell MapBase::centreCell() const {
+    platform::display::Point centre{0, 0};
+    if (const auto* st = App::stage())
+        centre = {std::trunc(st->stageWidth() / 2.0), std::trunc(st->stageHeight() / 2.0)};
+    const auto local = globalToLocal(centre);
+    const auto c = gridWorld_->getGridPointByStage(local.x, local.y);
+    return {static_cast<std::int32_t>(std::clamp(c.x, -1e6, 1e6)),
+            static_cast<std::int32_t>(std::clamp(c.y, -1e6, 1e6))};
+}
+
+void MapBase::putBuildToDrag(const std::shared_ptr<Building>& view) {
+    if (!view || !dragLayer) return;
+    dragLayer->removeChildren();
+    dragged_ = view;
+    dragLayer->addChild(view);
+    Cell start;
+    if (isNewPlacing(operatingState)) {
+        const std::pair<std::int32_t, Cell> tutorial[] = {{UINovice::buyFarm3, kFireGmidPoi},
+                                                          {UINovice::buyFood3, kFarmGridPoi},
+                                                          {UINovice::buyBreed3, kBeerGridPoi}};
+        start = centreCell();
+        for (const auto& [step, cell] : tutorial)
+            if (UINovice::num == step) {
+                UINovice::continuePlay();
+                start = cell;
+                break;
+            }
+    } else if (operatingState == OperatingStateConst::BuildMove) {
+        start = view->realWH;
+    } else {
+        App::log().error(this, "operatingState valid:" + std::to_string(operatingState));
+        start = centreCell();
+    }
+    auto p = gridWorld_->getStagePointByGrid(start.x, start.y);
+    if (auto* holder = dragLayer->parent()) p = holder->globalToLocal(localToGlobal(p));
+    dragLayer->setX(p.x);
+    dragLayer->setY(p.y);
+    view->putSelfToDragLayer();
+    view->setMobileState(true);
+    otherGrids(true);
+    updateBuildMoveState();
+    auto& alert = *me::view::panel::map::UIPutBuildAlert::getInstance();
+    const std::weak_ptr<int> alive = life_;
+    alert.setCallback([this, alive](const std::string& name, Building* b) {
+        if (!alive.expired()) onBuildAlert(name, b);
+    });
+    alert.showAlert(view.get());
+    refreshIcons(*view);
+}
+
+void MapBase::otherGrids(bool show) {
+    for (const auto& b : buildingArr_) {
+        if (b == dragged_ || !b->itemBuild() || b->itemBuild()->groupType == GroupTypeConst::Obstacle)
+            continue;
+        if (!show && !b->hasGrids()) continue;
+        auto& grid = b->grids();
+        platform::display::ColorTransform tint;
+        if (show) tint.setColor(kOtherGridColour);
+        grid.setColorTransform(tint);
+        b->setMobileState(show);
+    }
+}
+
+void MapBase::refreshIcons(Building& view) {
+    if (auto* farm = dynamic_cast<me::model::vo::map::FarmBuilding*>(&view)) farm->resetPlantIcon();
+    if (auto* book = dynamic_cast<me::model::vo::map::PetBookBuild*>(&view)) book->resetPetCashIcon();
+}
+
+void MapBase::updateBuildMoveState() {
+    if (!dragged_ || !dragLayer) return;
+    platform::display::Point p{dragLayer->x() - 1, dragLayer->y() - 1};
+    if (auto* holder = dragLayer->parent()) p = globalToLocal(holder->localToGlobal(p));
+    const auto c = gridWorld_->getGridPointByStage(p.x, p.y);
+    nowPoint = {static_cast<std::int32_t>(std::clamp(c.x, -1e6, 1e6)),
+                static_cast<std::int32_t>(std::clamp(c.y, -1e6, 1e6))};
+    tempPointArr_ = getAreaGrid(nowPoint, dragged_->pointArea);
+    pointBoo_ = ifPlace(tempPointArr_);
+    dragged_->setSelfCanPlaceState(pointBoo_);
+}
+
+bool MapBase::dropAt(Cell anchor) {
+    if (!dragged_) return false;
+    const auto view = dragged_;
+    if (view->parent()) view->parent()->removeChild(view.get());
+    if (dragLayer) dragLayer->removeChildren();
+    const auto p = gridWorld_->getStagePointByGrid(anchor.x, anchor.y);
+    view->setX(p.x);
+    view->setY(p.y);
+    view->realWH = anchor;
+    view->pointArr = getAreaGrid(anchor, view->pointArea);
+    setMapDictionFalse(view->pointArr);
+    buildingArr_.push_back(view);
+    mapItemArr_.push_back(view);
+    buildLayout_->addChild(view);
+    view->removeSelfFromDragLayer();
+    view->setMobileState(false);
+    otherGrids(false);
+    sortList();
+    view->initLoadBox();
+    refreshIcons(*view);
+    return true;
+}
+
+bool MapBase::putBuilding() {
+    if (!pointBoo_) {
+        me::view::panel::alert::useAlert::UIInfoTipAlert::show(kNoRoom);
+        return false;
+    }
+    if (!dragged_) return false;
+    const auto view = dragged_;
+    // The record keeps its old cell until the server accepts the move, so a refusal finds it.
+    dropAt(nowPoint);
+    if (operatingState == OperatingStateConst::BuildMove) operatingState = OperatingStateConst::Normal;
+    dragged_.reset();
+    if (view->itemBuild()) view->itemBuild()->mapId = mapID;
+    if (scene) scene->moveBuild(view);
+    return true;
+}
+
+bool MapBase::putBuildingNew() {
+    if (!dragged_) return false;
+    tempPointArr_ = getAreaGrid(nowPoint, dragged_->pointArea);
+    if (!ifPlace(tempPointArr_)) {
+        me::view::panel::alert::useAlert::UIInfoTipAlert::show(kNoRoom);
+        return false;
+    }
+    const auto view = dragged_;
+    const auto record = view->itemBuild();
+    const std::int32_t state = operatingState;
+    // A stored building was paid for once; a bought one, free or in any currency, passes its own
+    // price test. A refusal keeps the drag so that the player may cancel.
+    if (state == OperatingStateConst::AddBuild &&
+        !me::model::proxy::PayProxy::getInstance().checkUser(record->getGold(), record->getGem(),
+                                                             record->getHonor()))
+        return false;
+    record->bx = nowPoint.x;
+    record->by = nowPoint.y;
+    dropAt(nowPoint);
+    view->mapID = mapID;
+    if (scene) {
+        scene->buyBuild(view, state);
+        scene->homePointByBuild(*record);
+    }
+    if (UINovice::num == UINovice::buyFood4) UINovice::farmBuildIndex = record->index;
+    if (UINovice::num == UINovice::buyBreed4) UINovice::breedBuildIndex = record->index;
+    if (state == OperatingStateConst::AddBuild) view->demolish();
+    dragged_.reset();
+    if (state == OperatingStateConst::AddBuild && record->groupType == GroupTypeConst::Deco) {
+        buyBuilding(me::model::proxy::BuildProxy::getInstance().getItemBuildById(record->id));
+        return true;
+    }
+    setState(OperatingStateConst::Normal);
+    return true;
+}
+
+void MapBase::dropNewView(const std::shared_ptr<Building>& view) {
+    dragged_.reset();
+    otherGrids(false);
+    setState(OperatingStateConst::Normal);
+    view->dispose();
+}
+
+void MapBase::initBuild() {
+    // The dragged view ends its drag even when a redraw emptied the drag layer under it, so that
+    // cancel never leaves the map stuck in a placing mode.
+    if (!dragged_) return;
+    const auto view = dragged_;
+    if (view->parent()) view->parent()->removeChild(view.get());
+    if (dragLayer) dragLayer->removeChildren();
+    const bool fresh = isNewPlacing(operatingState);
+    // Every slot that named the dropped view, not only the first kind that matches.
+    if (fresh && scene) scene->clearSlotsOf(view.get());
+    me::view::panel::map::UIPutBuildAlert::getInstance()->hide();
+    me::view::panel::map::UILiansuoBuildAlert::getInstance()->hide();
+    if (fresh) {
+        dropNewView(view);
+        return;
+    }
+    dragged_ = view;
+    dropAt(view->realWH);
+    dragged_.reset();
+    setState(OperatingStateConst::Normal);
+}
+
+void MapBase::onBuildAlert(const std::string& name, Building* building) {
+    using me::view::panel::map::EventLiansuoBuildAlert;
+    using me::view::panel::map::EventPutBuildAlert;
+    if (name == EventPutBuildAlert::showBuildDrag) {
+        if (scene) scene->startBuildDragCallback();
+    } else if (name == EventPutBuildAlert::closeBuildDrag) {
+        if (scene) scene->endBuildDragCallback();
+    } else if (name == EventPutBuildAlert::cancel_click) {
+        initBuild();
+    } else if (name == EventPutBuildAlert::ok_click) {
+        bool ok = false;
+        if (isNewPlacing(operatingState))
+            ok = putBuildingNew();
+        else if (operatingState == OperatingStateConst::BuildMove)
+            ok = putBuilding();
+        else
+            return;
+        const bool nextCopy = dragged_ && operatingState == OperatingStateConst::AddBuild &&
+                              draggedRecord() && draggedRecord()->groupType == GroupTypeConst::Deco;
+        if (ok && !nextCopy) me::view::panel::map::UIPutBuildAlert::getInstance()->hide();
+    } else if (name == EventLiansuoBuildAlert::liansuo_ok_click) {
+        liansuoConfirm(building);
+    } else if (name == EventLiansuoBuildAlert::liansuo_cancel_click) {
+        me::view::panel::map::UILiansuoBuildAlert::getInstance()->hide();
+    } else if (name == EventLiansuoBuildAlert::close_liansuo) {
+        operatingState = OperatingStateConst::Normal;
+        if (scene) scene->endLiansuoCallback();
+    }
+}
+
+}  // namespace me::view::scene::map
+
+// ---- putting pets into buildings
+
+namespace me::view::scene::map {
+
+namespace {
+const char* const kWrongHabitat = "领地不正确，如果您还没有正确的元素领地，请建造一个。";
+const char* const kHabitatFull = "领地已满，请移除领地里的兽或建造一个新的领地。";
+
+bool takesPets(const MapBase::Building& view) {
+    return view.itemBuild() && view.itemBuild()->checkIsPutDragonBuild();
+}
+bool isPark(const MapBase::Building& view) {
+    return view.itemBuild() && view.itemBuild()->subcategoryId == "307";
+}
+bool hasElement(const me::model::vo::PetVo& pet, const std::string& element) {
+    const auto& e = pet.elementArr();
+    return std::find(e.begin(), e.end(), element) != e.end();
+}
+// Whether the building would take the pet at all: a habitat of one of its elements, or the park
+// for a pet below class 2.
+bool suits(const MapBase::Building& view, const me::model::vo::PetVo& pet) {
+    if (isPark(view)) return pet.nowCls() <= 1;
+    return hasElement(pet, view.itemBuild()->elemType);
+}
+}  // namespace
+
+std::int32_t MapBase::ifBuidingState(const me::model::vo::PetVo& pet) const {
+    bool full = false, busy = false, other = false;
+    for (const auto& v : mapItemArr_) {
+        if (!takesPets(*v)) continue;
+        // The park's class test counts too: a pet it would refuse finds no free place there.
+        if (!suits(*v, pet)) {
+            other = true;
+            continue;
+        }
+        if (v->buildingSpace())
+            full = true;
+        else if (v->state > 1)
+            busy = true;
+        else
+            return 0;
+    }
+    if (busy) return 1;
+    if (full) return 2;
+    if (other) return 3;
+    return 1;
+}
+
+std::string MapBase::putPetRefusal(std::int32_t verdict, const me::model::vo::PetVo& pet) {
+    switch (verdict) {
+        case 1:
+            return "地图中的栖息地还没有建造完成!";
+        case 2:
+            return "空间拥挤，请建造新的栖息地!";
+        case 3: {
+            const auto msg = me::model::proxy::MessageProxy::getInstance().getMessageById("8");
+            return fw::utils::Sutil::repleaseTxt(
+                msg ? std::optional<std::string>(msg->content) : std::nullopt, {Value(pet.name)});
+        }
+        default:
+            return "";
+    }
+}
+
+bool MapBase::prepareAddDragon(const std::shared_ptr<me::model::vo::PetVo>& pet) {
+    return startPutPet(OperatingStateConst::AddPet, pet);
+}
+
+bool MapBase::preparePutAdultDragonFromStore(const std::shared_ptr<me::model::vo::PetVo>& pet) {
+    return startPutPet(OperatingStateConst::PutStoreAdultPet, pet);
+}
+
+bool MapBase::startPutPet(std::int32_t state, const std::shared_ptr<me::model::vo::PetVo>& pet) {
+    if (!pet) return false;
+    if (std::none_of(mapItemArr_.begin(), mapItemArr_.end(), [](const auto& v) { return takesPets(*v); })) {
+        me::view::panel::alert::useAlert::UIInfoTipAlert::show(putPetRefusal(1, *pet));
+        return false;
+    }
+    dragonVo_ = pet;
+    operatingState = state;
+    if (state == OperatingStateConst::AddPet) {
+        for (const auto& v : mapItemArr_)
+            if (v->itemBuild() && v->itemBuild()->index == pet->habitatId) {
+                v->removeDragon(pet);
+                onceBuilding_ = v;
+                break;
+            }
+    } else {
+        onceBuilding_.reset();
+    }
+    const bool guided = UINovice::num != 0;
+    for (const auto& v : mapItemArr_) {
+        if (!takesPets(*v)) continue;
+        if (!suits(*v, *pet)) {
+            v->putState = 1;
+            continue;
+        }
+        if (v->buildingSpace()) {
+            v->setAddPetStateIcon(1);
+            v->putState = 2;
+        } else if (v->state > 1) {
+            v->putState = 3;
+        } else {
+            v->setAddPetStateIcon(2);
+            v->putState = 0;
+            if (!guided && scene) scene->centerMapVesByBuildLayerPoint({v->x(), v->y()});
+        }
+    }
+    auto& alert = *me::view::panel::map::UIPutDragonAlert::getInstance();
+    const std::weak_ptr<int> alive = life_;
+    alert.setCallback([this, alive](const std::string& name, Building* b) {
+        if (!alive.expired()) onPutDragonAlert(name, b);
+    });
+    alert.showAlert(onceBuilding_.lock().get());
+    return true;
+}
+
+void MapBase::offerPet(Building& building) {
+    addDragon(&building);
+}
+
+void MapBase::endPutPet() {
+    operatingState = OperatingStateConst::Normal;
+    for (const auto& v : mapItemArr_)
+        if (takesPets(*v)) v->setAddPetStateIcon(0);
+}
+
+void MapBase::addDragon(Building* view) {
+    const auto pet = dragonVo_;
+    if (!view || !pet || view->state > 1 || !takesPets(*view)) return;
+    if (view->putState == 1) {
+        me::view::panel::alert::useAlert::UIInfoTipAlert::show(kWrongHabitat);
+        return;
+    }
+    if (view->putState == 2) {
+        me::view::panel::alert::useAlert::UIInfoTipAlert::show(kHabitatFull);
+        return;
+    }
+    const auto keep = view->sharedFromThis();
+    const auto target = std::static_pointer_cast<Building>(keep);
+    me::view::panel::map::UIPutDragonAlert::getInstance()->hide();
+    const bool home = view->itemBuild()->index == pet->habitatId;
+    // Only a pet that joins the island raises the homeland score, not a move or a put-back.
+    bool newcomer = false;
+    if (pet->habitatId == "1") {
+        newcomer = true;
+        if (operatingState == OperatingStateConst::AddPet) {
+            if (scene && !home) scene->moveEggToHabit(target, pet);
+            view->addDragon(pet);
+            view->chargeResources(me::model::vo::ConfigText::toInt(pet->xp), "x");
+            if (scene && scene->hatchBuilding) scene->hatchBuilding->removeEgg(pet);
+        } else {
+            // Pets are put on the own island, whose state the map layer may not have been given.
+            const auto state = map_ ? map_ : me::model::proxy::UserProxy::getInstance().map;
+            if (state) pet->index = state->getEggNewIndex();
+            if (scene) scene->putAdultDragonToHabit(target, pet);
+            view->addDragon(pet);
+        }
+    } else {
+        const auto from = onceBuilding_.lock();
+        if (!home && scene && from) scene->moveDragonToHabit(from, target, pet);
+        view->addDragon(pet);
+    }
+    endPutPet();
+    dragonVo_.reset();
+    if (newcomer && scene) scene->homePointByPet(*pet);
+    if (UINovice::num == UINovice::setPet3 || UINovice::num == UINovice::setNewPet3)
+        UINovice::continuePlay();
+    else
+        refreshSelectedBuild();
+}
+
+void MapBase::initDragon() {
+    me::view::panel::map::UIPutDragonAlert::getInstance()->hide();
+    endPutPet();
+    const auto pet = dragonVo_;
+    dragonVo_.reset();
+    if (!pet) return;
+    for (const auto& v : mapItemArr_)
+        if (v->itemBuild() && v->itemBuild()->index == pet->habitatId) {
+            if (scene) scene->moveDragonToHabit(v, v, pet);
+            v->addDragon(pet);
+            return;
+        }
+}
+
+void MapBase::onPutDragonAlert(const std::string& name, Building*) {
+    using me::view::panel::map::EventPutDragonAlert;
+    if (name == EventPutDragonAlert::startPutDragon) {
+        if (scene) scene->startPutDragon();
+    } else if (name == EventPutDragonAlert::cancel_click) {
+        initBuild();
+        initDragon();
+    } else if (name == EventPutDragonAlert::closePutDragon) {
+        if (scene) scene->endPutDragon();
+        refreshSelectedBuild();
+    }
+}
+
+void MapBase::refreshSelectedBuild() {
+    if (selected_)
+        setBuildSelect(selected_);
+    else
+        ClearBuildSelectState();
+}
+
+}  // namespace me::view::scene::map
+
+// ---- territory parcels and islands
+
+namespace me::view::scene::map {
+
+namespace {
+std::string parcelKey(const std::string& id, std::int32_t islandId) {
+    return id + "_" + std::to_string(islandId);
+}
+bool sameParcel(const me::model::vo::map::Model_Mapshado& a, const me::model::vo::map::Model_Mapshado& b) {
+    return a.islandId == b.islandId && a.id == b.id;
+}
+std::vector<MapBase::Cell> parcelCells(const me::model::vo::map::Model_Mapshado& p) {
+    using me::model::vo::ConfigText;
+    std::vector<MapBase::Cell> out;
+    const auto x0 = ConfigText::toInt(p.xbegin), y0 = ConfigText::toInt(p.ybegin);
+    // A parcel larger than the grid is cut to it: the cells beyond never exist.
+    const auto w = std::clamp<std::int64_t>(ConfigText::toInt(p.width), 0, 1000);
+    const auto h = std::clamp<std::int64_t>(ConfigText::toInt(p.height), 0, 1000);
+    for (std::int64_t dx = 0; dx < w; ++dx)
+        for (std::int64_t dy = 0; dy < h; ++dy)
+            out.push_back({static_cast<std::int32_t>(x0 + dx), static_cast<std::int32_t>(y0 + dy)});
+    return out;
+}
+}  // namespace
+
+MapBase::Parcels& MapBase::shadowsArrBuy() {
+    if (parcelMap_) return parcelMap_->expansionsArr();
+    if (map_) return map_->expansionsArr();
+    return ownParcels_;
+}
+
+void MapBase::initShadowsArr() {
+    // A parcel already in the list is not added twice (a visit appends the table again).
+    for (const auto& p : me::model::proxy::BuildProxy::getInstance().mapShandowArr())
+        if (p && p->mapid == 1 && std::find(shadowsArr_.begin(), shadowsArr_.end(), p) == shadowsArr_.end())
+            shadowsArr_.push_back(p);
+    cells_->lockedParcels = shadowsArr_;
+}
+
+ShadowView* MapBase::shadowView(std::int32_t id, std::int32_t islandId) const {
+    const auto it = shadowViews_.find(parcelKey(std::to_string(id), islandId));
+    return it == shadowViews_.end() ? nullptr : it->second.get();
+}
+
+void MapBase::clearShadowViews() {
+    shadowViews_.clear();
+}
+
+void MapBase::initShadowView(const Parcels& parcels) {
+    clearShadowViews();
+    auto list = parcels;
+    // The parcel last won keeps its view for the opening show, even once it left the locked list.
+    if (shadowVo_ && std::none_of(list.begin(), list.end(),
+                                  [&](const auto& p) { return p && sameParcel(*p, *shadowVo_); }))
+        list.push_back(shadowVo_);
+    for (const auto& parcel : list) {
+        if (!parcel) continue;
+        const std::string key = parcelKey(std::to_string(parcel->id), parcel->islandId);
+        if (shadowViews_.count(key)) continue;
+        auto view = std::make_unique<ShadowView>(parcel, this);
+        if (!view->valid()) continue;
+        const auto p = gridWorld_->getStagePointByGrid(me::model::vo::ConfigText::toInt(parcel->xbegin),
+                                                       me::model::vo::ConfigText::toInt(parcel->ybegin));
+        view->yunImg()->setX(p.x);
+        view->yunImg()->setY(p.y);
+        view->PetMc()->setX(p.x);
+        view->PetMc()->setY(p.y + view->yunImg()->height() / 2);
+        shadowLayer_->addChild(view->yunImg());
+        shadowLabelLayer_->addChild(view->PetMc());
+        shadowViews_.emplace(key, std::move(view));
+    }
+}
+
+void MapBase::initShadow() {
+    initShadowView(shadowsArr_);
+    auto& owned = shadowsArrBuy();
+    const auto count = static_cast<std::int32_t>(owned.size());
+    curOpenIslandId = (count + me::model::vo::map::DragMap::ShadowNumPerIsland - 1) /
+                      me::model::vo::map::DragMap::ShadowNumPerIsland;
+    std::erase_if(shadowsArr_, [&](const auto& p) {
+        return !p || std::any_of(owned.begin(), owned.end(),
+                                 [&](const auto& o) { return o && sameParcel(*o, *p); });
+    });
+    cells_->lockedParcels = shadowsArr_;
+    shadowNeighbors_.clear();
+    std::vector<std::string> ownedHere;
+    for (const auto& o : owned)
+        if (o && o->islandId == curOpenIslandId) ownedHere.push_back(std::to_string(o->id));
+    for (const auto& o : owned) {
+        if (!o || o->islandId != curOpenIslandId) continue;
+        std::stringstream list(o->around);
+        for (std::string n; std::getline(list, n, ',');) {
+            if (n.empty() ||
+                std::find(shadowNeighbors_.begin(), shadowNeighbors_.end(), n) != shadowNeighbors_.end())
+                continue;
+            if (std::find(ownedHere.begin(), ownedHere.end(), n) != ownedHere.end()) continue;
+            shadowNeighbors_.push_back(n);
+        }
+    }
+}
+
+void MapBase::addSaleLabel() {
+    if (!islandInPlace_) return;
+    forSaleArr_.clear();
+    initShadow();
+    for (const auto& n : shadowNeighbors_)
+        if (const auto it = shadowViews_.find(parcelKey(n, curOpenIslandId)); it != shadowViews_.end()) {
+            it->second->setVisible(true);
+            forSaleArr_.push_back(n);
+        }
+}
+
+void MapBase::removeSaleLabel() {
+    for (const auto& n : forSaleArr_)
+        if (const auto it = shadowViews_.find(parcelKey(n, curOpenIslandId)); it != shadowViews_.end())
+            it->second->setVisible(false);
+}
+
+void MapBase::exeBuyShadow(const std::shared_ptr<me::model::vo::map::Model_Mapshado>& parcel) {
+    if (!parcel) return;
+    if (shadowView(parcel->id, parcel->islandId)) shadowVo_ = parcel;
+    if (me::model::proxy::UserProxy::getUserState() == me::model::proxy::UserProxy::IN_HOME)
+        cells_->setMapBuy(parcelCells(*parcel), MapGridCells::GRID_BUY_OK);
+    shadowsArrBuy().push_back(parcel);
+    removeSaleLabel();
+    addSaleLabel();
+    setState(OperatingStateConst::Normal);
+    checkIslandOpening();
+}
+
+void MapBase::checkIslandOpening() {
+    if (!scene || me::model::proxy::UserProxy::getUserState() != me::model::proxy::UserProxy::IN_HOME) return;
+    const auto& owned = shadowsArrBuy();
+    const auto here = std::count_if(owned.begin(), owned.end(),
+                                    [&](const auto& o) { return o && o->islandId == curOpenIslandId; });
+    const std::int32_t open = map_ ? map_->islandNumber : 1;
+    if (here == me::model::vo::map::DragMap::ShadowNumPerIsland &&
+        curOpenIslandId < me::model::vo::map::DragMap::MaxIslandNum && open <= curOpenIslandId)
+        scene->openNextIsLand(curOpenIslandId + 1);
+}
+
+void MapBase::buyIsland(const std::shared_ptr<me::model::vo::map::Model_Mapshado>& parcel,
+                        std::int32_t islandCount) {
+    if (!parcel) return;
+    std::erase_if(shadowsArr_, [&](const auto& p) { return !p || sameParcel(*p, *parcel); });
+    if (backgroundMc_) backgroundMc_->setIslandNum(islandCount);
+    auto& owned = shadowsArrBuy();
+    if (std::find(owned.begin(), owned.end(), parcel) == owned.end()) owned.push_back(parcel);
+    // The new island's first parcel takes buildings at once, as a won parcel does.
+    if (me::model::proxy::UserProxy::getUserState() == me::model::proxy::UserProxy::IN_HOME)
+        cells_->setMapBuy(parcelCells(*parcel), MapGridCells::GRID_BUY_OK);
+    removeSaleLabel();
+    addSaleLabel();
+    operatingState = OperatingStateConst::Normal;
+}
+
+void MapBase::moveShadow() {
+    if (!shadowVo_) return;
+    auto* view = shadowView(shadowVo_->id, shadowVo_->islandId);
+    if (!view) return;
+    view->setVisible(true);
+    platform::tween::DisplayTween::to(App::tween().tweens(), view->PetMc(), 1.5, {{"alpha", 0.0}});
+    if (openEffect_) openingPlayed();
+    openEffect_ = osvan::core::components::Component::create<osvan::core::components::SkelvanePlugin>();
+    openEffect_->setArmatureName(std::string("yyjs"));
+    openEffect_->setActionName(std::string("|yyjs"));
+    openEffect_->setVisible(false);
+    openEffect_->addEventListener(osvan::core::events::EventSkelvane::TextureComplete, this,
+                                  &MapBase::onOpeningTexture);
+    openEffect_->addEventListener("complete", this, &MapBase::onOpeningComplete);
+    openEffect_->setSkin(URI::skelvaneUrl() + "yyjs.png");
+}
+
+void MapBase::onOpeningTexture(platform::events::Event&) {
+    openingLoaded();
+}
+
+void MapBase::onOpeningComplete(platform::events::Event&) {
+    openingPlayed();
+}
+
+void MapBase::openingLoaded() {
+    if (!openEffect_ || !shadowVo_) return;
+    const auto p = gridWorld_->getStagePointByGrid(me::model::vo::ConfigText::toInt(shadowVo_->xbegin),
+                                                   me::model::vo::ConfigText::toInt(shadowVo_->ybegin));
+    openEffect_->setX(p.x);
+    openEffect_->setY(p.y + openEffect_->height() / 2);
+    shadowLayer_->addChild(openEffect_);
+    openEffect_->setVisible(true);
+    openEffect_->setIsAttemptGotoAndPlay("|yyjs");
+    if (auto* view = shadowView(shadowVo_->id, shadowVo_->islandId)) view->yunImg()->setVisible(false);
+}
+
+// Played once: the effect leaves the cloud layer and lets go of its animation.
+void MapBase::openingPlayed() {
+    if (!openEffect_) return;
+    const auto effect = std::move(openEffect_);
+    openEffect_.reset();
+    effect->removeListenersOf(this);
+    if (effect->parent()) effect->parent()->removeChild(effect.get());
+    effect->dispose();
 }
 
 }  // namespace me::view::scene::map

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,14 @@
 #include "platform/display/Rectangle.h"
 #include "platform/display/Sprite.h"
 
+namespace me::model::vo {
+class PetVo;
+}
+namespace osvan::core::components {
+class SkelvanePlugin;
+}
 namespace me::model::vo::map {
+struct Model_Mapshado;
 class DragMap;
 class GameMapItem;
 class ItemBuild;
@@ -30,6 +38,7 @@ namespace me::view::ui::MapState {
 class BuildSelectBoxUI;
 }
 namespace platform::events {
+class Event;
 class EventDispatcher;
 class MouseEvent;
 }  // namespace platform::events
@@ -37,6 +46,7 @@ class MouseEvent;
 namespace me::view::scene::map {
 
 class BackgroundItem;
+class ShadowView;
 
 class MapBase : public platform::display::Sprite {
   public:
@@ -95,7 +105,31 @@ class MapBase : public platform::display::Sprite {
     const std::shared_ptr<BackgroundItem>& backgroundMc() const { return backgroundMc_; }
     // The parcel and island state of another map state (the parcels come with their own views).
     void reloadBg(const std::shared_ptr<me::model::vo::map::DragMap>& map);
-    void initShadowsArr() {}
+    // Parcels: the locked ones of map 1 (appended, never emptied first), the offer shown on the
+    // island being expanded, winning one, opening the next island and its opening show.
+    void initShadowsArr();
+    void addSaleLabel();
+    void removeSaleLabel();
+    void exeBuyShadow(const std::shared_ptr<me::model::vo::map::Model_Mapshado>& parcel);
+    void moveShadow();
+    void buyIsland(const std::shared_ptr<me::model::vo::map::Model_Mapshado>& parcel,
+                   std::int32_t islandCount);
+    // Asks for the next island when the one being expanded is complete and the next is not open
+    // yet, so that an opening whose call failed is asked for again at the next fill.
+    void checkIslandOpening();
+    using Parcels = std::vector<std::shared_ptr<me::model::vo::map::Model_Mapshado>>;
+    const Parcels& shadowsArr() const { return shadowsArr_; }
+    // The owned parcels: the shown map state's own list.
+    Parcels& shadowsArrBuy();
+    const std::vector<std::string>& shadowNeighbors() const { return shadowNeighbors_; }
+    const std::vector<std::string>& forSaleArr() const { return forSaleArr_; }
+    ShadowView* shadowView(std::int32_t id, std::int32_t islandId) const;
+    const std::shared_ptr<me::model::vo::map::Model_Mapshado>& shadowVo() const { return shadowVo_; }
+    const std::shared_ptr<platform::display::Sprite>& shadowLayer() const { return shadowLayer_; }
+    const std::shared_ptr<platform::display::Sprite>& shadowLabelLayer() const { return shadowLabelLayer_; }
+    const std::shared_ptr<osvan::core::components::SkelvanePlugin>& openingEffect() const {
+        return openEffect_;
+    }
 
     // Every building of the map state on map 1: pets and eggs attached, each drawn, one depth sort.
     void fillBuildings(me::model::vo::map::DragMap& map, bool isDealGrid, bool initUserOrVisitor);
@@ -111,7 +145,25 @@ class MapBase : public platform::display::Sprite {
     void addBuilding(const std::shared_ptr<Building>& building);
     // A tap on a building in the normal mode: collects when it can, else selects it.
     virtual void selectedBd(Building& building);
+    // Placing and moving. A bought (AddBuild) or stored (PutStoreBuild) record gets a new view on
+    // the drag layer; a placed view is lifted (BuildMove). The dialog's OK confirms, cancel drops
+    // the new view or puts the lifted one back as it was.
+    void buyBuilding(const std::shared_ptr<Record>& record);
+    void depotBuilding(const std::shared_ptr<Record>& record);
     virtual void mobileBuilding(Building& building);
+    void putBuildToDrag(const std::shared_ptr<Building>& view);
+    // The candidate anchor under the drag layer, its footprint's fit and the grid tint.
+    void updateBuildMoveState();
+    bool putBuilding();
+    bool putBuildingNew();
+    void initBuild();
+    // The place-building and chain dialogs' reports.
+    void onBuildAlert(const std::string& name, Building* building);
+    Building* gameMapItem() const { return dragged_.get(); }
+    Cell nowPoint{-1, -1};
+    bool pointBoo() const { return pointBoo_; }
+    // The cell under the screen centre.
+    Cell centreCell() const;
     virtual void suoBuilding(Building& building);
     void setBuildSelect(Building* building);
     void ClearBuildSelectState();
@@ -133,8 +185,26 @@ class MapBase : public platform::display::Sprite {
     void mouseupHandle(platform::events::MouseEvent& e);
     static double safeDis();
     bool isMobileBuilding() const;
-    // The tap in the pet-placing states offers the pet to the building (the put-pet road logs it).
+    // Putting pets. The overall verdict before the mode: 0 some building can take the pet, 1 none
+    // is ready (also when no building takes pets at all), 2 all full, 3 none of its element.
+    std::int32_t ifBuidingState(const me::model::vo::PetVo& pet) const;
+    // The refusal text of a verdict ("" for 0).
+    static std::string putPetRefusal(std::int32_t verdict, const me::model::vo::PetVo& pet);
+    // A hatched or moved pet (AddPet), a grown pet from the warehouse (PutStoreAdultPet); false,
+    // with the refusal shown, when no building takes pets.
+    bool prepareAddDragon(const std::shared_ptr<me::model::vo::PetVo>& pet);
+    bool preparePutAdultDragonFromStore(const std::shared_ptr<me::model::vo::PetVo>& pet);
+    // The tap in the pet-placing states offers the pet to the building.
     virtual void offerPet(Building& building);
+    void addDragon(Building* view);
+    void initDragon();
+    void onPutDragonAlert(const std::string& name, Building* building);
+    // Selects the selected building again, or clears the selection.
+    void refreshSelectedBuild();
+    const std::shared_ptr<me::model::vo::PetVo>& dragonVo() const { return dragonVo_; }
+    Building* onceBuilding() const { return onceBuilding_.lock().get(); }
+    // Chain OK: the chain request with the chosen neighbour, or the warning without one.
+    void liansuoConfirm(Building* habitat);
     // Chain mode: a tapped candidate becomes the chain target.
     void selectLiansuoTarget(Building& building);
     bool isAnimation() const { return hop_ != nullptr; }
@@ -150,6 +220,17 @@ class MapBase : public platform::display::Sprite {
     Building* selectedBuilding() const { return selected_; }
 
   private:
+    Record* draggedRecord() const;
+    // The map layer's mode, and the scene's (the scene's map is this one).
+    void setState(std::int32_t state);
+    void startDrag(std::int32_t state, const std::shared_ptr<Record>& record);
+    // Puts the dragged view down at a cell on the building layer; false without one.
+    bool dropAt(Cell anchor);
+    // Every other building's grid: shown in the placing colour, or plain and hidden.
+    void otherGrids(bool show);
+    // The end of a drag of a new view: the dialogs hidden first when asked, no dragged view, Normal.
+    void dropNewView(const std::shared_ptr<Building>& view);
+    void refreshIcons(Building& view);
     void placeView(const std::shared_ptr<Building>& view, bool mark, bool sort);
     void islandArrived();
     void listenStage(bool on);
@@ -178,6 +259,28 @@ class MapBase : public platform::display::Sprite {
     std::shared_ptr<me::view::ui::MapState::BuildSelectBoxUI> boxMc_;
     std::shared_ptr<void> hop_;
     Building* hopBuilding_ = nullptr;
+    std::shared_ptr<Building> dragged_;
+    void initShadow();
+    void initShadowView(const Parcels& parcels);
+    void clearShadowViews();
+    void openingLoaded();
+    void onOpeningTexture(platform::events::Event& e);
+    void onOpeningComplete(platform::events::Event& e);
+    void openingPlayed();
+    Parcels shadowsArr_;
+    Parcels ownParcels_;
+    std::shared_ptr<me::model::vo::map::DragMap> parcelMap_;
+    std::vector<std::string> shadowNeighbors_, forSaleArr_;
+    std::map<std::string, std::unique_ptr<ShadowView>> shadowViews_;
+    std::shared_ptr<me::model::vo::map::Model_Mapshado> shadowVo_;
+    std::shared_ptr<osvan::core::components::SkelvanePlugin> openEffect_;
+    std::shared_ptr<platform::display::Sprite> shadowLayer_, shadowLabelLayer_;
+    bool startPutPet(std::int32_t state, const std::shared_ptr<me::model::vo::PetVo>& pet);
+    void endPutPet();
+    std::shared_ptr<me::model::vo::PetVo> dragonVo_;
+    std::weak_ptr<Building> onceBuilding_;
+    std::vector<Cell> tempPointArr_;
+    bool pointBoo_ = true;
     // Dropped on destruction: a picture or hop that ends later finds nothing.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
