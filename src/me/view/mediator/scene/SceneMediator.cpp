@@ -5,6 +5,7 @@
 #include "App.h"
 #include "ZumbraClientMobile.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
+#include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragMap.h"
@@ -159,6 +160,15 @@ void SceneMediator::handleNotification(const platform::mvc::Notification& note) 
         if (building && pet) building->removeDragon(pet);
     } else if (name == C::SceneCommand_collect_habit_gold) {
         if (building) building->chargeMoney();
+    } else if (name == C::SceneCommand_Plant_food) {
+        // [farm] with the crop's id.
+        const Value crop = body ? body->value(0) : Value();
+        if (building && !crop.isNil())
+            building->farmCrop(me::model::proxy::BuildProxy::getInstance().getFarmPlantById(crop.toString()));
+    } else if (name == C::SceneCommand_autoCollectAllHabitGold) {
+        if (s.curMap) s.curMap->collectAllHabitGold();
+    } else if (name == C::SceneCommand_autoCollectAllFarmFood) {
+        if (s.curMap) s.curMap->collectAllFarmFood();
     } else if (name == C::SceneCommand_openEffect) {
         s.openEffect();
     } else if (name == C::SceneCommand_closeEffect) {

@@ -10,6 +10,7 @@
 #include "App.h"
 #include "URI.h"
 #include "fw/utils/morv/AudioPlayer.h"
+#include "me/constant/CategoryIdConst.h"
 #include "me/constant/GroupTypeConst.h"
 #include "me/constant/ItemIdConst.h"
 #include "me/model/proxy/GameProxy.h"
@@ -30,6 +31,8 @@
 #include "me/model/vo/map/PetParkBuilding.h"
 #include "me/model/vo/map/PlantationBuilding.h"
 #include "me/model/vo/map/SuperKingBuilding.h"
+#include "me/view/panel/alert/useAlert/UIAutoCollectFarmFoodAlert.h"
+#include "me/view/panel/alert/useAlert/UIAutoCollectHabitGoldAlert.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/BackgroundItem.h"
@@ -694,6 +697,29 @@ void MapBase::pauseDragon() {
 void MapBase::playDragon() {
     for (const auto& b : buildingArr_)
         b->playDragon();
+}
+
+void MapBase::collectAllHabitGold() {
+    Buildings list;
+    for (const auto& b : buildingArr_)
+        if (b && b->itemBuild() && b->itemBuild()->categoryId == me::constant::CategoryIdConst::Habitat)
+            list.push_back(b);
+    me::view::panel::alert::useAlert::UIAutoCollectHabitGoldAlert::show(list);
+}
+
+void MapBase::collectAllFarmFood() {
+    Buildings list;
+    for (const auto& b : getAllFarmBuil())
+        if (b->state == 6) list.push_back(b);
+    me::view::panel::alert::useAlert::UIAutoCollectFarmFoodAlert::show(list);
+}
+
+MapBase::Buildings MapBase::getAllFarmBuil() const {
+    Buildings list;
+    for (const auto& b : buildingArr_)
+        if (b && b->itemBuild() && b->itemBuild()->groupType == me::constant::GroupTypeConst::Farm)
+            list.push_back(b);
+    return list;
 }
 
 }  // namespace me::view::scene::map
