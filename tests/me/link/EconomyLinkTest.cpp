@@ -271,23 +271,30 @@ TEST_F(EconomyLinkTest, LevelUpPanelLinesByKind) {
                                                     {"width", "2"}}));
     tables["builditems"]["1002"].set("upgradeEffect", "2");
     tables["builditems"]["1017"].set("scores", "8");
+    tables["builditems"]["1008"].set("upgradeEffect", "长生果");
     islandtest::loadSample(tables);
     struct Case {
         const char* id;
         const char* line1;
         const char* line2;  // none: hidden
         bool home, level;
+        const char* count;  // none: hidden
     };
+    // Level 12: five farms and ten habitats.
     const Case cases[] = {
-        {"1016", "神兽数量上限：4", "金币储存上限：1.5万", true, true},
-        {"1010", "神兽数量上限：4", "金币储存上限：5000", false, true},
-        {"1001", "孵化场容量：2", nullptr, false, true},
-        {"9000", nullptr, nullptr, false, false},
+        {"1016", "神兽数量上限：4", "金币储存上限：1.5万", true, true, "1/10"},
+        {"1010", "神兽数量上限：4", "金币储存上限：5000", false, true, "1/10"},
+        {"1007", "解锁作物：长生果", nullptr, false, true, "1/5"},
+        {"1001", "孵化场容量：2", nullptr, false, true, nullptr},
+        {"9000", nullptr, nullptr, false, false, ""},
     };
     auto& panel = *UIBuildLvupMap::getInstance();
     for (const auto& c : cases) {
+        island = std::make_shared<me::model::vo::map::DragMap>();
+        me::model::proxy::UserProxy::getInstance().map = island;
         auto b = placed(c.id, "10030");
         panel.fillPanel(b);
+        EXPECT_EQ(panel.num->visible() ? panel.num->text() : "none", c.count ? c.count : "none") << c.id;
         const auto line = [](const auto& box, const auto& caption, const auto& value) -> std::string {
             return box->visible() ? caption->text() + value->text() : "";
         };

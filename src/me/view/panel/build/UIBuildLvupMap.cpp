@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fw/utils/Sutil.h"
+#include "me/constant/BuildLimitTypeConst.h"
 #include "me/constant/CategoryIdConst.h"
 #include "me/constant/GetClipIndex.h"
 #include "me/constant/SubCategoryIdConst.h"
@@ -93,15 +94,21 @@ void UIBuildLvupMap::fillPanel(const Building& building) {
 
     const auto& map = UserProxy::getInstance().map;
     if (num) {
+        // The limit of the player's level from the build-limit table (the one the user record's
+        // limits come from).
+        const auto limit = [&](const char* type) {
+            return std::to_string(me::model::proxy::BuildProxy::getInstance().getLimitsByLvAndType(
+                std::to_string(user.level), type));
+        };
         num->setVisible(!uncounted(own->subcategoryId));
         if (next.subcategoryId == SubCategoryIdConst::Farm)
             num->setText(std::to_string(map ? map->getItemBuildNumByType(SubCategoryIdConst::Farm) : 0) +
-                         "/" + std::to_string(UserProxy::getInstance().farmLimitNum));
+                         "/" + limit(me::constant::BuildLimitTypeConst::Farm));
         else if (next.categoryId == me::constant::CategoryIdConst::Habitat)
             num->setText(
                 std::to_string(map ? map->getItemBuildNumByType(me::constant::CategoryIdConst::Habitat, 2)
                                    : 0) +
-                "/" + std::to_string(UserProxy::getInstance().habitLimitNum));
+                "/" + limit(me::constant::BuildLimitTypeConst::Habitat));
         else
             num->setText("");
     }
