@@ -339,7 +339,8 @@ TEST_F(EconomyLinkTest, PlantedCropGrowsToRipeOnTheManualClock) {
     shippedFixtures({"6107"});
     auto farm = placed("1007", "10050");
     user().setGold(50);
-    send("FarmPlantCommand", "FarmPlantCommand_show", bodyOf(farm));
+    // Opened as the farm's quick-plant icon opens it.
+    send("SceneCommand", C::scene::ConstCmdScene::SceneCommand_farm_quickPlant, bodyOf(farm));
     auto& panel = *UIFarmPlantMap::getInstance();
     ASSERT_TRUE(panel.isShown());
     uitest::frame();
