@@ -1,6 +1,7 @@
 #include "me/controller/register/Command_HURN.h"
 
 #include "me/ApplicationFacade.h"
+#include "me/controller/command/farm/CmdFarmyijianzhongzhi.h"
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
 #include "me/controller/register/RegistrationTable.h"
@@ -113,7 +114,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"CmdHomePointGain", "CmdHomePointGain", 14},
         {"CmdHomeRank", "CmdHomeRank", 14},
         {"CmdItemGetAway", "CmdItemGetAway", 16},
-        {"CmdFarmyijianzhongzhi", "CmdFarmyijianzhongzhi", 11},
+        {"CmdFarmyijianzhongzhi", "CmdFarmyijianzhongzhi", 11,
+         platform::mvc::Command::factory<command::farm::CmdFarmyijianzhongzhi>()},
         {"CmdPlantation", "CmdPlantation", 11},
         {"CmdSacrificeBlood", "CmdSacrificeBlood", 10},
         {"PlantRankCommand", "CmdPlantRank", 11},

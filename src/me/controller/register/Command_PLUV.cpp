@@ -3,6 +3,8 @@
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/AppInitCommand.h"
 #include "me/controller/command/map/EggCompleteCommand.h"
+#include "me/controller/command/build/CmdBuildLvup.h"
+#include "me/controller/command/farm/FarmPlantCommand.h"
 #include "me/controller/command/scene/SceneCommand.h"
 #include "me/controller/command/userface/CmdBuildOpeFace.h"
 #include "me/controller/command/userface/CmdTopRightFace.h"
@@ -36,8 +38,10 @@ void Command_PLUV::register_(ApplicationFacade& facade) {
         {"BuildOpeMenuCommand", "CmdBuildOpeFace", 8,
          platform::mvc::Command::factory<command::userface::CmdBuildOpeFace>()},
         {"SceneCommand", "SceneCommand", 6, platform::mvc::Command::factory<command::scene::SceneCommand>()},
-        {"BuildLvupCommand", "CmdBuildLvup", 11},
-        {"FarmPlantCommand", "FarmPlantCommand", 11},
+        {"BuildLvupCommand", "CmdBuildLvup", 11,
+         platform::mvc::Command::factory<command::build::CmdBuildLvup>()},
+        {"FarmPlantCommand", "FarmPlantCommand", 11,
+         platform::mvc::Command::factory<command::farm::FarmPlantCommand>()},
         {"ShopPanelCommand", "CmdShop", 21},
         {"EggCompleteCommand", "EggCompleteCommand", 9,
          platform::mvc::Command::factory<command::map::EggCompleteCommand>()},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "App.h"
 #include "me/constant/ItemIdRange.h"
@@ -10,6 +11,7 @@
 #include "me/model/proxy/StoneProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/ConfigText.h"
+#include "me/model/vo/map/GameMapItem.h"
 #include "me/rpc/Mod_Build.h"
 #include "me/rpc/Mod_Interact.h"
 #include "me/rpc/Mod_Pack.h"
@@ -280,6 +282,25 @@ void BuildProxy::collectHabitatGold(const std::string& index, const std::string&
          std::move(onFailed));
 }
 
+void BuildProxy::collectHabitatGoldOf(const vo::map::GameMapItem& habitat, Callback callback,
+                                      Callback onFailed) {
+    const auto& r = habitat.itemBuild();
+    if (!r) return;
+    const double gathered = std::atof(habitat.gatheredGold().c_str());
+    double amount = std::isfinite(gathered) && gathered > 0 ? std::trunc(gathered) : 0;
+    const double cap = r->getMaxGold();
+    if (std::isfinite(cap) && amount > cap) amount = std::floor(cap);
+    std::string pets;
+    if (r->petVoArr)
+        for (const auto& p : *r->petVoArr) {
+            if (!p) continue;
+            if (!pets.empty()) pets += "_";
+            pets += p->index;
+        }
+    collectHabitatGold(r->index, pets, std::to_string(static_cast<std::int64_t>(amount)), std::move(callback),
+                       std::move(onFailed));
+}
+
 void BuildProxy::collectFood(const std::string& index, Callback callback, Callback onFailed) {
     call(Mod_Build::build_collect, Value::array({2, index}), std::move(callback), std::move(onFailed));
 }
@@ -315,17 +336,19 @@ void BuildProxy::speedUpBuild(const std::string& index, Callback callback) {
     call(Mod_Build::build_speedUp, Value::array({index}), std::move(callback));
 }
 
-void BuildProxy::farmPlant(const std::string& index, const std::string& cropId, Callback callback) {
-    call(Mod_Build::build_plantFood, Value::array({index, cropId}), std::move(callback));
+void BuildProxy::farmPlant(const std::string& index, const std::string& cropId, Callback callback,
+                           Callback onFailed) {
+    call(Mod_Build::build_plantFood, Value::array({index, cropId}), std::move(callback), std::move(onFailed));
 }
 
 void BuildProxy::oneClickfarmPlant(const std::vector<std::string>& indexes, const std::string& cropId,
-                                   Callback callback) {
-    call(Mod_Build::build_oneplantFood, Value::array({textList(indexes), cropId}), std::move(callback));
+                                   Callback callback, Callback onFailed) {
+    call(Mod_Build::build_oneplantFood, Value::array({textList(indexes), cropId}), std::move(callback),
+         std::move(onFailed));
 }
 
-void BuildProxy::buildLvup(const std::string& index, Callback callback) {
-    call(Mod_Build::build_levelUp, Value::array({index}), std::move(callback));
+void BuildProxy::buildLvup(const std::string& index, Callback callback, Callback onFailed) {
+    call(Mod_Build::build_levelUp, Value::array({index}), std::move(callback), std::move(onFailed));
 }
 
 void BuildProxy::moveBuild(const std::string& index, const std::string& x, const std::string& y,

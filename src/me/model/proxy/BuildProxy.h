@@ -29,6 +29,10 @@
 #include "me/model/vo/map/Model_Mapshado.h"
 #include "me/model/vo/map/Model_Mapshado_Price.h"
 
+namespace me::model::vo::map {
+class GameMapItem;
+}
+
 namespace me::model::proxy {
 
 class BuildProxy : public ProxyBase {
@@ -86,6 +90,10 @@ class BuildProxy : public ProxyBase {
     void collectHabitatGold(const std::string& index, const std::string& petList, const std::string& gold,
                             Callback callback = {}, Callback onFailed = {});
     void collectFood(const std::string& index, Callback callback = {}, Callback onFailed = {});
+    // collectHabitatGold for a habitat on the map: its gathered gold as a whole number, at most its
+    // capacity, and all its pets.
+    void collectHabitatGoldOf(const vo::map::GameMapItem& habitat, Callback callback = {},
+                              Callback onFailed = {});
     void collectBuildFinishExp(const std::string& index, Callback callback = {});
     void collectBlockExp(const std::string& index, Callback callback = {});
     void collectEgg(const std::string& index, const std::string& eggIndex, const std::string& petList1,
@@ -96,10 +104,13 @@ class BuildProxy : public ProxyBase {
     void speedUpCollect(const std::string& index, const std::string& type, const std::string& petIndex = "0",
                         Callback callback = {});
     void speedUpBuild(const std::string& index, Callback callback = {});
-    void farmPlant(const std::string& index, const std::string& cropId, Callback callback = {});
+    // onFailed of planting and level-up: the server refused or the call failed (after the central
+    // handling), so what the client already showed can be taken back.
+    void farmPlant(const std::string& index, const std::string& cropId, Callback callback = {},
+                   Callback onFailed = {});
     void oneClickfarmPlant(const std::vector<std::string>& indexes, const std::string& cropId,
-                           Callback callback = {});
-    void buildLvup(const std::string& index, Callback callback = {});
+                           Callback callback = {}, Callback onFailed = {});
+    void buildLvup(const std::string& index, Callback callback = {}, Callback onFailed = {});
     // onFailed: the server refused or the call failed (after the central handling).
     void moveBuild(const std::string& index, const std::string& x, const std::string& y,
                    const std::string& mapId, Callback callback = {}, Callback onFailed = {});

@@ -1,5 +1,14 @@
 #include "me/model/proxy/HomeProxy.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/ConfigText.h"
+#include "me/model/vo/Player.h"
+#include "me/model/vo/map/ItemBuild.h"
+
 namespace me::model::proxy {
 
 using platform::data::Value;
@@ -23,6 +32,37 @@ void HomeProxy::initHomePetStar(const Value& table) {
 
 void HomeProxy::initHomePetCategory(const Value& table) {
     homePetCategoryArr_.load(table);
+}
+
+namespace {
+// The scored kinds and the id of each one's first level.
+constexpr std::pair<const char*, const char*> kFirstLevels[] = {
+    {"306", "130600"}, {"304", "130400"}, {"316", "130410"}, {"313", "130800"},
+    {"314", "130900"}, {"317", "131300"}, {"318", "131400"},
+};
+}  // namespace
+
+bool HomeProxy::scoredKind(const std::string& subcategoryId) {
+    return std::any_of(std::begin(kFirstLevels), std::end(kFirstLevels),
+                       [&](const auto& k) { return subcategoryId == k.first; });
+}
+
+std::int32_t HomeProxy::ChangeHomePointByBuild(const vo::map::ItemBuild& record,
+                                               const vo::map::ItemBuild* previous) {
+    const auto kind = std::find_if(std::begin(kFirstLevels), std::end(kFirstLevels),
+                                   [&](const auto& k) { return record.subcategoryId == k.first; });
+    if (kind == std::end(kFirstLevels)) return 0;
+    std::int32_t below = 0;
+    if (previous) {
+        below = previous->scores;
+    } else if (record.id != kind->second) {
+        const auto lower = BuildProxy::getInstance().getItemBuildById(
+            std::to_string(static_cast<long long>(vo::ConfigText::toInt(record.id)) - 1));
+        if (lower) below = lower->scores;
+    }
+    const std::int32_t change = record.scores - below;
+    UserProxy::getInstance().user()->CurrentHomeGrade += change;
+    return change;
 }
 
 }  // namespace me::model::proxy

@@ -1,7 +1,9 @@
 #pragma once
 // The homeland tables: grades and the scores of pet stages, stars and categories.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "me/model/proxy/ConfigList.h"
@@ -11,6 +13,10 @@
 #include "me/model/vo/HomePetPhasesVo.h"
 #include "me/model/vo/HomePetStarVo.h"
 #include "platform/data/Value.h"
+
+namespace me::model::vo::map {
+class ItemBuild;
+}
 
 namespace me::model::proxy {
 
@@ -29,6 +35,14 @@ class HomeProxy : public ProxyBase {
     const ConfigList<vo::HomePetCategoryVo>::List& homePetCategoryArr() const {
         return homePetCategoryArr_.list();
     }
+
+    // A building of a scored kind reached the record's level: the kept home score
+    // (CurrentHomeGrade) takes the record's score less the level below's (the previous record
+    // when given, else the catalog row one id lower, none at the kind's first level). Gives the
+    // change, so that a level-up the server refuses can take it back.
+    std::int32_t ChangeHomePointByBuild(const vo::map::ItemBuild& record,
+                                        const vo::map::ItemBuild* previous = nullptr);
+    static bool scoredKind(const std::string& subcategoryId);
 
   private:
     HomeProxy() : ProxyBase(NAME) {}

@@ -32,7 +32,7 @@ bool PayProxy::checkUser(double gold, double cash, double honour, double food, d
     const Row rows[] = {
         {user->gold(), gold, PayCommand_gold_not_enough, "金币不足"},
         {static_cast<double>(user->cash()), cash, PayCommand_cash_not_enough, "钻石不足"},
-        {static_cast<double>(user->honour), honour, PayCommand_honour_not_enough, "荣誉不足"},
+        {static_cast<double>(user->honour), honour, PayCommand_honor_not_enough, "荣誉不足"},
         {user->food(), food, PayCommand_food_not_enough, "食物不足"},
         {static_cast<double>(user->yuanbao), yuanbao, PayCommand_yuanbao_not_enough, "元宝不足"},
     };
@@ -42,7 +42,7 @@ bool PayProxy::checkUser(double gold, double cash, double honour, double food, d
         auto* f = platform::mvc::Facade::current();
         // A command still pending would take the shortfall without a word to the player.
         if (f && f->hasCommand(PayCommand) && !me::controller::command::PendingCommand::stands(PayCommand))
-            f->sendNotification(PayCommand, platform::data::Value(), r.type);
+            f->sendNotification(PayCommand, user, r.type);
         else
             me::view::panel::alert::useAlert::UIInfoMsgAlert::show(r.toast);
         return false;

@@ -14,14 +14,15 @@ class PayProxy : public ProxyBase {
     static constexpr const char* PayCommand = "PayCommand";
     static constexpr const char* PayCommand_gold_not_enough = "PayCommand_gold_not_enough";
     static constexpr const char* PayCommand_cash_not_enough = "PayCommand_cash_not_enough";
-    static constexpr const char* PayCommand_honour_not_enough = "PayCommand_honour_not_enough";
+    static constexpr const char* PayCommand_honor_not_enough = "PayCommand_honor_not_enough";
     static constexpr const char* PayCommand_food_not_enough = "PayCommand_food_not_enough";
     static constexpr const char* PayCommand_yuanbao_not_enough = "PayCommand_yuanbao_not_enough";
 
     static PayProxy& getInstance();
 
     // True when the player holds every amount. Otherwise, with alert on, the shortfall goes to
-    // "PayCommand"; while that command is not built yet a toast names the missing currency.
+    // "PayCommand" with the player record; while that command is not built yet a toast names the
+    // missing currency.
     bool checkUser(double gold, double cash = 0, double honour = 0, double food = 0, double yuanbao = 0,
                    bool alert = true);
 

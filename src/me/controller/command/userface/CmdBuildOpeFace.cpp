@@ -31,6 +31,7 @@
 #include "me/view/panel/map/UIBreedGet.h"
 #include "me/view/panel/userface/UIBuildOpeMenuFace.h"
 #include "me/view/scene/SceneBase.h"
+#include "me/view/scene/SceneBodies.h"
 #include "me/view/scene/SceneBody.h"
 #include "me/view/scene/map/MapBase.h"
 #include "platform/mvc/Facade.h"
@@ -104,25 +105,8 @@ void CmdBuildOpeFace::ensureMediator() {
             me::view::panel::userface::UIBuildOpeMenuFace::getInstance()));
 }
 
-// The scene's tap sends the building view itself; a plain body [building index, values...] (a
-// script's) names a building of the island.
 std::shared_ptr<SceneBody> CmdBuildOpeFace::resolve(const platform::mvc::Notification& note) {
-    if (auto body = note.bodyAs<SceneBody>()) return body;
-    if (auto view = note.bodyAs<me::model::vo::map::GameMapItem>()) {
-        auto body = std::make_shared<SceneBody>();
-        body->buildings.push_back(std::move(view));
-        return body;
-    }
-    const Value& v = note.getBody();
-    if (!v.isArray() || v.size() == 0 || !v[0].isString()) return nullptr;
-    const auto& scene = me::view::scene::SceneBase::getInstance();
-    auto* found = scene ? scene->getGameMapItemByItemIndex(v[0].asString()) : nullptr;
-    if (!found) return nullptr;
-    auto body = std::make_shared<SceneBody>();
-    body->buildings.push_back(scene->sharedOf(found));
-    for (std::size_t i = 1; i < v.size(); ++i)
-        body->values.asArray().push_back(v[i]);
-    return body;
+    return me::view::scene::SceneBodies::resolve(note);
 }
 
 void CmdBuildOpeFace::execute(const platform::mvc::Notification& note) {
@@ -237,20 +221,9 @@ void CmdBuildOpeFace::collect(const Building& building) {
 void CmdBuildOpeFace::collectGold(const Building& building, bool fromCard) {
     const auto& r = building->itemBuild();
     if (!r || r->categoryId != me::constant::CategoryIdConst::Habitat) return;
-    const double gathered = std::atof(building->gatheredGold().c_str());
-    double amount = std::isfinite(gathered) && gathered > 0 ? std::trunc(gathered) : 0;
-    const double cap = r->getMaxGold();
-    if (std::isfinite(cap) && amount > cap) amount = std::floor(cap);
-    std::string pets;
-    if (r->petVoArr)
-        for (const auto& p : *r->petVoArr) {
-            if (!p) continue;
-            if (!pets.empty()) pets += "_";
-            pets += p->index;
-        }
     const std::weak_ptr<GameMapItem> weak = building;
-    me::model::proxy::BuildProxy::getInstance().collectHabitatGold(
-        r->index, pets, std::to_string(static_cast<std::int64_t>(amount)),
+    me::model::proxy::BuildProxy::getInstance().collectHabitatGoldOf(
+        *building,
         [weak, fromCard](const Value& reply) {
             auto b = weak.lock();
             if (!b) return;

@@ -523,6 +523,25 @@ void GameMapItem::lvUp(std::shared_ptr<ItemBuild> next) {
     demolish();
 }
 
+void GameMapItem::undoLvUp(std::shared_ptr<ItemBuild> previous, std::int32_t previousState) {
+    if (!previous) return;
+    refundBuild();
+    if (mapBase) mapBase->removePlace(pointArr);
+    dispose();
+    init(previous);
+    loderSwf(true);
+    if (mapBase) {
+        pointArr = nextFootprint(pointArea);
+        mapBase->setMapDictionFalse(pointArr);
+    }
+    // The kind starts its loops again; the construction it once had is long over.
+    const double ts = previous->ts;
+    previous->ts = std::nan("");
+    runBuild();
+    previous->ts = ts;
+    if (state == 0) state = previousState;
+}
+
 bool GameMapItem::hasPets() const {
     const auto& map = UserProxy::getInstance().map;
     if (!map || !itemBuild_) return false;

@@ -192,6 +192,10 @@ class GameMapItem : public platform::display::Sprite {
     void liansuoBuilding();
     bool verifyLvUp();
     void lvUp(std::shared_ptr<ItemBuild> next);
+    // A level-up the server refused: the price and experience go back (refundBuild), the building
+    // is rebuilt from its previous record (picture, footprint, its kind's loops) in its previous
+    // state.
+    void undoLvUp(std::shared_ptr<ItemBuild> previous, std::int32_t previousState);
     void sellBuilding();
     void addDepot();
     bool getIsLiansuo();

@@ -187,6 +187,15 @@ void SceneMediator::handleNotification(const platform::mvc::Notification& note) 
         const Value count = body ? body->value(0) : Value();
         if (body && !body->parcels.empty() && count.isNumber())
             s.openNewIsland(body->parcels[0], static_cast<std::int32_t>(count.asNumber()));
+    } else if (name == C::SceneCommand_Plant_food) {
+        // [farm] with the crop's id.
+        const Value crop = body ? body->value(0) : Value();
+        if (building && !crop.isNil())
+            building->farmCrop(me::model::proxy::BuildProxy::getInstance().getFarmPlantById(crop.toString()));
+    } else if (name == C::SceneCommand_autoCollectAllHabitGold) {
+        if (s.curMap) s.curMap->collectAllHabitGold();
+    } else if (name == C::SceneCommand_autoCollectAllFarmFood) {
+        if (s.curMap) s.curMap->collectAllFarmFood();
     } else if (name == C::SceneCommand_openEffect) {
         s.openEffect();
     } else if (name == C::SceneCommand_closeEffect) {

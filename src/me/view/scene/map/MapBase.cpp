@@ -11,6 +11,7 @@
 #include "URI.h"
 #include "fw/utils/Sutil.h"
 #include "fw/utils/morv/AudioPlayer.h"
+#include "me/constant/CategoryIdConst.h"
 #include "me/constant/GroupTypeConst.h"
 #include "me/constant/ItemIdConst.h"
 #include "me/model/proxy/BuildProxy.h"
@@ -47,6 +48,8 @@
 #include "me/view/panel/map/UILiansuoBuildAlert.h"
 #include "me/view/panel/map/UIPutBuildAlert.h"
 #include "me/view/panel/map/UIPutDragonAlert.h"
+#include "me/view/panel/alert/useAlert/UIAutoCollectFarmFoodAlert.h"
+#include "me/view/panel/alert/useAlert/UIAutoCollectHabitGoldAlert.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/scene/EventScene.h"
 #include "me/view/scene/SceneBase.h"
@@ -756,6 +759,29 @@ void MapBase::pauseDragon() {
 void MapBase::playDragon() {
     for (const auto& b : buildingArr_)
         b->playDragon();
+}
+
+void MapBase::collectAllHabitGold() {
+    Buildings list;
+    for (const auto& b : buildingArr_)
+        if (b && b->itemBuild() && b->itemBuild()->categoryId == me::constant::CategoryIdConst::Habitat)
+            list.push_back(b);
+    me::view::panel::alert::useAlert::UIAutoCollectHabitGoldAlert::show(list);
+}
+
+void MapBase::collectAllFarmFood() {
+    Buildings list;
+    for (const auto& b : getAllFarmBuil())
+        if (b->state == 6) list.push_back(b);
+    me::view::panel::alert::useAlert::UIAutoCollectFarmFoodAlert::show(list);
+}
+
+MapBase::Buildings MapBase::getAllFarmBuil() const {
+    Buildings list;
+    for (const auto& b : buildingArr_)
+        if (b && b->itemBuild() && b->itemBuild()->groupType == me::constant::GroupTypeConst::Farm)
+            list.push_back(b);
+    return list;
 }
 
 }  // namespace me::view::scene::map

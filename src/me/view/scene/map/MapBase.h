@@ -213,6 +213,13 @@ class MapBase : public platform::display::Sprite {
     // The first building whose footprint holds the map point's cell, else the touched one, else none.
     Building* buildingPick(platform::display::Point mapPoint) const;
 
+    // One-click collecting: every habitat (in any state), or every ripe farm, in the order of the
+    // building list, handed to its progress alert.
+    void collectAllHabitGold();
+    void collectAllFarmFood();
+    // The farms of the map, in map order.
+    Buildings getAllFarmBuil() const;
+
     // In insertion order (the scene's buildingArr) and in depth order.
     const Buildings& buildingArr() const { return buildingArr_; }
     const Buildings& mapItemArr() const { return mapItemArr_; }
