@@ -5,7 +5,7 @@
 #include "me/controller/command/PendingCommand.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
-#include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
+#include "me/view/panel/alert/useAlert/UIInfoTipAlert.h"
 #include "platform/mvc/Facade.h"
 
 namespace me::model::proxy {
@@ -44,7 +44,7 @@ bool PayProxy::checkUser(double gold, double cash, double honour, double food, d
         if (f && f->hasCommand(PayCommand) && !me::controller::command::PendingCommand::stands(PayCommand))
             f->sendNotification(PayCommand, user, r.type);
         else
-            me::view::panel::alert::useAlert::UIInfoMsgAlert::show(r.toast);
+            me::view::panel::alert::useAlert::UIInfoTipAlert::show(r.toast);
         return false;
     }
     return true;
