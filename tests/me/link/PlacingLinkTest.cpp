@@ -119,6 +119,30 @@ TEST_F(PlacingLinkTest, ARefusedPurchaseTakesTheBuildingBackAndRefundsIt) {
     EXPECT_TRUE(map->ifPlace({{30, 31}}));
 }
 
+TEST_F(PlacingLinkTest, APlacedAltarCountsIntoTheHomeScoreUntilThePurchaseIsRefused) {
+    Value tables = islandtest::sampleTables().clone();
+    tables["builditems"]["1020"].set("scores", "10");
+    if (tables["builditems"]["1019"].isObject()) tables["builditems"]["1019"].set("scores", "0");
+    islandtest::loadSample(tables);
+    user().level = 30;
+    user().setGold(2'000'000);
+    for (const bool refused : {false, true}) {
+        user().CurrentHomeGrade = 100;
+        buyFromShop("1020");
+        ASSERT_TRUE(map->gameMapItem()) << refused;
+        dragTo({30, 31});
+        const std::size_t n = server->calls().size();
+        if (refused) server->pushFault(errFault(me::rpc::ErrCode::err_msg_sensword));
+        map->onBuildAlert(me::view::panel::map::EventPutBuildAlert::ok_click, map->gameMapItem());
+        EXPECT_EQ(user().CurrentHomeGrade, 110) << refused;
+        ASSERT_TRUE(settle(n + 1)) << refused;
+        closePopups();
+        EXPECT_EQ(user().CurrentHomeGrade, refused ? 100 : 110) << refused;
+        for (const auto& b : std::vector(map->buildingArr()))
+            map->buildingRemove(*b);
+    }
+}
+
 TEST_F(PlacingLinkTest, TheTenthParcelBuysTheNextIslandsFirstParcelAndOpensIt) {
     shippedFixtures({"6503"});
     Value rows = Value::object();

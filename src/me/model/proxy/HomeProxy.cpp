@@ -47,8 +47,8 @@ bool HomeProxy::scoredKind(const std::string& subcategoryId) {
                        [&](const auto& k) { return subcategoryId == k.first; });
 }
 
-std::int32_t HomeProxy::ChangeHomePointByBuild(const vo::map::ItemBuild& record,
-                                               const vo::map::ItemBuild* previous) {
+std::int32_t HomeProxy::homePointShareOf(const vo::map::ItemBuild& record,
+                                         const vo::map::ItemBuild* previous) {
     const auto kind = std::find_if(std::begin(kFirstLevels), std::end(kFirstLevels),
                                    [&](const auto& k) { return record.subcategoryId == k.first; });
     if (kind == std::end(kFirstLevels)) return 0;
@@ -60,9 +60,18 @@ std::int32_t HomeProxy::ChangeHomePointByBuild(const vo::map::ItemBuild& record,
             std::to_string(static_cast<long long>(vo::ConfigText::toInt(record.id)) - 1));
         if (lower) below = lower->scores;
     }
-    const std::int32_t change = record.scores - below;
-    UserProxy::getInstance().user()->CurrentHomeGrade += change;
+    return record.scores - below;
+}
+
+std::int32_t HomeProxy::ChangeHomePointByBuild(const vo::map::ItemBuild& record,
+                                               const vo::map::ItemBuild* previous) {
+    const std::int32_t change = homePointShareOf(record, previous);
+    addHomePoint(change);
     return change;
+}
+
+void HomeProxy::addHomePoint(std::int32_t change) {
+    if (const auto& user = UserProxy::getInstance().user()) user->CurrentHomeGrade += change;
 }
 
 }  // namespace me::model::proxy

@@ -42,6 +42,11 @@ class HomeProxy : public ProxyBase {
     // change, so that a level-up the server refuses can take it back.
     std::int32_t ChangeHomePointByBuild(const vo::map::ItemBuild& record,
                                         const vo::map::ItemBuild* previous = nullptr);
+    // The change a building's record brings to the home score, without applying it.
+    static std::int32_t homePointShareOf(const vo::map::ItemBuild& record,
+                                         const vo::map::ItemBuild* previous = nullptr);
+    // Moves the kept home score (a change taken back is added negated).
+    static void addHomePoint(std::int32_t change);
     static bool scoredKind(const std::string& subcategoryId);
 
   private:

@@ -8,6 +8,7 @@
 #include "App.h"
 #include "me/constant/CategoryIdConst.h"
 #include "me/constant/SubCategoryIdConst.h"
+#include "me/model/proxy/HomeProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/Player.h"
@@ -710,7 +711,8 @@ void SceneBase::openNewIsland(const std::shared_ptr<me::model::vo::map::Model_Ma
 
 // The homeland score's shares come with the homeland feature.
 void SceneBase::homePointByBuild(const me::model::vo::map::ItemBuild& record) {
-    App::log().debug(this, "homeland score of a building: not built yet", record.id);
+    // A purchase the server refuses takes the share back (the scene command's undo).
+    me::model::proxy::HomeProxy::getInstance().ChangeHomePointByBuild(record);
 }
 
 void SceneBase::homePointByPet(const me::model::vo::PetVo& pet) {

@@ -9,6 +9,7 @@
 #include "fw/utils/Sutil.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
 #include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/HomeProxy.h"
 #include "me/model/proxy/MessageProxy.h"
 #include "me/model/proxy/RemainderIdConst.h"
 #include "me/model/proxy/ShopProxy.h"
@@ -236,6 +237,8 @@ void SceneCommand::buyBuild(const SceneBody& body) {
     const std::weak_ptr<GameMapItem> weak = view;
     const auto undo = [weak, record, fromStore](const Value&) {
         if (const auto& map = ownMap()) map->delBuild(record);
+        // The placement counted the building into the home score.
+        me::model::proxy::HomeProxy::addHomePoint(-me::model::proxy::HomeProxy::homePointShareOf(*record));
         auto v = weak.lock();
         if (!v) return;
         if (!fromStore) v->refundBuild();
