@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "LinkHarness.h"
+#include "MenuLinkHarness.h"
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/build/CmdBuildLvup.h"
 #include "me/controller/command/farm/CmdFarmyijianzhongzhi.h"
@@ -52,26 +52,14 @@ namespace C = me::controller::command;
 
 constexpr int kQuiet = me::rpc::ErrCode::err_interact_requestcount;
 
-class EconomyLinkTest : public LinkHarness {
+class EconomyLinkTest : public MenuLinkHarness {
   protected:
     void SetUp() override {
-        uitest::ui();
-        LinkHarness::SetUp();
-        islandtest::loadSample();
+        MenuLinkHarness::SetUp();
         auto& f = me::ApplicationFacade::getInstance();
-        f.registerCommand<C::userface::CmdBuildOpeFace>("BuildOpeMenuCommand");
-        f.registerCommand<C::scene::SceneCommand>("SceneCommand");
         f.registerCommand<C::build::CmdBuildLvup>("BuildLvupCommand");
         f.registerCommand<C::farm::FarmPlantCommand>("FarmPlantCommand");
         f.registerCommand<C::farm::CmdFarmyijianzhongzhi>("CmdFarmyijianzhongzhi");
-        if (!f.hasMediator(me::view::mediator::scene::SceneMediator::NAME))
-            f.registerMediator(
-                std::make_shared<me::view::mediator::scene::SceneMediator>(SceneBase::getInstance()));
-        island = std::make_shared<me::model::vo::map::DragMap>();
-        me::model::proxy::UserProxy::getInstance().map = island;
-        map = std::make_shared<MapBase>();
-        map->scene = SceneBase::getInstance().get();
-        SceneBase::getInstance()->curMap = map;
         // The server clock is known before the first reply (crops and countdowns run on it).
         user().setTs(1'766'800'000);
         user().level = 12;
@@ -81,16 +69,11 @@ class EconomyLinkTest : public LinkHarness {
     }
     void TearDown() override {
         auto& f = me::ApplicationFacade::getInstance();
-        for (const char* n : {"BuildOpeMenuCommand", "SceneCommand", "BuildLvupCommand", "FarmPlantCommand",
-                              "CmdFarmyijianzhongzhi"})
+        for (const char* n : {"BuildLvupCommand", "FarmPlantCommand", "CmdFarmyijianzhongzhi"})
             f.removeCommand(n);
-        map->clearBuildings();
-        SceneBase::getInstance()->curMap = nullptr;
-        me::model::proxy::UserProxy::getInstance().map = std::make_shared<me::model::vo::map::DragMap>();
-        osvan::core::structure::UIPanelStruct::instance()->closeAll();
         osvan::core::structure::UIAlertStruct::instance()->closeAll();
         islandtest::loadSample();
-        LinkHarness::TearDown();
+        MenuLinkHarness::TearDown();
     }
 
     // A building of the catalog placed on the map (its own view kind) and in the map model.
@@ -144,9 +127,6 @@ class EconomyLinkTest : public LinkHarness {
     bool runUntil(Pred done) {
         return pumpQueued(done);
     }
-
-    std::shared_ptr<me::model::vo::map::DragMap> island;
-    std::shared_ptr<MapBase> map;
 };
 
 // ---- level-up

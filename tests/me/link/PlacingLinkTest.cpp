@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "LinkHarness.h"
+#include "MenuLinkHarness.h"
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
 #include "me/controller/command/scene/SceneCommand.h"
@@ -37,34 +37,14 @@ using me::view::scene::SceneBody;
 using me::view::scene::map::MapBase;
 using me::view::scene::map::OperatingStateConst;
 
-class PlacingLinkTest : public LinkHarness {
+class PlacingLinkTest : public MenuLinkHarness {
   protected:
-    void SetUp() override {
-        uitest::ui();
-        LinkHarness::SetUp();
-        islandtest::loadSample();
-        auto& f = me::ApplicationFacade::getInstance();
-        f.registerCommand<me::controller::command::scene::SceneCommand>("SceneCommand");
-        if (!f.hasMediator(me::view::mediator::scene::SceneMediator::NAME))
-            f.registerMediator(
-                std::make_shared<me::view::mediator::scene::SceneMediator>(SceneBase::getInstance()));
-        island = std::make_shared<me::model::vo::map::DragMap>();
-        me::model::proxy::UserProxy::getInstance().map = island;
-        map = std::make_shared<MapBase>();
-        map->scene = SceneBase::getInstance().get();
-        SceneBase::getInstance()->curMap = map;
-        user().setGold(1000);
-    }
     void TearDown() override {
         me::view::panel::map::UIPutBuildAlert::getInstance()->hide();
-        me::ApplicationFacade::getInstance().removeCommand("SceneCommand");
         map->removeMap(true);
         SceneBase::getInstance()->clearSlotsOf(nullptr);
-        SceneBase::getInstance()->curMap = nullptr;
-        me::model::proxy::UserProxy::getInstance().map = std::make_shared<me::model::vo::map::DragMap>();
         me::model::proxy::BuildProxy::getInstance().initMapShandow(Value::object());
-        osvan::core::structure::UIPanelStruct::instance()->closeAll();
-        LinkHarness::TearDown();
+        MenuLinkHarness::TearDown();
     }
     static void send(const char* type, std::shared_ptr<SceneBody> body) {
         me::ApplicationFacade::getInstance().sendNotification(ConstCmdScene::NAME, std::move(body), type);
@@ -82,9 +62,6 @@ class PlacingLinkTest : public LinkHarness {
         send(ConstCmdScene::SceneCommand_putItemToMap, body);
     }
     static std::string paras(const Value& call) { return platform::data::Json::stringify(call["paras"]); }
-
-    std::shared_ptr<me::model::vo::map::DragMap> island;
-    std::shared_ptr<MapBase> map;
 };
 
 TEST_F(PlacingLinkTest, AShopPlacementSendsThePurchaseAndStartsTheConstruction) {
