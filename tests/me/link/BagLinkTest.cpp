@@ -334,6 +334,34 @@ TEST_F(BagLinkTest, ExperienceCardStoresTheReplyBeforeTheWarningIsConfirmed) {
     EXPECT_EQ(island->getStoreStoneMapItemById("64001")->count, 1);
 }
 
+TEST_F(BagLinkTest, HatchingFromTheBagPutsTheEggInTheHatcheryOnlyWhileTheServerAgrees) {
+    auto eggs = egg("3000", 2);
+    openBag();
+    island->isEggFull = true;
+    std::size_t n = server->calls().size();
+    send(C::ConstCmdPack_card_HatchingPetEgg, bodyOf(eggs, 1));
+    EXPECT_FALSE(panel()->isShown());
+    EXPECT_EQ(warning().text(), CmdPackMap::kEggFull);
+    EXPECT_EQ(server->calls().size(), n);
+    closePopups();
+
+    island->isEggFull = false;
+    const std::size_t before = island->dragonEggArr().size();
+    server->pushFault(errFault(kQuiet));
+    send(C::ConstCmdPack_card_HatchingPetEgg, bodyOf(eggs, 1));
+    EXPECT_EQ(island->dragonEggArr().size(), before + 1);
+    ASSERT_TRUE(settle(n + 1));
+    closePopups();
+    EXPECT_EQ(island->dragonEggArr().size(), before);
+    EXPECT_EQ(island->storeZumbraEggs().front()->count, 2);
+
+    fixture("6404", R"({"err": 0, "result": {}})");
+    send(C::ConstCmdPack_card_HatchingPetEgg, bodyOf(eggs, 1));
+    ASSERT_TRUE(settle(n + 2));
+    EXPECT_EQ(island->dragonEggArr().size(), before + 1);
+    EXPECT_EQ(island->storeZumbraEggs().front()->count, 1);
+}
+
 TEST_F(BagLinkTest, CountDialogStaysWithinOneAndTheCountHeld) {
     using me::view::panel::pack::UICangkuUseAndSellAlert;
     EXPECT_EQ(UICangkuUseAndSellAlert::show("use", nullptr, [](std::int32_t) {}), nullptr);
