@@ -2,9 +2,10 @@
 
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/AppInitCommand.h"
-#include "me/controller/command/map/EggCompleteCommand.h"
 #include "me/controller/command/build/CmdBuildLvup.h"
 #include "me/controller/command/farm/FarmPlantCommand.h"
+#include "me/controller/command/map/EggCompleteCommand.h"
+#include "me/controller/command/pack/CmdPackMap.h"
 #include "me/controller/command/scene/SceneCommand.h"
 #include "me/controller/command/userface/CmdBuildOpeFace.h"
 #include "me/controller/command/userface/CmdTopRightFace.h"
@@ -48,7 +49,7 @@ void Command_PLUV::register_(ApplicationFacade& facade) {
         {"DragonFeedCommand", "CmdPetFeedMap", 10},
         {"DragonBreedCommand", "DragonBreedCommand", 9},
         {"ConstCmdPetEvolve", "CmdPetEvolveMap", 10},
-        {"ConstCmdPack", "CmdPackMap", 11},
+        {"ConstCmdPack", "CmdPackMap", 11, platform::mvc::Command::factory<command::pack::CmdPackMap>()},
         {"ConstCmdExpand", "CmdExpandMap", 11},
         {"ExpansionResultsCommand", "CmdExpansionResults", 11},
         {"LoginBonusCmd", "CmdLoginBonus", 25},

@@ -408,8 +408,8 @@ void BuildProxy::sellThrowStore(const std::string& type, const std::string& id, 
     call(Mod_Pack::zumbra_store_sellfromstore, Value::array({type, id, count}), std::move(callback));
 }
 
-void BuildProxy::refreshTimeStones(Callback callback) {
-    call(Mod_Pack::time_store_refresh, Value::array(), std::move(callback));
+void BuildProxy::refreshTimeStones(Callback callback, Callback onFailed) {
+    call(Mod_Pack::time_store_refresh, Value::array(), std::move(callback), std::move(onFailed));
 }
 
 void BuildProxy::buyExpansion(const map::Model_Mapshado& parcel, std::int32_t type, std::int32_t payType,

@@ -128,7 +128,8 @@ class BuildProxy : public ProxyBase {
     void sellEgg(const std::string& index, Callback callback = {});
     void sellThrowStore(const std::string& type, const std::string& id, std::int32_t count = 1,
                         Callback callback = {});
-    void refreshTimeStones(Callback callback = {});
+    // onFailed: refused or failed (the bag then lists the warehouse as it is).
+    void refreshTimeStones(Callback callback = {}, Callback onFailed = {});
     void buyExpansion(const vo::map::Model_Mapshado& parcel, std::int32_t type = 1, std::int32_t payType = 1,
                       Callback callback = {});
     void collectBuild(const std::string& index);
