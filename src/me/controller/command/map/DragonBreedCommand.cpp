@@ -1,22 +1,28 @@
 #include "me/controller/command/map/DragonBreedCommand.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "App.h"
 #include "me/controller/command/constant/ConstCmdBuildOpeFace.h"
 #include "me/controller/command/constant/DragonBreedCommandConst.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
+#include "me/model/proxy/MessageProxy.h"
+#include "me/model/proxy/RemainderIdConst.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
 #include "me/model/vo/ConfigText.h"
+#include "me/model/vo/MessageVo.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/Player.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/view/mediator/map/DragonBreedPanelMediator.h"
+#include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/map/UIPetBreedMap.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/scene/SceneBase.h"
@@ -34,6 +40,11 @@ using me::view::scene::SceneBody;
 using platform::data::Value;
 
 namespace {
+void toast(const char* id) {
+    const auto msg = me::model::proxy::MessageProxy::getInstance().getMessageById(id);
+    me::view::panel::alert::useAlert::UIInfoMsgAlert::show(msg ? msg->content : std::string());
+}
+
 void send(const std::string& name, std::shared_ptr<SceneBody> body, const std::string& type) {
     if (auto* f = platform::mvc::Facade::current()) f->sendNotification(name, std::move(body), type);
 }
@@ -58,7 +69,12 @@ void DragonBreedCommand::execute(const platform::mvc::Notification& note) {
              C::DragonBreedCommand_hide);
     } else if (type == C::DragonBreedCommand_breed_btn) {
         if (body) breed(*body);
+    } else if (type == C::DragonBreedCommand_lastBreedInfo) {
+        if (body) lastPair(*body);
+    } else if (type == C::DragonBreedCommand_historyBreedInfo) {
+        if (body) history(*body);
     } else if (type == C::DragonBreedCommand_back_lastBreedInfo ||
+               type == C::DragonBreedCommand_back_historyBreedInfo ||
                type == C::DragonBreedCommand_breed_failed) {
         sendNotification(note.withName(type));
     } else if (type == C::DragonBreedCommand_addStone) {
@@ -138,6 +154,45 @@ void DragonBreedCommand::breed(const SceneBody& body) {
             App::log().info("DragonBreedCommand", "seven-day goal of bred pets not built yet");
         },
         [failed](const Value&) { failed(); });
+}
+
+void DragonBreedCommand::lastPair(const SceneBody& body) {
+    const auto building = body.buildings.empty() ? nullptr : body.buildings[0];
+    if (!building || !building->itemBuild()) return;
+    me::model::proxy::ZumbraProxy::getInstance().lastBreedInfo(
+        building->itemBuild()->index, [](const std::vector<std::string>& indexes) {
+            const auto& map = me::model::proxy::UserProxy::getInstance().map;
+            auto pair = std::make_shared<SceneBody>();
+            for (const auto& i : indexes) {
+                const std::int64_t n = std::strtoll(i.c_str(), nullptr, 10);
+                auto pet = n != 0 && map ? map->getDragonByIndex(n) : nullptr;
+                if (!pet || pet->work_id != 0) {
+                    toast(me::model::proxy::RemainderIdConst::BreedMsgChanged);
+                    return;
+                }
+                pair->pets.push_back(pet);
+            }
+            if (pair->pets.size() != 2) {
+                toast(me::model::proxy::RemainderIdConst::BreedMsgChanged);
+                return;
+            }
+            send(C::DragonBreedCommand, pair, C::DragonBreedCommand_back_lastBreedInfo);
+        });
+}
+
+void DragonBreedCommand::history(const SceneBody& body) {
+    const auto building = body.buildings.empty() ? nullptr : body.buildings[0];
+    if (!building || !building->itemBuild()) return;
+    me::model::proxy::ZumbraProxy::getInstance().historyBreedInfo(
+        building->itemBuild()->index, [](const Value& reply) {
+            if (!reply.isArray() || reply.size() == 0) {
+                toast(me::model::proxy::RemainderIdConst::BreedHistoryNo);
+                return;
+            }
+            auto records = std::make_shared<SceneBody>();
+            records->values = reply;
+            send(C::DragonBreedCommand, records, C::DragonBreedCommand_back_historyBreedInfo);
+        });
 }
 
 }  // namespace me::controller::command::map

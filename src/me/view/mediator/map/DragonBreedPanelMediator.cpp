@@ -25,6 +25,7 @@ std::vector<std::string> DragonBreedPanelMediator::listNotificationInterests() c
             C::DragonBreedCommand_hide,
             C::DragonBreedCommand_DragonBreedEntries_Back,
             C::DragonBreedCommand_back_lastBreedInfo,
+            C::DragonBreedCommand_back_historyBreedInfo,
             C::DragonBreedCommand_breed_failed,
             me::controller::command::AppInitCommandConstant::AppInitCommand_resize};
 }
@@ -73,6 +74,8 @@ void DragonBreedPanelMediator::handleNotification(const platform::mvc::Notificat
     } else if (name == C::DragonBreedCommand_back_lastBreedInfo) {
         if (body && body->pets.size() >= 2 && panel.isShown())
             panel.initFillDragon(body->pets[0], body->pets[1]);
+    } else if (name == C::DragonBreedCommand_back_historyBreedInfo) {
+        if (body && panel.isShown()) panel.initHistoryBreed(body->values);
     } else if (name == C::DragonBreedCommand_breed_failed) {
         panel.breedFailed();
     } else if (name == me::controller::command::AppInitCommandConstant::AppInitCommand_resize) {

@@ -10,6 +10,7 @@
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/map/BreedRules.h"
+#include "me/view/panel/map/UIPeiyuLishiAlert.h"
 #include "me/view/panel/map/UIPetBreedListAlert.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
@@ -68,6 +69,7 @@ void UIPetBreedMap::initialize() {
 void UIPetBreedMap::fillPanel(const std::vector<Pet>& pets, const Building& building) {
     breedBuild_ = building;
     if (okBtn) okBtn->setDisabled(false);
+    if (LastBreedBtn) LastBreedBtn->setDisabled(false);
     const auto& record = building ? building->itemBuild() : nullptr;
     dragons_ = record ? BreedRules::eligibleParents(pets, record->Attribute(), record->petCategory())
                       : std::vector<Pet>{};
@@ -95,6 +97,10 @@ void UIPetBreedMap::choose(int slot, const Pet& pet) {
         return;
     }
     putIntoSlot(slot == 2 ? 1 : 0, pet);
+}
+
+void UIPetBreedMap::initHistoryBreed(const Value& records) {
+    UIPeiyuLishiAlert::show(records);
 }
 
 void UIPetBreedMap::breedFailed() {
@@ -174,17 +180,17 @@ void UIPetBreedMap::beforeHide() {
 }
 
 void UIPetBreedMap::registListeners() {
-    for (const auto& b : {closeBtn, okBtn, hitMC1, hitMC2})
+    for (const auto& b : {closeBtn, okBtn, hitMC1, hitMC2, LastBreedBtn, lishiBtn})
         if (b) b->addEventListener(MouseEvent::CLICK, this, &UIPetBreedMap::onClick);
 }
 
 void UIPetBreedMap::distroyListeners() {
-    for (const auto& b : {closeBtn, okBtn, hitMC1, hitMC2})
+    for (const auto& b : {closeBtn, okBtn, hitMC1, hitMC2, LastBreedBtn, lishiBtn})
         if (b) b->removeEventListener(MouseEvent::CLICK, this, &UIPetBreedMap::onClick);
 }
 
 void UIPetBreedMap::press(const std::string& control) {
-    for (const auto& b : {closeBtn, okBtn, hitMC1, hitMC2})
+    for (const auto& b : {closeBtn, okBtn, hitMC1, hitMC2, LastBreedBtn, lishiBtn})
         if (b && b->name() == control && !b->disabled()) b->dispatchEvent(MouseEvent(MouseEvent::CLICK));
 }
 
@@ -200,6 +206,11 @@ void UIPetBreedMap::onClick(MouseEvent& e) {
         }
         okBtn->setDisabled(true);
         runCallbackWith(EventBreedPanel::ensure_btn, Value::array({petListString()}));
+    } else if (LastBreedBtn && target == LastBreedBtn.get()) {
+        LastBreedBtn->setDisabled(true);
+        runCallbackWith(EventBreedPanel::lastBreedInfo_click, Value::array());
+    } else if (lishiBtn && target == lishiBtn.get()) {
+        runCallbackWith(EventBreedPanel::historyBreedInfo_click, Value::array());
     } else if (hitMC1 && target == hitMC1.get()) {
         openPicker(1);
     } else if (hitMC2 && target == hitMC2.get()) {

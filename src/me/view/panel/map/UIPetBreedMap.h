@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "me/view/ui/peiyujiemian1UI.h"
+#include "platform/data/Value.h"
 
 namespace me::model::vo {
 class PetVo;
@@ -38,6 +39,8 @@ class UIPetBreedMap : public me::view::ui::peiyujiemian1UI {
     void initFillDragon(const Pet& first, const Pet& second);
     // The parent picker's answer for a slot (1 or 2): a pet below level 4 is refused with a warning.
     void choose(int slot, const Pet& pet);
+    // Opens the breeding history popup with the records.
+    void initHistoryBreed(const platform::data::Value& records);
     // A normal breeding that did not go through: the breed button comes back.
     void breedFailed();
 

@@ -8,9 +8,13 @@
 #include "me/controller/command/map/DragonBreedCommand.h"
 #include "me/link/MenuLinkHarness.h"
 #include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/MessageProxy.h"
+#include "me/model/proxy/RemainderIdConst.h"
+#include "me/model/vo/MessageVo.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/MateBuilding.h"
 #include "me/view/mediator/map/DragonBreedPanelMediator.h"
+#include "me/view/panel/map/UIPeiyuLishiAlert.h"
 #include "me/view/panel/map/UIPetBreedListAlert.h"
 #include "me/view/panel/map/UIPetBreedMap.h"
 #include "me/view/scene/SceneBody.h"
@@ -180,6 +184,57 @@ TEST_F(BreedingLinkTest, OpeningAgainRefillsAndEmptiesTheSlots) {
     EXPECT_FALSE(panel().slotPet(1));
     EXPECT_FALSE(panel().slotPet(2));
     EXPECT_TRUE(panel().okBtn->disabled());
+}
+
+TEST_F(BreedingLinkTest, LastPairAndHistoryOfTheGround) {
+    const auto message = [](const char* id) {
+        const auto m = me::model::proxy::MessageProxy::getInstance().getMessageById(id);
+        return m ? m->content : std::string();
+    };
+    using R = me::model::proxy::RemainderIdConst;
+    open();
+    std::size_t n = server->calls().size();
+    const struct {
+        const char* name;
+        const char* reply;
+        bool filled;
+    } pairs[] = {
+        {"both free", R"({"itemIndex1": "1000001", "itemIndex2": "1000003"})", true},
+        {"index 0", R"({"itemIndex1": "0", "itemIndex2": "1000003"})", false},
+        {"gone", R"({"itemIndex1": "1000001", "itemIndex2": "1000099"})", false},
+    };
+    for (const auto& c : pairs) {
+        open();
+        fixture("6206", std::string(R"({"err": 0, "result": )") + c.reply + "}");
+        panel().press("LastBreedBtn");
+        EXPECT_TRUE(panel().LastBreedBtn->disabled()) << c.name;
+        ASSERT_TRUE(settle(++n)) << c.name;
+        EXPECT_EQ(paras(), R"(["10004"])") << c.name;
+        EXPECT_EQ(panel().slotPet(1) == earth && panel().slotPet(2) == fire, c.filled) << c.name;
+        if (!c.filled) {
+            EXPECT_EQ(ua::UIInfoMsgAlert::getInstance()->text(), message(R::BreedMsgChanged)) << c.name;
+        }
+        closePopups();
+    }
+
+    fixture("6223", R"({"err": 0, "result": []})");
+    panel().press("lishiBtn");
+    ASSERT_TRUE(settle(++n));
+    EXPECT_EQ(ua::UIInfoMsgAlert::getInstance()->text(), message(R::BreedHistoryNo));
+    EXPECT_FALSE(me::view::panel::map::UIPeiyuLishiAlert::getInstance()->isShown());
+    closePopups();
+
+    fixture(
+        "6223",
+        R"({"err": 0, "result": [{"itemid1": "3000", "itemid2": "3001", "eggid": "3011", "ts": 1766790000},
+                                             {"itemid1": "3001", "itemid2": "3000", "eggid": "3000", "ts": 1766700000}]})");
+    panel().press("lishiBtn");
+    ASSERT_TRUE(settle(++n));
+    auto& history = *me::view::panel::map::UIPeiyuLishiAlert::getInstance();
+    ASSERT_TRUE(history.isShown());
+    ASSERT_EQ(history.peiyuList->array().size(), 2u);
+    EXPECT_EQ(history.peiyuList->array()[1]["eggid"].toString(), "3000");  // the reply's order
+    history.hide();
 }
 
 // The feature cards of the menu, as the menu reports a tap: the breed card opens the panel for the
