@@ -4,6 +4,7 @@
 #include "me/controller/command/AppInitCommand.h"
 #include "me/controller/command/build/CmdBuildLvup.h"
 #include "me/controller/command/farm/FarmPlantCommand.h"
+#include "me/controller/command/map/DragonBreedCommand.h"
 #include "me/controller/command/map/EggCompleteCommand.h"
 #include "me/controller/command/pack/CmdPackMap.h"
 #include "me/controller/command/scene/SceneCommand.h"
@@ -47,7 +48,8 @@ void Command_PLUV::register_(ApplicationFacade& facade) {
         {"EggCompleteCommand", "EggCompleteCommand", 9,
          platform::mvc::Command::factory<command::map::EggCompleteCommand>()},
         {"DragonFeedCommand", "CmdPetFeedMap", 10},
-        {"DragonBreedCommand", "DragonBreedCommand", 9},
+        {"DragonBreedCommand", "DragonBreedCommand", 9,
+         platform::mvc::Command::factory<command::map::DragonBreedCommand>()},
         {"ConstCmdPetEvolve", "CmdPetEvolveMap", 10},
         {"ConstCmdPack", "CmdPackMap", 11, platform::mvc::Command::factory<command::pack::CmdPackMap>()},
         {"ConstCmdExpand", "CmdExpandMap", 11},

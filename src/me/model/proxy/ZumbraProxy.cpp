@@ -463,10 +463,10 @@ void ZumbraProxy::feedDragon(const std::string& pet, std::int32_t count, const s
 void ZumbraProxy::breedZumbra(const std::string& parent1, const std::string& parent2,
                               const std::string& breeding, const std::string& list1, const std::string& gold1,
                               const std::string& list2, const std::string& gold2,
-                              const std::string& candidates, Callback callback) {
+                              const std::string& candidates, Callback callback, Callback onFailed) {
     call(Mod_Zumbra::zumbra_breed,
          Value::array({parent1, parent2, breeding, list1, gold1, list2, gold2, candidates}),
-         std::move(callback));
+         std::move(callback), std::move(onFailed));
 }
 
 void ZumbraProxy::evolvePet(const std::string& main, const std::string& assistant, const std::string& list1,

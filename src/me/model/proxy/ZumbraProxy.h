@@ -119,7 +119,8 @@ class ZumbraProxy : public ProxyBase {
                     const std::string& gold, Callback callback = {});
     void breedZumbra(const std::string& parent1, const std::string& parent2, const std::string& breeding,
                      const std::string& list1, const std::string& gold1, const std::string& list2,
-                     const std::string& gold2, const std::string& candidates, Callback callback = {});
+                     const std::string& gold2, const std::string& candidates, Callback callback = {},
+                     Callback onFailed = {});
     void evolvePet(const std::string& main, const std::string& assistant, const std::string& list1,
                    const std::string& gold1, const std::string& list2, const std::string& gold2,
                    Callback callback = {});

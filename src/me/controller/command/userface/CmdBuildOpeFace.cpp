@@ -13,6 +13,7 @@
 #include "me/controller/command/constant/ConstCmdBuildOpeFace.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
 #include "me/controller/command/userface/BuildCardAction.h"
+#include "me/controller/command/userface/BuildFeatureCard.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/InteractProxy.h"
@@ -181,7 +182,8 @@ void CmdBuildOpeFace::cardClick(const Building& building, std::int32_t type,
         case 17:
             return;
         default:
-            App::log().debug(this, "card action not built yet:", type);
+            if (!BuildFeatureCard::open(building, type, pet))
+                App::log().debug(this, "card action not built yet:", type);
     }
 }
 

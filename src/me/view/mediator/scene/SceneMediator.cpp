@@ -12,6 +12,7 @@
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/HatchBuilding.h"
 #include "me/model/vo/map/ItemBuild.h"
+#include "me/model/vo/map/MateBuilding.h"
 #include "me/model/vo/map/SceneMapBody.h"
 #include "me/view/scene/EventScene.h"
 #include "me/view/scene/SceneBase.h"
@@ -196,6 +197,15 @@ void SceneMediator::handleNotification(const platform::mvc::Notification& note) 
         if (s.curMap) s.curMap->collectAllHabitGold();
     } else if (name == C::SceneCommand_autoCollectAllFarmFood) {
         if (s.curMap) s.curMap->collectAllFarmFood();
+    } else if (name == C::SceneCommand_breed_dragon || name == C::SceneCommand_breed_time) {
+        // [breeding building, pets…] with the server's breeding time in seconds.
+        auto* mate = dynamic_cast<me::model::vo::map::MateBuilding*>(building);
+        const Value seconds = body ? body->value(0) : Value();
+        if (mate && seconds.isNumber()) {
+            mate->updateBreedTime(static_cast<std::int32_t>(seconds.asNumber()));
+            if (name == C::SceneCommand_breed_dragon && body->pets.size() >= 2)
+                mate->addMateDragon(body->pets[0], body->pets[1]);
+        }
     } else if (name == C::SceneCommand_openEffect) {
         s.openEffect();
     } else if (name == C::SceneCommand_closeEffect) {

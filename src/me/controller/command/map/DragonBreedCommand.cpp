@@ -1,0 +1,198 @@
+#include "me/controller/command/map/DragonBreedCommand.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "App.h"
+#include "me/controller/command/constant/ConstCmdBuildOpeFace.h"
+#include "me/controller/command/constant/DragonBreedCommandConst.h"
+#include "me/controller/command/scene/ConstCmdScene.h"
+#include "me/model/proxy/MessageProxy.h"
+#include "me/model/proxy/RemainderIdConst.h"
+#include "me/model/proxy/UserProxy.h"
+#include "me/model/proxy/ZumbraProxy.h"
+#include "me/model/vo/ConfigText.h"
+#include "me/model/vo/MessageVo.h"
+#include "me/model/vo/PetVo.h"
+#include "me/model/vo/Player.h"
+#include "me/model/vo/map/DragMap.h"
+#include "me/model/vo/map/GameMapItem.h"
+#include "me/model/vo/map/ItemBuild.h"
+#include "me/view/mediator/map/DragonBreedPanelMediator.h"
+#include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
+#include "me/view/panel/map/UIPetBreedMap.h"
+#include "me/view/panel/novice/UINovice.h"
+#include "me/view/scene/SceneBase.h"
+#include "me/view/scene/SceneBodies.h"
+#include "me/view/scene/SceneBody.h"
+#include "platform/mvc/Facade.h"
+
+namespace me::controller::command::map {
+
+using C = constant::DragonBreedCommandConst;
+using Scene = me::controller::command::scene::ConstCmdScene;
+using me::model::vo::map::GameMapItem;
+using me::view::mediator::map::DragonBreedPanelMediator;
+using me::view::scene::SceneBody;
+using platform::data::Value;
+
+namespace {
+void toast(const char* id) {
+    const auto msg = me::model::proxy::MessageProxy::getInstance().getMessageById(id);
+    me::view::panel::alert::useAlert::UIInfoMsgAlert::show(msg ? msg->content : std::string());
+}
+
+void send(const std::string& name, std::shared_ptr<SceneBody> body, const std::string& type) {
+    if (auto* f = platform::mvc::Facade::current()) f->sendNotification(name, std::move(body), type);
+}
+}  // namespace
+
+void DragonBreedCommand::execute(const platform::mvc::Notification& note) {
+    const std::string& type = note.getType();
+    const auto body = note.bodyAs<SceneBody>();
+    if (type == C::DragonBreedCommand_show) {
+        show(note);
+    } else if (type == C::DragonBreedCommand_DragonBreedEntries_Back) {
+        auto entries = std::make_shared<SceneBody>();
+        const auto& map = me::model::proxy::UserProxy::getInstance().map;
+        if (map) entries->pets = map->petArr();
+        if (body) entries->buildings = body->buildings;
+        sendNotification(C::DragonBreedCommand_DragonBreedEntries_Back, entries);
+    } else if (type == C::DragonBreedCommand_hide) {
+        sendNotification(note.withName(C::DragonBreedCommand_hide));
+        if (auto* f = facade()) f->removeMediator(DragonBreedPanelMediator::NAME);
+    } else if (type == C::DragonBreedCommand_close_btn) {
+        send(C::DragonBreedCommand, body ? std::make_shared<SceneBody>(*body) : std::make_shared<SceneBody>(),
+             C::DragonBreedCommand_hide);
+    } else if (type == C::DragonBreedCommand_breed_btn) {
+        if (body) breed(*body);
+    } else if (type == C::DragonBreedCommand_lastBreedInfo) {
+        if (body) lastPair(*body);
+    } else if (type == C::DragonBreedCommand_historyBreedInfo) {
+        if (body) history(*body);
+    } else if (type == C::DragonBreedCommand_back_lastBreedInfo ||
+               type == C::DragonBreedCommand_back_historyBreedInfo ||
+               type == C::DragonBreedCommand_breed_failed) {
+        sendNotification(note.withName(type));
+    } else if (type == C::DragonBreedCommand_addStone) {
+        // The add-stone button leads nowhere further.
+    } else {
+        App::log().info("DragonBreedCommand", "not built yet: " + type);
+    }
+}
+
+void DragonBreedCommand::show(const platform::mvc::Notification& note) {
+    // Scripts name the building by its index: ["<building index>"].
+    const auto body = me::view::scene::SceneBodies::resolve(note);
+    if (!body || body->buildings.empty() || !body->buildings[0]) {
+        App::log().error("DragonBreedCommand", "show without a breeding building");
+        return;
+    }
+    auto* f = facade();
+    if (f && !f->hasMediator(DragonBreedPanelMediator::NAME))
+        f->registerMediator(
+            std::make_shared<DragonBreedPanelMediator>(me::view::panel::map::UIPetBreedMap::getInstance()));
+    send(C::DragonBreedCommand, body, C::DragonBreedCommand_DragonBreedEntries_Back);
+    sendNotification(C::DragonBreedCommand_show, body);
+}
+
+void DragonBreedCommand::breed(const SceneBody& body) {
+    const auto building = body.buildings.empty() ? nullptr : body.buildings[0];
+    const auto p1 = body.pets.size() > 0 ? body.pets[0] : nullptr;
+    const auto p2 = body.pets.size() > 1 ? body.pets[1] : nullptr;
+    const auto failed = [] {
+        send(C::DragonBreedCommand, std::make_shared<SceneBody>(), C::DragonBreedCommand_breed_failed);
+    };
+    if (!building || !building->itemBuild() || !p1 || !p2) {
+        App::log().error("DragonBreedCommand", "breeding without two pets and a building");
+        failed();
+        return;
+    }
+    const auto& scene = me::view::scene::SceneBase::getInstance();
+    const auto habitat = [&](const me::model::vo::PetVo& p) -> GameMapItem* {
+        return scene ? scene->getGameMapItemByItemIndex(p.habitatId) : nullptr;
+    };
+    const auto listOf = [](GameMapItem* h) {
+        return h && h->itemBuild() ? h->itemBuild()->petIndexListStr() : "";
+    };
+    const auto goldOf = [](GameMapItem* h) { return h && h->itemBuild() ? h->itemBuild()->collect : ""; };
+    auto* h1 = habitat(*p1);
+    auto* h2 = habitat(*p2);
+    const std::string candidates = body.value(0).isString() ? body.value(0).toString() : "";
+    const std::weak_ptr<GameMapItem> weak = building;
+    me::model::proxy::ZumbraProxy::getInstance().breedZumbra(
+        p1->index, p2->index, building->itemBuild()->index, listOf(h1), goldOf(h1), listOf(h2), goldOf(h2),
+        candidates,
+        [weak, p1, p2](const Value& reply) {
+            using me::view::panel::novice::UINovice;
+            if (UINovice::num == UINovice::breedPet7) UINovice::continuePlay();
+            p1->workPosition = 1;
+            p2->workPosition = 2;
+            const std::int32_t seconds =
+                reply.isObject() ? std::max(0, me::model::vo::ConfigText::toInt(reply["breedtime"])) : 0;
+            if (auto b = weak.lock()) {
+                // The pair moves in and the countdown starts only now, with the server's time.
+                auto pair = std::make_shared<SceneBody>();
+                pair->buildings.push_back(b);
+                pair->pets = {p1, p2};
+                pair->values = Value::array({seconds});
+                send(Scene::NAME, pair, Scene::SceneCommand_breed_dragon);
+                auto time = std::make_shared<SceneBody>();
+                time->buildings.push_back(b);
+                time->values = Value::array({seconds});
+                send(Scene::NAME, time, Scene::SceneCommand_breed_time);
+                auto refresh = std::make_shared<SceneBody>();
+                refresh->buildings.push_back(b);
+                send(constant::ConstCmdBuildOpeFace::BuildOpeMenuCommand, refresh,
+                     constant::ConstCmdBuildOpeFace::BuildOpeMenuCommand_refreshCardView);
+            }
+            send(C::DragonBreedCommand, std::make_shared<SceneBody>(), C::DragonBreedCommand_hide);
+            if (auto user = me::model::proxy::UserProxy::getInstance().user()) ++user->continuousBreedCount;
+            App::log().info("DragonBreedCommand", "seven-day goal of bred pets not built yet");
+        },
+        [failed](const Value&) { failed(); });
+}
+
+void DragonBreedCommand::lastPair(const SceneBody& body) {
+    const auto building = body.buildings.empty() ? nullptr : body.buildings[0];
+    if (!building || !building->itemBuild()) return;
+    me::model::proxy::ZumbraProxy::getInstance().lastBreedInfo(
+        building->itemBuild()->index, [](const std::vector<std::string>& indexes) {
+            const auto& map = me::model::proxy::UserProxy::getInstance().map;
+            auto pair = std::make_shared<SceneBody>();
+            for (const auto& i : indexes) {
+                const std::int64_t n = std::strtoll(i.c_str(), nullptr, 10);
+                auto pet = n != 0 && map ? map->getDragonByIndex(n) : nullptr;
+                if (!pet || pet->work_id != 0) {
+                    toast(me::model::proxy::RemainderIdConst::BreedMsgChanged);
+                    return;
+                }
+                pair->pets.push_back(pet);
+            }
+            if (pair->pets.size() != 2) {
+                toast(me::model::proxy::RemainderIdConst::BreedMsgChanged);
+                return;
+            }
+            send(C::DragonBreedCommand, pair, C::DragonBreedCommand_back_lastBreedInfo);
+        });
+}
+
+void DragonBreedCommand::history(const SceneBody& body) {
+    const auto building = body.buildings.empty() ? nullptr : body.buildings[0];
+    if (!building || !building->itemBuild()) return;
+    me::model::proxy::ZumbraProxy::getInstance().historyBreedInfo(
+        building->itemBuild()->index, [](const Value& reply) {
+            if (!reply.isArray() || reply.size() == 0) {
+                toast(me::model::proxy::RemainderIdConst::BreedHistoryNo);
+                return;
+            }
+            auto records = std::make_shared<SceneBody>();
+            records->values = reply;
+            send(C::DragonBreedCommand, records, C::DragonBreedCommand_back_historyBreedInfo);
+        });
+}
+
+}  // namespace me::controller::command::map

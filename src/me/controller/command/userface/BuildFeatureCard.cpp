@@ -1,0 +1,103 @@
+#include "me/controller/command/userface/BuildFeatureCard.h"
+
+#include <string>
+
+#include "App.h"
+#include "me/constant/SubCategoryIdConst.h"
+#include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/PetVo.h"
+#include "me/model/vo/map/DragMap.h"
+#include "me/model/vo/map/GameMapItem.h"
+#include "me/model/vo/map/ItemBuild.h"
+#include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
+#include "me/view/scene/SceneBody.h"
+#include "platform/mvc/Facade.h"
+
+namespace me::controller::command::userface {
+
+using me::view::scene::SceneBody;
+using platform::data::Value;
+
+namespace {
+// The feature's notification with its type and body, only when a command takes it.
+void sendFeature(const char* name, const char* type, std::shared_ptr<SceneBody> body) {
+    auto* f = platform::mvc::Facade::current();
+    if (!f || !f->hasCommand(name)) {
+        App::log().error("BuildFeatureCard", std::string("no command for ") + name + "; nothing opened");
+        return;
+    }
+    f->sendNotification(name, std::move(body), type);
+}
+
+std::shared_ptr<SceneBody> cardBody(const BuildFeatureCard::Building& b, std::int32_t type,
+                                    const BuildFeatureCard::Pet& pet) {
+    auto body = std::make_shared<SceneBody>();
+    body->buildings.push_back(b);
+    body->values = Value::array({type});
+    if (pet) body->pets.push_back(pet);
+    return body;
+}
+}  // namespace
+
+bool BuildFeatureCard::open(const Building& building, std::int32_t type, const Pet& pet) {
+    if (!building) return false;
+    switch (type) {
+        case 7: {
+            if (building->state == 4) {
+                me::view::panel::alert::useAlert::UIInfoMsgAlert::show("正在种植中，请稍后...");
+                return true;
+            }
+            auto body = std::make_shared<SceneBody>();
+            body->buildings.push_back(building);
+            body->values = Value::array({7});
+            sendFeature("FarmPlantCommand", "FarmPlantCommand_show", body);
+            return true;
+        }
+        case 10: {
+            if (!pet) return true;
+            const auto& map = me::model::proxy::UserProxy::getInstance().map;
+            const auto workplace =
+                pet->work_id != 0 && map ? map->getItemBuildByIdex(std::to_string(pet->work_id)) : nullptr;
+            if (workplace && workplace->subcategoryId == me::constant::SubCategoryIdConst::Breed) {
+                me::view::panel::alert::useAlert::UIInfoMsgAlert::show("这只兽正在交配中,无法操作!!");
+                return true;
+            }
+            auto body = std::make_shared<SceneBody>();
+            body->pets.push_back(pet);
+            body->buildings.push_back(building);
+            sendFeature("CmdPetScene", "CmdPetScene_show", body);
+            return true;
+        }
+        case 12: {
+            auto body = std::make_shared<SceneBody>();
+            body->buildings.push_back(building);
+            sendFeature("DragonBreedCommand", "DragonBreedCommand_show", body);
+            return true;
+        }
+        case 13:
+            sendFeature("PetBookCommand", "PetBookCommand_show", std::make_shared<SceneBody>());
+            return true;
+        case 19:
+            sendFeature("ConstCmdPetStrengthen", "ConstCmdPetStrengthen_show", cardBody(building, type, pet));
+            return true;
+        case 20:
+            sendFeature("ConstCmdPetRecover", "ConstCmdPetRecover_show", cardBody(building, type, pet));
+            return true;
+        case 21:
+            sendFeature("ConstDanfurnace", "ConstDanfurnace_show", cardBody(building, type, pet));
+            return true;
+        case 22:
+            sendFeature("ConstBaihuatai", "ConstBaihuatai_show", cardBody(building, type, pet));
+            return true;
+        case 23:
+            sendFeature("CmdPlantation", "CmdPlantation_show", cardBody(building, type, pet));
+            return true;
+        case 25:
+            sendFeature("CmdSacrificeBlood", "CmdSacrificeBlood_show", cardBody(building, type, pet));
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace me::controller::command::userface

@@ -1,0 +1,86 @@
+#include "me/view/mediator/map/DragonBreedPanelMediator.h"
+
+#include <utility>
+
+#include "App.h"
+#include "me/controller/command/AppInitCommandConstant.h"
+#include "me/controller/command/constant/DragonBreedCommandConst.h"
+#include "me/events/map/EventBreedPanel.h"
+#include "me/view/panel/map/UIPetBreedMap.h"
+#include "me/view/scene/SceneBody.h"
+#include "osvan/core/structure/UIPanelStruct.h"
+
+namespace me::view::mediator::map {
+
+using C = me::controller::command::constant::DragonBreedCommandConst;
+using E = me::events::map::EventBreedPanel;
+using me::view::panel::map::UIPetBreedMap;
+using me::view::scene::SceneBody;
+
+DragonBreedPanelMediator::DragonBreedPanelMediator(std::shared_ptr<UIPetBreedMap> panel)
+    : MediatorBase(NAME, panel), panel_(std::move(panel)) {}
+
+std::vector<std::string> DragonBreedPanelMediator::listNotificationInterests() const {
+    return {C::DragonBreedCommand_show,
+            C::DragonBreedCommand_hide,
+            C::DragonBreedCommand_DragonBreedEntries_Back,
+            C::DragonBreedCommand_back_lastBreedInfo,
+            C::DragonBreedCommand_back_historyBreedInfo,
+            C::DragonBreedCommand_breed_failed,
+            me::controller::command::AppInitCommandConstant::AppInitCommand_resize};
+}
+
+void DragonBreedPanelMediator::viewComponentCallback(const std::string& typeName,
+                                                     const platform::data::Value& paras) {
+    App::log().debug(NAME, typeName);
+    const char* type = typeName == E::close_btn                ? C::DragonBreedCommand_close_btn
+                       : typeName == E::ensure_btn             ? C::DragonBreedCommand_breed_btn
+                       : typeName == E::lastBreedInfo_click    ? C::DragonBreedCommand_lastBreedInfo
+                       : typeName == E::historyBreedInfo_click ? C::DragonBreedCommand_historyBreedInfo
+                       : typeName == E::BuyCash                ? C::DragonBreedCommand_buyCash
+                       : typeName == E::addStone               ? C::DragonBreedCommand_addStone
+                       : typeName == E::freshen_btn            ? C::DragonBreedCommand_freshenRank_btn
+                                                               : nullptr;
+    if (!type) return;
+    // Pets and the building are live objects: they travel as the panel holds them.
+    auto body = std::make_shared<SceneBody>();
+    if (typeName == E::ensure_btn) {
+        for (int slot : {1, 2})
+            if (const auto& p = panel_->slotPet(slot)) body->pets.push_back(p);
+    }
+    if (panel_->breedBuild()) body->buildings.push_back(panel_->breedBuild());
+    body->values = paras.isArray() ? paras : platform::data::Value::array();
+    sendNotification(C::DragonBreedCommand, body, type);
+}
+
+void DragonBreedPanelMediator::handleNotification(const platform::mvc::Notification& note) {
+    const std::string& name = note.getName();
+    App::log().debug(NAME, name);
+    UIPetBreedMap& panel = *panel_;
+    const auto body = note.bodyAs<SceneBody>();
+    if (name == C::DragonBreedCommand_show) {
+        panel.show(osvan::core::structure::UIPanelStruct::instance().get(), true);
+    } else if (name == C::DragonBreedCommand_hide) {
+        if (panel.isShown()) panel.hide();
+    } else if (name == C::DragonBreedCommand_DragonBreedEntries_Back) {
+        if (!body) return;
+        const std::weak_ptr<UIPetBreedMap> weak = panel_;
+        const auto pets = body->pets;
+        const auto building = body->buildings.empty() ? nullptr : body->buildings[0];
+        panel.showCallback = [weak, pets, building] {
+            if (auto self = weak.lock()) self->fillPanel(pets, building);
+        };
+        if (panel.isShown()) panel.showCallback();
+    } else if (name == C::DragonBreedCommand_back_lastBreedInfo) {
+        if (body && body->pets.size() >= 2 && panel.isShown())
+            panel.initFillDragon(body->pets[0], body->pets[1]);
+    } else if (name == C::DragonBreedCommand_back_historyBreedInfo) {
+        if (body && panel.isShown()) panel.initHistoryBreed(body->values);
+    } else if (name == C::DragonBreedCommand_breed_failed) {
+        panel.breedFailed();
+    } else if (name == me::controller::command::AppInitCommandConstant::AppInitCommand_resize) {
+        if (panel.isShown()) panel.afterShow();
+    }
+}
+
+}  // namespace me::view::mediator::map
