@@ -60,7 +60,7 @@ void UIPlayerOpeFace::putCard(std::vector<std::shared_ptr<UIPlayerOpeCard>> card
             view->setX((WidthUnit + Gap) * (n - 1 - static_cast<double>(i)));
     }
     // The bar hugs its cards, so its right anchor puts the first card at the screen's edge.
-    setSize((WidthUnit + Gap) * (n - 1) + WidthUnit, height());
+    setWidth((WidthUnit + Gap) * (n - 1) + WidthUnit);
     const int right = osvan::core::utils::Context::getInstance().offset_right();
     if (right > 0) setRight(right);
     resetPosition();
