@@ -205,9 +205,9 @@ TEST_F(StartupSequenceTest, RunsItsStepsInOrderToTheLoginRequest) {
     EXPECT_EQ(sdk->callCount("exitSDK"), 1u);
 
     // A command not built yet tells the log that its notification came.
-    facade.sendNotification("PlayerOperateCommand", {}, "PlayerOperateCommand_show");
-    EXPECT_FALSE(findLog("notification sent: PlayerOperateCommand PlayerOperateCommand_show "
-                         "(CmdPlayerOperateFace of subsystem 8 is not built yet)")
+    facade.sendNotification("ZamutongCommand", {}, "ZamutongCommand_show");
+    EXPECT_FALSE(findLog("notification sent: ZamutongCommand ZamutongCommand_show "
+                         "(CmdZamutong of subsystem 23 is not built yet)")
                      .empty());
 }
 

@@ -3,6 +3,8 @@
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/fight/CmdDebugFight.h"
 #include "me/controller/command/fight/CmdFightScene.h"
+#include "me/controller/command/userface/CmdLeftUserFace.h"
+#include "me/controller/command/userface/LvlupCommand.h"
 #include "me/controller/register/RegistrationTable.h"
 
 namespace me::controller::register_ {
@@ -13,10 +15,12 @@ void Command_DMR::register_(ApplicationFacade& facade) {
         {"PetBookCommand", "CmdPetBook", 14},
         {"PetListCommand", "CmdPetList", 14},
         {"GoalsListCommand", "CmdGoalsList", 15},
-        {"LeftUserfaceCommand", "CmdLeftUserFace", 8},
+        {"LeftUserfaceCommand", "CmdLeftUserFace", 8,
+         platform::mvc::Command::factory<command::userface::CmdLeftUserFace>()},
         {"MarketCommand", "CmdMarket", 11},
         {"MarketSelectCommand", "CmdMarketSelect", 11},
-        {"LvlupCommand", "LvlupCommand", 8},
+        {"LvlupCommand", "LvlupCommand", 8,
+         platform::mvc::Command::factory<command::userface::LvlupCommand>()},
         {"FightSelectDragonCommand", "CmdFightConfigTeam", 13},
         {"ArenasDetailCommand", "CmdArenasDetail", 13},
         {"ArenasSceneCommand", "CmdArenasScene", 13},

@@ -4,6 +4,8 @@
 #include "me/controller/command/farm/CmdFarmyijianzhongzhi.h"
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
+#include "me/controller/command/message/CmdNotification.h"
+#include "me/controller/command/userface/LvlUpOpenBuildCommand.h"
 #include "me/controller/register/RegistrationTable.h"
 
 namespace me::controller::register_ {
@@ -18,7 +20,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"ArenasResultCommand", "CmdArenasResult", 13},
         {"FightArenasModelCommand", "CmdArenasModel", 13},
         {"PanelActiveCommand", "CmdPanelActive", 22},
-        {"LvlupOpenBuildCommand", "LvlUpOpenBuildCommand", 8},
+        {"LvlupOpenBuildCommand", "LvlUpOpenBuildCommand", 8,
+         platform::mvc::Command::factory<command::userface::LvlUpOpenBuildCommand>()},
         {"PanelChouJiangCommand", "CmdPanelChouJiang", 23},
         {"GameSettingCommand", "CmdGameSetting", 25},
         {"FightConfigPetListCommand", "CmdFightConfigPetList", 13},
@@ -29,7 +32,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"GameLoginCommand", "CmdGameLogin", 1,
          platform::mvc::Command::factory<command::login::CmdGameLogin>()},
         {"ConstCmdAchievement", "CmdAchievement", 15},
-        {"NoticeCommand", "CmdNotification", 25},
+        {"NoticeCommand", "CmdNotification", 25,
+         platform::mvc::Command::factory<command::message::CmdNotification>()},
         {"StrengthShopCommand", "CmdStrengthShop", 13},
         {"GameHelpCommand", "CmdGameHelp", 25},
         {"GameAnnouncementCommand", "CmdGameAnnouncement", 25},

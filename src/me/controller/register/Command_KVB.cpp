@@ -1,6 +1,7 @@
 #include "me/controller/register/Command_KVB.h"
 
 #include "me/ApplicationFacade.h"
+#include "me/controller/command/userface/CmdRightFace.h"
 #include "me/controller/command/userface/CmdUserFace.h"
 #include "me/controller/register/RegistrationTable.h"
 #include "me/model/proxy/ActivityProxy.h"
@@ -52,7 +53,8 @@ void Command_KVB::register_(ApplicationFacade& facade) {
         {"ZamutongCommand", "CmdZamutong", 23},
         {"UserFaceCommand", "CmdUserFace", 8,
          platform::mvc::Command::factory<command::userface::CmdUserFace>()},
-        {"CmdRightFace", "CmdRightFace", 8},
+        {"CmdRightFace", "CmdRightFace", 8,
+         platform::mvc::Command::factory<command::userface::CmdRightFace>()},
         {"AmbrelNoviceCommand", "CmdAmbrelNovice", 15},
     };
     RegistrationTable::registerCommands(facade, commands);

@@ -9,6 +9,8 @@
 #include "me/controller/command/pack/CmdPackMap.h"
 #include "me/controller/command/scene/SceneCommand.h"
 #include "me/controller/command/userface/CmdBuildOpeFace.h"
+#include "me/controller/command/userface/CmdLeftDownFace.h"
+#include "me/controller/command/userface/CmdPlayerOperateFace.h"
 #include "me/controller/command/userface/CmdTopRightFace.h"
 #include "me/controller/command/userface/UserHeadInfoCommand.h"
 #include "me/controller/register/RegistrationTable.h"
@@ -33,10 +35,12 @@ void Command_PLUV::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::userface::UserHeadInfoCommand>()},
         {"CmdChangeUserName", "CmdChangeUserName", 25},
         {"CmdChangeHeadIcon", "CmdChangeHeadIcon", 25},
-        {"PlayerOperateCommand", "CmdPlayerOperateFace", 8},
+        {"PlayerOperateCommand", "CmdPlayerOperateFace", 8,
+         platform::mvc::Command::factory<command::userface::CmdPlayerOperateFace>()},
         {"UserFaceTopRightCommand", "CmdTopRightFace", 8,
          platform::mvc::Command::factory<command::userface::CmdTopRightFace>()},
-        {"LeftDownUserFaceCommand", "CmdLeftDownFace", 8},
+        {"LeftDownUserFaceCommand", "CmdLeftDownFace", 8,
+         platform::mvc::Command::factory<command::userface::CmdLeftDownFace>()},
         {"BuildOpeMenuCommand", "CmdBuildOpeFace", 8,
          platform::mvc::Command::factory<command::userface::CmdBuildOpeFace>()},
         {"SceneCommand", "SceneCommand", 6, platform::mvc::Command::factory<command::scene::SceneCommand>()},

@@ -40,6 +40,8 @@ class ActivityProxy : public ProxyBase {
     platform::data::Value everyDaySignInArr = platform::data::Value::array();
     std::int32_t retroactiveCount = 0;
     bool isEveryDaySignIn = false;
+    // Written by the right face at each fill: the seven-day carnival is open for this player.
+    bool seveDayIsOpen = false;
     // Back to the state of no account: run before each login copy and at logout.
     void resetSignInState();
     // The sign-in keys of a login's private state, over a reset state.

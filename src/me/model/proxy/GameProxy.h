@@ -22,6 +22,8 @@ class GameProxy : public ProxyBase {
     void initActiveInfo(const platform::data::Value& table);
     // None before the first load; a reader holding an older record keeps reading it.
     const std::shared_ptr<const vo::GlobalParams>& GlobalParam() const { return globalParam_; }
+    // The global parameters, or their defaults before the configuration is applied.
+    const vo::GlobalParams& params() const;
     const std::shared_ptr<const vo::ActiveInfo>& ActiveInfos() const { return activeInfo_; }
     // Back to before the first load.
     void reset();
@@ -46,7 +48,6 @@ class GameProxy : public ProxyBase {
     };
     // The bounds of the team-size map, ascending.
     std::vector<Bound> teamBounds() const;
-    const vo::GlobalParams& params() const;
 
     std::shared_ptr<const vo::GlobalParams> globalParam_;
     std::shared_ptr<const vo::ActiveInfo> activeInfo_;

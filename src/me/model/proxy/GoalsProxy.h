@@ -17,6 +17,12 @@ class GoalsProxy : public ProxyBase {
     void initGoalsDaily(const platform::data::Value& table);
     const ConfigList<vo::GoalsVo>::List& goalsArr() const { return goals_.list(); }
     const ConfigList<vo::GoalsVo>::List& goalsDailyArr() const { return goalsDaily_.list(); }
+    std::shared_ptr<const vo::GoalsVo> getGoalsById(const std::string& id) const {
+        return goals_.byId(id, NAME);
+    }
+    std::shared_ptr<const vo::GoalsVo> getGoalsDailyGoalById(const std::string& id) const {
+        return goalsDaily_.byId(id, NAME);
+    }
 
     // Replaces the player's goal lists (ingGoals, dailyGoals, finishGoals) with the pushed state and
     // has the left and the operation face refresh their goal marks.

@@ -13,6 +13,8 @@ class UINovice {
   public:
     static inline std::int32_t num = 0;
 
+    // The shop card of the operation bar moves the tutorial on at this step.
+    static constexpr std::int32_t buyFarm1 = 4;
     static constexpr std::int32_t buyFarm4 = 7, buyFarm5 = 8, buyPet4 = 12, speedHatch2 = 14, setPet3 = 17,
                                   buyFood4 = 21, plantFood3 = 24, speedFood2 = 26, collectFood1 = 27,
                                   feedPet1 = 28, feedPet4 = 31, buyNewPet4 = 35, speedHatchNew2 = 37,
