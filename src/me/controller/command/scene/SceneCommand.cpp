@@ -11,6 +11,7 @@
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/HomeProxy.h"
 #include "me/model/proxy/MessageProxy.h"
+#include "me/model/proxy/PayProxy.h"
 #include "me/model/proxy/RemainderIdConst.h"
 #include "me/model/proxy/ShopProxy.h"
 #include "me/model/proxy/StoreProxy.h"
@@ -60,15 +61,6 @@ void toast(const std::string& text) {
 
 void notify(const std::string& name, std::shared_ptr<SceneBody> body, const std::string& type) {
     if (auto* f = platform::mvc::Facade::current()) f->sendNotification(name, std::move(body), type);
-}
-
-// Until the payment proxy lands: the player must hold the gold and the diamonds; the first
-// shortfall shows its prompt.
-bool canPay(std::int32_t gold, std::int32_t cash) {
-    const auto& user = *UserProxy::getInstance().user();
-    const char* missing = user.gold() < gold ? "金币不足" : user.cash() < cash ? "钻石不足" : nullptr;
-    if (missing) toast(missing);
-    return !missing;
 }
 
 // The currency a pet is bought in: that of its first price, as the shop records it (diamonds before
@@ -200,7 +192,7 @@ void SceneCommand::buildClick(const platform::mvc::Notification& note, const Sce
         question, [weak, cash, menuBody](const std::string& button) {
             if (button != me::view::panel::alert::useAlert::UIQuerryMsgPopup::okBtn) return;
             auto view = weak.lock();
-            if (!view || !canPay(0, cash)) return;
+            if (!view || !me::model::proxy::PayProxy::getInstance().checkUser(0, cash)) return;
             if (view->state == 3) {
                 me::model::proxy::BuildProxy::getInstance().speedUpBuild(
                     view->itemBuild()->index, [weak, cash](const Value&) {
@@ -358,7 +350,9 @@ void SceneCommand::buyDragon(const SceneBody& body) {
 
 void SceneCommand::removeObstacle(const SceneBody& body) {
     const auto view = body.buildings.empty() ? nullptr : body.buildings[0];
-    if (!view || !view->itemBuild() || !canPay(view->itemBuild()->getGold(), 0)) return;
+    if (!view || !view->itemBuild() ||
+        !me::model::proxy::PayProxy::getInstance().checkUser(view->itemBuild()->getGold(), 0))
+        return;
     if (view->state == 0) {
         const std::weak_ptr<GameMapItem> weak = view;
         me::model::proxy::BuildProxy::getInstance().removeObstacle(

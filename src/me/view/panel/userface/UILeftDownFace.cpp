@@ -38,16 +38,10 @@ void UILeftDownFace::distroyListeners() {
 
 void UILeftDownFace::onClick(platform::events::Event& e) {
     auto* node = dynamic_cast<platform::display::DisplayObject*>(e.target());
-    for (auto* n = node; n && n != this; n = n->parent()) {
-        if (arenasBtn && n == arenasBtn.get() && arenasBtn->visible()) {
-            runCallbackWith(E::fightBtn, Value::array());
-            return;
-        }
-        if (homeBtn && n == homeBtn.get() && homeBtn->visible()) {
-            runCallbackWith(E::homeBtn, Value::array());
-            return;
-        }
-    }
+    if (arenasBtn && arenasBtn->visible() && arenasBtn->contains(node))
+        runCallbackWith(E::fightBtn, Value::array());
+    else if (homeBtn && homeBtn->visible() && homeBtn->contains(node))
+        runCallbackWith(E::homeBtn, Value::array());
 }
 
 }  // namespace me::view::panel::userface

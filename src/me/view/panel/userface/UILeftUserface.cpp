@@ -136,11 +136,7 @@ void UILeftUserface::distroyListeners() {
 
 void UILeftUserface::onClick(platform::events::Event& e) {
     auto* node = dynamic_cast<platform::display::DisplayObject*>(e.target());
-    const auto is = [&](const auto& control) {
-        for (auto* n = node; n && n != this; n = n->parent())
-            if (control && n == control.get()) return true;
-        return false;
-    };
+    const auto is = [&](const auto& control) { return control && control->contains(node); };
     if (is(taskBtn)) {
         // Only the tutorial's step that points at the goals button moves on by its tap.
         if (UINovice::num == UINovice::leadTask1) UINovice::continuePlay();

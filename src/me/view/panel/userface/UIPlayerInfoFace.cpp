@@ -132,11 +132,7 @@ void UIPlayerInfoFace::report(const char* callback) {
 void UIPlayerInfoFace::onClick(platform::events::Event& e) {
     if (UserProxy::isVisitingSomebody()) return;
     auto* node = dynamic_cast<platform::display::DisplayObject*>(e.target());
-    const auto is = [&](const auto& control) {
-        for (auto* n = node; n && n != this; n = n->parent())
-            if (control && n == control.get()) return true;
-        return false;
-    };
+    const auto is = [&](const auto& control) { return control && control->contains(node); };
     if (is(labaBtn)) {
         report(E::sendSystemMsg);
     } else if (is(ambrelMC)) {

@@ -45,8 +45,7 @@ void UIPlayerLvlUpFace::distroyListeners() {
 
 void UIPlayerLvlUpFace::onClick(platform::events::Event& e) {
     auto* node = dynamic_cast<platform::display::DisplayObject*>(e.target());
-    for (auto* n = node; n && n != this; n = n->parent())
-        if (shareBtn && n == shareBtn.get()) return runCallbackWith(E::shareBtn, Value::array());
+    if (shareBtn && shareBtn->contains(node)) return runCallbackWith(E::shareBtn, Value::array());
     // The building goes along by the popup's own record; the command opens its popup.
     runCallbackWith(E::Close_btn, Value::array());
 }

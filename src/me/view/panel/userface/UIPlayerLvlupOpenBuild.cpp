@@ -43,8 +43,7 @@ void UIPlayerLvlupOpenBuild::distroyListeners() {
 
 void UIPlayerLvlupOpenBuild::onClick(platform::events::Event& e) {
     auto* node = dynamic_cast<platform::display::DisplayObject*>(e.target());
-    for (auto* n = node; n && n != this; n = n->parent())
-        if (shareBtn && n == shareBtn.get()) return runCallbackWith(E::shareBtn, Value::array());
+    if (shareBtn && shareBtn->contains(node)) return runCallbackWith(E::shareBtn, Value::array());
     runCallbackWith(E::Close_btn, Value::array());
 }
 

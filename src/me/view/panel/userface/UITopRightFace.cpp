@@ -109,9 +109,7 @@ void UITopRightFace::distroyListeners() {
 void UITopRightFace::onClick(platform::events::Event& e) {
     auto* node = dynamic_cast<platform::display::DisplayObject*>(e.target());
     const auto is = [&](const auto& control) {
-        for (auto* n = node; n && n != this; n = n->parent())
-            if (control && n == control.get()) return control->visible();
-        return false;
+        return control && control->contains(node) && control->visible();
     };
     if (is(cashBtn)) {
         runCallbackWith(E::shopBtn, Value::array({Value("c")}));
