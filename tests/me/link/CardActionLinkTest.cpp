@@ -79,18 +79,6 @@ class CardActionLinkTest : public MenuLinkHarness {
         v->remainBuildTime = secondsLeft;
         return v;
     }
-    void stones(std::int32_t n) {
-        island->storeStones().clear();
-        if (n == 0) return;
-        auto s = std::make_shared<me::model::vo::StoneVo>();
-        s->id = "45101";
-        s->count = n;
-        island->storeStones().push_back(s);
-    }
-    std::int32_t stonesLeft() {
-        const auto s = island->getStoreStoneMapItemById("45101");
-        return s ? s->count : 0;
-    }
     static std::shared_ptr<PetVo> egg(const std::string& attributes, std::int32_t secondsLeft) {
         auto p = std::make_shared<PetVo>();
         p->id = "3011";

@@ -14,6 +14,7 @@
 #include "me/controller/command/userface/CmdBuildOpeFace.h"
 #include "me/model/island/CatalogFixture.h"
 #include "me/model/vo/PetVo.h"
+#include "me/model/vo/StoneVo.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
@@ -78,6 +79,20 @@ class MenuLinkHarness : public LinkHarness {
         map->addBuilding(v);
         island->addBuild(r);
         return v;
+    }
+
+    // The warehouse's breeding stones.
+    void stones(std::int32_t n) {
+        island->storeStones().clear();
+        if (n == 0) return;
+        auto s = std::make_shared<me::model::vo::StoneVo>();
+        s->id = "45101";
+        s->count = n;
+        island->storeStones().push_back(s);
+    }
+    std::int32_t stonesLeft() {
+        const auto s = island->getStoreStoneMapItemById("45101");
+        return s ? s->count : 0;
     }
 
     std::shared_ptr<me::model::vo::map::DragMap> island;

@@ -4,6 +4,7 @@
 #include "me/controller/command/farm/CmdFarmyijianzhongzhi.h"
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
+#include "me/controller/command/map/CmdQuickBreed.h"
 #include "me/controller/command/message/CmdNotification.h"
 #include "me/controller/command/userface/LvlUpOpenBuildCommand.h"
 #include "me/controller/register/RegistrationTable.h"
@@ -100,7 +101,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"HollyTreeOperateCommand", "CmdHollyTreeOperate", 18},
         {"CmdSignIn", "CmdSignIn", 24},
         {"ConstCmdSevenDay", "CmdSevenDay", 24},
-        {"QuickBreedCommand", "CmdQuickBreed", 9},
+        {"QuickBreedCommand", "CmdQuickBreed", 9,
+         platform::mvc::Command::factory<command::map::CmdQuickBreed>()},
         {"BuildShopPanelCommand", "CmdBuildShop", 21},
         {"CmdPetScene", "CmdPetScene", 16},
         {"CmdPetCultivate", "CmdPetCultivate", 16},

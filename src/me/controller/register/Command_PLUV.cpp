@@ -11,6 +11,7 @@
 #include "me/controller/command/userface/CmdBuildOpeFace.h"
 #include "me/controller/command/userface/CmdLeftDownFace.h"
 #include "me/controller/command/userface/CmdPlayerOperateFace.h"
+#include "me/controller/command/userface/CmdShowAnygetItem.h"
 #include "me/controller/command/userface/CmdTopRightFace.h"
 #include "me/controller/command/userface/UserHeadInfoCommand.h"
 #include "me/controller/register/RegistrationTable.h"
@@ -60,7 +61,8 @@ void Command_PLUV::register_(ApplicationFacade& facade) {
         {"ExpansionResultsCommand", "CmdExpansionResults", 11},
         {"LoginBonusCmd", "CmdLoginBonus", 25},
         {"PayCommand", "PayCommand", 21},
-        {"CmdShowanyGetItem", "CmdShowAnygetItem", 8},
+        {"CmdShowanyGetItem", "CmdShowAnygetItem", 8,
+         platform::mvc::Command::factory<command::userface::CmdShowAnygetItem>()},
     };
     RegistrationTable::registerCommands(facade, commands);
 }

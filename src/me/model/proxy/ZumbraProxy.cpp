@@ -482,23 +482,23 @@ void ZumbraProxy::freshenBreedRank(std::int32_t type, Callback callback) {
 
 void ZumbraProxy::multBreedZumbra(const std::string& parent1, const std::string& parent2,
                                   const std::string& breeding, const std::string& candidates,
-                                  Callback callback) {
+                                  Callback callback, Callback onFailed) {
     call(Mod_Zumbra::zumbra_continuebreedinfo, Value::array({parent1, parent2, 1, breeding, candidates}),
-         std::move(callback));
+         std::move(callback), std::move(onFailed));
 }
 
 void ZumbraProxy::quickBreedZumbra(const std::string& parent1, const std::string& parent2,
                                    const std::string& count, const std::string& breeding,
-                                   const std::string& candidates, Callback callback) {
+                                   const std::string& candidates, Callback callback, Callback onFailed) {
     call(Mod_Zumbra::zumbra_fastbreedinfo, Value::array({parent1, parent2, count, breeding, candidates}),
-         std::move(callback));
+         std::move(callback), std::move(onFailed));
 }
 
 void ZumbraProxy::newBreedZumbra(const std::string& parent1, const std::string& parent2,
                                  const std::string& kind, const std::string& breeding,
-                                 const std::string& candidates, Callback callback) {
+                                 const std::string& candidates, Callback callback, Callback onFailed) {
     call(Mod_Zumbra::zumbra_quickBreedZumbra, Value::array({parent1, parent2, kind, breeding, candidates}),
-         std::move(callback));
+         std::move(callback), std::move(onFailed));
 }
 
 void ZumbraProxy::ChargeStarZumbra(const std::string& pet, std::int32_t star, std::int32_t costType,

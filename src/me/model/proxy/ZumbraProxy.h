@@ -127,12 +127,14 @@ class ZumbraProxy : public ProxyBase {
     // 0 the daily, 1 the weekly ranking.
     void freshenBreedRank(std::int32_t type, Callback callback = {});
     void multBreedZumbra(const std::string& parent1, const std::string& parent2, const std::string& breeding,
-                         const std::string& candidates, Callback callback = {});
+                         const std::string& candidates, Callback callback = {}, Callback onFailed = {});
     void quickBreedZumbra(const std::string& parent1, const std::string& parent2, const std::string& count,
-                          const std::string& breeding, const std::string& candidates, Callback callback = {});
+                          const std::string& breeding, const std::string& candidates, Callback callback = {},
+                          Callback onFailed = {});
     // Kind "0" the silver, "1" the gold breeding.
     void newBreedZumbra(const std::string& parent1, const std::string& parent2, const std::string& kind,
-                        const std::string& breeding, const std::string& candidates, Callback callback = {});
+                        const std::string& breeding, const std::string& candidates, Callback callback = {},
+                        Callback onFailed = {});
     // Cost type 1 an egg of the species from the warehouse (used pet ""), 2 a pet from a habitat.
     void ChargeStarZumbra(const std::string& pet, std::int32_t star, std::int32_t costType,
                           const std::string& usedPet, const std::string& building, Callback callback = {});

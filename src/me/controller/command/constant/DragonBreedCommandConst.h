@@ -16,6 +16,8 @@ struct DragonBreedCommandConst {
     static constexpr const char* DragonBreedCommand_breed_failed = "DragonBreedCommand_breed_failed";
     static constexpr const char* DragonBreedCommand_multBreed_btn = "DragonBreedCommand_multBreed_btn";
     static constexpr const char* DragonBreedCommand_multBreed_back = "DragonBreedCommand_multBreed_back";
+    // A breeding of a continuous series that was refused or failed: the panel stops the series.
+    static constexpr const char* DragonBreedCommand_multBreed_failed = "DragonBreedCommand_multBreed_failed";
     static constexpr const char* DragonBreedCommand_quickBreed_btn = "DragonBreedCommand_quickBreed_btn";
     static constexpr const char* DragonBreedCommand_freshenRank_btn = "DragonBreedCommand_freshenRank_btn";
     static constexpr const char* DragonBreedCommand_freshenRank_back = "DragonBreedCommand_freshenRank_back";

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "App.h"
+#include "me/constant/ItemIdConst.h"
 #include "me/controller/command/constant/ConstCmdBuildOpeFace.h"
+#include "me/controller/command/constant/ConstCmdQuickBreed.h"
 #include "me/controller/command/constant/DragonBreedCommandConst.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
+#include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/MessageProxy.h"
 #include "me/model/proxy/RemainderIdConst.h"
 #include "me/model/proxy/UserProxy.h"
@@ -23,6 +26,7 @@
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/view/mediator/map/DragonBreedPanelMediator.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
+#include "me/view/panel/map/BreedCost.h"
 #include "me/view/panel/map/UIPetBreedMap.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/scene/SceneBase.h"
@@ -40,6 +44,10 @@ using me::view::scene::SceneBody;
 using platform::data::Value;
 
 namespace {
+constexpr const char* kSeriesStopped = "培育未能完成，连续培育已停止";
+constexpr const char* kSeriesCannotPay = "培育所需已不足，连续培育已停止";
+constexpr std::int32_t kMaxBreederLevel = 8;
+
 void toast(const char* id) {
     const auto msg = me::model::proxy::MessageProxy::getInstance().getMessageById(id);
     me::view::panel::alert::useAlert::UIInfoMsgAlert::show(msg ? msg->content : std::string());
@@ -53,6 +61,7 @@ void send(const std::string& name, std::shared_ptr<SceneBody> body, const std::s
 void DragonBreedCommand::execute(const platform::mvc::Notification& note) {
     const std::string& type = note.getType();
     const auto body = note.bodyAs<SceneBody>();
+    if (paidRequest(type, body.get())) return;
     if (type == C::DragonBreedCommand_show) {
         show(note);
     } else if (type == C::DragonBreedCommand_DragonBreedEntries_Back) {
@@ -193,6 +202,112 @@ void DragonBreedCommand::history(const SceneBody& body) {
             records->values = reply;
             send(C::DragonBreedCommand, records, C::DragonBreedCommand_back_historyBreedInfo);
         });
+}
+
+// ---- Continuous and quick breeding ----
+
+bool DragonBreedCommand::paidRequest(const std::string& type, const SceneBody* body) {
+    if (type == C::DragonBreedCommand_multBreed_btn) {
+        if (body) multBreed(*body);
+    } else if (type == C::DragonBreedCommand_multBreed_back ||
+               type == C::DragonBreedCommand_multBreed_failed) {
+        sendNotification(type, body ? std::make_shared<SceneBody>(*body) : std::make_shared<SceneBody>());
+    } else if (type == C::DragonBreedCommand_quickBreed_btn) {
+        send(constant::ConstCmdQuickBreed::QuickBreedCommand,
+             body ? std::make_shared<SceneBody>(*body) : std::make_shared<SceneBody>(),
+             constant::ConstCmdQuickBreed::QuickBreedCommand_show);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void DragonBreedCommand::multBreed(const SceneBody& body) {
+    const auto stopped = [](const std::string& message) {
+        auto b = std::make_shared<SceneBody>();
+        b->values = Value::array({message});
+        send(C::DragonBreedCommand, b, C::DragonBreedCommand_multBreed_failed);
+    };
+    const auto building = body.buildings.empty() ? nullptr : body.buildings[0];
+    const auto p1 = body.pets.size() > 0 ? body.pets[0] : nullptr;
+    const auto p2 = body.pets.size() > 1 ? body.pets[1] : nullptr;
+    auto& users = me::model::proxy::UserProxy::getInstance();
+    const auto user = users.user();
+    if (!building || !building->itemBuild() || !p1 || !p2 || !user) {
+        App::log().error("DragonBreedCommand", "continuous breeding without two pets and a building");
+        stopped(kSeriesStopped);
+        return;
+    }
+    // The price as the panel asked it: the reply takes exactly this, whatever the panel shows by then.
+    const auto count = [&](std::size_t i) {
+        return std::max<std::int32_t>(0, static_cast<std::int32_t>(body.value(i).toInt()));
+    };
+    const std::int32_t free = count(0), stones = count(1), diamonds = count(2);
+    const std::string candidates = body.value(3).isString() ? body.value(3).toString() : "";
+    const auto stoneOf = [] {
+        const auto& map = me::model::proxy::UserProxy::getInstance().map;
+        return map ? map->getStoreStoneMapItemById(me::constant::ItemIdConst::AccelerateBreedStone) : nullptr;
+    };
+    const auto stone = stoneOf();
+    if (user->cash() < diamonds ||
+        (free != 0 && !me::view::panel::map::BreedCost::playerUses().covers(free)) ||
+        (stones != 0 && (!stone || stone->count < stones))) {
+        stopped(kSeriesCannotPay);
+        return;
+    }
+    me::model::proxy::ZumbraProxy::getInstance().multBreedZumbra(
+        p1->index, p2->index, building->itemBuild()->index, candidates,
+        [free, stones, diamonds, stoneOf](const Value& reply) {
+            auto& proxy = me::model::proxy::UserProxy::getInstance();
+            const auto u = proxy.user();
+            if (!u) return;
+            storeBreederReply(reply);
+            const std::int32_t exp =
+                reply.has("addexp")
+                    ? static_cast<std::int32_t>(std::max<std::int64_t>(0, reply["addexp"].toInt()))
+                    : 0;
+            if (diamonds != 0 || free != 0) {
+                u->setCash(u->cash() - diamonds);
+                u->speedupbreed += free;
+                proxy.setUser();
+            }
+            if (stones != 0)
+                if (const auto s = stoneOf(); s && proxy.map)
+                    proxy.map->removeFromStore(me::model::vo::map::DragMap::StoreStone, *s, stones);
+            auto back = std::make_shared<SceneBody>();
+            std::int32_t place = 0;
+            if (reply.isObject())
+                for (const auto& key : reply.asObject().keys()) {
+                    if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos || key == "0")
+                        continue;
+                    // The first species key of the reply names the pet bred.
+                    auto pet = me::model::proxy::BuildProxy::getInstance().getDragonById(key);
+                    if (pet && proxy.map && proxy.map->putInStore(pet)) {
+                        place = 1;
+                        back->pets.push_back(pet);
+                    }
+                    break;
+                }
+            back->values = Value::array({place, exp});
+            ++u->continuousBreedCount;
+            send(C::DragonBreedCommand, back, C::DragonBreedCommand_multBreed_back);
+        },
+        [stopped](const Value&) { stopped(kSeriesStopped); });
+}
+
+void DragonBreedCommand::storeBreederReply(const Value& reply) {
+    if (!reply.isObject()) return;
+    auto& u = *me::model::proxy::UserProxy::getInstance().user();
+    if (reply.has("nurturingDivisionLevel"))
+        u.nurturingDivisionLevel = static_cast<std::int32_t>(reply["nurturingDivisionLevel"].toInt());
+    if (reply.has("nurturingDivisionExp"))
+        u.nurturingDivisionExp = static_cast<double>(reply["nurturingDivisionExp"].toInt());
+    if (u.nurturingDivisionLevel > kMaxBreederLevel) {
+        u.nurturingDivisionLevel = kMaxBreederLevel;
+        u.nurturingDivisionExp = 0;
+    }
+    if (reply.has("fortunateValue"))
+        u.fortunateValue = static_cast<std::int32_t>(reply["fortunateValue"].toInt());
 }
 
 }  // namespace me::controller::command::map

@@ -5,6 +5,9 @@
 // reply's breeding time; a refusal leaves the pets free and gives the panel its button back.
 // A fresh instance runs each notification; it keeps no state.
 
+#include <string>
+
+#include "platform/data/Value.h"
 #include "platform/mvc/Command.h"
 
 namespace me::view::scene {
@@ -24,6 +27,18 @@ class DragonBreedCommand : public platform::mvc::Command {
     void lastPair(const me::view::scene::SceneBody& body);
     // The building's past breedings, or the toast that there are none.
     void history(const me::view::scene::SceneBody& body);
+
+  public:
+    // A breeding reply's breeder level, experience and luck become the player's (a level above 8
+    // is 8 with experience 0).
+    static void storeBreederReply(const platform::data::Value& reply);
+
+  private:
+    // Continuous breeding and the hand-over to quick breeding; false for the other types.
+    bool paidRequest(const std::string& type, const me::view::scene::SceneBody* body);
+    // One breeding of a series, paid as the body says once the server accepted it; a refusal
+    // before sending or a failed call stops the series.
+    void multBreed(const me::view::scene::SceneBody& body);
 };
 
 }  // namespace me::controller::command::map

@@ -4,6 +4,7 @@
 
 #include "App.h"
 #include "me/controller/command/AppInitCommandConstant.h"
+#include "me/controller/command/constant/ConstCmdQuickBreed.h"
 #include "me/controller/command/constant/DragonBreedCommandConst.h"
 #include "me/events/map/EventBreedPanel.h"
 #include "me/view/panel/map/UIPetBreedMap.h"
@@ -14,6 +15,7 @@ namespace me::view::mediator::map {
 
 using C = me::controller::command::constant::DragonBreedCommandConst;
 using E = me::events::map::EventBreedPanel;
+using me::controller::command::constant::ConstCmdQuickBreed;
 using me::view::panel::map::UIPetBreedMap;
 using me::view::scene::SceneBody;
 
@@ -27,12 +29,15 @@ std::vector<std::string> DragonBreedPanelMediator::listNotificationInterests() c
             C::DragonBreedCommand_back_lastBreedInfo,
             C::DragonBreedCommand_back_historyBreedInfo,
             C::DragonBreedCommand_breed_failed,
+            C::DragonBreedCommand_multBreed_back,
+            C::DragonBreedCommand_multBreed_failed,
             me::controller::command::AppInitCommandConstant::AppInitCommand_resize};
 }
 
 void DragonBreedPanelMediator::viewComponentCallback(const std::string& typeName,
                                                      const platform::data::Value& paras) {
     App::log().debug(NAME, typeName);
+    if (paidCallback(typeName, paras)) return;
     const char* type = typeName == E::close_btn                ? C::DragonBreedCommand_close_btn
                        : typeName == E::ensure_btn             ? C::DragonBreedCommand_breed_btn
                        : typeName == E::lastBreedInfo_click    ? C::DragonBreedCommand_lastBreedInfo
@@ -76,11 +81,52 @@ void DragonBreedPanelMediator::handleNotification(const platform::mvc::Notificat
             panel.initFillDragon(body->pets[0], body->pets[1]);
     } else if (name == C::DragonBreedCommand_back_historyBreedInfo) {
         if (body && panel.isShown()) panel.initHistoryBreed(body->values);
+    } else if (paidNotification(note)) {
     } else if (name == C::DragonBreedCommand_breed_failed) {
         panel.breedFailed();
     } else if (name == me::controller::command::AppInitCommandConstant::AppInitCommand_resize) {
         if (panel.isShown()) panel.afterShow();
     }
+}
+
+// Continuous, quick, silver and gold breeding: the pair and the building travel as the panel holds them.
+bool DragonBreedPanelMediator::paidCallback(const std::string& typeName, const platform::data::Value& paras) {
+    const bool quick = typeName == E::quickBreed_btn;
+    const bool paid = typeName == E::newBreed;
+    if (typeName != E::multBreed_btn && !quick && !paid) return false;
+    auto body = std::make_shared<SceneBody>();
+    for (int slot : {1, 2})
+        if (const auto& p = panel_->slotPet(slot)) body->pets.push_back(p);
+    if (quick)  // the pets the pair can produce follow the two parents
+        for (const auto& p : panel_->shownCandidates())
+            body->pets.push_back(p);
+    if (panel_->breedBuild()) body->buildings.push_back(panel_->breedBuild());
+    body->values = paras.isArray() ? paras : platform::data::Value::array();
+    if (paid) {
+        sendNotification(ConstCmdQuickBreed::QuickBreedCommand, body,
+                         ConstCmdQuickBreed::QuickBreedCommand_newBreed);
+    } else {
+        sendNotification(C::DragonBreedCommand, body,
+                         quick ? C::DragonBreedCommand_quickBreed_btn : C::DragonBreedCommand_multBreed_btn);
+    }
+    return true;
+}
+
+bool DragonBreedPanelMediator::paidNotification(const platform::mvc::Notification& note) {
+    const std::string& name = note.getName();
+    const auto body = note.bodyAs<SceneBody>();
+    if (name == C::DragonBreedCommand_multBreed_back) {
+        if (!body) return true;
+        const auto pet = body->pets.empty() ? nullptr : body->pets[0];
+        panel_->multBreedOneBack(pet, static_cast<int>(body->value(0).toInt()),
+                                 static_cast<int>(body->value(1).toInt()));
+    } else if (name == C::DragonBreedCommand_multBreed_failed) {
+        panel_->multBreedFailed(body && body->value(0).isString() ? body->value(0).toString()
+                                                                  : std::string());
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace me::view::mediator::map

@@ -26,6 +26,10 @@ class DragonBreedPanelMediator : public MediatorBase {
     void viewComponentCallback(const std::string& typeName, const platform::data::Value& paras) override;
 
   private:
+    // Continuous, quick, silver and gold breeding; false for what is none of theirs.
+    bool paidCallback(const std::string& typeName, const platform::data::Value& paras);
+    bool paidNotification(const platform::mvc::Notification& note);
+
     std::shared_ptr<panel::map::UIPetBreedMap> panel_;
 };
 

@@ -1,20 +1,33 @@
 #include "me/view/panel/map/UIPetBreedMap.h"
 
+#include "App.h"
 #include "fw/utils/PositionUtil.h"
+#include "fw/utils/Sutil.h"
+#include "me/constant/ItemIdConst.h"
 #include "me/events/map/EventBreedPanel.h"
+#include "me/model/proxy/GameProxy.h"
+#include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/ConfigText.h"
+#include "me/model/vo/GlobalParams.h"
 #include "me/model/vo/PetVo.h"
+#include "me/model/vo/Player.h"
+#include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/module/map/pet/DragonMove.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
+#include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/map/BreedRules.h"
+#include "me/view/panel/map/UIBreedGet.h"
+#include "me/view/panel/map/UIMultPetBreedListAlert.h"
 #include "me/view/panel/map/UIPeiyuLishiAlert.h"
 #include "me/view/panel/map/UIPetBreedListAlert.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/handlers/Handler.h"
+#include "platform/mvc/Facade.h"
+#include "platform/tween/DisplayTween.h"
 
 namespace me::view::panel::map {
 
@@ -41,6 +54,7 @@ std::shared_ptr<UIPetBreedMap> UIPetBreedMap::getInstance() {
 
 void UIPetBreedMap::initialize() {
     peiyujiemian1UI::initialize();
+    applyMultState(MultState::Normal);
     if (!rewardList) return;
     rewardList->renderHandler = Handler::make([this](const HandlerArgs& a) {
         const auto cell = Handler::arg<std::shared_ptr<Box>>(a, 0);
@@ -83,6 +97,7 @@ void UIPetBreedMap::fillPanel(const std::vector<Pet>& pets, const Building& buil
         rewardList->setArray({});
         rewardList->setVisible(false);
     }
+    fillPaidBreeding();
 }
 
 void UIPetBreedMap::initFillDragon(const Pet& first, const Pet& second) {
@@ -130,6 +145,7 @@ void UIPetBreedMap::clearSlot(int index) {
 }
 
 void UIPetBreedMap::putIntoSlot(int index, const Pet& pet) {
+    if (multState_ != MultState::Normal) fillPaidBreeding();  // a new pair has no target yet
     clearSlot(index);
     auto& s = slots_[static_cast<std::size_t>(index)];
     s.pet = pet;
@@ -174,6 +190,7 @@ void UIPetBreedMap::openPicker(int slot) {
 }
 
 void UIPetBreedMap::beforeHide() {
+    stopPaidBreeding();
     clearSlot(0);
     clearSlot(1);
     peiyujiemian1UI::beforeHide();
@@ -182,21 +199,29 @@ void UIPetBreedMap::beforeHide() {
 void UIPetBreedMap::registListeners() {
     for (const auto& b : {closeBtn, okBtn, hitMC1, hitMC2, LastBreedBtn, lishiBtn})
         if (b) b->addEventListener(MouseEvent::CLICK, this, &UIPetBreedMap::onClick);
+    for (const auto& b : paidButtons())
+        b->addEventListener(MouseEvent::CLICK, this, &UIPetBreedMap::onClick);
 }
 
 void UIPetBreedMap::distroyListeners() {
     for (const auto& b : {closeBtn, okBtn, hitMC1, hitMC2, LastBreedBtn, lishiBtn})
         if (b) b->removeEventListener(MouseEvent::CLICK, this, &UIPetBreedMap::onClick);
+    for (const auto& b : paidButtons())
+        b->removeEventListener(MouseEvent::CLICK, this, &UIPetBreedMap::onClick);
 }
 
 void UIPetBreedMap::press(const std::string& control) {
     for (const auto& b : {closeBtn, okBtn, hitMC1, hitMC2, LastBreedBtn, lishiBtn})
         if (b && b->name() == control && !b->disabled()) b->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    for (const auto& b : paidButtons())
+        if (b->name() == control && !b->disabled() && b->mouseEnabled())
+            b->dispatchEvent(MouseEvent(MouseEvent::CLICK));
 }
 
 void UIPetBreedMap::onClick(MouseEvent& e) {
     auto* target = dynamic_cast<platform::display::DisplayObject*>(e.currentTarget());
     if (!target) return;
+    if (onPaidClick(target, e)) return;
     if (closeBtn && target == closeBtn.get()) {
         runCallbackWith(EventBreedPanel::close_btn, Value::array());
     } else if (okBtn && target == okBtn.get()) {
@@ -216,6 +241,273 @@ void UIPetBreedMap::onClick(MouseEvent& e) {
     } else if (hitMC2 && target == hitMC2.get()) {
         openPicker(2);
     }
+}
+
+}  // namespace me::view::panel::map
+
+// ---- Continuous breeding on a pool, silver and gold breeding on a tree ----
+
+namespace me::view::panel::map {
+
+namespace {
+constexpr const char* kStopAsked = "此次培育结束后，停止连续培育";
+constexpr const char* kFailedBreed = "此次培育失败，您未培育出任何神兽，请再接再厉~~";
+constexpr const char* kIntoStore = "，已放入仓库。";
+
+me::model::vo::Player* player() {
+    return me::model::proxy::UserProxy::getInstance().user().get();
+}
+}  // namespace
+
+void UIPetBreedMap::applyMultState(MultState state) {
+    multState_ = state;
+    const bool normal = state == MultState::Normal;
+    const bool running = state == MultState::Running;
+    const bool picking = state == MultState::TargetChosen || running;
+    if (normal) {
+        if (breedTimeBox) breedTimeBox->setVisible(true);
+        if (targetPetBox) targetPetBox->setVisible(false);
+        if (multBreedOkBtn) multBreedOkBtn->setVisible(false);
+        if (okBtn) okBtn->setVisible(true);
+        if (tipLabel) tipLabel->setVisible(false);
+    } else if (state == MultState::TargetChosen) {
+        if (breedTimeBox) breedTimeBox->setVisible(false);
+        if (targetPetBox) targetPetBox->setVisible(true);
+        if (multBreedOkBtn) multBreedOkBtn->setVisible(true);
+        if (okBtn) okBtn->setVisible(false);
+        if (tipLabel) tipLabel->setVisible(false);
+    }
+    if (stopBtn) {
+        stopBtn->setVisible(running);
+        stopBtn->setDisabled(false);
+    }
+    if (multBreedDb && !running) multBreedDb->setVisible(false);
+    if (multBreedMark && !running) multBreedMark->setVisible(false);
+    // The pair and the target stay as they are while a series is prepared or runs.
+    if (changeBtnBox) changeBtnBox->setMouseChildren(!picking);
+    for (const auto& b : {hitMC1, hitMC2})
+        if (b) b->setMouseEnabled(!picking);
+    if (closeBtn) closeBtn->setDisabled(running);
+    for (const auto& b : {QuickBreedBtn, LastBreedBtn, MultBreedBtn, lishiBtn})
+        if (b) b->setDisabled(running);
+    if (multBreedOkBtn) multBreedOkBtn->setMouseEnabled(!running);
+}
+
+void UIPetBreedMap::chooseTarget(const Pet& pet) {
+    if (!pet || !canMake()) return;
+    multTarget_ = pet;
+    need_ = BreedCost::unitsOf(*slots_[0].pet, *slots_[1].pet);
+    if (targetPetLabel) targetPetLabel->setText(pet->name);
+    applyMultState(MultState::TargetChosen);
+}
+
+bool UIPetBreedMap::sendMultBreed() {
+    auto* u = player();
+    split_ = BreedCost::continuous(need_, BreedCost::playerUses(), BreedCost::heldStones());
+    if (!u || u->cash() < split_.diamonds) {
+        askToPay("n");
+        return false;
+    }
+    const std::int32_t leftAfter = BreedCost::playerUses().left() - split_.free;
+    applyMultState(MultState::Running);
+    runCallbackWith(EventBreedPanel::multBreed_btn,
+                    Value::array({split_.free, split_.stones, split_.diamonds, petListString()}));
+    flashTip(BreedCost::continuousTip(split_, leftAfter));
+    return true;
+}
+
+void UIPetBreedMap::multBreedOneBack(const Pet& pet, int place, int exp) {
+    if (multState_ != MultState::Running) return;
+    bred_ = pet;
+    bredPlace_ = place;
+    bredExp_ = exp;
+    if (multBreedMark) multBreedMark->setVisible(true);
+    if (multBreedDb) {
+        multBreedDb->setVisible(true);
+        multBreedDb->setIsAttemptGotoAndPlay("");
+    }
+    App::timer().clearTimer(this, &UIPetBreedMap::multBreedShown);
+    App::timer().doOnce(kMultBreedShowMs, this, &UIPetBreedMap::multBreedShown);
+}
+
+void UIPetBreedMap::multBreedShown() {
+    if (multBreedDb) {
+        multBreedDb->setIsAttemptContinuePlay(false);
+        multBreedDb->setVisible(false);
+    }
+    if (multBreedMark) multBreedMark->setVisible(false);
+    if (!isShown()) {
+        applyMultState(MultState::Stopped);
+        return;
+    }
+    const std::int32_t level = player() ? player()->nurturingDivisionLevel : 0;
+    const auto red = [](const std::string& name) {
+        return fw::utils::Sutil::colorText(fw::utils::Sutil::escapeHtml(name), 0xFF0000);
+    };
+    const std::string stored = bredPlace_ == 1 ? kIntoStore : "";
+    std::string text;
+    bool autoClose = true;
+    if (!bred_) {
+        text = kFailedBreed;
+    } else if (multTarget_ && bred_->id == multTarget_->id) {
+        text = "连续培育已停止，已培育出您想要的" + red(multTarget_->name) + stored;
+        stopRequest_ = true;
+        autoClose = false;
+    } else {
+        text = "获得" + red(bred_->name) + stored;
+    }
+    const std::weak_ptr<UIPetBreedMap> weak = std::static_pointer_cast<UIPetBreedMap>(shared_from_this());
+    UIBreedGet::getInstance()->GetShow(level, text, bred_, bredExp_, 1, autoClose, [weak] {
+        if (auto self = weak.lock()) self->multBreedNext();
+    });
+    if (tipLabel) tipLabel->setText("");
+}
+
+void UIPetBreedMap::multBreedNext() {
+    if (multState_ != MultState::Running) return;
+    if (stopRequest_ || !isShown() || !canMake()) {
+        stopRequest_ = false;
+        applyMultState(MultState::Stopped);
+        return;
+    }
+    if (!sendMultBreed()) applyMultState(MultState::Stopped);
+}
+
+void UIPetBreedMap::multBreedFailed(const std::string& message) {
+    App::timer().clearTimer(this, &UIPetBreedMap::multBreedShown);
+    stopRequest_ = false;
+    if (multState_ == MultState::Running) applyMultState(MultState::Stopped);
+    if (!message.empty()) flashTip(message);
+}
+
+void UIPetBreedMap::paidBreed(int kind) {
+    if (!canMake()) {
+        alert::useAlert::UIInfoMsgAlert::show(kChooseTwo);
+        return;
+    }
+    const auto& params = me::model::proxy::GameProxy::getInstance().GlobalParam();
+    if (!params) return;
+    const std::string type = kind == 0 ? params->SilverBreedCostType() : params->GoldBreedCostType();
+    const std::int32_t cost = kind == 0 ? params->SilverBreedCost() : params->GoldBreedCost();
+    const std::int32_t count = kind == 0 ? params->SilverBreedCount() : params->GoldBreedCount();
+    const auto* u = player();
+    paid_ = BreedCost::paid(type, cost, count, BreedCost::unitsOf(*slots_[0].pet, *slots_[1].pet),
+                            BreedCost::heldStones(), u ? u->cash() : 0, u ? u->yuanbao : 0);
+    if (!paid_.payable) {
+        askToPay(paid_.type.empty() ? type : paid_.type);
+        return;
+    }
+    const std::string tip = BreedCost::paidTip(type, paid_);
+    flashTip(tip);
+    const std::weak_ptr<UIPetBreedMap> weak = std::static_pointer_cast<UIPetBreedMap>(shared_from_this());
+    // The price travels with the request: the reply takes what was asked, whatever the panel shows then.
+    const Value request = Value::array({kind, petListString(), paid_.type, paid_.amount, paid_.stones});
+    alert::useAlert::UIQuerryMsgPopup::show("确定" + tip + (kind == 0 ? "进行白银培育？" : "进行黄金培育？"),
+                                            [weak, request](const std::string& b) {
+                                                if (b != alert::useAlert::UIQuerryMsgPopup::okBtn) return;
+                                                if (auto self = weak.lock(); self && self->canMake())
+                                                    self->runCallbackWith(EventBreedPanel::newBreed, request);
+                                            });
+}
+
+void UIPetBreedMap::flashTip(const std::string& text) {
+    if (!tipLabel) return;
+    auto& tweens = App::tween().tweens();
+    tweens.killTweensOf(tipLabel.get());
+    tipLabel->setAlpha(1);
+    tipLabel->setText(text);
+    tipLabel->setVisible(true);
+    platform::tween::TweenVars vars;
+    vars.repeat = 3;
+    vars.yoyo = true;
+    const std::weak_ptr<Label> weak = tipLabel;
+    vars.onComplete = [weak] {
+        if (auto l = weak.lock()) l->setAlpha(1);
+    };
+    platform::tween::DisplayTween::to(tweens, tipLabel, 0.3, {{"alpha", 0.4}}, std::move(vars));
+}
+
+void UIPetBreedMap::askToPay(const std::string& costType) {
+    const std::weak_ptr<UIPetBreedMap> weak = std::static_pointer_cast<UIPetBreedMap>(shared_from_this());
+    alert::useAlert::UIQuerryMsgPopup::show(
+        BreedCost::shortPrompt(costType), [weak, costType](const std::string& b) {
+            if (b != alert::useAlert::UIQuerryMsgPopup::okBtn) return;
+            if (costType == "y") {
+                if (auto* f = platform::mvc::Facade::current())
+                    f->sendNotification("PayMoneyCommand", Value(), "PayMoneyCommand_show");
+            } else if (auto self = weak.lock()) {
+                self->runCallbackWith(EventBreedPanel::BuyCash, Value::array());
+            }
+        });
+}
+
+std::vector<std::shared_ptr<osvan::core::components::ButtonBox>> UIPetBreedMap::paidButtons() const {
+    std::vector<std::shared_ptr<osvan::core::components::ButtonBox>> out;
+    for (const auto& b : {MultBreedBtn, multBreedOkBtn, stopBtn, QuickBreedBtn, peiyu10Btn, peiyu30Btn})
+        if (b) out.push_back(b);
+    return out;
+}
+
+void UIPetBreedMap::fillPaidBreeding() {
+    const bool tree = breedBuild_ && breedBuild_->itemBuild() && BreedCost::isBreedingTree(*breedBuild_);
+    if (breedTree) breedTree->setVisible(tree);
+    if (breedPool) breedPool->setVisible(!tree);
+    App::timer().clearTimer(this, &UIPetBreedMap::multBreedShown);
+    multTarget_.reset();
+    stopRequest_ = false;
+    if (targetPetLabel) targetPetLabel->setText("");
+    applyMultState(MultState::Normal);
+}
+
+void UIPetBreedMap::stopPaidBreeding() {
+    App::timer().clearTimer(this, &UIPetBreedMap::multBreedShown);
+    if (tipLabel) App::tween().tweens().killTweensOf(tipLabel.get());
+    if (tipLabel) tipLabel->setAlpha(1);
+    if (multBreedDb) multBreedDb->setIsAttemptContinuePlay(false);
+    if (multState_ == MultState::Running) applyMultState(MultState::Stopped);
+}
+
+bool UIPetBreedMap::onPaidClick(const platform::display::DisplayObject* target, MouseEvent& e) {
+    const auto is = [target](const auto& control) { return control && target == control.get(); };
+    if (is(LastBreedBtn)) {
+        if (multState_ != MultState::Normal) fillPaidBreeding();
+        return false;  // the last pair's own handling follows
+    }
+    if (is(MultBreedBtn)) {
+        if (!canMake()) {
+            alert::useAlert::UIInfoMsgAlert::show(kChooseTwo);
+            return true;
+        }
+        e.stopPropagation();
+        const std::weak_ptr<UIPetBreedMap> weak = std::static_pointer_cast<UIPetBreedMap>(shared_from_this());
+        UIMultPetBreedListAlert::show(
+            [weak](const Pet& pet) {
+                if (auto self = weak.lock()) self->chooseTarget(pet);
+            },
+            shown_);
+    } else if (is(multBreedOkBtn)) {
+        if (!canMake()) {
+            alert::useAlert::UIInfoMsgAlert::show(kChooseTwo);
+            return true;
+        }
+        stopRequest_ = false;
+        sendMultBreed();
+    } else if (is(stopBtn)) {
+        stopRequest_ = true;
+        stopBtn->setDisabled(true);
+        flashTip(kStopAsked);
+    } else if (is(QuickBreedBtn)) {
+        if (!canMake()) {
+            alert::useAlert::UIInfoMsgAlert::show(kChooseTwo);
+            return true;
+        }
+        runCallbackWith(EventBreedPanel::quickBreed_btn, Value::array({petListString()}));
+    } else if (is(peiyu10Btn) || is(peiyu30Btn)) {
+        paidBreed(is(peiyu10Btn) ? 0 : 1);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace me::view::panel::map

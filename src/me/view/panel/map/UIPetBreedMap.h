@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "me/view/panel/map/BreedCost.h"
 #include "me/view/ui/peiyujiemian1UI.h"
 #include "platform/data/Value.h"
 
@@ -22,6 +23,9 @@ class DragonMove;
 }
 namespace platform::events {
 class MouseEvent;
+}
+namespace platform::display {
+class DisplayObject;
 }
 
 namespace me::view::panel::map {
@@ -58,6 +62,20 @@ class UIPetBreedMap : public me::view::ui::peiyujiemian1UI {
     void distroyListeners() override;
     void beforeHide() override;
 
+    // Continuous breeding on a pool, silver and gold breeding on a tree.
+    enum class MultState { Normal, TargetChosen, Running, Stopped };
+    // How long a breeding of a series shows its animation before its result.
+    static constexpr double kMultBreedShowMs = 800;
+    MultState multState() const { return multState_; }
+    const Pet& multTarget() const { return multTarget_; }
+    const BreedCost::Split& lastSplit() const { return split_; }
+    // The target picker's answer: the goal of the series.
+    void chooseTarget(const Pet& pet);
+    // One reply of the series: the pet bred (or none), 1 when it went into the warehouse, the experience.
+    void multBreedOneBack(const Pet& pet, int place, int exp);
+    // A breeding of the series that was refused or failed: back to the stopped state, with the message.
+    void multBreedFailed(const std::string& message);
+
   protected:
     void initialize() override;
 
@@ -77,6 +95,31 @@ class UIPetBreedMap : public me::view::ui::peiyujiemian1UI {
     std::array<Slot, 2> slots_;
     std::vector<std::string> canMakeArr_;
     std::vector<Pet> shown_;
+
+    std::vector<std::shared_ptr<osvan::core::components::ButtonBox>> paidButtons() const;
+    // The pool's or the tree's buttons for the building, and the normal state.
+    void fillPaidBreeding();
+    // On hide: a running series can go no further.
+    void stopPaidBreeding();
+    bool onPaidClick(const platform::display::DisplayObject* target, platform::events::MouseEvent& e);
+    void applyMultState(MultState state);
+    // Sends the next breeding of the series when it can be paid; else the prompt and the stop.
+    bool sendMultBreed();
+    void multBreedShown();
+    void multBreedNext();
+    void paidBreed(int kind);
+    void flashTip(const std::string& text);
+    void askToPay(const std::string& costType);
+
+    MultState multState_ = MultState::Normal;
+    Pet multTarget_;
+    std::int32_t need_ = 0;
+    BreedCost::Split split_;
+    BreedCost::Paid paid_;
+    bool stopRequest_ = false;
+    Pet bred_;
+    int bredPlace_ = 0;
+    int bredExp_ = 0;
 };
 
 }  // namespace me::view::panel::map
