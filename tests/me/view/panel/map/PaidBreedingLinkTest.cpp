@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "me/controller/command/map/CmdQuickBreed.h"
 #include "me/controller/command/map/DragonBreedCommand.h"
@@ -36,6 +37,12 @@ using me::view::panel::map::UIQuickBreed;
 using me::view::panel::map::UIQuickBreedList;
 using me::view::scene::SceneBody;
 using State = UIPetBreedMap::MultState;
+
+// Counts what reaches a command that the client has not built yet.
+struct Recorder : platform::mvc::Command {
+    static inline std::vector<std::string> types;
+    void execute(const platform::mvc::Notification& note) override { types.push_back(note.getType()); }
+};
 
 class PaidBreedingLinkTest : public MenuLinkHarness {
   protected:
@@ -339,8 +346,16 @@ TEST_F(PaidBreedingLinkTest, SilverAndGoldOnATreeByTheirConfiguredPrice) {
     EXPECT_TRUE(panel().breedTree->visible());
     EXPECT_FALSE(panel().breedPool->visible());
 
+    auto& f = me::ApplicationFacade::getInstance();
+    f.registerCommand<Recorder>("PayMoneyCommand");
+    Recorder::types.clear();
     panel().press("peiyu30Btn");  // thirty yuanbao, ten held
     EXPECT_EQ(query().text(), "元宝数量不足，是否进入元宝充值以继续培育？");
+    const std::size_t before = server->calls().size();
+    query().press("okBtn");  // the recharge panel, and no breeding
+    EXPECT_EQ(Recorder::types, (std::vector<std::string>{"PayMoneyCommand_show"}));
+    EXPECT_EQ(server->calls().size(), before);
+    f.removeCommand("PayMoneyCommand");
     closePopups();
 
     // Five breeds of two units: ten units, four of them stones.
