@@ -2,7 +2,7 @@
 """Writes the pictures of the pet growth panels into res/skins/feed/ and lists them in
 res/skins/manifest.json: the pet stage behind the animation, the category head frames of the
 eight pet categories (one tint each, also the evolution panel's category badge), the blood drop of
-the grade tab's material box, the grey cover of a locked skill and the evolution arrow. Pure drawing, no randomness."""
+the grade tab's material box, the grey cover and the lock of a locked skill and the evolution arrow. Pure drawing, no randomness."""
 
 import math
 import sys
@@ -44,6 +44,19 @@ def drop(size):
     return pixel
 
 
+def lock(size):
+    """A padlock: a grey shackle over a gold body."""
+    def pixel(x, y):
+        px, py = x + 0.5 - size / 2, y + 0.5
+        if py > size * 0.45 and abs(px) < size * 0.4 and py < size * 0.95:
+            return (150, 110, 30, 255) if abs(px) > size * 0.34 or py > size * 0.89 else (230, 180, 50, 255)
+        d = math.hypot(px, py - size * 0.45)
+        if py <= size * 0.45 and size * 0.18 <= d <= size * 0.3:
+            return (120, 120, 130, 255)
+        return (0, 0, 0, 0)
+    return pixel
+
+
 def arrow(width, height):
     """A gold arrow pointing right."""
     def pixel(x, y):
@@ -61,6 +74,7 @@ PICTURES = {
     "png.feed.stage": ("stage.png", STAGE_W, STAGE_H, stage(STAGE_W, STAGE_H)),
     "png.feed.blood": ("blood.png", 48, 48, drop(48)),
     "png.feed.arrow": ("arrow.png", 64, 40, arrow(64, 40)),
+    "png.feed.lock": ("lock.png", 24, 24, lock(24)),
     "png.feed.gray": ("gray.png", 16, 16, lambda x, y: (90, 90, 90, 150)),
     "png.feed.panel": ("panel.png", 64, 64,
                        rounded(64, 64, 12, (255, 246, 226, 255), (150, 100, 50, 255), 3)),

@@ -3,6 +3,8 @@
 // feed call set right, move and sale; category promotion on the grade tab; evolution with its
 // duplicate, its cost and a refusal.
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,8 +14,10 @@
 #include "me/link/MenuLinkHarness.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/StoneProxy.h"
+#include "me/model/proxy/ZumbraProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/StoneVo.h"
+#include "me/model/vo/VoServices.h"
 #include "me/view/mediator/map/MdiPetEvolveMap.h"
 #include "me/view/mediator/map/MdiPetFeed.h"
 #include "me/view/panel/map/PetFeedBody.h"
@@ -37,6 +41,15 @@ using me::view::panel::map::UIPetFeedMap;
 using me::view::scene::SceneBody;
 
 constexpr int kQuiet = me::rpc::ErrCode::err_interact_requestcount;
+
+// FEED_SCREENSHOT_DIR=dir writes what the screen shows at the named points.
+void shot(const std::string& name) {
+    const char* dir = std::getenv("FEED_SCREENSHOT_DIR");
+    if (!dir) return;
+    uitest::frame();
+    std::filesystem::create_directories(dir);
+    uitest::ui().harness.savePng((std::filesystem::path(dir) / (name + ".png")).string());
+}
 
 class FeedLinkTest : public MenuLinkHarness {
   protected:
@@ -116,6 +129,7 @@ TEST_F(FeedLinkTest, FeedsApplyAtOnceAndCloseSendsOneCallWithTheirCount) {
     EXPECT_EQ(panel().pendingFeeds(), 3);
     EXPECT_DOUBLE_EQ(panel().barValue(), 0.75);
     EXPECT_EQ(server->calls().size(), before);
+    shot("feed-tab");
     panel().press("btnClose");
     ASSERT_TRUE(settle(before + 1));
     const auto calls = callsOf(6202);
@@ -144,6 +158,29 @@ TEST_F(FeedLinkTest, ALevelUpEmptiesTheBarAndAFullStageWaitsForEvolution) {
     EXPECT_TRUE(panel().btnAdvance->visible());
     EXPECT_FALSE(panel().btnFeed->visible());
     EXPECT_FALSE(panel().oneKeyBox->visible());
+}
+
+TEST_F(FeedLinkTest, TheBarMovesEveryTenMillisecondsAndHoldsTapsUntilItEnds) {
+    open(earth);
+    panel().press("btnFeed");
+    EXPECT_TRUE(panel().barRunning());
+    panel().press("btnFeed");  // waits for the bar
+    EXPECT_EQ(earth->feedCount, 17);
+    for (double expected : {0.05, 0.1, 0.15, 0.2, 0.25}) {
+        advance(10);
+        EXPECT_DOUBLE_EQ(panel().barValue(), expected);
+    }
+    advance(10);
+    EXPECT_FALSE(panel().barRunning());
+    EXPECT_DOUBLE_EQ(panel().barValue(), 0.25);
+    // Hidden while it moves: the timer goes with the panel.
+    panel().press("btnFeed");
+    ASSERT_TRUE(panel().barRunning());
+    osvan::core::structure::UIPanelStruct::instance()->closeAll();
+    EXPECT_FALSE(panel().barRunning());
+    const double left = panel().barValue();
+    advance(100);
+    EXPECT_DOUBLE_EQ(panel().barValue(), left);
 }
 
 TEST_F(FeedLinkTest, CapsRefuseTheFeedWithTheirWarning) {
@@ -274,7 +311,25 @@ class PromotionLinkTest : public FeedLinkTest {
         me::model::proxy::GameProxy::getInstance().initGlobalParas(Value::object({{"getZumbraBlood", "20"}}));
         fixture("6218", R"({"err": 0, "result": "succeed"})");
         grown = pet("1000003", "3001", "3", 15, 64);
+        grown->attack = grown->defense = grown->hp = grown->speed = 100;
         stock("63003", 20);
+        // Each step adds 10 % of the level stats; its row names the category it reaches.
+        Value rows = Value::object();
+        const char* names[] = {"灵兽", "祥兽", "瑞兽", "星兽", "珍兽", "神兽", "仙兽"};
+        for (int k = 1; k <= 7; ++k)
+            rows[std::to_string(k)] = Value::object({{"id", std::to_string(k)},
+                                                     {"name", names[k - 1]},
+                                                     {"cost", "{}"},
+                                                     {"properties", R"({"a":10,"d":10,"h":10,"s":10})"}});
+        me::model::proxy::ZumbraProxy::getInstance().initPetCategory(rows);
+        me::model::vo::VoServices::categoryExtra = [](const PetVo& p) {
+            return me::model::proxy::ZumbraProxy::getInstance().getPetCategoryExtra(p);
+        };
+    }
+    void TearDown() override {
+        me::model::vo::VoServices::categoryExtra = {};
+        me::model::proxy::ZumbraProxy::getInstance().initPetCategory(Value::object());
+        FeedLinkTest::TearDown();
     }
     void stock(const std::string& id, int count) {
         auto stone = me::model::proxy::StoneProxy::getInstance().getStoneById(id);
@@ -304,11 +359,14 @@ TEST_F(PromotionLinkTest, TheGradeTabOpensFromLevel15WithTheBloodStock) {
     EXPECT_EQ(panel().PetBloodCount->text(), "20/20");
     EXPECT_TRUE(panel().NextPetInfo->visible());
     EXPECT_FALSE(panel().testLabel->visible());
+    shot("feed-grade");
 }
 
 TEST_F(PromotionLinkTest, APromotionTakesTheBloodRaisesTheCategoryAndShowsItsGains) {
     open(grown, "CmdPetScene_weiyang", "category");
     const std::string nextAtk = panel().NextAtk->text();
+    const int gain = std::stoi(nextAtk) - std::stoi(panel().CurAtk->text());
+    EXPECT_GT(gain, 0);
     const std::size_t before = server->calls().size();
     panel().press("PromoteBtn");
     ASSERT_TRUE(settle(before + 1));
@@ -317,7 +375,10 @@ TEST_F(PromotionLinkTest, APromotionTakesTheBloodRaisesTheCategoryAndShowsItsGai
     EXPECT_EQ(grown->category, "4");
     auto& popup = *UIPanelPromote::getInstance();
     ASSERT_TRUE(popup.isShown());
+    shot("feed-promoted");
     EXPECT_EQ(popup.txtATK->text(), nextAtk);
+    EXPECT_EQ(popup.addATK->text(), "(+" + std::to_string(gain) + ")");
+    EXPECT_EQ(popup.PetType->text(), "瑞兽");
     popup.tap();
     EXPECT_FALSE(popup.isShown());
     // The refilled tab shows the next blood item against the need.
@@ -402,6 +463,7 @@ TEST_F(EvolutionLinkTest, EvolvingFusesTheLowestIdleDuplicateAndPaysTheCostOnce)
     ASSERT_TRUE(evo().isShown());
     EXPECT_EQ(evo().assistant(), lowTwin);
     EXPECT_EQ(evo().costGoldTf->text(), "1000");
+    shot("feed-evolve");
     EXPECT_EQ(ready->petLvl(), 3);
     const std::size_t before = server->calls().size();
     evo().press("btnEvolve");
