@@ -382,7 +382,7 @@ void UIPetFeedMap::initPinJiePanel() {
     };
     portrait(CurPetBox, category);
     if (NextPetInfo) NextPetInfo->setVisible(!top);
-    if (CurPetBox) CurPetBox->setX(top ? 227 : 80);
+    if (CurPetBox) CurPetBox->setX(top ? 200 : 70);
     if (!top) portrait(NextPetBox, category + 1);
     setText(CurAtk, std::to_string(pet.getAtk()));
     setText(CurDef, std::to_string(pet.getDef()));
