@@ -7,6 +7,7 @@
 #include "me/controller/command/map/CmdQuickBreed.h"
 #include "me/controller/command/message/CmdNotification.h"
 #include "me/controller/command/userface/LvlUpOpenBuildCommand.h"
+#include "me/controller/command/xiulian/CmdPetScene.h"
 #include "me/controller/register/RegistrationTable.h"
 
 namespace me::controller::register_ {
@@ -104,7 +105,7 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"QuickBreedCommand", "CmdQuickBreed", 9,
          platform::mvc::Command::factory<command::map::CmdQuickBreed>()},
         {"BuildShopPanelCommand", "CmdBuildShop", 21},
-        {"CmdPetScene", "CmdPetScene", 16},
+        {"CmdPetScene", "CmdPetScene", 16, platform::mvc::Command::factory<command::xiulian::CmdPetScene>()},
         {"CmdPetCultivate", "CmdPetCultivate", 16},
         {"ConstCmdPetAwake", "CmdPetAwake", 10},
         {"ConstCmdPetAwakeSuccess", "CmdPetAwakeSuccess", 10},

@@ -4,6 +4,8 @@
 #include "me/controller/command/AppInitCommand.h"
 #include "me/controller/command/build/CmdBuildLvup.h"
 #include "me/controller/command/farm/FarmPlantCommand.h"
+#include "me/controller/command/map/CmdPetEvolveMap.h"
+#include "me/controller/command/map/CmdPetFeedMap.h"
 #include "me/controller/command/map/DragonBreedCommand.h"
 #include "me/controller/command/map/EggCompleteCommand.h"
 #include "me/controller/command/pack/CmdPackMap.h"
@@ -52,10 +54,12 @@ void Command_PLUV::register_(ApplicationFacade& facade) {
         {"ShopPanelCommand", "CmdShop", 21},
         {"EggCompleteCommand", "EggCompleteCommand", 9,
          platform::mvc::Command::factory<command::map::EggCompleteCommand>()},
-        {"DragonFeedCommand", "CmdPetFeedMap", 10},
+        {"DragonFeedCommand", "CmdPetFeedMap", 10,
+         platform::mvc::Command::factory<command::map::CmdPetFeedMap>()},
         {"DragonBreedCommand", "DragonBreedCommand", 9,
          platform::mvc::Command::factory<command::map::DragonBreedCommand>()},
-        {"ConstCmdPetEvolve", "CmdPetEvolveMap", 10},
+        {"ConstCmdPetEvolve", "CmdPetEvolveMap", 10,
+         platform::mvc::Command::factory<command::map::CmdPetEvolveMap>()},
         {"ConstCmdPack", "CmdPackMap", 11, platform::mvc::Command::factory<command::pack::CmdPackMap>()},
         {"ConstCmdExpand", "CmdExpandMap", 11},
         {"ExpansionResultsCommand", "CmdExpansionResults", 11},

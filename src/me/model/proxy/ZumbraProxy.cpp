@@ -563,6 +563,23 @@ void ZumbraProxy::zumbra_open_luckybox(Callback callback) {
     call(Mod_Zumbra::zumbra_open_luckybox, Value::array(), std::move(callback));
 }
 
+void ZumbraProxy::feedDragon(const std::string& pet, std::int32_t count, const std::string& list,
+                             const std::string& gold, Callback callback, Callback onFailed) {
+    call(Mod_Zumbra::zumbra_feed, Value::array({pet, count, list, gold}), std::move(callback),
+         std::move(onFailed));
+}
+
+void ZumbraProxy::evolvePet(const std::string& main, const std::string& assistant, const std::string& list1,
+                            const std::string& gold1, const std::string& list2, const std::string& gold2,
+                            Callback callback, Callback onFailed) {
+    call(Mod_Zumbra::zumbra_evolution, Value::array({"1", main, assistant, list1, gold1, list2, gold2}),
+         std::move(callback), std::move(onFailed));
+}
+
+void ZumbraProxy::zumbraCategoryUp(const std::string& pet, Callback callback, Callback onFailed) {
+    call(Mod_Zumbra::zumbra_petCategoryUp, Value::array({pet}), std::move(callback), std::move(onFailed));
+}
+
 void ZumbraProxy::resetForLogout() {
     dragonBreed_PutInStore_First = false;
     lastBreedPetIndexArr_.clear();

@@ -154,6 +154,15 @@ class ZumbraProxy : public ProxyBase {
     void zumbraAwake(const std::string& pet, const std::string& building, Callback callback = {});
     void zumbra_open_luckybox(Callback callback = {});
 
+    // Growth calls that also hear of a refusal or a failed call (onFailed), so that what the
+    // client applied or locked before the reply can be set right.
+    void feedDragon(const std::string& pet, std::int32_t count, const std::string& list,
+                    const std::string& gold, Callback callback, Callback onFailed);
+    void evolvePet(const std::string& main, const std::string& assistant, const std::string& list1,
+                   const std::string& gold1, const std::string& list2, const std::string& gold2,
+                   Callback callback, Callback onFailed);
+    void zumbraCategoryUp(const std::string& pet, Callback callback, Callback onFailed);
+
     // Set at login from the private state: a bred egg goes to the warehouse first.
     bool dragonBreed_PutInStore_First = false;
     const std::vector<std::string>& lastBreedPetIndexArr() const { return lastBreedPetIndexArr_; }

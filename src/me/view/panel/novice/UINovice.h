@@ -29,6 +29,9 @@ class UINovice {
                                   setNewPet2 = 39, PetJinhua1 = 41, PetJinhua2 = 42, breedPet1 = 51,
                                   breedPet2 = 52, speedBreed1 = 58, collectBreed1 = 60;
 
+    // Steps at which the feed and evolution panels move the tutorial on.
+    static constexpr std::int32_t feedPet3 = 30, PetJinhua3 = 43, PetJinhua5 = 45;
+
     // Steps of the first placements: the bought building starts on a fixed cell.
     static constexpr std::int32_t buyFarm3 = 6, buyFood3 = 20, buyBreed3 = 48;
     // The indexes the tutorial's farm and breeding ground took.
