@@ -123,7 +123,11 @@ class ExpansionLinkTest : public ExpandLinkHarness {
 TEST_F(ExpansionLinkTest, ThePanelShowsTheGuardianAndMakesItsParcelTheOneFoughtFor) {
     own({1});
     const auto third = parcel(1, 3), seventh = parcel(1, 7);
-    openPanel(third);
+    // The guardian's tap reaches the panel through the scene's command.
+    auto tap = std::make_shared<me::view::scene::SceneBody>();
+    tap->parcels.push_back(third);
+    me::ApplicationFacade::getInstance().sendNotification("SceneCommand", tap,
+                                                          "SceneCommand_open_buy_shandow");
     auto panel = UIExpandMap::getInstance();
     ASSERT_TRUE(panel->isShown());
     EXPECT_TRUE(
