@@ -63,17 +63,6 @@ class FightSceneLinkTest : public LinkHarness {
             me::view::mediator::fight::MdiFightScene::NAME);
     }
     static FightSceneNew& scene() { return *FightSceneNew::instance(); }
-    // Runs the timer service and the transport in steps of 100 ms until the condition holds.
-    template <class Pred>
-    bool run(Pred done, int steps = 3000) {
-        for (int i = 0; i < steps; ++i) {
-            if (done()) return true;
-            advance(100);
-            if (queue().connection().callsInFlight() > 0) net->wait(1);
-            net->update();
-        }
-        return done();
-    }
     void open() {
         me::ApplicationFacade::getInstance().sendNotification(CmdDebugFight::NAME, Value::array({31}),
                                                               CmdDebugFight::arena);

@@ -213,6 +213,17 @@ class LinkHarness : public ::testing::Test {
             if ((*it)["cmd"].toInt() == cmd) return *it;
         return {};
     }
+    // Runs the timer service and the transport in steps of 100 ms until the condition holds.
+    template <class Pred>
+    bool run(Pred done, int steps = 3000) {
+        for (int i = 0; i < steps; ++i) {
+            if (done()) return true;
+            advance(100);
+            if (queue().connection().callsInFlight() > 0) net->wait(1);
+            net->update();
+        }
+        return done();
+    }
     // Moves every clock on and runs one frame of the timer service.
     void advance(std::int64_t ms) {
         clockMs += ms;

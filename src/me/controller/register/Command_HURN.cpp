@@ -6,6 +6,7 @@
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
 #include "me/controller/command/map/CmdQuickBreed.h"
 #include "me/controller/command/message/CmdNotification.h"
+#include "me/controller/command/plantRank/CmdPlantRank.h"
 #include "me/controller/command/userface/LvlUpOpenBuildCommand.h"
 #include "me/controller/command/xiulian/CmdPetScene.h"
 #include "me/controller/register/RegistrationTable.h"
@@ -125,7 +126,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::farm::CmdFarmyijianzhongzhi>()},
         {"CmdPlantation", "CmdPlantation", 11},
         {"CmdSacrificeBlood", "CmdSacrificeBlood", 10},
-        {"PlantRankCommand", "CmdPlantRank", 11},
+        {"PlantRankCommand", "CmdPlantRank", 11,
+         platform::mvc::Command::factory<command::plantRank::CmdPlantRank>()},
         {"ConstDangwangsai", "CmdDanwangsai", 22},
         {"ConstJianzhusai", "CmdJianzhusai", 22},
         {"ConstCmdHuodong", "CmdHuodong", 22},

@@ -3,7 +3,10 @@
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/AppInitCommand.h"
 #include "me/controller/command/build/CmdBuildLvup.h"
+#include "me/controller/command/expand/CmdExpandMap.h"
+#include "me/controller/command/expand/CmdExpansionResults.h"
 #include "me/controller/command/farm/FarmPlantCommand.h"
+#include "me/controller/command/mall/CmdShop.h"
 #include "me/controller/command/map/CmdPetEvolveMap.h"
 #include "me/controller/command/map/CmdPetFeedMap.h"
 #include "me/controller/command/map/DragonBreedCommand.h"
@@ -51,7 +54,7 @@ void Command_PLUV::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::build::CmdBuildLvup>()},
         {"FarmPlantCommand", "FarmPlantCommand", 11,
          platform::mvc::Command::factory<command::farm::FarmPlantCommand>()},
-        {"ShopPanelCommand", "CmdShop", 21},
+        {"ShopPanelCommand", "CmdShop", 21, platform::mvc::Command::factory<command::mall::CmdShop>()},
         {"EggCompleteCommand", "EggCompleteCommand", 9,
          platform::mvc::Command::factory<command::map::EggCompleteCommand>()},
         {"DragonFeedCommand", "CmdPetFeedMap", 10,
@@ -61,8 +64,10 @@ void Command_PLUV::register_(ApplicationFacade& facade) {
         {"ConstCmdPetEvolve", "CmdPetEvolveMap", 10,
          platform::mvc::Command::factory<command::map::CmdPetEvolveMap>()},
         {"ConstCmdPack", "CmdPackMap", 11, platform::mvc::Command::factory<command::pack::CmdPackMap>()},
-        {"ConstCmdExpand", "CmdExpandMap", 11},
-        {"ExpansionResultsCommand", "CmdExpansionResults", 11},
+        {"ConstCmdExpand", "CmdExpandMap", 11,
+         platform::mvc::Command::factory<command::expand::CmdExpandMap>()},
+        {"ExpansionResultsCommand", "CmdExpansionResults", 11,
+         platform::mvc::Command::factory<command::expand::CmdExpansionResults>()},
         {"LoginBonusCmd", "CmdLoginBonus", 25},
         {"PayCommand", "PayCommand", 21},
         {"CmdShowanyGetItem", "CmdShowAnygetItem", 8,

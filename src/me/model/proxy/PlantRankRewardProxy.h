@@ -1,11 +1,14 @@
 #pragma once
-// The planting contest: its reward bands and its contest periods.
+// The planting contest: its reward bands and its contest periods, and its three server calls
+// (the ranking, the last contest's kings, the king of every past term). Each reply reaches the
+// callback unchanged; a refused or failed call is handled centrally and never reaches it.
 
 #include <memory>
 #include <vector>
 
 #include "me/model/proxy/ConfigList.h"
 #include "me/model/proxy/ProxyBase.h"
+#include "me/model/proxy/ServiceProxy.h"
 #include "me/model/vo/ActivitiesCommonVo.h"
 #include "me/model/vo/PlantRankVo.h"
 #include "platform/data/Value.h"
@@ -22,6 +25,13 @@ class PlantRankRewardProxy : public ProxyBase {
     // The periods of table activeCommon whose type is the global parameter PlantMatch_Type, by start.
     void initActive(const platform::data::Value& table);
     const std::vector<std::shared_ptr<vo::ActivitiesCommonVo>>& activeArr() const { return activeArr_; }
+    // The first period, by start, that runs at the time (strictly between start and end); none.
+    std::shared_ptr<vo::ActivitiesCommonVo> runningAt(double serverTime) const;
+
+    using Callback = ServiceProxy::Callback;
+    void rankArr(Callback initData);
+    void lastRankArr(Callback fillPanel);
+    void lijieRankArr(Callback fillPanel);
 
   private:
     PlantRankRewardProxy() : ProxyBase(NAME) {}

@@ -41,7 +41,7 @@ const IndexEntry kIndex[] = {
     {"dragonitems", 51},
     {"dragonact", 1},
     {"farmplant", 9},
-    {"mapshandow", 0},
+    {"mapshandow", 40},
     {"mapshandowprice", 40},
     {"dragonnames", 82},
     {"dragonfeed", 45},
@@ -83,8 +83,7 @@ TEST(ConstGameConfig, IndexListsThirtySixTablesInOrderWithTheirRowCounts) {
         EXPECT_EQ(table(e.name).size(), e.rows) << e.name;
 }
 
-TEST(ConstGameConfig, ThreeTablesHaveTheirOwnShape) {
-    EXPECT_TRUE(table("mapshandow").isNull());
+TEST(ConstGameConfig, TwoTablesHaveTheirOwnShape) {
     ASSERT_TRUE(table("dragonnames").isArray());
     for (const auto& n : table("dragonnames").asArray())
         EXPECT_TRUE(n.isString());
@@ -92,12 +91,12 @@ TEST(ConstGameConfig, ThreeTablesHaveTheirOwnShape) {
         EXPECT_TRUE(v.isString()) << k;
 }
 
-// Tables whose rows are objects (all but the three above).
+// Tables whose rows are objects (all but the two above).
 std::vector<std::string> rowTables() {
     std::vector<std::string> out;
     for (const auto& e : kIndex) {
         std::string n = e.name;
-        if (n != "mapshandow" && n != "dragonnames" && n != "globalparam") out.push_back(n);
+        if (n != "dragonnames" && n != "globalparam") out.push_back(n);
     }
     return out;
 }

@@ -38,7 +38,10 @@ TEST_F(BuildProxyTest, EveryTableOfTheSampleLoadsIntoItsListsInItsOrder) {
     // Tables the sample lacks load as empty.
     EXPECT_TRUE(catalog().buildingEffectArr().empty());
     EXPECT_TRUE(catalog().appStoreItemInfoArr().empty());
-    EXPECT_TRUE(catalog().mapShandowArr().empty());
+    // Ten parcels on each of the four islands, each found by map, island and number.
+    ASSERT_EQ(catalog().mapShandowArr().size(), t["mapshandow"].size());
+    EXPECT_EQ(catalog().mapShandowArr().size(), 40u);
+    EXPECT_EQ(catalog().getShandowById(1, 4, 10)->islandId, 4);
 
     auto num = [](const std::string& s) { return Value(s).toNumber(); };
     expectAscending(
@@ -130,7 +133,7 @@ TEST_F(BuildProxyTest, MissingRowsGiveNothingAndOneLogLine) {
         {[] { return !!catalog().getFarmPlantById("77"); }, "未找到farmPlant，id：77"},
         {[] { return !!catalog().getDragonById("3999"); }, "未找到dragon，id：3999"},
         {[] { return !!catalog().getDragonFeedByLevel("500"); }, "未找到dragonFeed，level：500"},
-        {[] { return !!catalog().getShandowById(1, 2, 3); }, "未找到mapshandow id：3 mapid:1 islandid:2"},
+        {[] { return !!catalog().getShandowById(1, 5, 3); }, "未找到mapshandow id：3 mapid:1 islandid:5"},
         {[] { return !!catalog().getShandowPriceByIdAndNum(9, 4); }, "没有找到的阴影价格,小岛id：9第几次：4"},
         {[] { return catalog().getLimitsByLvAndType("52", "1") != 0; }, "未找到的限制:lv:52 type:1"},
     };

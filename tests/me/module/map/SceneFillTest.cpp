@@ -222,7 +222,8 @@ TEST_F(SceneFillTest, AVisitDrawsTheOtherIslandOverTheOwnCellsAndHomeComesBackWi
     ASSERT_TRUE(world->systemMessageOn());
 
     auto visited = std::make_shared<DragMap>();
-    auto theirs = record("1012", 20, 30, "90");
+    // Off every parcel of the sample, so that the visited island has the cells free.
+    auto theirs = record("1012", 50, 45, "90");
     theirs->mapId = "1";
     visited->addBuild(theirs);
     // In the order the player model sends them.

@@ -1,0 +1,111 @@
+#include "me/controller/command/mall/CmdShop.h"
+
+#include <algorithm>
+
+#include "App.h"
+#include "me/constant/ConfigTeamType.h"
+#include "me/controller/command/PendingCommand.h"
+#include "me/controller/command/constant/ConstCmdShop.h"
+#include "me/controller/command/fight/ConstCmdFightScene.h"
+#include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/FightProxy.h"
+#include "me/model/proxy/MessageProxy.h"
+#include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/Player.h"
+#include "me/model/vo/map/DragMap.h"
+#include "me/model/vo/map/Model_Mapshado.h"
+#include "me/module/fight/config/ConfigManager.h"
+#include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "platform/mvc/Facade.h"
+
+namespace me::controller::command::mall {
+
+using C = constant::ConstCmdShop;
+using me::model::proxy::BuildProxy;
+using me::model::proxy::FightProxy;
+using me::model::vo::map::DragMap;
+using me::view::panel::alert::useAlert::UIWarnMsgPopup;
+using platform::data::Value;
+
+namespace {
+bool hasPet(const std::vector<std::int32_t>& army) {
+    return std::any_of(army.begin(), army.end(), [](std::int32_t slot) { return slot != 0; });
+}
+}  // namespace
+
+void CmdShop::execute(const platform::mvc::Notification& note) {
+    const std::string& type = note.getType();
+    if (type == C::ShopPanelCommand_buy_shandow) {
+        buyShandow();
+        sendNotification(C::ShopPanelCommand, Value::array(), C::ShopPanelCommand_hide);
+    } else if (type == C::ShopPanelCommand_hide) {
+        App::log().debug(this, "shop panel hidden");
+    } else {
+        App::log().info(this, "shop panel not built yet:", type);
+    }
+}
+
+bool CmdShop::islandComplete() {
+    const auto& map = me::model::proxy::UserProxy::getInstance().map;
+    if (!map) return false;
+    const auto& owned = map->expansionsArr();
+    const auto count = static_cast<std::int32_t>(owned.size());
+    if (count == 0) return false;
+    const std::int32_t island = (count + DragMap::ShadowNumPerIsland - 1) / DragMap::ShadowNumPerIsland;
+    const auto here =
+        std::count_if(owned.begin(), owned.end(), [&](const auto& p) { return p && p->islandId == island; });
+    return here > 0 && here % DragMap::ShadowNumPerIsland == 0 && map->islandNumber <= island;
+}
+
+void CmdShop::buyShandow() {
+    const auto parcel = BuildProxy::getInstance().curExpansionShadow;
+    if (!parcel) {
+        App::log().error(this, "expansion fight without a parcel");
+        return;
+    }
+    if (islandComplete()) {
+        const auto msg = me::model::proxy::MessageProxy::getInstance().getMessageById(kIslandComplete);
+        UIWarnMsgPopup::show(msg ? msg->content : std::string("请购买新的岛屿"));
+        return;
+    }
+    const auto config =
+        me::module::fight::config::ConfigManager::general.getMapExpansionConfig(parcel->islandId, parcel->id);
+    if (!config) {
+        App::log().error(this, "没有守护神兽配置:", parcel->islandId, parcel->id);
+        return;
+    }
+    if (me::model::proxy::UserProxy::getInstance().user()->level < config->unlockLevel) {
+        UIWarnMsgPopup::show(kLevelShort);
+        return;
+    }
+    auto* f = facade();
+    if (f && f->hasCommand(TeamPicker) && !PendingCommand::stands(TeamPicker)) {
+        sendNotification(TeamPicker, Value::array({Value(me::constant::ConfigTeamType::ExpansionFight)}),
+                         TeamPicker_show);
+        return;
+    }
+    auto& fight = FightProxy::getInstance();
+    startExpansionFight(hasPet(fight._expansionFight) ? fight._expansionFight : fight._fightDragonArr);
+}
+
+void CmdShop::startExpansionFight(const std::vector<std::int32_t>& army) {
+    if (!hasPet(army)) {
+        UIWarnMsgPopup::show(kNoTeam);
+        return;
+    }
+    auto& fight = FightProxy::getInstance();
+    fight._expansionFight = army;
+    fight.updateExpansionArmy(army, [army](const Value&) {
+        const auto parcel = BuildProxy::getInstance().curExpansionShadow;
+        if (!parcel) return;
+        auto& f = FightProxy::getInstance();
+        f._currentMode = FightProxy::onExpansion;
+        f.expansionFight(army, parcel->mapid, parcel->islandId, parcel->id, [](const Value& reply) {
+            if (auto* hub = platform::mvc::Facade::current())
+                hub->sendNotification(fight::ConstCmdFightScene::NAME, Value::array({reply}),
+                                      fight::ConstCmdFightScene::FightSceneCommand_show);
+        });
+    });
+}
+
+}  // namespace me::controller::command::mall
