@@ -8,8 +8,8 @@
 
 #include "GrowthLinkHarness.h"
 #include "me/controller/command/userface/BuildFeatureCard.h"
-#include "me/view/panel/map/UIPetAwakeMap.h"
 #include "me/view/panel/alert/useAlert/UIInfoTipAlert.h"
+#include "me/view/panel/map/UIPetAwakeMap.h"
 #include "me/view/panel/map/UIPetAwakeSuccessTip.h"
 #include "osvan/core/components/Label.h"
 #include "platform/events/MouseEvent.h"

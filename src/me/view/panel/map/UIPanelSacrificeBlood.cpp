@@ -18,6 +18,7 @@
 #include "me/view/panel/map/CentredPicture.h"
 #include "me/view/panel/novice/UITriggerGuide.h"
 #include "me/view/panel/pack/TappedButton.h"
+#include "osvan/core/components/Button.h"
 #include "osvan/core/components/Clip.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
@@ -109,6 +110,17 @@ std::optional<UIPanelSacrificeBlood::Price> UIPanelSacrificeBlood::priceOf(const
 
 void UIPanelSacrificeBlood::initialize() {
     jixuejiemianUI::initialize();
+    // The tab picture holds its normal, pressed and selected faces stacked; the selected tab
+    // shows the third face.
+    for (const auto& t : {menu0, menu1, menu2, menu3, menu4, menu5, menu6, menu7}) {
+        if (!t) continue;
+        for (const char* face : {"normal", "select"})
+            if (auto b =
+                    std::dynamic_pointer_cast<osvan::core::components::Button>(t->getChildByName(face))) {
+                b->setStateNum(3);
+                b->setSelected(face == std::string("select"));
+            }
+    }
     if (!petList) return;
     petList->renderHandler = Handler::make([this](const HandlerArgs& a) {
         const auto cell = Handler::arg<std::shared_ptr<Box>>(a, 0);
