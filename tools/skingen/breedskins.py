@@ -77,8 +77,13 @@ def breeder_config(root):
         row.update({"joinBreed": "1", "canBirth": "1"})
         pets[pid] = row
     tables["dragonitems"] = pets
+    return packed_reply(tables, "1.0.0.1-breeder")
+
+
+def packed_reply(tables, version):
+    """The configuration reply of an account: the tables packed as the server sends them."""
     data = zlib.compress(json.dumps(tables, ensure_ascii=False, separators=(",", ":")).encode(), 9)
-    reply = {"err": 0, "result": {"version": "1.0.0.1-breeder", "data": base64.b64encode(data).decode()},
+    reply = {"err": 0, "result": {"version": version, "data": base64.b64encode(data).decode()},
              "num": 0, "tag": None}
     return (json.dumps(reply) + "\n").encode()
 

@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Writes the pictures of the pet growth panels into res/skins/feed/ and lists them in
-res/skins/manifest.json: the pet stage behind the animation, the category head frames of the
-eight pet categories (one tint each, also the evolution panel's category badge), the blood drop of
+res/skins/manifest.json: the pet stage behind the animation (the category head frames are awakeskins.py's), the blood drop of
 the grade tab's material box, the grey cover and the lock of a locked skill and the evolution arrow. Pure drawing, no randomness."""
 
 import math
@@ -11,12 +10,9 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from controlskins import rounded, write_pictures  # noqa: E402
 
-HEAD = 96
 STAGE_W, STAGE_H = 260, 200
 
 # The pet categories' frame tints, category 1 first.
-TINTS = [(150, 150, 150), (90, 170, 90), (70, 130, 210), (160, 90, 200), (230, 150, 40), (220, 70, 60),
-         (60, 190, 190), (240, 210, 60)]
 
 
 def stage(width, height):
@@ -79,9 +75,6 @@ PICTURES = {
     "png.feed.panel": ("panel.png", 64, 64,
                        rounded(64, 64, 12, (255, 246, 226, 255), (150, 100, 50, 255), 3)),
 }
-for i, tint in enumerate(TINTS, start=1):
-    PICTURES["png.common2.pet_touxiang_30" + str(i)] = (
-        "head_%d.png" % i, HEAD, HEAD, rounded(HEAD, HEAD, 14, (0, 0, 0, 0), tint + (255,), 5))
 
 
 def main(args):

@@ -4,7 +4,10 @@
 #include "me/controller/command/farm/CmdFarmyijianzhongzhi.h"
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
+#include "me/controller/command/map/CmdPetAwake.h"
+#include "me/controller/command/map/CmdPetAwakeSuccess.h"
 #include "me/controller/command/map/CmdQuickBreed.h"
+#include "me/controller/command/map/CmdSacrificeBlood.h"
 #include "me/controller/command/message/CmdNotification.h"
 #include "me/controller/command/plantRank/CmdPlantRank.h"
 #include "me/controller/command/userface/LvlUpOpenBuildCommand.h"
@@ -108,8 +111,9 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"BuildShopPanelCommand", "CmdBuildShop", 21},
         {"CmdPetScene", "CmdPetScene", 16, platform::mvc::Command::factory<command::xiulian::CmdPetScene>()},
         {"CmdPetCultivate", "CmdPetCultivate", 16},
-        {"ConstCmdPetAwake", "CmdPetAwake", 10},
-        {"ConstCmdPetAwakeSuccess", "CmdPetAwakeSuccess", 10},
+        {"ConstCmdPetAwake", "CmdPetAwake", 10, platform::mvc::Command::factory<command::map::CmdPetAwake>()},
+        {"ConstCmdPetAwakeSuccess", "CmdPetAwakeSuccess", 10,
+         platform::mvc::Command::factory<command::map::CmdPetAwakeSuccess>()},
         {"CmdPetInjection", "CmdPetInjection", 16},
         {"ConstCmdPetSoar", "CmdPetSoaring", 16},
         {"ConstDanfurnace", "CmdDanfurnace", 16},
@@ -125,7 +129,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"CmdFarmyijianzhongzhi", "CmdFarmyijianzhongzhi", 11,
          platform::mvc::Command::factory<command::farm::CmdFarmyijianzhongzhi>()},
         {"CmdPlantation", "CmdPlantation", 11},
-        {"CmdSacrificeBlood", "CmdSacrificeBlood", 10},
+        {"CmdSacrificeBlood", "CmdSacrificeBlood", 10,
+         platform::mvc::Command::factory<command::map::CmdSacrificeBlood>()},
         {"PlantRankCommand", "CmdPlantRank", 11,
          platform::mvc::Command::factory<command::plantRank::CmdPlantRank>()},
         {"ConstDangwangsai", "CmdDanwangsai", 22},

@@ -559,6 +559,24 @@ void ZumbraProxy::zumbraAwake(const std::string& pet, const std::string& buildin
     call(Mod_Zumbra::zumbra_petAwake, Value::array({pet, building}), std::move(callback));
 }
 
+void ZumbraProxy::zumbraAwake(const std::string& pet, const std::string& building, Callback callback,
+                              Callback onFailed) {
+    call(Mod_Zumbra::zumbra_petAwake, Value::array({pet, building}), std::move(callback),
+         std::move(onFailed));
+}
+
+void ZumbraProxy::zumbraBloodGain(const std::string& species, std::int32_t count, Callback callback,
+                                  Callback onFailed) {
+    call(Mod_Zumbra::zumbra_petBloodGain, Value::array({species, count}), std::move(callback),
+         std::move(onFailed));
+}
+
+void ZumbraProxy::petInherited(const std::string& first, const std::string& second, Callback callback,
+                               Callback onFailed) {
+    call(Mod_Zumbra::zumbra_Inherited, Value::array({first, second}), std::move(callback),
+         std::move(onFailed));
+}
+
 void ZumbraProxy::zumbra_open_luckybox(Callback callback) {
     call(Mod_Zumbra::zumbra_open_luckybox, Value::array(), std::move(callback));
 }

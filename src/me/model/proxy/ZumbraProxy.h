@@ -162,6 +162,14 @@ class ZumbraProxy : public ProxyBase {
                    const std::string& gold1, const std::string& list2, const std::string& gold2,
                    Callback callback, Callback onFailed);
     void zumbraCategoryUp(const std::string& pet, Callback callback, Callback onFailed);
+    // Awakening, blood sacrifice and inheritance with a failure callback: a refusal or a failed
+    // call gives the caller's button back (the central handling has already reported it).
+    void zumbraAwake(const std::string& pet, const std::string& building, Callback callback,
+                     Callback onFailed);
+    void zumbraBloodGain(const std::string& species, std::int32_t count, Callback callback,
+                         Callback onFailed);
+    void petInherited(const std::string& first, const std::string& second, Callback callback,
+                      Callback onFailed);
 
     // Set at login from the private state: a bred egg goes to the warehouse first.
     bool dragonBreed_PutInStore_First = false;

@@ -19,6 +19,9 @@ struct PetElementModel {
         return fields().toValue(models.empty() ? PetElementModel() : models.front());
     }
 
+    // Every element at 0: the energy of a pet after inheritance.
+    static platform::data::Value resetData() { return fields().toValue(PetElementModel()); }
+
     static const platform::data::RecordFields<PetElementModel>& fields() {
         using M = PetElementModel;
         static const auto t = platform::data::RecordFields<M>()

@@ -10,7 +10,9 @@
 #include "me/view/mediator/register/Mediator_PLUV.h"
 #include "me/view/panel/alert/useAlert/UIGainNewPetEggAlert.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/panel/inherited/UIInheritedPanel.h"
 #include "me/view/panel/novice/UINovice.h"
+#include "me/view/panel/userface/UIPlayerOpeFace.h"
 #include "platform/display/Stage.h"
 
 namespace me::view::mediator {
@@ -31,6 +33,11 @@ ApplicationMediator::ApplicationMediator(const std::shared_ptr<ZumbraClientMobil
     if (!links.continueTutorial)
         links.continueTutorial = [](std::int32_t steps) {
             me::view::panel::novice::UINovice::continuePlay(steps);
+        };
+    // The operation bar's inheritance card opens the inheritance panel directly.
+    if (!me::view::panel::userface::UIPlayerOpeFace::showInheritedPanel)
+        me::view::panel::userface::UIPlayerOpeFace::showInheritedPanel = [] {
+            me::view::panel::inherited::UIInheritedPanel::show();
         };
     App::log().debug(this, "连接服务器--->");
     connected_ = connectService();

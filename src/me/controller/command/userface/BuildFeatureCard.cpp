@@ -10,6 +10,9 @@
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
+#include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/panel/map/UIPetAwakeMap.h"
+#include "me/view/panel/novice/UITriggerGuide.h"
 #include "me/view/scene/SceneBody.h"
 #include "platform/mvc/Facade.h"
 
@@ -92,6 +95,20 @@ bool BuildFeatureCard::open(const Building& building, std::int32_t type, const P
         case 23:
             sendFeature("CmdPlantation", "CmdPlantation_show", cardBody(building, type, pet));
             return true;
+        case 24: {
+            using me::view::panel::novice::UITriggerGuide;
+            if (UITriggerGuide::isOpenNovice && UITriggerGuide::num == UITriggerGuide::AwakeStepEnd) {
+                me::view::panel::alert::useAlert::UIWarnMsgPopup::show(
+                    me::view::panel::map::UIPetAwakeMap::rulesText());
+                return true;
+            }
+            if (me::view::panel::map::UIPetAwakeMap::candidates(building).empty()) {
+                me::view::panel::alert::useAlert::UIWarnMsgPopup::show("\t 您当前没有可觉醒的神兽");
+                return true;
+            }
+            sendFeature("ConstCmdPetAwake", "ConstCmdPetAwake_show", cardBody(building, type, pet));
+            return true;
+        }
         case 25:
             sendFeature("CmdSacrificeBlood", "CmdSacrificeBlood_show", cardBody(building, type, pet));
             return true;

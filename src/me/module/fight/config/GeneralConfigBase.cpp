@@ -6,6 +6,7 @@ namespace me::module::fight::config {
 
 GeneralConfigBase::GeneralConfigBase() {
     registerClass<MapExpansionConfig>("mapExpansion");
+    registerClass<InheritedCostConfig>("inheritedCost");
 }
 
 std::shared_ptr<const MapExpansionConfig> GeneralConfigBase::getMapExpansionConfig(
@@ -20,6 +21,19 @@ std::vector<std::shared_ptr<const MapExpansionConfig>> GeneralConfigBase::getMap
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
         return a->islandId != b->islandId ? a->islandId < b->islandId : a->serialNum < b->serialNum;
     });
+    return out;
+}
+
+std::shared_ptr<const InheritedCostConfig> GeneralConfigBase::getInheritedCostConfig(
+    std::int32_t quality) const {
+    return getConfig<InheritedCostConfig>("inheritedCost", quality);
+}
+
+std::vector<std::shared_ptr<const InheritedCostConfig>> GeneralConfigBase::getInheritedCostConfigAll() const {
+    std::vector<std::shared_ptr<const InheritedCostConfig>> out;
+    for (const auto& [key, record] : getBase("inheritedCost"))
+        if (auto c = std::dynamic_pointer_cast<const InheritedCostConfig>(record)) out.push_back(c);
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->quality < b->quality; });
     return out;
 }
 
