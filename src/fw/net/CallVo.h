@@ -14,6 +14,9 @@ struct CallVo {
     platform::net::Responder response;
     // Runs when the entry is given up: dropped from the queue unsent, or its failure taken as final.
     std::function<void()> onDropped;
+    // A call that changes what the player already sees applied (feeds counted on the client) is
+    // still sent when the queue is cleared at logout; only its answer is ignored.
+    bool keepOnClear = false;
 };
 
 }  // namespace fw::net

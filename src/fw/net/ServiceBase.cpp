@@ -142,11 +142,18 @@ void ServiceBase::reCall(const std::shared_ptr<CallVo>& entry) {
 }
 
 void ServiceBase::clearQueue() {
-    auto dropped = std::move(_callQueue);
+    auto waiting = std::move(_callQueue);
     _callQueue.clear();
-    log("clearQueue: " + std::to_string(dropped.size()));
-    for (const auto& e : dropped)
+    std::size_t dropped = 0;
+    for (const auto& e : waiting) {
+        if (e->keepOnClear) {
+            _callQueue.push_back(e);
+            continue;
+        }
+        ++dropped;
         if (e->onDropped) e->onDropped();
+    }
+    log("clearQueue: " + std::to_string(dropped));
 }
 
 void ServiceBase::onStatus(const platform::net::NetStatusEvent& e) {

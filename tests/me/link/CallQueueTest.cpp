@@ -176,6 +176,26 @@ TEST_F(CallQueueTest, ClearQueueLeavesTheCallInFlightAndItsReplyHandling) {
     EXPECT_EQ(server->calls().size(), 1u);
 }
 
+TEST_F(CallQueueTest, ALogoutStillSendsTheFeedsWaitingBehindTheCallInFlight) {
+    // Feeds were applied on the client when made; dropping their call at logout would lose them.
+    server->pushFault(holdFault());
+    proxy().runCall(Mod_Build::build_collect, Value::array(), {});
+    proxy().runCall(Mod_Build::build_collect, Value::array({"dropped"}), {});
+    proxy().runCall(Mod_Zumbra::zumbra_feed, Value::array({"1000001", 3, "", ""}), {});
+    ASSERT_TRUE(pumpUntil([&] { return server->calls().size() == 1; }));
+    proxy().resetForLogout();
+    server->release();
+    ASSERT_TRUE(pumpUntil([&] { return !queue().isProcessing(); }));
+    advance(1000);
+    ASSERT_TRUE(settle(2));
+    advance(1000);
+    advance(1000);
+    net->update();
+    ASSERT_EQ(server->calls().size(), 2u);
+    EXPECT_EQ(server->calls().at(1)["cmd"].toInt(), static_cast<int>(Mod_Zumbra::zumbra_feed.cmd));
+    EXPECT_EQ(server->calls().at(1)["paras"][1].toInt(), 3);
+}
+
 TEST_F(CallQueueTest, SecretsNeverReachTheLogsInTheClear) {
     fixture("6001", R"({"err": 0, "result": {}, "sig": "S3CRET-SIG-0042"})");
     proxy().runCall(Mod_Player::get_player_info,

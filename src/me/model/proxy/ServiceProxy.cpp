@@ -73,6 +73,12 @@ bool secretArguments(std::uint32_t cmd) {
     }
 }
 
+// Calls that settle what the client already applied: feeds are counted on the pet and the food
+// at once and reach the server in one call when the panel closes, which logout does too.
+bool deliveredAcrossLogout(std::uint32_t cmd) {
+    return cmd == CmdCode::cmd_zumbra_feed;
+}
+
 // Runs a caller's callback; a failure in feature code is logged, never thrown into the frame loop.
 void guarded(const char* what, const std::function<void()>& fn) {
     try {
@@ -160,6 +166,7 @@ void ServiceProxy::runCall(const me::rpc::RequestDescriptor& desc, Value args, C
             req, [this, state](const Value& reply) { onReply(state, reply); },
             [this, state](const Value& fault) { onFault(state, fault); });
         entry->onDropped = [this, state] { releaseCover(*state, false); };
+        entry->keepOnClear = deliveredAcrossLogout(desc.cmd);
         state->entry = entry;
     } catch (const std::exception& e) {
         const auto& user = *UserProxy::getInstance().user();
