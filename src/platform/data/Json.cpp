@@ -391,6 +391,16 @@ std::size_t firstInvalidUtf8(const unsigned char* s, std::size_t n) {
             ++i;
             continue;
         }
+        // Three bytes (CJK text): the second byte's range excludes overlong forms (after 0xE0) and
+        // surrogates (after 0xED), the third is any continuation byte.
+        if (c >= 0xE0 && c <= 0xEF && n - i >= 3) {
+            const unsigned char d1 = s[i + 1];
+            const unsigned char low = c == 0xE0 ? 0xA0 : 0x80;
+            const unsigned char high = c == 0xED ? 0x9F : 0xBF;
+            if (d1 < low || d1 > high || (s[i + 2] & 0xC0) != 0x80) return i;
+            i += 3;
+            continue;
+        }
         std::size_t len;
         std::uint32_t cp;
         if (c >= 0xC2 && c <= 0xDF) {

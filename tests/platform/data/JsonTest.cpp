@@ -99,3 +99,25 @@ TEST(Json, ShortTextsReadBackExactlyWhereverTheyEnd) {
         EXPECT_EQ(Json::parse(R"(["\u00e9)" + s + "\"]")[0].asText(), "é" + s);
     }
 }
+
+// Three-byte characters at the edges of their ranges, alone and after a run of plain text.
+TEST(Json, ThreeByteCharactersAreCheckedAtTheirEdges) {
+    const struct {
+        const char* bytes;
+        bool valid;
+    } cases[] = {
+        {"\xE0\xA0\x80", true},  {"\xED\x9F\xBF", true},  {"\xEE\x80\x80", true},  {"\xEF\xBF\xBF", true},
+        {"\xE4\xB8\xAD", true},  {"\xE0\x9F\xBF", false}, {"\xED\xA0\x80", false}, {"\xE1\xC0\x80", false},
+        {"\xE1\x80\x7F", false}, {"\xE1\x80", false},     {"\xE1", false},
+    };
+    for (const auto& c : cases) {
+        for (const std::string lead : {"", "plain text before it."}) {
+            SCOPED_TRACE(lead + c.bytes);
+            const std::string text = "[\"" + lead + c.bytes + "\"]";
+            if (c.valid)
+                EXPECT_EQ(Json::parse(text)[0].asString(), lead + c.bytes);
+            else
+                EXPECT_THROW(Json::parse(text), JsonError);
+        }
+    }
+}
