@@ -19,16 +19,43 @@
 #include <tuple>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::data {
 
 namespace {
+
+// Member names of table rows are short: two overlapping loads each instead of a call to memcmp.
+bool sameName(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    auto same = [&](std::size_t at, auto word) {
+        decltype(word) x, y;
+        std::memcpy(&x, a.data() + at, sizeof x);
+        std::memcpy(&y, b.data() + at, sizeof y);
+        return x == y;
+    };
+    if (n >= 8 && n <= 16) return same(0, std::uint64_t()) && same(n - 8, std::uint64_t());
+    if (n >= 4 && n < 8) return same(0, std::uint32_t()) && same(n - 4, std::uint32_t());
+    if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    return std::memcmp(a.data(), b.data(), n) == 0;
+}
 
 // SAX handler that builds Values directly. Members and elements wait on flat stacks until their
 // container closes, so each container is allocated once at its final size.
 class Builder {
   public:
     // `escapes`: the text holds a "\\u" escape, the only way to the surrogates that clean() mends.
-    Builder(std::size_t maxValues, bool escapes) : maxValues_(maxValues), escapes_(escapes) {}
+    Builder(std::size_t maxValues, bool escapes, std::size_t textBytes)
+        : maxValues_(maxValues), escapes_(escapes) {
+        texts_.expect(textBytes);
+    }
 
     bool Null() { return scalar(Value(nullptr)); }
     bool Bool(bool b) { return scalar(Value(b)); }
@@ -58,13 +85,13 @@ class Builder {
         return scalar(Value(d));
     }
     bool String(const char* s, rapidjson::SizeType n, bool) {
-        return scalar(texts_.text(std::string_view(clean(s, n), n)));
+        // The text lies in the parse buffer, padded past its end.
+        return scalar(texts_.paddedText(std::string_view(clean(s, n), n)));
     }
     bool StartObject() { return open(true); }
-    // The member waits with its name for its value.
+    // The name waits for its value.
     bool Key(const char* s, rapidjson::SizeType n, bool) {
-        members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(clean(s, n), n),
-                              std::forward_as_tuple());
+        key_ = std::string_view(clean(s, n), n);
         return true;
     }
     bool EndObject(rapidjson::SizeType) { return add(closeObject()); }
@@ -95,9 +122,12 @@ class Builder {
         return s;
     }
 
+    enum class Kind : std::uint8_t { None, Object, Array };
     struct Frame {
-        bool object;
         std::size_t start;  // first pending member or element of this container
+        // The enclosing container's kind and the name this container's value goes under.
+        Kind outer;
+        std::string_view outerKey;
     };
 
     bool count() {
@@ -105,16 +135,14 @@ class Builder {
         tooMany = true;
         return false;
     }
-    bool scalar(Value v) { return count() && add(std::move(v)); }
-    bool add(Value v) {
-        if (frames_.empty()) {
-            result = std::move(v);
-            return true;
-        }
-        if (frames_.back().object)
-            members_.back().second = std::move(v);  // a closed container's own entries are gone by now
-        else
+    bool scalar(Value&& v) { return count() && add(std::move(v)); }
+    bool add(Value&& v) {
+        if (top_ == Kind::Object)
+            members_.push_back({key_, std::move(v)});
+        else if (top_ == Kind::Array)
             items_.push_back(std::move(v));
+        else
+            result = std::move(v);
         return true;
     }
     bool open(bool object) {
@@ -123,18 +151,22 @@ class Builder {
             tooDeep = true;
             return false;
         }
-        frames_.push_back({object, object ? members_.size() : items_.size()});
+        frames_.push_back({object ? members_.size() : items_.size(), top_, key_});
+        top_ = object ? Kind::Object : Kind::Array;
         return true;
     }
     // The closed container's first pending entry.
     std::size_t popFrame() {
-        const std::size_t start = frames_.back().start;
+        const Frame& f = frames_.back();
+        const std::size_t start = f.start;
+        top_ = f.outer;
+        key_ = f.outerKey;
         frames_.pop_back();
         return start;
     }
     Value closeArray() {
         const std::size_t start = popFrame();
-        Value v = Value::array();
+        Value v = texts_.array();
         auto& dst = v.asArray();
         dst.assign(std::make_move_iterator(items_.begin() + static_cast<std::ptrdiff_t>(start)),
                    std::make_move_iterator(items_.end()));
@@ -143,14 +175,14 @@ class Builder {
     }
     Value closeObject() {
         const std::size_t start = popFrame();
-        Value v = Value::object();
-        auto& dst = v.asObject().members();
         const std::size_t n = members_.size() - start;
-        dst.reserve(n);
+        Value v = texts_.object(n);
+        auto& dst = v.asObject().members();
         // Rows of a table repeat the last object's names, known distinct: they go straight in.
         if (n > 1 && n == lastNames_.size() && sameNames(start)) {
-            std::move(members_.begin() + static_cast<std::ptrdiff_t>(start), members_.end(),
-                      std::back_inserter(dst));
+            for (std::size_t i = start; i < members_.size(); ++i)
+                dst.emplace_back(std::piecewise_construct, std::forward_as_tuple(members_[i].key),
+                                 std::forward_as_tuple(std::move(members_[i].value)));
             members_.resize(start);
             return v;
         }
@@ -170,49 +202,57 @@ class Builder {
             std::size_t at = dst.size();
             std::uint32_t* slot = nullptr;
             if (n > kScan) {
-                for (std::size_t h = std::hash<std::string_view>()(m.first) & mask;; h = (h + 1) & mask) {
+                for (std::size_t h = std::hash<std::string_view>()(m.key) & mask;; h = (h + 1) & mask) {
                     if (slots_[h] == 0) {
                         slot = &slots_[h];
                         break;
                     }
-                    if (dst[slots_[h] - 1].first == m.first) {
+                    if (dst[slots_[h] - 1].first == m.key) {
                         at = slots_[h] - 1;
                         break;
                     }
                 }
             } else {
                 for (std::size_t j = 0; j < dst.size() && at == dst.size(); ++j)
-                    if (dst[j].first == m.first) at = j;
+                    if (dst[j].first == m.key) at = j;
             }
             if (at < dst.size()) {
-                dst[at].second = std::move(m.second);
+                dst[at].second = std::move(m.value);
                 continue;
             }
-            dst.push_back(std::move(m));
+            dst.emplace_back(std::piecewise_construct, std::forward_as_tuple(m.key),
+                             std::forward_as_tuple(std::move(m.value)));
             if (slot) *slot = static_cast<std::uint32_t>(at + 1);
         }
         // Distinct names when nothing was replaced: the next object may match them.
         if (dst.size() == n && n > 1) {
             lastNames_.clear();
-            for (const auto& m : dst)
-                lastNames_.push_back(m.first);
+            for (std::size_t i = start; i < members_.size(); ++i)
+                lastNames_.push_back(members_[i].key);
         }
         members_.resize(start);
         return v;
     }
     bool sameNames(std::size_t start) const {
         for (std::size_t i = 0; i < lastNames_.size(); ++i)
-            if (members_[start + i].first != lastNames_[i]) return false;
+            if (!sameName(members_[start + i].key, lastNames_[i])) return false;
         return true;
     }
 
     std::size_t maxValues_;
     bool escapes_;
-    std::vector<std::string> lastNames_;  // of the last object that had distinct names
+    Kind top_ = Kind::None;  // of the innermost open container
+    std::string_view key_;   // the name of the member whose value comes next
+    // Of the last object that had distinct names; names and pending keys lie in the parsed text.
+    std::vector<std::string_view> lastNames_;
     std::size_t values_ = 0;
     TextArena texts_;
     std::vector<Frame> frames_;
-    std::vector<ValueObject::Member> members_;
+    struct Pending {
+        std::string_view key;
+        Value value;
+    };
+    std::vector<Pending> members_;
     std::vector<Value> items_;
     std::vector<std::uint32_t> slots_;  // 0 free, else 1 + the member's place
 };
@@ -324,6 +364,16 @@ namespace {
 std::size_t firstInvalidUtf8(const unsigned char* s, std::size_t n) {
     std::size_t i = 0;
     while (i < n) {
+#if defined(__SSE2__)
+        // Sixteen at a time: a byte below 0x20 or from 0x80 up is below 0x20 as a signed byte.
+        if (i + 16 <= n) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            if (!_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)))) {
+                i += 16;
+                continue;
+            }
+        }
+#endif
         if (i + 8 <= n) {
             std::uint64_t w;
             std::memcpy(&w, s + i, 8);
@@ -339,6 +389,16 @@ std::size_t firstInvalidUtf8(const unsigned char* s, std::size_t n) {
         if (c >= 0x1A && c <= 0x1F) return i;
         if (c < 0x80) {
             ++i;
+            continue;
+        }
+        // Three bytes (CJK text): the second byte's range excludes overlong forms (after 0xE0) and
+        // surrogates (after 0xED), the third is any continuation byte.
+        if (c >= 0xE0 && c <= 0xEF && n - i >= 3) {
+            const unsigned char d1 = s[i + 1];
+            const unsigned char low = c == 0xE0 ? 0xA0 : 0x80;
+            const unsigned char high = c == 0xED ? 0x9F : 0xBF;
+            if (d1 < low || d1 > high || (s[i + 2] & 0xC0) != 0x80) return i;
+            i += 3;
             continue;
         }
         std::size_t len;
@@ -377,7 +437,7 @@ constexpr std::size_t kPadding = 16;
 Value parseInPlace(char* text, std::size_t n, std::size_t maxValues) {
     if (std::size_t bad = firstInvalidUtf8(reinterpret_cast<const unsigned char*>(text), n); bad < n)
         throw JsonError("JSON: invalid UTF-8 or control character at offset " + std::to_string(bad));
-    Builder b(maxValues, std::string_view(text, n).find("\\u") != std::string_view::npos);
+    Builder b(maxValues, std::string_view(text, n).find("\\u") != std::string_view::npos, n);
     rapidjson::Reader reader;
     rapidjson::InsituStringStream in(text);
     constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag |

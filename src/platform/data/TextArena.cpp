@@ -102,8 +102,7 @@ void TextArena::nextChunk() {
     used_ = kHeader;
 }
 
-Value TextArena::text(std::string_view s) {
-    if (s.size() <= Value::kInlineText) return Value::inlineText(s);
+Value TextArena::longText(std::string_view s) {
     return ownBlock() ? Value(s) : Value::inArena(s, *this);
 }
 

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <string_view>
 
-namespace platform::data {
+#include "platform/data/Value.h"
 
-class Value;
+namespace platform::data {
 
 class TextArena {
   public:
@@ -29,7 +29,19 @@ class TextArena {
         if (inputBytes >= kChunkBytes) texts_ = kOwnBlocks;
     }
     // After the first kOwnBlocks, each with its block (and an object's members) in this arena.
-    Value text(std::string_view s);
+    Value text(std::string_view s) {
+        if (s.size() <= Value::kInlineText) return Value::inlineText(s);
+        return longText(s);
+    }
+    // The same for a text followed by at least kInlineText readable bytes (a parser's padded
+    // buffer): a short one is copied in one fixed-size move.
+    Value paddedText(std::string_view s) {
+        if (s.size() > Value::kInlineText) return longText(s);
+        Value v(Value::Type::String);
+        v.tag_ = static_cast<std::uint8_t>(Value::kInlineTag + s.size());
+        std::memcpy(v.inlineChars(), s.data(), Value::kInlineText);
+        return v;
+    }
     // An empty object with room for that many members.
     Value object(std::size_t members);
     Value array();
@@ -40,6 +52,7 @@ class TextArena {
   private:
     friend class Value;
     struct Chunk;
+    Value longText(std::string_view s);
     static void drop(Chunk* chunk);
     static void discard(Chunk* chunk);
     // Settles the current chunk's count as the arena moves on from it.

@@ -60,3 +60,64 @@ TEST(Json, RoundTrip) {
     const char* text = R"({"id":"1001","rows":[{"a":"x","b":[1,2,{"c":null}]}],"f":-0.125,"t":true})";
     EXPECT_EQ(Json::stringify(Json::parse(text)), text);
 }
+
+// A member whose value is a container keeps its own name however deep the container goes, in a
+// small parse and in one large enough that its objects come from the arena.
+TEST(Json, NamesOfMembersHoldingContainersSurviveTheirNesting) {
+    const std::string row =
+        R"({"a":{"b":[{"c":{"d":1},"e":2}],"a_name_longer_than_fifteen":{"x":[]}},"f":[[{}],{"g":3}],"h":4})";
+    for (int rows : {1, 3000}) {
+        SCOPED_TRACE(rows);
+        std::string text = "[";
+        for (int i = 0; i < rows; ++i)
+            text += (i ? "," : "") + row;
+        Value v = Json::parse(text + "]");
+        ASSERT_EQ(v.size(), static_cast<std::size_t>(rows));
+        for (const Value& r : {v[0], v[rows - 1]}) {
+            EXPECT_EQ(r.asObject().keys(), (std::vector<std::string>{"a", "f", "h"}));
+            EXPECT_EQ(r["a"].asObject().keys(),
+                      (std::vector<std::string>{"b", "a_name_longer_than_fifteen"}));
+            EXPECT_EQ(r["a"]["b"][0]["c"]["d"].asInt(), 1);
+            EXPECT_EQ(r["a"]["b"][0]["e"].asInt(), 2);
+            EXPECT_TRUE(r["a"]["a_name_longer_than_fifteen"]["x"].isArray());
+            EXPECT_EQ(r["f"][1]["g"].asInt(), 3);
+            EXPECT_EQ(r["h"].asInt(), 4);
+        }
+        EXPECT_EQ(Json::stringify(v[rows - 1]), row);
+    }
+}
+
+// Short texts are copied out of the parse buffer in one fixed-size move: texts of every short length,
+// last in the input or not, read back exactly and nothing of what follows them.
+TEST(Json, ShortTextsReadBackExactlyWhereverTheyEnd) {
+    for (std::size_t n = 0; n <= 17; ++n) {
+        SCOPED_TRACE(n);
+        const std::string s(n, 'k');
+        EXPECT_EQ(Json::parse("\"" + s + "\"").asText(), s);
+        Value v = Json::parse(R"({")" + s + R"(":")" + s + R"(","z":"zzzzzzzzzzzzzzzzzz"})");
+        EXPECT_EQ(v[s].asText(), s);
+        EXPECT_EQ(Json::parse(R"(["\u00e9)" + s + "\"]")[0].asText(), "é" + s);
+    }
+}
+
+// Three-byte characters at the edges of their ranges, alone and after a run of plain text.
+TEST(Json, ThreeByteCharactersAreCheckedAtTheirEdges) {
+    const struct {
+        const char* bytes;
+        bool valid;
+    } cases[] = {
+        {"\xE0\xA0\x80", true},  {"\xED\x9F\xBF", true},  {"\xEE\x80\x80", true},  {"\xEF\xBF\xBF", true},
+        {"\xE4\xB8\xAD", true},  {"\xE0\x9F\xBF", false}, {"\xED\xA0\x80", false}, {"\xE1\xC0\x80", false},
+        {"\xE1\x80\x7F", false}, {"\xE1\x80", false},     {"\xE1", false},
+    };
+    for (const auto& c : cases) {
+        for (const std::string lead : {"", "plain text before it."}) {
+            SCOPED_TRACE(lead + c.bytes);
+            const std::string text = "[\"" + lead + c.bytes + "\"]";
+            if (c.valid)
+                EXPECT_EQ(Json::parse(text)[0].asString(), lead + c.bytes);
+            else
+                EXPECT_THROW(Json::parse(text), JsonError);
+        }
+    }
+}
