@@ -2,7 +2,7 @@
 hired NPC helper, a small sprite with a leaf cap, shown in a helper place of the running market.
 With --fixtures it also writes the configuration of the account "marketer"
 (devserver/fixtures/6002@marketer.json): the sample with the market building "130500" and its
-helper price; it follows the sample, so it is rewritten, not checked. Pure drawing, no
+helper price, two herb-garden levels, the planter levels and two crops; it follows the sample, so it is rewritten, not checked. Pure drawing, no
 randomness."""
 
 import base64
@@ -58,6 +58,24 @@ def marketer_config(root):
     market["id"] = "130500"
     builds["130500"] = market
     tables["builditems"] = builds
+    for gid, name, unlock, nxt in (("1050", "一级种植园", 2, "1051"), ("1051", "二级种植园", 4, "-1")):
+        garden = dict(builds["1022"])
+        garden.update({"id": gid, "name": name, "subcategoryId": "317", "upgrades_to": nxt,
+                       "properties": json.dumps({"unlockNum": unlock}, separators=(",", ":"))})
+        builds[gid] = garden
+    tables["Plantation"] = {
+        "0": {"leve": "0", "name": "见习种植师", "exp": "100", "unlockitem": "51001"},
+        "1": {"leve": "1", "name": "初级种植师", "exp": "300", "unlockitem": "51002"},
+        "2": {"leve": "2", "name": "中级种植师", "exp": "0", "unlockitem": ""},
+    }
+    tables["Plantationzuowu"] = {
+        "51001": {"id": "51001", "name": "月见草", "time": "3600", "getcunts": "3", "exp": "20", "gold": "500"},
+        "51002": {"id": "51002", "name": "灵芝", "time": "7200", "getcunts": "2", "exp": "40", "gold": "20000"},
+    }
+    stones = dict(tables["stone"])
+    stones["51001"] = {"id": "51001", "name": "月见草", "type": "22", "img_name": "stone/51001"}
+    stones["51002"] = {"id": "51002", "name": "灵芝", "type": "23", "img_name": "stone/51002"}
+    tables["stone"] = stones
     social = dict(tables["socialitem"])
     social["130500"] = {"id": "130500", "worker_cost": "2", "workers": "精灵,精灵,精灵"}
     tables["socialitem"] = social

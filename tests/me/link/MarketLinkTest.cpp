@@ -79,7 +79,7 @@ class MarketLinkTest : public MenuLinkHarness {
     void SetUp() override {
         MenuLinkHarness::SetUp();
         Value tables = islandtest::sampleTables();
-        Value market = tables["builditems"]["1022"];
+        Value market = tables["builditems"]["1022"].clone();
         market["id"] = "130500";
         tables["builditems"]["130500"] = market;
         tables["socialitem"]["130500"] =

@@ -5,6 +5,7 @@
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
 #include "me/controller/command/message/CmdNotification.h"
+#include "me/controller/command/plantation/CmdPlantation.h"
 #include "me/controller/command/userface/LvlUpOpenBuildCommand.h"
 #include "me/controller/register/RegistrationTable.h"
 
@@ -120,7 +121,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"CmdItemGetAway", "CmdItemGetAway", 16},
         {"CmdFarmyijianzhongzhi", "CmdFarmyijianzhongzhi", 11,
          platform::mvc::Command::factory<command::farm::CmdFarmyijianzhongzhi>()},
-        {"CmdPlantation", "CmdPlantation", 11},
+        {"CmdPlantation", "CmdPlantation", 11,
+         platform::mvc::Command::factory<command::plantation::CmdPlantation>()},
         {"CmdSacrificeBlood", "CmdSacrificeBlood", 10},
         {"PlantRankCommand", "CmdPlantRank", 11},
         {"ConstDangwangsai", "CmdDanwangsai", 22},

@@ -145,7 +145,7 @@ void CmdMarket::take(const std::shared_ptr<ItemBuild>& market, std::int32_t rewa
     auto& scene = *SceneBase::getInstance();
     if (scene.getMarketState() != 2) {
         App::log().error(this, "the market has no goods to take");
-        send(C::MarketCommand_take_failed, recordBody(market));
+        sendBare(C::MarketCommand_take_failed, recordBody(market));
         return;
     }
     const std::string runType = market->markettype;
@@ -160,19 +160,19 @@ void CmdMarket::take(const std::shared_ptr<ItemBuild>& market, std::int32_t rewa
             s.marketCollect(goods);
             send(C::MarketCommand_hide, std::make_shared<SceneBody>());
         },
-        [market](const Value&) { send(C::MarketCommand_take_failed, recordBody(market)); });
+        [market](const Value&) { sendBare(C::MarketCommand_take_failed, recordBody(market)); });
 }
 
 void CmdMarket::buy(const std::shared_ptr<ItemBuild>& market, std::int32_t number, double price) {
     // A request whose number is not the next one (sent twice, or stale) hires nobody.
     if (number != UserProxy::getNpcIndex(*market) || number < 1 || number > 3) {
         App::log().error(this, "hire of helper", number, "is not the next one");
-        send(C::MarketCommand_buy_failed, recordBody(market));
+        sendBare(C::MarketCommand_buy_failed, recordBody(market));
         return;
     }
     const auto helper = UserProxy::createNpcUser(number);
     if (!me::model::proxy::PayProxy::getInstance().checkUser(0, price)) {
-        send(C::MarketCommand_buy_failed, recordBody(market));
+        sendBare(C::MarketCommand_buy_failed, recordBody(market));
         return;
     }
     UserProxy::getInstance().buyNpcFriends(
@@ -188,7 +188,7 @@ void CmdMarket::buy(const std::shared_ptr<ItemBuild>& market, std::int32_t numbe
                 market->friendarr[std::to_string(market->friendarr.size() + 1)] = helperValue(helper);
             sendBare(C::MarketCommand_buy, recordBody(market));
         },
-        [market](const Value&) { send(C::MarketCommand_buy_failed, recordBody(market)); });
+        [market](const Value&) { sendBare(C::MarketCommand_buy_failed, recordBody(market)); });
 }
 
 void CmdMarket::askHelp(const std::shared_ptr<ItemBuild>& market) {

@@ -45,6 +45,10 @@ std::vector<Value> helpersOf(const Value& list) {
 }
 }  // namespace
 
+UIMarket::~UIMarket() {
+    App::clearJobsOf(this);
+}
+
 std::shared_ptr<UIMarket> UIMarket::getInstance() {
     static const auto instance = Component::create<UIMarket>();
     return instance;

@@ -29,6 +29,7 @@ class UIMarket : public me::view::ui::jishi2UI {
     // The shared market NPC picture.
     static constexpr const char* kNpcPicture = "png.market.npc";
 
+    ~UIMarket() override;
     static std::shared_ptr<UIMarket> getInstance();
 
     // hours:minutes:seconds, each without leading zeros (11:5:3); nothing left is 0:0:0.
