@@ -1,5 +1,6 @@
 """Writes the market's picture into res/skins/market/ and lists it in res/skins/manifest.json: the
-hired NPC helper, a small sprite with a leaf cap, shown in a helper place of the running market.
+hired NPC helper, a small sprite with a leaf cap, shown in a helper place of the running market,
+and the planter's title ribbons of levels 0 to 8 (one leaf per level).
 With --fixtures it also writes the configuration of the account "marketer"
 (devserver/fixtures/6002@marketer.json): the sample with the market building "130500" and its
 helper price, two herb-garden levels, the planter levels and two crops; it follows the sample, so it is rewritten, not checked. Pure drawing, no
@@ -45,9 +46,27 @@ def npc(size):
     return pixel
 
 
+def plant_title(w, h, level):
+    """A green ribbon with one leaf per planter level (none at level 0)."""
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        if not (4 < py < h - 4) or px < 6 - abs(py - h / 2) * 0.3 or px > w - 6 + abs(py - h / 2) * 0.3:
+            return (0, 0, 0, 0)
+        for i in range(level):
+            cx = w / 2 + (i - (level - 1) / 2) * 20
+            if ((px - cx) / 7) ** 2 + ((py - h / 2) / 10) ** 2 < 1:
+                return (250, 240, 150, 255) if abs(px - cx) > 1 else (200, 170, 60, 255)
+        edge = py < 7 or py > h - 7
+        return (40, 110, 40, 255) if edge else (70, 160, 70, 255)
+    return pixel
+
+
 PICTURES = {
     "png.market.npc": ("npc.png", 100, 100, npc(100)),
 }
+for _level in range(9):
+    PICTURES["png.common2.plant_chenghu_%d" % _level] = ("plant_chenghu_%d.png" % _level, 200, 40,
+                                                         plant_title(200, 40, _level))
 
 
 def marketer_config(root):

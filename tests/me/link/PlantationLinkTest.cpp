@@ -13,6 +13,7 @@
 #include "me/view/panel/plantation/UIPlantYuanGet.h"
 #include "me/view/panel/plantation/UIPlantation.h"
 #include "me/view/panel/plantation/UIPlantationzhongzhi.h"
+#include "me/view/panel/plantation/UIZhongzhishiLeveup.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/structure/UIAlertStruct.h"
 
@@ -23,6 +24,7 @@ using me::model::vo::map::PlantationBuilding;
 using me::view::panel::plantation::UIPlantation;
 using me::view::panel::plantation::UIPlantationzhongzhi;
 using me::view::panel::plantation::UIPlantYuanGet;
+using me::view::panel::plantation::UIZhongzhishiLeveup;
 using me::view::scene::SceneBody;
 using P = me::controller::command::constant::ConstCmdPlantation;
 
@@ -47,7 +49,10 @@ Value gardenTables() {
     t["Plantation"] = platform::data::Json::parse(R"({
         "0": {"leve": "0", "name": "见习种植师", "exp": "0", "unlockitem": "51001,99999,51003"},
         "1": {"leve": "1", "name": "初级种植师", "exp": "100", "unlockitem": "51002"},
-        "2": {"leve": "2", "name": "中级种植师", "exp": "300", "unlockitem": ""}})");
+        "2": {"leve": "2", "name": "中级种植师", "exp": "300", "unlockitem": ""},
+        "3": {"leve": "3", "name": "高级种植师", "exp": "600", "unlockitem": "51001,51002,51003,99999,51001"},
+        "4": {"leve": "4", "name": "特级种植师", "exp": "900", "unlockitem": "51002"},
+        "5": {"leve": "5", "name": "宗师种植师", "exp": "1200", "unlockitem": ""}})");
     t["Plantationzuowu"] = platform::data::Json::parse(R"({
         "51001": {"id": "51001", "name": "月见草", "time": "3600", "getcunts": "3", "exp": "20", "gold": "500"},
         "51002": {"id": "51002", "name": "灵芝", "time": "7200", "getcunts": "2", "exp": "40", "gold": "20000"}})");
@@ -87,6 +92,7 @@ class PlantationLinkTest : public MenuLinkHarness {
         send(P::CmdPlantation_hide, std::make_shared<SceneBody>());
         UIPlantationzhongzhi::getInstance()->hide();
         UIPlantYuanGet::getInstance()->hide();
+        UIZhongzhishiLeveup::getInstance()->hide();
         me::ApplicationFacade::getInstance().removeCommand(P::CmdPlantation);
         osvan::core::structure::UIAlertStruct::instance()->closeAll();
         islandtest::loadSample();
@@ -278,6 +284,61 @@ TEST_F(PlantationLinkTest, CropDearerThanThePurseIsRefusedBeforeAnyCall) {
     EXPECT_EQ(callsOf(6119), 0u);
     EXPECT_EQ(warning().text(), "金币不足");
     EXPECT_FALSE(panel()->busy(1));
+}
+
+TEST(PlanterLevelTextTest, LongCropNamesBreakAfterTheirSecondCharacter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"月见草", "月见草"}, {"四个字的", "四个字的"}, {"五个字的草", "五个\n字的草"}, {"", ""}};
+    for (const auto& [name, shown] : cases)
+        EXPECT_EQ(UIZhongzhishiLeveup::cropName(name), shown) << name;
+}
+
+TEST_F(PlantationLinkTest, LevelUpScreenPresentsEachNewLevelOneTapEach) {
+    auto screen = UIZhongzhishiLeveup::getInstance();
+    user().plantingDivisionLevel = 2;
+    screen->ShowPanl(2);
+    EXPECT_FALSE(screen->isShown());
+
+    user().plantingDivisionLevel = 5;
+    screen->ShowPanl(2);
+    ASSERT_TRUE(screen->isShown());
+    EXPECT_EQ(screen->shownLevel(), 3);
+    EXPECT_EQ(screen->crops().size(), 5u);
+    uitest::frame();
+    const auto tapScreen = [&] {
+        screen->dispatchEvent(platform::events::MouseEvent(platform::events::MouseEvent::CLICK));
+        later(150);
+    };
+    for (const std::int32_t level : {4, 5}) {
+        tapScreen();
+        ASSERT_TRUE(screen->isShown()) << level;
+        EXPECT_EQ(screen->shownLevel(), level);
+        EXPECT_TRUE(screen->bgBox->visible());
+    }
+    tapScreen();
+    EXPECT_FALSE(screen->isShown());
+}
+
+TEST_F(PlantationLinkTest, HarvestThatRaisesThePlanterOpensTheLevelUpScreenWhenThePopupCloses) {
+    fixture("6121", R"({"err": 0, "result": {"result": true, "plantdata": {"id": 2, "status": 1},
+        "getinfo": {"item": 51002, "cunts": 1}, "plantingDivisionLevel": 8, "addexp": 30}})");
+    garden_->plantyuanArrByBuild = platform::data::Json::parse(R"([
+        {"id": 3, "status": 0}, {"id": 2, "status": 2, "zuowuid": 51002, "startime": 1000}, {"id": 1, "status": 1}])");
+    open();
+    // Plots arrive in any order and are shown by id; the building's own list ends up sorted.
+    EXPECT_EQ(garden_->plantyuanArrByBuild[0]["id"].toInt(), 1);
+    EXPECT_EQ(panel()->plots()[1]["id"].toInt(), 2);
+    panel()->press("shouhuo_btn", 1);
+    ASSERT_TRUE(settle(1));
+    auto popup = UIPlantYuanGet::getInstance();
+    ASSERT_TRUE(popup->isShown());
+    // From the top level on the popup shows the crop alone.
+    EXPECT_TRUE(popup->getBox1->visible());
+    EXPECT_FALSE(popup->getBox2->visible());
+    popup->dispatchEvent(platform::events::MouseEvent(platform::events::MouseEvent::CLICK));
+    EXPECT_FALSE(popup->isShown());
+    ASSERT_TRUE(UIZhongzhishiLeveup::getInstance()->isShown());
+    EXPECT_EQ(UIZhongzhishiLeveup::getInstance()->shownLevel(), 2);
 }
 
 }  // namespace

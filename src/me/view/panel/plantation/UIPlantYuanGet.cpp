@@ -1,10 +1,10 @@
 #include "me/view/panel/plantation/UIPlantYuanGet.h"
 
-#include "App.h"
 #include "URI.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
 #include "me/model/vo/map/MapItem.h"
+#include "me/view/panel/plantation/UIZhongzhishiLeveup.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/structure/UIPanelStruct.h"
@@ -89,9 +89,8 @@ void UIPlantYuanGet::onTap(MouseEvent&) {
     if (callback) callback();
     if (!isShown()) return;
     hide();
-    // The planter's level-up screen is not built yet: the new level is only logged.
     const std::int32_t now = me::model::proxy::UserProxy::getInstance().user()->plantingDivisionLevel;
-    if (now != startLevel_) App::log().info("UIPlantYuanGet", "planter level", startLevel_, "->", now);
+    if (now != startLevel_) UIZhongzhishiLeveup::getInstance()->ShowPanl(startLevel_);
 }
 
 }  // namespace me::view::panel::plantation
