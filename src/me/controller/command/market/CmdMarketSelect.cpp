@@ -22,9 +22,6 @@ using me::view::scene::SceneBody;
 using platform::data::Value;
 
 namespace {
-// A start on its way: a second one sends nothing until the answer.
-bool starting = false;
-
 std::shared_ptr<SceneBody> recordBody(const std::shared_ptr<ItemBuild>& market) {
     auto body = std::make_shared<SceneBody>();
     if (market) body->records.push_back(market);
@@ -57,15 +54,13 @@ void CmdMarketSelect::execute(const platform::mvc::Notification& note) {
 }
 
 void CmdMarketSelect::start(const std::shared_ptr<ItemBuild>& market, const std::string& type) {
-    if (starting || SceneBase::getInstance()->getMarketState() != 0) {
-        App::log().error(this, "a market run is already under way or on its way");
+    if (SceneBase::getInstance()->getMarketState() != 0) {
+        App::log().error(this, "a market run is already under way");
         return;
     }
-    starting = true;
     me::model::proxy::BuildProxy::getInstance().beginDragonMarket(
         market->index, type,
         [market, type](const Value&) {
-            starting = false;
             // The countdown runs from the acceptance.
             SceneBase::getInstance()->setMarkettype(type);
             send(C::MarketSelectCommand, C::MarketSelectCommand_hide, std::make_shared<SceneBody>());
@@ -73,10 +68,7 @@ void CmdMarketSelect::start(const std::shared_ptr<ItemBuild>& market, const std:
             send(M::MarketCommand, M::MarketCommand_callback, recordBody(market));
             send(M::MarketCommand, M::MarketCommand_show, std::make_shared<SceneBody>());
         },
-        [](const Value&) {
-            starting = false;
-            send(C::MarketSelectCommand_failed, "", std::make_shared<SceneBody>());
-        });
+        [](const Value&) { send(C::MarketSelectCommand_failed, "", std::make_shared<SceneBody>()); });
 }
 
 }  // namespace me::controller::command::market

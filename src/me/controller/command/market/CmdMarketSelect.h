@@ -4,9 +4,9 @@
 //
 // A run starts when the server accepts it: only then does the market building take the run and
 // its countdown (from the acceptance), the choice close and the running market open with no
-// helpers. A refused or failed start changes nothing and gives the choice its buttons back; a
-// start while another is on its way, or for a market that is not idle, sends nothing. A fresh
-// instance runs each notification.
+// helpers. A refused or failed start changes nothing and gives the choice its buttons back (the
+// choice locks them from the tap, so two taps send one start); a start for a market that is not
+// idle sends nothing. A fresh instance runs each notification.
 
 #include <memory>
 #include <string>
