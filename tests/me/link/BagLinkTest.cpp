@@ -10,12 +10,14 @@
 #include "me/controller/command/constant/ConstCmdPackMap.h"
 #include "me/controller/command/pack/CmdPackMap.h"
 #include "me/model/island/CatalogFixture.h"
+#include "me/model/proxy/PreciousZumbraProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/SegmentVo.h"
 #include "me/model/vo/StoneVo.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/view/panel/pack/PackBody.h"
 #include "me/view/panel/pack/UICangkuUseAndSellAlert.h"
+#include "me/view/panel/pack/UIExchangePreciousPetAlert.h"
 #include "me/view/panel/pack/UIPackMapNew.h"
 #include "osvan/UiHarness.h"
 #include "osvan/core/structure/UIAlertStruct.h"
@@ -393,6 +395,42 @@ TEST_F(BagLinkTest, CountDialogStaysWithinOneAndTheCountHeld) {
     EXPECT_TRUE(d->useBtn->visible());
     d->press("cancelBtn");
     EXPECT_EQ(got, 0);
+}
+
+TEST_F(BagLinkTest, PreciousPetTokenOpensThePickerAndTheChosenEggComesOnAcceptance) {
+    me::model::proxy::PreciousZumbraProxy::getInstance().initPreciousZumbra(platform::data::Json::parse(R"({
+        "2": {"id": "2", "petid": "3001", "name": "熔熔"},
+        "1": {"id": "1", "petid": "3000", "name": "小土"},
+        "3": {"id": "3", "petid": "99999", "name": "无名"}})"));
+    prop("45106", 36, 1);
+    fixture("6213", R"({"err": 0, "result": {}})");
+    openBag();
+    const auto& p = *panel();
+    for (std::size_t i = 0; i < p.items().size(); ++i)
+        if (p.items()[i]->id == "45106") panel()->select(static_cast<int>(i));
+    panel()->press("useBtn");
+    auto picker = me::view::panel::pack::UIExchangePreciousPetAlert::getInstance();
+    ASSERT_TRUE(picker->isShown());
+    ASSERT_EQ(picker->rows().size(), 3u);
+    EXPECT_EQ(picker->rows()[0]["name"].toString(), "小土");
+    // A species the catalog lacks is listed without a picture, and nothing breaks.
+    EXPECT_EQ(picker->rows()[2]["petid"].toString(), "99999");
+
+    picker->choose(1);
+    EXPECT_FALSE(picker->isShown());
+    ASSERT_TRUE(query().isShown());
+    EXPECT_EQ(query().text(), "确定要使用珍兽令兑换一枚熔熔兽蛋么？");
+    const std::size_t n = server->calls().size();
+    query().press(ua::UIQuerryMsgPopup::okBtn);
+    ASSERT_TRUE(settle(n + 1));
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(6213)["paras"]), R"(["3001","45106"])");
+    const auto left = island->getStoreStoneMapItemById("45106");
+    EXPECT_TRUE(!left || left->count == 0);
+    bool egg = false;
+    for (const auto& e : island->storeZumbraEggs())
+        egg = egg || e->id == "3001";
+    EXPECT_TRUE(egg);
+    me::model::proxy::PreciousZumbraProxy::getInstance().initPreciousZumbra(Value());
 }
 
 }  // namespace

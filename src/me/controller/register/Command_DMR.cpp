@@ -3,6 +3,8 @@
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/fight/CmdDebugFight.h"
 #include "me/controller/command/fight/CmdFightScene.h"
+#include "me/controller/command/market/CmdMarket.h"
+#include "me/controller/command/market/CmdMarketSelect.h"
 #include "me/controller/command/userface/CmdLeftUserFace.h"
 #include "me/controller/command/userface/LvlupCommand.h"
 #include "me/controller/register/RegistrationTable.h"
@@ -17,8 +19,9 @@ void Command_DMR::register_(ApplicationFacade& facade) {
         {"GoalsListCommand", "CmdGoalsList", 15},
         {"LeftUserfaceCommand", "CmdLeftUserFace", 8,
          platform::mvc::Command::factory<command::userface::CmdLeftUserFace>()},
-        {"MarketCommand", "CmdMarket", 11},
-        {"MarketSelectCommand", "CmdMarketSelect", 11},
+        {"MarketCommand", "CmdMarket", 11, platform::mvc::Command::factory<command::market::CmdMarket>()},
+        {"MarketSelectCommand", "CmdMarketSelect", 11,
+         platform::mvc::Command::factory<command::market::CmdMarketSelect>()},
         {"LvlupCommand", "LvlupCommand", 8,
          platform::mvc::Command::factory<command::userface::LvlupCommand>()},
         {"FightSelectDragonCommand", "CmdFightConfigTeam", 13},

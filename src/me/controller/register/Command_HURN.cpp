@@ -10,6 +10,7 @@
 #include "me/controller/command/map/CmdSacrificeBlood.h"
 #include "me/controller/command/message/CmdNotification.h"
 #include "me/controller/command/plantRank/CmdPlantRank.h"
+#include "me/controller/command/plantation/CmdPlantation.h"
 #include "me/controller/command/userface/LvlUpOpenBuildCommand.h"
 #include "me/controller/command/xiulian/CmdPetScene.h"
 #include "me/controller/register/RegistrationTable.h"
@@ -128,7 +129,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"CmdItemGetAway", "CmdItemGetAway", 16},
         {"CmdFarmyijianzhongzhi", "CmdFarmyijianzhongzhi", 11,
          platform::mvc::Command::factory<command::farm::CmdFarmyijianzhongzhi>()},
-        {"CmdPlantation", "CmdPlantation", 11},
+        {"CmdPlantation", "CmdPlantation", 11,
+         platform::mvc::Command::factory<command::plantation::CmdPlantation>()},
         {"CmdSacrificeBlood", "CmdSacrificeBlood", 10,
          platform::mvc::Command::factory<command::map::CmdSacrificeBlood>()},
         {"PlantRankCommand", "CmdPlantRank", 11,

@@ -420,12 +420,15 @@ void BuildProxy::buyExpansion(const map::Model_Mapshado& parcel, std::int32_t ty
          std::move(callback));
 }
 
-void BuildProxy::collectBuild(const std::string& index) {
-    call(rpc::Mod_Interact::interact_acceptmarketgift, Value::array({index}), {});
+void BuildProxy::collectBuild(const std::string& index, Callback callback, Callback onFailed) {
+    call(rpc::Mod_Interact::interact_acceptmarketgift, Value::array({index}), std::move(callback),
+         std::move(onFailed));
 }
 
-void BuildProxy::beginDragonMarket(const std::string& index, const std::string& type) {
-    call(rpc::Mod_Interact::interact_beginmarketcollect, Value::array({index, type}), {});
+void BuildProxy::beginDragonMarket(const std::string& index, const std::string& type, Callback callback,
+                                   Callback onFailed) {
+    call(rpc::Mod_Interact::interact_beginmarketcollect, Value::array({index, type}), std::move(callback),
+         std::move(onFailed));
 }
 
 }  // namespace me::model::proxy

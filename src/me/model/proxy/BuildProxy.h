@@ -132,8 +132,10 @@ class BuildProxy : public ProxyBase {
     void refreshTimeStones(Callback callback = {}, Callback onFailed = {});
     void buyExpansion(const vo::map::Model_Mapshado& parcel, std::int32_t type = 1, std::int32_t payType = 1,
                       Callback callback = {});
-    void collectBuild(const std::string& index);
-    void beginDragonMarket(const std::string& index, const std::string& type);
+    // The market: its goods taken, a run of "f" or "g" begun; onFailed when refused or failed.
+    void collectBuild(const std::string& index, Callback callback = {}, Callback onFailed = {});
+    void beginDragonMarket(const std::string& index, const std::string& type, Callback callback = {},
+                           Callback onFailed = {});
 
     // Set by the scene: every building refreshes its chain effect.
     std::function<void()> onChainsChanged;

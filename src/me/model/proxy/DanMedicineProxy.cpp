@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "me/model/proxy/ConfigList.h"
+#include "me/model/proxy/ServiceProxy.h"
+#include "me/rpc/Mod_DanMedicine.h"
 
 namespace me::model::proxy {
 
@@ -55,6 +57,28 @@ void DanMedicineProxy::initZhongzhiInfo(const Value& table) {
 
 void DanMedicineProxy::initZhongzhiZuowu(const Value& table) {
     zhongzhiZuowu_ = keyedRecords(table, &vo::ZhongzhiZuwuData::id);
+}
+
+void DanMedicineProxy::plantZuowuPoint(const std::string& buildIndex, std::int32_t cropId,
+                                       std::int32_t plotId, std::int32_t gold, Callback callback,
+                                       Callback onFailed) {
+    ServiceProxy::instance().runCall(rpc::Mod_DanMedicine::plantZuowu,
+                                     Value::array({buildIndex, cropId, plotId, gold}), std::move(callback),
+                                     onFailed, onFailed);
+}
+
+void DanMedicineProxy::plantZuowuJiasu(const std::string& buildIndex, std::int32_t plotId, std::int32_t cost,
+                                       Callback callback, Callback onFailed) {
+    ServiceProxy::instance().runCall(rpc::Mod_DanMedicine::plantZuowuJiasu,
+                                     Value::array({buildIndex, plotId, cost}), std::move(callback), onFailed,
+                                     onFailed);
+}
+
+void DanMedicineProxy::plantZuowuShouhuo(const std::string& buildIndex, std::int32_t plotId,
+                                         Callback callback, Callback onFailed) {
+    ServiceProxy::instance().runCall(rpc::Mod_DanMedicine::plantZuowuShouhuo,
+                                     Value::array({buildIndex, plotId}), std::move(callback), onFailed,
+                                     onFailed);
 }
 
 }  // namespace me::model::proxy

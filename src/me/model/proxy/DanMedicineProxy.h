@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,6 +50,24 @@ class DanMedicineProxy : public ProxyBase {
     }
     const ByKey<vo::ZhongzhiInfoData>& zhongzhiInfo() const { return zhongzhiInfo_; }
     const ByKey<vo::ZhongzhiZuwuData>& zhongzhiZuowu() const { return zhongzhiZuowu_; }
+    // The planter level's row, the crop's row; none when the table lacks it.
+    std::shared_ptr<vo::ZhongzhiInfoData> getZhongzhiInfoByLeve(std::int32_t level) const {
+        auto it = zhongzhiInfo_.find(std::to_string(level));
+        return it == zhongzhiInfo_.end() ? nullptr : it->second;
+    }
+    std::shared_ptr<vo::ZhongzhiZuwuData> getZhongzhiZuowuById(std::int32_t id) const {
+        auto it = zhongzhiZuowu_.find(std::to_string(id));
+        return it == zhongzhiZuowu_.end() ? nullptr : it->second;
+    }
+
+    // The herb garden's calls; the callback gets the reply's result, onFailed a refusal or failure.
+    using Callback = std::function<void(const platform::data::Value&)>;
+    void plantZuowuPoint(const std::string& buildIndex, std::int32_t cropId, std::int32_t plotId,
+                         std::int32_t gold, Callback callback, Callback onFailed = {});
+    void plantZuowuJiasu(const std::string& buildIndex, std::int32_t plotId, std::int32_t cost,
+                         Callback callback, Callback onFailed = {});
+    void plantZuowuShouhuo(const std::string& buildIndex, std::int32_t plotId, Callback callback,
+                           Callback onFailed = {});
 
   private:
     DanMedicineProxy() : ProxyBase(NAME) {}

@@ -1,5 +1,10 @@
 #include "me/model/proxy/TaskProxy.h"
 
+#include <cmath>
+
+#include "me/model/proxy/BuildProxy.h"
+#include "me/model/vo/ConfigText.h"
+
 namespace me::model::proxy {
 
 using platform::data::Value;
@@ -11,6 +16,26 @@ TaskProxy& TaskProxy::getInstance() {
 
 void TaskProxy::initBuildReward(const Value& table) {
     buildRewardArr_.load(table);
+}
+
+TaskProxy::MarketShare TaskProxy::getMarketRewardParam() const {
+    MarketShare share;
+    for (const auto& row : buildRewardArr_.list()) {
+        if (!row || row->id != MarketGift) continue;
+        const Value items = vo::ConfigText::object(row->content, "BuildRewardVo");
+        if (!items.isObject()) break;
+        for (const auto& id : items.asObject().keys()) {
+            const auto item = BuildProxy::getInstance().getGameitemById(id);
+            if (!item) continue;
+            const Value content = vo::ConfigText::object(item->content, "Model_Gameitem");
+            const double food = vo::ConfigText::numberOf(content, "3");
+            const double gold = vo::ConfigText::numberOf(content, "1");
+            if (std::isfinite(food)) share.f = food;
+            if (std::isfinite(gold)) share.g = gold;
+        }
+        break;
+    }
+    return share;
 }
 
 }  // namespace me::model::proxy

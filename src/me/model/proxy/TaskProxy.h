@@ -19,6 +19,14 @@ class TaskProxy : public ProxyBase {
     void initBuildReward(const platform::data::Value& table);
     const ConfigList<vo::BuildRewardVo>::List& buildRewardArr() const { return buildRewardArr_.list(); }
 
+    // One share of a market run: {f: food, g: gold} from the game items of the market gift row
+    // (their "3" and "1" contents); 0 for what the row or its items lack.
+    struct MarketShare {
+        double f = 0, g = 0;
+    };
+    static constexpr const char* MarketGift = "2";
+    MarketShare getMarketRewardParam() const;
+
   private:
     TaskProxy() : ProxyBase(NAME) {}
     ConfigList<vo::BuildRewardVo> buildRewardArr_;

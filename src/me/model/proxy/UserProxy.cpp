@@ -880,10 +880,12 @@ std::int32_t UserProxy::getNpcIndex(const vo::map::ItemBuild& market) {
     return count + 1;
 }
 
-void UserProxy::buyNpcFriends(std::int32_t buildIndex, const std::string& number, ReplyCallback callback) {
+void UserProxy::buyNpcFriends(std::int32_t buildIndex, const std::string& number, ReplyCallback callback,
+                              ReplyCallback onFailed) {
+    auto failed = passOn(std::move(onFailed));
     ServiceProxy::instance().runCall(rpc::Mod_Shop::shop_buynpcfriend,
                                      Value::array({Value(buildIndex), Value(number)}),
-                                     passOn(std::move(callback)));
+                                     passOn(std::move(callback)), failed, failed);
 }
 
 void UserProxy::getBuildFriends(std::int32_t buildIndex, ReplyCallback callback) {

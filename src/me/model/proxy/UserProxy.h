@@ -214,7 +214,9 @@ class UserProxy : public ProxyBase {
     // Helpers of the market building.
     static vo::BuildFriend createNpcUser(std::int32_t number);
     static std::int32_t getNpcIndex(const vo::map::ItemBuild& market);
-    void buyNpcFriends(std::int32_t buildIndex, const std::string& number, ReplyCallback callback);
+    // onFailed: the hire was refused or the call failed (after the central handling).
+    void buyNpcFriends(std::int32_t buildIndex, const std::string& number, ReplyCallback callback,
+                       ReplyCallback onFailed = {});
     void getBuildFriends(std::int32_t buildIndex, ReplyCallback callback);
     void getInviteFriends(std::function<void(std::vector<vo::BuildFriend>)> callback);
 

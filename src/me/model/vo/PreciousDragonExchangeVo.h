@@ -1,5 +1,5 @@
 #pragma once
-// One precious-pet exchange.
+// One precious-pet exchange: the species of the egg the token buys and its name.
 
 #include <string>
 
@@ -8,11 +8,13 @@
 namespace me::model::vo {
 
 struct PreciousDragonExchangeVo {
-    std::string id;
+    std::string id, petid, name;
 
     static const platform::data::RecordFields<PreciousDragonExchangeVo>& fields() {
-        static const auto t =
-            platform::data::RecordFields<PreciousDragonExchangeVo>().add("id", &PreciousDragonExchangeVo::id);
+        static const auto t = platform::data::RecordFields<PreciousDragonExchangeVo>()
+                                  .add("id", &PreciousDragonExchangeVo::id)
+                                  .add("petid", &PreciousDragonExchangeVo::petid)
+                                  .add("name", &PreciousDragonExchangeVo::name);
         return t;
     }
 };

@@ -28,6 +28,7 @@
 #include "me/view/panel/map/UIBreedshiLeveup.h"
 #include "me/view/panel/pack/PackBody.h"
 #include "me/view/panel/pack/UIPackMapNew.h"
+#include "me/view/panel/plantation/UIZhongzhishiLeveup.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBody.h"
 #include "platform/mvc/Facade.h"
@@ -266,10 +267,12 @@ void CmdPackMap::experience(const std::string& type, const PackBody& body) {
         const std::string caption = alchemist ? "点炼丹师经验" : breeder ? "点培育师经验" : "点种植师经验";
         UIWarnMsgPopup::show(
             "恭喜您已经增加" + text(ConfigText::numberOf(reply, "addexp")) + caption,
-            [previous, now, breeder](const std::string&) {
+            [previous, now, breeder, alchemist](const std::string&) {
                 // Only the level-up popup waits for the OK.
                 if (now != previous && breeder)
                     me::view::panel::map::UIBreedshiLeveup::getInstance()->ShowPanl(previous);
+                else if (now != previous && !alchemist)
+                    me::view::panel::plantation::UIZhongzhishiLeveup::getInstance()->ShowPanl(previous);
             });
         if (alchemist)
             if (auto* f = platform::mvc::Facade::current())

@@ -4,7 +4,9 @@
 
 #include "App.h"
 #include "me/constant/SubCategoryIdConst.h"
+#include "me/controller/command/market/CmdMarket.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/GameMapItem.h"
@@ -13,6 +15,7 @@
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/map/UIPetAwakeMap.h"
 #include "me/view/panel/novice/UITriggerGuide.h"
+#include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBody.h"
 #include "platform/mvc/Facade.h"
 
@@ -39,6 +42,25 @@ std::shared_ptr<SceneBody> cardBody(const BuildFeatureCard::Building& b, std::in
     body->values = Value::array({type});
     if (pet) body->pets.push_back(pet);
     return body;
+}
+// Idle: the run choice. Otherwise the running market, with the helper list of the server.
+void openMarket(const BuildFeatureCard::Building& building) {
+    const auto record = building->itemBuild();
+    if (!record) return;
+    auto body = std::make_shared<SceneBody>();
+    body->records.push_back(record);
+    auto* scene = me::view::scene::SceneBase::getInstance().get();
+    if (!scene || scene->getMarketState() == 0) {
+        sendFeature("MarketSelectCommand", "MarketSelectCommand_callback", body);
+        sendFeature("MarketSelectCommand", "MarketSelectCommand_show", std::make_shared<SceneBody>());
+        return;
+    }
+    me::model::proxy::UserProxy::getInstance().getBuildFriends(
+        me::model::vo::ConfigText::toInt(record->index), [record, body](const Value& reply) {
+            record->friendarr = me::controller::command::market::CmdMarket::friendsFromReply(reply);
+            sendFeature("MarketCommand", "MarketCommand_callback", body);
+            sendFeature("MarketCommand", "MarketCommand_show", std::make_shared<SceneBody>());
+        });
 }
 }  // namespace
 
@@ -79,6 +101,9 @@ bool BuildFeatureCard::open(const Building& building, std::int32_t type, const P
         }
         case 13:
             sendFeature("PetBookCommand", "PetBookCommand_show", std::make_shared<SceneBody>());
+            return true;
+        case 15:
+            openMarket(building);
             return true;
         case 19:
             sendFeature("ConstCmdPetStrengthen", "ConstCmdPetStrengthen_show", cardBody(building, type, pet));

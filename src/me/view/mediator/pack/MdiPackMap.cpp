@@ -10,6 +10,7 @@
 #include "me/events/pack/EventPackMap.h"
 #include "me/view/panel/pack/PackBody.h"
 #include "me/view/panel/pack/UICangkuUseAndSellAlert.h"
+#include "me/view/panel/pack/UIExchangePreciousPetAlert.h"
 #include "me/view/panel/pack/UIPackMapNew.h"
 #include "osvan/core/structure/UIPanelStruct.h"
 #include "platform/mvc/Facade.h"
@@ -61,6 +62,9 @@ MdiPackMap::MdiPackMap(std::shared_ptr<UIPackMapNew> panel)
     panel_->askCount = [](const std::string& mode, const UIPackMapNew::Item& item,
                           std::function<void(std::int32_t)> then) {
         me::view::panel::pack::UICangkuUseAndSellAlert::show(mode, item, std::move(then));
+    };
+    panel_->askPreciousPet = [](std::function<void(const platform::data::Value&)> then) {
+        me::view::panel::pack::UIExchangePreciousPetAlert::show(std::move(then));
     };
 }
 

@@ -1,0 +1,215 @@
+"""Writes the item pictures of the warehouse: one egg per pet of the sample (res/items/pet/
+"<img_name>_0.png": its first element's colour, spots of its second element, a dot per category
+step) and one picture per item of the sample's "stone" table and the herb-garden crops
+(res/items/stone/"<name>.png": a cut gem in its letter's colour for rune stones, a bottle for
+elixirs, a clover, an hourglass, a feather, a herb; any other item a tablet of its own hue). Pure
+drawing, no randomness; with --check it exits 1 when a committed picture differs."""
+
+import json
+import math
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from controlskins import png  # noqa: E402
+
+SIZE = 64
+ELEMENTS = {
+    "e": (170, 120, 60), "f": (230, 80, 40), "w": (60, 130, 230), "p": (80, 180, 70),
+    "m": (230, 190, 60), "d": (110, 70, 160), "l": (250, 230, 140), "i": (150, 220, 240),
+    "r": (200, 60, 110), "h": (240, 150, 200), "c": (140, 140, 150),
+}
+GEMS = {"g": (60, 190, 90), "r": (220, 60, 60), "b": (60, 110, 230), "y": (235, 200, 50),
+        "p": (170, 80, 200), "w": (235, 235, 235)}
+# The herb garden's crops of the development accounts.
+EXTRA_STONES = {"stone/51001": "herb_flower", "stone/51002": "herb_root"}
+
+
+def darker(c, k=0.6):
+    return tuple(int(v * k) for v in c)
+
+
+def egg(first, second, category):
+    base = ELEMENTS.get(first, ELEMENTS["c"])
+    spot = ELEMENTS.get(second, darker(base, 0.75))
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        u = (px - 32) / 21
+        v = (py - 35) / (26 if py < 35 else 22)
+        d = u * u + v * v
+        if d > 1:
+            if 54 < py < 60 and abs(px - 32) < 4 * category and int(px) % 8 < 4 and d > 1.05:
+                return (90, 60, 30, 255)
+            return (0, 0, 0, 0)
+        if d > 0.86:
+            return darker(base) + (255,)
+        for sx, sy in ((24, 26), (38, 22), (30, 42), (42, 38)):
+            if math.hypot(px - sx, py - sy) < 4.5:
+                return spot + (255,)
+        shine = max(0, 1 - math.hypot(px - 25, py - 20) / 9)
+        return tuple(min(255, int(c + 90 * shine)) for c in base) + (255,)
+    return pixel
+
+
+def gem(colour, notches):
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        dx, dy = abs(px - 32), py - 32
+        inside = (dy < 0 and dx < 14 + (dy + 14) * 0.9 and dy > -14) or (dy >= 0 and dx < 26 - dy * 0.95)
+        if not inside:
+            if py > 58 and abs(px - 32) < 5 * notches and int(px) % 10 < 5:
+                return darker(colour) + (255,)
+            return (0, 0, 0, 0)
+        facet = 1.25 if (px < 32) == (dy < 0) else 0.8
+        return tuple(min(255, int(c * facet)) for c in colour) + (255,)
+    return pixel
+
+
+def bottle(colour):
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        if 8 < py < 16 and abs(px - 32) < 6:
+            return (150, 100, 60, 255)
+        if 16 <= py < 24 and abs(px - 32) < 5:
+            return (210, 230, 240, 200)
+        d = math.hypot(px - 32, py - 40) / 18
+        if d <= 1:
+            return darker(colour, 0.7) + (255,) if d > 0.88 else colour + (255,)
+        return (0, 0, 0, 0)
+    return pixel
+
+
+def clover():
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        for cx, cy in ((32, 20), (20, 32), (44, 32), (32, 44)):
+            if math.hypot(px - cx, py - cy) < 10:
+                return (60, 170, 60, 255)
+        if abs(px - 32 - (py - 40) * 0.3) < 2 and 40 < py < 60:
+            return (40, 120, 40, 255)
+        return (0, 0, 0, 0)
+    return pixel
+
+
+def hourglass():
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        if (6 < py < 11 or 53 < py < 58) and abs(px - 32) < 18:
+            return (140, 90, 50, 255)
+        if 11 <= py <= 53 and abs(px - 32) < 2 + abs(py - 32) * 0.7:
+            sand = (py > 40 and abs(px - 32) < abs(py - 32) * 0.7) or (py < 28 and py > 18)
+            return (230, 190, 90, 255) if sand else (200, 230, 245, 220)
+        return (0, 0, 0, 0)
+    return pixel
+
+
+def feather():
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        u, v = (px - 32) * 0.7 + (py - 32) * 0.7, -(px - 32) * 0.7 + (py - 32) * 0.7
+        if abs(v) < 1.5 and abs(u) < 26:
+            return (120, 90, 60, 255)
+        if abs(u) < 22 and abs(v) < 9 * (1 - abs(u) / 24):
+            return (200, 160, 90, 255) if int(u) % 6 else (160, 120, 70, 255)
+        return (0, 0, 0, 0)
+    return pixel
+
+
+def herb(flower):
+    petal = (240, 120, 170) if flower else (160, 110, 60)
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        if abs(px - 32) < 2 and 26 < py < 58:
+            return (60, 140, 50, 255)
+        if ((px - 22) / 9) ** 2 + ((py - 44) / 4) ** 2 < 1 or ((px - 42) / 9) ** 2 + ((py - 40) / 4) ** 2 < 1:
+            return (80, 170, 60, 255)
+        if flower:
+            for a in range(5):
+                cx = 32 + 9 * math.cos(a * 2 * math.pi / 5)
+                cy = 18 + 9 * math.sin(a * 2 * math.pi / 5)
+                if math.hypot(px - cx, py - cy) < 6:
+                    return petal + (255,)
+            if math.hypot(px - 32, py - 18) < 4:
+                return (250, 220, 80, 255)
+        elif ((px - 32) / 11) ** 2 + ((py - 20) / 8) ** 2 < 1:
+            return petal + (255,)
+        return (0, 0, 0, 0)
+    return pixel
+
+
+def tablet(name):
+    hue = sum(name.encode()) % 360
+    h = hue / 60
+    c = [0, 0, 0]
+    i, f = int(h) % 6, h - int(h)
+    table = [(1, f, 0), (1 - f, 1, 0), (0, 1, f), (0, 1 - f, 1), (f, 0, 1), (1, 0, 1 - f)][i]
+    colour = tuple(int(70 + 150 * t) for t in table)
+    del c
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        if abs(px - 32) < 22 and abs(py - 32) < 24:
+            edge = abs(px - 32) > 19 or abs(py - 32) > 21
+            if not edge and abs(px - 32) < 8 and abs(py - 32) < 8 and (abs(px - 32) < 2 or abs(py - 32) < 2):
+                return (255, 255, 255, 255)
+            return darker(colour) + (255,) if edge else colour + (255,)
+        return (0, 0, 0, 0)
+    return pixel
+
+
+def stone_picture(img_name):
+    base = img_name.split("/")[-1]
+    parts = base.split("_")
+    if "stone" in parts and len(parts) >= 4:
+        return gem(GEMS.get(parts[2], (150, 150, 150)), max(1, min(6, int(parts[3]) if parts[3].isdigit() else 1)))
+    if "medicine" in parts:
+        n = int(parts[-1]) if parts[-1].isdigit() else 1
+        return bottle([(220, 60, 60), (60, 120, 230), (70, 180, 80), (230, 190, 50), (170, 80, 200)][(n - 1) % 5])
+    if "Lucky" in parts:
+        return clover()
+    if "speedup" in parts:
+        return hourglass()
+    if "Eagle" in parts:
+        return feather()
+    kind = EXTRA_STONES.get(img_name)
+    if kind:
+        return herb(kind == "herb_flower")
+    return tablet(base)
+
+
+def files(root):
+    root = Path(root)
+    sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))["result"]
+    out = {}
+    folder = root / "res" / "items"
+    for row in sample["dragonitems"].values():
+        elements = row.get("attributes") or "c"
+        category = int(row.get("category") or 1) if str(row.get("category") or "1").isdigit() else 1
+        out[folder / "pet" / (row["img_name"] + "_0.png")] = png(
+            SIZE, SIZE, egg(elements[0], elements[1] if len(elements) > 1 else "", max(1, min(8, category))))
+    names = {row["img_name"] for row in sample["stone"].values() if row.get("img_name")} | set(EXTRA_STONES)
+    for name in sorted(names):
+        out[folder / (name + ".png")] = png(SIZE, SIZE, stone_picture(name))
+    return out
+
+
+def main(args):
+    """itempictures.py [--check] [ROOT]"""
+    rest = [a for a in args if a != "--check"]
+    root = rest[0] if rest else Path(__file__).resolve().parents[2]
+    stale = 0
+    for path, data in files(root).items():
+        if "--check" in args:
+            if not path.exists() or path.read_bytes() != data:
+                print("differs from the generator:", path.name)
+                stale = 1
+        else:
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(data)
+    return stale
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
