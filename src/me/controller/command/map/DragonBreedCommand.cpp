@@ -10,6 +10,7 @@
 #include "me/controller/command/constant/ConstCmdBuildOpeFace.h"
 #include "me/controller/command/constant/DragonBreedCommandConst.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
+#include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/MessageProxy.h"
 #include "me/model/proxy/RemainderIdConst.h"
 #include "me/model/proxy/UserProxy.h"
@@ -23,6 +24,7 @@
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/view/mediator/map/DragonBreedPanelMediator.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
+#include "me/view/panel/map/UIBreedGet.h"
 #include "me/view/panel/map/UIPetBreedMap.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/scene/SceneBase.h"
@@ -53,6 +55,7 @@ void send(const std::string& name, std::shared_ptr<SceneBody> body, const std::s
 void DragonBreedCommand::execute(const platform::mvc::Notification& note) {
     const std::string& type = note.getType();
     const auto body = note.bodyAs<SceneBody>();
+    if (sideRequest(note)) return;
     if (type == C::DragonBreedCommand_show) {
         show(note);
     } else if (type == C::DragonBreedCommand_DragonBreedEntries_Back) {
@@ -193,6 +196,60 @@ void DragonBreedCommand::history(const SceneBody& body) {
             records->values = reply;
             send(C::DragonBreedCommand, records, C::DragonBreedCommand_back_historyBreedInfo);
         });
+}
+
+// The ranking, the lucky box, the player's lines and buying diamonds.
+bool DragonBreedCommand::sideRequest(const platform::mvc::Notification& note) {
+    const std::string& type = note.getType();
+    const auto body = note.bodyAs<SceneBody>();
+    if (type == C::DragonBreedCommand_freshenRank_btn) {
+        freshenRank(body ? body->value(0).toInt() : 0);
+    } else if (type == C::DragonBreedCommand_openLuckyBox) {
+        openLuckyBox();
+    } else if (type == C::DragonBreedCommand_updateUserInfo) {
+        sendNotification(note.withName(type));
+    } else if (type == C::DragonBreedCommand_buyCash) {
+        if (auto* f = facade())
+            f->sendNotification("PayCommand", Value::array({Value("c")}), "PayCommand_Account_not_enoughProperty");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void DragonBreedCommand::freshenRank(std::int32_t tab) {
+    me::model::proxy::ZumbraProxy::getInstance().freshenBreedRank(tab == 1 ? 1 : 0, [](const Value& reply) {
+        const Value none;
+        const Value& r = reply.isObject() ? reply : none;
+        if (auto user = me::model::proxy::UserProxy::getInstance().user()) {
+            if (r.has("breedRankWeekly"))
+                user->breedRankWeekly = me::model::vo::ConfigText::toInt(r["breedRankWeekly"]);
+            if (r.has("breedRankDaily"))
+                user->breedRankDaily = me::model::vo::ConfigText::toInt(r["breedRankDaily"]);
+        }
+        auto back = std::make_shared<SceneBody>();
+        back->values = Value::array({me::model::vo::ConfigText::toInt(r["userOrder"]),
+                                     r["rankArr"].isArray() ? r["rankArr"] : Value::array()});
+        send(C::DragonBreedCommand_freshenRank_back, back, "");
+    });
+}
+
+void DragonBreedCommand::openLuckyBox() {
+    // A failed opening is reported by the server link; the luck stays as it was.
+    me::model::proxy::ZumbraProxy::getInstance().zumbra_open_luckybox([](const Value& reply) {
+        const Value none;
+        const Value& r = reply.isObject() ? reply : none;
+        const auto pet =
+            r.has("itemId") && !r["itemId"].isNil()
+                ? me::model::proxy::BuildProxy::getInstance().getDragonById(r["itemId"].toString())
+                : nullptr;
+        const auto& user = me::model::proxy::UserProxy::getInstance().user();
+        me::view::panel::map::UIBreedGet::getInstance()->GetShow(user ? user->nurturingDivisionLevel : 0, "",
+                                                                 pet, 0, 1, false);
+        const auto& island = me::model::proxy::UserProxy::getInstance().map;
+        if (pet && island) island->putInStore(pet);
+        me::view::panel::map::UIPetBreedMap::getInstance()->changeFortunateValue();
+    });
 }
 
 }  // namespace me::controller::command::map

@@ -5,6 +5,8 @@
 // reply's breeding time; a refusal leaves the pets free and gives the panel its button back.
 // A fresh instance runs each notification; it keeps no state.
 
+#include <cstdint>
+
 #include "platform/mvc/Command.h"
 
 namespace me::view::scene {
@@ -24,6 +26,10 @@ class DragonBreedCommand : public platform::mvc::Command {
     void lastPair(const me::view::scene::SceneBody& body);
     // The building's past breedings, or the toast that there are none.
     void history(const me::view::scene::SceneBody& body);
+    // The ranking, the lucky box and the player's lines; false for any other type.
+    bool sideRequest(const platform::mvc::Notification& note);
+    void freshenRank(std::int32_t tab);
+    void openLuckyBox();
 };
 
 }  // namespace me::controller::command::map

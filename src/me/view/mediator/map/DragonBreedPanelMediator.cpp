@@ -27,12 +27,15 @@ std::vector<std::string> DragonBreedPanelMediator::listNotificationInterests() c
             C::DragonBreedCommand_back_lastBreedInfo,
             C::DragonBreedCommand_back_historyBreedInfo,
             C::DragonBreedCommand_breed_failed,
+            C::DragonBreedCommand_freshenRank_back,
+            C::DragonBreedCommand_updateUserInfo,
             me::controller::command::AppInitCommandConstant::AppInitCommand_resize};
 }
 
 void DragonBreedPanelMediator::viewComponentCallback(const std::string& typeName,
                                                      const platform::data::Value& paras) {
     App::log().debug(NAME, typeName);
+    if (sideCallback(typeName)) return;
     const char* type = typeName == E::close_btn                ? C::DragonBreedCommand_close_btn
                        : typeName == E::ensure_btn             ? C::DragonBreedCommand_breed_btn
                        : typeName == E::lastBreedInfo_click    ? C::DragonBreedCommand_lastBreedInfo
@@ -78,9 +81,29 @@ void DragonBreedPanelMediator::handleNotification(const platform::mvc::Notificat
         if (body && panel.isShown()) panel.initHistoryBreed(body->values);
     } else if (name == C::DragonBreedCommand_breed_failed) {
         panel.breedFailed();
+    } else if (name == C::DragonBreedCommand_freshenRank_back) {
+        if (body) panel.freshenRankBack(body->value(0).toInt(), body->value(1));
+    } else if (name == C::DragonBreedCommand_updateUserInfo) {
+        if (panel.isShown()) panel.fillLastMoney();
     } else if (name == me::controller::command::AppInitCommandConstant::AppInitCommand_resize) {
         if (panel.isShown()) panel.afterShow();
     }
+}
+
+// The lucky box goes to the breeding command; the mall and the activities open their own features.
+bool DragonBreedPanelMediator::sideCallback(const std::string& typeName) {
+    using platform::data::Value;
+    if (typeName == E::openLuckyBox_btn) {
+        sendNotification(C::DragonBreedCommand, std::make_shared<SceneBody>(),
+                         C::DragonBreedCommand_openLuckyBox);
+    } else if (typeName == E::open_mall) {
+        sendNotification("ShopPanelCommand", Value::array({Value("DefaultLast")}), "ShopPanelCommand_show");
+    } else if (typeName == E::open_activities) {
+        sendNotification("PanelActiveCommand", Value(), "PanelActiveCommand_show");
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace me::view::mediator::map

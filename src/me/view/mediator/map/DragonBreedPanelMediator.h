@@ -26,6 +26,7 @@ class DragonBreedPanelMediator : public MediatorBase {
     void viewComponentCallback(const std::string& typeName, const platform::data::Value& paras) override;
 
   private:
+    bool sideCallback(const std::string& typeName);
     std::shared_ptr<panel::map::UIPetBreedMap> panel_;
 };
 

@@ -29,6 +29,9 @@ class UINovice {
                                   setNewPet2 = 39, PetJinhua1 = 41, PetJinhua2 = 42, breedPet1 = 51,
                                   breedPet2 = 52, speedBreed1 = 58, collectBreed1 = 60;
 
+    // The breeding panel's parent slots: the tap on slot 1 (53) or slot 2 (55) and the pet put into it
+    // (54, 56) move the tutorial on.
+    static constexpr std::int32_t breedPet3 = 53, breedPet4 = 54, breedPet5 = 55, breedPet6 = 56;
     // Steps of the first placements: the bought building starts on a fixed cell.
     static constexpr std::int32_t buyFarm3 = 6, buyFood3 = 20, buyBreed3 = 48;
     // The indexes the tutorial's farm and breeding ground took.
