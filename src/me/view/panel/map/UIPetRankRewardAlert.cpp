@@ -5,6 +5,7 @@
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/PetRankRewardProxy.h"
 #include "me/model/vo/PetRankVo.h"
+#include "me/model/vo/map/MapItem.h"
 #include "me/model/vo/map/Model_Gameitem.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/handlers/Handler.h"
@@ -44,9 +45,13 @@ UIPetRankRewardAlert::Cell UIPetRankRewardAlert::cellOf(const PetRankVo& row, co
     const auto parts = split(reward);
     c.name = parts[0];
     if (parts.size() >= 2) {
-        const auto item = me::model::proxy::BuildProxy::getInstance().getGameitemById(parts[1]);
-        c.point =
-            (item && !item->name.empty() ? item->name : parts[1]) + "*" + (parts.size() >= 3 ? parts[2] : "");
+        // The item's catalog name: a game item, else any other catalog record (a stone, a pet), else its id.
+        const auto& catalog = me::model::proxy::BuildProxy::getInstance();
+        std::string name;
+        if (const auto item = catalog.getGameitemById(parts[1])) name = item->name;
+        if (name.empty())
+            if (const auto other = catalog.getMapItemById(parts[1])) name = other->name;
+        c.point = (name.empty() ? parts[1] : name) + "*" + (parts.size() >= 3 ? parts[2] : "");
     }
     return c;
 }

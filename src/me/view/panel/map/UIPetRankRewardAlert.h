@@ -26,7 +26,8 @@ class UIPetRankRewardAlert
     static std::shared_ptr<UIPetRankRewardAlert> show();
 
     // The texts of a row for one reward "title|item id|count": the range with "~", the title, and
-    // the item's catalog name (its id when the catalog lacks it), "*" and the count.
+    // the item's catalog name (a game item's, else a stone's or pet's; its id when the catalog lacks
+    // it), "*" and the count.
     static Cell cellOf(const me::model::vo::PetRankVo& row, const std::string& reward);
     // The daily list's reward: the row's reward of that weekday (0 Sunday).
     static std::string dailyReward(const me::model::vo::PetRankVo& row, int weekday);

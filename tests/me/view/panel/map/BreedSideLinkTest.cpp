@@ -15,14 +15,17 @@
 #include "me/model/proxy/PetRankRewardProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/StoneVo.h"
+#include "me/model/vo/map/MarketBuilding.h"
 #include "me/model/vo/map/MateBuilding.h"
 #include "me/view/panel/map/UIBreedGet.h"
 #include "me/view/panel/map/UIPeiyuHelpAlert.h"
 #include "me/view/panel/map/UIPeiyuSuijiAlert.h"
 #include "me/view/panel/map/UIPeiyuXiangdaoAlert.h"
 #include "me/view/panel/map/UIPeiyuXuanzeAlert.h"
+#include "me/view/panel/map/UIPetBreedListAlert.h"
 #include "me/view/panel/map/UIPetBreedMap.h"
 #include "me/view/panel/map/UIPetRankRewardAlert.h"
+#include "me/view/panel/novice/UINovice.h"
 #include "me/view/scene/SceneBody.h"
 #include "platform/mvc/Command.h"
 
@@ -366,13 +369,83 @@ TEST_F(BreedSideLinkTest, FeatureCardsSendTheirNotificationOrLogAndShowNothing) 
     EXPECT_EQ(seen()[2].type, "RecordKingFightCommand_show");
     EXPECT_EQ(seen()[2].values.toInt(), 10);
 
-    // Awaken with no pet fit for it: the warning, nothing sent.
+    // An idle market opens the goods selection with the building's record, then its show.
+    record("MarketSelectCommand");
+    const auto market = place<me::model::vo::map::MarketBuilding>("10007", "306", "3", 0);
+    card(market, 15);
+    ASSERT_EQ(seen().size(), 5u);
+    EXPECT_EQ(seen()[3].type, "MarketSelectCommand_callback");
+    EXPECT_EQ(seen()[3].buildings, 1u);
+    EXPECT_EQ(seen()[4].type, "MarketSelectCommand_show");
+}
+
+// Awaken: a pet of level 25 or more that has an awakened form and is not awakened, whose species'
+// category the island's tower allows; else the warning and nothing sent.
+TEST_F(BreedSideLinkTest, AwakenCardOpensOnlyForAPetTheTowerCanAwaken) {
     record("ConstCmdPetAwake");
-    const auto tower = place("10006", "320", "3", 0);
-    card(tower, 24);
-    EXPECT_TRUE(warning().isShown());
-    EXPECT_NE(warning().text().find("您当前没有可觉醒的神兽"), std::string::npos);
-    EXPECT_EQ(seen().size(), 3u);
+    const auto grand = pet("1000007", "3007", "e,m", "3", 25);  // catalog category 3
+    grand->awaken_to = "30071";
+    const struct {
+        const char* name;
+        int level, awakeState;
+        const char* limit;
+        bool opens;
+    } cases[] = {
+        {"level 25, limit 3", 25, 0, "3", true},
+        {"level 24", 24, 0, "3", false},
+        {"already awakened", 25, 1, "3", false},
+        {"limit 2", 25, 0, "2", false},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        grand->level = c.level;
+        grand->feedCount = PetVo::TIMES_FEED * (c.level - 1);
+        grand->awakeState = c.awakeState;
+        const auto tower = place("1001" + std::to_string(index++), "320", "3", 0,
+                                 std::string(R"({"CategoryNum":")") + c.limit + "\"}");
+        SceneBase::getInstance()->awakeTowerBuilding = tower.get();
+        seen().clear();
+        closePopups();
+        auto body = std::make_shared<SceneBody>();
+        body->buildings.push_back(tower);
+        body->values = Value::array({24});
+        me::ApplicationFacade::getInstance().sendNotification("BuildOpeMenuCommand", body,
+                                                              "BuildOpeMenuCommand_card_click");
+        EXPECT_EQ(seen().size(), c.opens ? 1u : 0u) << c.name;
+        EXPECT_EQ(warning().isShown(), !c.opens) << c.name;
+        if (!c.opens) {
+            EXPECT_NE(warning().text().find("您当前没有可觉醒的神兽"), std::string::npos) << c.name;
+        }
+    }
+    SceneBase::getInstance()->awakeTowerBuilding = nullptr;
+}
+
+// The tutorial's slot steps: tapping slot 1 at 53 and slot 2 at 55, and each chosen pet at 54 and 56.
+TEST_F(BreedSideLinkTest, SlotsMoveTheTutorialOnOnlyAtTheirSteps) {
+    using me::view::panel::novice::UINovice;
+    open();
+    auto& picker = *me::view::panel::map::UIPetBreedListAlert::getInstance();
+    const auto pick = [&](const std::shared_ptr<PetVo>& p) {
+        const auto& rows = picker.pets();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] == p) picker.pick(static_cast<int>(i));
+    };
+    UINovice::num = UINovice::breedPet3;
+    panel().press("hitMC1");
+    EXPECT_EQ(UINovice::num, UINovice::breedPet4);
+    pick(fire);
+    EXPECT_EQ(UINovice::num, UINovice::breedPet5);
+    panel().press("hitMC2");
+    EXPECT_EQ(UINovice::num, UINovice::breedPet6);
+    pick(earth);
+    EXPECT_EQ(UINovice::num, 57);
+    // Off its steps the tutorial stays.
+    UINovice::num = 10;
+    panel().press("hitMC1");
+    pick(fire);
+    EXPECT_EQ(UINovice::num, 10);
+    UINovice::num = 0;
+    picker.hide();
 }
 
 }  // namespace
