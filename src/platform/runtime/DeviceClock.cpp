@@ -90,6 +90,8 @@ DeviceClock::LocalTime DeviceClock::toLocal(std::int64_t epochSeconds) {
     lt.hours = static_cast<int>(rest / 3600);
     lt.minutes = static_cast<int>(rest % 3600 / 60);
     lt.seconds = static_cast<int>(rest % 60);
+    // The epoch's first day was a Thursday.
+    lt.weekday = static_cast<int>(((days + 4) % 7 + 7) % 7);
     return lt;
 }
 

@@ -16,6 +16,7 @@ class DeviceClock {
         int hours = 0;
         int minutes = 0;
         int seconds = 0;
+        int weekday = 4;  // 0 Sunday .. 6 Saturday
     };
 
     static constexpr std::int64_t kDefaultUtcOffset = 8 * 3600;

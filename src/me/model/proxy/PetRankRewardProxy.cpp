@@ -20,4 +20,10 @@ void PetRankRewardProxy::initActive(const Value& table) {
     activeArr_ = vo::ActivitiesCommonVo::periodsOf(table, p ? p->BreedMatch_Type : std::string());
 }
 
+bool PetRankRewardProxy::inContest(double serverSeconds) const {
+    for (const auto& a : activeArr_)
+        if (a && a->startTs < serverSeconds && serverSeconds < a->endTs) return true;
+    return false;
+}
+
 }  // namespace me::model::proxy

@@ -22,6 +22,8 @@ class PetRankRewardProxy : public ProxyBase {
     // The periods of table activeCommon whose type is the global parameter BreedMatch_Type, by start.
     void initActive(const platform::data::Value& table);
     const std::vector<std::shared_ptr<vo::ActivitiesCommonVo>>& activeArr() const { return activeArr_; }
+    // Whether a breeding contest runs at the server time: strictly between a period's start and end.
+    bool inContest(double serverSeconds) const;
 
   private:
     PetRankRewardProxy() : ProxyBase(NAME) {}

@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include <cstdint>
 #include "platform/data/Value.h"
+
 #include "platform/mvc/Command.h"
 
 namespace me::view::scene {
@@ -39,6 +41,10 @@ class DragonBreedCommand : public platform::mvc::Command {
     // One breeding of a series, paid as the body says once the server accepted it; a refusal
     // before sending or a failed call stops the series.
     void multBreed(const me::view::scene::SceneBody& body);
+    // The ranking, the lucky box and the player's lines; false for any other type.
+    bool sideRequest(const platform::mvc::Notification& note);
+    void freshenRank(std::int32_t tab);
+    void openLuckyBox();
 };
 
 }  // namespace me::controller::command::map

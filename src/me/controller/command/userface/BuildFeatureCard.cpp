@@ -3,9 +3,12 @@
 #include <string>
 
 #include "App.h"
+#include "me/constant/GroupTypeConst.h"
+#include "me/constant/ItemIdConst.h"
 #include "me/constant/SubCategoryIdConst.h"
 #include "me/controller/command/market/CmdMarket.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/BuildFriend.h"
 #include "me/model/vo/ConfigText.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragMap.h"
@@ -26,13 +29,19 @@ using platform::data::Value;
 
 namespace {
 // The feature's notification with its type and body, only when a command takes it.
-void sendFeature(const char* name, const char* type, std::shared_ptr<SceneBody> body) {
+bool hasCommand(const char* name);
+
+template <class Body>
+void sendFeature(const char* name, const char* type, Body body) {
+    if (!hasCommand(name)) return;
+    platform::mvc::Facade::current()->sendNotification(name, std::move(body), type);
+}
+
+bool hasCommand(const char* name) {
     auto* f = platform::mvc::Facade::current();
-    if (!f || !f->hasCommand(name)) {
-        App::log().error("BuildFeatureCard", std::string("no command for ") + name + "; nothing opened");
-        return;
-    }
-    f->sendNotification(name, std::move(body), type);
+    if (f && f->hasCommand(name)) return true;
+    App::log().error("BuildFeatureCard", std::string("no command for ") + name + "; nothing opened");
+    return false;
 }
 
 std::shared_ptr<SceneBody> cardBody(const BuildFeatureCard::Building& b, std::int32_t type,
@@ -137,6 +146,60 @@ bool BuildFeatureCard::open(const Building& building, std::int32_t type, const P
         case 25:
             sendFeature("CmdSacrificeBlood", "CmdSacrificeBlood_show", cardBody(building, type, pet));
             return true;
+        default:
+            return openMore(building, type, pet);
+    }
+}
+
+namespace {
+using me::model::vo::BuildFriend;
+
+Value friendList(const std::vector<BuildFriend>& friends) {
+    auto list = Value::array();
+    for (const auto& f : friends)
+        list.push(BuildFriend::fields().toValue(f));
+    return list;
+}
+
+// The friends go into the building's record, then the feature's two notifications follow.
+void sendWithFriends(const BuildFeatureCard::Building& b, const std::vector<BuildFriend>& friends,
+                     const char* name, const char* callbackType, const char* showType) {
+    if (b->itemBuild()) b->itemBuild()->friendarr = friendList(friends);
+    auto body = std::make_shared<SceneBody>();
+    body->buildings.push_back(b);
+    sendFeature(name, callbackType, body);
+    sendFeature(name, showType, std::make_shared<SceneBody>());
+}
+}  // namespace
+
+bool BuildFeatureCard::openMore(const Building& building, std::int32_t type, const Pet& pet) {
+    const auto& record = building->itemBuild();
+    switch (type) {
+        case 6: {
+            auto body = Value::array({Value("PetEgg")});
+            if (record && record->groupType == me::constant::GroupTypeConst::Habitat)
+                body.push(Value(record->elemType));
+            sendFeature("ShopPanelCommand", "ShopPanelCommand_back", body);
+            return true;
+        }
+        case 14: {
+            // Asking the server for friends only makes sense when something will show them.
+            if (!hasCommand("PubCommand")) return true;
+            const std::weak_ptr<me::model::vo::map::GameMapItem> weak = building;
+            me::model::proxy::UserProxy::getInstance().getInviteFriends(
+                [weak](std::vector<BuildFriend> friends) {
+                    if (auto b = weak.lock())
+                        sendWithFriends(b, friends, "PubCommand", "PubCommand_callback", "PubCommand_show");
+                });
+            return true;
+        }
+        case 18: {
+            if (!record || record->subcategoryId != me::constant::SubCategoryIdConst::KingFight) return true;
+            // The tournaments by element are not in this client yet: only the super king's is known.
+            const std::int32_t kind = record->id == me::constant::ItemIdConst::SupremacyKingBuildId ? 10 : 0;
+            sendFeature("KingFightCommand_Record", "RecordKingFightCommand_show", Value(kind));
+            return true;
+        }
         default:
             return false;
     }

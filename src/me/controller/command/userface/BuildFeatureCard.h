@@ -23,6 +23,10 @@ class BuildFeatureCard {
 
     // False when the card is no feature card handled here.
     static bool open(const Building& building, std::int32_t type, const Pet& pet);
+
+  private:
+    // The cards 6 buy eggs, 14 tavern, 15 market, 18 past rankings and 24 awaken.
+    static bool openMore(const Building& building, std::int32_t type, const Pet& pet);
 };
 
 }  // namespace me::controller::command::userface

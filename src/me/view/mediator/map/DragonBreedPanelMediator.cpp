@@ -31,6 +31,8 @@ std::vector<std::string> DragonBreedPanelMediator::listNotificationInterests() c
             C::DragonBreedCommand_breed_failed,
             C::DragonBreedCommand_multBreed_back,
             C::DragonBreedCommand_multBreed_failed,
+            C::DragonBreedCommand_freshenRank_back,
+            C::DragonBreedCommand_updateUserInfo,
             me::controller::command::AppInitCommandConstant::AppInitCommand_resize};
 }
 
@@ -38,6 +40,7 @@ void DragonBreedPanelMediator::viewComponentCallback(const std::string& typeName
                                                      const platform::data::Value& paras) {
     App::log().debug(NAME, typeName);
     if (paidCallback(typeName, paras)) return;
+    if (sideCallback(typeName)) return;
     const char* type = typeName == E::close_btn                ? C::DragonBreedCommand_close_btn
                        : typeName == E::ensure_btn             ? C::DragonBreedCommand_breed_btn
                        : typeName == E::lastBreedInfo_click    ? C::DragonBreedCommand_lastBreedInfo
@@ -84,6 +87,10 @@ void DragonBreedPanelMediator::handleNotification(const platform::mvc::Notificat
     } else if (paidNotification(note)) {
     } else if (name == C::DragonBreedCommand_breed_failed) {
         panel.breedFailed();
+    } else if (name == C::DragonBreedCommand_freshenRank_back) {
+        if (body) panel.freshenRankBack(body->value(0).toInt(), body->value(1));
+    } else if (name == C::DragonBreedCommand_updateUserInfo) {
+        if (panel.isShown()) panel.fillLastMoney();
     } else if (name == me::controller::command::AppInitCommandConstant::AppInitCommand_resize) {
         if (panel.isShown()) panel.afterShow();
     }
@@ -123,10 +130,21 @@ bool DragonBreedPanelMediator::paidNotification(const platform::mvc::Notificatio
     } else if (name == C::DragonBreedCommand_multBreed_failed) {
         panel_->multBreedFailed(body && body->value(0).isString() ? body->value(0).toString()
                                                                   : std::string());
-    } else {
-        return false;
-    }
-    return true;
-}
+        // The lucky box goes to the breeding command; the mall and the activities open their own features.
+        bool DragonBreedPanelMediator::sideCallback(const std::string& typeName) {
+            using platform::data::Value;
+            if (typeName == E::openLuckyBox_btn) {
+                sendNotification(C::DragonBreedCommand, std::make_shared<SceneBody>(),
+                                 C::DragonBreedCommand_openLuckyBox);
+            } else if (typeName == E::open_mall) {
+                sendNotification("ShopPanelCommand", Value::array({Value("DefaultLast")}),
+                                 "ShopPanelCommand_show");
+            } else if (typeName == E::open_activities) {
+                sendNotification("PanelActiveCommand", Value(), "PanelActiveCommand_show");
+            } else {
+                return false;
+            }
+            return true;
+        }
 
-}  // namespace me::view::mediator::map
+    }  // namespace me::view::mediator::map

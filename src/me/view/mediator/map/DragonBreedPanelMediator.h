@@ -30,6 +30,7 @@ class DragonBreedPanelMediator : public MediatorBase {
     bool paidCallback(const std::string& typeName, const platform::data::Value& paras);
     bool paidNotification(const platform::mvc::Notification& note);
 
+    bool sideCallback(const std::string& typeName);
     std::shared_ptr<panel::map::UIPetBreedMap> panel_;
 };
 

@@ -11,10 +11,12 @@
 #include "me/view/panel/map/BreedCost.h"
 #include "me/view/ui/peiyujiemian1UI.h"
 #include "platform/data/Value.h"
+#include "platform/runtime/DeviceClock.h"
 
 namespace me::model::vo {
 class PetVo;
-}
+class Player;
+}  // namespace me::model::vo
 namespace me::model::vo::map {
 class GameMapItem;
 }
@@ -58,6 +60,24 @@ class UIPetBreedMap : public me::view::ui::peiyujiemian1UI {
     // A tap on the control of that layout name, for code that has no pointer.
     void press(const std::string& control);
 
+    // The player's lines and the ranking box.
+    // Diamonds and breeding stones, then the breeder line, the luck and a ranking request.
+    void fillLastMoney();
+    // A ranking reply: the rows, the own rank ("未上榜" for 0), name and points, and the notice
+    // while no breeding contest runs.
+    void freshenRankBack(std::int32_t ownRank, const platform::data::Value& rows);
+    // After the lucky box opened: its threshold comes off the luck.
+    void changeFortunateValue();
+    void openMall();
+    void openActivitie();
+    // The ranking tab: 0 daily, 1 weekly.
+    std::int32_t selectedTab() const;
+    // Whether the ranking loop asks again at that local time: the daily tab from 23:45, the weekly
+    // tab on Sundays from 23:45.
+    static bool rankRefreshDue(std::int32_t tab, const platform::runtime::DeviceClock::LocalTime& at);
+    bool rankLoopRunning() const;
+    static constexpr double kRankLoopMs = 10000;
+
     void registListeners() override;
     void distroyListeners() override;
     void beforeHide() override;
@@ -89,6 +109,14 @@ class UIPetBreedMap : public me::view::ui::peiyujiemian1UI {
     void putIntoSlot(int index, const Pet& pet);
     void slotCheck();
     void openPicker(int slot);
+    void initSideBoxes();
+    void fillSideBoxes();
+    void refreshBreederInfo();
+    void refreshLuck();
+    void rankTick();
+    void onSideClick(platform::events::MouseEvent& e);
+    void registSideListeners(bool on);
+    void pressSide(const std::string& control);
 
     Building breedBuild_;
     std::vector<Pet> dragons_;
@@ -120,6 +148,8 @@ class UIPetBreedMap : public me::view::ui::peiyujiemian1UI {
     Pet bred_;
     int bredPlace_ = 0;
     int bredExp_ = 0;
+    platform::data::Value rankRows_ = platform::data::Value::array();
+    bool quietTab_ = false;
 };
 
 }  // namespace me::view::panel::map

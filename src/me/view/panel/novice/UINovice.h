@@ -32,6 +32,9 @@ class UINovice {
     // Steps at which the feed and evolution panels move the tutorial on.
     static constexpr std::int32_t feedPet3 = 30, PetJinhua3 = 43, PetJinhua5 = 45;
 
+    // The breeding panel's parent slots: the tap on slot 1 (53) or slot 2 (55) and the pet put into it
+    // (54, 56) move the tutorial on.
+    static constexpr std::int32_t breedPet3 = 53, breedPet4 = 54, breedPet5 = 55, breedPet6 = 56;
     // Steps of the first placements: the bought building starts on a fixed cell.
     static constexpr std::int32_t buyFarm3 = 6, buyFood3 = 20, buyBreed3 = 48;
     // The indexes the tutorial's farm and breeding ground took.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "BreedPets.h"
 #include "me/controller/command/map/DragonBreedCommand.h"
 #include "me/link/MenuLinkHarness.h"
 #include "me/model/proxy/BuildProxy.h"
@@ -58,28 +59,24 @@ class BreedingLinkTest : public MenuLinkHarness {
 
     std::shared_ptr<PetVo> pet(const std::string& index, const std::string& id, const std::string& elements,
                                const std::string& category, int level) {
-        auto p = std::make_shared<PetVo>();
-        p->index = index;
-        p->id = id;
-        p->name = "兽" + index.substr(index.size() - 1);
-        p->attributes = elements;
-        p->category = category;
-        p->level = level;
-        p->feedCount = PetVo::TIMES_FEED * (level - 1);
-        p->habitatId = "10001";
-        p->hatching_time = "3600";
-        island->petArr().push_back(p);
-        return p;
+        return placeBreedPet(*island, index, id, elements, category, level);
     }
 
     static UIPetBreedMap& panel() { return *UIPetBreedMap::getInstance(); }
     static UIPetBreedListAlert& picker() { return *UIPetBreedListAlert::getInstance(); }
 
+    // Opens the panel and lets its ranking request through.
     void open() {
+        const std::size_t n = server->calls().size();
         auto body = std::make_shared<SceneBody>();
         body->buildings.push_back(ground);
         me::ApplicationFacade::getInstance().sendNotification("DragonBreedCommand", body,
                                                               "DragonBreedCommand_show");
+        // Reopened while shown it is filled twice, so two requests may wait.
+        ASSERT_TRUE(pumpQueued([&] {
+            return server->calls().size() >= n + 1 && queue().connection().callsInFlight() == 0 &&
+                   queue().queueLength() == 0;
+        }));
     }
     // Taps a slot and, in the picker, the row of the pet.
     void choose(const std::string& slot, const std::shared_ptr<PetVo>& p) {
@@ -205,6 +202,7 @@ TEST_F(BreedingLinkTest, LastPairAndHistoryOfTheGround) {
     };
     for (const auto& c : pairs) {
         open();
+        n = server->calls().size();
         fixture("6206", std::string(R"({"err": 0, "result": )") + c.reply + "}");
         panel().press("LastBreedBtn");
         EXPECT_TRUE(panel().LastBreedBtn->disabled()) << c.name;

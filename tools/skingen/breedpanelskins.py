@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Writes the pictures of the breeding panel's side boxes into res/skins/breedpanel/ and lists them
+in res/skins/manifest.json: the lucky box (a chest) and the category ribbons of the breeding
+guide's kind chooser. With --fixtures it also writes the configuration of the account
+"luckybreeder" (devserver/fixtures/6002@luckybreeder.json): the breeder's configuration with the
+breeding rank rewards, a breeding contest window and the lucky box and help parameters; it follows
+the sample, so it is rewritten, not checked. Pure drawing, no randomness."""
+
+import base64
+import json
+import sys
+import zlib
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from controlskins import write_pictures  # noqa: E402
+
+
+def chest(size):
+    """A wooden chest with a gold band and lock."""
+    def pixel(x, y):
+        u, v = (x + 0.5) / size, (y + 0.5) / size
+        if not (0.08 < u < 0.92 and 0.2 < v < 0.9):
+            return (0, 0, 0, 0)
+        if abs(u - 0.5) < 0.08 and 0.42 < v < 0.62:
+            return (250, 215, 60, 255)
+        if abs(v - 0.45) < 0.04 or abs(u - 0.5) < 0.03:
+            return (220, 170, 40, 255)
+        if u < 0.12 or u > 0.88 or v < 0.24 or v > 0.86:
+            return (90, 50, 20, 255)
+        lid = v < 0.45
+        return (170, 95, 40, 255) if lid else (140, 75, 30, 255)
+    return pixel
+
+
+# One colour a category, light to rare.
+CATEGORY_COLOURS = {
+    1: (150, 150, 150), 2: (80, 170, 80), 3: (60, 130, 210), 4: (150, 80, 200),
+    5: (230, 150, 40), 6: (220, 70, 60), 7: (240, 200, 40),
+}
+
+
+def ribbon(colour, w, h):
+    """A ribbon with notched ends in the category's colour and a row of dots, one per category."""
+    r, g, b = colour
+    count = [k for k, c in CATEGORY_COLOURS.items() if c == colour][0]
+
+    def pixel(x, y):
+        notch = abs(y + 0.5 - h / 2) * 0.5
+        if x + 0.5 < notch or w - x - 0.5 < notch:
+            return (0, 0, 0, 0)
+        for i in range(count):
+            cx = w / 2 + (i - (count - 1) / 2) * 12
+            if (x + 0.5 - cx) ** 2 + (y + 0.5 - h / 2) ** 2 < 16:
+                return (255, 255, 255, 255)
+        edge = y < 2 or y >= h - 2
+        return (r // 2, g // 2, b // 2, 255) if edge else (r, g, b, 255)
+    return pixel
+
+
+PICTURES = {"png.breed.chest": ("chest.png", 36, 36, chest(36))}
+for _c, _colour in CATEGORY_COLOURS.items():
+    PICTURES["png.common3.img_cate" + str(_c)] = ("img_cate%d.png" % _c, 120, 28, ribbon(_colour, 120, 28))
+
+
+def lucky_config(root):
+    """The breeder's configuration with the tables of the rank rewards and the contest."""
+    from breedskins import breeder_config
+    reply = json.loads(breeder_config(root))
+    tables = json.loads(zlib.decompress(base64.b64decode(reply["result"]["data"])).decode())
+    days = {"weekend%d" % d: "培育礼包|45101|%d" % d for d in range(1, 8)}
+    tables["breedRankReward"] = {
+        "1": dict({"id": "1", "rank": "0"}, weekend="", **{k: "" for k in days}),
+        "2": dict({"id": "2", "rank": "1"}, weekend="周冠军礼包|45101|20", **days),
+        "3": dict({"id": "3", "rank": "2|3"}, weekend="周亚军礼包|45101|10", **days),
+        "10": dict({"id": "10", "rank": "4|10"}, weekend="周参与礼包|45101|5", **days),
+    }
+    stones = dict(tables["stone"])
+    stones["45101"] = {"id": "45101", "name": "培育石", "type": "9", "subtype": "1", "level": "1", "percent": "100",
+                       "img_name": "stone/45101", "version": "0.0.0.1", "data1": "0", "data2": "0", "data3": "0",
+                       "tag": "0"}
+    tables["stone"] = stones
+    tables["nurturing"] = {str(lv): {"leve": str(lv), "plus": str(lv * 15), "exp": str(lv * 100),
+                                     "ImgPath": "peiyu%d" % lv, "subtype": "png"} for lv in range(1, 9)}
+    tables["activeCommon"] = {
+        "901": {"id": "901", "name": "培育大赛", "type": "7", "startTs": 1766000000, "endTs": 1999999999,
+                "balaneceTs": "", "rewardName": ""},
+    }
+    params = dict(tables["globalparam"])
+    params.update({
+        "Open_LuckBox_Value": "100",
+        "Luck_Box": "3000,3001,3011",
+        "Breed_Help": "<b>培育规则</b><br/>两只不同属性的神兽可以培育出新的神兽。",
+        "BreedMatch_Type": "7",
+    })
+    tables["globalparam"] = params
+    data = zlib.compress(json.dumps(tables, ensure_ascii=False, separators=(",", ":")).encode(), 9)
+    reply["result"] = {"version": "1.0.0.1-luckybreeder", "data": base64.b64encode(data).decode()}
+    return (json.dumps(reply) + "\n").encode()
+
+
+def main(args):
+    """breedpanelskins.py [--check] [--fixtures] [ROOT]"""
+    root_args = [a for a in args if a != "--fixtures"]
+    if "--fixtures" in args:
+        rest = [a for a in root_args if a != "--check"]
+        root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
+        (root / "devserver/fixtures/6002@luckybreeder.json").write_bytes(lucky_config(root))
+    return write_pictures(PICTURES, "breedpanel", root_args)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
