@@ -62,8 +62,8 @@ void send(const std::string& name, std::shared_ptr<SceneBody> body, const std::s
 void DragonBreedCommand::execute(const platform::mvc::Notification& note) {
     const std::string& type = note.getType();
     const auto body = note.bodyAs<SceneBody>();
-    if (paidRequest(type, body.get())) return;
     if (sideRequest(note)) return;
+    if (paidRequest(type, body.get())) return;
     if (type == C::DragonBreedCommand_show) {
         show(note);
     } else if (type == C::DragonBreedCommand_DragonBreedEntries_Back) {
@@ -191,6 +191,61 @@ void DragonBreedCommand::lastPair(const SceneBody& body) {
         });
 }
 
+// The ranking, the lucky box, the player's lines and buying diamonds.
+bool DragonBreedCommand::sideRequest(const platform::mvc::Notification& note) {
+    const std::string& type = note.getType();
+    const auto body = note.bodyAs<SceneBody>();
+    if (type == C::DragonBreedCommand_freshenRank_btn) {
+        freshenRank(body ? body->value(0).toInt() : 0);
+    } else if (type == C::DragonBreedCommand_openLuckyBox) {
+        openLuckyBox();
+    } else if (type == C::DragonBreedCommand_updateUserInfo) {
+        sendNotification(note.withName(type));
+    } else if (type == C::DragonBreedCommand_buyCash) {
+        if (auto* f = facade())
+            f->sendNotification("PayCommand", Value::array({Value("c")}),
+                                "PayCommand_Account_not_enoughProperty");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void DragonBreedCommand::freshenRank(std::int32_t tab) {
+    me::model::proxy::ZumbraProxy::getInstance().freshenBreedRank(tab == 1 ? 1 : 0, [](const Value& reply) {
+        const Value none;
+        const Value& r = reply.isObject() ? reply : none;
+        if (auto user = me::model::proxy::UserProxy::getInstance().user()) {
+            if (r.has("breedRankWeekly"))
+                user->breedRankWeekly = me::model::vo::ConfigText::toInt(r["breedRankWeekly"]);
+            if (r.has("breedRankDaily"))
+                user->breedRankDaily = me::model::vo::ConfigText::toInt(r["breedRankDaily"]);
+        }
+        auto back = std::make_shared<SceneBody>();
+        back->values = Value::array({me::model::vo::ConfigText::toInt(r["userOrder"]),
+                                     r["rankArr"].isArray() ? r["rankArr"] : Value::array()});
+        send(C::DragonBreedCommand_freshenRank_back, back, "");
+    });
+}
+
+void DragonBreedCommand::openLuckyBox() {
+    // A failed opening is reported by the server link; the luck stays as it was.
+    me::model::proxy::ZumbraProxy::getInstance().zumbra_open_luckybox([](const Value& reply) {
+        const Value none;
+        const Value& r = reply.isObject() ? reply : none;
+        const auto pet =
+            r.has("itemId") && !r["itemId"].isNil()
+                ? me::model::proxy::BuildProxy::getInstance().getDragonById(r["itemId"].toString())
+                : nullptr;
+        const auto& user = me::model::proxy::UserProxy::getInstance().user();
+        me::view::panel::map::UIBreedGet::getInstance()->GetShow(user ? user->nurturingDivisionLevel : 0, "",
+                                                                 pet, 0, 1, false);
+        const auto& island = me::model::proxy::UserProxy::getInstance().map;
+        if (pet && island) island->putInStore(pet);
+        me::view::panel::map::UIPetBreedMap::getInstance()->changeFortunateValue();
+    });
+}
+
 void DragonBreedCommand::history(const SceneBody& body) {
     const auto building = body.buildings.empty() ? nullptr : body.buildings[0];
     if (!building || !building->itemBuild()) return;
@@ -218,150 +273,98 @@ bool DragonBreedCommand::paidRequest(const std::string& type, const SceneBody* b
         send(constant::ConstCmdQuickBreed::QuickBreedCommand,
              body ? std::make_shared<SceneBody>(*body) : std::make_shared<SceneBody>(),
              constant::ConstCmdQuickBreed::QuickBreedCommand_show);
-        // The ranking, the lucky box, the player's lines and buying diamonds.
-        bool DragonBreedCommand::sideRequest(const platform::mvc::Notification& note) {
-            const std::string& type = note.getType();
-            const auto body = note.bodyAs<SceneBody>();
-            if (type == C::DragonBreedCommand_freshenRank_btn) {
-                freshenRank(body ? body->value(0).toInt() : 0);
-            } else if (type == C::DragonBreedCommand_openLuckyBox) {
-                openLuckyBox();
-            } else if (type == C::DragonBreedCommand_updateUserInfo) {
-                sendNotification(note.withName(type));
-            } else if (type == C::DragonBreedCommand_buyCash) {
-                if (auto* f = facade())
-                    f->sendNotification("PayCommand", Value::array({Value("c")}),
-                                        "PayCommand_Account_not_enoughProperty");
-            } else {
-                return false;
-            }
-            return true;
-        }
+    } else {
+        return false;
+    }
+    return true;
+}
 
-        void DragonBreedCommand::multBreed(const SceneBody& body) {
-            const auto stopped = [](const std::string& message) {
-                auto b = std::make_shared<SceneBody>();
-                b->values = Value::array({message});
-                send(C::DragonBreedCommand, b, C::DragonBreedCommand_multBreed_failed);
-            };
-            const auto building = body.buildings.empty() ? nullptr : body.buildings[0];
-            const auto p1 = body.pets.size() > 0 ? body.pets[0] : nullptr;
-            const auto p2 = body.pets.size() > 1 ? body.pets[1] : nullptr;
-            auto& users = me::model::proxy::UserProxy::getInstance();
-            const auto user = users.user();
-            if (!building || !building->itemBuild() || !p1 || !p2 || !user) {
-                App::log().error("DragonBreedCommand", "continuous breeding without two pets and a building");
-                stopped(kSeriesStopped);
-                return;
+void DragonBreedCommand::multBreed(const SceneBody& body) {
+    const auto stopped = [](const std::string& message) {
+        auto b = std::make_shared<SceneBody>();
+        b->values = Value::array({message});
+        send(C::DragonBreedCommand, b, C::DragonBreedCommand_multBreed_failed);
+    };
+    const auto building = body.buildings.empty() ? nullptr : body.buildings[0];
+    const auto p1 = body.pets.size() > 0 ? body.pets[0] : nullptr;
+    const auto p2 = body.pets.size() > 1 ? body.pets[1] : nullptr;
+    auto& users = me::model::proxy::UserProxy::getInstance();
+    const auto user = users.user();
+    if (!building || !building->itemBuild() || !p1 || !p2 || !user) {
+        App::log().error("DragonBreedCommand", "continuous breeding without two pets and a building");
+        stopped(kSeriesStopped);
+        return;
+    }
+    // The price as the panel asked it: the reply takes exactly this, whatever the panel shows by then.
+    const auto count = [&](std::size_t i) {
+        return std::max<std::int32_t>(0, static_cast<std::int32_t>(body.value(i).toInt()));
+    };
+    const std::int32_t free = count(0), stones = count(1), diamonds = count(2);
+    const std::string candidates = body.value(3).isString() ? body.value(3).toString() : "";
+    const auto stoneOf = [] {
+        const auto& map = me::model::proxy::UserProxy::getInstance().map;
+        return map ? map->getStoreStoneMapItemById(me::constant::ItemIdConst::AccelerateBreedStone) : nullptr;
+    };
+    const auto stone = stoneOf();
+    if (user->cash() < diamonds ||
+        (free != 0 && !me::view::panel::map::BreedCost::playerUses().covers(free)) ||
+        (stones != 0 && (!stone || stone->count < stones))) {
+        stopped(kSeriesCannotPay);
+        return;
+    }
+    me::model::proxy::ZumbraProxy::getInstance().multBreedZumbra(
+        p1->index, p2->index, building->itemBuild()->index, candidates,
+        [free, stones, diamonds, stoneOf](const Value& reply) {
+            auto& proxy = me::model::proxy::UserProxy::getInstance();
+            const auto u = proxy.user();
+            if (!u) return;
+            storeBreederReply(reply);
+            const std::int32_t exp =
+                reply.has("addexp")
+                    ? static_cast<std::int32_t>(std::max<std::int64_t>(0, reply["addexp"].toInt()))
+                    : 0;
+            if (diamonds != 0 || free != 0) {
+                u->setCash(u->cash() - diamonds);
+                u->speedupbreed += free;
+                proxy.setUser();
             }
-            // The price as the panel asked it: the reply takes exactly this, whatever the panel shows by
-            // then.
-            const auto count = [&](std::size_t i) {
-                return std::max<std::int32_t>(0, static_cast<std::int32_t>(body.value(i).toInt()));
-            };
-            const std::int32_t free = count(0), stones = count(1), diamonds = count(2);
-            const std::string candidates = body.value(3).isString() ? body.value(3).toString() : "";
-            const auto stoneOf = [] {
-                const auto& map = me::model::proxy::UserProxy::getInstance().map;
-                return map ? map->getStoreStoneMapItemById(me::constant::ItemIdConst::AccelerateBreedStone)
-                           : nullptr;
-            };
-            const auto stone = stoneOf();
-            if (user->cash() < diamonds ||
-                (free != 0 && !me::view::panel::map::BreedCost::playerUses().covers(free)) ||
-                (stones != 0 && (!stone || stone->count < stones))) {
-                stopped(kSeriesCannotPay);
-                return;
-            }
-            me::model::proxy::ZumbraProxy::getInstance().multBreedZumbra(
-                p1->index, p2->index, building->itemBuild()->index, candidates,
-                [free, stones, diamonds, stoneOf](const Value& reply) {
-                    auto& proxy = me::model::proxy::UserProxy::getInstance();
-                    const auto u = proxy.user();
-                    if (!u) return;
-                    storeBreederReply(reply);
-                    const std::int32_t exp =
-                        reply.has("addexp")
-                            ? static_cast<std::int32_t>(std::max<std::int64_t>(0, reply["addexp"].toInt()))
-                            : 0;
-                    if (diamonds != 0 || free != 0) {
-                        u->setCash(u->cash() - diamonds);
-                        u->speedupbreed += free;
-                        proxy.setUser();
+            if (stones != 0)
+                if (const auto s = stoneOf(); s && proxy.map)
+                    proxy.map->removeFromStore(me::model::vo::map::DragMap::StoreStone, *s, stones);
+            auto back = std::make_shared<SceneBody>();
+            std::int32_t place = 0;
+            if (reply.isObject())
+                for (const auto& key : reply.asObject().keys()) {
+                    if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos || key == "0")
+                        continue;
+                    // The first species key of the reply names the pet bred.
+                    auto pet = me::model::proxy::BuildProxy::getInstance().getDragonById(key);
+                    if (pet && proxy.map && proxy.map->putInStore(pet)) {
+                        place = 1;
+                        back->pets.push_back(pet);
                     }
-                    if (stones != 0)
-                        if (const auto s = stoneOf(); s && proxy.map)
-                            proxy.map->removeFromStore(me::model::vo::map::DragMap::StoreStone, *s, stones);
-                    auto back = std::make_shared<SceneBody>();
-                    std::int32_t place = 0;
-                    if (reply.isObject())
-                        for (const auto& key : reply.asObject().keys()) {
-                            if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos ||
-                                key == "0")
-                                continue;
-                            // The first species key of the reply names the pet bred.
-                            auto pet = me::model::proxy::BuildProxy::getInstance().getDragonById(key);
-                            if (pet && proxy.map && proxy.map->putInStore(pet)) {
-                                place = 1;
-                                back->pets.push_back(pet);
-                            }
-                            break;
-                        }
-                    back->values = Value::array({place, exp});
-                    ++u->continuousBreedCount;
-                    send(C::DragonBreedCommand, back, C::DragonBreedCommand_multBreed_back);
-                },
-                [stopped](const Value&) { stopped(kSeriesStopped); });
-        }
+                    break;
+                }
+            back->values = Value::array({place, exp});
+            ++u->continuousBreedCount;
+            send(C::DragonBreedCommand, back, C::DragonBreedCommand_multBreed_back);
+        },
+        [stopped](const Value&) { stopped(kSeriesStopped); });
+}
 
-        void DragonBreedCommand::storeBreederReply(const Value& reply) {
-            if (!reply.isObject()) return;
-            auto& u = *me::model::proxy::UserProxy::getInstance().user();
-            if (reply.has("nurturingDivisionLevel"))
-                u.nurturingDivisionLevel = static_cast<std::int32_t>(reply["nurturingDivisionLevel"].toInt());
-            if (reply.has("nurturingDivisionExp"))
-                u.nurturingDivisionExp = static_cast<double>(reply["nurturingDivisionExp"].toInt());
-            if (u.nurturingDivisionLevel > kMaxBreederLevel) {
-                u.nurturingDivisionLevel = kMaxBreederLevel;
-                u.nurturingDivisionExp = 0;
-            }
-            if (reply.has("fortunateValue"))
-                u.fortunateValue = static_cast<std::int32_t>(reply["fortunateValue"].toInt());
-            void DragonBreedCommand::freshenRank(std::int32_t tab) {
-                me::model::proxy::ZumbraProxy::getInstance().freshenBreedRank(
-                    tab == 1 ? 1 : 0, [](const Value& reply) {
-                        const Value none;
-                        const Value& r = reply.isObject() ? reply : none;
-                        if (auto user = me::model::proxy::UserProxy::getInstance().user()) {
-                            if (r.has("breedRankWeekly"))
-                                user->breedRankWeekly =
-                                    me::model::vo::ConfigText::toInt(r["breedRankWeekly"]);
-                            if (r.has("breedRankDaily"))
-                                user->breedRankDaily = me::model::vo::ConfigText::toInt(r["breedRankDaily"]);
-                        }
-                        auto back = std::make_shared<SceneBody>();
-                        back->values = Value::array({me::model::vo::ConfigText::toInt(r["userOrder"]),
-                                                     r["rankArr"].isArray() ? r["rankArr"] : Value::array()});
-                        send(C::DragonBreedCommand_freshenRank_back, back, "");
-                    });
-            }
+void DragonBreedCommand::storeBreederReply(const Value& reply) {
+    if (!reply.isObject()) return;
+    auto& u = *me::model::proxy::UserProxy::getInstance().user();
+    if (reply.has("nurturingDivisionLevel"))
+        u.nurturingDivisionLevel = static_cast<std::int32_t>(reply["nurturingDivisionLevel"].toInt());
+    if (reply.has("nurturingDivisionExp"))
+        u.nurturingDivisionExp = static_cast<double>(reply["nurturingDivisionExp"].toInt());
+    if (u.nurturingDivisionLevel > kMaxBreederLevel) {
+        u.nurturingDivisionLevel = kMaxBreederLevel;
+        u.nurturingDivisionExp = 0;
+    }
+    if (reply.has("fortunateValue"))
+        u.fortunateValue = static_cast<std::int32_t>(reply["fortunateValue"].toInt());
+}
 
-            void DragonBreedCommand::openLuckyBox() {
-                // A failed opening is reported by the server link; the luck stays as it was.
-                me::model::proxy::ZumbraProxy::getInstance().zumbra_open_luckybox([](const Value& reply) {
-                    const Value none;
-                    const Value& r = reply.isObject() ? reply : none;
-                    const auto pet = r.has("itemId") && !r["itemId"].isNil()
-                                         ? me::model::proxy::BuildProxy::getInstance().getDragonById(
-                                               r["itemId"].toString())
-                                         : nullptr;
-                    const auto& user = me::model::proxy::UserProxy::getInstance().user();
-                    me::view::panel::map::UIBreedGet::getInstance()->GetShow(
-                        user ? user->nurturingDivisionLevel : 0, "", pet, 0, 1, false);
-                    const auto& island = me::model::proxy::UserProxy::getInstance().map;
-                    if (pet && island) island->putInStore(pet);
-                    me::view::panel::map::UIPetBreedMap::getInstance()->changeFortunateValue();
-                });
-            }
-
-        }  // namespace me::controller::command::map
+}  // namespace me::controller::command::map

@@ -5,11 +5,11 @@
 // reply's breeding time; a refusal leaves the pets free and gives the panel its button back.
 // A fresh instance runs each notification; it keeps no state.
 
+#include <cstdint>
+
 #include <string>
 
-#include <cstdint>
 #include "platform/data/Value.h"
-
 #include "platform/mvc/Command.h"
 
 namespace me::view::scene {
@@ -29,6 +29,10 @@ class DragonBreedCommand : public platform::mvc::Command {
     void lastPair(const me::view::scene::SceneBody& body);
     // The building's past breedings, or the toast that there are none.
     void history(const me::view::scene::SceneBody& body);
+    // The ranking, the lucky box and the player's lines; false for any other type.
+    bool sideRequest(const platform::mvc::Notification& note);
+    void freshenRank(std::int32_t tab);
+    void openLuckyBox();
 
   public:
     // A breeding reply's breeder level, experience and luck become the player's (a level above 8
@@ -41,10 +45,6 @@ class DragonBreedCommand : public platform::mvc::Command {
     // One breeding of a series, paid as the body says once the server accepted it; a refusal
     // before sending or a failed call stops the series.
     void multBreed(const me::view::scene::SceneBody& body);
-    // The ranking, the lucky box and the player's lines; false for any other type.
-    bool sideRequest(const platform::mvc::Notification& note);
-    void freshenRank(std::int32_t tab);
-    void openLuckyBox();
 };
 
 }  // namespace me::controller::command::map

@@ -29,18 +29,18 @@ std::vector<std::string> DragonBreedPanelMediator::listNotificationInterests() c
             C::DragonBreedCommand_back_lastBreedInfo,
             C::DragonBreedCommand_back_historyBreedInfo,
             C::DragonBreedCommand_breed_failed,
-            C::DragonBreedCommand_multBreed_back,
-            C::DragonBreedCommand_multBreed_failed,
             C::DragonBreedCommand_freshenRank_back,
             C::DragonBreedCommand_updateUserInfo,
+            C::DragonBreedCommand_multBreed_back,
+            C::DragonBreedCommand_multBreed_failed,
             me::controller::command::AppInitCommandConstant::AppInitCommand_resize};
 }
 
 void DragonBreedPanelMediator::viewComponentCallback(const std::string& typeName,
                                                      const platform::data::Value& paras) {
     App::log().debug(NAME, typeName);
-    if (paidCallback(typeName, paras)) return;
     if (sideCallback(typeName)) return;
+    if (paidCallback(typeName, paras)) return;
     const char* type = typeName == E::close_btn                ? C::DragonBreedCommand_close_btn
                        : typeName == E::ensure_btn             ? C::DragonBreedCommand_breed_btn
                        : typeName == E::lastBreedInfo_click    ? C::DragonBreedCommand_lastBreedInfo
@@ -96,6 +96,22 @@ void DragonBreedPanelMediator::handleNotification(const platform::mvc::Notificat
     }
 }
 
+// The lucky box goes to the breeding command; the mall and the activities open their own features.
+bool DragonBreedPanelMediator::sideCallback(const std::string& typeName) {
+    using platform::data::Value;
+    if (typeName == E::openLuckyBox_btn) {
+        sendNotification(C::DragonBreedCommand, std::make_shared<SceneBody>(),
+                         C::DragonBreedCommand_openLuckyBox);
+    } else if (typeName == E::open_mall) {
+        sendNotification("ShopPanelCommand", Value::array({Value("DefaultLast")}), "ShopPanelCommand_show");
+    } else if (typeName == E::open_activities) {
+        sendNotification("PanelActiveCommand", Value(), "PanelActiveCommand_show");
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // Continuous, quick, silver and gold breeding: the pair and the building travel as the panel holds them.
 bool DragonBreedPanelMediator::paidCallback(const std::string& typeName, const platform::data::Value& paras) {
     const bool quick = typeName == E::quickBreed_btn;
@@ -130,21 +146,10 @@ bool DragonBreedPanelMediator::paidNotification(const platform::mvc::Notificatio
     } else if (name == C::DragonBreedCommand_multBreed_failed) {
         panel_->multBreedFailed(body && body->value(0).isString() ? body->value(0).toString()
                                                                   : std::string());
-        // The lucky box goes to the breeding command; the mall and the activities open their own features.
-        bool DragonBreedPanelMediator::sideCallback(const std::string& typeName) {
-            using platform::data::Value;
-            if (typeName == E::openLuckyBox_btn) {
-                sendNotification(C::DragonBreedCommand, std::make_shared<SceneBody>(),
-                                 C::DragonBreedCommand_openLuckyBox);
-            } else if (typeName == E::open_mall) {
-                sendNotification("ShopPanelCommand", Value::array({Value("DefaultLast")}),
-                                 "ShopPanelCommand_show");
-            } else if (typeName == E::open_activities) {
-                sendNotification("PanelActiveCommand", Value(), "PanelActiveCommand_show");
-            } else {
-                return false;
-            }
-            return true;
-        }
+    } else {
+        return false;
+    }
+    return true;
+}
 
-    }  // namespace me::view::mediator::map
+}  // namespace me::view::mediator::map

@@ -26,11 +26,11 @@ class DragonBreedPanelMediator : public MediatorBase {
     void viewComponentCallback(const std::string& typeName, const platform::data::Value& paras) override;
 
   private:
+    bool sideCallback(const std::string& typeName);
     // Continuous, quick, silver and gold breeding; false for what is none of theirs.
     bool paidCallback(const std::string& typeName, const platform::data::Value& paras);
     bool paidNotification(const platform::mvc::Notification& note);
 
-    bool sideCallback(const std::string& typeName);
     std::shared_ptr<panel::map::UIPetBreedMap> panel_;
 };
 

@@ -1,8 +1,8 @@
 #include "me/view/panel/map/UIPetBreedMap.h"
 
 #include <algorithm>
-#include "App.h"
 
+#include "App.h"
 #include "URI.h"
 #include "fw/utils/PositionUtil.h"
 #include "fw/utils/Sutil.h"
@@ -79,8 +79,8 @@ std::shared_ptr<UIPetBreedMap> UIPetBreedMap::getInstance() {
 
 void UIPetBreedMap::initialize() {
     peiyujiemian1UI::initialize();
-    applyMultState(MultState::Normal);
     initSideBoxes();
+    applyMultState(MultState::Normal);
     if (!rewardList) return;
     rewardList->renderHandler = Handler::make([this](const HandlerArgs& a) {
         const auto cell = Handler::arg<std::shared_ptr<Box>>(a, 0);
@@ -123,8 +123,8 @@ void UIPetBreedMap::fillPanel(const std::vector<Pet>& pets, const Building& buil
         rewardList->setArray({});
         rewardList->setVisible(false);
     }
-    fillPaidBreeding();
     fillSideBoxes();
+    fillPaidBreeding();
 }
 
 void UIPetBreedMap::initFillDragon(const Pet& first, const Pet& second) {
@@ -220,8 +220,8 @@ void UIPetBreedMap::openPicker(int slot) {
 }
 
 void UIPetBreedMap::beforeHide() {
-    stopPaidBreeding();
     App::timer().clearTimer(this, &UIPetBreedMap::rankTick);
+    stopPaidBreeding();
     clearSlot(0);
     clearSlot(1);
     peiyujiemian1UI::beforeHide();

@@ -123,6 +123,8 @@ class UIPetBreedMap : public me::view::ui::peiyujiemian1UI {
     std::array<Slot, 2> slots_;
     std::vector<std::string> canMakeArr_;
     std::vector<Pet> shown_;
+    platform::data::Value rankRows_ = platform::data::Value::array();
+    bool quietTab_ = false;
 
     std::vector<std::shared_ptr<osvan::core::components::ButtonBox>> paidButtons() const;
     // The pool's or the tree's buttons for the building, and the normal state.
@@ -148,8 +150,6 @@ class UIPetBreedMap : public me::view::ui::peiyujiemian1UI {
     Pet bred_;
     int bredPlace_ = 0;
     int bredExp_ = 0;
-    platform::data::Value rankRows_ = platform::data::Value::array();
-    bool quietTab_ = false;
 };
 
 }  // namespace me::view::panel::map
