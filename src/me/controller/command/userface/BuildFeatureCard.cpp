@@ -172,7 +172,7 @@ void sendWithFriends(const BuildFeatureCard::Building& b, const std::vector<Buil
 }
 }  // namespace
 
-bool BuildFeatureCard::openMore(const Building& building, std::int32_t type, const Pet& pet) {
+bool BuildFeatureCard::openMore(const Building& building, std::int32_t type, const Pet& /*pet*/) {
     const auto& record = building->itemBuild();
     switch (type) {
         case 6: {

@@ -552,8 +552,6 @@ void UIPetBreedMap::multBreedOneBack(const Pet& pet, int place, int exp) {
     bred_ = pet;
     bredPlace_ = place;
     bredExp_ = exp;
-    // The money lines show what this breeding took.
-    fillLastMoney();
     if (multBreedMark) multBreedMark->setVisible(true);
     if (multBreedDb) {
         multBreedDb->setVisible(true);

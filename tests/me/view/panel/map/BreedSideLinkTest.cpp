@@ -41,6 +41,7 @@ struct Seen {
     std::string name, type;
     Value values;
     std::size_t buildings = 0;
+    std::size_t records = 0;
 };
 std::vector<Seen>& seen() {
     static std::vector<Seen> s;
@@ -49,10 +50,11 @@ std::vector<Seen>& seen() {
 class RecordingCommand : public platform::mvc::Command {
   public:
     void execute(const platform::mvc::Notification& note) override {
-        Seen s{note.getName(), note.getType(), {}, 0};
+        Seen s{note.getName(), note.getType(), {}, 0, 0};
         if (const auto body = note.bodyAs<SceneBody>()) {
             s.values = body->values;
             s.buildings = body->buildings.size();
+            s.records = body->records.size();
         } else {
             s.values = note.getBody();
         }
@@ -375,7 +377,7 @@ TEST_F(BreedSideLinkTest, FeatureCardsSendTheirNotificationOrLogAndShowNothing) 
     card(market, 15);
     ASSERT_EQ(seen().size(), 5u);
     EXPECT_EQ(seen()[3].type, "MarketSelectCommand_callback");
-    EXPECT_EQ(seen()[3].buildings, 1u);
+    EXPECT_EQ(seen()[3].records, 1u);
     EXPECT_EQ(seen()[4].type, "MarketSelectCommand_show");
 }
 

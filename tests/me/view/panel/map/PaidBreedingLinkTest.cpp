@@ -105,16 +105,29 @@ class PaidBreedingLinkTest : public MenuLinkHarness {
         return e ? e->count : 0;
     }
 
+    // The last call other than the panel's ranking requests, which the money lines' refresh sends.
+    Value lastBreedCall() const {
+        const auto& calls = server->calls();
+        for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+            if ((*it)["cmd"].toInt() != 6208) return *it;
+        return Value();
+    }
     static UIPetBreedMap& panel() { return *UIPetBreedMap::getInstance(); }
     static UIBreedGet& result() { return *UIBreedGet::getInstance(); }
 
     // The panel for the building with earth in slot 1 and fire in slot 2.
     void openWithPair(const std::shared_ptr<me::model::vo::map::GameMapItem>& building) {
+        const std::size_t before = server->calls().size();
         auto body = std::make_shared<SceneBody>();
         body->buildings.push_back(building);
         me::ApplicationFacade::getInstance().sendNotification("DragonBreedCommand", body,
                                                               "DragonBreedCommand_show");
         ASSERT_TRUE(panel().isShown());
+        // The ranking request of the show goes through first.
+        ASSERT_TRUE(pumpQueued([&] {
+            return server->calls().size() >= before + 1 && queue().connection().callsInFlight() == 0 &&
+                   queue().queueLength() == 0;
+        }));
         for (const auto& [slot, p] : {std::pair{"hitMC1", earth}, std::pair{"hitMC2", fire}}) {
             panel().press(slot);
             const auto& rows = UIPetBreedListAlert::getInstance()->pets();
@@ -171,8 +184,8 @@ TEST_F(PaidBreedingLinkTest, SeriesRunsUntilTheTargetAndTakesThePriceAsAsked) {
     EXPECT_EQ(user().cash(), 10);  // nothing before the server accepted
     stones(4);                     // what the warehouse holds by the reply changes nothing asked
     answered(n);
-    EXPECT_EQ(server->calls().back()["cmd"].toInt(), 6225);
-    EXPECT_EQ(platform::data::Json::stringify(server->calls().back()["paras"]),
+    EXPECT_EQ(lastBreedCall()["cmd"].toInt(), 6225);
+    EXPECT_EQ(platform::data::Json::stringify(lastBreedCall()["paras"]),
               R"(["1000001","1000003",1,"10004",")" + panel().petListString() + R"("])");
     EXPECT_EQ(user().cash(), 9);
     EXPECT_EQ(stonesLeft(), 3);
@@ -301,7 +314,7 @@ TEST_F(PaidBreedingLinkTest, QuickBreedingAsksItsPriceAndTakesTheReplyAtOnce) {
     query().press("okBtn");
     EXPECT_FALSE(quick.isShown());  // closed before the server answers
     ASSERT_TRUE(settle(++n));
-    EXPECT_EQ(platform::data::Json::stringify(server->calls().back()["paras"]),
+    EXPECT_EQ(platform::data::Json::stringify(lastBreedCall()["paras"]),
               R"(["1000001","1000003","10","10004",")" + panel().petListString() + R"("])");
     // Everything is taken with the reply, before the list is closed.
     auto& list = *UIQuickBreedList::getInstance();
@@ -365,8 +378,8 @@ TEST_F(PaidBreedingLinkTest, SilverAndGoldOnATreeByTheirConfiguredPrice) {
     std::size_t n = server->calls().size();
     query().press("okBtn");
     ASSERT_TRUE(settle(++n));
-    EXPECT_EQ(server->calls().back()["cmd"].toInt(), 6214);
-    EXPECT_EQ(platform::data::Json::stringify(server->calls().back()["paras"][2]), R"("0")");
+    EXPECT_EQ(lastBreedCall()["cmd"].toInt(), 6214);
+    EXPECT_EQ(platform::data::Json::stringify(lastBreedCall()["paras"][2]), R"("0")");
     EXPECT_EQ(user().cash(), 4);
     EXPECT_EQ(stonesLeft(), 0);
     EXPECT_EQ(eggs("3000"), 2);
