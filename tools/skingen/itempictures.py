@@ -2,8 +2,9 @@
 "<img_name>_0.png": its first element's colour, spots of its second element, a dot per category
 step) and one picture per item of the sample's "stone" table and the herb-garden crops
 (res/items/stone/"<name>.png": a cut gem in its letter's colour for rune stones, a bottle for
-elixirs, a clover, an hourglass, a feather, a herb; any other item a tablet of its own hue). Pure
-drawing, no randomness; with --check it exits 1 when a committed picture differs."""
+elixirs, a clover, an hourglass, a feather, a herb; any other item a tablet of its own hue), and the
+resource pictures of the items-obtained popup (res/items/gameitem/: gold coin, food apple, diamond,
+yuanbao ingot). Pure drawing, no randomness; with --check it exits 1 when a committed picture differs."""
 
 import json
 import math
@@ -159,6 +160,47 @@ def tablet(name):
     return pixel
 
 
+def coin():
+    def pixel(x, y):
+        d = math.hypot(x + 0.5 - 32, y + 0.5 - 32)
+        if d > 26:
+            return (0, 0, 0, 0)
+        if abs(x + 0.5 - 32) < 6 and abs(y + 0.5 - 32) < 6:
+            return (150, 100, 20, 255)
+        return (200, 140, 30, 255) if d > 21 else (250, 205, 60, 255)
+    return pixel
+
+
+def apple():
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        if 30 <= px <= 34 and 8 <= py <= 18:
+            return (110, 70, 30, 255)
+        if math.hypot((px - 42) / 10, (py - 12) / 5) <= 1:
+            return (70, 170, 60, 255)
+        if math.hypot((px - 24) / 14, (py - 36) / 20) <= 1 or math.hypot((px - 40) / 14, (py - 36) / 20) <= 1:
+            shine = math.hypot(px - 22, py - 30) < 5
+            return (255, 200, 200, 255) if shine else (215, 45, 40, 255)
+        return (0, 0, 0, 0)
+    return pixel
+
+
+def ingot():
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        if math.hypot((px - 32) / 12, (py - 28) / 10) <= 1:
+            return (250, 215, 80, 255)
+        if 32 <= py <= 50 and abs(px - 32) < 28 - (py - 32) * 0.6:
+            return (225, 170, 40, 255) if py > 38 else (245, 195, 60, 255)
+        return (0, 0, 0, 0)
+    return pixel
+
+
+# The popup's resource pictures by the file names it asks for.
+RESOURCES = {"80031_bag_1": coin, "80032_bag_2": apple, "80033_bag_3": lambda: gem((90, 180, 245), 0),
+             "yuanbao1": ingot}
+
+
 def stone_picture(img_name):
     base = img_name.split("/")[-1]
     parts = base.split("_")
@@ -192,6 +234,8 @@ def files(root):
     names = {row["img_name"] for row in sample["stone"].values() if row.get("img_name")} | set(EXTRA_STONES)
     for name in sorted(names):
         out[folder / (name + ".png")] = png(SIZE, SIZE, stone_picture(name))
+    for name, draw in RESOURCES.items():
+        out[folder / "gameitem" / (name + ".png")] = png(SIZE, SIZE, draw())
     return out
 
 
