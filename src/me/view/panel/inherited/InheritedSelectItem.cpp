@@ -12,7 +12,7 @@ namespace {
 constexpr double kPicture = 56;
 }
 
-void InheritedSelectItem::render(const me::model::vo::PetVo& pet) {
+void InheritedSelectItem::fillPet(const me::model::vo::PetVo& pet) {
     me::view::panel::map::putCentredPicture(holder, pet.nowPicUrl(), kPicture);
     if (cultivate) cultivate->setText(pet.getPracticeStr());
     if (starLevel) starLevel->setValue(pet.currStar);

@@ -13,7 +13,7 @@ namespace me::view::panel::inherited {
 
 class InheritedSelectItem : public me::view::ui::inheritedSelectItemUI {
   public:
-    void render(const me::model::vo::PetVo& pet);
+    void fillPet(const me::model::vo::PetVo& pet);
 };
 
 }  // namespace me::view::panel::inherited

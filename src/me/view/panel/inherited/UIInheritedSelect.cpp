@@ -38,7 +38,7 @@ void UIInheritedSelect::initialize() {
         const int index = Handler::arg<int>(a, 1);
         if (!cell || index < 0 || static_cast<std::size_t>(index) >= pets_.size()) return;
         if (auto row = std::dynamic_pointer_cast<InheritedSelectItem>(cell))
-            row->render(*pets_[static_cast<std::size_t>(index)]);
+            row->fillPet(*pets_[static_cast<std::size_t>(index)]);
     });
     petList->mouseHandler = Handler::make([this](const HandlerArgs& a) {
         auto* e = Handler::arg<MouseEvent*>(a, 0);

@@ -10,7 +10,7 @@
 
 namespace me::model::vo {
 class PetVo;
-class PetFeed;
+struct PetFeed;
 class Player;
 }  // namespace me::model::vo
 namespace me::model::vo::map {

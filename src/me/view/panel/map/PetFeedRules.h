@@ -10,7 +10,7 @@
 
 namespace me::model::vo {
 class PetVo;
-class PetFeed;
+struct PetFeed;
 }  // namespace me::model::vo
 namespace me::model::vo::map {
 class GameMapItem;

@@ -17,7 +17,7 @@
 
 namespace me::model::vo {
 class PetVo;
-class PetFeed;
+struct PetFeed;
 class Player;
 class StoneVo;
 }  // namespace me::model::vo

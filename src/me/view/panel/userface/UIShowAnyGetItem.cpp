@@ -101,7 +101,7 @@ void UIShowAnyGetItem::initGetDisPlay(const Items& items, std::function<void()> 
     }
     if (!resultList->renderHandler)
         resultList->renderHandler = Handler::make([this](const HandlerArgs& a) {
-            render(Handler::arg<std::shared_ptr<Box>>(a, 0), Handler::arg<int>(a, 1));
+            renderCell(Handler::arg<std::shared_ptr<Box>>(a, 0), Handler::arg<int>(a, 1));
         });
     resultList->setArray(std::vector<Value>(entries_.size(), Value(0)));
     if (const auto& bar = resultList->scrollBar()) bar->setVisible(false);
@@ -125,7 +125,7 @@ void UIShowAnyGetItem::initGetDisPlay(const Items& items, std::function<void()> 
     }
 }
 
-void UIShowAnyGetItem::render(const std::shared_ptr<Box>& cell, int index) {
+void UIShowAnyGetItem::renderCell(const std::shared_ptr<Box>& cell, int index) {
     if (!cell || index < 0 || static_cast<std::size_t>(index) >= entries_.size()) return;
     const auto& e = entries_[static_cast<std::size_t>(index)];
     if (auto holder = std::dynamic_pointer_cast<Box>(cell->getChildByName("holder"))) {

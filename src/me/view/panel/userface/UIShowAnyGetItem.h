@@ -47,7 +47,7 @@ class UIShowAnyGetItem : public me::view::ui::huodong::showanygetitemUI {
 
   private:
     void onTap(platform::events::MouseEvent& e);
-    void render(const std::shared_ptr<osvan::core::components::Box>& cell, int index);
+    void renderCell(const std::shared_ptr<osvan::core::components::Box>& cell, int index);
 
     Items items_;
     std::vector<Entry> entries_;
