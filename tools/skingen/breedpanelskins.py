@@ -6,10 +6,7 @@ guide's kind chooser. With --fixtures it also writes the configuration of the ac
 breeding rank rewards, a breeding contest window and the lucky box and help parameters; it follows
 the sample, so it is rewritten, not checked. Pure drawing, no randomness."""
 
-import base64
-import json
 import sys
-import zlib
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -65,9 +62,8 @@ for _c, _colour in CATEGORY_COLOURS.items():
 
 def lucky_config(root):
     """The breeder's configuration with the tables of the rank rewards and the contest."""
-    from breedskins import breeder_config
-    reply = json.loads(breeder_config(root))
-    tables = json.loads(zlib.decompress(base64.b64decode(reply["result"]["data"])).decode())
+    from breedskins import breeder_config, packed_reply, unpacked_tables
+    tables = unpacked_tables(breeder_config(root))
     days = {"weekend%d" % d: "培育礼包|45101|%d" % d for d in range(1, 8)}
     tables["breedRankReward"] = {
         "1": dict({"id": "1", "rank": "0"}, weekend="", **{k: "" for k in days}),
@@ -94,9 +90,7 @@ def lucky_config(root):
         "BreedMatch_Type": "7",
     })
     tables["globalparam"] = params
-    data = zlib.compress(json.dumps(tables, ensure_ascii=False, separators=(",", ":")).encode(), 9)
-    reply["result"] = {"version": "1.0.0.1-luckybreeder", "data": base64.b64encode(data).decode()}
-    return (json.dumps(reply) + "\n").encode()
+    return packed_reply(tables, "1.0.0.1-luckybreeder")
 
 
 def main(args):

@@ -5,15 +5,13 @@ stone of a price. With --fixtures it also writes the account "breeder2" (devserv
 6001@breeder2.json and 6002@breeder2.json): the player of "breeder" on the breeder's configuration with the quick-breed counts, the free newcomer uses and the silver and
 gold prices; it follows the sample, so it is rewritten, not checked. Pure drawing, no randomness."""
 
-import base64
 import json
 import math
 import sys
-import zlib
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from breedskins import breeder_config  # noqa: E402
+from breedskins import breeder_config, packed_reply, unpacked_tables  # noqa: E402
 from controlskins import write_pictures  # noqa: E402
 
 PARAMS = {
@@ -25,14 +23,11 @@ PARAMS = {
 
 
 def breeder2_fixtures(root):
-    reply = json.loads(breeder_config(root))
-    tables = json.loads(zlib.decompress(base64.b64decode(reply["result"]["data"])))
+    tables = unpacked_tables(breeder_config(root))
     params = dict(tables["globalparam"])
     params.update(PARAMS)
     tables["globalparam"] = params
-    data = zlib.compress(json.dumps(tables, ensure_ascii=False, separators=(",", ":")).encode(), 9)
-    reply["result"] = {"version": "1.0.0.1-breeder2", "data": base64.b64encode(data).decode()}
-    config = (json.dumps(reply) + "\n").encode()
+    config = packed_reply(tables, "1.0.0.1-breeder2")
     login = json.loads((root / "devserver/fixtures/6001@breeder.json").read_text(encoding="utf-8"))
     return config, (json.dumps(login, ensure_ascii=False) + "\n").encode()
 

@@ -88,6 +88,12 @@ def packed_reply(tables, version):
     return (json.dumps(reply) + "\n").encode()
 
 
+def unpacked_tables(reply_bytes):
+    """The tables of a configuration reply written by packed_reply."""
+    reply = json.loads(reply_bytes)
+    return json.loads(zlib.decompress(base64.b64decode(reply["result"]["data"])).decode())
+
+
 def main(args):
     """breedskins.py [--check] [--fixtures] [ROOT]"""
     root_args = [a for a in args if a != "--fixtures"]

@@ -11,15 +11,14 @@ global parameters. It follows the sample, so it is written again, not checked.
 
 expandskins.py [--check] [--fixtures] [ROOT]"""
 
-import base64
 import json
 import math
 import sys
-import zlib
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "fightgen"))
+from breedskins import packed_reply, unpacked_tables  # noqa: E402
 from controlskins import rounded, write_pictures  # noqa: E402
 
 
@@ -82,8 +81,7 @@ GUARDIANS = {2: ("3001", "w"), 3: ("3002", "p"), 4: ("3003", "f,m"), 5: ("3004",
 
 def expander_tables(root):
     import fightgen  # noqa: E402
-    reply = json.loads(fightgen.battle_config(root))
-    tables = json.loads(zlib.decompress(base64.b64decode(reply["result"]["data"])).decode())
+    tables = unpacked_tables(fightgen.battle_config(root))
     items = dict(tables["gameitem"])
     guardians = {"name": "mapExpansion"}
     for island in range(1, 5):
@@ -125,10 +123,7 @@ def expander_tables(root):
 
 def expander_config(root):
     tables = expander_tables(root)
-    data = zlib.compress(json.dumps(tables, ensure_ascii=False, separators=(",", ":")).encode(), 9)
-    reply = {"err": 0, "result": {"version": "1.0.0.1-expander", "data": base64.b64encode(data).decode()},
-             "num": 0, "tag": None}
-    return (json.dumps(reply) + "\n").encode()
+    return packed_reply(tables, "1.0.0.1-expander")
 
 
 def main(args):

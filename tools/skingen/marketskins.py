@@ -6,14 +6,13 @@ With --fixtures it also writes the configuration of the account "marketer"
 helper price, two herb-garden levels, the planter levels and two crops; it follows the sample, so it is rewritten, not checked. Pure drawing, no
 randomness."""
 
-import base64
 import json
 import math
 import sys
-import zlib
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from breedskins import packed_reply  # noqa: E402
 from controlskins import write_pictures  # noqa: E402
 
 
@@ -98,10 +97,7 @@ def marketer_config(root):
     social = dict(tables["socialitem"])
     social["130500"] = {"id": "130500", "worker_cost": "2", "workers": "精灵,精灵,精灵"}
     tables["socialitem"] = social
-    data = zlib.compress(json.dumps(tables, ensure_ascii=False, separators=(",", ":")).encode(), 9)
-    reply = {"err": 0, "result": {"version": "1.0.0.1-marketer", "data": base64.b64encode(data).decode()},
-             "num": 0, "tag": None}
-    return (json.dumps(reply) + "\n").encode()
+    return packed_reply(tables, "1.0.0.1-marketer")
 
 
 def main(args):
