@@ -2,6 +2,7 @@
 // the independent npm implementation measured in the same run (BM_Amf3DecodeVsPeer).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -59,7 +60,8 @@ void BM_AmfFileDecodeConfig(benchmark::State& state) {
 }
 BENCHMARK(BM_AmfFileDecodeConfig)->Unit(benchmark::kMillisecond);
 
-// Our decode and the npm package's decode of the same bytes, each averaged over many runs;
+// Our decode and the npm package's decode of the same bytes, each the mean of the fastest of
+// several batches of runs (on a shared machine the other batches carry time taken by other work);
 // "ratio" is how many times faster ours is.
 void BM_Amf3DecodeVsPeer(benchmark::State& state) {
     namespace fs = std::filesystem;
@@ -72,17 +74,22 @@ void BM_Amf3DecodeVsPeer(benchmark::State& state) {
     const auto& b = replyBytes();
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    constexpr int kBatches = 5;
     constexpr int kPeerRuns = 200;
     constexpr int kOurRuns = 2000;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kOurRuns; ++i)
-            benchmark::DoNotOptimize(Amf3Reader::decode(b));
-        auto t1 = std::chrono::steady_clock::now();
-        double ours = std::chrono::duration<double, std::micro>(t1 - t0).count() / kOurRuns;
+        double ours = 1e300;
+        for (int batch = 0; batch < kBatches; ++batch) {
+            auto t0 = std::chrono::steady_clock::now();
+            for (int i = 0; i < kOurRuns / kBatches; ++i)
+                benchmark::DoNotOptimize(Amf3Reader::decode(b));
+            auto t1 = std::chrono::steady_clock::now();
+            ours = std::min(
+                ours, std::chrono::duration<double, std::micro>(t1 - t0).count() / (kOurRuns / kBatches));
+        }
 
         std::string cmd = "node '" + (peers / "amf_peer.js").string() + "' bench '" + file.string() + "' " +
-                          std::to_string(kPeerRuns);
+                          std::to_string(kPeerRuns) + " " + std::to_string(kBatches);
         std::string out;
         if (FILE* p = popen(cmd.c_str(), "r")) {
             char buf[256];

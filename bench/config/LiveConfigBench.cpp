@@ -47,7 +47,7 @@ std::string liveJson() {
         Value rows = Value::object();
         for (int copy = 0; copy < kCopies; ++copy)
             for (const auto& [key, row] : table.asObject().members())
-                rows.set(copy ? std::to_string(std::stoll(key) + copy * kIdStep) : key, row);
+                rows.set(copy ? std::to_string(std::stoll(key) + copy * kIdStep) : key.str(), row);
         tables.set(name, rows);
     }
     return platform::data::Json::stringify(tables);

@@ -3,7 +3,8 @@
 // side-by-side benchmark.
 //   node amf_peer.js write DIR        encode every case into DIR/<case>.amf
 //   node amf_peer.js check DIR        decode DIR/<case>.amf (written by us) and compare; one line per case
-//   node amf_peer.js bench FILE N     decode FILE N times; prints the mean microseconds per decode
+//   node amf_peer.js bench FILE N [B] decode FILE N times in B batches (1); prints the mean
+//                                    microseconds per decode of the fastest batch
 const fs = require('fs')
 const path = require('path')
 // bytearray-node loads lzma-native for its LZMA compression, which AMF does not use; that native
@@ -123,11 +124,18 @@ function main () {
   } else if (cmd === 'bench') {
     const buf = fs.readFileSync(arg)
     const n = Number(count) || 100
+    const batches = Math.max(1, Number(process.argv[5]) || 1)
     for (let i = 0; i < Math.min(n, 10); ++i) decode(buf)  // warm-up
-    const t0 = process.hrtime.bigint()
-    for (let i = 0; i < n; ++i) decode(buf)
-    const t1 = process.hrtime.bigint()
-    console.log((Number(t1 - t0) / 1000 / n).toFixed(3))
+    // The fastest batch: on a shared machine the others carry time taken by other work.
+    let best = Infinity
+    for (let b = 0; b < batches; ++b) {
+      const runs = Math.max(1, Math.floor(n / batches))
+      const t0 = process.hrtime.bigint()
+      for (let i = 0; i < runs; ++i) decode(buf)
+      const t1 = process.hrtime.bigint()
+      best = Math.min(best, Number(t1 - t0) / 1000 / runs)
+    }
+    console.log(best.toFixed(3))
   } else {
     console.error('usage: amf_peer.js write DIR | check DIR | bench FILE N')
     process.exit(2)

@@ -174,7 +174,7 @@ void JSONUtil::FieldCache::copyInto(const Value& element, void* record) {
     for (std::size_t i = 0; i < members.size(); ++i) {
         const auto& [key, value] = members[i];
         Slot& slot = slots_[i];
-        if (!slot.known || !sameName(slot.key, key)) {
+        if (!slot.known || !(slot.key.sameKey(key) || sameName(slot.key, key))) {
             auto it = index_->find(key);
             slot.key = key;
             slot.field = it == index_->end() ? nullptr : it->second;

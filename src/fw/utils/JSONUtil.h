@@ -92,7 +92,7 @@ class JSONUtil {
 
       private:
         struct Slot {
-            std::string key;
+            platform::data::ValueKey key;
             const platform::data::RecordField* field = nullptr;
             bool known = false;
         };

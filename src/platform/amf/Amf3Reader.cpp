@@ -9,7 +9,9 @@
 
 namespace platform::amf {
 
+using platform::data::TextArena;
 using platform::data::Value;
+using platform::data::ValueKey;
 
 namespace {
 // Table buffers kept from the thread's last decode: allocating them afresh for every reply cost
@@ -92,22 +94,40 @@ std::vector<std::uint8_t> Amf3Reader::readBytes(std::size_t n) {
 }
 
 // Inlined into the member loops, where it runs once per member.
-[[gnu::always_inline]] inline std::string_view Amf3Reader::readKey() {
+[[gnu::always_inline]] inline std::uint32_t Amf3Reader::readKey() {
     std::uint32_t h = in_->u29();
     if (!(h & 1)) {
         std::size_t i = h >> 1;
         if (i >= strings_.size()) [[unlikely]]
             badStringReference(i);
-        in_->countCopied(stringViews_[i].size());
-        return stringViews_[i];
+        // No copy to count: a short name lies inside its member, a long one is shared.
+        return static_cast<std::uint32_t>(i);
     }
     std::size_t n = in_->length(h >> 1);
-    if (n == 0) return {};
-    // A view into the input, stable for the whole decode: a later reference gives the same view.
-    const std::string_view text(reinterpret_cast<const char*>(in_->take(n)), n);
-    stringViews_.push_back(text);
+    if (n == 0) return kNoKey;
+    // A view into the input, stable for the whole decode.
+    stringViews_.push_back(std::string_view(reinterpret_cast<const char*>(in_->take(n)), n));
     strings_.emplace_back();
-    return text;
+    return static_cast<std::uint32_t>(strings_.size() - 1);
+}
+
+[[gnu::always_inline]] inline ValueKey Amf3Reader::keyAt(std::uint32_t place) {
+    Value& text = strings_[place];
+    if (text.isUndefined()) [[unlikely]]
+        text = texts_.text(stringViews_[place]);
+    return TextArena::keyOf(text);
+}
+
+void Amf3Reader::setMember(platform::data::ValueObject& obj, std::uint32_t place, Value v) {
+    // set() makes the name afresh: a long one is a copy, which counts against the budget.
+    const std::string_view name = stringViews_[place];
+    if (name.size() > Value::kInlineText) in_->countCopied(name.size());
+    obj.set(name, std::move(v));
+}
+
+ValueKey Amf3Reader::readSealedName() {
+    std::uint32_t place = readKey();
+    return place == kNoKey ? ValueKey() : keyAt(place);
 }
 
 // The common scalars (integers, booleans, null) without a call through the full switch.
@@ -188,7 +208,8 @@ Value Amf3Reader::readStringValue() {
 }
 
 std::string Amf3Reader::readString() {
-    return std::string(readKey());
+    const std::uint32_t place = readKey();
+    return place == kNoKey ? std::string() : std::string(stringViews_[place]);
 }
 
 void Amf3Reader::badStringReference(std::size_t i) const {
@@ -292,7 +313,7 @@ const Amf3Reader::Traits& Amf3Reader::readNewTraits(std::uint32_t header) {
     if (t.externalizable && count) in_->fail("externalizable traits with sealed members");
     t.sealed.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
-        t.sealed.push_back(readString());
+        t.sealed.push_back(readSealedName());
     std::unordered_set<std::string_view> seen;
     seen.reserve(count);
     for (const auto& name : t.sealed)
@@ -300,7 +321,9 @@ const Amf3Reader::Traits& Amf3Reader::readNewTraits(std::uint32_t header) {
     return t;
 }
 
-Value Amf3Reader::readObject() {
+// Flattened: with the member appends and the scalar reads inlined, a decode takes a tenth fewer
+// instructions than with them as calls.
+[[gnu::flatten]] Value Amf3Reader::readObject() {
     std::uint32_t h = in_->u29();
     Value out;
     if (reference(h, out)) return out;
@@ -334,12 +357,13 @@ Value Amf3Reader::readObject() {
     // otherwise through set(), which replaces a repeated name and keeps a lookup index.
     auto& members = obj.members();
     bool viaSet = !t.uniqueSealed;
-    for (const std::string& name : t.sealed) {
-        in_->countCopied(name.size());
+    for (const ValueKey& name : t.sealed) {
         Value v = readMember();
-        if (viaSet)
+        if (viaSet) {
+            // set() makes the name afresh: a long one is a copy.
+            if (name.size() > Value::kInlineText) in_->countCopied(name.size());
             obj.set(name, std::move(v));
-        else
+        } else
             members.emplace_back(std::piecewise_construct, std::forward_as_tuple(name),
                                  std::forward_as_tuple(std::move(v)));
     }
@@ -350,7 +374,7 @@ Value Amf3Reader::readObject() {
         // The list is indexed again at the end: a nested object may add a level meanwhile.
         const std::size_t level = t.open;
         if (t.lastKeys.size() <= level) t.lastKeys.resize(level + 1);
-        std::vector<std::string_view> names = std::move(t.lastKeys[level]);
+        std::vector<std::uint32_t> names = std::move(t.lastKeys[level]);
         t.lastKeys[level].clear();
         struct Open {
             const Traits& t;
@@ -359,34 +383,32 @@ Value Amf3Reader::readObject() {
         ++t.open;
         // Held in locals: the member appends in between would make the compiler reload them. Only
         // read while the prefix holds, before the list is changed.
-        const std::string_view* const prevKeys = names.data();
+        const std::uint32_t* const prevKeys = names.data();
         const std::size_t prevCount = names.size();
         std::size_t count = 0;
         bool samePrefix = true;
-        for (std::string_view key = readKey(); !key.empty(); key = readKey()) {
+        for (std::uint32_t place = readKey(); place != kNoKey; place = readKey()) {
             Value v = readMember();
-            if (samePrefix && !(count < prevCount && prevKeys[count].data() == key.data() &&
-                                prevKeys[count].size() == key.size())) {
+            if (samePrefix && !(count < prevCount && prevKeys[count] == place)) {
                 samePrefix = false;
                 names.resize(count);
             }
-            if (!samePrefix) names.push_back(key);
+            if (!samePrefix) names.push_back(place);
             ++count;
             if (viaSet) {
-                obj.set(key, std::move(v));
+                setMember(obj, place, std::move(v));
             } else if (samePrefix) {
-                members.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
-                                     std::forward_as_tuple(std::move(v)));
+                members.emplace_back(keyAt(place), std::move(v));
             } else if (members.size() >= 16) {
                 viaSet = true;
-                obj.set(key, std::move(v));
+                setMember(obj, place, std::move(v));
             } else {
+                const std::string_view key = stringViews_[place];
                 auto it = members.begin();
                 while (it != members.end() && it->first != key)
                     ++it;
                 if (it == members.end())
-                    members.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
-                                         std::forward_as_tuple(std::move(v)));
+                    members.emplace_back(keyAt(place), std::move(v));
                 else
                     it->second = std::move(v);
             }

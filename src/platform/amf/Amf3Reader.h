@@ -57,12 +57,12 @@ class Amf3Reader {
         bool externalizable = false;
         bool dynamic = false;
         bool uniqueSealed = true;  // sealed names can be appended without a lookup
-        std::vector<std::string> sealed;
+        std::vector<platform::data::ValueKey> sealed;
         // Dynamic member names of the last object of these traits, known distinct, at each nesting
         // among themselves (a row's nested object of the same traits compares with the last row's
         // nested one, not with its parent). Names that repeat through the string table are the same
-        // view, so a matching prefix needs no lookup.
-        mutable std::vector<std::vector<std::string_view>> lastKeys;
+        // place in it, so a matching prefix needs no lookup.
+        mutable std::vector<std::vector<std::uint32_t>> lastKeys;  // string table places
         mutable std::size_t open = 0;  // objects of these traits being read, one inside the other
         // Most members an object of these traits had: room for them up front spares regrowing.
         mutable std::size_t widest = 0;
@@ -73,8 +73,13 @@ class Amf3Reader {
     platform::data::Value readOther(std::uint8_t marker);
     platform::data::Value readMember();
     std::string readString();
-    // A member name: a view into the string table or the input, both stable for the whole decode.
-    std::string_view readKey();
+    // A member name's place in the string table, or kNoKey for the empty name that ends a list.
+    static constexpr std::uint32_t kNoKey = 0xFFFFFFFF;
+    std::uint32_t readKey();
+    // The name at that place as a key: its text is made once and shared by every member it names.
+    platform::data::ValueKey keyAt(std::uint32_t place);
+    platform::data::ValueKey readSealedName();
+    void setMember(platform::data::ValueObject& obj, std::uint32_t place, platform::data::Value v);
     platform::data::Value readStringValue();
     platform::data::Value readDate();
     platform::data::Value readXml();

@@ -181,8 +181,7 @@ class Builder {
         // Rows of a table repeat the last object's names, known distinct: they go straight in.
         if (n > 1 && n == lastNames_.size() && sameNames(start)) {
             for (std::size_t i = start; i < members_.size(); ++i)
-                dst.emplace_back(std::piecewise_construct, std::forward_as_tuple(members_[i].key),
-                                 std::forward_as_tuple(std::move(members_[i].value)));
+                dst.emplace_back(lastKeys_[i - start], std::move(members_[i].value));
             members_.resize(start);
             return v;
         }
@@ -220,15 +219,17 @@ class Builder {
                 dst[at].second = std::move(m.value);
                 continue;
             }
-            dst.emplace_back(std::piecewise_construct, std::forward_as_tuple(m.key),
-                             std::forward_as_tuple(std::move(m.value)));
+            dst.emplace_back(texts_.paddedKey(m.key), std::move(m.value));
             if (slot) *slot = static_cast<std::uint32_t>(at + 1);
         }
         // Distinct names when nothing was replaced: the next object may match them.
         if (dst.size() == n && n > 1) {
             lastNames_.clear();
-            for (std::size_t i = start; i < members_.size(); ++i)
+            lastKeys_.clear();
+            for (std::size_t i = start; i < members_.size(); ++i) {
                 lastNames_.push_back(members_[i].key);
+                lastKeys_.push_back(dst[i - start].first);
+            }
         }
         members_.resize(start);
         return v;
@@ -245,6 +246,7 @@ class Builder {
     std::string_view key_;   // the name of the member whose value comes next
     // Of the last object that had distinct names; names and pending keys lie in the parsed text.
     std::vector<std::string_view> lastNames_;
+    std::vector<ValueKey> lastKeys_;  // the same names as that object's keys, shared by the next rows
     std::size_t values_ = 0;
     TextArena texts_;
     std::vector<Frame> frames_;

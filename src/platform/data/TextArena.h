@@ -42,6 +42,11 @@ class TextArena {
         std::memcpy(v.inlineChars(), s.data(), Value::kInlineText);
         return v;
     }
+    // A member name made the same way: a long one shares its block with every copy.
+    ValueKey key(std::string_view s) { return ValueKey(text(s)); }
+    ValueKey paddedKey(std::string_view s) { return ValueKey(paddedText(s)); }
+    // A name sharing a text this arena (or the heap) made.
+    static ValueKey keyOf(const Value& text) { return ValueKey(text); }
     // An empty object with room for that many members.
     Value object(std::size_t members);
     Value array();

@@ -163,7 +163,7 @@ Value& ValueObject::at(std::string_view key) {
     // Growing the vector moves the strings the index points into; without growth the index
     // stays valid and takes the new key, so filling a large object is not quadratic.
     bool keepIndex = index_ && members_.size() < members_.capacity();
-    members_.emplace_back(std::string(key), Value());
+    members_.emplace_back(ValueKey(key), Value());
     if (keepIndex)
         index_->map.emplace(members_.back().first, members_.size() - 1);
     else
@@ -443,9 +443,8 @@ double Value::asDate() const {
 std::string Value::asString() const {
     return std::string(asText());
 }
-std::string_view Value::asText() const {
+std::string_view Value::sharedText() const {
     if (type_ != Type::String) typeError(*this, "string");
-    if (tag_ >= kInlineTag) return {inlineChars(), static_cast<std::size_t>(tag_ - kInlineTag)};
     auto* h = static_cast<Holder<Text>*>(ref_);
     return {h->chars(), h->size};
 }

@@ -6,6 +6,7 @@
 // Objects keep their members in insertion order.
 
 #include <atomic>
+#include <compare>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -37,6 +38,7 @@ using ValueArray = std::vector<Value>;
 using Bytes = std::vector<std::uint8_t>;
 
 class ValueObject;
+class ValueKey;
 class TextArena;
 
 class Value {
@@ -100,6 +102,8 @@ class Value {
     Value(const char* s);
     Value(std::string s);
     Value(std::string_view s);
+    // Shares the name's text.
+    Value(const ValueKey& key);
 
     static Value undefined() { return Value(); }
     static Value null() { return Value(nullptr); }
@@ -144,7 +148,11 @@ class Value {
     // std::string. Code that only reads the text takes asText() instead.
     std::string asString() const;
     // The text where it lies, valid while this Value holds it (not past a temporary's end).
-    std::string_view asText() const;
+    // Inline for a short text, which only a text can be: the record fillers read one per field.
+    std::string_view asText() const {
+        if (tag_ >= kInlineTag) return {inlineChars(), static_cast<std::size_t>(tag_ - kInlineTag)};
+        return sharedText();
+    }
     const ValueArray& asArray() const;
     ValueArray& asArray();
     const ValueObject& asObject() const;
@@ -189,6 +197,7 @@ class Value {
   private:
     friend struct ValueWalk;
     friend class TextArena;
+    friend class ValueKey;
     static Value inArena(std::string_view s, TextArena& arena);
     static Value objectInArena(TextArena& arena, std::size_t members);
     static Value arrayInArena(TextArena& arena);
@@ -206,6 +215,7 @@ class Value {
     struct Text;
     // A text past kInlineText in a block of its own, or in one cut from an arena.
     static Value longText(std::string_view s);
+    std::string_view sharedText() const;
     static Value textIn(void* block, std::string_view s);
     template <typename T>
     T& payload() const;
@@ -254,10 +264,95 @@ class Value {
 
 static_assert(sizeof(Value) == 16);
 
+// A member's name. Up to Value::kInlineText bytes it lies inside the key; a longer one is a shared
+// text, so that a decoder hands one copy of a name to every record that has it. Reads like a
+// std::string for the code that walks members.
+class ValueKey {
+  public:
+    static constexpr std::size_t npos = std::string_view::npos;
+
+    ValueKey() : text_(Value::inlineText({})) {}
+    ValueKey(std::string_view s) : text_(s) {}
+    ValueKey(const std::string& s) : text_(std::string_view(s)) {}
+    ValueKey(const char* s) : text_(std::string_view(s)) {}
+
+    std::string_view view() const { return text_.asText(); }
+    operator std::string_view() const { return view(); }
+    operator std::string() const { return std::string(view()); }
+    std::string str() const { return std::string(view()); }
+    // The name as a text value, sharing its bytes.
+    const Value& text() const { return text_; }
+    // True when both are copies of one key, as a decoder hands each row of a table: two loads, no
+    // look at the text. Other equal names give false; == compares those.
+    bool sameKey(const ValueKey& o) const { return std::memcmp(this, &o, sizeof(ValueKey)) == 0; }
+
+    const char* data() const { return view().data(); }
+    std::size_t size() const { return view().size(); }
+    std::size_t length() const { return size(); }
+    bool empty() const { return size() == 0; }
+    char operator[](std::size_t i) const { return view()[i]; }
+    char front() const { return view().front(); }
+    char back() const { return view().back(); }
+    const char* begin() const { return data(); }
+    const char* end() const { return data() + size(); }
+    std::string substr(std::size_t pos = 0, std::size_t n = npos) const {
+        return std::string(view().substr(pos, n));
+    }
+    std::size_t find(std::string_view s, std::size_t pos = 0) const { return view().find(s, pos); }
+    std::size_t find(char c, std::size_t pos = 0) const { return view().find(c, pos); }
+    std::size_t rfind(std::string_view s, std::size_t pos = npos) const { return view().rfind(s, pos); }
+    std::size_t rfind(char c, std::size_t pos = npos) const { return view().rfind(c, pos); }
+    bool starts_with(std::string_view s) const { return view().starts_with(s); }
+    bool ends_with(std::string_view s) const { return view().ends_with(s); }
+    int compare(std::string_view s) const { return view().compare(s); }
+
+    friend bool operator==(const ValueKey& a, const ValueKey& b) { return a.view() == b.view(); }
+    friend bool operator==(const ValueKey& a, std::string_view b) { return a.view() == b; }
+    friend bool operator==(const ValueKey& a, const std::string& b) { return a.view() == b; }
+    friend bool operator==(const ValueKey& a, const char* b) { return a.view() == b; }
+    friend auto operator<=>(const ValueKey& a, const ValueKey& b) { return a.view() <=> b.view(); }
+    friend auto operator<=>(const ValueKey& a, std::string_view b) { return a.view() <=> b; }
+    friend auto operator<=>(const ValueKey& a, const std::string& b) {
+        return a.view() <=> std::string_view(b);
+    }
+    friend std::string operator+(const ValueKey& a, std::string_view b) {
+        std::string s(a.view());
+        return s.append(b);
+    }
+    friend std::string operator+(const ValueKey& a, const std::string& b) { return a + std::string_view(b); }
+    friend std::string operator+(const ValueKey& a, const char* b) { return a + std::string_view(b); }
+    friend std::string operator+(const ValueKey& a, char b) { return a + std::string_view(&b, 1); }
+    friend std::string operator+(std::string_view a, const ValueKey& b) {
+        std::string s(a);
+        return s.append(b.view());
+    }
+    friend std::string operator+(const std::string& a, const ValueKey& b) { return std::string_view(a) + b; }
+    friend std::string operator+(const char* a, const ValueKey& b) { return std::string_view(a) + b; }
+    friend std::string operator+(char a, const ValueKey& b) { return std::string_view(&a, 1) + b; }
+    template <typename Out>
+    requires requires(Out& o, std::string_view s) { o << s; }
+    friend Out& operator<<(Out& out, const ValueKey& k) {
+        out << k.view();
+        return out;
+    }
+
+  private:
+    friend class TextArena;
+    friend class Value;
+    // A name of text the decoder already made (inline or shared).
+    explicit ValueKey(Value text) : text_(std::move(text)) {}
+
+    Value text_;  // always a text
+};
+
+static_assert(sizeof(ValueKey) == sizeof(Value));
+
+inline Value::Value(const ValueKey& key) : Value(key.text_) {}
+
 // An object's members in insertion order, with a hash index built once it grows.
 class ValueObject {
   public:
-    using Member = std::pair<std::string, Value>;
+    using Member = std::pair<ValueKey, Value>;
 
     // Heap memory, except for the one members buffer a decoder cut from its arena at the final
     // size, known by its address when it is given back.

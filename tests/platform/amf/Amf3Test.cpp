@@ -223,11 +223,15 @@ TEST(Amf3Decode, RepeatedLongNamesAreBounded) {
         }
         b.insert(b.end(), {0x01, 0x01});  // null, end of members
     }
+    // The name is held once, whatever the number of members it names: no copy per reference.
     AmfLimits limits;
     limits.maxCopiedBytes = 100000;
-    EXPECT_THROW(Amf3Reader::decode(b.data(), b.size(), limits), AmfError);
-    limits.maxCopiedBytes = 10000000;
-    EXPECT_EQ(Amf3Reader::decode(b.data(), b.size(), limits).size(), n);
+    const Value v = Amf3Reader::decode(b.data(), b.size(), limits);
+    ASSERT_EQ(v.size(), n);
+    const char* first = v[0].asObject().members()[0].first.data();
+    EXPECT_EQ(v[0].asObject().members()[0].first, std::string(1000, 'k'));
+    for (std::size_t i = 1; i < n; ++i)
+        ASSERT_EQ(v[i].asObject().members()[0].first.data(), first) << i;
 }
 
 TEST(Amf3Encode, ReferencesFollowSharedIdentityNotEquality) {

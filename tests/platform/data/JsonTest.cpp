@@ -121,3 +121,24 @@ TEST(Json, ThreeByteCharactersAreCheckedAtTheirEdges) {
         }
     }
 }
+
+// The rows of a table repeat their names: each row's keys are the first row's, a long one held
+// once; a row whose names differ gets its own, and every name reads back.
+TEST(Json, RowsShareTheirNames) {
+    const std::string longName = "a_name_longer_than_a_key_holds";
+    std::string text = "[";
+    for (int i = 0; i < 5; ++i)
+        text += R"({"id":)" + std::to_string(i) + R"(,")" + longName + R"(":"v"},)";
+    text += R"({")" + longName + R"(":"w","id":9}])";
+    const Value v = Json::parse(text);
+    ASSERT_EQ(v.size(), 6u);
+    const auto& first = v[0].asObject().members();
+    for (std::size_t i = 1; i < 5; ++i) {
+        const auto& row = v[i].asObject().members();
+        EXPECT_TRUE(row[0].first.sameKey(first[0].first)) << i;
+        EXPECT_EQ(row[1].first.data(), first[1].first.data()) << i;
+    }
+    EXPECT_EQ(v[5][longName].asText(), "w");
+    EXPECT_EQ(v[5]["id"].asInt(), 9);
+    EXPECT_EQ(v[3][longName].asText(), "v");
+}

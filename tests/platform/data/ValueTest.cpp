@@ -187,3 +187,31 @@ TEST(Value, TextsOnBothSidesOfTheInlineLengthSurviveCopiesMovesAndSwaps) {
     EXPECT_FALSE(Value("abc").equals(Value("abd")));
     EXPECT_THROW(Value(1).asText(), ValueTypeError);
 }
+
+// Member names at the edge of what a key holds inside itself, and past it.
+TEST(ValueKey, ReadsLikeItsTextAtEveryLength) {
+    using platform::data::ValueKey;
+    for (std::size_t n : {0u, 1u, 13u, 14u, 15u, 40u}) {
+        SCOPED_TRACE(n);
+        const std::string name(n, 'n');
+        const ValueKey key(name);
+        const ValueKey copy = key;
+        EXPECT_EQ(key, name);
+        EXPECT_EQ(key.view(), name);
+        EXPECT_EQ(key.str(), name);
+        EXPECT_EQ(key.size(), n);
+        EXPECT_EQ(key + "!", name + "!");
+        EXPECT_TRUE(copy.sameKey(key));
+        // Made apart, an equal long name is another text: equal, but not the same key.
+        const ValueKey apart(name);
+        EXPECT_EQ(apart, key);
+        EXPECT_EQ(apart.sameKey(key), n <= Value::kInlineText);
+        Value obj = Value::object();
+        obj.set(key, Value(1));
+        EXPECT_EQ(obj.asObject().members()[0].first, name);
+        EXPECT_EQ(obj[name].asInt(), 1);
+    }
+    EXPECT_LT(ValueKey("abc"), ValueKey("abd"));
+    EXPECT_EQ(Value(ValueKey("a long name past the inline size")).asText(),
+              "a long name past the inline size");
+}

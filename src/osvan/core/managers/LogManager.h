@@ -96,6 +96,7 @@ class LogManager : public platform::display::Sprite {
     static std::string text(std::string_view s) { return std::string(s); }
     static std::string text(const char* s) { return s ? s : "null"; }
     static std::string text(const platform::data::Value& v);
+    static std::string text(const platform::data::ValueKey& k) { return k.str(); }
     static std::string text(bool b) { return b ? "true" : "false"; }
     template <class N, std::enable_if_t<std::is_arithmetic_v<N>, int> = 0>
     static std::string text(N n) {
