@@ -118,9 +118,8 @@ std::vector<std::uint8_t> Amf3Reader::readBytes(std::size_t n) {
     return TextArena::keyOf(text);
 }
 
-void Amf3Reader::setMember(platform::data::ValueObject& obj, std::uint32_t place, Value v) {
+void Amf3Reader::setMember(platform::data::ValueObject& obj, std::string_view name, Value v) {
     // set() makes the name afresh: a long one is a copy, which counts against the budget.
-    const std::string_view name = stringViews_[place];
     if (name.size() > Value::kInlineText) in_->countCopied(name.size());
     obj.set(name, std::move(v));
 }
@@ -359,11 +358,9 @@ const Amf3Reader::Traits& Amf3Reader::readNewTraits(std::uint32_t header) {
     bool viaSet = !t.uniqueSealed;
     for (const ValueKey& name : t.sealed) {
         Value v = readMember();
-        if (viaSet) {
-            // set() makes the name afresh: a long one is a copy.
-            if (name.size() > Value::kInlineText) in_->countCopied(name.size());
-            obj.set(name, std::move(v));
-        } else
+        if (viaSet)
+            setMember(obj, name, std::move(v));
+        else
             members.emplace_back(std::piecewise_construct, std::forward_as_tuple(name),
                                  std::forward_as_tuple(std::move(v)));
     }
@@ -396,12 +393,12 @@ const Amf3Reader::Traits& Amf3Reader::readNewTraits(std::uint32_t header) {
             if (!samePrefix) names.push_back(place);
             ++count;
             if (viaSet) {
-                setMember(obj, place, std::move(v));
+                setMember(obj, stringViews_[place], std::move(v));
             } else if (samePrefix) {
                 members.emplace_back(keyAt(place), std::move(v));
             } else if (members.size() >= 16) {
                 viaSet = true;
-                setMember(obj, place, std::move(v));
+                setMember(obj, stringViews_[place], std::move(v));
             } else {
                 const std::string_view key = stringViews_[place];
                 auto it = members.begin();

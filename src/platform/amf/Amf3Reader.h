@@ -79,7 +79,7 @@ class Amf3Reader {
     // The name at that place as a key: its text is made once and shared by every member it names.
     platform::data::ValueKey keyAt(std::uint32_t place);
     platform::data::ValueKey readSealedName();
-    void setMember(platform::data::ValueObject& obj, std::uint32_t place, platform::data::Value v);
+    void setMember(platform::data::ValueObject& obj, std::string_view name, platform::data::Value v);
     platform::data::Value readStringValue();
     platform::data::Value readDate();
     platform::data::Value readXml();

@@ -179,7 +179,7 @@ class Builder {
         Value v = texts_.object(n);
         auto& dst = v.asObject().members();
         // Rows of a table repeat the last object's names, known distinct: they go straight in.
-        if (n > 1 && n == lastNames_.size() && sameNames(start)) {
+        if (n > 1 && n == lastKeys_.size() && sameNames(start)) {
             for (std::size_t i = start; i < members_.size(); ++i)
                 dst.emplace_back(lastKeys_[i - start], std::move(members_[i].value));
             members_.resize(start);
@@ -224,19 +224,16 @@ class Builder {
         }
         // Distinct names when nothing was replaced: the next object may match them.
         if (dst.size() == n && n > 1) {
-            lastNames_.clear();
             lastKeys_.clear();
-            for (std::size_t i = start; i < members_.size(); ++i) {
-                lastNames_.push_back(members_[i].key);
+            for (std::size_t i = start; i < members_.size(); ++i)
                 lastKeys_.push_back(dst[i - start].first);
-            }
         }
         members_.resize(start);
         return v;
     }
     bool sameNames(std::size_t start) const {
-        for (std::size_t i = 0; i < lastNames_.size(); ++i)
-            if (!sameName(members_[start + i].key, lastNames_[i])) return false;
+        for (std::size_t i = 0; i < lastKeys_.size(); ++i)
+            if (!sameName(members_[start + i].key, lastKeys_[i].view())) return false;
         return true;
     }
 
@@ -244,9 +241,8 @@ class Builder {
     bool escapes_;
     Kind top_ = Kind::None;  // of the innermost open container
     std::string_view key_;   // the name of the member whose value comes next
-    // Of the last object that had distinct names; names and pending keys lie in the parsed text.
-    std::vector<std::string_view> lastNames_;
-    std::vector<ValueKey> lastKeys_;  // the same names as that object's keys, shared by the next rows
+    // The keys of the last object that had distinct names, shared by the next rows that repeat them.
+    std::vector<ValueKey> lastKeys_;
     std::size_t values_ = 0;
     TextArena texts_;
     std::vector<Frame> frames_;

@@ -43,7 +43,6 @@ class TextArena {
         return v;
     }
     // A member name made the same way: a long one shares its block with every copy.
-    ValueKey key(std::string_view s) { return ValueKey(text(s)); }
     ValueKey paddedKey(std::string_view s) { return ValueKey(paddedText(s)); }
     // A name sharing a text this arena (or the heap) made.
     static ValueKey keyOf(const Value& text) { return ValueKey(text); }

@@ -192,6 +192,13 @@ void List::setArray(const std::vector<Value>& items) {
     updateScrollRange();
 }
 
+void List::startOver(const std::vector<Value>& items) {
+    stopTween();
+    setArray({});
+    scrollTo(0);
+    setArray(items);
+}
+
 void List::updateScrollRange() {
     if (!scrollBar_) return;
     const int count = length();

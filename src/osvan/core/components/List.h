@@ -35,6 +35,9 @@ class List : public Box, public editor::core::IRender, public editor::core::IIte
 
     const std::vector<platform::data::Value>& array() const { return array_; }
     void setArray(const std::vector<platform::data::Value>& items);
+    // These items from the first, as a list shown afresh: a running scroll stops and every cell is
+    // drawn again, as the pickers want when they open with new choices.
+    void startOver(const std::vector<platform::data::Value>& items);
     void refresh();
     int length() const { return static_cast<int>(array_.size()); }
     platform::data::Value getItem(int index) const;
