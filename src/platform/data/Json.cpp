@@ -179,7 +179,7 @@ class Builder {
         Value v = texts_.object(n);
         auto& dst = v.asObject().members();
         // Rows of a table repeat the last object's names, known distinct: they go straight in.
-        if (n > 1 && n == lastKeys_.size() && sameNames(start)) {
+        if (n > 1 && n == lastNames_.size() && sameNames(start)) {
             for (std::size_t i = start; i < members_.size(); ++i)
                 dst.emplace_back(lastKeys_[i - start], std::move(members_[i].value));
             members_.resize(start);
@@ -224,16 +224,19 @@ class Builder {
         }
         // Distinct names when nothing was replaced: the next object may match them.
         if (dst.size() == n && n > 1) {
+            lastNames_.clear();
             lastKeys_.clear();
-            for (std::size_t i = start; i < members_.size(); ++i)
+            for (std::size_t i = start; i < members_.size(); ++i) {
+                lastNames_.push_back(members_[i].key);
                 lastKeys_.push_back(dst[i - start].first);
+            }
         }
         members_.resize(start);
         return v;
     }
     bool sameNames(std::size_t start) const {
-        for (std::size_t i = 0; i < lastKeys_.size(); ++i)
-            if (!sameName(members_[start + i].key, lastKeys_[i].view())) return false;
+        for (std::size_t i = 0; i < lastNames_.size(); ++i)
+            if (!sameName(members_[start + i].key, lastNames_[i])) return false;
         return true;
     }
 
@@ -241,7 +244,10 @@ class Builder {
     bool escapes_;
     Kind top_ = Kind::None;  // of the innermost open container
     std::string_view key_;   // the name of the member whose value comes next
-    // The keys of the last object that had distinct names, shared by the next rows that repeat them.
+    // Of the last object that had distinct names: its names where they lie in the parsed text, which
+    // the next row compares with in two loads each (through the keys it costs a fiftieth more), and
+    // the same names as its keys, shared by the next rows that repeat them.
+    std::vector<std::string_view> lastNames_;
     std::vector<ValueKey> lastKeys_;
     std::size_t values_ = 0;
     TextArena texts_;
