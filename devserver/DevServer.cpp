@@ -75,7 +75,7 @@ struct DevServer::Impl {
     std::deque<Fault> nextFaults;
     std::map<int, Fault> commandFaults;
     std::map<std::string, Fault> pathFaults;
-    std::vector<Value> calls;
+    platform::data::ValueArray calls;
     std::uint64_t requests = 0;
     std::unique_ptr<Gateway> gateway;
 
@@ -344,9 +344,9 @@ void DevServer::release() {
     impl_->cv.notify_all();
 }
 
-std::vector<Value> DevServer::calls() const {
+platform::data::ValueArray DevServer::calls() const {
     std::lock_guard lock(impl_->mutex);
-    std::vector<Value> out;
+    platform::data::ValueArray out;
     for (const auto& c : impl_->calls)
         out.push_back(c.clone());
     return out;

@@ -59,7 +59,7 @@ class DevServer {
     void release();
 
     // Request records the gateway received, oldest first.
-    std::vector<platform::data::Value> calls() const;
+    platform::data::ValueArray calls() const;
     // Requests answered since start (any path).
     std::uint64_t requestCount() const;
 

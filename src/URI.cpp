@@ -223,7 +223,7 @@ bool URI::isPlainHost(std::string_view host) {
 }
 
 std::optional<std::string> URI::getServerRoot(const Value& entries, double draw) {
-    std::vector<Value> list;
+    platform::data::ValueArray list;
     if (entries.isArray()) {
         for (std::size_t i = 0; i < entries.size(); ++i)
             list.push_back(entries[i]);

@@ -61,7 +61,7 @@ struct Scene {
         list->setHeight(640);
         list->setVScrollBarSkin("");
         harness.stage().addChild(list);
-        std::vector<Value> items;
+        platform::data::ValueArray items;
         for (int i = 0; i < 10000; ++i)
             items.push_back(Value::object({{"name", Value("Pet " + std::to_string(i))},
                                            {"info", Value("Level " + std::to_string(i % 100))}}));

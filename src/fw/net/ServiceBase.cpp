@@ -128,7 +128,7 @@ void ServiceBase::execute() {
     inFlight_ = _nowCall;
     const std::string text = _nowCall->request->toJson();
     log("query service: " + (logForm_ ? logForm_(*_nowCall->request) : text));
-    _netConn->call(_serviceEntry, _nowCall->response, std::vector<Value>{Json::parse(text)});
+    _netConn->call(_serviceEntry, _nowCall->response, platform::data::ValueArray{Json::parse(text)});
 }
 
 void ServiceBase::reCall(const std::shared_ptr<CallVo>& entry) {

@@ -2,7 +2,7 @@
 
 namespace fw::utils {
 
-platform::data::Value ExternalUtil::call(const std::string&, const std::vector<platform::data::Value>&) {
+platform::data::Value ExternalUtil::call(const std::string&, const platform::data::ValueArray&) {
     return {};
 }
 

@@ -12,12 +12,11 @@ namespace fw::utils {
 
 class ExternalUtil {
   public:
-    using PageCallback = std::function<void(const std::vector<platform::data::Value>&)>;
+    using PageCallback = std::function<void(const platform::data::ValueArray&)>;
 
     static bool available() { return false; }
     // The page function's result; undefined without a page.
-    static platform::data::Value call(const std::string& name,
-                                      const std::vector<platform::data::Value>& args = {});
+    static platform::data::Value call(const std::string& name, const platform::data::ValueArray& args = {});
     // Makes the function callable from the page under the name; without a page nothing can call it.
     static void addCallback(const std::string& name, PageCallback fn);
 };

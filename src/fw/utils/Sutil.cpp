@@ -225,7 +225,7 @@ std::string Sutil::getHabitatTipChineseNum(double value) {
 }
 
 std::string Sutil::repleaseTxt(const std::optional<std::string>& source,
-                               const std::vector<platform::data::Value>& args) {
+                               const platform::data::ValueArray& args) {
     if (!source) return "";
     std::string out = *source;
     for (std::size_t n = 1; n <= args.size(); ++n) {

@@ -43,7 +43,7 @@ class Sutil {
     // the arguments stay; no template gives "". A placeholder is "$" with its whole number, so
     // "$1" does not take the start of "$10" (the tenth stays when there are fewer arguments).
     static std::string repleaseTxt(const std::optional<std::string>& source,
-                                   const std::vector<platform::data::Value>& args);
+                                   const platform::data::ValueArray& args);
     // The text in an HTML font tag: colour as "#" and lower-case hex without leading zeros,
     // a size attribute only when size is not 0.
     static std::string colorText(std::string_view text, std::uint32_t color = 0xF1, int size = 0);

@@ -63,7 +63,12 @@ void Amf3Reader::takeTables() {
 }
 
 Amf3Reader::~Amf3Reader() {
-    // The tables' references go before the arena that holds their texts.
+    // The tables' references go before the arena that holds their texts. What the decode made is
+    // still seen by this thread alone.
+    for (Value& v : strings_)
+        TextArena::dropOwn(v);
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        if (!(complete_[i] & kForeign)) TextArena::dropOwn(objects_[i]);
     SpareTables& spare = spareTables();
     giveBack(stringViews_, spare.views);
     giveBack(strings_, spare.strings);
@@ -103,6 +108,10 @@ std::vector<std::uint8_t> Amf3Reader::readBytes(std::size_t n) {
         // No copy to count: a short name lies inside its member, a long one is shared.
         return static_cast<std::uint32_t>(i);
     }
+    return newKey(h);
+}
+
+[[gnu::always_inline]] inline std::uint32_t Amf3Reader::newKey(std::uint32_t h) {
     std::size_t n = in_->length(h >> 1);
     if (n == 0) return kNoKey;
     // A view into the input, stable for the whole decode.
@@ -115,7 +124,7 @@ std::vector<std::uint8_t> Amf3Reader::readBytes(std::size_t n) {
     Value& text = strings_[place];
     if (text.isUndefined()) [[unlikely]]
         text = texts_.text(stringViews_[place]);
-    return TextArena::keyOf(text);
+    return TextArena::ownKeyOf(text);
 }
 
 void Amf3Reader::setMember(platform::data::ValueObject& obj, std::string_view name, Value v) {
@@ -150,6 +159,32 @@ ValueKey Amf3Reader::readSealedName() {
 [[gnu::always_inline]] inline Value Amf3Reader::readMember() {
     in_->countValue();
     return readMarked(in_->u8());
+}
+
+// An integer here, everything else through the input (handed the cursor and the count for it).
+[[gnu::always_inline]] inline Value Amf3Reader::readMemberAt(Cursor& at) {
+    countAt(at);
+    if (at.end - at.p >= 5 && *at.p == amf3::kInteger) [[likely]] {
+        ++at.p;
+        return Value(signed29(AmfInput::u29At(at.p)));
+    }
+    return handOver(at, [&] { return readMarked(in_->u8()); });
+}
+
+// The same straight into a new member: an integer is made where it lies, as a Value made aside is
+// stored in two halves and read back whole to be copied in, which the processor cannot forward.
+[[gnu::always_inline]] inline void Amf3Reader::appendMemberAt(platform::data::ValueObject::Members& members,
+                                                              ValueKey&& name, Cursor& at) {
+    countAt(at);
+    if (at.end - at.p >= 5 && *at.p == amf3::kInteger) [[likely]] {
+        ++at.p;
+        const std::int32_t i = signed29(AmfInput::u29At(at.p));
+        members.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(name)), std::forward_as_tuple(i));
+        return;
+    }
+    Value v = handOver(at, [&] { return readMarked(in_->u8()); });
+    members.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(name)),
+                         std::forward_as_tuple(std::move(v)));
 }
 
 Value Amf3Reader::readValue() {
@@ -196,14 +231,14 @@ Value Amf3Reader::readStringValue() {
             badStringReference(i);
         // A name read before is made a value on its first use as one.
         if (strings_[i].isUndefined()) strings_[i] = texts_.text(stringViews_[i]);
-        return strings_[i];
+        return TextArena::ownCopy(strings_[i]);
     }
     std::size_t n = in_->length(h >> 1);
     if (n == 0) return Value(std::string_view());
     const std::string_view text(reinterpret_cast<const char*>(in_->take(n)), n);
     stringViews_.push_back(text);
     strings_.push_back(texts_.text(text));
-    return strings_.back();
+    return TextArena::ownCopy(strings_.back());
 }
 
 std::string Amf3Reader::readString() {
@@ -218,11 +253,11 @@ void Amf3Reader::badStringReference(std::size_t i) const {
 void Amf3Reader::referenced(std::size_t i, Value& out) {
     if (i >= objects_.size()) in_->fail("object reference " + std::to_string(i) + " out of range");
     if (!complete_[i]) in_->fail("object reference " + std::to_string(i) + " is a cycle");
-    out = objects_[i];
+    out = complete_[i] & kForeign ? objects_[i] : TextArena::ownCopy(objects_[i]);
 }
 
 std::size_t Amf3Reader::addObject(const Value& v) {
-    objects_.push_back(v);
+    objects_.push_back(TextArena::ownCopy(v));
     complete_.push_back(0);
     return objects_.size() - 1;
 }
@@ -271,10 +306,9 @@ Value Amf3Reader::readArray() {
         Value v = readValue();
         named.emplace_back(std::move(key), std::move(v));
     }
-    Value dense = texts_.array();
-    auto& items = dense.asArray();
     in_->expectValues(n);
-    items.reserve(n);
+    Value dense = texts_.array(n);
+    auto& items = dense.asArray();
     for (std::size_t i = 0; i < n; ++i)
         items.push_back(readMember());
 
@@ -288,7 +322,7 @@ Value Amf3Reader::readArray() {
         for (auto& [k, v] : named)
             obj.set(k, std::move(v));
     }
-    objects_[slot] = out;
+    objects_[slot] = TextArena::ownCopy(out);
     done(slot);
     return out;
 }
@@ -320,35 +354,43 @@ const Amf3Reader::Traits& Amf3Reader::readNewTraits(std::uint32_t header) {
     return t;
 }
 
+Value Amf3Reader::readExternal(const Traits& t) {
+    const ClassRegistry::External* ext = registry_.externalizable(t.className);
+    if (!ext || !ext->read) in_->fail("externalizable class '" + t.className + "' has no registered reader");
+    std::size_t slot = addObject(Value());
+    Value out;
+    // A reader's own failure (a wrong member kind, say) is a decode error like any other.
+    try {
+        out = ext->read(*this);
+    } catch (const AmfError&) {
+        throw;
+    } catch (const std::exception& e) {
+        in_->fail("externalizable class '" + t.className + "': " + e.what());
+    }
+    // Whatever the class reader returns may be held elsewhere too.
+    objects_[slot] = out;
+    complete_[slot] = kDone | kForeign;
+    return out;
+}
+
+Value Amf3Reader::referencedValue(std::size_t i) {
+    Value out;
+    referenced(i, out);
+    return out;
+}
+
 // Flattened: with the member appends and the scalar reads inlined, a decode takes a tenth fewer
-// instructions than with them as calls.
+// instructions than with them as calls. The object is made where it is returned: made aside and
+// moved in, it would be read back whole while its halves are still on their way to memory.
 [[gnu::flatten]] Value Amf3Reader::readObject() {
     std::uint32_t h = in_->u29();
-    Value out;
-    if (reference(h, out)) return out;
+    if (!(h & 1)) return referencedValue(h >> 1);
     const Traits& t = readTraits(h);
     AmfInput::Nest nest(*in_);
+    if (t.externalizable) return readExternal(t);
 
-    if (t.externalizable) {
-        const ClassRegistry::External* ext = registry_.externalizable(t.className);
-        if (!ext || !ext->read)
-            in_->fail("externalizable class '" + t.className + "' has no registered reader");
-        std::size_t slot = addObject(Value());
-        // A reader's own failure (a wrong member kind, say) is a decode error like any other.
-        try {
-            out = ext->read(*this);
-        } catch (const AmfError&) {
-            throw;
-        } catch (const std::exception& e) {
-            in_->fail("externalizable class '" + t.className + "': " + e.what());
-        }
-        objects_[slot] = out;
-        done(slot);
-        return out;
-    }
-
-    const std::size_t known = t.open < t.lastKeys.size() ? t.lastKeys[t.open].size() : 0;
-    out = texts_.object(std::max(t.sealed.size() + known, t.widest));
+    const std::size_t known = t.open < t.lastKeys.size() ? t.lastKeys[t.open]->size() : 0;
+    Value out = texts_.object(std::max(t.sealed.size() + known, t.widest));
     auto& obj = out.asObject();
     if (t.sharedName) obj.setClassName(t.sharedName);
     std::size_t slot = addObject(out);
@@ -356,23 +398,23 @@ const Amf3Reader::Traits& Amf3Reader::readNewTraits(std::uint32_t header) {
     // otherwise through set(), which replaces a repeated name and keeps a lookup index.
     auto& members = obj.members();
     bool viaSet = !t.uniqueSealed;
+    // The cursor and the count of values in registers; any read through the input gets them back
+    // first and hands them on after.
+    Cursor at{in_->cursor(), in_->end(), in_->values(), in_->limits().maxValues};
     for (const ValueKey& name : t.sealed) {
-        Value v = readMember();
         if (viaSet)
-            setMember(obj, name, std::move(v));
+            setMember(obj, name, readMemberAt(at));
         else
-            members.emplace_back(std::piecewise_construct, std::forward_as_tuple(name),
-                                 std::forward_as_tuple(std::move(v)));
+            appendMemberAt(members, TextArena::ownKeyOf(name), at);
     }
     if (t.dynamic) {
         // While the names repeat the last object's, nothing is recorded; from the first difference
         // on, this object's names replace the rest of the list, in the list's own buffer.
-        // Taken out for this object: a nested object of the same traits must not change it meanwhile.
-        // The list is indexed again at the end: a nested object may add a level meanwhile.
+        // A nested object of the same traits takes the next level, which leaves this one in place.
         const std::size_t level = t.open;
-        if (t.lastKeys.size() <= level) t.lastKeys.resize(level + 1);
-        std::vector<std::uint32_t> names = std::move(t.lastKeys[level]);
-        t.lastKeys[level].clear();
+        while (t.lastKeys.size() <= level)
+            t.lastKeys.push_back(std::make_unique<std::vector<std::uint32_t>>());
+        std::vector<std::uint32_t>& names = *t.lastKeys[level];
         struct Open {
             const Traits& t;
             ~Open() { --t.open; }
@@ -384,18 +426,38 @@ const Amf3Reader::Traits& Amf3Reader::readNewTraits(std::uint32_t header) {
         const std::size_t prevCount = names.size();
         std::size_t count = 0;
         bool samePrefix = true;
-        for (std::uint32_t place = readKey(); place != kNoKey; place = readKey()) {
-            Value v = readMember();
+        bool repeated = false;  // a name given twice: its later value replaced the first
+        for (;;) {
+            std::uint32_t place;
+            std::uint32_t h;
+            if (at.end - at.p >= 4) [[likely]] {
+                h = AmfInput::u29At(at.p);
+            } else {
+                h = handOver(at, [&] { return in_->u29(); });
+            }
+            if (!(h & 1)) [[likely]] {
+                place = h >> 1;
+                if (place >= strings_.size()) [[unlikely]] {
+                    in_->resume(at.p, at.values);
+                    badStringReference(place);
+                }
+            } else {
+                if (h == 1) break;  // the empty name ends the list
+                place = handOver(at, [&] { return newKey(h); });
+            }
             if (samePrefix && !(count < prevCount && prevKeys[count] == place)) {
                 samePrefix = false;
                 names.resize(count);
             }
             if (!samePrefix) names.push_back(place);
             ++count;
+            if (samePrefix && !viaSet) [[likely]] {
+                appendMemberAt(members, keyAt(place), at);
+                continue;
+            }
+            Value v = readMemberAt(at);
             if (viaSet) {
                 setMember(obj, stringViews_[place], std::move(v));
-            } else if (samePrefix) {
-                members.emplace_back(keyAt(place), std::move(v));
             } else if (members.size() >= 16) {
                 viaSet = true;
                 setMember(obj, stringViews_[place], std::move(v));
@@ -404,20 +466,22 @@ const Amf3Reader::Traits& Amf3Reader::readNewTraits(std::uint32_t header) {
                 auto it = members.begin();
                 while (it != members.end() && it->first != key)
                     ++it;
-                if (it == members.end())
+                if (it == members.end()) {
                     members.emplace_back(keyAt(place), std::move(v));
-                else
+                } else {
                     it->second = std::move(v);
+                    repeated = true;
+                }
             }
         }
         // Only a list of distinct names may serve as the next object's prefix.
-        if (viaSet || members.size() != t.sealed.size() + count)
+        if (viaSet || repeated)
             names.clear();
-        else if (samePrefix)
+        else if (samePrefix && count != prevCount)
             names.resize(count);
-        t.lastKeys[level] = std::move(names);
-        t.widest = std::max(t.widest, obj.size());
+        t.widest = std::max(t.widest, members.size());
     }
+    in_->resume(at.p, at.values);
     done(slot);
     return out;
 }
@@ -429,37 +493,40 @@ Value Amf3Reader::readVector(std::uint8_t marker) {
     if (reference(h, out)) return out;
     std::size_t n = h >> 1;
     in_->u8();  // fixed-length flag
-    out = texts_.array();
-    auto& items = out.asArray();
-    std::size_t slot = addObject(out);
+    // Checked before the array is made with room for them.
     switch (marker) {
         case kVectorInt:
-            in_->length(n, 4);
-            in_->countValues(n);
-            items.reserve(n);
-            for (std::size_t i = 0; i < n; ++i)
-                items.emplace_back(static_cast<std::int32_t>(in_->u32()));
-            break;
         case kVectorUint:
             in_->length(n, 4);
             in_->countValues(n);
-            items.reserve(n);
-            for (std::size_t i = 0; i < n; ++i)
-                items.emplace_back(in_->u32());
             break;
         case kVectorDouble:
             in_->length(n, 8);
             in_->countValues(n);
-            items.reserve(n);
+            break;
+        default:
+            readString();  // element type name
+            in_->length(n);
+            in_->expectValues(n);
+    }
+    out = texts_.array(n);
+    auto& items = out.asArray();
+    std::size_t slot = addObject(out);
+    switch (marker) {
+        case kVectorInt:
+            for (std::size_t i = 0; i < n; ++i)
+                items.emplace_back(static_cast<std::int32_t>(in_->u32()));
+            break;
+        case kVectorUint:
+            for (std::size_t i = 0; i < n; ++i)
+                items.emplace_back(in_->u32());
+            break;
+        case kVectorDouble:
             for (std::size_t i = 0; i < n; ++i)
                 items.emplace_back(in_->f64());
             break;
         default: {
-            readString();  // element type name
-            in_->length(n);
             AmfInput::Nest nest(*in_);
-            in_->expectValues(n);
-            items.reserve(n);
             for (std::size_t i = 0; i < n; ++i)
                 items.push_back(readValue());
         }

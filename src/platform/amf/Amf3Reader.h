@@ -7,6 +7,9 @@
 // as text; XML and XML documents become text; byte arrays bytes; dates dates. Integers are Int,
 // doubles Number. A reference back to an object still being read (a cycle) is refused, as Values
 // shared by reference cannot hold cycles.
+//
+// Until a decode returns, the values it makes are its thread's alone: it counts their holders
+// without locked updates. A class reader must not hand what it reads to another thread before then.
 
 #include <cstdint>
 #include <memory>
@@ -62,7 +65,8 @@ class Amf3Reader {
         // among themselves (a row's nested object of the same traits compares with the last row's
         // nested one, not with its parent). Names that repeat through the string table are the same
         // place in it, so a matching prefix needs no lookup.
-        mutable std::vector<std::vector<std::uint32_t>> lastKeys;  // string table places
+        // Each level on its own: a nested object adding one leaves the others in place.
+        mutable std::vector<std::unique_ptr<std::vector<std::uint32_t>>> lastKeys;  // string table places
         mutable std::size_t open = 0;  // objects of these traits being read, one inside the other
         // Most members an object of these traits had: room for them up front spares regrowing.
         mutable std::size_t widest = 0;
@@ -72,10 +76,38 @@ class Amf3Reader {
     // Every marker but the ones readMarked takes itself.
     platform::data::Value readOther(std::uint8_t marker);
     platform::data::Value readMember();
+    // The input's cursor and count of values, held in registers through a member loop: a store
+    // into the values being built would make the compiler reload them from the input.
+    struct Cursor {
+        const std::uint8_t* p;
+        const std::uint8_t* end;
+        std::size_t values;
+        std::size_t maxValues;
+    };
+    platform::data::Value readMemberAt(Cursor& at);
+    void appendMemberAt(platform::data::ValueObject::Members& members, platform::data::ValueKey&& name,
+                        Cursor& at);
+    void countAt(Cursor& at) {
+        if (++at.values > at.maxValues) [[unlikely]] {
+            in_->resume(at.p, at.values);
+            in_->failValues();
+        }
+    }
+    // Runs a read through the input: hands it the cursor and takes it back after.
+    template <typename Read>
+    auto handOver(Cursor& at, Read read) {
+        in_->resume(at.p, at.values);
+        auto v = read();
+        at.p = in_->cursor();
+        at.values = in_->values();
+        return v;
+    }
     std::string readString();
     // A member name's place in the string table, or kNoKey for the empty name that ends a list.
     static constexpr std::uint32_t kNoKey = 0xFFFFFFFF;
     std::uint32_t readKey();
+    // A name given in full (header h), made a new string table entry; kNoKey for the empty one.
+    std::uint32_t newKey(std::uint32_t h);
     // The name at that place as a key: its text is made once and shared by every member it names.
     platform::data::ValueKey keyAt(std::uint32_t place);
     platform::data::ValueKey readSealedName();
@@ -86,6 +118,8 @@ class Amf3Reader {
     platform::data::Value readByteArray();
     platform::data::Value readArray();
     platform::data::Value readObject();
+    platform::data::Value readExternal(const Traits& t);
+    platform::data::Value referencedValue(std::size_t i);
     platform::data::Value readVector(std::uint8_t marker);
     platform::data::Value readDictionary();
     // Stays valid while more traits are read: the table is a deque.
@@ -100,7 +134,11 @@ class Amf3Reader {
     }
     void referenced(std::size_t i, platform::data::Value& out);
     std::size_t addObject(const platform::data::Value& v);
-    void done(std::size_t slot) { complete_[slot] = 1; }
+    // complete_ flags: the object was read to its end; it came from a class reader (and may be held
+    // by others, so its table copy counts with a locked update).
+    static constexpr std::uint8_t kDone = 1;
+    static constexpr std::uint8_t kForeign = 2;
+    void done(std::size_t slot) { complete_[slot] = kDone; }
     std::string keyText(const platform::data::Value& key) const;
     [[noreturn, gnu::noinline, gnu::cold]] void badStringReference(std::size_t i) const;
     // The tables' buffers of the thread's last decode, taken up front and given back emptied.

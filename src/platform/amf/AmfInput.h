@@ -70,24 +70,39 @@ class AmfInput {
     [[gnu::always_inline]] std::uint32_t u29() {
         if (remaining() < 4) [[unlikely]]
             return u29Near();
-        const std::uint8_t* p = p_;
+        return u29At(p_);
+    }
+    // The same from p, which has at least four bytes after it; p moves past the integer.
+    [[gnu::always_inline]] static std::uint32_t u29At(const std::uint8_t*& p) {
         std::uint32_t v = p[0];
         if (v < 0x80) {
-            p_ += 1;
+            p += 1;
             return v;
         }
         v = (v & 0x7F) << 7 | (p[1] & 0x7F);
         if (p[1] < 0x80) {
-            p_ += 2;
+            p += 2;
             return v;
         }
         v = v << 7 | (p[2] & 0x7F);
         if (p[2] < 0x80) {
-            p_ += 3;
+            p += 3;
             return v;
         }
-        p_ += 4;
-        return v << 8 | p[3];
+        v = v << 8 | p[3];
+        p += 4;
+        return v;
+    }
+
+    // For a reader's member loop, which keeps the cursor and the count of values in registers and
+    // hands them back before any other read (a store into the values it builds would otherwise
+    // make the compiler reload them from here).
+    const std::uint8_t* cursor() const { return p_; }
+    const std::uint8_t* end() const { return end_; }
+    std::size_t values() const { return values_; }
+    void resume(const std::uint8_t* p, std::size_t values) {
+        p_ = p;
+        values_ = values;
     }
     const std::uint8_t* take(std::size_t n) {
         need(n);

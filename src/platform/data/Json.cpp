@@ -166,7 +166,7 @@ class Builder {
     }
     Value closeArray() {
         const std::size_t start = popFrame();
-        Value v = texts_.array();
+        Value v = texts_.array(items_.size() - start);
         auto& dst = v.asArray();
         dst.assign(std::make_move_iterator(items_.begin() + static_cast<std::ptrdiff_t>(start)),
                    std::make_move_iterator(items_.end()));

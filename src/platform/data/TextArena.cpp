@@ -73,10 +73,6 @@ void TextArena::leave() {
     cut_ = 0;
 }
 
-void TextArena::release(void* block) {
-    drop(reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkBytes - 1)));
-}
-
 void TextArena::drop(Chunk* chunk) {
     // The chunk's last block (the arena has moved on) needs no locked update.
     if (chunk->live.load(std::memory_order_acquire) == 1 ||
@@ -113,8 +109,11 @@ Value TextArena::object(std::size_t members) {
     return v;
 }
 
-Value TextArena::array() {
-    return ownBlock() ? Value::array() : Value::arrayInArena(*this);
+Value TextArena::array(std::size_t elements) {
+    if (!ownBlock()) return Value::arrayInArena(*this, elements);
+    Value v = Value::array();
+    v.asArray().reserve(elements);
+    return v;
 }
 
 }  // namespace platform::data

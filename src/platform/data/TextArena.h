@@ -5,6 +5,7 @@
 // (and the arena has moved on), so a text kept from a dropped tree keeps its chunk.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/data/Value.h"
@@ -46,12 +47,38 @@ class TextArena {
     ValueKey paddedKey(std::string_view s) { return ValueKey(paddedText(s)); }
     // A name sharing a text this arena (or the heap) made.
     static ValueKey keyOf(const Value& text) { return ValueKey(text); }
+
+    // A decoder's copies of the values it made, for its tables and its tree, while no other thread
+    // can see them: the count of holders changes without a locked update (a decode takes thousands).
+    // Not for a value anything else may hold.
+    static Value ownCopy(const Value& v) {
+        Value c;
+        std::memcpy(static_cast<void*>(&c), &v, sizeof(Value));
+        if (c.counted()) c.ref_->uses.store(c.ref_->uses.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+        return c;
+    }
+    static ValueKey ownKeyOf(const Value& text) { return ValueKey(ownCopy(text)); }
+    static ValueKey ownKeyOf(const ValueKey& key) { return ownKeyOf(key.text()); }
+    // Gives back such a copy (the last holder frees it); v is left undefined.
+    static void dropOwn(Value& v) {
+        if (!v.counted()) return;
+        const std::int32_t uses = v.ref_->uses.load(std::memory_order_relaxed);
+        if (uses == 1)
+            v.destroy();
+        else
+            v.ref_->uses.store(uses - 1, std::memory_order_relaxed);
+        v.type_ = Value::Type::Undefined;
+        v.tag_ = Value::kPlain;
+    }
     // An empty object with room for that many members.
     Value object(std::size_t members);
-    Value array();
+    // An empty array with room for that many elements.
+    Value array(std::size_t elements = 0);
 
     // A block's chunk lets it go; the last one frees the chunk.
-    static void release(void* block);
+    static void release(void* block) {
+        drop(reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkBytes - 1)));
+    }
 
   private:
     friend class Value;

@@ -112,10 +112,10 @@ void ValueObject::setClassName(std::string name) {
 }
 
 ValueObject::ValueObject() = default;
-ValueObject::ValueObject(void* buffer, std::size_t bytes) : members_(Allocator<Member>(buffer, bytes)) {
+ValueObject::ValueObject(void* buffer, std::size_t bytes) : members_(ArenaAllocator<Member>(buffer, bytes)) {
     members_.reserve(bytes / sizeof(Member));
 }
-void ValueObject::releaseArena(void* p) {
+void releaseArenaBuffer(void* p) {
     TextArena::release(p);
 }
 ValueObject::~ValueObject() = default;
@@ -188,9 +188,8 @@ void ValueObject::clear() {
     index_.reset();
 }
 
-ValueObject::Members& ValueObject::members() {
+void ValueObject::dropIndex() {
     index_.reset();
-    return members_;
 }
 
 std::vector<std::string> ValueObject::keys() const {
@@ -219,13 +218,6 @@ Value::Value(unsigned long long i) : Value(Type::Int) {
     }
 }
 
-template <typename T>
-struct Value::Holder : Shared {
-    template <typename... Args>
-    explicit Holder(Args&&... args) : value(std::forward<Args>(args)...) {}
-    T value;
-};
-
 // A longer text: its bytes follow the block, so a text costs one block (none of its own in an arena).
 struct Value::Text {};
 template <>
@@ -248,11 +240,6 @@ Value Value::textIn(void* block, std::string_view s) {
 
 Value Value::longText(std::string_view s) {
     return textIn(::operator new(Holder<Text>::bytes(s.size())), s);
-}
-
-template <typename T>
-T& Value::payload() const {
-    return static_cast<Holder<T>*>(ref_)->value;
 }
 
 template <typename T, typename... Args>
@@ -332,8 +319,25 @@ Value Value::inArena(std::string_view s, TextArena& arena) {
     return v;
 }
 
-Value Value::arrayInArena(TextArena& arena) {
-    return makeInArena<ValueArray>(Type::Array, arena.allocate(sizeof(Holder<ValueArray>)));
+Value Value::arrayInArena(TextArena& arena, std::size_t elements) {
+    const std::size_t bytes = elements * sizeof(Value);
+    if (elements == 0 || bytes > kArenaBlockBytes) {
+        Value v = makeInArena<ValueArray>(Type::Array, arena.allocate(sizeof(Holder<ValueArray>)));
+        v.payload<ValueArray>().reserve(elements);
+        return v;
+    }
+    // The array and its elements buffer in one cut, released as two blocks.
+    static_assert(sizeof(Holder<ValueArray>) % alignof(Value) == 0);
+    void* block = arena.allocate(sizeof(Holder<ValueArray>) + bytes, 2);
+    void* buffer = static_cast<char*>(block) + sizeof(Holder<ValueArray>);
+    try {
+        Value v = makeInArena<ValueArray>(Type::Array, block, ArenaAllocator<Value>(buffer, bytes));
+        v.payload<ValueArray>().reserve(elements);
+        return v;
+    } catch (...) {
+        TextArena::release(buffer);
+        throw;
+    }
 }
 
 Value Value::objectInArena(TextArena& arena, std::size_t members) {
@@ -448,29 +452,8 @@ std::string_view Value::sharedText() const {
     auto* h = static_cast<Holder<Text>*>(ref_);
     return {h->chars(), h->size};
 }
-const ValueArray& Value::asArray() const {
-    if (type_ != Type::Array) typeError(*this, "array");
-    return payload<ValueArray>();
-}
-ValueArray& Value::asArray() {
-    if (type_ != Type::Array) typeError(*this, "array");
-    return payload<ValueArray>();
-}
-const ValueObject& Value::asObject() const {
-    if (type_ != Type::Object) typeError(*this, "object");
-    return payload<ValueObject>();
-}
-ValueObject& Value::asObject() {
-    if (type_ != Type::Object) typeError(*this, "object");
-    return payload<ValueObject>();
-}
-const Bytes& Value::asBytes() const {
-    if (type_ != Type::Bytes) typeError(*this, "bytes");
-    return payload<Bytes>();
-}
-Bytes& Value::asBytes() {
-    if (type_ != Type::Bytes) typeError(*this, "bytes");
-    return payload<Bytes>();
+void Value::wrongType(const Value& v, const char* wanted) {
+    typeError(v, wanted);
 }
 
 bool Value::toBoolean() const {

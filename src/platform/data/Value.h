@@ -34,7 +34,62 @@ class ValueLimitError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-using ValueArray = std::vector<Value>;
+// Gives a buffer cut from a TextArena back to its chunk.
+void releaseArenaBuffer(void* p);
+
+// The buffer of an object's members or an array's elements: heap memory, except for the one buffer
+// a decoder cut from its arena at the final size, known by its address when it is given back.
+template <typename T>
+struct ArenaAllocator {
+    using value_type = T;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+    using is_always_equal = std::false_type;
+
+    ArenaAllocator() = default;
+    ArenaAllocator(void* buffer, std::size_t bytes) : arena(buffer), arenaBytes(bytes) {}
+    template <typename U>
+    ArenaAllocator(const ArenaAllocator<U>& o) : arena(o.arena), arenaBytes(o.arenaBytes) {}
+    ArenaAllocator(const ArenaAllocator&) = default;
+    ArenaAllocator& operator=(const ArenaAllocator&) = default;
+    // The buffer goes with the elements: a moved-from vector must not take a later heap block at
+    // the same address for it.
+    ArenaAllocator(ArenaAllocator&& o) noexcept : arena(o.arena), arenaBytes(o.arenaBytes) {
+        o.arena = nullptr, o.arenaBytes = 0;
+    }
+    ArenaAllocator& operator=(ArenaAllocator&& o) noexcept {
+        if (this != &o) {
+            arena = o.arena, arenaBytes = o.arenaBytes;
+            o.arena = nullptr, o.arenaBytes = 0;
+        }
+        return *this;
+    }
+    // A copy of the elements lives on the heap.
+    ArenaAllocator select_on_container_copy_construction() const { return {}; }
+
+    T* allocate(std::size_t n) {
+        if (arena && n * sizeof(T) <= arenaBytes) {
+            arenaBytes = 0;  // handed out once
+            return static_cast<T*>(arena);
+        }
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, std::size_t n) {
+        if (!p) return;
+        if (p == arena) {
+            arena = nullptr;
+            releaseArenaBuffer(p);
+            return;
+        }
+        std::allocator<T>().deallocate(p, n);
+    }
+    friend bool operator==(const ArenaAllocator& a, const ArenaAllocator& b) { return a.arena == b.arena; }
+
+    void* arena = nullptr;
+    std::size_t arenaBytes = 0;
+};
+
+using ValueArray = std::vector<Value, ArenaAllocator<Value>>;
 using Bytes = std::vector<std::uint8_t>;
 
 class ValueObject;
@@ -153,12 +208,13 @@ class Value {
         if (tag_ >= kInlineTag) return {inlineChars(), static_cast<std::size_t>(tag_ - kInlineTag)};
         return sharedText();
     }
-    const ValueArray& asArray() const;
-    ValueArray& asArray();
-    const ValueObject& asObject() const;
-    ValueObject& asObject();
-    const Bytes& asBytes() const;
-    Bytes& asBytes();
+    // Inline: the record fillers and decoders take one per value.
+    const ValueArray& asArray() const { return held<ValueArray>(Type::Array, "array"); }
+    ValueArray& asArray() { return held<ValueArray>(Type::Array, "array"); }
+    const ValueObject& asObject() const { return held<ValueObject>(Type::Object, "object"); }
+    ValueObject& asObject() { return held<ValueObject>(Type::Object, "object"); }
+    const Bytes& asBytes() const { return held<Bytes>(Type::Bytes, "bytes"); }
+    Bytes& asBytes() { return held<Bytes>(Type::Bytes, "bytes"); }
 
     // Loose conversions in the manner of the original scripting runtime.
     bool toBoolean() const;      // "" / 0 / NaN / nil are false; objects are true
@@ -200,7 +256,7 @@ class Value {
     friend class ValueKey;
     static Value inArena(std::string_view s, TextArena& arena);
     static Value objectInArena(TextArena& arena, std::size_t members);
-    static Value arrayInArena(TextArena& arena);
+    static Value arrayInArena(TextArena& arena, std::size_t elements);
     template <typename T, typename... Args>
     static Value makeInArena(Type type, void* block, Args&&... args);
 
@@ -211,14 +267,28 @@ class Value {
         bool inArena = false;  // a block cut from a TextArena chunk
     };
     template <typename T>
-    struct Holder;
+    struct Holder : Shared {
+        template <typename... Args>
+        explicit Holder(Args&&... args) : value(std::forward<Args>(args)...) {}
+        T value;
+    };
     struct Text;
+    [[noreturn, gnu::cold]] static void wrongType(const Value& v, const char* wanted);
     // A text past kInlineText in a block of its own, or in one cut from an arena.
     static Value longText(std::string_view s);
     std::string_view sharedText() const;
     static Value textIn(void* block, std::string_view s);
     template <typename T>
-    T& payload() const;
+    T& payload() const {
+        return static_cast<Holder<T>*>(ref_)->value;
+    }
+    // The shared part as a T, after checking that it is one.
+    template <typename T>
+    T& held(Type type, const char* wanted) const {
+        if (type_ != type) [[unlikely]]
+            wrongType(*this, wanted);
+        return payload<T>();
+    }
     template <typename T, typename... Args>
     static Value make(Type type, Args&&... args);
 
@@ -354,57 +424,7 @@ class ValueObject {
   public:
     using Member = std::pair<ValueKey, Value>;
 
-    // Heap memory, except for the one members buffer a decoder cut from its arena at the final
-    // size, known by its address when it is given back.
-    template <typename T>
-    struct Allocator {
-        using value_type = T;
-        using propagate_on_container_move_assignment = std::true_type;
-        using propagate_on_container_swap = std::true_type;
-        using is_always_equal = std::false_type;
-
-        Allocator() = default;
-        Allocator(void* buffer, std::size_t bytes) : arena(buffer), arenaBytes(bytes) {}
-        template <typename U>
-        Allocator(const Allocator<U>& o) : arena(o.arena), arenaBytes(o.arenaBytes) {}
-        Allocator(const Allocator&) = default;
-        Allocator& operator=(const Allocator&) = default;
-        // The buffer goes with the members: a moved-from vector must not take a later heap block at
-        // the same address for it.
-        Allocator(Allocator&& o) noexcept : arena(o.arena), arenaBytes(o.arenaBytes) {
-            o.arena = nullptr, o.arenaBytes = 0;
-        }
-        Allocator& operator=(Allocator&& o) noexcept {
-            if (this != &o) {
-                arena = o.arena, arenaBytes = o.arenaBytes;
-                o.arena = nullptr, o.arenaBytes = 0;
-            }
-            return *this;
-        }
-        // A copy of the members lives on the heap.
-        Allocator select_on_container_copy_construction() const { return {}; }
-
-        T* allocate(std::size_t n) {
-            if (arena && n * sizeof(T) <= arenaBytes) {
-                arenaBytes = 0;  // handed out once
-                return static_cast<T*>(arena);
-            }
-            return std::allocator<T>().allocate(n);
-        }
-        void deallocate(T* p, std::size_t n) {
-            if (p && p == arena) {
-                arena = nullptr;
-                releaseArena(p);
-                return;
-            }
-            std::allocator<T>().deallocate(p, n);
-        }
-        friend bool operator==(const Allocator& a, const Allocator& b) { return a.arena == b.arena; }
-
-        void* arena = nullptr;
-        std::size_t arenaBytes = 0;
-    };
-    using Members = std::vector<Member, Allocator<Member>>;
+    using Members = std::vector<Member, ArenaAllocator<Member>>;
 
     ValueObject();
     ~ValueObject();
@@ -426,7 +446,10 @@ class ValueObject {
 
     const Members& members() const { return members_; }
     // Mutable access drops the lookup index; do not keep the reference across lookups.
-    Members& members();
+    Members& members() {
+        if (index_) dropIndex();
+        return members_;
+    }
     std::vector<std::string> keys() const;
 
     // Class alias of a typed record ("" for anonymous objects).
@@ -440,9 +463,9 @@ class ValueObject {
     friend class Value;
     // Members in a buffer of the arena, with room for bytes / sizeof(Member).
     ValueObject(void* buffer, std::size_t bytes);
-    static void releaseArena(void* p);
     long find(std::string_view key) const;
     void reindex() const;
+    void dropIndex();
 
     Members members_;
     std::shared_ptr<const std::string> className_;

@@ -31,7 +31,7 @@ void NetConnection::close() {
     calls_.clear();
 }
 
-void NetConnection::call(const std::string& command, Responder responder, std::vector<Value> args) {
+void NetConnection::call(const std::string& command, Responder responder, platform::data::ValueArray args) {
     // Appended rather than "/" + …: GCC 12 at -O3 warns falsely (-Wrestrict) on that form.
     std::string responseUri = "/";
     responseUri += std::to_string(nextCall_++);

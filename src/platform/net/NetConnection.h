@@ -42,11 +42,10 @@ class NetConnection {
 
     // One request per call. The responder gets the result or the remote fault; transport
     // failures come as status events instead.
-    void call(const std::string& command, Responder responder, std::vector<platform::data::Value> args);
+    void call(const std::string& command, Responder responder, platform::data::ValueArray args);
     template <class... A>
     void call(const std::string& command, Responder responder, A&&... args) {
-        call(command, std::move(responder),
-             std::vector<platform::data::Value>{platform::data::Value(args)...});
+        call(command, std::move(responder), platform::data::ValueArray{platform::data::Value(args)...});
     }
     std::size_t callsInFlight() const { return calls_.size(); }
 

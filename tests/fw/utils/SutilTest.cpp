@@ -147,8 +147,8 @@ struct TemplateCase {
     const char* text;
 };
 
-std::vector<Value> toArgs(const std::vector<const char*>& args) {
-    std::vector<Value> out;
+platform::data::ValueArray toArgs(const std::vector<const char*>& args) {
+    platform::data::ValueArray out;
     for (const char* a : args) {
         if (std::string_view(a) == "~")
             out.push_back(Value::null());

@@ -171,7 +171,7 @@ TEST_F(AfterLoginLinkTest, MailAndRaidReportsSortAsNumbersAndClaimsTakeEffectOnl
     EXPECT_EQ(users().emailArr()[1].title, "活动奖励");
 
     std::vector<std::string> raiders;
-    users().getSelfBeRobberMessage([&](std::vector<Value> reports) {
+    users().getSelfBeRobberMessage([&](platform::data::ValueArray reports) {
         for (const auto& r : reports)
             raiders.push_back(r["name"].toString());
     });
@@ -204,7 +204,7 @@ TEST_F(AfterLoginLinkTest, AnswersOfTheLastAccountReachNothingAfterTheLogoutRese
     server->pushFault(holdFault());
     int results = 0;
     users().getMailQueue([&](std::vector<EmailInfoVo>) { ++results; });
-    users().getSelfBeRobberMessage([&](std::vector<Value>) { ++results; });
+    users().getSelfBeRobberMessage([&](platform::data::ValueArray) { ++results; });
     ASSERT_TRUE(pumpUntil([&] { return server->calls().size() == 1; }));
     me::controller::command::AppInitCommand::resetAccountState();
     EXPECT_EQ(queue().queueLength(), 0u);
@@ -232,8 +232,9 @@ TEST(MailRules, SortAndRemoveWorkOnIdsAndTimes) {
         got.push_back(m.id);
     EXPECT_EQ(got, (std::vector<std::string>{"11", "10", "9", "9", "x"}));
 
-    std::vector<Value> reports{Value::object({{"ts", Value("999")}}), Value::object({{"ts", Value(1000)}}),
-                               Value::object({{"ts", Value("1000.5")}})};
+    platform::data::ValueArray reports{Value::object({{"ts", Value("999")}}),
+                                       Value::object({{"ts", Value(1000)}}),
+                                       Value::object({{"ts", Value("1000.5")}})};
     UserProxy::sortRobberMessages(reports);
     EXPECT_EQ(reports[0]["ts"].toString(), "1000.5");
     EXPECT_EQ(reports[2]["ts"].toString(), "999");

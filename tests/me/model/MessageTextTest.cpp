@@ -105,7 +105,7 @@ TEST(SutilTest, RepleaseTxtFillsNumberedPlaceholders) {
     using fw::utils::Sutil;
     struct Case {
         std::optional<std::string> source;
-        std::vector<Value> args;
+        platform::data::ValueArray args;
         std::string expected;
     };
     const Case cases[] = {

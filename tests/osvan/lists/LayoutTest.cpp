@@ -35,7 +35,7 @@ TEST(ControlsLayoutTest, EveryTagBuildsItsControl) {
     ASSERT_TRUE(v->pets && v->exp && v->stars && v->nameInput && v->bid && v->level && v->sort && v->row &&
                 v->pages && v->rules);
     EXPECT_FALSE(uitest::logged("component class not available yet"));
-    std::vector<Value> pets;
+    platform::data::ValueArray pets;
     for (int i = 0; i < 10000; ++i)
         pets.push_back(Value::object({{"name", Value("神兽 " + std::to_string(i))},
                                       {"info", Value("等级 " + std::to_string(i % 100))}}));

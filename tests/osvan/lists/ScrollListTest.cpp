@@ -40,8 +40,8 @@ List::CellFactory cellOf(double w, double h) {
     };
 }
 
-std::vector<Value> items(int n) {
-    std::vector<Value> v;
+platform::data::ValueArray items(int n) {
+    platform::data::ValueArray v;
     for (int i = 0; i < n; ++i)
         v.push_back(Value::object({{"name", Value(std::to_string(i))}}));
     return v;

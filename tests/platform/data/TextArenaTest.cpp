@@ -17,7 +17,7 @@ namespace {
 // Texts outlive their arena and each other in any order; under the address sanitizer a chunk
 // freed too early, or never, shows here.
 TEST(TextArena, TextsOutliveTheArenaInAnyOrder) {
-    std::vector<Value> kept;
+    platform::data::ValueArray kept;
     {
         TextArena arena;
         for (int i = 0; i < 20000; ++i) {
@@ -84,19 +84,30 @@ TEST(TextArena, ATextKeptFromALargeParseStaysValid) {
 // Objects and arrays cut from the arena stay ordinary values after it is gone: they grow past the
 // members buffer they were given, shrink, copy, clone and free in any order.
 TEST(TextArena, ObjectsAndArraysOutliveTheArenaAndStillGrow) {
-    std::vector<Value> kept;
+    platform::data::ValueArray kept;
     {
         TextArena arena;
         for (int i = 0; i < 3000; ++i) {
             Value o = arena.object(2);
             o.set("a", arena.text("first" + std::to_string(i)));
             o.set("b", i);
-            Value a = arena.array();
+            Value a = arena.array(1 + i % 3);  // its elements in the arena, one or more left free
             a.push(o);
             kept.push_back(i % 2 ? o : a);
         }
     }
     for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (i % 2 == 0) {
+            Value a = kept[i];
+            for (int k = 0; k < 10; ++k)  // past the room it had
+                a.push(k);
+            const platform::data::ValueArray copy = a.asArray();  // on the heap
+            a.asArray().erase(a.asArray().begin() + 1, a.asArray().end());
+            a.asArray().shrink_to_fit();
+            ASSERT_EQ(copy.size(), 11u);
+            ASSERT_EQ(copy[10].asInt(), 9);
+            ASSERT_EQ(a.size(), 1u);
+        }
         Value o = i % 2 ? kept[i] : kept[i][0];
         for (int k = 0; k < 30; ++k)  // past the two members it had room for
             o.set("k" + std::to_string(k), k);
@@ -118,7 +129,7 @@ TEST(TextArena, ObjectsAndArraysOutliveTheArenaAndStillGrow) {
 // then grows on the heap. A buffer freed through the wrong path shows under the address sanitizer.
 TEST(TextArena, MembersMovedOutTakeTheirBuffer) {
     std::vector<ValueObject::Members> taken;
-    std::vector<Value> left;
+    platform::data::ValueArray left;
     {
         TextArena arena;
         for (int i = 0; i < 1000; ++i) {
@@ -148,6 +159,38 @@ TEST(TextArena, MembersMovedOutTakeTheirBuffer) {
     taken.clear();
 }
 
+// The same for an array's elements.
+TEST(TextArena, ElementsMovedOutTakeTheirBuffer) {
+    std::vector<platform::data::ValueArray> taken;
+    platform::data::ValueArray left;
+    {
+        TextArena arena;
+        for (int i = 0; i < 1000; ++i) {
+            Value a = arena.array(2);
+            a.push(i);
+            a.push(arena.text("e" + std::to_string(i) + " past the inline length"));
+            auto& items = a.asArray();
+            if (i % 2) {
+                taken.push_back(std::move(items));
+            } else {
+                platform::data::ValueArray other{Value(-i)};
+                std::swap(items, other);
+                taken.push_back(std::move(other));
+            }
+            for (int k = 0; k < 5; ++k)
+                a.push(k);
+            left.push_back(a);
+        }
+    }
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        ASSERT_EQ(taken[i].size(), 2u);
+        ASSERT_EQ(taken[i][1].asString(), "e" + std::to_string(i) + " past the inline length");
+        ASSERT_EQ(left[i].size(), i % 2 ? 5u : 6u);
+    }
+    left.clear();
+    taken.clear();
+}
+
 // A parse big enough to use the arena reads back the same as its text, and a row kept from it
 // survives the rest of the tree.
 TEST(TextArena, ARowKeptFromALargeParseStaysValid) {
@@ -171,7 +214,7 @@ TEST(TextArena, ARowKeptFromALargeParseStaysValid) {
 // end: a chunk given back too early is reused by the next chunk's texts and overwrites the kept ones.
 TEST(TextArena, BlocksFreedWhileTheArenaCutsKeepTheirChunk) {
     for (const bool arenaFirst : {true, false}) {
-        std::vector<Value> kept;
+        platform::data::ValueArray kept;
         {
             TextArena arena;
             arena.expect(TextArena::kChunkBytes);  // into the arena from the first text

@@ -18,7 +18,7 @@ namespace {
 
 // What one call ended with.
 struct Outcome {
-    std::vector<Value> results, faults;
+    platform::data::ValueArray results, faults;
     std::vector<NetStatusEvent> statuses;
     std::size_t count() const { return results.size() + faults.size() + statuses.size(); }
 };

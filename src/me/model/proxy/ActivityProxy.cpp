@@ -12,7 +12,7 @@ using platform::data::Value;
 
 namespace {
 Value rowsById(const Value& table) {
-    std::vector<Value> rows;
+    platform::data::ValueArray rows;
     if (table.isObject()) {
         for (const auto& [key, row] : table.asObject().members())
             if (row.isObject()) rows.push_back(row);

@@ -283,7 +283,7 @@ void ServiceProxy::onReply(const std::shared_ptr<CallState>& state, const Value&
     if (_failedStop) ServiceBase::instance().clearQueue();
 }
 
-void ServiceProxy::notice(const char* messageId, const std::vector<Value>& args) {
+void ServiceProxy::notice(const char* messageId, const platform::data::ValueArray& args) {
     auto msg = MessageProxy::getInstance().getMessageById(messageId);
     UIInfoMsgAlert::show(args.empty() ? msg->content : fw::utils::Sutil::repleaseTxt(msg->content, args));
 }

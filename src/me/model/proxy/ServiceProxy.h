@@ -69,7 +69,7 @@ class ServiceProxy : public ProxyBase {
     void showErr(const std::string& text);
     void reConn(const std::shared_ptr<fw::net::CallVo>& entry);
     void reConn2(const std::string& text, const std::shared_ptr<CallState>& state);
-    void notice(const char* messageId, const std::vector<platform::data::Value>& args = {});
+    void notice(const char* messageId, const platform::data::ValueArray& args = {});
 
     // A finished call gives up its hold on the cover; `hide` hides it once nobody holds it.
     void releaseCover(CallState& state, bool hide);

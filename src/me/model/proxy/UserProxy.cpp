@@ -926,7 +926,7 @@ void UserProxy::sortMails(std::vector<vo::EmailInfoVo>& mails) {
                      [](const vo::EmailInfoVo& a, const vo::EmailInfoVo& b) { return newerId(a.id, b.id); });
 }
 
-void UserProxy::sortRobberMessages(std::vector<Value>& reports) {
+void UserProxy::sortRobberMessages(platform::data::ValueArray& reports) {
     std::stable_sort(reports.begin(), reports.end(), [](const Value& a, const Value& b) {
         return newerId(a["ts"].toString(), b["ts"].toString());
     });
@@ -965,7 +965,7 @@ void UserProxy::receiveMail(const std::string& mailId, ReplyCallback callback) {
                                      });
 }
 
-void UserProxy::getSelfBeRobberMessage(std::function<void(std::vector<Value>)> callback) {
+void UserProxy::getSelfBeRobberMessage(std::function<void(platform::data::ValueArray)> callback) {
     ServiceProxy::instance().runCall(rpc::Mod_Interact::interact_SneakInto_getRobberMessage, Value::array(),
                                      [this, callback = std::move(callback)](const Value& reply) {
                                          robberMessages_.clear();

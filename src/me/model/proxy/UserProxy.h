@@ -226,12 +226,12 @@ class UserProxy : public ProxyBase {
     void removeEmailArr(const vo::EmailInfoVo& mail);
     // Takes a mail's attachment; the mail leaves the list only once the server has given it.
     void receiveMail(const std::string& mailId, ReplyCallback callback);
-    void getSelfBeRobberMessage(std::function<void(std::vector<platform::data::Value>)> callback = {});
-    std::vector<platform::data::Value> robberMessageArr() const { return robberMessages_; }
+    void getSelfBeRobberMessage(std::function<void(platform::data::ValueArray)> callback = {});
+    platform::data::ValueArray robberMessageArr() const { return robberMessages_; }
     // Newest first by numeric id (ids that are no numbers last, by text).
     static void sortMails(std::vector<vo::EmailInfoVo>& mails);
     // Newest first by numeric `ts`.
-    static void sortRobberMessages(std::vector<platform::data::Value>& reports);
+    static void sortRobberMessages(platform::data::ValueArray& reports);
 
     // Account operations.
     void ChangeUserName(const std::string& newName, const std::string& oldName, ReplyCallback callback);
@@ -282,7 +282,7 @@ class UserProxy : public ProxyBase {
     std::shared_ptr<vo::Player> visitor_ = std::make_shared<vo::Player>();
     std::vector<std::shared_ptr<vo::Player>> friends_;
     std::vector<vo::EmailInfoVo> mails_;
-    std::vector<platform::data::Value> robberMessages_;
+    platform::data::ValueArray robberMessages_;
 };
 
 }  // namespace me::model::proxy

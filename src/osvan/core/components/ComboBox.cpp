@@ -147,7 +147,7 @@ void ComboBox::changeItem() {
     g.beginFill(itemColors_[4]);
     g.drawRect(0, 0, width() - 1, h);
     g.endFill();
-    std::vector<Value> items;
+    platform::data::ValueArray items;
     for (const auto& l : labels_)
         items.push_back(Value::object({{"label", Value(l)}}));
     list_->setArray(items);

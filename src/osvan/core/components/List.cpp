@@ -148,7 +148,7 @@ void List::rebuild() {
         }
     }
     if (assigned_) {
-        setArray(std::vector<Value>(array_));
+        setArray(platform::data::ValueArray(array_));
         exeCallLater(&List::renderItems);
     }
 }
@@ -173,7 +173,7 @@ void List::initItems() {
     }
 }
 
-void List::setArray(const std::vector<Value>& items) {
+void List::setArray(const platform::data::ValueArray& items) {
     exeCallLater(&List::rebuild);
     array_ = items;
     assigned_ = true;
@@ -192,7 +192,7 @@ void List::setArray(const std::vector<Value>& items) {
     updateScrollRange();
 }
 
-void List::startOver(const std::vector<Value>& items) {
+void List::startOver(const platform::data::ValueArray& items) {
     stopTween();
     setArray({});
     scrollTo(0);
@@ -219,7 +219,7 @@ void List::updateScrollRange() {
 }
 
 void List::refresh() {
-    setArray(std::vector<Value>(array_));
+    setArray(platform::data::ValueArray(array_));
 }
 
 Value List::getItem(int index) const {
@@ -471,7 +471,7 @@ void List::setDataSource(const Value& v) {
         return;
     }
     if (v.isArray()) {
-        std::vector<Value> items;
+        platform::data::ValueArray items;
         for (std::size_t i = 0; i < v.size(); ++i)
             items.push_back(v[i]);
         setArray(items);

@@ -33,11 +33,11 @@ class List : public Box, public editor::core::IRender, public editor::core::IIte
     void setItemRender(CellFactory factory);
     void initItems() override;
 
-    const std::vector<platform::data::Value>& array() const { return array_; }
-    void setArray(const std::vector<platform::data::Value>& items);
+    const platform::data::ValueArray& array() const { return array_; }
+    void setArray(const platform::data::ValueArray& items);
     // These items from the first, as a list shown afresh: a running scroll stops and every cell is
     // drawn again, as the pickers want when they open with new choices.
-    void startOver(const std::vector<platform::data::Value>& items);
+    void startOver(const platform::data::ValueArray& items);
     void refresh();
     int length() const { return static_cast<int>(array_.size()); }
     platform::data::Value getItem(int index) const;
@@ -128,7 +128,7 @@ class List : public Box, public editor::core::IRender, public editor::core::IIte
     int compX_ = 0, compY_ = 0;
     int spaceX_ = 0, spaceY_ = 0;
     bool assigned_ = false;
-    std::vector<platform::data::Value> array_;
+    platform::data::ValueArray array_;
     int startIndex_ = 0;
     int selectedIndex_ = -1;
     int page_ = 0;

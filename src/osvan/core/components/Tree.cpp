@@ -105,7 +105,7 @@ void Tree::setNodes(std::vector<NodePtr> nodes) {
 
 void Tree::showVisible() {
     visible_.clear();
-    std::vector<Value> items;
+    platform::data::ValueArray items;
     for (auto& n : source_) {
         if (!shown(*n)) continue;
         n->x = spaceLeft_ * depthOf(*n);

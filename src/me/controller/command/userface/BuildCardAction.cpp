@@ -68,7 +68,7 @@ std::shared_ptr<SceneBody> cardBody(const BuildCardAction::Building& building, s
     return body;
 }
 
-std::string message(const char* id, const std::vector<Value>& args = {}) {
+std::string message(const char* id, const platform::data::ValueArray& args = {}) {
     const auto msg = me::model::proxy::MessageProxy::getInstance().getMessageById(id);
     return fw::utils::Sutil::repleaseTxt(msg ? std::optional<std::string>(msg->content) : std::nullopt, args);
 }

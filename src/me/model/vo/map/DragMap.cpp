@@ -41,8 +41,8 @@ void setField(R& record, std::string_view name, const Value& value) {
 }
 
 // The values of an object, or of a list; nothing for anything else.
-std::vector<Value> entriesOf(const Value& v) {
-    std::vector<Value> out;
+platform::data::ValueArray entriesOf(const Value& v) {
+    platform::data::ValueArray out;
     if (v.isObject())
         for (const auto& [key, value] : v.asObject().members())
             out.push_back(value);

@@ -46,7 +46,7 @@ void ExpandRewardCell::bind(osvan::core::components::List& list, const std::shar
         const bool inRange = rows && index >= 0 && static_cast<std::size_t>(index) < rows->size();
         render(*cell, inRange ? (*rows)[static_cast<std::size_t>(index)].get() : nullptr);
     });
-    std::vector<platform::data::Value> indexes;
+    platform::data::ValueArray indexes;
     for (std::size_t i = 0; items && i < items->size(); ++i)
         indexes.emplace_back(static_cast<double>(i));
     list.setArray(indexes);

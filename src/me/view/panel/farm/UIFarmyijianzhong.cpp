@@ -70,7 +70,7 @@ void UIFarmyijianzhong::fillPanel() {
         if (farm && farm->itemBuild()) best = std::max(best, farm->itemBuild()->multiCollectable());
     rows_ = me::view::panel::mall::UIFarmPlantMap::cropsOfLevel(best);
     if (listBuild) {
-        std::vector<platform::data::Value> items;
+        platform::data::ValueArray items;
         for (std::size_t i = 0; i < rows_.size(); ++i)
             items.emplace_back(static_cast<double>(i));
         listBuild->setSelectedIndex(-1);

@@ -51,7 +51,7 @@ std::shared_ptr<UIInheritedSelect> UIInheritedSelect::show(std::vector<Pet> pets
     std::stable_sort(pets.begin(), pets.end(),
                      [](const Pet& a, const Pet& b) { return a->petLvl() > b->petLvl(); });
     p->pets_ = std::move(pets);
-    if (p->petList) p->petList->startOver(std::vector<Value>(p->pets_.size(), Value(0)));
+    if (p->petList) p->petList->startOver(platform::data::ValueArray(p->pets_.size(), Value(0)));
     p->MyDialog::show(osvan::core::structure::UIAlertStruct::instance().get(), true, modalAlpha);
     return p;
 }

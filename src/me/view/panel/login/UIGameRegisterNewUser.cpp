@@ -100,7 +100,7 @@ void UIGameRegisterNewUser::fillPanel() {
     if (warningTXT) warningTXT->setVisible(false);
     if (headList) {
         headList->stopTween();
-        std::vector<Value> heads;
+        platform::data::ValueArray heads;
         for (int i = 1; i <= kHeads; ++i)
             heads.emplace_back(i);
         headList->setArray(heads);

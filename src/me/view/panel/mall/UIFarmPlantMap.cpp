@@ -62,7 +62,7 @@ void UIFarmPlantMap::fillPanel(const Building& farm) {
     farmArr_ = cropsOfLevel(level);
     if (!listFarmPlant) return;
     listFarmPlant->stopTween();
-    std::vector<platform::data::Value> items;
+    platform::data::ValueArray items;
     for (std::size_t i = 0; i < farmArr_.size(); ++i)
         items.emplace_back(static_cast<double>(i));
     listFarmPlant->setArray({});

@@ -54,7 +54,7 @@ std::shared_ptr<UIMultPetBreedListAlert> UIMultPetBreedListAlert::show(
     auto p = getInstance();
     p->callback_ = std::move(callback);
     p->pets_ = pets;
-    if (p->petList) p->petList->startOver(std::vector<Value>(p->pets_.size(), Value(0)));
+    if (p->petList) p->petList->startOver(platform::data::ValueArray(p->pets_.size(), Value(0)));
     p->MyDialog::show(parent ? parent : osvan::core::structure::UIAlertStruct::instance().get(), modal);
     return p;
 }

@@ -205,7 +205,7 @@ void UIPanelSacrificeBlood::drawTabs() {
 void UIPanelSacrificeBlood::drawList() {
     if (!petList) return;
     petList->setArray({});
-    petList->setArray(std::vector<Value>(eggs_.size(), Value(0)));
+    petList->setArray(platform::data::ValueArray(eggs_.size(), Value(0)));
 }
 
 void UIPanelSacrificeBlood::drawDetail() {

@@ -73,7 +73,7 @@ std::shared_ptr<UIPeiyuLevelAlert> UIPeiyuLevelAlert::show() {
     p->showCallback = [weak] {
         auto self = weak.lock();
         if (!self || !self->levelList) return;
-        std::vector<Value> levels;
+        platform::data::ValueArray levels;
         for (int level = 1; level <= kLevels; ++level)
             levels.emplace_back(level);
         self->levelList->setArray(levels);

@@ -82,7 +82,7 @@ std::shared_ptr<UIPeiyuLishiAlert> UIPeiyuLishiAlert::show(const Value& records)
     auto p = getInstance();
     p->records_ = records.isArray() ? records : Value::array();
     if (p->peiyuList) {
-        std::vector<Value> rows;
+        platform::data::ValueArray rows;
         for (std::size_t i = 0; i < p->records_.size(); ++i)
             rows.push_back(p->records_[i]);
         p->peiyuList->setArray(rows);

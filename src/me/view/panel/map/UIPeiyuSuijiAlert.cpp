@@ -60,7 +60,7 @@ std::shared_ptr<UIPeiyuSuijiAlert> UIPeiyuSuijiAlert::show() {
         if (cut == std::string::npos) break;
         from = cut + 1;
     }
-    if (p->petList) p->petList->setArray(std::vector<Value>(p->ids_.size(), Value(0)));
+    if (p->petList) p->petList->setArray(platform::data::ValueArray(p->ids_.size(), Value(0)));
     p->MyDialog::show(osvan::core::structure::UIAlertStruct::instance().get(), true);
     return p;
 }

@@ -121,7 +121,7 @@ void UIPeiyuXiangdaoAlert::drawPanel(const me::model::vo::PetVo& wanted) {
             petVo2_ = r.pair.second;
         }
     if (peiyuList) {
-        peiyuList->setArray(std::vector<Value>(rows_.size(), Value(0)));
+        peiyuList->setArray(platform::data::ValueArray(rows_.size(), Value(0)));
         peiyuList->setVisible(true);
     }
 }

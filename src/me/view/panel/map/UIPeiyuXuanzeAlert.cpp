@@ -115,7 +115,7 @@ void UIPeiyuXuanzeAlert::fillPanel() {
                     self->choose(shown[static_cast<std::size_t>(index)]);
             });
             v.rewardList->setHeight(listHeight);
-            v.rewardList->setArray(std::vector<Value>(b.kinds.size(), Value(0)));
+            v.rewardList->setArray(platform::data::ValueArray(b.kinds.size(), Value(0)));
         }
         v.setHeight(kHeader + listHeight);
         v.setY(y);

@@ -210,7 +210,7 @@ void UIPetAwakeMap::fillPanel(const Tower& tower) {
     if (petList) {
         petList->setArray({});
         petList->scrollTo(0);
-        petList->setArray(std::vector<Value>(pets_.size(), Value(0)));
+        petList->setArray(platform::data::ValueArray(pets_.size(), Value(0)));
     }
     fillPetBoxes();
     fillStats();
@@ -263,8 +263,8 @@ void UIPetAwakeMap::fillSkills() {
     const Pet awakened = selected_ ? awakenedRecord(*selected_) : nullptr;
     leftSkills_ = selected_ ? selected_->getSkillArr() : std::vector<std::string>{};
     rightSkills_ = awakened ? awakened->getSkillArr() : std::vector<std::string>{};
-    if (leftSkillList) leftSkillList->setArray(std::vector<Value>(leftSkills_.size(), Value(0)));
-    if (rightSkillList) rightSkillList->setArray(std::vector<Value>(rightSkills_.size(), Value(0)));
+    if (leftSkillList) leftSkillList->setArray(platform::data::ValueArray(leftSkills_.size(), Value(0)));
+    if (rightSkillList) rightSkillList->setArray(platform::data::ValueArray(rightSkills_.size(), Value(0)));
 }
 
 void UIPetAwakeMap::fillCost() {

@@ -92,7 +92,7 @@ void UIPetAwakeSuccessTip::fillPanel(const Pet& pet, const Pet& awakened) {
     setText(addHP, riseText(before.hp, after.hp));
     setText(addSpeed, riseText(before.speed, after.speed));
     skills_ = awakened->getSkillArr();
-    if (skillList) skillList->setArray(std::vector<Value>(skills_.size(), Value(0)));
+    if (skillList) skillList->setArray(platform::data::ValueArray(skills_.size(), Value(0)));
 }
 
 void UIPetAwakeSuccessTip::afterShow() {

@@ -99,7 +99,7 @@ std::shared_ptr<UIPetBreedListAlert> UIPetBreedListAlert::show(
     p->pets_ = pets;
     p->first_ = first;
     p->second_ = second;
-    if (p->petList) p->petList->startOver(std::vector<Value>(p->pets_.size(), Value(0)));
+    if (p->petList) p->petList->startOver(platform::data::ValueArray(p->pets_.size(), Value(0)));
     p->MyDialog::show(parent ? parent : osvan::core::structure::UIAlertStruct::instance().get(), modal);
     return p;
 }

@@ -204,7 +204,7 @@ void UIPetBreedMap::slotCheck() {
     canMakeArr_ = BreedRules::getPairPetInfo(a, b);
     shown_ = BreedRules::shownCandidates(a, b, canMakeArr_);
     if (rewardList) {
-        rewardList->setArray(std::vector<Value>(shown_.size(), Value(0)));
+        rewardList->setArray(platform::data::ValueArray(shown_.size(), Value(0)));
         rewardList->setVisible(true);
     }
 }
@@ -371,7 +371,7 @@ void UIPetBreedMap::freshenRankBack(std::int32_t ownRank, const Value& rows) {
     if (rankList) {
         rankList->setArray({});
         rankList->setVisible(true);
-        std::vector<Value> cells;
+        platform::data::ValueArray cells;
         for (std::size_t i = 0; i < rankRows_.size(); ++i)
             cells.push_back(rankRows_[i]);
         rankList->setArray(cells);

@@ -207,7 +207,7 @@ void UIPetFeedMap::fillStats() {
 void UIPetFeedMap::fillSkills() {
     _skillArr = _pet->getSkillArr();
     _sklOpenCount = static_cast<std::int32_t>(_pet->getCurSkillArr().size());
-    if (skillList) skillList->setArray(std::vector<Value>(_skillArr.size(), Value(0)));
+    if (skillList) skillList->setArray(platform::data::ValueArray(_skillArr.size(), Value(0)));
 }
 
 void UIPetFeedMap::updateButtons() {

@@ -88,8 +88,8 @@ std::shared_ptr<UIPetRankRewardAlert> UIPetRankRewardAlert::show() {
     auto p = getInstance();
     using platform::runtime::DeviceClock;
     p->weekday_ = DeviceClock::toLocal(DeviceClock::nowSeconds()).weekday;
-    const std::vector<Value> rows(me::model::proxy::PetRankRewardProxy::getInstance().rewardArr().size(),
-                                  Value(0));
+    const platform::data::ValueArray rows(
+        me::model::proxy::PetRankRewardProxy::getInstance().rewardArr().size(), Value(0));
     for (const auto& list : {p->rewardkList1, p->rewardkList2})
         if (list) list->setArray(rows);
     p->MyDialog::show(osvan::core::structure::UIAlertStruct::instance().get(), true);

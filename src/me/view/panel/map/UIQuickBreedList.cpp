@@ -110,7 +110,7 @@ std::shared_ptr<UIQuickBreedList> UIQuickBreedList::show(
     if (p->MesTxt) p->MesTxt->setText("本次培育" + std::to_string(std::max(0, breeds - total)) + "次失败~~");
     if (p->petList) {
         p->petList->setArray({});
-        p->petList->setArray(std::vector<Value>(p->bred_.size() + 1, Value(0)));
+        p->petList->setArray(platform::data::ValueArray(p->bred_.size() + 1, Value(0)));
     }
     p->MyDialog::show(parent ? parent : osvan::core::structure::UIAlertStruct::instance().get(), modal);
     return p;

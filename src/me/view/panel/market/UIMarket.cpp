@@ -33,8 +33,8 @@ std::string whole(double v) {
 }
 
 // The helpers of the record in list order (an object's members in key order).
-std::vector<Value> helpersOf(const Value& list) {
-    std::vector<Value> out;
+platform::data::ValueArray helpersOf(const Value& list) {
+    platform::data::ValueArray out;
     if (list.isArray())
         for (const auto& f : list.asArray())
             out.push_back(f);

@@ -38,7 +38,7 @@ std::shared_ptr<UIExchangePreciousPetAlert> UIExchangePreciousPetAlert::show(
     }
     d->MyDialog::show(parent ? parent : osvan::core::structure::UIAlertStruct::instance().get(), modal, 0.5);
     if (d->petList) {
-        std::vector<Value> items;
+        platform::data::ValueArray items;
         for (std::size_t i = 0; i < d->rows_.size(); ++i)
             items.emplace_back(static_cast<double>(i));
         d->petList->setArray({});

@@ -28,7 +28,7 @@ class UIExchangePreciousPetAlert : public me::view::ui::duihuanzhenshouUI {
     static std::shared_ptr<UIExchangePreciousPetAlert> show(
         Callback callback, bool modal = true, platform::display::DisplayObjectContainer* parent = nullptr);
 
-    const std::vector<platform::data::Value>& rows() const { return rows_; }
+    const platform::data::ValueArray& rows() const { return rows_; }
     // A tap on the cell at that position.
     void choose(std::int32_t position);
 
@@ -43,7 +43,7 @@ class UIExchangePreciousPetAlert : public me::view::ui::duihuanzhenshouUI {
     void onClose(platform::events::MouseEvent& e);
 
     Callback callback_;
-    std::vector<platform::data::Value> rows_;
+    platform::data::ValueArray rows_;
 };
 
 }  // namespace me::view::panel::pack

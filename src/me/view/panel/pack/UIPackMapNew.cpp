@@ -250,7 +250,7 @@ void UIPackMapNew::buildList(bool keepScroll) {
     if (itemList) {
         itemList->stopTween();
         const double scroll = itemList->scrollBar() ? itemList->scrollBar()->value() : 0;
-        std::vector<platform::data::Value> cells;
+        platform::data::ValueArray cells;
         cells.reserve(items_.size());
         for (std::size_t i = 0; i < items_.size(); ++i)
             cells.emplace_back(static_cast<double>(i));

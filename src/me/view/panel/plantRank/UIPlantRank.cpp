@@ -113,7 +113,7 @@ void UIPlantRank::initData(const Value& reply) {
 
     rankArr_ = reply["rankArr"].isArray() ? reply["rankArr"] : Value::array();
     if (rankList) {
-        std::vector<Value> rows;
+        platform::data::ValueArray rows;
         for (std::size_t i = 0; i < rankArr_.size(); ++i)
             rows.emplace_back(static_cast<double>(i));
         rankList->setArray(rows);

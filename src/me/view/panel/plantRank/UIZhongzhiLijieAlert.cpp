@@ -57,7 +57,7 @@ void UIZhongzhiLijieAlert::fillPanel(const Value& reply) {
 
 void UIZhongzhiLijieAlert::showRows() {
     if (!rankList) return;
-    std::vector<Value> items;
+    platform::data::ValueArray items;
     for (std::size_t i = 0; i < rows_.size(); ++i)
         items.emplace_back(static_cast<double>(i));
     rankList->setArray(items);

@@ -139,7 +139,7 @@ void UIPlantation::fillPanel(const Building& building) {
     }
     growing_.clear();
     if (plantationList) {
-        std::vector<Value> items;
+        platform::data::ValueArray items;
         for (std::size_t i = 0; i < plots_.size(); ++i)
             items.emplace_back(static_cast<double>(i));
         // Emptied first: a list of the same length would keep the cells as they were drawn.

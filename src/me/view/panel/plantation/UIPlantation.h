@@ -44,7 +44,7 @@ class UIPlantation : public me::view::ui::zhongzhiyuanjiemianUI {
 
     void fillPanel(const Building& building);
     const Building& building() const { return building_; }
-    const std::vector<platform::data::Value>& plots() const { return plots_; }
+    const platform::data::ValueArray& plots() const { return plots_; }
     // The call for that plot did not go through (or ended): the plot takes taps again.
     void release(std::int32_t plotId);
     bool busy(std::int32_t plotId) const { return busy_.count(plotId) != 0; }
@@ -66,7 +66,7 @@ class UIPlantation : public me::view::ui::zhongzhiyuanjiemianUI {
     void onMenu(platform::events::MouseEvent& e);
 
     Building building_;
-    std::vector<platform::data::Value> plots_;
+    platform::data::ValueArray plots_;
     std::set<std::int32_t> busy_;
     std::set<std::int32_t> growing_;
 };

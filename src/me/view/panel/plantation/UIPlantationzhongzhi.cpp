@@ -121,7 +121,7 @@ void UIPlantationzhongzhi::selctNum(std::int32_t tab) {
             t->setColor(chosen ? 0xfff2a0u : 0xffffffu);
     }
     if (!itemlist) return;
-    std::vector<Value> items;
+    platform::data::ValueArray items;
     for (std::size_t i = 0; i < shownCrops().size(); ++i)
         items.emplace_back(static_cast<double>(i));
     itemlist->setArray({});

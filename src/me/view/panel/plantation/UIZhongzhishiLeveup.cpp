@@ -73,7 +73,7 @@ void UIZhongzhishiLeveup::ShowPanl(std::int32_t oldLevel) {
         // One to four crops are centred; more start where four start.
         const double shown = static_cast<double>(std::clamp<std::size_t>(crops_.size(), 1, 4));
         jiesuoList->setX((bgBox->width() - shown * kCellStep + 10) / 2);
-        std::vector<Value> items;
+        platform::data::ValueArray items;
         for (std::size_t i = 0; i < crops_.size(); ++i)
             items.emplace_back(static_cast<double>(i));
         jiesuoList->setArray({});

@@ -103,7 +103,7 @@ void UIShowAnyGetItem::initGetDisPlay(const Items& items, std::function<void()> 
         resultList->renderHandler = Handler::make([this](const HandlerArgs& a) {
             renderCell(Handler::arg<std::shared_ptr<Box>>(a, 0), Handler::arg<int>(a, 1));
         });
-    resultList->setArray(std::vector<Value>(entries_.size(), Value(0)));
+    resultList->setArray(platform::data::ValueArray(entries_.size(), Value(0)));
     if (const auto& bar = resultList->scrollBar()) bar->setVisible(false);
     auto& tweens = App::tween().tweens();
     for (const auto& cell : resultList->cells()) {

@@ -102,8 +102,8 @@ class FeedLinkTest : public MenuLinkHarness {
             panel().finishBar();
         }
     }
-    std::vector<Value> callsOf(int cmd) const {
-        std::vector<Value> out;
+    platform::data::ValueArray callsOf(int cmd) const {
+        platform::data::ValueArray out;
         for (const auto& c : server->calls())
             if (c["cmd"].toInt() == cmd) out.push_back(c);
         return out;

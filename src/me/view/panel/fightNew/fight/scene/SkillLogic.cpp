@@ -81,7 +81,7 @@ void SkillLogic::setVisible(bool v) {
             clip->setVisible(false);
         }
         if (list_) {
-            std::vector<platform::data::Value> ids;
+            platform::data::ValueArray ids;
             if (curUData_)
                 for (std::int32_t id : curUData_->skillArr)
                     ids.emplace_back(id);
