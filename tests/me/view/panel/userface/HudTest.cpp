@@ -43,6 +43,7 @@
 #include "platform/data/Json.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/mvc/Facade.h"
+#include "platform/runtime/DeviceClock.h"
 #include "support/ProjectResources.h"
 
 namespace {
@@ -75,6 +76,8 @@ class HudTest : public ::testing::Test {
         islandtest::loadSample();
     }
     void SetUp() override {
+        // The clock stands still: the faces' time windows have strict bounds at the server's now.
+        platform::runtime::DeviceClock::setNowMsSource([] { return 1.7e12; });
         UserProxy::setUserState(UserProxy::IN_HOME);
         user() = Player();
         user().setTs(1.0e9);
@@ -93,6 +96,7 @@ class HudTest : public ::testing::Test {
         }
         UINovice::num = 0;
         UserProxy::setUserState(UserProxy::IN_HOME);
+        platform::runtime::DeviceClock::reset();
     }
     static Player& user() { return *UserProxy::getInstance().user(); }
     static void params(Value table) {
