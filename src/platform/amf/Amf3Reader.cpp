@@ -98,7 +98,8 @@ std::vector<std::uint8_t> Amf3Reader::readBytes(std::size_t n) {
     return std::vector<std::uint8_t>(p, p + n);
 }
 
-// Inlined into the member loops, where it runs once per member.
+// Inlined where names are read outside the member loops (sealed names, class names), which read
+// theirs from their own cursor.
 [[gnu::always_inline]] inline std::uint32_t Amf3Reader::readKey() {
     std::uint32_t h = in_->u29();
     if (!(h & 1)) {
@@ -179,7 +180,8 @@ ValueKey Amf3Reader::readSealedName() {
     if (at.end - at.p >= 5 && *at.p == amf3::kInteger) [[likely]] {
         ++at.p;
         const std::int32_t i = signed29(AmfInput::u29At(at.p));
-        members.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(name)), std::forward_as_tuple(i));
+        members.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(name)),
+                             std::forward_as_tuple(i));
         return;
     }
     Value v = handOver(at, [&] { return readMarked(in_->u8()); });

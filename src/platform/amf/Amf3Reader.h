@@ -122,7 +122,7 @@ class Amf3Reader {
     platform::data::Value referencedValue(std::size_t i);
     platform::data::Value readVector(std::uint8_t marker);
     platform::data::Value readDictionary();
-    // Stays valid while more traits are read: the table is a deque.
+    // Stays valid while more traits are read: each traits is held on its own.
     const Traits& readTraits(std::uint32_t header);
     const Traits& readNewTraits(std::uint32_t header);
     // Header of a referable value: returns true (and sets out) for a reference.

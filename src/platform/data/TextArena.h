@@ -45,16 +45,14 @@ class TextArena {
     }
     // A member name made the same way: a long one shares its block with every copy.
     ValueKey paddedKey(std::string_view s) { return ValueKey(paddedText(s)); }
-    // A name sharing a text this arena (or the heap) made.
-    static ValueKey keyOf(const Value& text) { return ValueKey(text); }
-
     // A decoder's copies of the values it made, for its tables and its tree, while no other thread
     // can see them: the count of holders changes without a locked update (a decode takes thousands).
     // Not for a value anything else may hold.
     static Value ownCopy(const Value& v) {
         Value c;
         std::memcpy(static_cast<void*>(&c), &v, sizeof(Value));
-        if (c.counted()) c.ref_->uses.store(c.ref_->uses.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+        if (c.counted())
+            c.ref_->uses.store(c.ref_->uses.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
         return c;
     }
     static ValueKey ownKeyOf(const Value& text) { return ValueKey(ownCopy(text)); }
