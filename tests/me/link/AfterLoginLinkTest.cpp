@@ -10,7 +10,9 @@
 #include "fw/data/GameConfig.h"
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/AppInitCommand.h"
+#include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/InteractProxy.h"
+#include "me/model/proxy/ZumbraProxy.h"
 #include "me/natx/NATX_Any.h"
 #include "me/view/panel/alert/useAlert/LoginLoadView.h"
 #include "platform/fs/ApplicationStorage.h"
@@ -114,10 +116,23 @@ TEST_F(AfterLoginLinkTest, VisitAndRaidEnterTheOtherIslandAndHomeRebuildsTheOwn)
     ASSERT_TRUE(settle(3));
     EXPECT_TRUE(interact().targetHomeSneakinfo.asObject().keys().empty());
 
+    // The way home brings the own private state and goals again; the arena record stays.
+    fixture("6305", R"({"err":0,"result":{"user":{"name":"老玩家"},
+        "privateState":{"Dragon_PutInStore_First":true,"sneakinfo":{"stealCount":2},"armyList":[4,0,7]},
+        "goalState":{"ingGoals":{"3":1},"dailyGoals":{},"finishGoals":{"8":"ok"}},
+        "map":{"items":{"1":{"id":"1","buildid":"10101","mapid":"1","x":"27","y":"69"}}}}})");
+    auto& fight = me::model::proxy::FightProxy::getInstance();
+    fight.dragRace.raceLevel = 9;
+    me::model::proxy::ZumbraProxy::getInstance().dragonBreed_PutInStore_First = false;
     recorder.seen.clear();
     users().go_home();
     EXPECT_EQ(UserProxy::getUserState(), UserProxy::Sneak_STRANGER);
     ASSERT_TRUE(settle(4));
+    EXPECT_TRUE(me::model::proxy::ZumbraProxy::getInstance().dragonBreed_PutInStore_First);
+    EXPECT_EQ(interact()._sneakInfoModel.stealCount, 2);
+    EXPECT_EQ(fight._fightDragonArr, (me::model::proxy::FightProxy::Army{4, 0, 7}));
+    EXPECT_TRUE(users().checkMainGoalCouldGetReward("8"));
+    EXPECT_EQ(fight.dragRace.raceLevel, 9);
     EXPECT_EQ(UserProxy::getUserState(), UserProxy::IN_HOME);
     EXPECT_FALSE(UserProxy::isVisitingSomebody());
     EXPECT_EQ(server->calls().back()["cmd"].toInt(), 6305);
@@ -243,9 +258,11 @@ TEST(MailRules, SortAndRemoveWorkOnIdsAndTimes) {
 TEST_F(AfterLoginLinkTest, AccountCallsSendTheirArgumentsAndApplyOnlyAcceptedReplies) {
     std::vector<std::string> replies;
     auto keep = [&](const Value& r) { replies.push_back(r.toString()); };
-    users().links().storeStoneIndex = [](const std::string& id) {
-        return id == "305" ? Value(12) : Value::null();
-    };
+    // The head picture's stone lies in the warehouse: its index goes with the change.
+    auto stone = std::make_shared<me::model::vo::StoneVo>();
+    stone->id = "305";
+    stone->index = "12";
+    users().map->storeStones().push_back(stone);
     users().ChangeUserName("新名字", "老名字", keep);
     users().ChangeUserHeadImg("305", keep);
     users().BindMobileGetValiCode("13800000000", keep);
@@ -354,11 +371,6 @@ TEST_F(AfterLoginLinkTest, OneRunFromLoginThroughLogoutToAnotherAccountVisitRaid
     testsupport::NotificationRecorder chain{{"GameLoginCommand", "NewPlayersContinueLoginBounsCommand",
                                              "GameAnnouncementCommand", "LoginBonusCmd",
                                              "RegisterNewUserCommand"}};
-    // The private state's owner is built elsewhere; this stands in for its two gift lists.
-    users().links().initUser = [](const Value& info) {
-        user().new7Gifted = info["privateState"]["new7Gifted"];
-        user().contiDayGifts = info["privateState"]["contiDayGifts"];
-    };
     const auto record = users().user().get();
     // A returning player without a tutorial: the reward, then the newcomer gift of day 3.
     chain.seen.clear();

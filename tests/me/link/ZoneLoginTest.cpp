@@ -142,8 +142,6 @@ class SessionLoginTest : public ZoneLoginTest {
 };
 
 TEST_F(SessionLoginTest, ChannelSessionReachesTheServerWhichRefusesAnotherAccountsToken) {
-    int entered = 0;
-    users().links().initUser = [&](const Value&) { ++entered; };
     fixture("6001", R"({"err":0,"result":{"user":{"name":"甲"}}})");
     me::natx::NATX_Any::sdkPfName = "fenwick";
     users().getUserInfoOnLoginBack("OnLogicSucceed", R"(u5-fenwick{"token":"simtokenu5x3"})");
@@ -151,7 +149,6 @@ TEST_F(SessionLoginTest, ChannelSessionReachesTheServerWhichRefusesAnotherAccoun
     users().getGameUserInfo();
     ASSERT_TRUE(settle(2));
     EXPECT_EQ(server->calls().at(0)["paras"][1].toString(), "simtokenu5x3") << "sent as the login key";
-    EXPECT_EQ(entered, 1);
     EXPECT_EQ(user().name, "甲");
     fixture("6006", R"({"err":0,"result":{"user":{"name":"新人"}}})");
     Value reg;
@@ -170,9 +167,10 @@ TEST_F(SessionLoginTest, ChannelSessionReachesTheServerWhichRefusesAnotherAccoun
     for (const char* response : {R"(u6-fenwick{"token":"simtokenu5x3"})", "u7-fenwick"}) {
         freshLink();  // the refusal stops the queue until a restart
         users().getUserInfoOnLoginBack("OnLogicSucceed", response);
+        user().name = "未进入";
         users().getGameUserInfo();
         ASSERT_TRUE(settle(server->calls().size() + 1));
-        EXPECT_EQ(entered, 1) << response;
+        EXPECT_EQ(user().name, "未进入") << "a refused login applies no login info: " << response;
         EXPECT_TRUE(query().isShown()) << "the refusal offers a restart";
         closePopups();
     }
@@ -244,15 +242,13 @@ TEST_F(ZoneLoginTest, PlayerInfoSendsChannelParametersOnlyWhereTheChannelAppends
 }
 
 TEST_F(ZoneLoginTest, ExistingPlayerEntersTheMapAndNewPlayerRegistersFirst) {
-    std::vector<std::string> steps;
-    users().links().initUser = [&](const Value& info) { steps.push_back(info["user"]["name"].toString()); };
     auto lastCmd = [&] { return server->calls().back()["cmd"].toInt(); };
 
     fixture("6001", R"({"err":0,"result":{"isNewUser":false,"user":{"name":"老玩家"}}})");
     users().getGameUserInfo();
     ASSERT_TRUE(settleAll(4));  // the configuration is followed by the two pet-book set levels
     EXPECT_FALSE(users().isNewUser);
-    EXPECT_EQ(steps, std::vector<std::string>{"老玩家"});
+    EXPECT_EQ(user().name, "老玩家") << "the login info is applied";
     EXPECT_EQ(server->calls().at(1)["cmd"].toInt(), 6002)
         << "the configuration is asked for after the login info is applied";
     EXPECT_EQ(lastCmd(), 6211);
@@ -261,13 +257,12 @@ TEST_F(ZoneLoginTest, ExistingPlayerEntersTheMapAndNewPlayerRegistersFirst) {
     EXPECT_FALSE(fw::data::GameConfig::readLoginInfo()["loginBtn"].toBoolean());
     closePopups();
 
-    steps.clear();
     seen.clear();
     fixture("6001", R"({"err":0,"result":{"isNewUser":true}})");
     users().getGameUserInfo();
     ASSERT_TRUE(settleAll(5));
     EXPECT_TRUE(users().isNewUser);
-    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(user().name, "老玩家") << "a new player's info is applied only after the registration";
     EXPECT_EQ(lastCmd(), 6001);
     EXPECT_EQ(typesSeen(),
               (std::vector<std::string>{"RegisterNewUserCommand_show", "GameLoginCommand_close"}));
@@ -281,7 +276,7 @@ TEST_F(ZoneLoginTest, ExistingPlayerEntersTheMapAndNewPlayerRegistersFirst) {
     users().setUserInfo(reg);
     users().beforeEnterMap();
     ASSERT_TRUE(settleAll(9));
-    EXPECT_EQ(steps, std::vector<std::string>{"新人"});
+    EXPECT_EQ(user().name, "新人");
     EXPECT_EQ(server->calls().at(6)["cmd"].toInt(), 6002);
     EXPECT_TRUE(users().isNewUser);
 }

@@ -6,8 +6,10 @@
 #include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/FightProxy.h"
+#include "me/model/proxy/InteractProxy.h"
 #include "me/model/proxy/PlayerProxy.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/model/proxy/ZumbraProxy.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "platform/data/Json.h"
 
@@ -60,7 +62,9 @@ TEST_F(LoginStateTest, PrivateGoalAchievementAndSignInStateStartFromNothingAtEac
             "liandanshiLevel":4,"buildChain":[[1]],"callbackCount":3,"limitShopCache":[7],"recharPayData":[8],
             "showRecharPay":1,"lastLimitRefreshTime":99,"IsBindMobile":true,"privateNumList":{"1":{"1":"8001"}},
             "everyDaySignIn":[20001,20002],"RetroactiveCount":2,"isEveryDaySignIn":true,
-            "armyList":[3,0,5],"matchCount":2,"arenasIndex":4,"arenasTs":77},
+            "armyList":[3,0,5],"matchCount":2,"arenasIndex":4,"arenasTs":77,
+            "matchIndex":6,"matchRefreshTs":1700,"matchRefreshCount":2,"Dragon_PutInStore_First":true,
+            "sneakinfo":{"stealCount":3,"sneakLimit":12}},
         "goalState":{"ingGoals":{"10":1},"dailyGoals":{"5":{"tag":"ok"}},"finishGoals":{"20":"ok"}},
         "achievementState":{"1":{"id":1,"num":40}}})"));
     const auto& u = *user();
@@ -80,6 +84,14 @@ TEST_F(LoginStateTest, PrivateGoalAchievementAndSignInStateStartFromNothingAtEac
     EXPECT_EQ(fight._matchCount, 2);
     EXPECT_EQ(fight.dragRace.raceLevel, 4);
     EXPECT_EQ(fight.dragRace.arenasTs, 77);
+    EXPECT_EQ(users().dragMatch.pvpLevel, 6);
+    EXPECT_EQ(users().dragMatch.startTime, 1700);
+    EXPECT_EQ(users().dragMatch.leftCounts, 2);
+    auto& pets = me::model::proxy::ZumbraProxy::getInstance();
+    auto& sneak = me::model::proxy::InteractProxy::getInstance()._sneakInfoModel;
+    EXPECT_TRUE(pets.dragonBreed_PutInStore_First);
+    EXPECT_EQ(sneak.stealCount, 3);
+    EXPECT_EQ(sneak.sneakLimit, 12);
 
     // The second account's reply names none of it.
     users().initUser(Json::parse(R"({"user":{"name":"乙"},"privateState":{"firstPayGift":false}})"));
@@ -109,6 +121,10 @@ TEST_F(LoginStateTest, PrivateGoalAchievementAndSignInStateStartFromNothingAtEac
     EXPECT_TRUE(fight._fightDragonArr.empty());
     EXPECT_EQ(fight._matchCount, 0);
     EXPECT_EQ(fight.dragRace.raceLevel, 1);
+    EXPECT_EQ(users().dragMatch.pvpLevel, 0);
+    EXPECT_FALSE(pets.dragonBreed_PutInStore_First);
+    EXPECT_EQ(sneak.stealCount, 0) << "no raid info is an empty raid state";
+    EXPECT_EQ(sneak.sneakLimit, me::model::proxy::InteractProxy::SneakInfoModel().sneakLimit);
 
     // No first-pay key at all: the gift is still to come.
     users().initUser(Json::parse(R"({"privateState":{}})"));

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "App.h"
+#include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/GameProxy.h"
+#include "me/model/proxy/StoneProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "platform/data/Json.h"
@@ -67,7 +70,9 @@ TEST_F(UserLevelTest, GainsMoveAlongTheTable) {
     const Case cases[] = {
         {"no level-up", 5, 2, 150, 300, 100, 2, 250, 300, 0, {}, false},
         {"two levels in one gain", 4, 2, 150, 300, 500, 4, 650, 1000, 2, {3, 4}, false},
-        {"to the cap passes the levels on the way", 3, 2, 150, 300, 700, 3, 600, 600, 1, {3, 3}, true},
+        // Beyond the cap nothing is paid or told, not even for the levels passed on the way
+        // (this case once expected a diamond and a notice for level 3).
+        {"straight to the cap pays and tells nothing", 3, 2, 150, 300, 700, 3, 600, 600, 0, {}, true},
         {"at the cap the bar fills", 3, 3, 400, 600, 300, 3, 600, 600, 0, {}, true},
         {"full bar at the cap changes nothing", 3, 3, 600, 600, 50, 3, 600, 600, 0, {}, false},
     };
@@ -115,6 +120,85 @@ TEST_F(UserLevelTest, LevelRowsByIdAndByExperience) {
     EXPECT_EQ(users().getUserLvByXp("150")->level, "3") << "the level the player is heading for";
     EXPECT_EQ(users().getUserLvByXp("300")->level, "4");
     EXPECT_FALSE(users().getUserLvByXp("5000").has_value());
+}
+
+// A reward bundle and the activity tickets, against a small catalog: one stone, a bundle and
+// three tickets priced in diamonds, gold and yuanbao.
+class RewardStoreTest : public UserLevelTest {
+  protected:
+    void SetUp() override {
+        UserLevelTest::SetUp();
+        me::model::proxy::StoneProxy::getInstance().initStone(
+            Value::object({{"4001", Value::object({{"id", "4001"}, {"type", "1"}})}}));
+        me::model::proxy::BuildProxy::getInstance().initGameItems(Json::parse(R"({
+            "9100":{"id":"9100","content":"{\"1\":500,\"2\":20,\"4\":3,\"5\":1,\"4001\":2}"},
+            "4001":{"id":"4001","prize":"{\"c\":20}"},
+            "4002":{"id":"4002","prize":"{\"g\":30}"},
+            "4003":{"id":"4003","cost":"6"}})"));
+        users().map = me::model::vo::map::DragMap::fromServer({});
+        user().setGold(0);
+        user().setFood(0);
+    }
+    void TearDown() override {
+        me::model::proxy::BuildProxy::getInstance().initGameItems(Value());
+        me::model::proxy::StoneProxy::getInstance().initStone(Value());
+        users().links().confirmActiveItem = nullptr;
+        users().links().pickActiveItemCount = nullptr;
+        UserLevelTest::TearDown();
+    }
+    std::int32_t stored(const std::string& id) {
+        for (const auto& s : users().map->storeStones())
+            if (s->id == id) return s->count;
+        return 0;
+    }
+};
+
+TEST_F(RewardStoreTest, ABundleGivesEachContentToItsOwner) {
+    testsupport::NotificationRecorder hammers{{"ZamutongCommand"}};
+    users().putGameItemInStore(me::model::proxy::BuildProxy::getInstance().getGameitemById("9100"));
+    EXPECT_EQ(user().gold(), 500);
+    EXPECT_EQ(user().cash(), 20);
+    EXPECT_EQ(stored("4001"), 2);
+    EXPECT_EQ(types(), (std::vector<std::string>{"AppInitCommand_user_change", "AppInitCommand_user_change"}))
+        << "each resource its own broadcast; life and the stone none";
+    ASSERT_EQ(hammers.types(), std::vector<std::string>{"ZamutongCommand_afterBuyHammer"});
+    EXPECT_EQ(hammers.seen[0].body[0].toString(), "hammer");
+    EXPECT_EQ(hammers.seen[0].body[1].toInt(), 3);
+
+    seen.clear();
+    const auto logged = App::log().lines().size();
+    users().putGameItemInStore(nullptr);
+    EXPECT_TRUE(seen.empty());
+    ASSERT_GT(App::log().lines().size(), logged);
+    EXPECT_NE(App::log().lines().back().find("Params is Null."), std::string::npos);
+}
+
+TEST_F(RewardStoreTest, TicketsTheBalanceCannotPayAreRefusedBeforeAnyCall) {
+    struct Case {
+        const char* ticket;
+        int count;
+        std::string word;
+    };
+    const Case cases[] = {{"4001", 10, "钻石"}, {"4002", 2, "金币"}, {"4003", 1, "元宝"}, {"9100", 1, ""}};
+    user().setCash(150);  // ten tickets at 20 diamonds cost 200
+    user().setGold(59);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ticket);
+        UIWarnMsgPopup::getInstance()->hide();
+        std::int32_t shown = 0;
+        users().links().confirmActiveItem = [&](std::int32_t, std::int32_t count, std::function<void()> ok) {
+            shown = count;
+            ok();
+        };
+        users().buyActiveItem(std::stoi(c.ticket), c.count);
+        EXPECT_EQ(shown, c.count);
+        ASSERT_TRUE(UIWarnMsgPopup::getInstance()->isShown());
+        EXPECT_EQ(UIWarnMsgPopup::getInstance()->text(),
+                  "帐户内" + c.word + "余额不足，无法购买，请前往商店进行充值!");
+    }
+    EXPECT_EQ(user().cash(), 150);
+    EXPECT_EQ(user().gold(), 59);
+    EXPECT_EQ(stored("4001"), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "me/controller/register/Command_DMR.h"
 
+#include "AppConfig.h"
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/fight/CmdDebugFight.h"
 #include "me/controller/command/fight/CmdFightScene.h"
@@ -29,11 +30,13 @@ void Command_DMR::register_(ApplicationFacade& facade) {
         {"ArenasSceneCommand", "CmdArenasScene", 13},
         {"FightSceneCommand", "CmdFightScene", 12,
          platform::mvc::Command::factory<command::fight::CmdFightScene>()},
-        {"DebugFightCommand", "CmdDebugFight", 12,
-         platform::mvc::Command::factory<command::fight::CmdDebugFight>()},
         {"FightTypeCommand", "CmdFightType", 13},
     };
     RegistrationTable::registerCommands(facade, commands);
+    // The development path into a battle exists only against the development server.
+    if (AppConfig::SvrFlag == AppConfig::SvrLocal)
+        facade.registerCommand(command::fight::CmdDebugFight::NAME,
+                               platform::mvc::Command::factory<command::fight::CmdDebugFight>());
 }
 
 }  // namespace me::controller::register_

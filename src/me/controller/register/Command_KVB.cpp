@@ -10,9 +10,12 @@
 #include "me/model/proxy/GoalsProxy.h"
 #include "me/model/proxy/MessageProxy.h"
 #include "me/model/proxy/PackageProxy.h"
+#include "me/model/proxy/PayProxy.h"
 #include "me/model/proxy/SendMessageProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
+#include "me/model/proxy/ShopProxy.h"
 #include "me/model/proxy/SocialItemProxy.h"
+#include "me/model/proxy/StoreProxy.h"
 #include "me/model/proxy/StoryShareProxy.h"
 #include "me/model/proxy/TaskProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
@@ -27,22 +30,18 @@ void Command_KVB::register_(ApplicationFacade& facade) {
         {"AttackProxy", [] { return RegistrationTable::unowned(model::proxy::AttackProxy::getInstance()); }},
         {"FightProxy", [] { return RegistrationTable::unowned(model::proxy::FightProxy::getInstance()); }},
         {"GoalsProxy", [] { return RegistrationTable::unowned(model::proxy::GoalsProxy::getInstance()); }},
-        {"ZumbraProxy",
-         [] {
-             model::proxy::ZumbraProxy::provideRecordServices();
-             return RegistrationTable::unowned(model::proxy::ZumbraProxy::getInstance());
-         }},
+        {"ZumbraProxy", [] { return RegistrationTable::unowned(model::proxy::ZumbraProxy::getInstance()); }},
         {"MessageProxy",
          [] { return RegistrationTable::unowned(model::proxy::MessageProxy::getInstance()); }},
         {"PackageProxy",
          [] { return RegistrationTable::unowned(model::proxy::PackageProxy::getInstance()); }},
-        {"PayProxy", nullptr},
+        {"PayProxy", [] { return RegistrationTable::unowned(model::proxy::PayProxy::getInstance()); }},
         {"SendMessageProxy",
          [] { return RegistrationTable::unowned(model::proxy::SendMessageProxy::getInstance()); }},
-        {"ShopProxy", nullptr},
+        {"ShopProxy", [] { return RegistrationTable::unowned(model::proxy::ShopProxy::getInstance()); }},
         {"SocialItemProxy",
          [] { return RegistrationTable::unowned(model::proxy::SocialItemProxy::getInstance()); }},
-        {"StoreProxy", nullptr},
+        {"StoreProxy", [] { return RegistrationTable::unowned(model::proxy::StoreProxy::getInstance()); }},
         {"StoryShareProxy",
          [] { return RegistrationTable::unowned(model::proxy::StoryShareProxy::getInstance()); }},
         {"TaskProxy", [] { return RegistrationTable::unowned(model::proxy::TaskProxy::getInstance()); }},

@@ -20,6 +20,7 @@
 #include "me/controller/command/userface/CmdTopRightFace.h"
 #include "me/controller/command/userface/UserHeadInfoCommand.h"
 #include "me/controller/register/RegistrationTable.h"
+#include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/TooltipProxy.h"
 #include "me/model/proxy/UserProxy.h"
 
@@ -30,7 +31,7 @@ void Command_PLUV::register_(ApplicationFacade& facade) {
         {"UserProxy", [] { return RegistrationTable::unowned(model::proxy::UserProxy::getInstance()); }},
         {"TooltipProxy",
          [] { return RegistrationTable::unowned(model::proxy::TooltipProxy::getInstance()); }},
-        {"BuildProxy", nullptr},
+        {"BuildProxy", [] { return RegistrationTable::unowned(model::proxy::BuildProxy::getInstance()); }},
         {"SysMessageProxy", nullptr},
     };
     RegistrationTable::registerProxies(facade, proxies);

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "App.h"
+#include "me/model/proxy/ServiceProxy.h"
 #include "me/model/vo/ConfigText.h"
+#include "me/rpc/Mod_Active.h"
 
 namespace me::model::proxy {
 
@@ -84,6 +86,15 @@ void ActivityProxy::initSignInState(const Value& privateState) {
     if (privateState.has("RetroactiveCount"))
         retroactiveCount = vo::ConfigText::toInt(privateState["RetroactiveCount"]);
     isEveryDaySignIn = privateState["isEveryDaySignIn"].toBoolean();
+}
+
+void ActivityProxy::buyTicketNew(const std::string& ticketId, std::int32_t num,
+                                 std::function<void(const Value&)> callback) {
+    ServiceProxy::instance().runCall(rpc::Mod_Active::active_BuyTikets,
+                                     Value::array({Value(ticketId), Value(num)}),
+                                     [callback = std::move(callback)](const Value& result) {
+                                         if (callback) callback(result);
+                                     });
 }
 
 }  // namespace me::model::proxy

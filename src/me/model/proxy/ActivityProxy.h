@@ -3,6 +3,7 @@
 // kinds and the player's monthly sign-in state.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,11 @@ class ActivityProxy : public ProxyBase {
     void resetSignInState();
     // The sign-in keys of a login's private state, over a reset state.
     void initSignInState(const platform::data::Value& privateState);
+
+    // Buys that many activity tickets of the item; the callback gets the result of an accepted
+    // purchase only (a refusal takes the central handling and changes nothing).
+    void buyTicketNew(const std::string& ticketId, std::int32_t num,
+                      std::function<void(const platform::data::Value&)> callback);
 
   private:
     ActivityProxy() : ProxyBase(NAME) {}

@@ -46,7 +46,6 @@ void FightProxy::initPrivateState(const Value& state) {
     _matchCount = static_cast<std::int32_t>(state["matchCount"].toInt());
     _matchUnfreezeTs = state["matchUnfreezeTs"].toInt();
     _matchRefreshTs = state["matchRefreshTs"].toInt();
-    dragRace = vo::DragRace::fromPrivateState(state);
 }
 
 Value FightProxy::armyValue(const Army& army) {

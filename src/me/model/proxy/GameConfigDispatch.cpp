@@ -247,15 +247,7 @@ void wireBattleTables(GameConfigDispatch& d) {
     using module::fight::config::ConfigManager;
     d.wire("ConfigManager.skill.init(skillNew)", [](const Value& t) {
         ConfigManager::skill.init(t);
-        vo::VoServices::skillLevel = [](std::int32_t id) -> std::optional<std::int32_t> {
-            if (!ConfigManager::skill.hasConfig("skill", id)) return std::nullopt;
-            return ConfigManager::skill.getSkillConfig(id)->level;
-        };
-        vo::VoServices::skillDamage = [](std::int32_t id) -> std::optional<std::int32_t> {
-            for (const auto& s : AttackProxy::getInstance().SkillArr())
-                if (s->id == id) return vo::ConfigText::toInt(s->damage);
-            return std::nullopt;
-        };
+        GameConfigDispatch::provideSkillServices();
     });
     d.wire("ConfigManager.skill.init(skillBuff)", [](const Value& t) { ConfigManager::skill.init(t); });
     d.wire("ConfigManager.general.init(mapExpansion)",
@@ -359,6 +351,19 @@ void GameConfigDispatch::apply(const Value& config) const {
             throw GameConfigApplyError(r.table, "配置表 " + r.table + " (" + r.owner + "): " + e.what());
         }
     }
+}
+
+void GameConfigDispatch::provideSkillServices() {
+    using module::fight::config::ConfigManager;
+    vo::VoServices::skillLevel = [](std::int32_t id) -> std::optional<std::int32_t> {
+        if (!ConfigManager::skill.hasConfig("skill", id)) return std::nullopt;
+        return ConfigManager::skill.getSkillConfig(id)->level;
+    };
+    vo::VoServices::skillDamage = [](std::int32_t id) -> std::optional<std::int32_t> {
+        for (const auto& s : AttackProxy::getInstance().SkillArr())
+            if (s->id == id) return vo::ConfigText::toInt(s->damage);
+        return std::nullopt;
+    };
 }
 
 }  // namespace me::model::proxy

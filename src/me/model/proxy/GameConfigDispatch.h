@@ -44,6 +44,9 @@ class GameConfigDispatch {
     // The owners still without an operation.
     std::vector<std::string> unwired() const;
 
+    // Points the pet records' skill unlock level and damage at the battle registries.
+    static void provideSkillServices();
+
     // Every row in order. A missing table is logged and its owner gets nil (an empty table); an
     // owner that throws stops the dispatch with GameConfigApplyError.
     void apply(const platform::data::Value& config) const;

@@ -1,7 +1,9 @@
 #pragma once
-// The levels of the golden-egg mini-game, sorted by id.
+// The levels of the golden-egg mini-game, sorted by id, and the barrel game's hammer count.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "me/model/proxy/ConfigList.h"
@@ -18,6 +20,9 @@ class MiniProxy : public ProxyBase {
 
     void initGoldEggLevel(const platform::data::Value& table);
     const ConfigList<vo::GoldEggLevelVo>::List& goldEggLevelArr() const { return goldEggLevelArr_.list(); }
+
+    // A reward's hammers (or another mini-game resource) for the barrel game's command.
+    void changeMiniGameUserInfo(const std::string& type, std::int32_t count);
 
   private:
     MiniProxy() : ProxyBase(NAME) {}

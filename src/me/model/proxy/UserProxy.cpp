@@ -21,8 +21,10 @@
 #include "me/model/proxy/GameConfigDispatch.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/InteractProxy.h"
+#include "me/model/proxy/MiniProxy.h"
 #include "me/model/proxy/PlayerProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
+#include "me/model/proxy/StoneProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
 #include "me/model/vo/ConfigText.h"
 #include "me/model/vo/map/SceneMapBody.h"
@@ -350,8 +352,10 @@ void UserProxy::initUser(const Value& info) {
         user_->privateNumList = privateState["privateNumList"];
     initMapState(in);
     user_->visitCount = vo::ConfigText::toInt(in["visitCount"]);
+    dragMatch = vo::DragMatch::fromPrivateState(privateState);
+    FightProxy::getInstance().dragRace =
+        vo::DragRace::fromPrivateState(privateState.isObject() ? privateState : Value::object());
     ActivityProxy::getInstance().initSignInState(privateState);
-    if (links_.initUser) links_.initUser(in);
 }
 
 void UserProxy::initMapState(const Value& info) {
@@ -465,6 +469,8 @@ void UserProxy::initUserPrivateState(const Value& privateState) {
     u.recharPayData = ps.has("recharPayData") ? ps["recharPayData"] : Value::array();
     u.limitShopCache = ps.has("limitShopCache") ? ps["limitShopCache"] : Value::array();
     FightProxy::getInstance().initPrivateState(ps);
+    ZumbraProxy::getInstance().dragonBreed_PutInStore_First = ps["Dragon_PutInStore_First"].toBoolean();
+    InteractProxy::getInstance().initSneakInfo(ps["sneakinfo"]);
 }
 
 void UserProxy::resetGoalsInfo(const Value& goalState) {
@@ -564,11 +570,7 @@ void UserProxy::tryNewManual(const std::string& speciesId, const std::string& st
     if (manual->exp == expBefore) return;
     if (links_.checkBookAttributeSuits) links_.checkBookAttributeSuits();
     sendNotification("UserHeadInfoCommand", Value(), "UserHeadInfoCommand_fightPower_changed");
-    if (links_.petBookBuilding) {
-        const Value body = links_.petBookBuilding();
-        if (!body.isNil())
-            sendNotification("SceneCommand", body, "SceneCommand_check_petBookBuilding_display");
-    }
+    if (links_.checkPetBookBuilding) links_.checkPetBookBuilding();
 }
 
 void UserProxy::tryNewStarManual(const std::string& speciesId, std::int32_t stars) {
@@ -703,6 +705,86 @@ void UserProxy::changeUserInfo(const std::string& type, double num) {
     setUser();
 }
 
+void UserProxy::putGameItemInStore(const std::shared_ptr<const vo::map::Model_Gameitem>& item) {
+    if (!item) {
+        App::log().error(this, "Params is Null.");
+        return;
+    }
+    for (const auto& content : item->getItems())
+        putMapItemInStore(content);
+}
+
+void UserProxy::putMapItemInStore(const std::shared_ptr<vo::map::MapItem>& item) {
+    if (!item) return;
+    const std::string& id = item->id;
+    if (id == "1")
+        changeUserInfo("g", item->count);
+    else if (id == "2")
+        changeUserInfo("c", item->count);
+    else if (id == "3")
+        changeUserInfo("f", item->count);
+    else if (id == "4")
+        MiniProxy::getInstance().changeMiniGameUserInfo("hammer", item->count);
+    else if (id == "7")
+        changeUserInfo("y", item->count);
+    else if (id != "5")
+        map->putInStore(item);
+}
+
+void UserProxy::buyActicveItemVerymuch(std::int32_t ticketId, std::int32_t buy) {
+    if (!links_.pickActiveItemCount) return;
+    links_.pickActiveItemCount(ticketId, buy,
+                               [this, ticketId](std::int32_t n) { buyActiveItemCount(ticketId, n); });
+}
+
+void UserProxy::buyActiveItem(std::int32_t ticketId, std::int32_t needbuy) {
+    if (!links_.confirmActiveItem) return;
+    links_.confirmActiveItem(ticketId, needbuy,
+                             [this, ticketId, needbuy] { buyActiveItemCount(ticketId, needbuy); });
+}
+
+void UserProxy::buyActiveItemCount(std::int32_t ticketId, std::int32_t count) {
+    using constant::ConstPayType;
+    const std::string id = std::to_string(ticketId);
+    const auto item = BuildProxy::getInstance().getGameitemById(id);
+    const ConstPayType pay = item ? item->payType() : ConstPayType::Invalid;
+    vo::Player& u = *user_;
+    double price = 0, balance = 0;
+    std::string word;
+    if (pay == ConstPayType::Gold) {
+        price = static_cast<double>(count) * item->getGold();
+        balance = u.gold();
+        word = "金币";
+    } else if (pay == ConstPayType::Gem) {
+        price = static_cast<double>(count) * item->getGem();
+        balance = u.cash();
+        word = "钻石";
+    } else if (pay == ConstPayType::Kixc) {
+        price = static_cast<double>(count) * item->getKixc();
+        balance = u.yuanbao;
+        word = "元宝";
+    }
+    if (count <= 0) return;
+    if (word.empty() || balance < price) {
+        UIWarnMsgPopup::show("帐户内" + word + "余额不足，无法购买，请前往商店进行充值!");
+        return;
+    }
+    ActivityProxy::getInstance().buyTicketNew(id, count, [this, id, count, pay, price](const Value&) {
+        vo::Player& u = *user_;
+        if (pay == ConstPayType::Gold)
+            u.setGold(u.gold() - price);
+        else if (pay == ConstPayType::Gem)
+            u.setCash(static_cast<std::int32_t>(u.cash() - price));
+        else
+            u.yuanbao -= static_cast<std::int32_t>(price);
+        if (auto stone = StoneProxy::getInstance().getStoneById(id)) {
+            stone->count = count;
+            map->putInStore(stone);
+        }
+        sendNotification("AppInitCommand", Value::array(), "AppInitCommand_user_change");
+    });
+}
+
 void UserProxy::gainXp(std::int32_t num) {
     vo::Player& u = *user_;
     const std::int32_t max = maxUserLevel();
@@ -726,24 +808,25 @@ void UserProxy::gainXp(std::int32_t num) {
         const auto row = getUserLvById(std::to_string(level));
         return row ? static_cast<std::int32_t>(Value(row->xp_required).toInt()) : 0;
     };
-    const bool capped = next > max;
-    const std::int32_t reached = capped ? max : next;
+    if (next > max) {
+        // The cap holds the bar full; what lies beyond it pays nothing and tells nothing, even for
+        // the levels passed on the way.
+        u.level = max;
+        u.maxXp = required(max + 1);
+        u.xp = u.maxXp;
+        UIWarnMsgPopup::show("您已达到当前等级上限！", [](const std::string&) {});
+        return;
+    }
     const std::int32_t firstLevel =
         first ? static_cast<std::int32_t>(Value(first->level).toInt()) : u.level + 1;
-    const std::int32_t oldLevel = u.level;
-    u.maxXp = required(reached + 1);
-    u.xp = capped ? u.maxXp : u.xp + num;
-    u.level = reached;
-    // Reaching the cap still passes through the levels on the way, with their diamonds and notices.
-    if (reached > oldLevel) {
-        u.setCash(u.cash() + reached - firstLevel + 1);
-        if (u.level > 20) u.clearSpeedupbreedCnt();
-        sendNotification(
-            "AppInitCommand",
-            Value::array({Value(first ? first->level : std::to_string(firstLevel)), Value(reached)}),
-            "AppInitCommand_user_lv_up");
-    }
-    if (capped) UIWarnMsgPopup::show("您已达到当前等级上限！", [](const std::string&) {});
+    u.maxXp = required(next + 1);
+    u.xp += num;
+    u.level = next;
+    u.setCash(u.cash() + next - firstLevel + 1);
+    if (u.level > 20) u.clearSpeedupbreedCnt();
+    sendNotification("AppInitCommand",
+                     Value::array({Value(first ? first->level : std::to_string(firstLevel)), Value(next)}),
+                     "AppInitCommand_user_lv_up");
 }
 
 // Visits, sneak raids and the way home.
@@ -840,8 +923,9 @@ void UserProxy::go_home() {
             send("SceneCommand", "SceneCommand_clear_map", Value::array({Value(false)}));
             setUserInfo(reply);
             initUserInfo(reply["user"]);
+            initUserPrivateState(reply["privateState"]);
+            resetGoalsInfo(reply["goalState"]);
             initMapState(reply);
-            if (links_.goneHome) links_.goneHome(reply);
             send("SceneCommand", "SceneCommand_visit", Value::array());
             sendNotification(
                 "SceneCommand",
@@ -989,7 +1073,8 @@ void UserProxy::ChangeUserName(const std::string& newName, const std::string& ol
 }
 
 void UserProxy::ChangeUserHeadImg(const std::string& headId, ReplyCallback callback) {
-    const Value index = links_.storeStoneIndex ? links_.storeStoneIndex(headId) : Value::null();
+    const auto stone = std::dynamic_pointer_cast<vo::StoneVo>(map->getStoreStoneMapItemById(headId));
+    const Value index = stone ? Value(stone->index) : Value::null();
     ServiceProxy::instance().runCall(rpc::Mod_Player::ChangeUserHeadImg,
                                      Value::array({Value(Value(headId).toNumber()), index}),
                                      passOn(std::move(callback)));

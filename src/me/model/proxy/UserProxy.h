@@ -12,6 +12,7 @@
 
 #include "me/model/proxy/ProxyBase.h"
 #include "me/model/vo/BuildFriend.h"
+#include "me/model/vo/DragMatch.h"
 #include "me/model/vo/EmailInfoVo.h"
 #include "me/model/vo/InfoZoneVo.h"
 #include "me/model/vo/Player.h"
@@ -20,6 +21,7 @@
 #include "me/model/vo/ZumbraManualModel.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/ItemBuild.h"
+#include "me/model/vo/map/Model_Gameitem.h"
 #include "platform/data/Value.h"
 
 namespace me::model::proxy {
@@ -66,10 +68,11 @@ class UserProxy : public ProxyBase {
 
     // Spreads the login info over the live record and the proxy: every key of `user` that the
     // record copies is taken from a fresh record first, so a key the reply lacks gets its default
-    // rather than the last account's value. The feature states go to links().initUser.
+    // rather than the last account's value. The feature states go to their owners.
     void initUser(const platform::data::Value& info);
     void initUserInfo(const platform::data::Value& user);
-    // The private state's own keys of the live record (the sign-in keys go to the activity model).
+    // The private state's keys of the live record and of the fight, pet and sneak-raid models
+    // (the login's own keys, sign-in and arena among them, are applied by initUser).
     void initUserPrivateState(const platform::data::Value& privateState);
     // ingGoals, dailyGoals and finishGoals of a goal state replace the record's; null changes nothing.
     void resetGoalsInfo(const platform::data::Value& goalState);
@@ -80,6 +83,8 @@ class UserProxy : public ProxyBase {
     // logout runs it too.
     void resetLoginState();
     platform::data::Value CurrentKings = platform::data::Value::object();
+    // The league record of the login.
+    vo::DragMatch dragMatch;
 
     // The own island (login and home replies) and the visited one (visit replies), each made whole
     // from the reply's `map`; never null.
@@ -111,27 +116,27 @@ class UserProxy : public ProxyBase {
     // Unlocks the head picture of a pet whose id is one of the avatar catalogue's.
     void reSetImg_Arr(std::int32_t petId);
 
-    // What the login path asks of owners built elsewhere; each is skipped while unset.
+    // What the proxy asks of owners built elsewhere; each is skipped while unset. The client's
+    // start-up sets them all (GameLinks).
     struct Links {
-        // The feature states of the login info (private state, goals, achievements, pet book, map).
-        std::function<void(const platform::data::Value& info)> initUser;
         // BuildProxy.getLimitsByLvAndType for the farm and the habitat limit type, at a level text.
         std::function<std::pair<std::int32_t, std::int32_t>(const std::string& level)> farmAndHabitatLimits;
-        // The first calls after the configuration: raid reports, mail queue, pet-book checks.
+        // The first calls after the configuration: raid reports, mail queue.
         std::function<void()> afterConfig;
-        // DragMap.getStoreStoneMapItemById on the player's map: the warehouse index of a stone item
-        // of that id, or null when the warehouse holds none.
-        std::function<platform::data::Value(const std::string& itemId)> storeStoneIndex;
-        // The own island's states of a return-home reply (private state, goals, pet book).
-        std::function<void(const platform::data::Value& info)> goneHome;
         // Pet book: ZumbraProxy's element-set and star-set checks, the new-pet popup (species,
-        // on close), the tutorial's continuePlay (steps) and the island's pet-book building as
-        // the body of its display check (nil when the island has none).
+        // on close), the tutorial's continuePlay (steps) and the pet-book building's display
+        // check on the island (nothing when the island has no such building).
         std::function<void()> checkBookAttributeSuits;
         std::function<void()> checkBookStarSuits;
         std::function<void(const std::string& speciesId, std::function<void()> closed)> showNewPetEgg;
         std::function<void(std::int32_t steps)> continueTutorial;
-        std::function<platform::data::Value()> petBookBuilding;
+        std::function<void()> checkPetBookBuilding;
+        // The activity-item purchase popups: the fixed count's confirmation (ok: bought as shown)
+        // and the batch popup starting at a count (ok: the count the player chose).
+        std::function<void(std::int32_t ticketId, std::int32_t count, std::function<void()> ok)>
+            confirmActiveItem;
+        std::function<void(std::int32_t ticketId, std::int32_t count, std::function<void(std::int32_t)> ok)>
+            pickActiveItemCount;
     };
     Links& links() { return links_; }
 
@@ -155,6 +160,15 @@ class UserProxy : public ProxyBase {
     void changeUserInfo(const std::string& type, double num);
     // Announces a change made in place on the record.
     void setUser();
+    // Every content of a reward bundle: resources through changeUserInfo (each its own broadcast),
+    // hammers to the mini-game, life nowhere, the rest into the warehouse. Null logs and gives none.
+    void putGameItemInStore(const std::shared_ptr<const vo::map::Model_Gameitem>& item);
+    void putMapItemInStore(const std::shared_ptr<vo::map::MapItem>& item);
+    // Activity items (lottery tickets, hammers) bought with the player's money: the batch popup
+    // from `buy` pieces, or the confirmation of exactly `needbuy`; the balance is checked before
+    // the call and charged only once the server has sold them.
+    void buyActicveItemVerymuch(std::int32_t ticketId, std::int32_t buy = 10);
+    void buyActiveItem(std::int32_t ticketId, std::int32_t needbuy);
     void setNowLimitNums();
     std::int32_t farmLimitNum = 0;
     std::int32_t habitLimitNum = 0;
@@ -265,6 +279,7 @@ class UserProxy : public ProxyBase {
     platform::data::Value _zoneReply;
     platform::data::Value _userinfo;
     void gainXp(std::int32_t num);
+    void buyActiveItemCount(std::int32_t ticketId, std::int32_t count);
 
     Links links_;
     platform::data::Value config_;

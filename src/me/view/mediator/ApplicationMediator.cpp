@@ -5,14 +5,9 @@
 #include "ZumbraClientMobile.h"
 #include "me/ApplicationFacade.h"
 #include "me/model/proxy/ServiceProxy.h"
-#include "me/model/proxy/UserProxy.h"
 #include "me/natxManager/NATXManager.h"
 #include "me/view/mediator/register/Mediator_PLUV.h"
-#include "me/view/panel/alert/useAlert/UIGainNewPetEggAlert.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
-#include "me/view/panel/inherited/UIInheritedPanel.h"
-#include "me/view/panel/novice/UINovice.h"
-#include "me/view/panel/userface/UIPlayerOpeFace.h"
 #include "platform/display/Stage.h"
 
 namespace me::view::mediator {
@@ -24,21 +19,6 @@ ApplicationMediator::ApplicationMediator(const std::shared_ptr<ZumbraClientMobil
     if (auto* stage = app->stage())
         stage->addEventListener(platform::events::Event::RESIZE, this, &ApplicationMediator::resizeHandle);
     register_::Mediator_PLUV::register_(ApplicationFacade::getInstance());
-    // The pet book's first egg of a species opens the new-egg popup.
-    auto& links = me::model::proxy::UserProxy::getInstance().links();
-    if (!links.showNewPetEgg)
-        links.showNewPetEgg = [](const std::string& speciesId, std::function<void()> closed) {
-            me::view::panel::alert::useAlert::UIGainNewPetEggAlert::show(speciesId, std::move(closed));
-        };
-    if (!links.continueTutorial)
-        links.continueTutorial = [](std::int32_t steps) {
-            me::view::panel::novice::UINovice::continuePlay(steps);
-        };
-    // The operation bar's inheritance card opens the inheritance panel directly.
-    if (!me::view::panel::userface::UIPlayerOpeFace::showInheritedPanel)
-        me::view::panel::userface::UIPlayerOpeFace::showInheritedPanel = [] {
-            me::view::panel::inherited::UIInheritedPanel::show();
-        };
     App::log().debug(this, "连接服务器--->");
     connected_ = connectService();
     App::log().debug(this, "连接服务器--->完毕");

@@ -1,0 +1,267 @@
+#include "me/controller/GameLinks.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "App.h"
+#include "me/ApplicationFacade.h"
+#include "me/constant/BuildLimitTypeConst.h"
+#include "me/controller/command/AppInitCommand.h"
+#include "me/controller/command/login/CmdGameLogin.h"
+#include "me/model/proxy/AchievementProxy.h"
+#include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/FightProxy.h"
+#include "me/model/proxy/GameConfigDispatch.h"
+#include "me/model/proxy/GameProxy.h"
+#include "me/model/proxy/ServiceProxy.h"
+#include "me/model/proxy/UserProxy.h"
+#include "me/model/proxy/ZumbraProxy.h"
+#include "me/model/vo/Player.h"
+#include "me/model/vo/VoServices.h"
+#include "me/model/vo/map/GameMapItem.h"
+#include "me/module/map/effect/TweenEffectUtil.h"
+#include "me/module/map/pet/PetViewBase.h"
+#include "me/natx/NATX_Any.h"
+#include "me/natxManager/NATXManager.h"
+#include "me/rpc/Mod_Player.h"
+#include "me/view/panel/alert/useAlert/UIGainNewPetEggAlert.h"
+#include "me/view/panel/inherited/UIInheritedPanel.h"
+#include "me/view/panel/novice/UINovice.h"
+#include "me/view/panel/userface/UIPlayerOpeFace.h"
+#include "me/view/panel/userface/UITopRightFace.h"
+#include "me/view/scene/SceneBase.h"
+#include "me/view/scene/SceneBody.h"
+
+namespace me::controller {
+
+using command::AppInitCommand;
+using command::login::CmdGameLogin;
+using model::proxy::UserProxy;
+using model::vo::Player;
+using model::vo::VoServices;
+using platform::data::Value;
+
+namespace {
+
+std::set<std::string>& standIns() {
+    static std::set<std::string> names;
+    return names;
+}
+
+void tellMissing(const std::string& name) {
+    static std::set<std::string> told;
+    if (told.insert(name).second) App::log().error("GameLinks", GameLinks::missingLine(name));
+}
+
+template <class F>
+struct StandIn;
+template <class R, class... A>
+struct StandIn<std::function<R(A...)>> {
+    static std::function<R(A...)> make(std::string name, R value) {
+        return [name = std::move(name), value = std::move(value)](A...) -> R {
+            tellMissing(name);
+            return value;
+        };
+    }
+};
+template <class... A>
+struct StandIn<std::function<void(A...)>> {
+    static std::function<void(A...)> make(std::string name) {
+        return [name = std::move(name)](A...) { tellMissing(name); };
+    }
+};
+
+// A link whose feature is not built yet: a stand-in that gives the empty answer.
+template <class F, class... V>
+void pend(F& link, const char* name, V&&... value) {
+    standIns().insert(name);
+    link = StandIn<F>::make(name, std::forward<V>(value)...);
+}
+
+template <class R, class... A>
+void callEmpty(const std::function<R(A...)>& f) {
+    if (f) std::apply(f, std::tuple<std::decay_t<A>...>{});
+}
+
+template <class F>
+GameLinks::Link entry(std::string name, F& link) {
+    return {name, [&link] { return static_cast<bool>(link); },
+            [&link, name] {
+                if (standIns().count(name)) callEmpty(link);
+            }};
+}
+
+// The island's pet-book building tells whether it now shows a new species.
+void checkPetBookBuilding() {
+    const auto& scene = view::scene::SceneBase::getInstance();
+    if (!scene || !scene->petBookBuilding) return;
+    auto* book = scene->petBookBuilding;
+    auto body = std::make_shared<view::scene::SceneBody>();
+    body->buildings.push_back(std::static_pointer_cast<model::vo::map::GameMapItem>(book->sharedFromThis()));
+    body->records.push_back(book->itemBuild());
+    ApplicationFacade::getInstance().sendNotification("SceneCommand", body,
+                                                      "SceneCommand_check_petBookBuilding_display");
+}
+
+const model::vo::GlobalParams* globals() {
+    return model::proxy::GameProxy::getInstance().GlobalParam().get();
+}
+
+}  // namespace
+
+std::string GameLinks::missingLine(const std::string& name) {
+    return "not built yet, skipped: " + name;
+}
+
+void GameLinks::wire() {
+    using model::proxy::BuildProxy;
+    using model::proxy::ZumbraProxy;
+
+    // The player record: the newcomer allowance of free speed-ups and the achievement levels.
+    auto& player = Player::links();
+    player.freeSpeedupBreedTimes = [] {
+        const auto* g = globals();
+        return g ? g->Newer_FreeSpeedupBreedTimes : 0;
+    };
+    player.achieveLevel = [](std::int32_t id, std::int32_t num) {
+        return model::proxy::AchievementProxy::getInstance().getAchieveLvByNUM(id, num);
+    };
+    pend(player.recountSevenDayTask, "Player.recountSevenDayTask");
+
+    // The player model.
+    auto& users = UserProxy::getInstance().links();
+    users.farmAndHabitatLimits = [](const std::string& level) {
+        const auto& builds = BuildProxy::getInstance();
+        return std::make_pair(builds.getLimitsByLvAndType(level, constant::BuildLimitTypeConst::Farm),
+                              builds.getLimitsByLvAndType(level, constant::BuildLimitTypeConst::Habitat));
+    };
+    users.checkBookAttributeSuits = [] {
+        ZumbraProxy::getInstance().checkZumberaBookAttributeSuitsChanged();
+    };
+    users.checkBookStarSuits = [] { ZumbraProxy::getInstance().checkZumberaBookStarSuitsChanged(); };
+    users.showNewPetEgg = [](const std::string& speciesId, std::function<void()> closed) {
+        view::panel::alert::useAlert::UIGainNewPetEggAlert::show(speciesId, std::move(closed));
+    };
+    users.continueTutorial = [](std::int32_t steps) { view::panel::novice::UINovice::continuePlay(steps); };
+    users.checkPetBookBuilding = &checkPetBookBuilding;
+    pend(users.afterConfig, "UserProxy.afterConfig");
+    pend(users.confirmActiveItem, "UserProxy.confirmActiveItem");
+    pend(users.pickActiveItemCount, "UserProxy.pickActiveItemCount");
+
+    // The way onto the island.
+    auto& init = AppInitCommand::links();
+    init.setCurGuidStage = [](std::int32_t stage) {
+        UserProxy::getInstance().user()->completed_tutorial = stage;
+        model::proxy::ServiceProxy::instance().runCall(rpc::Mod_Player::set_tutorial_completed,
+                                                       Value::array({Value(std::to_string(stage))}),
+                                                       [](const Value&) {});
+    };
+    pend(init.showNovice, "AppInitCommand.showNovice");
+    pend(init.loginBonusItems, "AppInitCommand.loginBonusItems", Value::array());
+    pend(init.showTriggerGuide, "AppInitCommand.showTriggerGuide");
+    pend(init.refreshBarrelGame, "AppInitCommand.refreshBarrelGame");
+    pend(view::panel::novice::UINovice::onContinuePlay, "UINovice.onContinuePlay");
+
+    // What the records read of the features: the pet book's, cultivation's and category's
+    // bonuses, element names, the own island and the pet book come from the pet model.
+    ZumbraProxy::provideRecordServices();
+    model::proxy::GameConfigDispatch::provideSkillServices();
+    VoServices::starStrengthenRate = [] {
+        const auto* g = globals();
+        return g ? g->Dragon_ChargeStar_StrengthenRate : std::string();
+    };
+    // No cap while the parameter is absent: a cap of 0 would price every pet as a first-level one.
+    VoServices::coinLevelLimit = []() -> std::optional<std::int32_t> {
+        const auto* g = globals();
+        if (!g || g->DragonCoin_LevelLimit <= 0) return std::nullopt;
+        return g->DragonCoin_LevelLimit;
+    };
+    pend(VoServices::homeLevel, "VoServices.homeLevel", VoServices::HomeLevel{});
+    pend(VoServices::homeExtra, "VoServices.homeExtra", VoServices::StatExtra{});
+
+    // The channel SDK's role data: the team's fight power; the guild fields wait for a guild
+    // membership model.
+    auto& bridge = natx::NATX_Any::getInstance();
+    bridge.teamPowerSource = [] { return model::proxy::FightProxy::getInstance().caluArmyTotalPwrNew(); };
+    pend(bridge.guildSource, "NATX_Any.guildSource", std::optional<natx::NATX_Any::GuildInfo>());
+
+    // The building chains' refresh of the island.
+    pend(BuildProxy::getInstance().onChainsChanged, "BuildProxy.onChainsChanged");
+
+    // The faces: the reward fly-ins land on the counters; the inheritance card opens its panel.
+    module::map::effect::TweenEffectUtil::counterPoint =
+        &view::panel::userface::UITopRightFace::counterPointOf;
+    view::panel::userface::UIPlayerOpeFace::showInheritedPanel = [] {
+        view::panel::inherited::UIInheritedPanel::show();
+    };
+}
+
+const std::vector<GameLinks::Link>& GameLinks::all() {
+    static const std::vector<Link> links = [] {
+        auto& player = Player::links();
+        auto& users = UserProxy::getInstance().links();
+        auto& init = AppInitCommand::links();
+        auto& login = CmdGameLogin::userCalls();
+        auto& bridge = natx::NATX_Any::getInstance();
+        return std::vector<Link>{
+            entry("Player.recountSevenDayTask", player.recountSevenDayTask),
+            entry("Player.freeSpeedupBreedTimes", player.freeSpeedupBreedTimes),
+            entry("Player.achieveLevel", player.achieveLevel),
+            entry("UserProxy.farmAndHabitatLimits", users.farmAndHabitatLimits),
+            entry("UserProxy.afterConfig", users.afterConfig),
+            entry("UserProxy.checkBookAttributeSuits", users.checkBookAttributeSuits),
+            entry("UserProxy.checkBookStarSuits", users.checkBookStarSuits),
+            entry("UserProxy.showNewPetEgg", users.showNewPetEgg),
+            entry("UserProxy.continueTutorial", users.continueTutorial),
+            entry("UserProxy.checkPetBookBuilding", users.checkPetBookBuilding),
+            entry("UserProxy.confirmActiveItem", users.confirmActiveItem),
+            entry("UserProxy.pickActiveItemCount", users.pickActiveItemCount),
+            entry("AppInitCommand.setCurGuidStage", init.setCurGuidStage),
+            entry("AppInitCommand.showNovice", init.showNovice),
+            entry("AppInitCommand.loginBonusItems", init.loginBonusItems),
+            entry("AppInitCommand.showTriggerGuide", init.showTriggerGuide),
+            entry("AppInitCommand.refreshBarrelGame", init.refreshBarrelGame),
+            entry("CmdGameLogin.getUserInfoOnLogin", login.getUserInfoOnLogin),
+            entry("CmdGameLogin.getUserInfoOnLoginBack", login.getUserInfoOnLoginBack),
+            entry("CmdGameLogin.getZoneList", login.getZoneList),
+            entry("CmdGameLogin.enterZone", login.enterZone),
+            entry("UINovice.onContinuePlay", view::panel::novice::UINovice::onContinuePlay),
+            entry("VoServices.homeLevel", VoServices::homeLevel),
+            entry("VoServices.petBookBuff", VoServices::petBookBuff),
+            entry("VoServices.cultivateExtra", VoServices::cultivateExtra),
+            entry("VoServices.homeExtra", VoServices::homeExtra),
+            entry("VoServices.categoryExtra", VoServices::categoryExtra),
+            entry("VoServices.starStrengthenRate", VoServices::starStrengthenRate),
+            entry("VoServices.coinLevelLimit", VoServices::coinLevelLimit),
+            entry("VoServices.skillLevel", VoServices::skillLevel),
+            entry("VoServices.skillDamage", VoServices::skillDamage),
+            entry("VoServices.elementName", VoServices::elementName),
+            entry("VoServices.placedBuildings", VoServices::placedBuildings),
+            entry("VoServices.tryNewManual", VoServices::tryNewManual),
+            entry("NATX_Any.teamPowerSource", bridge.teamPowerSource),
+            entry("NATX_Any.guildSource", bridge.guildSource),
+            entry("NATX_Any.endApp", bridge.endApp),
+            entry("NATXManager.onUpdateFailed", natxManager::NATXManager::getInstance().onUpdateFailed),
+            entry("BuildProxy.onChainsChanged", model::proxy::BuildProxy::getInstance().onChainsChanged),
+            entry("TweenEffectUtil.counterPoint", module::map::effect::TweenEffectUtil::counterPoint),
+            entry("UIPlayerOpeFace.showInheritedPanel",
+                  view::panel::userface::UIPlayerOpeFace::showInheritedPanel),
+            entry("PetViewBase.random", module::map::pet::PetViewBase::random()),
+        };
+    }();
+    return links;
+}
+
+std::vector<std::string> GameLinks::pending() {
+    std::vector<std::string> out;
+    for (const auto& link : all())
+        if (standIns().count(link.name)) out.push_back(link.name);
+    return out;
+}
+
+}  // namespace me::controller
