@@ -3,7 +3,9 @@
 // sees when the server list, the channel SDK or the update check let it down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,7 +22,16 @@
 #include "com/quenda/mirbane/extendsion/ExtendSion.h"
 #include "devserver/DevServer.h"
 #include "me/ApplicationFacade.h"
+#include "me/controller/GameLinks.h"
+#include "me/controller/register/Command_DMR.h"
+#include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/FightProxy.h"
+#include "me/model/proxy/GameProxy.h"
+#include "me/model/proxy/PayProxy.h"
+#include "me/model/proxy/ShopProxy.h"
+#include "me/model/proxy/StoreProxy.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/natxManager/NATXManager.h"
 #include "me/view/mediator/ApplicationMediator.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
@@ -209,6 +220,76 @@ TEST_F(StartupSequenceTest, RunsItsStepsInOrderToTheLoginRequest) {
     EXPECT_FALSE(findLog("notification sent: ZamutongCommand ZamutongCommand_show "
                          "(CmdZamutong of subsystem 23 is not built yet)")
                      .empty());
+}
+
+// The client's own start-up sets every link of the game: to its owner, or, while the owner's
+// feature is not built, to a stand-in that says so once. The second list below is that short list;
+// a feature that lands takes its names out of it.
+TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkOrNamesTheOnesStillMissing) {
+    using me::controller::GameLinks;
+    start();
+    ASSERT_TRUE(runUntil([&] { return reachedLogin(); }));
+    for (const auto& link : GameLinks::all())
+        EXPECT_TRUE(link.isSet()) << link.name;
+    const std::vector<std::string> notBuilt = {
+        "Player.recountSevenDayTask",        // seven-day carnival
+        "UserProxy.afterConfig",             // raid reports and mail after the configuration
+        "UserProxy.confirmActiveItem",       // lottery ticket popups
+        "UserProxy.pickActiveItemCount",     //
+        "AppInitCommand.showNovice",         // novice tutorial
+        "AppInitCommand.loginBonusItems",    // login bonus
+        "AppInitCommand.showTriggerGuide",   // building guides
+        "AppInitCommand.refreshBarrelGame",  // barrel mini-game
+        "UINovice.onContinuePlay",           // novice tutorial
+        "VoServices.homeLevel",              // homeland levels
+        "VoServices.homeExtra",              //
+        "NATX_Any.guildSource",              // guild membership
+        "BuildProxy.onChainsChanged",        // building chains on the island
+    };
+    EXPECT_EQ(GameLinks::pending(), notBuilt);
+    for (const auto& link : GameLinks::all()) {
+        if (std::find(notBuilt.begin(), notBuilt.end(), link.name) == notBuilt.end()) continue;
+        link.callStandIn();
+        link.callStandIn();
+        EXPECT_EQ(findLog(GameLinks::missingLine(link.name)).size(), 1u) << link.name;
+    }
+
+    // A few owners as the player meets them: the allowance of free speed-ups is the global
+    // parameter's, and the role data carries the team's power and no guild.
+    auto& params = me::model::proxy::GameProxy::getInstance();
+    params.initGlobalParas(platform::data::Value::object({{"Newer_FreeSpeedupBreedTimes", "5"}}));
+    me::model::vo::Player player;
+    player.level = 20;
+    player.speedupbreed = 3;
+    EXPECT_EQ(player.lastSpeedCnt(), 2);
+    EXPECT_TRUE(player.hasEnoughSpeedCnt(2));
+    player.clearSpeedupbreedCnt();
+    EXPECT_EQ(player.speedupbreed, 5);
+    params.reset();
+    me::natxManager::NATXManager::getInstance().submitExtendData("1");
+    ASSERT_FALSE(sdk->calls().empty());
+    const auto& role = sdk->calls().back().op == "submitExtendData" ? sdk->calls().back()
+                                                                    : sdk->calls()[sdk->calls().size() - 2];
+    ASSERT_EQ(role.op, "submitExtendData");
+    const auto power =
+        static_cast<long long>(std::ceil(me::model::proxy::FightProxy::getInstance().caluArmyTotalPwrNew()));
+    EXPECT_NE(role.args.at(0).find("power&:&" + std::to_string(power) + "&,&"), std::string::npos)
+        << role.args[0];
+    EXPECT_NE(role.args.at(0).find("partyName&:&无"), std::string::npos);
+
+    // The tables registered the real proxies, and the debug fight only against the development server.
+    auto& facade = me::ApplicationFacade::getInstance();
+    EXPECT_EQ(facade.retrieveProxy("BuildProxy").get(), &me::model::proxy::BuildProxy::getInstance());
+    EXPECT_EQ(facade.retrieveProxy("PayProxy").get(), &me::model::proxy::PayProxy::getInstance());
+    EXPECT_EQ(facade.retrieveProxy("ShopProxy").get(), &me::model::proxy::ShopProxy::getInstance());
+    EXPECT_EQ(facade.retrieveProxy("StoreProxy").get(), &me::model::proxy::StoreProxy::getInstance());
+    EXPECT_TRUE(facade.hasCommand("DebugFightCommand"));
+    facade.removeCommand("DebugFightCommand");
+    AppConfig::SvrFlag = AppConfig::SvrOnline;
+    me::controller::register_::Command_DMR::register_(facade);
+    AppConfig::SvrFlag = AppConfig::SvrLocal;
+    EXPECT_FALSE(facade.hasCommand("DebugFightCommand"));
+    EXPECT_TRUE(facade.hasCommand("FightSceneCommand"));
 }
 
 TEST_F(StartupSequenceTest, AServerListThatGivesNoHostStopsWithTheWarning) {
