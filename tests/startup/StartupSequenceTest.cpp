@@ -39,6 +39,7 @@
 #include "me/view/panel/start/UIGameCheckUpdateAlert.h"
 #include "osvan/core/managers/LoaderManager.h"
 #include "osvan/core/structure/UIAlertStruct.h"
+#include "platform/data/Json.h"
 #include "platform/display/TextField.h"
 #include "platform/events/Keyboard.h"
 #include "platform/events/KeyboardEvent.h"
@@ -266,6 +267,18 @@ TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkOrNamesTheOnesStillMissing) {
     player.clearSpeedupbreedCnt();
     EXPECT_EQ(player.speedupbreed, 5);
     params.reset();
+    // The farm and habitat limits of the player's level come from the limits table.
+    auto& builds = me::model::proxy::BuildProxy::getInstance();
+    builds.initLimit(platform::data::Json::parse(R"({"a":{"lvl":"7","type":"1","num":"4"},
+        "b":{"lvl":"7","type":"2","num":"6"}})"));
+    auto& users = me::model::proxy::UserProxy::getInstance();
+    const std::int32_t level = users.user()->level;
+    users.user()->level = 7;
+    users.setUser();
+    EXPECT_EQ(users.farmLimitNum, 4);
+    EXPECT_EQ(users.habitLimitNum, 6);
+    users.user()->level = level;
+    builds.initLimit(platform::data::Value());
     me::natxManager::NATXManager::getInstance().submitExtendData("1");
     ASSERT_FALSE(sdk->calls().empty());
     const auto& role = sdk->calls().back().op == "submitExtendData" ? sdk->calls().back()

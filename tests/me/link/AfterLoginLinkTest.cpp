@@ -10,11 +10,14 @@
 #include "fw/data/GameConfig.h"
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/AppInitCommand.h"
+#include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/InteractProxy.h"
+#include "me/model/proxy/StoneProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
 #include "me/natx/NATX_Any.h"
 #include "me/view/panel/alert/useAlert/LoginLoadView.h"
+#include "platform/data/Json.h"
 #include "platform/fs/ApplicationStorage.h"
 #include "support/NotificationRecorder.h"
 
@@ -438,6 +441,52 @@ TEST_F(AfterLoginLinkTest, OneRunFromLoginThroughLogoutToAnotherAccountVisitRaid
     ASSERT_TRUE(pumpQueued([&] { return claimed == 1; }));
     EXPECT_EQ(users().emailArr().size(), 2u);
     facade.removeCommand("AppInitCommand");
+}
+
+TEST_F(AfterLoginLinkTest, ActivityTicketsAreChargedAndStoredOnlyOnceTheServerSoldThem) {
+    auto& stones = me::model::proxy::StoneProxy::getInstance();
+    auto& catalog = me::model::proxy::BuildProxy::getInstance();
+    stones.initStone(Value::object({{"4001", Value::object({{"id", "4001"}, {"type", "1"}})}}));
+    catalog.initGameItems(platform::data::Json::parse(R"({"4001":{"id":"4001","prize":"{\"c\":20}"}})"));
+    struct Restore {
+        ~Restore() {
+            me::model::proxy::BuildProxy::getInstance().initGameItems(Value());
+            me::model::proxy::StoneProxy::getInstance().initStone(Value());
+        }
+    } restore;
+    users().map = me::model::vo::map::DragMap::fromServer({});
+    user().setCash(100);
+    users().links().pickActiveItemCount = [](std::int32_t, std::int32_t preset,
+                                             std::function<void(std::int32_t)> ok) {
+        EXPECT_EQ(preset, 10);
+        ok(3);  // the player settles on three
+    };
+    auto stored = [&] {
+        for (const auto& s : users().map->storeStones())
+            if (s->id == "4001") return s->count;
+        return 0;
+    };
+
+    as("refused");
+    users().buyActicveItemVerymuch(4001);
+    ASSERT_TRUE(drain(1));
+    EXPECT_EQ(server->calls().back()["cmd"].toInt(), 6749);
+    EXPECT_EQ(user().cash(), 100) << "a refused purchase charges nothing";
+    EXPECT_EQ(stored(), 0);
+    closePopups();
+
+    as("player");
+    recorder.seen.clear();
+    testsupport::NotificationRecorder changes{{"AppInitCommand"}};
+    users().buyActicveItemVerymuch(4001);
+    ASSERT_TRUE(drain(2));
+    const auto sent = server->calls().back();
+    EXPECT_EQ(sent["cmd"].toInt(), 6749);
+    EXPECT_EQ(sent["paras"][0].toString(), "4001");
+    EXPECT_EQ(sent["paras"][1].toInt(), 3);
+    EXPECT_EQ(user().cash(), 40);
+    EXPECT_EQ(stored(), 3);
+    EXPECT_EQ(changes.types(), std::vector<std::string>{"AppInitCommand_user_change"});
 }
 
 }  // namespace
