@@ -151,7 +151,7 @@ void REgengxinMustInit::onFrame() {
     if (channel_ && !main_) channel_->poll();
     if (fallBackAt_ && setup_.clock() >= fallBackAt_) {
         fallBackAt_ = 0;
-        startPackaged();
+        startAfterFailedDownload();
     }
     if (state_ == State::WaitingSdk && channel_ && setup_.clock() > sdkDeadline_) {
         log("渠道SDK初始化超时");
@@ -330,6 +330,20 @@ void REgengxinMustInit::startPackaged() {
         return;
     }
     launch(package, Source::Packaged);
+}
+
+void REgengxinMustInit::startAfterFailedDownload() {
+    // A mandatory download keeps the cache: when it holds this very version, verified, it starts.
+    if (xml_.mandatory() && loader_ && storage_.exists(kCachedPackage)) {
+        try {
+            auto package = loader_->loadFile(storage_, kCachedPackage, {kPackageName, xml_.versionNumber()});
+            log("读取缓存的主程序包");
+            return launch(package, Source::Cache);
+        } catch (const platform::loader::PackageError& e) {
+            log(std::string("缓存的主程序包不能代替: ") + e.what());
+        }
+    }
+    startPackaged();
 }
 
 void REgengxinMustInit::fallBack(const std::string& text) {

@@ -101,6 +101,8 @@ class REgengxinMustInit : public platform::display::Sprite {
     void onSignatureDownloaded(platform::data::Bytes signature);
     void startPackaged();
     void fallBack(const std::string& text);
+    // After a failed download: the verified cache of the same version, else the packaged copy.
+    void startAfterFailedDownload();
     void launch(const std::shared_ptr<platform::loader::CodePackage>& package, Source source);
     void dropCache();
     void showProgress();

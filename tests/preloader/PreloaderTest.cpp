@@ -356,6 +356,46 @@ TEST_F(Preloader, AFailedDownloadFallsBackToThePackagedCopy) {
     }
 }
 
+TEST_F(Preloader, AFailedMandatoryDownloadStartsTheVerifiedCacheOfThatVersion) {
+    struct Case {
+        const char* name;
+        const char* cached;  // version the cached package is signed for, or none
+        bool tampered;
+        Source expected;
+    };
+    const Case cases[] = {
+        {"same version cached", "2", false, Source::Cache},
+        {"older version cached", "1", false, Source::Packaged},
+        {"same version, changed on disk", "2", true, Source::Packaged},
+        {"nothing cached", nullptr, false, Source::Packaged},
+    };
+    devserver::Fault drop;
+    drop.drop = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(storage);
+        if (c.cached) cacheVersion(c.cached);
+        if (c.tampered) {
+            Bytes changed = package;
+            changed[changed.size() / 2] ^= 0x10;
+            writeFile(storage / REgengxinMustInit::kCachedPackage, changed);
+        }
+        serveVersion(R"(versionNum="2" mandatory="true")");
+        const Bytes sig = sign("2");
+        servePackage(package, &sig);
+        server->clearFaults();
+        server->setPathFault(std::string("/") + kChannel + REgengxinMustInit::kPackageFile, drop);
+
+        start();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(pre->state(), State::Running);
+        EXPECT_TRUE(logged("主程序包下载失败"));
+        EXPECT_EQ(pre->startedFrom(), c.expected);
+        harness.stage().removeChild(pre.get());
+        pre.reset();
+    }
+}
+
 TEST_F(Preloader, ShowsTheDownloadProgress) {
     struct Case {
         const char* name;
