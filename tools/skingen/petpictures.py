@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the pet pictures of the panels: for every species of the sample, its figure pictures
 (res/items/pet/"<img_name>_<figure>.png", figures 1 to 4, PetVo::nowPicUrl and getPicUrlByCls) and
-its full-length portrait ("<img_name>_0_0.png", PetVo::fullLengthPortraitPicUrl). A species looks
+its full-length portrait ("<img_name>_0_0.png", PetVo::fullLengthPortraitPicUrl), and a fragment of
+it (res/items/segment/"<img_name>.png", the icon of its fragments' SegmentVo). A species looks
 like itself: its first element colours the body, its second the marks and the tail, its id picks
 the ears, the marks and the tail's shape, the figure makes it bigger and gives it horns and wings,
 and a row of pips under it counts its category. Pure drawing, no randomness; with --check it exits
@@ -174,6 +175,30 @@ def portrait(look):
     return pixel
 
 
+def fragment(look):
+    """A fragment of the species (SegmentVo::picUrl): its grown figure on a puzzle piece."""
+    inner = creature(look, 3, FIGURE_SIZE)
+    back = lighter(look.body, 0.7)
+    rim = darker(look.body, 0.6)
+
+    def piece(px, py):
+        body = 10 < px < 54 and 10 < py < 54
+        knobs = math.hypot(px - 32, py - 8) < 7 or math.hypot(px - 56, py - 32) < 7
+        notch = math.hypot(px - 8, py - 32) < 6 or math.hypot(px - 32, py - 56) < 6
+        return (body or knobs) and not (notch and body)
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        if not piece(px, py):
+            return (0, 0, 0, 0)
+        if not all(piece(px + dx, py + dy) for dx, dy in ((2, 0), (-2, 0), (0, 2), (0, -2))):
+            return rim + (255,)
+        fig = inner(x, y)
+        a = fig[3] / 255
+        return tuple(int(fig[i] * a + back[i] * (1 - a)) for i in range(3)) + (255,)
+    return pixel
+
+
 def files(root):
     root = Path(root)
     sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))["result"]
@@ -185,6 +210,8 @@ def files(root):
             out[folder / ("%s_%d.png" % (row["img_name"], figure))] = png(
                 FIGURE_SIZE, FIGURE_SIZE, creature(look, figure, FIGURE_SIZE))
         out[folder / (row["img_name"] + "_0_0.png")] = png(PORTRAIT_SIZE, PORTRAIT_SIZE, portrait(look))
+        out[root / "res" / "items" / "segment" / (row["img_name"] + ".png")] = png(
+            FIGURE_SIZE, FIGURE_SIZE, fragment(look))
     return out
 
 
