@@ -288,10 +288,32 @@ def outputs(root):
     return files
 
 
+def missing_skill_pictures(root):
+    """The skill icons and name ribbons that a configuration of the development server names and
+    no picture answers: the client asks the icon root + the row's name + ".png"."""
+    folder = root / "res/Vessimo/ResRemote/pic/skillicons"
+    missing = []
+    for fixture in sorted((root / "devserver/fixtures").glob("6002*.json")):
+        data = json.loads(fixture.read_text(encoding="utf-8"))["result"]["data"]
+        tables = json.loads(zlib.decompress(base64.b64decode(data)))
+        for row in (tables.get("skillNew") or {}).values():
+            if not isinstance(row, dict):
+                continue
+            for key in ("icon", "skillName"):
+                name = row.get(key)
+                if name and not (folder / (name + ".png")).exists():
+                    missing.append("%s: skill %s %s %s" % (fixture.name, row.get("id"), key, name))
+    return missing
+
+
 def main(argv):
     check = len(argv) > 1 and argv[1] == "--check"
     root = Path(argv[2] if check else (argv[1] if len(argv) > 1 else Path(__file__).resolve().parents[2]))
     bad = 0
+    if check:
+        for line in missing_skill_pictures(root):
+            print("no picture:", line)
+            bad += 1
     for rel, data in outputs(root).items():
         path = root / rel
         if check:

@@ -483,6 +483,8 @@ const std::vector<ElementLook>& elementLooks() {
          B{"", 0, 0, 0, 0, 0, false}, false},
         {'l', 0xf4ecc0ff, 0xfff8dcff, 0xffd040ff, 0x6a4a10ff, B{"back", 0, 40, 22, 12, 0xffffffff, true},
          B{"crest", 30, 40, 18, 6, 0xffd040ff, true}, false},
+        {'q', 0xf08c3cff, 0xf8a860ff, 0x7a3a10ff, 0x202020ff, B{"back", 0, 40, 14, 10, 0x7a3a10ff, false},
+         B{"crest", 30, 40, 6, 16, 0xffe0a0ff, false}, false},
     };
     return looks;
 }
@@ -499,21 +501,39 @@ std::string elementsOf(const std::string& imgName) {
     return cut == std::string::npos ? std::string("e") : imgName.substr(cut + 1);
 }
 
+// The species number that leads a picture name ("3011" of "3011_zumbra_ef"), 0 when there is none.
+int speciesNumber(const std::string& imgName) {
+    int n = 0;
+    for (char c : imgName) {
+        if (c < '0' || c > '9') break;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
 std::vector<SampleSkeletons::Box> elementPetBoxes(const SampleSkeletons::PetLook& pet) {
     const std::string el = elementsOf(pet.imgName);
     const ElementLook& a = lookOf(el.empty() ? 'e' : el[0]);
     const std::uint32_t accent = el.size() > 1 ? lookOf(el[1]).accent : a.accent;
+    // Species of the same elements differ by their id: the ears, the tail and the build.
+    const int n = speciesNumber(pet.imgName);
+    static constexpr int ears[3][2] = {{8, 10}, {10, 6}, {6, 14}};
+    static constexpr int tails[3][2] = {{20, 6}, {14, 8}, {26, 5}};
+    static constexpr int builds[3][2] = {{40, 24}, {44, 22}, {36, 26}};
+    const auto& ear = ears[n % 3];
+    const auto& tail = tails[(n / 3) % 3];
+    const auto& build = builds[(n / 9) % 3];
     std::vector<SampleSkeletons::Box> boxes = {
-        {"body", 0, 0, 40, 24, a.body, true},
-        {"head", 40, 0, 24, 20, a.head, true},
-        {"ear", 64, 0, 8, 10, accent, false},
-        {"tail", 72, 0, 20, 6, accent, false},
-        {"leg", 92, 0, 6, 14, a.body, false},
-        {"eye", 98, 0, 4, 4, a.eye, true},
-        {"eye_closed", 102, 0, 4, 2, a.eye, false},
-        {"belly", 106, 0, 18, 10, a.head, true},
-        {"shadow", 0, 24, 44, 10, 0x00000060, true},
-        {"tip", 44, 24, 10, 14, a.flameTail ? 0xffd040ff : accent, true},
+        {"body", 0, 0, build[0], build[1], a.body, true},
+        {"head", 44, 0, 24, 20, a.head, true},
+        {"ear", 68, 0, ear[0], ear[1], accent, (n % 3) == 1},
+        {"tail", 78, 0, tail[0], tail[1], accent, false},
+        {"leg", 104, 0, 6, 14, a.body, false},
+        {"eye", 110, 0, 4, 4, a.eye, true},
+        {"eye_closed", 114, 0, 4, 2, a.eye, false},
+        {"belly", 56, 26, 18, 10, a.head, true},
+        {"shadow", 0, 26, 44, 10, 0x00000060, true},
+        {"tip", 44, 26, 10, 14, a.flameTail ? 0xffd040ff : accent, true},
     };
     if (!a.back.name.empty()) {
         auto b = a.back;
@@ -529,7 +549,7 @@ std::vector<SampleSkeletons::Box> elementPetBoxes(const SampleSkeletons::PetLook
 Value SampleSkeletons::elementPetDocument(const PetLook& pet) {
     const std::string el = elementsOf(pet.imgName);
     const ElementLook& look = lookOf(el.empty() ? 'e' : el[0]);
-    const double grow = pet.figure <= 1 ? 0.8 : pet.figure == 2 ? 1.0 : 1.25;
+    const double grow = pet.figure <= 1 ? 0.8 : pet.figure == 2 ? 1.0 : pet.figure == 3 ? 1.25 : 1.4;
     Value rootBone = bone("root", nullptr, 0, 0);
     rootBone["scaleX"] = grow;
     rootBone["scaleY"] = grow;
@@ -614,13 +634,22 @@ std::vector<std::uint8_t> SampleSkeletons::elementPet(const PetLook& look) {
 }
 
 std::vector<SampleSkeletons::PetLook> SampleSkeletons::shippedPets() {
-    // One pet of each element, and the mixed pets of the sample island.
-    static const char* const names[] = {"3000_zumbra_e", "3001_zumbra_f",  "3002_zumbra_w",
-                                        "3003_zumbra_p", "3004_zumbra_m",  "3016_zumbra_d",
-                                        "3017_zumbra_l", "3005_zumbra_ep", "3011_zumbra_ef"};
+    // Every species of the sample catalog, so that every pet on the island and in battle is its own.
+    static const char* const names[] = {
+        "3000_zumbra_e",  "3001_zumbra_f",  "3002_zumbra_w",   "3003_zumbra_p",  "3004_zumbra_m",
+        "3005_zumbra_ep", "3006_zumbra_ew", "3007_zumbra_em",  "3008_zumbra_fw", "3009_zumbra_wp",
+        "3010_zumbra_pm", "3011_zumbra_ef", "3012_zumbra_fm",  "3013_zumbra_wm", "3014_zumbra_ed",
+        "3015_zumbra_pd", "3016_zumbra_d",  "3017_zumbra_l",   "3018_zumbra_el", "3019_zumbra_fd",
+        "3020_zumbra_md", "3021_zumbra_fl", "3022_zumbra_wl",  "3023_zumbra_wd", "3024_zumbra_ed",
+        "3025_zumbra_pl", "3026_zumbra_ml", "3027_zumbra_fp",  "3028_zumbra_ml", "3029_zumbra_ef",
+        "3030_zumbra_wp", "3031_zumbra_pl", "3032_zumbra_le",  "3033_zumbra_le", "3034_zumbra_pf",
+        "3035_zumbra_fw", "3036_zumbra_em", "3037_zumbra_dl",  "3038_zumbra_wd", "3039_zumbra_pd",
+        "3040_zumbra_q",  "3041_zumbra_el", "3042_zumbra_md",  "3043_zumbra_q",  "3044_zumbra_fle",
+        "3045_zumbra_fd", "3046_zumbra_dq", "3047_zumbra_lew", "3048_zumbra_wq", "3049_zumbra_lem",
+        "3050_zumbra_lep"};
     std::vector<PetLook> out;
     for (const char* n : names)
-        for (int figure = 1; figure <= 3; ++figure)
+        for (int figure = 1; figure <= 4; ++figure)
             out.push_back({n, figure});
     return out;
 }

@@ -44,7 +44,8 @@ class SampleSkeletons {
     static platform::data::Value chainEffectDocument(int n);
 
     // The island's pets: one look per element (e earth, f fire, w water, p plant, m metal, d dark,
-    // l light), the second element letter of a mixed pet tints its accents, and each figure 1..3
+    // l light, q orange), the second element letter of a mixed pet tints its accents, the species
+    // number shapes the ears, tail and build, and each figure 1..4
     // grows. Armature name = the pet's clip class name (picture name + "_" + figure); states
     // "stand", "stand0", "run", "attack"; the art faces left.
     struct PetLook {

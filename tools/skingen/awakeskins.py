@@ -173,11 +173,12 @@ def awakener_config(root):
         stones[sid] = dict(template, id=sid, name=names[c - 1] + "神血")
     stones["45108"] = dict(template, id="45108", name="传承石")
     tables["stone"] = stones
-    # The skill rows the pet panels read (names, elements, captions); "900" is left out on purpose.
+    # The skill rows the pet panels read (names, elements, captions, the icons fightgen draws);
+    # "900" is left out on purpose.
     described = {"1": "-", "2": "-", "101": "e", "102": "f", "103": "w"}
     tables["skillNew"] = {sid: {"id": sid, "name": tables["skill"][sid]["name"], "attribute": element,
                                 "describe": tables["skill"][sid]["name"] + "：对敌方单体造成伤害。",
-                                "icon": "skill_" + sid}
+                                "icon": "s" + sid}
                           for sid, element in described.items()}
     costs = {"name": "inheritedCost"}
     for c in range(1, 9):

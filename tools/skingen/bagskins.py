@@ -4,11 +4,13 @@ res/skins/manifest.json: the plain cell frame, the pet cell frames of the eight 
 (one tint each), the tab button (normal, pressed and selected frames stacked) and the combine
 mark of a fragment that makes a pet. Pure drawing, no randomness."""
 
+import json
 import math
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from breedskins import packed_reply  # noqa: E402
 from controlskins import rounded, write_pictures  # noqa: E402
 
 CELL = 84
@@ -55,10 +57,37 @@ for i, tint in enumerate(TINTS, start=1):
         rounded(CELL, CELL, 10, (255, 250, 235, 255), tint + (255,), 4))
 
 
+# The fragments of the account "bagger": id, the species they make, how many make one, price.
+SEGMENTS = [("200001", "3001", 10, "150"), ("200002", "3019", 20, "300")]
+
+
+def bagger_config(root):
+    """The sample with the fragment table ("segment") the bagger's warehouse needs; each fragment's
+    icon is its species' picture name, drawn by petpictures.py."""
+    sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))
+    tables = dict(sample["result"])
+    pets = tables["dragonitems"]
+    segments = {"name": "segment"}
+    for sid, pid, rebirth, price in SEGMENTS:
+        pet = pets[pid]
+        segments[sid] = {"id": sid, "name": pet["name"] + "碎片", "dragonid": pid, "rebirthcount": str(rebirth),
+                         "icon": pet["img_name"], "tag": "", "sell_price": price,
+                         "description": "集齐%d个可合成一只%s。" % (rebirth, pet["name"])}
+    tables["segment"] = segments
+    return packed_reply(tables, "1.0.0.1-bagger")
+
+
 def main(args):
-    """bagskins.py [--check] [ROOT]: writes the pictures, or with --check exits 1 when a committed
-    picture or manifest entry differs from what would be written."""
-    return write_pictures(PICTURES, "bag", args)
+    """bagskins.py [--check] [--fixtures] [ROOT]: writes the pictures, or with --check exits 1 when a
+    committed picture or manifest entry differs from what would be written; --fixtures also writes
+    the configuration of the account "bagger" (devserver/fixtures/6002@bagger.json), which follows
+    the sample, so it is rewritten, not checked."""
+    root_args = [a for a in args if a != "--fixtures"]
+    if "--fixtures" in args:
+        rest = [a for a in root_args if a != "--check"]
+        root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
+        (root / "devserver/fixtures/6002@bagger.json").write_bytes(bagger_config(root))
+    return write_pictures(PICTURES, "bag", root_args)
 
 
 if __name__ == "__main__":

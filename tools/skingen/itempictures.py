@@ -4,7 +4,7 @@ step) and one picture per item of the sample's "stone" table and the herb-garden
 (res/items/stone/"<name>.png": a cut gem in its letter's colour for rune stones, a bottle for
 elixirs, a clover, an hourglass, a feather, a herb; any other item a tablet of its own hue), and the
 resource pictures of the items-obtained popup (res/items/gameitem/: gold coin, food apple, diamond,
-yuanbao ingot). Pure drawing, no randomness; with --check it exits 1 when a committed picture differs."""
+yuanbao ingot, experience star). Pure drawing, no randomness; with --check it exits 1 when a committed picture differs."""
 
 import json
 import math
@@ -196,9 +196,37 @@ def ingot():
     return pixel
 
 
-# The popup's resource pictures by the file names it asks for.
+def badge():
+    """Experience: a gold star on a blue disc."""
+    points = []
+    for i in range(10):
+        r = 22 if i % 2 == 0 else 9
+        a = -math.pi / 2 + i * math.pi / 5
+        points.append((32 + r * math.cos(a), 33 + r * math.sin(a)))
+
+    def in_star(px, py):
+        hit = False
+        for i in range(len(points)):
+            (x1, y1), (x2, y2) = points[i], points[i - 1]
+            if (y1 > py) != (y2 > py) and px < (x2 - x1) * (py - y1) / (y2 - y1) + x1:
+                hit = not hit
+        return hit
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        d = math.hypot(px - 32, py - 32)
+        if d > 29:
+            return (0, 0, 0, 0)
+        if in_star(px, py):
+            return (255, 215, 70, 255)
+        return (40, 80, 160, 255) if d > 26 else (70, 130, 220, 255)
+    return pixel
+
+
+# The popup's resource pictures by the file names it asks for; "80034_bag_4" is the experience of
+# the breeder and the planter.
 RESOURCES = {"80031_bag_1": coin, "80032_bag_2": apple, "80033_bag_3": lambda: gem((90, 180, 245), 0),
-             "yuanbao1": ingot}
+             "80034_bag_4": badge, "yuanbao1": ingot}
 
 
 def stone_picture(img_name):

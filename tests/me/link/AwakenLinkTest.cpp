@@ -68,6 +68,13 @@ TEST_F(AwakenLinkTest, CandidatesFollowLevelFormStateWorkAndTheSpeciesCategory) 
     ASSERT_TRUE(panel()->isShown());
     ASSERT_EQ(panel()->pets().size(), 1u);
     EXPECT_EQ(panel()->selected()->index, "2");
+    // The cell names the pet under its head picture.
+    auto cell = panel()->petList->getCell(0);
+    ASSERT_TRUE(cell);
+    auto name = std::dynamic_pointer_cast<osvan::core::components::Label>(cell->getChildByName("nameTxt"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), panel()->selected()->name);
+    EXPECT_FALSE(name->text().empty());
 }
 
 TEST_F(AwakenLinkTest, CostBlockGoesByTheCatalogCategoryAndAnEqualCountIsEnough) {

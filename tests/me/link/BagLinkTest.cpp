@@ -2,6 +2,7 @@
 // refresh of the time-limited props, the detail box's buttons by kind, the validity and stamina
 // texts, and the sale and card uses with their replies and refusals.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@
 #include "me/view/panel/pack/UIExchangePreciousPetAlert.h"
 #include "me/view/panel/pack/UIPackMapNew.h"
 #include "osvan/UiHarness.h"
+#include "osvan/core/components/Box.h"
+#include "osvan/core/components/Image.h"
+#include "osvan/core/components/Label.h"
 #include "osvan/core/structure/UIAlertStruct.h"
 #include "osvan/core/structure/UIPanelStruct.h"
 
@@ -127,7 +131,7 @@ class BagLinkTest : public LinkHarness {
     std::shared_ptr<PetVo> grown(const std::string& id, std::int32_t level, std::int32_t stars) {
         auto p = std::make_shared<PetVo>();
         p->id = id;
-        p->level = level;
+        p->setPetLvl(level);  // as the warehouse loads them
         p->currStar = stars;
         island->storeAdultpetsObj()[p->adultIndex()] = p;
         return p;
@@ -215,6 +219,39 @@ TEST_F(BagLinkTest, OpeningListsTheWarehouseWhetherTheRefreshSucceedsOrFails) {
     closePopups();
     EXPECT_EQ(keys(panel()->items()), (std::vector<std::string>{"3000:0", "4001:2"}));
     EXPECT_EQ(panel()->selected(), nullptr);
+}
+
+TEST_F(BagLinkTest, CellsDrawEggsAsEggsAndGrownPetsAsThemselvesWithTheirLevel) {
+    auto e = egg("3000", 1);
+    auto plain = grown("3001", 20, 0);
+    auto starred = grown("3002", 30, 2);
+    for (const auto& p : {e, plain, starred})
+        p->img_name = p->id + "_zumbra";
+    openBag();
+    uitest::frame();
+    ASSERT_EQ(panel()->items().size(), 3u);
+    struct Case {
+        std::shared_ptr<PetVo> pet;
+        std::string picture, level;
+    };
+    for (const Case& c :
+         {Case{e, "pet/3000_zumbra_0.png", ""}, Case{plain, "pet/3001_zumbra_0_0.png", "Lv.20"},
+          Case{starred, "pet/3002_zumbra_0_0.png", "Lv.30"}}) {
+        SCOPED_TRACE(c.pet->id);
+        const auto& items = panel()->items();
+        const auto at = std::find(items.begin(), items.end(), c.pet) - items.begin();
+        auto cell = panel()->itemList->getCell(static_cast<int>(at));
+        ASSERT_TRUE(cell);
+        auto holder = std::dynamic_pointer_cast<osvan::core::components::Box>(cell->getChildByName("holder"));
+        ASSERT_TRUE(holder);
+        ASSERT_EQ(holder->numChildren(), 1) << "cell " << at;
+        auto picture = std::dynamic_pointer_cast<osvan::core::components::Image>(holder->getChildAt(0));
+        ASSERT_TRUE(picture && picture->skin());
+        EXPECT_NE(picture->skin()->find(c.picture), std::string::npos) << *picture->skin();
+        auto level = std::dynamic_pointer_cast<osvan::core::components::Label>(cell->getChildByName("lvTxt"));
+        ASSERT_TRUE(level);
+        EXPECT_EQ(level->text(), c.level);
+    }
 }
 
 TEST_F(BagLinkTest, DetailBoxShowsTheButtonsOfTheKind) {

@@ -170,6 +170,7 @@ void UIPetAwakeMap::initialize() {
             const auto& pet = pets_[static_cast<std::size_t>(index)];
             if (auto frame = child<Image>(cell, "bgImg")) frame->setSkin(headFrame(*pet));
             putCentredPicture(child<Box>(cell, "holder"), pet->nowPicUrl(), 50);
+            if (auto name = child<Label>(cell, "nameTxt")) name->setText(pet->name);
             cell->setAlpha(pet == selected_ ? 1.0 : 0.75);
         });
         petList->mouseHandler = Handler::make([this](const HandlerArgs& a) {

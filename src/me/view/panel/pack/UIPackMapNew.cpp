@@ -272,6 +272,8 @@ void UIPackMapNew::renderCell(Box& cell, int index) {
     auto holder = std::dynamic_pointer_cast<Box>(cell.getChildByName("holder"));
     if (holder) holder->removeChildren();
     auto name = std::dynamic_pointer_cast<Label>(cell.getChildByName("txtName"));
+    auto level = std::dynamic_pointer_cast<Label>(cell.getChildByName("lvTxt"));
+    if (level) level->setText("");
     auto head = std::dynamic_pointer_cast<Image>(cell.getChildByName("head"));
     auto mark = cell.getChildByName("compoundClip");
     if (mark) mark->setVisible(false);
@@ -289,8 +291,13 @@ void UIPackMapNew::renderCell(Box& cell, int index) {
     if (const auto* pet = dynamic_cast<const PetVo*>(item.get())) {
         if (const auto kind = build.getDragonById(pet->id))
             frame = "png.common2.pet_cangku_60" + kind->category;
-        const auto row = pet->currStar > 0 ? build.getGameitemById(pet->id) : nullptr;
-        picture = row ? row->picUrl() : pet->eggPicUrl();
+        // A grown pet is drawn as itself with its level, whatever its stars; only an egg is an egg.
+        if (kindOf(*pet) == GrownPet) {
+            picture = pet->itemPicUrl();
+            if (level) level->setText("Lv." + std::to_string(pet->petLvl()));
+        } else {
+            picture = pet->eggPicUrl();
+        }
     } else if (const auto* seg = dynamic_cast<const SegmentVo*>(item.get())) {
         picture = seg->picUrl();
         if (mark) mark->setVisible(seg->rebirthcount > 0 && seg->count >= seg->rebirthcount);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "me/model/vo/PetVo.h"
 #include "me/module/fight/FightTeams.h"
 #include "me/module/fight/GameGlobal.h"
 #include "me/module/fight/Hero.h"
@@ -125,6 +126,29 @@ class BattleShowTest : public ::testing::Test {
     }
     mf::FightTeams teams_;
 };
+
+TEST_F(BattleShowTest, EachFighterStandsAsItsOwnPetInItsPresentFigure) {
+    struct Case {
+        const char* imgName;
+        std::int32_t level;
+        const char* figure;
+    };
+    for (const Case& c : {Case{"3000_zumbra_e", 1, "vqx/pet/3000_zumbra_e_1.ske.png"},
+                          Case{"3011_zumbra_ef", 20, "vqx/pet/3011_zumbra_ef_3.ske.png"}}) {
+        SCOPED_TRACE(c.imgName);
+        Fighter f = fighter(UnitType::Hero, 1);
+        auto pet = std::make_shared<me::model::vo::PetVo>();
+        pet->img_name = c.imgName;
+        pet->setPetLvl(c.level);
+        f.unit->data().petVo = pet;
+        f.view = std::make_unique<FightUnitView>(*f.unit, scene()->box1);
+        const auto url = f.view->figureUrl().value_or("");
+        EXPECT_NE(url.find(c.figure), std::string::npos) << url;
+    }
+    // A unit without a pet record still stands, as the sample figure.
+    Fighter unknown = fighter(UnitType::Monster, 10);
+    EXPECT_EQ(unknown.view->figureUrl(), FightUnitView::petAnimationUrl());
+}
 
 TEST_F(BattleShowTest, TheSkillPanelTakesAChoiceByTapAndCoolingSkillsShowTheirCountAndTakeNone) {
     Fighter hero = fighter(UnitType::Hero, 1), mate = fighter(UnitType::Hero, 2);

@@ -49,17 +49,24 @@ FightUnitView::FightUnitView(me::module::fight::Unit& unit, std::shared_ptr<Box>
     marks_ = std::make_shared<platform::display::Sprite>();
     body_->addChild(marks_);
     pet_ = Component::create<SkelvanePlugin>();
-    pet_->setArmatureName(std::string("pet"));
+    // Each fighter is its own pet in its present figure; a unit without a pet record stands as the sample.
+    const auto& data = unit_.data();
+    const bool own = !data.nowSwfUrl().empty();
+    pet_->setArmatureName(own ? data.nowSwfClassStr() : std::string("pet"));
     pet_->setActionName(std::string("stand"));
     pet_->setAutoPlay(true);
     pet_->setScaleX(unit_.data().type == UnitType::Hero ? 1 : -1);
     body_->addChild(pet_);
-    pet_->setSkin(petAnimationUrl());
+    pet_->setSkin(own ? data.nowSwfUrl() : petAnimationUrl());
     unit_.setView(this);
 }
 
 FightUnitView::~FightUnitView() {
     dispose();
+}
+
+std::optional<std::string> FightUnitView::figureUrl() const {
+    return pet_ ? pet_->skin() : std::nullopt;
 }
 
 std::shared_ptr<Box> FightUnitView::holder() const {

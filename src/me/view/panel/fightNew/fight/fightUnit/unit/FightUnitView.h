@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "me/module/fight/UnitView.h"
 #include "me/view/panel/fightNew/fight/fightUnit/unit/UnitHead.h"
@@ -30,7 +32,7 @@ namespace me::view::panel::fightNew::fight::fightUnit::unit {
 class FightUnitView : public me::module::fight::UnitView {
   public:
     static constexpr double kFadeSeconds = 0.6;
-    // The pet animation all fighters use until each kind has its own file.
+    // The sample pet animation of a fighter without a pet record.
     static std::string petAnimationUrl();
 
     FightUnitView(me::module::fight::Unit& unit, std::shared_ptr<osvan::core::components::Box> cell);
@@ -40,6 +42,8 @@ class FightUnitView : public me::module::fight::UnitView {
 
     // Stands the unit in its cell, shows the head and the cell (doBurn).
     void doBurn();
+    // The animation file the fighter's figure is drawn from.
+    std::optional<std::string> figureUrl() const;
     void addBuffShow(std::int32_t buffId) override;
     void removeBuffShow(std::int32_t buffId) override;
     void handlerDamageToAct(std::int32_t amount, bool isAdd, bool isBom, std::function<void()> done) override;
