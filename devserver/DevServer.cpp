@@ -76,8 +76,19 @@ struct DevServer::Impl {
     std::map<int, Fault> commandFaults;
     std::map<std::string, Fault> pathFaults;
     platform::data::ValueArray calls;
+    platform::data::ValueArray applied;
     std::uint64_t requests = 0;
+    std::uint64_t fillerSent = 0;
     std::unique_ptr<Gateway> gateway;
+
+    // A copy of kept records that the caller may change.
+    platform::data::ValueArray copyOf(const platform::data::ValueArray& records) const {
+        std::lock_guard lock(mutex);
+        platform::data::ValueArray out;
+        for (const auto& c : records)
+            out.push_back(c.clone());
+        return out;
+    }
 
     // Delay and hold run on the server's worker thread; stop() cuts them short.
     void waitOut(const Fault& f) {
@@ -107,6 +118,44 @@ struct DevServer::Impl {
             return true;
         }
         return false;
+    }
+
+    // A body of filler bytes, sent slowly in slices: what a huge or hostile answer looks like.
+    bool applyFiller(const Fault& f, httplib::Response& res, const std::string& type) {
+        if (f.fillerBytes == 0) return false;
+        const std::uint64_t total = f.fillerBytes;
+        auto slice = [this, total, delay = f.sliceDelayMs](std::size_t offset, httplib::DataSink& sink) {
+            constexpr std::size_t kSlice = 64 * 1024;
+            static const std::string filler(kSlice, 'x');
+            if (delay > 0) {
+                std::unique_lock lock(mutex);
+                if (cv.wait_for(lock, std::chrono::milliseconds(delay), [&] { return stopping; }))
+                    return false;
+            }
+            const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(total - offset, kSlice));
+            if (!sink.write(filler.data(), n)) return false;
+            {
+                std::lock_guard lock(mutex);
+                fillerSent += n;
+            }
+            return true;
+        };
+        if (f.chunked) {
+            res.set_chunked_content_provider(type,
+                                             [slice, total](std::size_t offset, httplib::DataSink& sink) {
+                                                 if (offset >= total) {
+                                                     sink.done();
+                                                     return true;
+                                                 }
+                                                 return slice(offset, sink);
+                                             });
+        } else {
+            res.set_content_provider(static_cast<std::size_t>(total), type,
+                                     [slice](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                         return slice(offset, sink);
+                                     });
+        }
+        return true;
     }
 
     std::optional<Fault> pathFault(const std::string& path) {
@@ -139,6 +188,7 @@ struct DevServer::Impl {
         }
         Fault fault = pathFault(req.path).value_or(Fault{});
         if (applyTransport(fault, res)) return;
+        if (applyFiller(fault, res, "application/octet-stream")) return;
         auto file = resolve(req.path);
         std::string body;
         std::error_code ec;
@@ -188,6 +238,7 @@ struct DevServer::Impl {
             }
         }
         if (applyTransport(fault, res)) return;
+        if (applyFiller(fault, res, "application/x-amf")) return;
         if (fault.malformedBody) {
             // What a crashed script would send: an error page where the packet should be.
             res.set_content("<b>Fatal error</b>: gateway failed", "application/x-amf");
@@ -197,7 +248,22 @@ struct DevServer::Impl {
             std::vector<std::uint8_t> bytes;
             {
                 std::lock_guard lock(mutex);
-                bytes = gateway->answer(call, fault, nowSeconds());
+                bool fresh = false;
+                bytes = gateway->answer(call, fault, nowSeconds(), &fresh);
+                if (fresh) {
+                    if (applied.size() >= kMaxKeptCalls) applied.erase(applied.begin());
+                    applied.push_back(call.record.clone());
+                }
+            }
+            if (fault.dropReply) {
+                // The call is applied; half of its reply goes out before the connection closes.
+                auto half = std::make_shared<std::string>(bytes.begin(), bytes.begin() + bytes.size() / 2);
+                res.set_content_provider(bytes.size(), "application/x-amf",
+                                         [half](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                             sink.write(half->data(), half->size());
+                                             return false;
+                                         });
+                return;
             }
             res.set_content(std::string(bytes.begin(), bytes.end()), "application/x-amf");
         } catch (const std::exception& e) {
@@ -345,11 +411,16 @@ void DevServer::release() {
 }
 
 platform::data::ValueArray DevServer::calls() const {
+    return impl_->copyOf(impl_->calls);
+}
+
+platform::data::ValueArray DevServer::applied() const {
+    return impl_->copyOf(impl_->applied);
+}
+
+std::uint64_t DevServer::fillerBytesSent() const {
     std::lock_guard lock(impl_->mutex);
-    platform::data::ValueArray out;
-    for (const auto& c : impl_->calls)
-        out.push_back(c.clone());
-    return out;
+    return impl_->fillerSent;
 }
 
 std::uint64_t DevServer::requestCount() const {

@@ -60,6 +60,10 @@ class DevServer {
 
     // Request records the gateway received, oldest first.
     platform::data::ValueArray calls() const;
+    // Those of them it applied: a resend answered from the stored reply is not among them.
+    platform::data::ValueArray applied() const;
+    // Filler bytes handed to connections (Fault::fillerBytes) since start.
+    std::uint64_t fillerBytesSent() const;
     // Requests answered since start (any path).
     std::uint64_t requestCount() const;
 

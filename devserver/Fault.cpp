@@ -12,6 +12,10 @@ Fault Fault::fromValue(const platform::data::Value& v) {
     f.remoteFault = v.get("remoteFault", false).toBoolean();
     if (v.has("err") && !v["err"].isNil()) f.err = static_cast<int>(v["err"].toInt());
     f.chunked = v.get("chunked", false).toBoolean();
+    f.dropReply = v.get("dropReply", false).toBoolean();
+    const double filler = v.get("fillerBytes", 0).toNumber();
+    f.fillerBytes = filler > 0 && filler < 1e15 ? static_cast<std::uint64_t>(filler) : 0;
+    f.sliceDelayMs = static_cast<int>(v.get("sliceDelayMs", 0).toInt());
     return f;
 }
 

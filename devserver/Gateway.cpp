@@ -89,10 +89,28 @@ Value Gateway::byFirstArgument(Value reply, const Value& record) {
     return chosen;
 }
 
-std::vector<std::uint8_t> Gateway::answer(const Call& call, const Fault& fault, double nowSeconds) {
+std::vector<std::uint8_t> Gateway::answer(const Call& call, const Fault& fault, double nowSeconds,
+                                          bool* applied) {
+    if (applied) *applied = false;
     if (fault.remoteFault) return faultPacket(call.responseUri, "Server.Error", "injected fault");
     const Value& oid = call.record.isObject() ? call.record["oid"] : Value::undefined();
     const std::string account = oid.isString() ? oid.asString() : std::string();
+    const auto encode = [&](const Value& reply) {
+        AmfPacket packet;
+        packet.messages.push_back(AmfMessage{call.responseUri + "/onResult", "null", reply});
+        return packet.encode();
+    };
+    // Before a login there is no account and no msgid to tell a resend by.
+    const Value& msgid = call.record.isObject() ? call.record["msgid"] : Value::undefined();
+    const bool keyed = !account.empty() && msgid.isString() && !msgid.asString().empty();
+    const std::string paras = call.record.isObject() ? Json::stringify(call.record["paras"]) : std::string();
+    if (keyed) {
+        auto it = answered_.find(account);
+        if (it != answered_.end() && it->second.msgid == msgid.asString() && it->second.cmd == call.cmd &&
+            it->second.paras == paras)
+            return encode(it->second.reply);
+    }
+    if (applied) *applied = true;
     Value reply = replyFor(call.cmd, nowSeconds, account);
     // Player info (6001) and registration (6006) are where a server verifies the channel login.
     if (checkSession_ && (call.cmd == 6001 || call.cmd == 6006)) {
@@ -106,9 +124,8 @@ std::vector<std::uint8_t> Gateway::answer(const Call& call, const Fault& fault, 
     }
     reply = byFirstArgument(std::move(reply), call.record);
     if (fault.err) reply.set("err", *fault.err);
-    AmfPacket packet;
-    packet.messages.push_back(AmfMessage{call.responseUri + "/onResult", "null", reply});
-    return packet.encode();
+    if (keyed) answered_[account] = Answered{msgid.asString(), call.cmd, paras, reply.clone()};
+    return encode(reply);
 }
 
 std::vector<std::uint8_t> Gateway::faultPacket(const std::string& responseUri, const std::string& code,

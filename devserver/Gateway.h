@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,15 +44,28 @@ class Gateway {
     static platform::data::Value byFirstArgument(platform::data::Value reply,
                                                  const platform::data::Value& record);
 
-    // The encoded answer to a call, with the fault's err code or remote fault applied.
-    std::vector<std::uint8_t> answer(const Call& call, const Fault& fault, double nowSeconds);
+    // The encoded answer to a call, with the fault's err code or remote fault applied. A call that
+    // repeats the last one an account made (same `msgid`, command and arguments: a resend after a
+    // lost reply) gets the reply stored for it and is not applied again, as a live server
+    // de-duplicates; `applied` tells which it was.
+    std::vector<std::uint8_t> answer(const Call& call, const Fault& fault, double nowSeconds,
+                                     bool* applied = nullptr);
 
     // A packet with one onStatus message for the call's response address.
     static std::vector<std::uint8_t> faultPacket(const std::string& responseUri, const std::string& code,
                                                  const std::string& text);
 
   private:
+    // The last call an account made that carried a msgid, and what it was answered.
+    struct Answered {
+        std::string msgid;
+        int cmd = -1;
+        std::string paras;  // JSON text
+        platform::data::Value reply;
+    };
+
     std::filesystem::path fixturesDir_;
+    std::map<std::string, Answered> answered_;
     bool checkSession_ = false;
     std::uint64_t nextMsgId_ = 1;
 };

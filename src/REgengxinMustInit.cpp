@@ -265,8 +265,8 @@ void REgengxinMustInit::download() {
     showProgress();
     log("开始加载");
     download_ = std::make_unique<preloader::RESLoader>(
-        preloader::LibData{setup_.downloadBase + kPlatform + "/" + kPackageFile}, net_,
-        setup_.stallTimeoutMs);
+        preloader::LibData{setup_.downloadBase + kPlatform + "/" + kPackageFile}, net_, setup_.stallTimeoutMs,
+        kMaxPackageBytes);
     download_->onPercent = [this](int percent) { setPercent(percent); };
     download_->onComplete = [this] { onPackageDownloaded(); };
     download_->onError = [this](const std::string& why) {
@@ -281,7 +281,7 @@ void REgengxinMustInit::onPackageDownloaded() {
     log("加载完成，开始校验并写入主程序包");
     signature_ = std::make_unique<preloader::RESLoader>(
         preloader::LibData{download_->url() + std::string(platform::loader::PackageLoader::kSignatureSuffix)},
-        net_, setup_.stallTimeoutMs);
+        net_, setup_.stallTimeoutMs, platform::loader::PackageVerifier::kSignatureSize);
     signature_->onComplete = [this] { onSignatureDownloaded(signature_->takeBytes()); };
     signature_->onError = [this](const std::string& why) {
         log("主程序包签名下载失败: " + why);

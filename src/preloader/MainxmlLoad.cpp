@@ -8,11 +8,6 @@
 
 namespace preloader {
 
-namespace {
-// A version file is a few lines; anything far bigger is not one.
-constexpr std::size_t kMaxFileBytes = 64 * 1024;
-}  // namespace
-
 MainxmlLoad::MainxmlLoad(platform::net::NetService& net) : net_(net) {}
 
 MainxmlLoad::~MainxmlLoad() = default;
@@ -43,6 +38,7 @@ void MainxmlLoad::load(const std::string& url, std::int64_t timeoutMs) {
     loader->onSecurityError = failed;
     platform::net::URLRequest request(url);
     request.timeoutMs = timeoutMs;
+    request.maxBytes = kMaxFileBytes;
     loader->load(request);
 }
 

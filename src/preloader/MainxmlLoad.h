@@ -3,6 +3,7 @@
 // attributes versionNum, hotupdate and mandatory. The raw bytes are kept, so that the cached
 // copy is exactly what the server sent.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ class MainxmlLoad {
   public:
     // Where the cached copy lives in the app storage.
     static constexpr const char* kCachedFile = "iso/configuration.xml";
+    // A version file is a few lines; the download stops at the first byte past this.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
     explicit MainxmlLoad(platform::net::NetService& net);
     ~MainxmlLoad();

@@ -5,8 +5,9 @@
 
 namespace preloader {
 
-RESLoader::RESLoader(LibData data, platform::net::NetService& net, std::int64_t idleTimeoutMs)
-    : ALoader(std::move(data)), net_(net), idleTimeoutMs_(idleTimeoutMs) {}
+RESLoader::RESLoader(LibData data, platform::net::NetService& net, std::int64_t idleTimeoutMs,
+                     std::size_t maxBytes)
+    : ALoader(std::move(data)), net_(net), idleTimeoutMs_(idleTimeoutMs), maxBytes_(maxBytes) {}
 
 RESLoader::~RESLoader() = default;
 
@@ -35,6 +36,7 @@ void RESLoader::load() {
     stream->onSecurityError = failed;
     platform::net::URLRequest request(data_.url);
     request.idleTimeoutMs = idleTimeoutMs_;
+    request.maxBytes = maxBytes_;
     stream->load(request);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Downloads one file into memory as bytes, reporting each change of the whole percent.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,7 +20,9 @@ namespace preloader {
 class RESLoader : public ALoader {
   public:
     // `idleTimeoutMs`: the download fails when no byte arrives for that long (0: no limit).
-    RESLoader(LibData data, platform::net::NetService& net, std::int64_t idleTimeoutMs = 0);
+    // `maxBytes`: it fails at the first byte past this (0: the service's limit).
+    RESLoader(LibData data, platform::net::NetService& net, std::int64_t idleTimeoutMs = 0,
+              std::size_t maxBytes = 0);
     ~RESLoader() override;
 
     void load() override;
@@ -34,6 +37,7 @@ class RESLoader : public ALoader {
   private:
     platform::net::NetService& net_;
     std::int64_t idleTimeoutMs_;
+    std::size_t maxBytes_;
     std::unique_ptr<platform::net::URLLoader> stream_;
     platform::data::Bytes bytes_;
 };

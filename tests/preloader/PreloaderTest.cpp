@@ -396,6 +396,48 @@ TEST_F(Preloader, AFailedMandatoryDownloadStartsTheVerifiedCacheOfThatVersion) {
     }
 }
 
+TEST_F(Preloader, DownloadsStopAtTheirLimitWhileTheyStream) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::uint64_t bytes;
+        bool chunked;  // no length announced: only the bytes themselves tell
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"a version file of 100 MB, sent slowly without a length", "configuration.xml", 100'000'000, true,
+         "网络链接错误"},
+        {"a version file of 100 MB with its length", "configuration.xml", 100'000'000, false, "网络链接错误"},
+        {"a package past its size class", REgengxinMustInit::kPackageFile,
+         REgengxinMustInit::kMaxPackageBytes + 1, false, "主程序包下载失败"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(storage);
+        serveVersion(R"(versionNum="2" mandatory="false")");
+        const Bytes sig = sign("2");
+        servePackage(package, &sig);
+        devserver::Fault huge;
+        huge.fillerBytes = c.bytes;
+        huge.chunked = c.chunked;
+        huge.sliceDelayMs = 5;
+        server->clearFaults();
+        server->setPathFault(std::string("/") + kChannel + c.file, huge);
+        const auto sentBefore = server->fillerBytesSent();
+
+        start([](REgengxinMustInit::Setup& s) { s.fallBackDelayMs = 3600000; });
+        ASSERT_TRUE(run([&] { return pre->promptText() != ""; }));
+        EXPECT_EQ(pre->promptText(), c.prompt);
+        EXPECT_TRUE(logged("response too large"));
+        // What the client could have held is what reached it: a few slices, never the body.
+        EXPECT_LT(server->fillerBytesSent() - sentBefore, 4u << 20);
+        EXPECT_EQ(pre->game(), nullptr);
+        EXPECT_FALSE(cached());
+        harness.stage().removeChild(pre.get());
+        pre.reset();
+    }
+}
+
 TEST_F(Preloader, ShowsTheDownloadProgress) {
     struct Case {
         const char* name;

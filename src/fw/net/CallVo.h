@@ -1,6 +1,7 @@
 #pragma once
 // One entry of the call queue: the request and the pair of handlers for its answer.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,8 @@ struct CallVo {
     // A call that changes what the player already sees applied (feeds counted on the client) is
     // still sent when the queue is cleared at logout; only its answer is ignored.
     bool keepOnClear = false;
+    // The most its reply may bring; 0: an ordinary reply's (NetConnection::kMaxReplyBytes).
+    std::size_t maxReplyBytes = 0;
 };
 
 }  // namespace fw::net

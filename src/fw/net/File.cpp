@@ -1,5 +1,6 @@
 #include "fw/net/File.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <sstream>
@@ -71,6 +72,9 @@ void File::attempt() {
     stream_ = std::make_unique<platform::net::URLLoader>(*service_);
     platform::net::URLRequest req(requested_);
     req.idleTimeoutMs = kIdleTimeoutMs;
+    // A package or a picture: which one is known only from the bytes.
+    req.maxBytes = std::max(platform::display::ResourcePackage::kMaxFileBytes,
+                            platform::display::BitmapData::kMaxFileBytes);
     auto* s = stream_.get();
     s->onProgress = [this](std::uint64_t loaded, std::uint64_t total) {
         if (onProgress) onProgress(total, loaded, speedText(loaded));

@@ -128,7 +128,10 @@ void ServiceBase::execute() {
     inFlight_ = _nowCall;
     const std::string text = _nowCall->request->toJson();
     log("query service: " + (logForm_ ? logForm_(*_nowCall->request) : text));
-    _netConn->call(_serviceEntry, _nowCall->response, platform::data::ValueArray{Json::parse(text)});
+    const std::size_t limit =
+        _nowCall->maxReplyBytes ? _nowCall->maxReplyBytes : platform::net::NetConnection::kMaxReplyBytes;
+    _netConn->callWithin(_serviceEntry, _nowCall->response, platform::data::ValueArray{Json::parse(text)},
+                         limit);
 }
 
 void ServiceBase::reCall(const std::shared_ptr<CallVo>& entry) {

@@ -1,6 +1,7 @@
 #pragma once
 // A block of 32-bit ARGB pixels (straight alpha), shared between the bitmaps that show it.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,6 +29,9 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
     // The largest picture accepted, as on the phone: 8191 on a side and 16,777,215 pixels.
     static constexpr int kMaxSide = 8191;
     static constexpr long kMaxPixels = 16777215;
+    // The most bytes a picture file may have: one at the pixel limit stored without compression,
+    // and 1 MiB for its chunks. Downloads of pictures stop past this.
+    static constexpr std::size_t kMaxFileBytes = std::size_t(kMaxPixels) * 4 + 1024 * 1024;
 
     // Throws BitmapDataError for sizes outside 1..kMaxSide or more than kMaxPixels.
     BitmapData(int width, int height, bool transparent = true, std::uint32_t fillColor = 0xFFFFFFFF);

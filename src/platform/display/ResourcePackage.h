@@ -41,6 +41,8 @@ class ResourcePackage {
     static constexpr std::uint32_t kMaxEntries = 65536;
     static constexpr std::uint16_t kMaxFrames = 10000;
     static constexpr std::uint16_t kMaxLayers = 256;
+    // The most bytes a package file may have: over ten times the largest shipped (the font, 5 MiB).
+    static constexpr std::size_t kMaxFileBytes = 64u * 1024 * 1024;
 
     // nullptr (and a logged error naming `what`) for data that is not a valid package.
     static std::shared_ptr<ResourcePackage> parse(const std::uint8_t* data, std::size_t size,

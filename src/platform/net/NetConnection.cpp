@@ -31,7 +31,8 @@ void NetConnection::close() {
     calls_.clear();
 }
 
-void NetConnection::call(const std::string& command, Responder responder, platform::data::ValueArray args) {
+void NetConnection::callWithin(const std::string& command, Responder responder,
+                               platform::data::ValueArray args, std::size_t maxReplyBytes) {
     // Appended rather than "/" + …: GCC 12 at -O3 warns falsely (-Wrestrict) on that form.
     std::string responseUri = "/";
     responseUri += std::to_string(nextCall_++);
@@ -44,6 +45,7 @@ void NetConnection::call(const std::string& command, Responder responder, platfo
     req.contentType = "application/x-amf";
     req.timeoutMs = timeoutMs;
     req.idleTimeoutMs = idleTimeoutMs;
+    req.maxBytes = maxReplyBytes;
     try {
         platform::amf::AmfPacket packet;
         Value body = Value::array();

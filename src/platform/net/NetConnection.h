@@ -3,6 +3,7 @@
 // address, calls of named remote methods with per-call responders, and status events for
 // transport failures. Each call is one HTTP POST of an AMF0 envelope with AMF3 values.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -40,9 +41,17 @@ class NetConnection {
     bool connected() const { return !uri_.empty(); }
     const std::string& uri() const { return uri_; }
 
+    // An ordinary reply is a few kilobytes to a few hundred; a larger one fails while it streams.
+    static constexpr std::size_t kMaxReplyBytes = 16u * 1024 * 1024;
+
     // One request per call. The responder gets the result or the remote fault; transport
-    // failures come as status events instead.
-    void call(const std::string& command, Responder responder, platform::data::ValueArray args);
+    // failures come as status events instead (a reply past its limit among them).
+    void call(const std::string& command, Responder responder, platform::data::ValueArray args) {
+        callWithin(command, std::move(responder), std::move(args), kMaxReplyBytes);
+    }
+    // A call whose reply may bring up to `maxReplyBytes`.
+    void callWithin(const std::string& command, Responder responder, platform::data::ValueArray args,
+                    std::size_t maxReplyBytes);
     template <class... A>
     void call(const std::string& command, Responder responder, A&&... args) {
         call(command, std::move(responder), platform::data::ValueArray{platform::data::Value(args)...});

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -156,6 +157,8 @@ struct NetService::Impl {
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onWrite);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        // An announced length over the limit fails before any of the body is read.
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBody));
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!settings.extraCaFile.empty()) {
@@ -229,7 +232,7 @@ struct NetService::Impl {
             if (code == CURLE_OK) {
                 if (status >= 400 || status < 200)
                     t->error = NetError{NetErrorKind::Io, "HTTP status " + std::to_string(status), t->status};
-            } else if (t->tooLarge) {
+            } else if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
                 t->error = NetError{NetErrorKind::Io, "response too large", t->status};
             } else {
                 std::string text = curl_easy_strerror(code);
@@ -325,7 +328,8 @@ NetService::TransferId NetService::start(const URLRequest& request, TransferHand
     t->startedAt = t->lastByteAt = impl_->now();
     t->timeoutMs = request.timeoutMs;
     t->idleTimeoutMs = request.idleTimeoutMs;
-    t->maxBody = impl_->settings.maxBodyBytes;
+    t->maxBody = request.maxBytes ? std::min(request.maxBytes, impl_->settings.maxBodyBytes)
+                                  : impl_->settings.maxBodyBytes;
 
     LocalAddress addr = LocalAddress::parse(request.url);
     if (addr.kind == LocalAddress::Kind::Remote) {

@@ -25,8 +25,9 @@ struct NetSettings {
     // curl's own connect limit on the wall clock, a backstop behind the request limits.
     long connectTimeoutMs = 15000;
     long maxRedirects = 5;
-    // A body larger than this fails rather than exhausting memory. The largest body is the main
-    // package, which a sanitizer build makes near 300 MiB.
+    // The ceiling of every body: a larger one fails while it streams rather than exhausting
+    // memory. Each download asks for a smaller limit of its own (URLRequest::maxBytes); this one
+    // is the main package's size class.
     std::size_t maxBodyBytes = 512u * 1024 * 1024;
     // Local files are read in slices of this size per tick, so that a big file cannot stall a frame.
     std::size_t localReadSlice = 256u * 1024;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "LinkHarness.h"
+#include "me/constant/game/GameConfigReply.h"
 #include "me/rpc/Mod_Build.h"
 #include "me/rpc/Mod_Player.h"
 #include "me/rpc/Mod_SysMessage.h"
@@ -194,6 +195,89 @@ TEST_F(CallQueueTest, ALogoutStillSendsTheFeedsWaitingBehindTheCallInFlight) {
     ASSERT_EQ(server->calls().size(), 2u);
     EXPECT_EQ(server->calls().at(1)["cmd"].toInt(), static_cast<int>(Mod_Zumbra::zumbra_feed.cmd));
     EXPECT_EQ(server->calls().at(1)["paras"][1].toInt(), 3);
+}
+
+TEST_F(CallQueueTest, AKeptCallGoesOutAsTheAccountThatMadeItNeverAsTheNext) {
+    auto logIn = [&](const char* oid, const char* zone, const char* msgid, const char* sig) {
+        user().openid = oid;
+        user().zoneid = zone;
+        user().msgId = msgid;
+        user().sig = sig;
+    };
+    logIn("acct-a", "3", "m-a", "sig-a");
+    server->pushFault(holdFault());
+    proxy().runCall(Mod_Build::build_collect, Value::array(), {});
+    proxy().runCall(Mod_Zumbra::zumbra_feed, Value::array({"1000001", 3, "", ""}), {});
+    ASSERT_TRUE(pumpUntil([&] { return server->calls().size() == 1; }));
+    // A's session moves on while the feed waits: it leaves with the latest of A's login.
+    user().msgId = "m-a2";
+    proxy().resetForLogout();
+    logIn("acct-b", "5", "m-b", "sig-b");
+    server->release();
+    ASSERT_TRUE(pumpUntil([&] { return !queue().isProcessing(); }));
+    advance(1000);
+    ASSERT_TRUE(settle(2));
+    proxy().runCall(Mod_Build::build_collect, Value::array({"b"}), {});
+    ASSERT_TRUE(settle(3));
+
+    struct Expected {
+        const char* what;
+        std::size_t call;
+        const char *oid, *zoneid, *msgid, *sig;
+    };
+    const Expected cases[] = {
+        {"the feed kept across the logout", 1, "acct-a", "3", "m-a2", "sig-a"},
+        // The answer to A's feed left B's msgid alone.
+        {"the next account's own call", 2, "acct-b", "5", "m-b", "sig-b"},
+    };
+    const auto calls = server->calls();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Value& sent = calls.at(c.call);
+        EXPECT_EQ(sent["oid"].toString(), c.oid);
+        EXPECT_EQ(sent["zoneid"].toString(), c.zoneid);
+        EXPECT_EQ(sent["msgid"].toString(), c.msgid);
+        EXPECT_EQ(sent["sig"].toString(), c.sig);
+    }
+    EXPECT_EQ(calls.at(1)["cmd"].toInt(), static_cast<int>(Mod_Zumbra::zumbra_feed.cmd));
+}
+
+TEST_F(CallQueueTest, AReplyPastTheLimitOfItsCallIsRefused) {
+    using platform::net::NetConnection;
+    constexpr std::size_t kConfigLimit = me::constant::game::GameConfigReply::kMaxReplyBytes;
+    const struct {
+        const char* what;
+        me::rpc::RequestDescriptor desc;
+        std::uint64_t bytes;
+        bool chunked;
+        const char* prompt;
+        std::uint64_t maxSent;  // filler bytes the server got out before the client stopped it
+    } cases[] = {
+        {"an ordinary reply past its limit", Mod_Build::build_collect, NetConnection::kMaxReplyBytes + 1,
+         false, "网络不给力，是否重新连接？", 4u << 20},
+        {"the configuration past its limit", Mod_Player::get_game_cfg, kConfigLimit + 1, false,
+         "网络不给力，是否重新连接？", 4u << 20},
+        // Within the configuration's own limit the body is read, and is no remoting packet.
+        {"the configuration past an ordinary reply's limit", Mod_Player::get_game_cfg,
+         NetConnection::kMaxReplyBytes + 1, true, "[AMF]哎呀！网络不给力，是否重新启动？",
+         NetConnection::kMaxReplyBytes + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshLink();
+        const auto sentBefore = server->fillerBytesSent();
+        server->pushFault(makeFault([&](devserver::Fault& f) {
+            f.fillerBytes = c.bytes;
+            f.chunked = c.chunked;
+        }));
+        bool answered = false;
+        proxy().runCall(c.desc, Value::array(), [&](const Value&) { answered = true; });
+        ASSERT_TRUE(pumpUntil([&] { return query().isShown(); }));
+        EXPECT_EQ(query().text(), c.prompt);
+        EXPECT_FALSE(answered);
+        EXPECT_LE(server->fillerBytesSent() - sentBefore, c.maxSent);
+        closePopups();
+    }
 }
 
 TEST_F(CallQueueTest, SecretsNeverReachTheLogsInTheClear) {

@@ -274,6 +274,32 @@ TEST_F(MarketLinkTest, HiringChargesOnceOnAcceptanceAndNumbersTheHelpers) {
     EXPECT_TRUE(running()->NohelpImg->visible());
 }
 
+TEST_F(MarketLinkTest, AResentHireWhoseReplyWasLostChargesOnce) {
+    fixture("6504", R"({"err": 0, "result": {}})");
+    user().openid = "marketer-resend";
+    user().msgId = "m-17";
+    user().setCash(4);
+    runningMarket("f", Value::array());
+    // The server applies the hire; its reply is lost on the way.
+    server->pushFault(makeFault([](devserver::Fault& f) { f.dropReply = true; }));
+    tap(hireButton(1));
+    ASSERT_TRUE(pumpUntil([&] { return query().isShown(); }));
+    EXPECT_EQ(query().text(), "网络不给力，是否重新连接？");
+    EXPECT_EQ(user().cash(), 4);
+    query().press(ua::UIQuerryMsgPopup::okBtn);
+    ASSERT_TRUE(pumpUntil([&] { return callsOf(6504) == 2 && queue().connection().callsInFlight() == 0; }));
+    // The resend carries the msgid of the lost call: the server knows it.
+    EXPECT_EQ(lastCallOf(6504)["msgid"].toString(), "m-17");
+    // Once on the server's side, once on the client's.
+    std::size_t applied = 0;
+    for (const auto& c : server->applied())
+        if (c["cmd"].toInt() == 6504) ++applied;
+    EXPECT_EQ(applied, 1u);
+    EXPECT_EQ(user().cash(), 2);
+    EXPECT_EQ(market_->itemBuild()->friendarr.size(), 1u);
+    EXPECT_EQ(running()->helpersPlaced(), 1);
+}
+
 TEST_F(MarketLinkTest, HireShortOfDiamondsSendsNothing) {
     user().setCash(1);
     runningMarket("f", Value::array());

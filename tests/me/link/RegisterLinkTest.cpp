@@ -94,6 +94,59 @@ TEST_F(RegisterLinkTest, TheServersAnswersReachTheScreen) {
     }
 }
 
+TEST_F(RegisterLinkTest, NamesOfInvisibleCharactersAreEmptyAndDirectionControlsNeverLeave) {
+    // Every name is taken here, so the screen stays for the next one.
+    fixture("6006", R"({"err": 0, "result": false})");
+    fixture("6007", R"({"err": 0, "result": {}})");
+    const struct {
+        const char* what;
+        const char* name;
+        const char* registered;  // what registration sends; none when refused
+        const char* warning;     // shown on the screen afterwards
+        const char* renamed;     // what a rename sends; none when refused with the empty-name prompt
+    } cases[] = {
+        {"zero-width only", "\u200B\u200B\u2060", nullptr, UIGameRegisterNewUser::kEmpty, nullptr},
+        {"overrides only", "\u202E\u202D\u2066\u2069", nullptr, UIGameRegisterNewUser::kEmpty, nullptr},
+        {"other format and control", "\uFEFF\u00AD\x07\u3164", nullptr, UIGameRegisterNewUser::kEmpty,
+         nullptr},
+        {"mixed", "ABC\u202EE", "ABCE", UIGameRegisterNewUser::kTaken, "ABCE"},
+        {"mixed, zero-width kept", "岛\u200B主\u2067小白\u2069", "岛\u200B主小白",
+         UIGameRegisterNewUser::kTaken, "岛\u200B主小白"},
+        {"ordinary Chinese", "岛主小白", "岛主小白", UIGameRegisterNewUser::kTaken, "岛主小白"},
+        {"a blank", "岛主 小白", nullptr, UIGameRegisterNewUser::kBlank, "岛主 小白"},
+        {"wide spaces only", "\u3000\u00A0\u2003", nullptr, UIGameRegisterNewUser::kEmpty, nullptr},
+        // The banned-word list is applied to what would be sent.
+        {"a banned word split by an override", "客\u202E服", nullptr, UIGameRegisterNewUser::kBanned, "客服"},
+    };
+    std::size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        registerAs(c.name);
+        if (c.registered) ++sent;
+        ASSERT_TRUE(settle(sent));
+        ASSERT_EQ(server->calls().size(), sent);
+        if (c.registered) {
+            EXPECT_EQ(server->calls().back()["cmd"].toInt(), 6006);
+            EXPECT_EQ(server->calls().back()["paras"][0].toString(), c.registered);
+        }
+        EXPECT_EQ(shownWarning(), c.warning);
+
+        UserProxy::getInstance().ChangeUserName(c.name, "老名字", {});
+        if (c.renamed) ++sent;
+        ASSERT_TRUE(settle(sent));
+        ASSERT_EQ(server->calls().size(), sent);
+        if (c.renamed) {
+            EXPECT_EQ(server->calls().back()["cmd"].toInt(), 6007);
+            EXPECT_EQ(server->calls().back()["paras"][0].toString(), c.renamed);
+        } else {
+            EXPECT_TRUE(warning().isShown());
+            EXPECT_EQ(warning().text(), UIGameRegisterNewUser::kEmpty);
+        }
+        closePopups();
+        advance(1000);
+    }
+}
+
 TEST_F(RegisterLinkTest, ANameTheServerTakesEntersTheGameWithItsLoginData) {
     const std::string gender = screen->gender() == 0 ? "男" : "女";  // forgotten once the screen closes
     registerAs("岛主小白");

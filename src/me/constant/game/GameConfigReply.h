@@ -22,6 +22,9 @@ class GameConfigReply {
 
     // Inflating a reply stops with an error past this size.
     static constexpr std::size_t kInflateLimit = 64u * 1024 * 1024;
+    // The reply's tables are one packed string, which the reader refuses past 64 MiB
+    // (AmfLimits::maxStringLength): the transfer stops at that and 1 MiB for the rest of the reply.
+    static constexpr std::size_t kMaxReplyBytes = 65u * 1024 * 1024;
 
     // {version, data} for the tables, as the server sends them.
     static platform::data::Value pack(const platform::data::Value& tables, std::string_view version);

@@ -9,6 +9,7 @@
 #include "ZumbraClientMobile.h"
 #include "fw/net/ServiceBase.h"
 #include "fw/utils/Sutil.h"
+#include "me/constant/game/GameConfigReply.h"
 #include "me/model/proxy/AchievementProxy.h"
 #include "me/model/proxy/ConstGuild.h"
 #include "me/model/proxy/GoalsProxy.h"
@@ -154,6 +155,7 @@ void ServiceProxy::runCall(const me::rpc::RequestDescriptor& desc, Value args, C
         req->cmd = desc.cmd;
         req->ope = desc.ope;
         req->paras = args.isNil() ? Value::array() : std::move(args);
+        req->stamp(session_);
         const auto report = UserProxy::checkQueryServiceNeddSetTutorial();
         if (report.result && desc.cmd != CmdCode::cmd_system_getsysmessage) req->tutorial = report.tutorial;
         state = std::make_shared<CallState>();
@@ -167,6 +169,8 @@ void ServiceProxy::runCall(const me::rpc::RequestDescriptor& desc, Value args, C
             [this, state](const Value& fault) { onFault(state, fault); });
         entry->onDropped = [this, state] { releaseCover(*state, false); };
         entry->keepOnClear = deliveredAcrossLogout(desc.cmd);
+        if (desc.cmd == CmdCode::cmd_user_gameconstinfo)
+            entry->maxReplyBytes = me::constant::game::GameConfigReply::kMaxReplyBytes;
         state->entry = entry;
     } catch (const std::exception& e) {
         const auto& user = *UserProxy::getInstance().user();
@@ -219,6 +223,13 @@ bool ServiceProxy::staleAccount(const std::shared_ptr<CallState>& state) {
 }
 
 void ServiceProxy::resetForLogout() {
+    // A call kept across the logout goes out as the account that made it, with the last msgid
+    // and sig of that login: the server settles it for that account and checks it there.
+    const auto& user = *UserProxy::getInstance().user();
+    session_->msgid = user.msgId;
+    session_->sig = user.sig;
+    session_->ended = true;
+    session_ = std::make_shared<me::rpc::RequestVo::Session>();
     ++account_;
     _reCallCnt = 0;
     ServiceBase::instance().clearQueue();

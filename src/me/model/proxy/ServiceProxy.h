@@ -11,6 +11,7 @@
 #include "fw/net/CallVo.h"
 #include "me/model/proxy/ProxyBase.h"
 #include "me/rpc/RequestDescriptor.h"
+#include "me/rpc/RequestVo.h"
 #include "platform/data/Value.h"
 #include "platform/net/NetStatusEvent.h"
 
@@ -38,8 +39,9 @@ class ServiceProxy : public ProxyBase {
     void InitErrMesssages(const platform::data::Value& table) { _errMsgs = table; }
     void findNewGameVersion(const platform::data::Value& reply);
 
-    // At logout: the calls still queued are dropped and the answer of one in flight reaches
-    // nobody, so the next account never gets the last one's results.
+    // At logout: the calls still queued are dropped (those kept across it are still sent, as the
+    // account that made them) and the answer of one in flight reaches nobody, so the next account
+    // never gets the last one's results.
     void resetForLogout();
 
     bool failedStop() const { return _failedStop; }
@@ -84,6 +86,8 @@ class ServiceProxy : public ProxyBase {
     platform::data::Value _errMsgs;
     int coverHolders_ = 0;
     std::uint64_t account_ = 0;
+    // The login that calls are made for now; ended at its logout.
+    std::shared_ptr<me::rpc::RequestVo::Session> session_ = std::make_shared<me::rpc::RequestVo::Session>();
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

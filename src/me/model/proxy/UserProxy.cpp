@@ -11,6 +11,7 @@
 #include "ZumbraClientMobile.h"
 #include "fw/data/GameConfig.h"
 #include "fw/utils/JSONUtil.h"
+#include "fw/utils/PlayerName.h"
 #include "fw/utils/morv/AudioPlayer.h"
 #include "me/constant/game/ConstGameConfig.h"
 #include "me/constant/game/GameConfigReply.h"
@@ -240,7 +241,8 @@ void UserProxy::RegisterNewRole(const std::string& roleName, const std::string& 
                                 RegisterCallback onError) {
     ServiceProxy::instance().runCall(
         rpc::Mod_Player::RegisterNewRole,
-        Value::array({Value(roleName), Value(gender), Value(headImg), user_->openkey, user_->pf}),
+        Value::array({Value(fw::utils::PlayerName::stripDirectionControls(roleName)), Value(gender),
+                      Value(headImg), user_->openkey, user_->pf}),
         [callback = std::move(callback)](const Value& reply) {
             if (callback) callback(reply);
         },
@@ -1067,8 +1069,13 @@ void UserProxy::getSelfBeRobberMessage(std::function<void(platform::data::ValueA
 
 void UserProxy::ChangeUserName(const std::string& newName, const std::string& oldName,
                                ReplyCallback callback) {
+    const std::string name = fw::utils::PlayerName::stripDirectionControls(newName);
+    if (fw::utils::PlayerName::showsNothing(name)) {
+        UIWarnMsgPopup::show(fw::utils::PlayerName::kEmptyPrompt);
+        return;
+    }
     ServiceProxy::instance().runCall(rpc::Mod_Player::ChangeUserName,
-                                     Value::array({Value(newName), Value(oldName)}),
+                                     Value::array({Value(name), Value(oldName)}),
                                      passOn(std::move(callback)));
 }
 

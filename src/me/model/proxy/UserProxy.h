@@ -248,6 +248,8 @@ class UserProxy : public ProxyBase {
     static void sortRobberMessages(platform::data::ValueArray& reports);
 
     // Account operations.
+    // The new name leaves without direction controls; one that shows nothing is refused with the
+    // empty-name prompt and not sent.
     void ChangeUserName(const std::string& newName, const std::string& oldName, ReplyCallback callback);
     void ChangeUserHeadImg(const std::string& headId, ReplyCallback callback);
     void BindMobileGetValiCode(const std::string& phone, ReplyCallback callback);

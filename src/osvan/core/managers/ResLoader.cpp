@@ -7,8 +7,11 @@
 #include "Config.h"
 #include "osvan/core/utils/ObjectUtils.h"
 #include "platform/amf/AmfFile.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/ResourcePackage.h"
 #include "platform/net/NetService.h"
 #include "platform/net/URLLoader.h"
+#include "platform/skeletal/SkeletonFile.h"
 
 namespace osvan::core::managers {
 
@@ -68,6 +71,23 @@ void ResLoader::clearAllCache() {
     cache().clear();
 }
 
+std::size_t ResLoader::maxBytesOf(std::uint32_t kind) {
+    switch (kind) {
+        case SWF:
+            return platform::display::ResourcePackage::kMaxFileBytes;
+        case BMD:
+            return platform::display::BitmapData::kMaxFileBytes;
+        case TXT:
+            return kMaxTextBytes;
+        case AMF:
+        case DB:
+            return kMaxAmfBytes;
+        default:
+            // Skeletal animations and other raw files.
+            return platform::skeletal::SkeletonFile::kMaxFileBytes;
+    }
+}
+
 void ResLoader::load(const std::string& url, std::uint32_t kind, handlers::HandlerPtr completion,
                      handlers::HandlerPtr progress, bool isCache) {
     if (loading_) {
@@ -101,7 +121,9 @@ void ResLoader::load(const std::string& url, std::uint32_t kind, handlers::Handl
     loader_->onComplete = [this] { complete(loader_->takeBytes()); };
     loader_->onIoError = [this](const platform::net::NetError& e) { fail(e.text); };
     loader_->onSecurityError = [this](const platform::net::NetError& e) { fail(e.text); };
-    loader_->load(platform::net::URLRequest(App::getResPath(url)));
+    platform::net::URLRequest request(App::getResPath(url));
+    request.maxBytes = maxBytesOf(kind);
+    loader_->load(request);
 }
 
 void ResLoader::closeDownload() {

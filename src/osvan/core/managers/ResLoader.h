@@ -30,6 +30,13 @@ class ResLoader {
     static inline std::int32_t minBytePer5Second = 1024;
     static constexpr std::int32_t kWatchdogMs = 5000;
 
+    // Texts: the server list, the policy texts and the banned-word list (the largest, ~160 KB).
+    static constexpr std::size_t kMaxTextBytes = 4u * 1024 * 1024;
+    // The layout database and other AMF files: over a thousand times the shipped layouts.
+    static constexpr std::size_t kMaxAmfBytes = 32u * 1024 * 1024;
+    // The most bytes a download of this kind may bring; it stops at the first byte past it.
+    static std::size_t maxBytesOf(std::uint32_t kind);
+
     ResLoader();
     ~ResLoader();
     ResLoader(const ResLoader&) = delete;

@@ -1,6 +1,7 @@
 #include "me/view/panel/login/UIGameRegisterNewUser.h"
 
 #include "URI.h"
+#include "fw/utils/PlayerName.h"
 #include "me/model/vo/RegisterUserInfoVo.h"
 #include "me/view/panel/login/EventGameRegisterNewUser.h"
 #include "me/view/panel/login/RandomUserName.h"
@@ -29,21 +30,6 @@ std::shared_ptr<Image> headPicture(int head) {
     img->setWidth(kHeadSize);
     img->setHeight(kHeadSize);
     return img;
-}
-
-// Blank means nothing but spaces, ideographic spaces and line breaks.
-bool blankOnly(const std::string& s) {
-    static const std::string kIdeographicSpace = "\u3000";
-    for (std::size_t i = 0; i < s.size();) {
-        if (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r') {
-            ++i;
-        } else if (s.compare(i, kIdeographicSpace.size(), kIdeographicSpace) == 0) {
-            i += kIdeographicSpace.size();
-        } else {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -132,9 +118,10 @@ void UIGameRegisterNewUser::SetUserName() {
 std::string UIGameRegisterNewUser::nameProblem(const std::string& name, const fw::utils::WarnningWords& words,
                                                bool registering) {
     if (name.find(' ') != std::string::npos) return kBlank;
-    if (blankOnly(name)) return registering ? kEmpty : std::string();
+    // Invisible and format characters alone make no name, however many there are.
+    if (fw::utils::PlayerName::showsNothing(name)) return registering ? kEmpty : std::string();
     if (!words.loaded()) return registering ? kListNotLoaded : std::string();
-    if (!words.checkUserNameIsLegal(name)) return kBanned;
+    if (!words.checkUserNameIsLegal(fw::utils::PlayerName::stripDirectionControls(name))) return kBanned;
     return {};
 }
 
@@ -177,9 +164,11 @@ void UIGameRegisterNewUser::onClick(platform::events::Event& e) {
     };
     if (within(registerBtn.get())) {
         if (!testName(true)) return;
-        model::vo::RegisterUserInfoVo info{inputTXT ? inputTXT->text() : std::string(),
-                                           model::vo::RegisterUserInfoVo::genderText(gender_),
-                                           model::vo::RegisterUserInfoVo::profileOf(head_)};
+        // Direction controls would show the name reversed to other players.
+        model::vo::RegisterUserInfoVo info{
+            fw::utils::PlayerName::stripDirectionControls(inputTXT ? inputTXT->text() : std::string()),
+            model::vo::RegisterUserInfoVo::genderText(gender_),
+            model::vo::RegisterUserInfoVo::profileOf(head_)};
         runCallbackWith(EventGameRegisterNewUser::register_btn,
                         Value::array({Value::object({{"username", Value(info.username)},
                                                      {"gender", Value(info.gender)},

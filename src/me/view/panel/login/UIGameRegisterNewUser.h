@@ -1,13 +1,15 @@
 #pragma once
 // The registration screen of a new player: a random name to keep or change, one of seven head
 // pictures and the register button. A name is tested on every change and again on register:
-// no blank, no banned word, not empty; it is judged against the banned-word list only once the
-// list has arrived, and a register before that is refused with a prompt.
+// no blank, no banned word, not empty (invisible and format characters alone count as empty);
+// it is judged against the banned-word list only once the list has arrived, and a register
+// before that is refused with a prompt. Direction controls never leave with the name.
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "fw/utils/PlayerName.h"
 #include "fw/utils/WarnningWords.h"
 #include "me/view/ui/yonghuzhuceUI.h"
 
@@ -22,7 +24,7 @@ class UIGameRegisterNewUser : public me::view::ui::yonghuzhuceUI {
     static constexpr const char* kBlank = "用户名称包含空字符，无法使用请修改！";
     static constexpr const char* kBanned = "用户名称包含敏感字符，无法使用请修改！";
     static constexpr const char* kTaken = "用户名已被占用，请重新输入！";
-    static constexpr const char* kEmpty = "用户名称不能为空，请输入！";
+    static constexpr const char* kEmpty = fw::utils::PlayerName::kEmptyPrompt;
     static constexpr const char* kListNotLoaded = "屏蔽词库还在加载，请稍后再试！";
     static constexpr int kHeads = 7;
 

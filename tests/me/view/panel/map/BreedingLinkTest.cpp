@@ -156,6 +156,35 @@ TEST_F(BreedingLinkTest, NormalBreedingShowsOnTheBuildingWithTheRepliedTime) {
         me::view::mediator::map::DragonBreedPanelMediator::NAME));
 }
 
+TEST_F(BreedingLinkTest, AResentBreedingWhoseReplyWasLostIsAppliedOnce) {
+    fixture("6201", R"({"err": 0, "result": {"breedtime": 7200}})");
+    user().openid = "breeder-resend";
+    user().msgId = "m-41";
+    open();
+    choose("hitMC1", earth);
+    choose("hitMC2", fire);
+    std::size_t n = server->calls().size();
+    const std::size_t appliedBefore = server->applied().size();
+    // The server applies the breeding; its reply is lost on the way.
+    server->pushFault(makeFault([](devserver::Fault& f) { f.dropReply = true; }));
+    panel().press("okBtn");
+    ASSERT_TRUE(pumpUntil([&] { return query().isShown(); }));
+    EXPECT_EQ(query().text(), "网络不给力，是否重新连接？");
+    EXPECT_EQ(ground->state, 0);
+    query().press(ua::UIQuerryMsgPopup::okBtn);
+    n += 2;
+    ASSERT_TRUE(settle(n));
+    const auto calls = server->calls();
+    EXPECT_EQ(calls.at(n - 1)["cmd"].toInt(), 6201);
+    EXPECT_EQ(calls.at(n - 1)["msgid"].toString(), calls.at(n - 2)["msgid"].toString());
+    // Once on the server's side, once on the client's.
+    EXPECT_EQ(server->applied().size(), appliedBefore + 1);
+    EXPECT_EQ(user().continuousBreedCount, 1);
+    EXPECT_EQ(ground->state, 8);
+    EXPECT_EQ(ground->remainMateTime, 7200);
+    EXPECT_EQ(earth->work_id, 10004);
+}
+
 TEST_F(BreedingLinkTest, RefusedBreedingLeavesThePetsFreeAndGivesTheButtonBack) {
     open();
     choose("hitMC1", earth);
