@@ -8,11 +8,21 @@ function(game_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE game_warnings)
 endfunction()
 
+option(GAME_TESTS_SHARED "Tests of the game link it as one shared library (OFF: each links the static game)" ON)
+
 # game_test(NAME SOURCES... [DEPS libs...]) builds one GoogleTest executable and registers its cases.
 function(game_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  # A test of the game links it as the one shared library (first, so that the static libraries
+  # after it add none of its objects again); tests of a lower layer link that layer's static
+  # libraries alone, where an upward call fails to link.
+  list(FIND ARG_DEPS game _game)
+  if(GAME_TESTS_SHARED AND NOT _game EQUAL -1)
+    list(REMOVE_ITEM ARG_DEPS game)
+    list(PREPEND ARG_DEPS game_shared)
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main game_warnings)
   target_compile_definitions(${name} PRIVATE GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              GAME_BINARY_DIR="${PROJECT_BINARY_DIR}")
@@ -50,6 +60,11 @@ function(game_fuzz name)
     string(APPEND _options " -max_len=${ARG_MAX_LEN}")
   endif()
   set_property(GLOBAL APPEND PROPERTY GAME_FUZZ_TARGETS "${name} ${_options}")
+  # `fuzzers` builds every fuzz target and only what they link.
+  if(NOT TARGET fuzzers)
+    add_custom_target(fuzzers)
+  endif()
+  add_dependencies(fuzzers ${name})
 endfunction()
 
 # game_resource_package(TARGET FOLDER OUTPUT) packs res/FOLDER (its manifest.json and files) into
