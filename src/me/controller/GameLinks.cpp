@@ -10,6 +10,7 @@
 
 #include "App.h"
 #include "me/ApplicationFacade.h"
+#include "me/assist/PlayGuidUtil.h"
 #include "me/constant/BuildLimitTypeConst.h"
 #include "me/controller/command/AppInitCommand.h"
 #include "me/controller/command/login/CmdGameLogin.h"
@@ -18,7 +19,6 @@
 #include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/GameConfigDispatch.h"
 #include "me/model/proxy/GameProxy.h"
-#include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
 #include "me/model/vo/Player.h"
@@ -28,7 +28,6 @@
 #include "me/module/map/pet/PetViewBase.h"
 #include "me/natx/NATX_Any.h"
 #include "me/natxManager/NATXManager.h"
-#include "me/rpc/Mod_Player.h"
 #include "me/view/panel/alert/useAlert/UIGainNewPetEggAlert.h"
 #include "me/view/panel/inherited/UIInheritedPanel.h"
 #include "me/view/panel/novice/UINovice.h"
@@ -155,12 +154,7 @@ void GameLinks::wire() {
 
     // The way onto the island.
     auto& init = AppInitCommand::links();
-    init.setCurGuidStage = [](std::int32_t stage) {
-        UserProxy::getInstance().user()->completed_tutorial = stage;
-        model::proxy::ServiceProxy::instance().runCall(rpc::Mod_Player::set_tutorial_completed,
-                                                       Value::array({Value(std::to_string(stage))}),
-                                                       [](const Value&) {});
-    };
+    init.setCurGuidStage = &assist::PlayGuidUtil::setCurGuidStage;
     pend(init.showNovice, "AppInitCommand.showNovice");
     pend(init.loginBonusItems, "AppInitCommand.loginBonusItems", Value::array());
     pend(init.showTriggerGuide, "AppInitCommand.showTriggerGuide");

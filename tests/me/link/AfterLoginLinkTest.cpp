@@ -9,6 +9,7 @@
 #include "LinkHarness.h"
 #include "fw/data/GameConfig.h"
 #include "me/ApplicationFacade.h"
+#include "me/assist/PlayGuidUtil.h"
 #include "me/controller/command/AppInitCommand.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/FightProxy.h"
@@ -487,6 +488,16 @@ TEST_F(AfterLoginLinkTest, ActivityTicketsAreChargedAndStoredOnlyOnceTheServerSo
     EXPECT_EQ(user().cash(), 40);
     EXPECT_EQ(stored(), 3);
     EXPECT_EQ(changes.types(), std::vector<std::string>{"AppInitCommand_user_change"});
+}
+
+TEST_F(AfterLoginLinkTest, TheGuideStageIsStoredFirstAndThenSaved) {
+    user().completed_tutorial = 1;
+    me::assist::PlayGuidUtil::setCurGuidStage(2);
+    EXPECT_EQ(me::assist::PlayGuidUtil::getCurGuidStage(), 2) << "before the save is answered";
+    ASSERT_TRUE(drain(1));
+    EXPECT_EQ(server->calls().back()["cmd"].toInt(), 6004);
+    EXPECT_EQ(server->calls().back()["paras"][0].toString(), "2");
+    EXPECT_FALSE(me::assist::PlayGuidUtil::isFirstLogin());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/ServiceProxy.h"
 #include "me/model/vo/ConfigText.h"
+#include "me/rpc/Mod_Player.h"
 
 namespace me::model::proxy {
 
@@ -36,6 +38,14 @@ TaskProxy::MarketShare TaskProxy::getMarketRewardParam() const {
         break;
     }
     return share;
+}
+
+void TaskProxy::updateGuidStep(std::int32_t step, std::function<void(const Value&)> callback) {
+    ServiceProxy::instance().runCall(rpc::Mod_Player::set_tutorial_completed,
+                                     Value::array({Value(std::to_string(step))}),
+                                     [callback = std::move(callback)](const Value& reply) {
+                                         if (callback) callback(reply);
+                                     });
 }
 
 }  // namespace me::model::proxy

@@ -1,6 +1,8 @@
 #pragma once
-// The build rewards (the login gift among them), sorted by id.
+// The build rewards (the login gift among them), sorted by id, and the save of the guide stage.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +28,9 @@ class TaskProxy : public ProxyBase {
     };
     static constexpr const char* MarketGift = "2";
     MarketShare getMarketRewardParam() const;
+
+    // Saves the novice guide's stage on the server; the callback gets the accepted reply.
+    void updateGuidStep(std::int32_t step, std::function<void(const platform::data::Value&)> callback = {});
 
   private:
     TaskProxy() : ProxyBase(NAME) {}

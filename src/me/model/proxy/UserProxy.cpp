@@ -334,6 +334,7 @@ vo::Player copyDeclared(vo::Player& live, const Value& source, const char* const
 
 void UserProxy::resetLoginState() {
     CurrentKings = Value::object();
+    dragMatch = vo::DragMatch();
     manual = vo::ZumbraManualModel::fromServer({});
     user_->resetLoginState();
     AchievementProxy::getInstance().resetLoginState();

@@ -70,13 +70,10 @@ void ZumbraProxy::provideRecordServices() {
     vo::VoServices::elementName = [](const std::string& letter) { return getElementName(letter); };
     // A pet's room elsewhere is looked for on the player's own island.
     vo::VoServices::placedBuildings = [] { return UserProxy::getInstance().map->itemsArr(); };
-    // The pet book records what the warehouse and the island gain, and its set checks run here.
+    // The pet book records what the warehouse and the island gain.
     vo::VoServices::tryNewManual = [](const std::string& speciesId, const std::string& stage) {
         UserProxy::getInstance().tryNewManual(speciesId, stage, true);
     };
-    auto& links = UserProxy::getInstance().links();
-    links.checkBookAttributeSuits = [] { getInstance().checkZumberaBookAttributeSuitsChanged(); };
-    links.checkBookStarSuits = [] { getInstance().checkZumberaBookStarSuitsChanged(); };
 }
 
 // ---- Tables ----
