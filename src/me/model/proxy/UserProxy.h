@@ -117,7 +117,7 @@ class UserProxy : public ProxyBase {
         std::function<void(const platform::data::Value& info)> initUser;
         // BuildProxy.getLimitsByLvAndType for the farm and the habitat limit type, at a level text.
         std::function<std::pair<std::int32_t, std::int32_t>(const std::string& level)> farmAndHabitatLimits;
-        // The first calls after the configuration: raid reports, mail queue, pet-book checks.
+        // The first calls after the configuration, before the pet-book checks: fetchAfterConfig.
         std::function<void()> afterConfig;
         // DragMap.getStoreStoneMapItemById on the player's map: the warehouse index of a stone item
         // of that id, or null when the warehouse holds none.
@@ -223,6 +223,9 @@ class UserProxy : public ProxyBase {
     // Mail and raid reports; the getters hand out copies.
     void getMailQueue(std::function<void(std::vector<vo::EmailInfoVo>)> callback = {});
     std::vector<vo::EmailInfoVo> emailArr() const { return mails_; }
+    // The raid reports and the mail queue after the configuration; the mail's arrival refreshes
+    // the left face and the operation bar.
+    void fetchAfterConfig();
     void removeEmailArr(const vo::EmailInfoVo& mail);
     // Takes a mail's attachment; the mail leaves the list only once the server has given it.
     void receiveMail(const std::string& mailId, ReplyCallback callback);

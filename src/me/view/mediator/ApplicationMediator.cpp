@@ -30,6 +30,9 @@ ApplicationMediator::ApplicationMediator(const std::shared_ptr<ZumbraClientMobil
         links.showNewPetEgg = [](const std::string& speciesId, std::function<void()> closed) {
             me::view::panel::alert::useAlert::UIGainNewPetEggAlert::show(speciesId, std::move(closed));
         };
+    // Raid reports and mail after the configuration.
+    if (!links.afterConfig)
+        links.afterConfig = [] { me::model::proxy::UserProxy::getInstance().fetchAfterConfig(); };
     if (!links.continueTutorial)
         links.continueTutorial = [](std::int32_t steps) {
             me::view::panel::novice::UINovice::continuePlay(steps);
