@@ -10,9 +10,9 @@
 //                                             restart step: the N-th start of the client
 //   --server HOST:PORT                        (development set) the development server to use instead
 //                                             of the build's loopback port, for downloads and the game
-//   --account NAME                            (development set, with --script) the channel account of
-//                                             the simulated login (letters, digits, "_" and "-";
-//                                             "newplayer" registers)
+//   --account NAME                            (development set, with --script or a windowed run) the
+//                                             channel account of the simulated login (letters, digits,
+//                                             "_" and "-"; "newplayer" registers)
 //   client --startup-time                     headless: print the time from process start to the login
 //                                             screen's request, less the logo's 2000 ms
 //   client --demo [--screenshot FILE.png [--frames N]] [--popup
@@ -245,7 +245,9 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if ((!account.empty() || start != 1) && script.empty()) return usage();
+    if (start != 1 && script.empty()) return usage();
+    // The account is the simulated login's: for a script or a windowed run.
+    if (!account.empty() && script.empty() && (demo || timing || !shot.empty())) return usage();
     if (!script.empty()) {
         if (demo || timing || !shot.empty() || !popup.empty() || frames >= 0) return usage();
         return runScript(script, server, account, start);
@@ -264,6 +266,7 @@ int main(int argc, char** argv) {
     app.setBackend(std::move(backend));
     client::PreloaderHost::Options options;
     options.server = server;
+    options.account = account;
     client::PreloaderHost host(app, options);
     if (!host.ok()) return 2;
     return app.run();
