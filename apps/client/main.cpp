@@ -16,7 +16,7 @@
 //   client --startup-time                     headless: print the time from process start to the login
 //                                             screen's request, less the logo's 2000 ms
 //   client --demo [--screenshot FILE.png [--frames N]] [--popup
-//   warn|query|toast|tip|wait|version|update|video]
+//   warn|query|toast|tip|wait|version|forced|update|video]
 //                                             the display runtime's demonstration scene (development)
 #include <chrono>
 #include <cstdio>
@@ -57,7 +57,7 @@ int usage() {
                  "usage: client [--screenshot FILE.png | --startup-time | --script FILE [--account NAME] "
                  "[--start N]]\n"
                  "       client --demo [--screenshot FILE.png [--frames N]] [--popup "
-                 "warn|query|toast|tip|wait|version|update|video]\n");
+                 "warn|query|toast|tip|wait|version|forced|update|video]\n");
     return 2;
 }
 
