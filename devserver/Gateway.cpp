@@ -89,6 +89,27 @@ Value Gateway::byFirstArgument(Value reply, const Value& record) {
     return chosen;
 }
 
+Value Gateway::fromArguments(Value reply, const Value& record) {
+    if (!reply.has("fromArguments")) return reply;
+    const Value map = reply["fromArguments"];
+    reply.remove("fromArguments");
+    const Value& paras = record.isObject() ? record["paras"] : Value::undefined();
+    if (!map.isObject() || !paras.isArray() || !reply["result"].isObject()) return reply;
+    for (const auto& path : map.asObject().keys()) {
+        const std::int64_t index = map[path].toInt();
+        if (index < 0 || static_cast<std::size_t>(index) >= paras.size()) continue;
+        Value* at = &reply["result"];
+        std::string rest = path;
+        for (auto slash = rest.find('/'); slash != std::string::npos; slash = rest.find('/')) {
+            at = &(*at)[rest.substr(0, slash)];
+            rest.erase(0, slash + 1);
+            if (!at->isObject()) break;
+        }
+        if (at->isObject()) at->set(rest, paras[static_cast<std::size_t>(index)]);
+    }
+    return reply;
+}
+
 std::vector<std::uint8_t> Gateway::answer(const Call& call, const Fault& fault, double nowSeconds,
                                           bool* applied) {
     if (applied) *applied = false;
@@ -122,7 +143,7 @@ std::vector<std::uint8_t> Gateway::answer(const Call& call, const Fault& fault, 
             reply.set("result", Value());
         }
     }
-    reply = byFirstArgument(std::move(reply), call.record);
+    reply = fromArguments(byFirstArgument(std::move(reply), call.record), call.record);
     if (fault.err) reply.set("err", *fault.err);
     if (keyed) answered_[account] = Answered{msgid.asString(), call.cmd, paras, reply.clone()};
     return encode(reply);

@@ -44,6 +44,12 @@ class Gateway {
     static platform::data::Value byFirstArgument(platform::data::Value reply,
                                                  const platform::data::Value& record);
 
+    // A fixture may copy the call's arguments into its reply: its "fromArguments" object maps a
+    // slash path below `result` ("user/name") to the index of the argument that fills it, as a
+    // registration keeps the name typed. A missing argument leaves the fixture's value.
+    static platform::data::Value fromArguments(platform::data::Value reply,
+                                               const platform::data::Value& record);
+
     // The encoded answer to a call, with the fault's err code or remote fault applied. A call that
     // repeats the last one an account made (same `msgid`, command and arguments: a resend after a
     // lost reply) gets the reply stored for it and is not applied again, as a live server

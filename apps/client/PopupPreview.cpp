@@ -67,6 +67,11 @@ bool PopupPreview::show(platform::runtime::Application& app, const std::string& 
     } else if (kind == "version") {
         me::view::panel::start::UIPanelUpdateVersionAlert::show(platform::data::Json::parse(
             R"({"updateType":1,"updateInfo":"新版本1.7.21已发布：新增神兽进化玩法，修复了若干问题。","updateUrl":""})"));
+    } else if (kind == "forced") {
+        // A forced update whose address the build refuses: the update button alone, then the prompt.
+        auto alert = me::view::panel::start::UIPanelUpdateVersionAlert::show(platform::data::Json::parse(
+            R"({"updateType":0,"updateInfo":"此版本已停止服务，请更新到新版本1.7.21后继续游戏。","updateUrl":"https://elsewhere.invalid/get"})"));
+        alert->pressUpdate();
     } else if (kind == "update") {
         using me::view::panel::start::UIGameCheckUpdateAlert;
         App::asset().loadPackage(readFile(CLIENT_COMMON_PACKAGE), "common");

@@ -167,6 +167,8 @@ Script Script::parse(std::string_view source) {
             step.text = pngPath(line, word(rest));
         } else if (verb == "quit") {
             step.op = Op::Quit;
+        } else if (verb == "restart") {
+            step.op = Op::Restart;
         } else {
             fail(line, "unknown step \"" + std::string(verb) + "\"");
         }
@@ -174,6 +176,21 @@ Script Script::parse(std::string_view source) {
         script.steps_.push_back(std::move(step));
     }
     return script;
+}
+
+int Script::starts() const {
+    return 1 + static_cast<int>(std::count_if(steps_.begin(), steps_.end(),
+                                              [](const Step& s) { return s.op == Op::Restart; }));
+}
+
+Script Script::start(int n) const {
+    Script part;
+    int at = 1;
+    for (const auto& s : steps_) {
+        if (at == n) part.steps_.push_back(s);
+        if (s.op == Op::Restart && ++at > n) break;
+    }
+    return part;
 }
 
 std::vector<std::string> Script::notes() const {

@@ -17,6 +17,9 @@
 //                             one), for screens whose sender is not built yet
 //   screenshot FILE.png       the screen as it is drawn now
 //   quit                      ends the run (the end of the script does too)
+//   restart                   ends this start of the client: the steps after it are played by the
+//                             next start, on the same storage (`--start N` picks the N-th part;
+//                             tests/client/run_script.sh plays every part in turn)
 
 #include <cstdint>
 #include <optional>
@@ -43,7 +46,8 @@ class Script {
         Key,
         Send,
         Screenshot,
-        Quit
+        Quit,
+        Restart
     };
 
     struct Step {
@@ -63,6 +67,10 @@ class Script {
     static Script parse(std::string_view source);
 
     const std::vector<Step>& steps() const { return steps_; }
+    // How many starts of the client the script takes: one more than its restart steps.
+    int starts() const;
+    // The steps of the n-th start (from 1), up to its restart step; nothing past the last start.
+    Script start(int n) const;
     // The notification names the script waits for, each once.
     std::vector<std::string> notes() const;
 

@@ -167,6 +167,7 @@ bool ScriptRunner::runStep(const Script::Step& step) {
             return true;
         }
         case Op::Quit:
+        case Op::Restart:
             quit_ = true;
             return true;
     }

@@ -6,15 +6,17 @@
 //                                             screen, then on to the login screen's request; exit
 //   client --script FILE                      headless: play a script of waits, taps, typing, keys and
 //                                             screenshots on the game (see Script.h); exit 1 on a failed step
+//   --start N                                 (with --script) play the part after the script's (N-1)th
+//                                             restart step: the N-th start of the client
 //   --server HOST:PORT                        (development set) the development server to use instead
 //                                             of the build's loopback port, for downloads and the game
-//   --account NAME                            (development set, with --script) the channel account of
-//                                             the simulated login (letters, digits, "_" and "-";
-//                                             "newplayer" registers)
+//   --account NAME                            (development set, with --script or a windowed run) the
+//                                             channel account of the simulated login (letters, digits,
+//                                             "_" and "-"; "newplayer" registers)
 //   client --startup-time                     headless: print the time from process start to the login
 //                                             screen's request, less the logo's 2000 ms
 //   client --demo [--screenshot FILE.png [--frames N]] [--popup
-//   warn|query|toast|tip|wait|version|update|video]
+//   warn|query|toast|tip|wait|version|forced|update|video]
 //                                             the display runtime's demonstration scene (development)
 #include <chrono>
 #include <cstdio>
@@ -52,9 +54,10 @@ constexpr auto kHeadlessLimit = std::chrono::seconds(60);
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: client [--screenshot FILE.png | --startup-time | --script FILE [--account NAME]]\n"
+                 "usage: client [--screenshot FILE.png | --startup-time | --script FILE [--account NAME] "
+                 "[--start N]]\n"
                  "       client --demo [--screenshot FILE.png [--frames N]] [--popup "
-                 "warn|query|toast|tip|wait|version|update|video]\n");
+                 "warn|query|toast|tip|wait|version|forced|update|video]\n");
     return 2;
 }
 
@@ -145,7 +148,7 @@ int runHeadless(const std::string& shot, bool timing, const std::string& server)
 }
 
 // The game on the test harness's manual clock, driven by the script's steps.
-int runScript(const std::string& file, const std::string& server, const std::string& account) {
+int runScript(const std::string& file, const std::string& server, const std::string& account, int start) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "script %s: cannot be read\n", file.c_str());
@@ -159,6 +162,14 @@ int runScript(const std::string& file, const std::string& server, const std::str
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "script %s: %s\n", file.c_str(), e.what());
         return 2;
+    }
+    if (start > script->starts()) {
+        std::fprintf(stderr, "script %s: has %d starts, not %d\n", file.c_str(), script->starts(), start);
+        return 2;
+    }
+    if (script->starts() > 1) {
+        std::printf("script %s: start %d of %d\n", file.c_str(), start, script->starts());
+        script = script->start(start);
     }
     std::optional<platform::render::TestHarness> harness;
     try {
@@ -192,6 +203,7 @@ int main(int argc, char** argv) {
     std::string account;
     bool demo = false, timing = false;
     int frames = -1;
+    int start = 1;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) {
             shot = argv[++i];
@@ -215,6 +227,11 @@ int main(int argc, char** argv) {
             }
         } else if (!std::strcmp(argv[i], "--script") && i + 1 < argc) {
             script = argv[++i];
+        } else if (!std::strcmp(argv[i], "--start") && i + 1 < argc) {
+            char* end = nullptr;
+            const long n = std::strtol(argv[++i], &end, 10);
+            if (!end || *end || n < 1 || n > 100) return usage();
+            start = int(n);
         } else if (!std::strcmp(argv[i], "--startup-time")) {
             timing = true;
         } else if (!std::strcmp(argv[i], "--popup") && i + 1 < argc) {
@@ -228,10 +245,12 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (!account.empty() && script.empty()) return usage();
+    if (start != 1 && script.empty()) return usage();
+    // The account is the simulated login's: for a script or a windowed run.
+    if (!account.empty() && script.empty() && (demo || timing || !shot.empty())) return usage();
     if (!script.empty()) {
         if (demo || timing || !shot.empty() || !popup.empty() || frames >= 0) return usage();
-        return runScript(script, server, account);
+        return runScript(script, server, account, start);
     }
     if (demo) return runDemo(shot, popup, frames);
     if (!popup.empty() || frames >= 0) return usage();
@@ -247,6 +266,7 @@ int main(int argc, char** argv) {
     app.setBackend(std::move(backend));
     client::PreloaderHost::Options options;
     options.server = server;
+    options.account = account;
     client::PreloaderHost host(app, options);
     if (!host.ok()) return 2;
     return app.run();

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/events/Keyboard.h"
 
@@ -132,4 +133,26 @@ TEST(Script, BadLinesAreRefusedWithTheirLineAndReason) {
 TEST(Script, EmptyScriptHasNoSteps) {
     EXPECT_TRUE(Script::parse("").steps().empty());
     EXPECT_TRUE(Script::parse("\n# only a comment\n\n").steps().empty());
+}
+
+TEST(Script, RestartStepsSplitTheScriptIntoStarts) {
+    const auto s = Script::parse("wait 1\nrestart\ntap a\nwait 2\nrestart\nquit\n");
+    EXPECT_EQ(s.starts(), 3);
+    const struct {
+        int start;
+        std::vector<Op> ops;
+    } cases[] = {{1, {Op::WaitFrames, Op::Restart}},
+                 {2, {Op::TapNode, Op::WaitFrames, Op::Restart}},
+                 {3, {Op::Quit}},
+                 {4, {}}};
+    for (const auto& c : cases) {
+        std::vector<Op> ops;
+        const Script part = s.start(c.start);
+        for (const auto& step : part.steps())
+            ops.push_back(step.op);
+        EXPECT_EQ(ops, c.ops) << "start " << c.start;
+    }
+    EXPECT_EQ(Script::parse("wait 1\n").starts(), 1);
+    const Script second = s.start(2);
+    EXPECT_EQ(second.steps().front().line, 3);
 }

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Plays a script on the real client against a development server of its own on a free port, with
-# fresh app storage. Arguments after the script go to the client (e.g. --account NAME).
+# fresh app storage. Arguments after the script go to the client (e.g. --account NAME). A script
+# with restart steps is played by one start of the client per part, all on the same storage.
 set -euo pipefail
 devserver="$1" client="$2" script="$3"
 shift 3
 . "$(dirname "$0")/with_devserver.sh" "$devserver"
-"$client" --server "127.0.0.1:$port" --script "$script" "$@"
+starts=$(( $(grep -cE '^[[:space:]]*restart[[:space:]]*$' "$script" || true) + 1 ))
+for ((start = 1; start <= starts; start++)); do
+  "$client" --server "127.0.0.1:$port" --script "$script" --start "$start" "$@"
+done

@@ -105,6 +105,12 @@ class Preloader : public ::testing::Test {
         writeFile(storage / REgengxinMustInit::kCachedPackage, package);
         writeFile(storage / (std::string(REgengxinMustInit::kCachedPackage) + ".sig"), sign(version));
     }
+    // The cached package changed on disk since it was verified: one flipped bit.
+    void changeCachedPackage() {
+        Bytes changed = package;
+        changed[changed.size() / 3] ^= 0x40;
+        writeFile(storage / REgengxinMustInit::kCachedPackage, changed);
+    }
     std::string cachedVersionFile() const {
         const Bytes b = readFile(storage / "iso/configuration.xml");
         return std::string(b.begin(), b.end());
@@ -302,9 +308,7 @@ TEST_F(Preloader, ARefusedDownloadWithoutAPackagedCopyStopsWithTheFirstPrompt) {
 
 TEST_F(Preloader, VerifiesTheCacheAgainAtEveryStart) {
     cacheVersion("2");
-    Bytes changed = package;
-    changed[changed.size() / 3] ^= 0x40;
-    writeFile(storage / REgengxinMustInit::kCachedPackage, changed);
+    changeCachedPackage();
     serveVersion(R"(versionNum="2" mandatory="false")");
     const Bytes sig = sign("2");
     servePackage(package, &sig);
@@ -375,11 +379,7 @@ TEST_F(Preloader, AFailedMandatoryDownloadStartsTheVerifiedCacheOfThatVersion) {
         SCOPED_TRACE(c.name);
         fs::remove_all(storage);
         if (c.cached) cacheVersion(c.cached);
-        if (c.tampered) {
-            Bytes changed = package;
-            changed[changed.size() / 2] ^= 0x10;
-            writeFile(storage / REgengxinMustInit::kCachedPackage, changed);
-        }
+        if (c.tampered) changeCachedPackage();
         serveVersion(R"(versionNum="2" mandatory="true")");
         const Bytes sig = sign("2");
         servePackage(package, &sig);

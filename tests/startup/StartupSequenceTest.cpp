@@ -234,7 +234,6 @@ TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkOrNamesTheOnesStillMissing) {
         EXPECT_TRUE(link.isSet()) << link.name;
     const std::vector<std::string> notBuilt = {
         "Player.recountSevenDayTask",        // seven-day carnival
-        "UserProxy.afterConfig",             // raid reports and mail after the configuration
         "UserProxy.confirmActiveItem",       // lottery ticket popups
         "UserProxy.pickActiveItemCount",     //
         "AppInitCommand.showNovice",         // novice tutorial

@@ -1159,26 +1159,6 @@ PARCEL_PRICES = [  # per parcel: (gold, cash, level) for islands 1..4
 ]
 
 
-# The parcels of the four islands: one land mass each (see make_grid), ten parcels on a 4 x 3 layout
-# of 7 x 10 cells around the first, which stands in the middle; "around" names the parcels that
-# share a side. Island 1 lies on the mass of the buildings of the sample accounts.
-ISLAND_ORIGINS = [(15, 60), (9, 20), (43, 9), (58, 48)]
-PARCEL_SLOTS = [(1, 1), (2, 1), (1, 0), (2, 0), (0, 1), (3, 1), (1, 2), (2, 2), (0, 0), (3, 2)]
-
-
-def table_mapshandow():
-    out = {}
-    for island, (x0, y0) in enumerate(ISLAND_ORIGINS, start=1):
-        for n, (col, row) in enumerate(PARCEL_SLOTS, start=1):
-            around = [m for m, (c, r) in enumerate(PARCEL_SLOTS, start=1)
-                      if abs(c - col) + abs(r - row) == 1]
-            key = (island - 1) * 10 + n
-            out[S(key)] = {"id": S(n), "xbegin": S(x0 + 7 * col), "ybegin": S(y0 + 10 * row),
-                           "width": "7", "height": "10", "open": "0", "mapid": "1",
-                           "islandId": S(island), "around": ",".join(S(m) for m in around)}
-    return out
-
-
 def table_mapshandowprice():
     t = {}
     for island in range(1, 5):
@@ -1935,7 +1915,7 @@ def build():
         "dragonitems": pets,
         "dragonact": table_dragonact(),
         "farmplant": table_farmplant(),
-        "mapshandow": table_mapshandow(),
+        "mapshandow": None,  # the sample carries no parcels
         "mapshandowprice": table_mapshandowprice(),
         "dragonnames": table_dragonnames(),
         "dragonfeed": table_dragonfeed(),

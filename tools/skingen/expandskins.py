@@ -5,7 +5,7 @@ the results panel and the crown of the planting kings. Pure drawing, no randomne
 
 With --fixtures it also writes the development server's configuration for the account "expander"
 (devserver/fixtures/6002@expander.json): the battle account's configuration (the sample with
-battle tables) with a guardian for every parcel ("mapExpansion"), the guardians' reward packs,
+battle tables) with the islands' parcels ("mapshandow"), a guardian for every parcel ("mapExpansion"), the guardians' reward packs,
 the planting contest's reward rows ("plantingRank") and windows ("activeCommon") and the contest's
 global parameters. It follows the sample, so it is written again, not checked.
 
@@ -79,6 +79,27 @@ GUARDIANS = {2: ("3001", "w"), 3: ("3002", "p"), 4: ("3003", "f,m"), 5: ("3004",
              7: ("3006", ""), 8: ("3007", "f"), 9: ("3008", "e,p"), 10: ("3011", "w,m"), 1: ("3000", "p")}
 
 
+# The parcels of the four islands, which the sample does not carry: one land mass each (see
+# configgen's make_grid), ten parcels on a 4 x 3 layout of 7 x 10 cells around the first, which
+# stands in the middle; "around" names the parcels that share a side. Island 1 lies on the mass of
+# the buildings of the sample accounts.
+ISLAND_ORIGINS = [(15, 60), (9, 20), (43, 9), (58, 48)]
+PARCEL_SLOTS = [(1, 1), (2, 1), (1, 0), (2, 0), (0, 1), (3, 1), (1, 2), (2, 2), (0, 0), (3, 2)]
+
+
+def parcels():
+    out = {}
+    for island, (x0, y0) in enumerate(ISLAND_ORIGINS, start=1):
+        for n, (col, row) in enumerate(PARCEL_SLOTS, start=1):
+            around = [m for m, (c, r) in enumerate(PARCEL_SLOTS, start=1)
+                      if abs(c - col) + abs(r - row) == 1]
+            key = (island - 1) * 10 + n
+            out[str(key)] = {"id": str(n), "xbegin": str(x0 + 7 * col), "ybegin": str(y0 + 10 * row),
+                             "width": "7", "height": "10", "open": "0", "mapid": "1",
+                             "islandId": str(island), "around": ",".join(str(m) for m in around)}
+    return out
+
+
 def expander_tables(root):
     import fightgen  # noqa: E402
     tables = unpacked_tables(fightgen.battle_config(root))
@@ -98,6 +119,7 @@ def expander_tables(root):
                 "bossDes": "守护第%d岛第%d块领地的神兽，击败它就能扩张领地。" % (island, n),
                 "restraint": restraint, "unlockReward": pack}
     tables["gameitem"] = items
+    tables["mapshandow"] = parcels()
     tables["mapExpansion"] = guardians
     tables["plantingRank"] = {
         str(i): {"id": str(i), "rank": rank, "scene": scene, "name": "种植赛奖励%d" % i}

@@ -148,7 +148,7 @@ void GameLinks::wire() {
     };
     users.continueTutorial = [](std::int32_t steps) { view::panel::novice::UINovice::continuePlay(steps); };
     users.checkPetBookBuilding = &checkPetBookBuilding;
-    pend(users.afterConfig, "UserProxy.afterConfig");
+    users.afterConfig = [] { UserProxy::getInstance().fetchAfterConfig(); };
     pend(users.confirmActiveItem, "UserProxy.confirmActiveItem");
     pend(users.pickActiveItemCount, "UserProxy.pickActiveItemCount");
 

@@ -2,22 +2,27 @@
 // changes of the record at home, a refused visit, a visit, the return home, a sneak raid with its
 // steal counter, a refused return, logout and the next entry.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "LinkHarness.h"
 #include "fw/data/GameConfig.h"
 #include "fw/utils/Sutil.h"
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/AppInitCommand.h"
+#include "me/controller/command/userface/CmdLeftUserFace.h"
 #include "me/controller/command/userface/CmdTopRightFace.h"
 #include "me/controller/command/userface/CmdUserFace.h"
 #include "me/controller/command/userface/UserHeadInfoCommand.h"
 #include "me/model/island/CatalogFixture.h"
 #include "me/model/proxy/InteractProxy.h"
+#include "me/model/proxy/SysMessageProxy.h"
 #include "me/module/map/effect/TweenEffectUtil.h"
 #include "me/view/mediator/userface/MdiPlayerHeadInfo.h"
 #include "me/view/mediator/userface/MdiTopRightFace.h"
 #include "me/view/panel/alert/useAlert/LoginLoadView.h"
+#include "me/view/panel/userface/UILeftUserface.h"
 #include "me/view/panel/userface/UIPlayerInfoFace.h"
 #include "me/view/panel/userface/UITopRightFace.h"
 #include "osvan/UiHarness.h"
@@ -195,6 +200,36 @@ TEST_F(FacesLinkTest, FacesFollowTheRunFromEntryThroughVisitsRaidsAndLogout) {
     user().setGold(7);
     send("AppInitCommand", "AppInitCommand_createUserFace");
     EXPECT_EQ(faces(), (Faces{true, true, false, true, "新岛主", "7", std::to_string(user().cash())}));
+}
+
+TEST_F(FacesLinkTest, TheConfigurationAsksForRaidsAndMailWhoseArrivalRaisesTheMailBadge) {
+    auto& f = me::ApplicationFacade::getInstance();
+    f.registerCommand<me::controller::command::userface::CmdLeftUserFace>("LeftUserfaceCommand");
+    send("LeftUserfaceCommand", "LeftUserfaceCommand_show");
+    auto& left = *me::view::panel::userface::UILeftUserface::getInstance();
+    ASSERT_TRUE(left.isShown());
+    EXPECT_FALSE(left.mailBadgeRuns());
+    // As the client's start-up sets it.
+    users().links().afterConfig = [] { UserProxy::getInstance().fetchAfterConfig(); };
+    me::model::proxy::SysMessageProxy::getInstance().isInitUserProxy = false;
+    const std::size_t before = server->calls().size();
+
+    users().getGameConfig();
+    ASSERT_TRUE(pumpQueued([&] { return left.mailBadgeRuns(); }));
+    EXPECT_TRUE(me::model::proxy::SysMessageProxy::getInstance().isInitUserProxy);
+    ASSERT_TRUE(drain());
+    std::vector<std::int64_t> cmds;
+    for (std::size_t i = before; i < server->calls().size(); ++i)
+        cmds.push_back(server->calls()[i]["cmd"].toInt());
+    // Raid reports, then mail, then the pet book's two set levels, one after the other.
+    EXPECT_EQ(cmds, (std::vector<std::int64_t>{6002, 6639, 6620, 6210, 6211}));
+    EXPECT_EQ(users().emailArr().size(), 3u);
+    EXPECT_EQ(users().robberMessageArr().size(), 2u);
+    const auto t = others.types();
+    EXPECT_NE(std::find(t.begin(), t.end(), "CmdPlayerOperateFace_emailOrTaskChanged_callback"), t.end());
+
+    send("LeftUserfaceCommand", "LeftUserfaceCommand_hide");
+    f.removeCommand("LeftUserfaceCommand");
 }
 
 TEST_F(FacesLinkTest, TheFacesCommandsPassTheirActionsOn) {

@@ -156,7 +156,7 @@ TEST_F(RegisterLinkTest, ANameTheServerTakesEntersTheGameWithItsLoginData) {
     EXPECT_EQ(calls.at(0)["paras"][1].toString(), gender);
     EXPECT_EQ(calls.at(0)["paras"][2].toString(), "img_head1.png");
     EXPECT_EQ(calls.at(1)["cmd"].toInt(), 6002);
-    EXPECT_EQ(user().name, "新玩家");  // the fixture's login data was applied
+    EXPECT_EQ(user().name, "岛主小白");  // the login data, with the name the server took
     ASSERT_FALSE(recorder.seen.empty());
     EXPECT_EQ(recorder.seen[0].name, "RegisterNewUserCommand_okName");
     EXPECT_FALSE(screen->isShown());  // closed on the way into the game

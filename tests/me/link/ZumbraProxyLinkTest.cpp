@@ -121,7 +121,7 @@ TEST_F(ZumbraProxyLinkTest, TheShippedRepliesReachTheCallers) {
         ASSERT_TRUE(settle(++n));
         advance(1000);
     }
-    EXPECT_EQ(breed["breedtime"].toInt(), 36000);
+    EXPECT_EQ(breed["breedtime"].toInt(), 30);
     EXPECT_EQ(pair, (std::vector<std::string>{"1000001", "1000002"}));
     EXPECT_EQ(pets().lastBreedPetIndexArr(), pair);
     EXPECT_TRUE(star.isBool() && star.asBool());

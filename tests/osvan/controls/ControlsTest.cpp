@@ -303,8 +303,8 @@ TEST_F(ControlsTest, LayoutCountsAreBoundedByWhatAScreenShows) {
         int frames;
     };
     const Case cases[] = {
-        {4, 2, NAN, 8},            // 80 x 48 in eight
-        {1, 3, 20, 12},            // four across, 20 px each
+        {4, 2, NAN, 8},            // the 400 x 240 picture in eight
+        {1, 3, 100, 12},           // four across, 100 px each
         {100000, 100000, NAN, 0},  // ten billion frames
         {200, 200, NAN, 0},        // past the frame limit
         {1, 1, 1e-300, 0},         // frames wider apart than a double reaches

@@ -26,6 +26,7 @@
 #include "me/model/proxy/PlayerProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/StoneProxy.h"
+#include "me/model/proxy/SysMessageProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
 #include "me/model/vo/ConfigText.h"
 #include "me/model/vo/map/SceneMapBody.h"
@@ -266,6 +267,8 @@ void UserProxy::beforeEnterMap() {
 }
 
 void UserProxy::enterMap() {
+    // Up until the island is drawn, which hides it (a failed configuration leaves it under its prompt).
+    me::view::panel::alert::useAlert::LoginLoadView::show();
     sendNotification(kRegister, Value::array(), "RegisterNewUserCommand_hide");
     sendNotification(kGameLogin, Value::array(), "GameLoginCommand_close");
     initUser(_userinfo);
@@ -606,6 +609,7 @@ void UserProxy::getGameConfig() {
 }
 
 bool UserProxy::gameConfigBack(const Value& result) {
+    SysMessageProxy::getInstance().isInitUserProxy = true;
     Value config;
     bool save = false;
     try {
@@ -644,10 +648,10 @@ bool UserProxy::gameConfigBack(const Value& result) {
         }
     }
     setNowLimitNums();
+    if (links_.afterConfig) links_.afterConfig();
     // The pet book's set levels go out at every login, attribute levels first.
     ZumbraProxy::getInstance().checkZumberaBookAttributeSuitsChanged();
     ZumbraProxy::getInstance().checkZumberaBookStarSuitsChanged();
-    if (links_.afterConfig) links_.afterConfig();
     sendNotification("AppInitCommand", Value::array(), "AppInitCommand_initResult");
     return true;
 }
@@ -1036,6 +1040,14 @@ void UserProxy::getMailQueue(std::function<void(std::vector<vo::EmailInfoVo>)> c
             sortMails(mails_);
             if (callback) callback(emailArr());
         });
+}
+
+void UserProxy::fetchAfterConfig() {
+    getSelfBeRobberMessage();
+    getMailQueue([this](const std::vector<vo::EmailInfoVo>&) {
+        sendNotification("LeftUserfaceCommand", Value(), "LeftUserfaceCommand_callBack");
+        sendNotification("PlayerOperateCommand", Value(), "CmdPlayerOperateFace_emailOrTaskChanged_callback");
+    });
 }
 
 void UserProxy::removeEmailArr(const vo::EmailInfoVo& mail) {

@@ -121,7 +121,7 @@ class UserProxy : public ProxyBase {
     struct Links {
         // BuildProxy.getLimitsByLvAndType for the farm and the habitat limit type, at a level text.
         std::function<std::pair<std::int32_t, std::int32_t>(const std::string& level)> farmAndHabitatLimits;
-        // The first calls after the configuration: raid reports, mail queue.
+        // The first calls after the configuration, before the pet-book checks: fetchAfterConfig.
         std::function<void()> afterConfig;
         // Pet book: ZumbraProxy's element-set and star-set checks, the new-pet popup (species,
         // on close), the tutorial's continuePlay (steps) and the pet-book building's display
@@ -237,6 +237,9 @@ class UserProxy : public ProxyBase {
     // Mail and raid reports; the getters hand out copies.
     void getMailQueue(std::function<void(std::vector<vo::EmailInfoVo>)> callback = {});
     std::vector<vo::EmailInfoVo> emailArr() const { return mails_; }
+    // The raid reports and the mail queue after the configuration; the mail's arrival refreshes
+    // the left face and the operation bar.
+    void fetchAfterConfig();
     void removeEmailArr(const vo::EmailInfoVo& mail);
     // Takes a mail's attachment; the mail leaves the list only once the server has given it.
     void receiveMail(const std::string& mailId, ReplyCallback callback);

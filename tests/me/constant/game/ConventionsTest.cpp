@@ -41,7 +41,7 @@ const IndexEntry kIndex[] = {
     {"dragonitems", 51},
     {"dragonact", 1},
     {"farmplant", 9},
-    {"mapshandow", 40},
+    {"mapshandow", 0},  // null: the sample carries no parcels
     {"mapshandowprice", 40},
     {"dragonnames", 82},
     {"dragonfeed", 45},
@@ -83,7 +83,8 @@ TEST(ConstGameConfig, IndexListsThirtySixTablesInOrderWithTheirRowCounts) {
         EXPECT_EQ(table(e.name).size(), e.rows) << e.name;
 }
 
-TEST(ConstGameConfig, TwoTablesHaveTheirOwnShape) {
+TEST(ConstGameConfig, ThreeTablesHaveTheirOwnShape) {
+    EXPECT_TRUE(table("mapshandow").isNull());
     ASSERT_TRUE(table("dragonnames").isArray());
     for (const auto& n : table("dragonnames").asArray())
         EXPECT_TRUE(n.isString());
@@ -91,12 +92,12 @@ TEST(ConstGameConfig, TwoTablesHaveTheirOwnShape) {
         EXPECT_TRUE(v.isString()) << k;
 }
 
-// Tables whose rows are objects (all but the two above).
+// Tables whose rows are objects (all but the three of their own shape).
 std::vector<std::string> rowTables() {
     std::vector<std::string> out;
     for (const auto& e : kIndex) {
         std::string n = e.name;
-        if (n != "dragonnames" && n != "globalparam") out.push_back(n);
+        if (n != "dragonnames" && n != "globalparam" && n != "mapshandow") out.push_back(n);
     }
     return out;
 }

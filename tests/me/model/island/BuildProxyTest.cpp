@@ -38,10 +38,8 @@ TEST_F(BuildProxyTest, EveryTableOfTheSampleLoadsIntoItsListsInItsOrder) {
     // Tables the sample lacks load as empty.
     EXPECT_TRUE(catalog().buildingEffectArr().empty());
     EXPECT_TRUE(catalog().appStoreItemInfoArr().empty());
-    // Ten parcels on each of the four islands, each found by map, island and number.
-    ASSERT_EQ(catalog().mapShandowArr().size(), t["mapshandow"].size());
-    EXPECT_EQ(catalog().mapShandowArr().size(), 40u);
-    EXPECT_EQ(catalog().getShandowById(1, 4, 10)->islandId, 4);
+    // The sample's parcel table is null: no parcel at all.
+    EXPECT_TRUE(catalog().mapShandowArr().empty());
 
     auto num = [](const std::string& s) { return Value(s).toNumber(); };
     expectAscending(

@@ -133,7 +133,7 @@ void UIGameLogin::distroyListeners() {
 
 void UIGameLogin::fillPanel() {
     if (agreeCBX) agreeCBX->setSelected(false);
-    UIYinsizhengceAlert::show([] {}, true);
+    UIYinsizhengceAlert::show([] { recordConsent(); }, true);
     const auto& pf = me::natx::NATX_Any::sdkPfName;
     const auto& audio = fw::utils::morv::AudioPlayer::getInstance();
     // Logging in by itself skips the checkbox: only once the player's consent is on record.
@@ -211,6 +211,16 @@ void UIGameLogin::chooseZone(const Value& zone) {
     zoneName_ = zoneField(zone, "name");
     if (zoneNumSel) zoneNumSel->setText(zoneNumText(*zoneId_));
     if (zoneNameSel) zoneNameSel->setText(*zoneName_);
+}
+
+void UIGameLogin::recordConsent() {
+    auto& audio = fw::utils::morv::AudioPlayer::getInstance();
+    if (audio.isAgreeGamePolicy) return;
+    Value info = fw::data::GameConfig::readYinsiSetInfo();
+    info.set("yinsi", true);
+    // Kept for this run even when the file cannot be written.
+    if (!fw::data::GameConfig::saveYinsiSetInfo(info)) App::log().error("UIGameLogin", "consent not stored");
+    audio.isAgreeGamePolicy = true;
 }
 
 bool UIGameLogin::consented() {

@@ -1,6 +1,7 @@
 #include "me/view/panel/start/UIPanelUpdateVersionAlert.h"
 
 #include "me/natxManager/NATXManager.h"
+#include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/structure/UISystemMsgStruct.h"
 #include "platform/events/MouseEvent.h"
@@ -32,15 +33,15 @@ std::shared_ptr<UIPanelUpdateVersionAlert> UIPanelUpdateVersionAlert::show(
 void UIPanelUpdateVersionAlert::fillPanel(const platform::data::Value& reply) {
     const platform::data::Value type = reply.isObject() ? reply.get("updateType") : platform::data::Value();
     const double t = type.isNumber() || type.isString() ? type.toNumber() : -1;
+    // 1 offers the update beside a close button; 0 forces it, alone in the middle.
     const bool offersUpdate = t == 1 || t == 0;
     if (restartBtn) {
         restartBtn->setVisible(offersUpdate);
-        restartBtn->setCenterDivX(-0.25);
+        restartBtn->setCenterDivX(t == 1 ? -0.25 : 0);
     }
-    // The close button is always there: without it the player would be held on this alert.
     if (closeBtn) {
-        closeBtn->setVisible(true);
-        closeBtn->setCenterDivX(offersUpdate ? 0.25 : 0);
+        closeBtn->setVisible(t == 1);
+        closeBtn->setCenterDivX(0.25);
     }
     const platform::data::Value info = reply.isObject() ? reply.get("updateInfo") : platform::data::Value();
     if (content) content->setText(info.isString() ? info.asString() : std::string());
@@ -75,7 +76,10 @@ void UIPanelUpdateVersionAlert::onTap(MouseEvent& e) {
 
 void UIPanelUpdateVersionAlert::pressUpdate() {
     if (!updateShown()) return;
-    me::natxManager::NATXManager::getInstance().openWebpage(updateUrl_);
+    // The alert stays for another tap; an address the build will not open says so.
+    if (!me::natxManager::NATXManager::getInstance().openWebpage(updateUrl_))
+        me::view::panel::alert::useAlert::UIWarnMsgPopup::show(
+            kAddressRefused, {}, true, osvan::core::structure::UISystemMsgStruct::instance().get());
 }
 
 void UIPanelUpdateVersionAlert::closePanel() {

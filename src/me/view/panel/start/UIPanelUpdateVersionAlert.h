@@ -1,7 +1,6 @@
 #pragma once
 // The new-version alert: the server's update text with an update button that opens the update
-// page and a close button. There is always a way out: when the reply offers no close button
-// (updateType 0 or another value), the close button is shown all the same.
+// page through the channel SDK, and a close button unless the update is forced (updateType 0).
 
 #include <functional>
 #include <memory>
@@ -14,6 +13,8 @@ namespace me::view::panel::start {
 
 class UIPanelUpdateVersionAlert : public me::view::ui::gengxinUI {
   public:
+    static constexpr const char* kAddressRefused = "更新地址无法打开，请到应用商店更新游戏。";
+
     static std::shared_ptr<UIPanelUpdateVersionAlert> show(
         const platform::data::Value& reply, std::function<void()> callback = {}, bool ismodal = true,
         platform::display::DisplayObjectContainer* parent = nullptr);
@@ -23,7 +24,9 @@ class UIPanelUpdateVersionAlert : public me::view::ui::gengxinUI {
     void closePanel();
     // Taps for code without a pointer (tests).
     void pressUpdate();
-    void pressClose() { closePanel(); }
+    void pressClose() {
+        if (closeShown()) closePanel();
+    }
 
     const std::string& updateUrl() const { return updateUrl_; }
     bool updateShown() const;

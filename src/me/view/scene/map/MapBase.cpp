@@ -40,6 +40,7 @@
 #include "me/model/vo/map/PlantationBuilding.h"
 #include "me/model/vo/map/SuperKingBuilding.h"
 #include "me/module/map/pet/DragonMove.h"
+#include "me/view/panel/alert/useAlert/LoginLoadView.h"
 #include "me/view/panel/alert/useAlert/UIAutoCollectFarmFoodAlert.h"
 #include "me/view/panel/alert/useAlert/UIAutoCollectHabitGoldAlert.h"
 #include "me/view/panel/alert/useAlert/UIInfoTipAlert.h"
@@ -274,8 +275,10 @@ void MapBase::islandArrived() {
     islandInPlace_ = true;
     addSaleLabel();
     checkIslandOpening();
-    // The tutorial's second start and the loading cover come with their features.
+    // The tutorial's second start comes with its feature.
     if (scene) scene->afterAddIslands();
+    // The cover of entering the game (or a home) stays until the island is drawn.
+    me::view::panel::alert::useAlert::LoginLoadView::hide();
 }
 
 platform::display::Rectangle MapBase::islandRect() const {

@@ -2,9 +2,13 @@
 // that arrives for an earlier opening, and the buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "URI.h"
+#include "fw/data/GameConfig.h"
 #include "fw/utils/morv/AudioPlayer.h"
 #include "me/natx/NATX_Any.h"
 #include "me/natxManager/NATXManager.h"
@@ -16,7 +20,9 @@
 #include "osvan/core/components/Label.h"
 #include "osvan/core/structure/UIAlertStruct.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/fs/ApplicationStorage.h"
 #include "support/ProjectResources.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -32,11 +38,21 @@ class PolicyPopupsTest : public ::testing::Test {
         testsupport::installProjectLayouts();
         testsupport::installProjectSkins();
     }
-    void SetUp() override { osvan::core::structure::UIAlertStruct::instance()->closeAll(); }
+    void SetUp() override {
+        osvan::core::structure::UIAlertStruct::instance()->closeAll();
+        // The consent's OK writes its record: into a folder of this test's own.
+        fw::data::GameConfig::setStorage(std::make_shared<platform::fs::ApplicationStorage>(temp.path()));
+        audio().isAgreeGamePolicy = false;
+    }
     void TearDown() override {
         osvan::core::structure::UIAlertStruct::instance()->closeAll();
         me::natx::NATX_Any::sdkPfName.clear();
+        fw::data::GameConfig::setStorage(nullptr);
+        audio().isAgreeGamePolicy = false;
+        audio().isShowLoginBtn = true;
     }
+    static fw::utils::morv::AudioPlayer& audio() { return fw::utils::morv::AudioPlayer::getInstance(); }
+    TempFolder temp;
     static void tap(const std::shared_ptr<osvan::core::components::Component>& c) {
         ASSERT_TRUE(c);
         c->dispatchEvent(platform::events::MouseEvent(platform::events::MouseEvent::CLICK, true));
@@ -148,6 +164,46 @@ TEST_F(PolicyPopupsTest, LoginScreenAsksForConsentAtEveryShowingAndOpensTheTexts
     tap(age->closed_btn);
     EXPECT_FALSE(age->isShown());
     login->hide();
+}
+
+TEST_F(PolicyPopupsTest, ConsentIsKeptSoALaterStartLogsInByItself) {
+    using platform::data::Value;
+    struct Case {
+        const char* name;
+        bool agree;  // OK on the consent popup, else it is left open
+        bool automatic;
+    };
+    const Case cases[] = {{"consent given", true, true}, {"consent not given", false, false}};
+    auto login = UIGameLogin::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(temp.path() / fw::data::GameConfig::YinsiInfoFile);
+        audio().isAgreeGamePolicy = false;
+        // A player whose earlier login put the buttons away.
+        fw::data::GameConfig::saveLoginInfo(Value::object({{"loginBtn", false}}));
+        audio().isShowLoginBtn = false;
+        login->show(nullptr, true);
+        login->fillPanel();
+        EXPECT_TRUE(login->loginBox->visible()) << "no automatic login before the consent";
+        if (c.agree) tap(UIYinsizhengceAlert::getInstance()->okBtn);
+        EXPECT_EQ(fw::data::GameConfig::readYinsiSetInfo()["yinsi"].toBoolean(), c.agree);
+        login->hide();
+        osvan::core::structure::UIAlertStruct::instance()->closeAll();
+
+        // The next start reads the settings files again.
+        audio().isAgreeGamePolicy = false;
+        audio().readSettings(Value(), fw::data::GameConfig::readLoginInfo(),
+                             fw::data::GameConfig::readYinsiSetInfo());
+        std::vector<std::string> reports;
+        login->setMcToMediatorCallback(
+            [&](const std::string& name, const Value&) { reports.push_back(name); });
+        login->show(nullptr, true);
+        login->fillPanel();
+        EXPECT_EQ(login->zoneBox->visible(), c.automatic);
+        EXPECT_EQ(std::count(reports.begin(), reports.end(), "loginpf_btn") > 0, c.automatic);
+        login->setMcToMediatorCallback({});
+        login->hide();
+    }
 }
 
 }  // namespace

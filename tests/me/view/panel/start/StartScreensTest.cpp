@@ -2,8 +2,10 @@
 // the new-version alert's buttons and the resource wait cover.
 #include <gtest/gtest.h>
 
+#include "AppConfig.h"
 #include "ZumbraClientMobile.h"
 #include "me/natxManager/NATXManager.h"
+#include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/start/UICompanyLogoAlert.h"
 #include "me/view/panel/start/UIGameCheckUpdateAlert.h"
 #include "me/view/panel/start/UIPanelUpdateVersionAlert.h"
@@ -112,44 +114,73 @@ TEST_F(StartScreensTest, UpdateScreenShowsTheDownloadBar) {
     EXPECT_DOUBLE_EQ(screen->progressValue(), 0);
 }
 
-TEST_F(StartScreensTest, NewVersionAlertAlwaysOffersAWayOut) {
+TEST_F(StartScreensTest, NewVersionAlertPlacesItsButtonsByTheUpdateType) {
     struct Case {
         const char* reply;
-        bool update;
-        double closeAt;
+        bool update, close;
+        double updateAt;
     };
     const Case cases[] = {
-        {R"({"updateType":1,"updateInfo":"修复了若干问题","updateUrl":"https://u.test/a"})", true, 0.25},
-        {R"({"updateType":"1","updateInfo":"文本类型"})", true, 0.25},
-        {R"({"updateType":0,"updateInfo":"必须更新"})", true, 0.25},
-        {R"({"updateType":2,"updateInfo":"无按钮"})", false, 0},
-        {R"({"updateInfo":"没有类型"})", false, 0},
-        {R"({"updateType":0})", true, 0.25},
+        {R"({"updateType":1,"updateInfo":"修复了若干问题","updateUrl":"https://u.test/a"})", true, true,
+         -0.25},
+        {R"({"updateType":"1","updateInfo":"文本类型"})", true, true, -0.25},
+        // A forced update: no way past it but the update, which stands alone in the middle.
+        {R"({"updateType":0,"updateInfo":"必须更新"})", true, false, 0},
+        {R"({"updateType":"0"})", true, false, 0},
+        {R"({"updateType":2,"updateInfo":"无按钮"})", false, false, 0},
+        {R"({"updateInfo":"没有类型"})", false, false, 0},
+        // After an alert without buttons, a later one shows its own again.
+        {R"({"updateType":1})", true, true, -0.25},
     };
     auto alert = UIPanelUpdateVersionAlert::getInstance();
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
         int closed = 0;
         UIPanelUpdateVersionAlert::show(Json::parse(c.reply), [&] { ++closed; });
-        EXPECT_EQ(alert->updateShown(), c.update) << c.reply;
-        EXPECT_TRUE(alert->closeShown()) << c.reply;
-        EXPECT_DOUBLE_EQ(alert->closeBtn->centerDivX(), c.closeAt) << c.reply;
+        EXPECT_EQ(alert->updateShown(), c.update);
+        EXPECT_EQ(alert->closeShown(), c.close);
         if (c.update) {
-            EXPECT_DOUBLE_EQ(alert->restartBtn->centerDivX(), -0.25);
+            EXPECT_DOUBLE_EQ(alert->restartBtn->centerDivX(), c.updateAt);
+        }
+        if (c.close) {
+            EXPECT_DOUBLE_EQ(alert->closeBtn->centerDivX(), 0.25);
         }
         EXPECT_EQ(alert->itemNameTf->text(), "发现新版本");
         alert->pressClose();
-        EXPECT_EQ(closed, 1) << c.reply;
-        EXPECT_FALSE(alert->isShown());
+        EXPECT_EQ(closed, c.close ? 1 : 0);
+        EXPECT_EQ(alert->isShown(), !c.close);
+        alert->hide();
     }
-    UIPanelUpdateVersionAlert::show(
-        Json::parse(R"({"updateType":1,"updateInfo":"新内容","updateUrl":"https://u.test/b"})"));
-    EXPECT_EQ(alert->content->text(), "新内容");
-    EXPECT_EQ(alert->updateUrl(), "https://u.test/b");
-    EXPECT_EQ(alert->parent(), osvan::core::structure::UISystemMsgStruct::instance()->box().get());
-    // A page that is not on the build's hosts is refused by the channel manager; the alert stays.
-    alert->pressUpdate();
-    EXPECT_TRUE(alert->isShown());
-    alert->pressClose();
+}
+
+TEST_F(StartScreensTest, NewVersionAlertOpensTheUpdatePageOrSaysItCannot) {
+    using me::view::panel::alert::useAlert::UIWarnMsgPopup;
+    auto alert = UIPanelUpdateVersionAlert::getInstance();
+    const std::string page = "https://" + AppConfig::webHosts().front() + "/update";
+    struct Case {
+        std::string url;
+        bool refused;
+    };
+    const Case cases[] = {
+        {page, false}, {"https://u.test/b", true}, {"http://" + page.substr(8), true}, {"", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        UIWarnMsgPopup::getInstance()->hide();
+        UIPanelUpdateVersionAlert::show(Json::parse(R"({"updateType":0,"updateInfo":"新内容","updateUrl":)" +
+                                                    Json::stringify(c.url) + "}"));
+        EXPECT_EQ(alert->content->text(), "新内容");
+        EXPECT_EQ(alert->updateUrl(), c.url);
+        EXPECT_EQ(alert->parent(), osvan::core::structure::UISystemMsgStruct::instance()->box().get());
+        alert->pressUpdate();
+        // The alert stays for another tap either way.
+        EXPECT_TRUE(alert->isShown());
+        EXPECT_EQ(UIWarnMsgPopup::getInstance()->isShown(), c.refused);
+        if (c.refused) {
+            EXPECT_EQ(UIWarnMsgPopup::getInstance()->text(), UIPanelUpdateVersionAlert::kAddressRefused);
+        }
+        alert->hide();
+    }
+    UIWarnMsgPopup::getInstance()->hide();
 }
 
 TEST_F(StartScreensTest, ClientTooOldShowsOneAlertWhoseCloseEndsTheApp) {
@@ -166,7 +197,7 @@ TEST_F(StartScreensTest, ClientTooOldShowsOneAlertWhoseCloseEndsTheApp) {
     alert->pressClose();
     EXPECT_EQ(exits, 1);
     // Shown from the zone list without a continuation, closing only hides it.
-    UIPanelUpdateVersionAlert::show(Json::parse(R"({"updateType":0})"));
+    UIPanelUpdateVersionAlert::show(Json::parse(R"({"updateType":1})"));
     alert->pressClose();
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(alert->isShown());
