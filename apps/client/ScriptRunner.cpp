@@ -66,14 +66,21 @@ bool ScriptRunner::frame() {
     harness_.step(1);
     watch();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (gameQuit()) return false;
     return !(stopped_ && stopped_());
+}
+
+bool ScriptRunner::gameQuit() const {
+    return harness_.app().quitRequested();
 }
 
 bool ScriptRunner::waitUntil(const Script::Step& step, const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(step.seconds);
     while (!done()) {
         if (!frame()) {
-            out_ << "line " << step.line << ": the client stopped while waiting for " << step.text << "\n";
+            if (!gameQuit())
+                out_ << "line " << step.line << ": the client stopped while waiting for " << step.text
+                     << "\n";
             return false;
         }
         if (std::chrono::steady_clock::now() > deadline) {
@@ -95,7 +102,7 @@ bool ScriptRunner::runStep(const Script::Step& step) {
         case Op::WaitFrames:
             for (int i = 0; i < step.frames; ++i)
                 if (!frame()) {
-                    out_ << "line " << step.line << ": the client stopped\n";
+                    if (!gameQuit()) out_ << "line " << step.line << ": the client stopped\n";
                     return false;
                 }
             return true;
@@ -131,8 +138,21 @@ bool ScriptRunner::runStep(const Script::Step& step) {
             harness_.tap(step.x, step.y);
             return true;
         case Op::Drag:
-            harness_.drag(step.x, step.y, step.x2, step.y2, 10);
+            harness_.drag(step.x, step.y, step.x2, step.y2, step.frames);
             return true;
+        case Op::Check: {
+            auto* n = findNode(step.text);
+            if (!n) {
+                out_ << "line " << step.line << ": no shown node \"" << step.text << "\" to check\n";
+                return false;
+            }
+            const auto r = n->getBounds(&harness_.stage());
+            if (step.x >= r.x && step.x <= r.x + r.width && step.y >= r.y && step.y <= r.y + r.height)
+                return true;
+            out_ << "line " << step.line << ": " << step.text << " (" << r.x << ", " << r.y << ", " << r.width
+                 << " x " << r.height << ") does not cover " << step.x << " " << step.y << "\n";
+            return false;
+        }
         case Op::Wheel:
             harness_.app().input().mouseWheel(step.x, step.y, step.delta);
             harness_.step(1);
@@ -182,7 +202,15 @@ int ScriptRunner::run(const Script& script) {
     watch();
     quit_ = false;
     for (const auto& step : script.steps()) {
-        if (!runStep(step)) return 1;
+        const bool ran = runStep(step);
+        // The game has ended the run; nothing after this step is played.
+        if (gameQuit()) {
+            const auto& app = harness_.app();
+            out_ << "line " << step.line << ": the game quit (" << app.quitCause() << "), exit code "
+                 << app.exitCode() << "\n";
+            return app.exitCode();
+        }
+        if (!ran) return 1;
         if (quit_) break;
     }
     return 0;

@@ -8,9 +8,9 @@
 //                                             screenshots on the game (see Script.h); exit 1 on a failed step
 //   --server HOST:PORT                        (development set) the development server to use instead
 //                                             of the build's loopback port, for downloads and the game
-//   --account NAME                            (development set, with --script) the channel account of
-//                                             the simulated login (letters, digits, "_" and "-";
-//                                             "newplayer" registers)
+//   --account NAME                            (development set, with --script or for the game in a
+//                                             window) the channel account of the simulated login
+//                                             (letters, digits, "_" and "-"; "newplayer" registers)
 //   client --startup-time                     headless: print the time from process start to the login
 //                                             screen's request, less the logo's 2000 ms
 //   client --demo [--screenshot FILE.png [--frames N]] [--popup
@@ -52,7 +52,8 @@ constexpr auto kHeadlessLimit = std::chrono::seconds(60);
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: client [--screenshot FILE.png | --startup-time | --script FILE [--account NAME]]\n"
+                 "usage: client [--account NAME] [--script FILE]\n"
+                 "       client --screenshot FILE.png | --startup-time\n"
                  "       client --demo [--screenshot FILE.png [--frames N]] [--popup "
                  "warn|query|toast|tip|wait|version|update|video]\n");
     return 2;
@@ -228,14 +229,14 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (!account.empty() && script.empty()) return usage();
     if (!script.empty()) {
         if (demo || timing || !shot.empty() || !popup.empty() || frames >= 0) return usage();
         return runScript(script, server, account);
     }
-    if (demo) return runDemo(shot, popup, frames);
+    if (demo) return account.empty() ? runDemo(shot, popup, frames) : usage();
     if (!popup.empty() || frames >= 0) return usage();
-    if (!shot.empty() || timing) return runHeadless(shot, timing, server);
+    // The headless checks of the start-up end before any login.
+    if (!shot.empty() || timing) return account.empty() ? runHeadless(shot, timing, server) : usage();
 
     runtime::Application app(kWidth, kHeight);
     auto backend = render::SdlBackend::createDefault(kWidth, kHeight, "Divine-beast islands");
@@ -247,6 +248,7 @@ int main(int argc, char** argv) {
     app.setBackend(std::move(backend));
     client::PreloaderHost::Options options;
     options.server = server;
+    options.account = account;
     client::PreloaderHost host(app, options);
     if (!host.ok()) return 2;
     return app.run();

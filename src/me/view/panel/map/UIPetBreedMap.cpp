@@ -6,6 +6,7 @@
 #include "URI.h"
 #include "fw/utils/PositionUtil.h"
 #include "fw/utils/Sutil.h"
+#include "fw/utils/kvb/KvbUtil.h"
 #include "me/constant/ItemIdConst.h"
 #include "me/events/map/EventBreedPanel.h"
 #include "me/model/proxy/DanMedicineProxy.h"
@@ -40,7 +41,7 @@
 #include "osvan/core/components/Label.h"
 #include "osvan/core/handlers/Handler.h"
 #include "platform/mvc/Facade.h"
-#include "platform/tween/DisplayTween.h"
+#include "platform/tween/Tween.h"
 
 namespace me::view::panel::map {
 
@@ -643,19 +644,16 @@ void UIPetBreedMap::paidBreed(int kind) {
 
 void UIPetBreedMap::flashTip(const std::string& text) {
     if (!tipLabel) return;
-    auto& tweens = App::tween().tweens();
-    tweens.killTweensOf(tipLabel.get());
-    tipLabel->setAlpha(1);
+    stopTipBlink();
     tipLabel->setText(text);
     tipLabel->setVisible(true);
-    platform::tween::TweenVars vars;
-    vars.repeat = 3;
-    vars.yoyo = true;
-    const std::weak_ptr<Label> weak = tipLabel;
-    vars.onComplete = [weak] {
-        if (auto l = weak.lock()) l->setAlpha(1);
-    };
-    platform::tween::DisplayTween::to(tweens, tipLabel, 0.3, {{"alpha", 0.4}}, std::move(vars));
+    tipBlink_ = fw::utils::kvb::KvbUtil::tweenScale(tipLabel);
+}
+
+void UIPetBreedMap::stopTipBlink() {
+    if (tipBlink_) tipBlink_->kill();
+    tipBlink_.reset();
+    if (tipLabel) tipLabel->setAlpha(1);
 }
 
 void UIPetBreedMap::askToPay(const std::string& costType) {
@@ -692,8 +690,7 @@ void UIPetBreedMap::fillPaidBreeding() {
 
 void UIPetBreedMap::stopPaidBreeding() {
     App::timer().clearTimer(this, &UIPetBreedMap::multBreedShown);
-    if (tipLabel) App::tween().tweens().killTweensOf(tipLabel.get());
-    if (tipLabel) tipLabel->setAlpha(1);
+    stopTipBlink();
     if (multBreedDb) multBreedDb->setIsAttemptContinuePlay(false);
     if (multState_ == MultState::Running) applyMultState(MultState::Stopped);
 }

@@ -30,6 +30,10 @@ namespace platform::display {
 class DisplayObject;
 }
 
+namespace platform::tween {
+class Tween;
+}
+
 namespace me::view::panel::map {
 
 class UIPetBreedMap : public me::view::ui::peiyujiemian1UI {
@@ -139,6 +143,8 @@ class UIPetBreedMap : public me::view::ui::peiyujiemian1UI {
     void multBreedNext();
     void paidBreed(int kind);
     void flashTip(const std::string& text);
+    // Stops the tip's blink, opaque again.
+    void stopTipBlink();
     void askToPay(const std::string& costType);
 
     MultState multState_ = MultState::Normal;
@@ -150,6 +156,7 @@ class UIPetBreedMap : public me::view::ui::peiyujiemian1UI {
     Pet bred_;
     int bredPlace_ = 0;
     int bredExp_ = 0;
+    std::shared_ptr<platform::tween::Tween> tipBlink_;
 };
 
 }  // namespace me::view::panel::map
