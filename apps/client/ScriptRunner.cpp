@@ -3,10 +3,12 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <thread>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Rectangle.h"
 #include "platform/display/Stage.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Mediator.h"
@@ -98,6 +100,13 @@ bool ScriptRunner::runStep(const Script::Step& step) {
         auto* n = name.find('/') != std::string::npos ? harness_.findPath(name) : harness_.find(name);
         return n && platform::render::TestHarness::shown(n) ? n : nullptr;
     };
+    // The shown node the step acts on, its bounds on the stage; none fails the step.
+    const auto boundsOf = [&](const char* verb) -> std::optional<platform::display::Rectangle> {
+        auto* n = findNode(step.text);
+        if (n) return n->getBounds(&harness_.stage());
+        out_ << "line " << step.line << ": no shown node \"" << step.text << "\" to " << verb << "\n";
+        return std::nullopt;
+    };
     switch (step.op) {
         case Op::WaitFrames:
             for (int i = 0; i < step.frames; ++i)
@@ -125,14 +134,9 @@ bool ScriptRunner::runStep(const Script::Step& step) {
         case Op::WaitNode:
             return waitUntil(step, [&] { return findNode(step.text) != nullptr; });
         case Op::TapNode: {
-            auto* n = findNode(step.text);
-            if (!n) {
-                out_ << "line " << step.line << ": no shown node \"" << step.text << "\" to tap\n";
-                return false;
-            }
-            const auto r = n->getBounds(&harness_.stage());
-            harness_.tap(r.x + r.width / 2, r.y + r.height / 2);
-            return true;
+            const auto r = boundsOf("tap");
+            if (r) harness_.tap(r->x + r->width / 2, r->y + r->height / 2);
+            return r.has_value();
         }
         case Op::TapPoint:
             harness_.tap(step.x, step.y);
@@ -141,16 +145,12 @@ bool ScriptRunner::runStep(const Script::Step& step) {
             harness_.drag(step.x, step.y, step.x2, step.y2, step.frames);
             return true;
         case Op::Check: {
-            auto* n = findNode(step.text);
-            if (!n) {
-                out_ << "line " << step.line << ": no shown node \"" << step.text << "\" to check\n";
-                return false;
-            }
-            const auto r = n->getBounds(&harness_.stage());
-            if (step.x >= r.x && step.x <= r.x + r.width && step.y >= r.y && step.y <= r.y + r.height)
+            const auto r = boundsOf("check");
+            if (!r) return false;
+            if (step.x >= r->x && step.x <= r->right() && step.y >= r->y && step.y <= r->bottom())
                 return true;
-            out_ << "line " << step.line << ": " << step.text << " (" << r.x << ", " << r.y << ", " << r.width
-                 << " x " << r.height << ") does not cover " << step.x << " " << step.y << "\n";
+            out_ << "line " << step.line << ": " << step.text << " (" << r->x << ", " << r->y << ", "
+                 << r->width << " x " << r->height << ") does not cover " << step.x << " " << step.y << "\n";
             return false;
         }
         case Op::Wheel:
