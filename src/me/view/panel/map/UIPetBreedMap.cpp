@@ -514,7 +514,7 @@ void UIPetBreedMap::applyMultState(MultState state) {
         stopBtn->setDisabled(false);
     }
     if (multBreedDb && !running) multBreedDb->setVisible(false);
-    if (multBreedMark && !running) multBreedMark->setVisible(false);
+    if (!running) showBreedingMark(false);
     // The pair and the target stay as they are while a series is prepared or runs.
     if (changeBtnBox) changeBtnBox->setMouseChildren(!picking);
     for (const auto& b : {hitMC1, hitMC2})
@@ -523,6 +523,12 @@ void UIPetBreedMap::applyMultState(MultState state) {
     for (const auto& b : {QuickBreedBtn, LastBreedBtn, MultBreedBtn, lishiBtn})
         if (b) b->setDisabled(running);
     if (multBreedOkBtn) multBreedOkBtn->setMouseEnabled(!running);
+}
+
+// The mark stands where the plus between the parents is: one of the two at a time.
+void UIPetBreedMap::showBreedingMark(bool on) {
+    if (multBreedMark) multBreedMark->setVisible(on);
+    if (plusMark) plusMark->setVisible(!on);
 }
 
 void UIPetBreedMap::chooseTarget(const Pet& pet) {
@@ -553,7 +559,7 @@ void UIPetBreedMap::multBreedOneBack(const Pet& pet, int place, int exp) {
     bred_ = pet;
     bredPlace_ = place;
     bredExp_ = exp;
-    if (multBreedMark) multBreedMark->setVisible(true);
+    showBreedingMark(true);
     if (multBreedDb) {
         multBreedDb->setVisible(true);
         multBreedDb->setIsAttemptGotoAndPlay("");
@@ -567,7 +573,7 @@ void UIPetBreedMap::multBreedShown() {
         multBreedDb->setIsAttemptContinuePlay(false);
         multBreedDb->setVisible(false);
     }
-    if (multBreedMark) multBreedMark->setVisible(false);
+    showBreedingMark(false);
     if (!isShown()) {
         applyMultState(MultState::Stopped);
         return;

@@ -137,6 +137,7 @@ class UIPetBreedMap : public me::view::ui::peiyujiemian1UI {
     void stopPaidBreeding();
     bool onPaidClick(const platform::display::DisplayObject* target, platform::events::MouseEvent& e);
     void applyMultState(MultState state);
+    void showBreedingMark(bool on);
     // Sends the next breeding of the series when it can be paid; else the prompt and the stop.
     bool sendMultBreed();
     void multBreedShown();

@@ -5,8 +5,8 @@
 namespace me::view::panel::alert::useAlert {
 
 std::shared_ptr<UIWaitSvcPopup> UIWaitSvcPopup::getInstance() {
-    // At the layer's origin, like every popup: its layout centres the animation and the text.
     static const auto instance = osvan::core::components::Component::create<UIWaitSvcPopup>();
+    instance->setX(100);
     return instance;
 }
 
