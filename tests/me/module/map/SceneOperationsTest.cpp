@@ -392,6 +392,38 @@ TEST_F(SceneOperationsTest, WithoutTouchTheMousePansWithinTheLimitsOutsideTheTut
     platform::runtime::Multitouch::setSupportsTouchEvents(true);
 }
 
+// A desktop mouse: a quick drag that starts on a building pans and selects nothing; a click selects.
+TEST_F(SceneOperationsTest, WithoutTouchAMouseDragOverABuildingPansInsteadOfTappingIt) {
+    world->distroyListeners();
+    platform::runtime::Multitouch::setSupportsTouchEvents(false);
+    world->initComponent();
+    world->registListeners();
+    fill();
+    auto* habitat = draw("1010", 5, 50, "51");
+    world->mapVessel->setScaleX(1);
+    world->mapVessel->setScaleY(1);
+    world->centerMapVesByBuildLayerPoint({habitat->x(), habitat->y()});
+    auto& in = h().app().input();
+    struct Case {
+        double dx;
+        bool tapped;
+    } cases[] = {{0, true}, {120, false}, {-60, false}};
+    for (const auto& c : cases) {
+        world->centerMapVesByBuildLayerPoint({habitat->x(), habitat->y()});
+        const double x0 = pos().x;
+        const Point p = cellOnStage(5, 50);
+        reports.clear();
+        in.mouseDown(p.x, p.y);
+        in.mouseMove(p.x + c.dx, p.y);
+        in.mouseUp(p.x + c.dx, p.y);
+        h().step();
+        EXPECT_EQ(!reports.empty(), c.tapped) << c.dx;
+        EXPECT_NEAR(pos().x, x0 + c.dx / 1.5, 1e-6) << "stage units over the panel scale";
+        world->curMap->ClearBuildSelectState();
+    }
+    platform::runtime::Multitouch::setSupportsTouchEvents(true);
+}
+
 TEST_F(SceneOperationsTest, TheDraggedBuildingFollowsThePointerCellByCellAndStaysOnScreen) {
     fill();
     at(1, -1000, -500);
