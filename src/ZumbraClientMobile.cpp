@@ -53,7 +53,7 @@ void endApp(int code) {
     if (ZumbraClientMobile::exitApp) {
         ZumbraClientMobile::exitApp(code);
     } else if (auto* app = platform::runtime::Application::current()) {
-        app->quit(code);
+        app->quit(code, "endApp");
     }
 }
 

@@ -49,6 +49,8 @@ PreloaderHost::PreloaderHost(platform::runtime::Application& app, Options option
     }
     platform::native::SimulatedChannelSdk::Config config;
     config.startupKey = GAME_SDK_STARTUP_KEY;
+    // Like many channels, this one has no exit dialog of its own: the game asks before it quits.
+    config.hasExitDialog = false;
     if (!options.account.empty()) {
         config.userId = options.account;
         config.plainUserId = true;
@@ -56,7 +58,7 @@ PreloaderHost::PreloaderHost(platform::runtime::Application& app, Options option
     sdk_ = std::make_shared<platform::native::SimulatedChannelSdk>(config, [&app] { return app.now(); });
     sdk_->setDelay("getchanelstr", options.channelDelayMs);
     sdk_->setDelay("UmengManualUpdate", options.updateDelayMs);
-    sdk_->onForceExit([&app] { app.quit(0); });
+    sdk_->onForceExit([&app] { app.quit(0, "the channel SDK's forceExit"); });
     auto sdk = sdk_;
     platform::native::ExtensionRegistry::instance().install(
         kExtensionId,
@@ -69,8 +71,8 @@ PreloaderHost::PreloaderHost(platform::runtime::Application& app, Options option
     setup.packagedVersion = GAME_MAIN_PACKAGE_VERSION;
     setup.clock = [&app] { return app.now(); };
     setup.game.server = options.server;
-    setup.game.exit = [&app] { app.quit(0); };
-    setup.quit = [&app] { app.quit(1); };
+    setup.game.exit = [&app] { app.quit(0, "forceExitGame"); };
+    setup.quit = [&app] { app.quit(1, "the preloader's 退出"); };
     try {
         setup.storage = platform::fs::ApplicationStorage::defaultRoot("ZumbraClientMobile");
         setup.verifier = platform::loader::PackageVerifier::fromHex(kPackagePublicKey);

@@ -123,20 +123,28 @@ Script Script::parse(std::string_view source) {
                 step.op = Op::TapNode;
                 step.text = std::string(first);
             }
-        } else if (verb == "drag" || verb == "wheel") {
+        } else if (verb == "drag" || verb == "wheel" || verb == "check") {
             const bool drag = verb == "drag";
+            if (verb == "check") {
+                step.text = std::string(word(rest));
+                if (step.text.empty()) fail(line, "check needs a node name and X Y");
+            }
             double v[4] = {};
             for (int i = 0; i < (drag ? 4 : 2); ++i) {
                 const auto n = number<double>(word(rest));
-                if (!n) fail(line, drag ? "drag needs X1 Y1 X2 Y2" : "wheel needs X Y DELTA");
+                if (!n)
+                    fail(line, drag              ? "drag needs X1 Y1 X2 Y2"
+                               : verb == "wheel" ? "wheel needs X Y DELTA"
+                                                 : "check needs a node name and X Y");
                 v[i] = *n;
             }
-            step.op = drag ? Op::Drag : Op::Wheel;
+            step.op = drag ? Op::Drag : verb == "wheel" ? Op::Wheel : Op::Check;
             step.x = v[0];
             step.y = v[1];
             step.x2 = v[2];
             step.y2 = v[3];
-            if (!drag) step.delta = bounded(line, word(rest), -100, 100, "wheel delta");
+            if (verb == "wheel") step.delta = bounded(line, word(rest), -100, 100, "wheel delta");
+            if (drag) step.frames = rest.empty() ? 10 : bounded(line, word(rest), 1, kMaxFrames, "moves");
         } else if (verb == "type") {
             step.op = Op::Type;
             step.text = std::string(rest);

@@ -9,12 +9,14 @@
 //   wait log TEXT             until a log line holds TEXT (60 s), after the line the last one matched
 //   tap NAME                  the centre of a shown node
 //   tap X Y                   a point of the stage
-//   drag X1 Y1 X2 Y2          one finger from the first point to the second in even steps
+//   drag X1 Y1 X2 Y2 [N]      one finger from the first point to the second in N even moves, a
+//                             frame each (10; 1 or 2 is a fast flick)
 //   wheel X Y DELTA           one mouse-wheel notch of DELTA (negative: away) at a point
 //   type TEXT                 the rest of the line as typed text
 //   key NAME                  enter, escape, back, backspace, tab, space, left, right, up, down
 //   send NAME [TYPE [JSON]]   sends a notification, body the JSON value (an empty array without
 //                             one), for screens whose sender is not built yet
+//   check NAME X Y            fails unless the shown node NAME (or slash path) covers the stage point
 //   screenshot FILE.png       the screen as it is drawn now
 //   quit                      ends the run (the end of the script does too)
 //   restart                   ends this start of the client: the steps after it are played by the
@@ -42,6 +44,7 @@ class Script {
         TapPoint,
         Drag,
         Wheel,
+        Check,
         Type,
         Key,
         Send,

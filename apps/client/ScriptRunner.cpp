@@ -3,10 +3,12 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <thread>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Rectangle.h"
 #include "platform/display/Stage.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Mediator.h"
@@ -66,14 +68,21 @@ bool ScriptRunner::frame() {
     harness_.step(1);
     watch();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (gameQuit()) return false;
     return !(stopped_ && stopped_());
+}
+
+bool ScriptRunner::gameQuit() const {
+    return harness_.app().quitRequested();
 }
 
 bool ScriptRunner::waitUntil(const Script::Step& step, const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(step.seconds);
     while (!done()) {
         if (!frame()) {
-            out_ << "line " << step.line << ": the client stopped while waiting for " << step.text << "\n";
+            if (!gameQuit())
+                out_ << "line " << step.line << ": the client stopped while waiting for " << step.text
+                     << "\n";
             return false;
         }
         if (std::chrono::steady_clock::now() > deadline) {
@@ -91,11 +100,18 @@ bool ScriptRunner::runStep(const Script::Step& step) {
         auto* n = name.find('/') != std::string::npos ? harness_.findPath(name) : harness_.find(name);
         return n && platform::render::TestHarness::shown(n) ? n : nullptr;
     };
+    // The shown node the step acts on, its bounds on the stage; none fails the step.
+    const auto boundsOf = [&](const char* verb) -> std::optional<platform::display::Rectangle> {
+        auto* n = findNode(step.text);
+        if (n) return n->getBounds(&harness_.stage());
+        out_ << "line " << step.line << ": no shown node \"" << step.text << "\" to " << verb << "\n";
+        return std::nullopt;
+    };
     switch (step.op) {
         case Op::WaitFrames:
             for (int i = 0; i < step.frames; ++i)
                 if (!frame()) {
-                    out_ << "line " << step.line << ": the client stopped\n";
+                    if (!gameQuit()) out_ << "line " << step.line << ": the client stopped\n";
                     return false;
                 }
             return true;
@@ -118,21 +134,25 @@ bool ScriptRunner::runStep(const Script::Step& step) {
         case Op::WaitNode:
             return waitUntil(step, [&] { return findNode(step.text) != nullptr; });
         case Op::TapNode: {
-            auto* n = findNode(step.text);
-            if (!n) {
-                out_ << "line " << step.line << ": no shown node \"" << step.text << "\" to tap\n";
-                return false;
-            }
-            const auto r = n->getBounds(&harness_.stage());
-            harness_.tap(r.x + r.width / 2, r.y + r.height / 2);
-            return true;
+            const auto r = boundsOf("tap");
+            if (r) harness_.tap(r->x + r->width / 2, r->y + r->height / 2);
+            return r.has_value();
         }
         case Op::TapPoint:
             harness_.tap(step.x, step.y);
             return true;
         case Op::Drag:
-            harness_.drag(step.x, step.y, step.x2, step.y2, 10);
+            harness_.drag(step.x, step.y, step.x2, step.y2, step.frames);
             return true;
+        case Op::Check: {
+            const auto r = boundsOf("check");
+            if (!r) return false;
+            if (step.x >= r->x && step.x <= r->right() && step.y >= r->y && step.y <= r->bottom())
+                return true;
+            out_ << "line " << step.line << ": " << step.text << " (" << r->x << ", " << r->y << ", "
+                 << r->width << " x " << r->height << ") does not cover " << step.x << " " << step.y << "\n";
+            return false;
+        }
         case Op::Wheel:
             harness_.app().input().mouseWheel(step.x, step.y, step.delta);
             harness_.step(1);
@@ -183,7 +203,15 @@ int ScriptRunner::run(const Script& script) {
     watch();
     quit_ = false;
     for (const auto& step : script.steps()) {
-        if (!runStep(step)) return 1;
+        const bool ran = runStep(step);
+        // The game has ended the run; nothing after this step is played.
+        if (gameQuit()) {
+            const auto& app = harness_.app();
+            out_ << "line " << step.line << ": the game quit (" << app.quitCause() << "), exit code "
+                 << app.exitCode() << "\n";
+            return app.exitCode();
+        }
+        if (!ran) return 1;
         if (quit_) break;
     }
     return 0;

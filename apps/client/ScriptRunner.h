@@ -32,7 +32,9 @@ class ScriptRunner {
     // The game's log lines that "wait log" matches; nullptr while the game does not run yet.
     void setLog(std::function<const std::vector<std::string>*()> log) { log_ = std::move(log); }
 
-    // 0 when every step ran, 1 when one failed (named with its line on `out`).
+    // 0 when every step ran, 1 when one failed (named with its line on `out`), or the game's
+    // exit code when the game quit during a step (a line on `out` names the cause); the steps
+    // after that one are not played.
     int run(const Script& script);
 
     // Times each watched notification has been sent and not yet waited for.
@@ -40,6 +42,7 @@ class ScriptRunner {
 
   private:
     bool frame();
+    bool gameQuit() const;
     bool waitUntil(const Script::Step& step, const std::function<bool()>& done);
     bool runStep(const Script::Step& step);
     void watch();

@@ -246,15 +246,14 @@ int main(int argc, char** argv) {
         }
     }
     if (start != 1 && script.empty()) return usage();
-    // The account is the simulated login's: for a script or a windowed run.
-    if (!account.empty() && script.empty() && (demo || timing || !shot.empty())) return usage();
     if (!script.empty()) {
         if (demo || timing || !shot.empty() || !popup.empty() || frames >= 0) return usage();
         return runScript(script, server, account, start);
     }
-    if (demo) return runDemo(shot, popup, frames);
+    if (demo) return account.empty() ? runDemo(shot, popup, frames) : usage();
     if (!popup.empty() || frames >= 0) return usage();
-    if (!shot.empty() || timing) return runHeadless(shot, timing, server);
+    // The headless checks of the start-up end before any login.
+    if (!shot.empty() || timing) return account.empty() ? runHeadless(shot, timing, server) : usage();
 
     runtime::Application app(kWidth, kHeight);
     auto backend = render::SdlBackend::createDefault(kWidth, kHeight, "Divine-beast islands");

@@ -135,3 +135,34 @@ TEST(ScriptRunner, AStoppedClientFailsTheWait) {
     EXPECT_EQ(s.play("wait 5\n"), 1);
     EXPECT_NE(s.out.str().find("line 1: the client stopped"), std::string::npos);
 }
+
+// The game ending itself (its exit through the channel SDK, a restart) ends the run there with
+// the game's code, whether it quits in a step's input or while a step waits.
+TEST(ScriptRunner, AGameThatQuitsEndsTheRunWithItsCodeAndPlaysNoMoreSteps) {
+    struct Case {
+        const char* script;
+        bool quitOnClick;
+        int code;
+        const char* line;
+    } cases[] = {
+        {"tap okBtn\ntap okBtn\n", true, 3, "line 1: the game quit (test's end), exit code 3"},
+        {"wait 2\nwait node nowhere 5\ntap okBtn\n", false, 0,
+         "line 2: the game quit (test's end), exit code 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        Scene s;
+        auto& app = s.harness.app();
+        if (c.quitOnClick)
+            s.button->addEventListener(events::MouseEvent::CLICK,
+                                       [&](events::Event&) { app.quit(c.code, "test's end"); });
+        else
+            s.harness.stage().addEventListener("enterFrame", [&](events::Event&) {
+                if (app.frameCount() > 5) app.quit(c.code, "test's end");
+            });
+        EXPECT_EQ(s.play(c.script), c.code);
+        EXPECT_EQ(s.clicks, c.quitOnClick ? 1 : 0);
+        EXPECT_NE(s.out.str().find(c.line), std::string::npos) << s.out.str();
+        EXPECT_EQ(s.out.str().find("did not come"), std::string::npos) << "a quit is no failed wait";
+    }
+}

@@ -62,9 +62,15 @@ TEST(Script, SendTakesANameAndAnOptionalType) {
     EXPECT_EQ(s.steps()[1].type, "");
 }
 
-TEST(Script, DragAndWheelTakeTheirPointsAndDelta) {
-    const auto s = Script::parse("drag 400 240 250.5 160\nwheel 400 240 -3\n");
-    ASSERT_EQ(s.steps().size(), 2u);
+TEST(Script, DragWheelAndCheckTakeTheirPoints) {
+    const auto s =
+        Script::parse("drag 400 240 250.5 160\nwheel 400 240 -3\ndrag 1 2 3 4 2\ncheck a/b 400 240\n");
+    ASSERT_EQ(s.steps().size(), 4u);
+    EXPECT_EQ(s.steps()[0].frames, 10) << "moves of a drag";
+    EXPECT_EQ(s.steps()[2].frames, 2);
+    EXPECT_EQ(s.steps()[3].op, Op::Check);
+    EXPECT_EQ(s.steps()[3].text, "a/b");
+    EXPECT_DOUBLE_EQ(s.steps()[3].y, 240);
     EXPECT_EQ(s.steps()[0].op, Op::Drag);
     EXPECT_DOUBLE_EQ(s.steps()[0].x, 400);
     EXPECT_DOUBLE_EQ(s.steps()[0].y, 240);
@@ -115,7 +121,10 @@ TEST(Script, BadLinesAreRefusedWithTheirLineAndReason) {
         {"send", "line 1: send needs a notification name"},
         {"send A B [1,", "line 1: send body is not JSON"},
         {"drag 1 2 3", "line 1: drag needs X1 Y1 X2 Y2"},
-        {"drag 1 2 3 4 5", "line 1: unexpected \"5\""},
+        {"drag 1 2 3 4 0", "line 1: moves must be"},
+        {"drag 1 2 3 4 5 6", "line 1: unexpected \"6\""},
+        {"check", "line 1: check needs a node name and X Y"},
+        {"check island 3", "line 1: check needs a node name and X Y"},
         {"wheel 1 2", "line 1: wheel delta must be"},
         {"wheel 1 2 1.5", "line 1: wheel delta must be"},
         {"wheel x 2 1", "line 1: wheel needs X Y DELTA"},

@@ -60,7 +60,8 @@ NATX_Any& NATX_Any::getInstance() {
 
 NATX_Any::NATX_Any() {
     endApp = [] {
-        if (auto* app = platform::runtime::Application::current()) app->quit(0);
+        if (auto* app = platform::runtime::Application::current())
+            app->quit(0, "the channel SDK's exit dialog");
     };
 }
 

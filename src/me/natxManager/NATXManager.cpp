@@ -124,6 +124,7 @@ void NATXManager::Exit() {
 }
 
 void NATXManager::forceExitGame() {
+    App::log().info(this, "forceExitGame");
     destroyNATXBaiscEventListener();
     NATX_Any::getInstance().forceExit();
     ++exitCount_;

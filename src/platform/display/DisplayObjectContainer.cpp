@@ -114,13 +114,14 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::detach(std::size_t index) {
 DisplayObjectContainer::Ptr DisplayObjectContainer::removeChild(const DisplayObject* child) {
     if (auto* h = otherHost()) return h->removeChild(child);
     int i = ownIndexOf(child);
-    if (i < 0) return nullptr;
+    if (i < 0 || keepsChild(*child)) return nullptr;
     return detach(static_cast<std::size_t>(i));
 }
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::removeChildAt(int index) {
     if (auto* h = otherHost()) return h->removeChildAt(index);
     if (index < 0 || index >= static_cast<int>(children_.size())) return nullptr;
+    if (keepsChild(*children_[static_cast<std::size_t>(index)])) return nullptr;
     return detach(static_cast<std::size_t>(index));
 }
 

@@ -22,7 +22,7 @@ class DisplayObjectContainer : public DisplayObject {
     // itself, is refused (returns nullptr) instead of making a cycle.
     Ptr addChild(Ptr child);
     Ptr addChildAt(Ptr child, int index);
-    // Returns nullptr when the node is not a child.
+    // Returns nullptr when the node is not a child, or one the container keeps (keepsChild).
     Ptr removeChild(const DisplayObject* child);
     Ptr removeChildAt(int index);
     void removeChildren(int begin = 0, int end = 0x7fffffff);
@@ -63,6 +63,11 @@ class DisplayObjectContainer : public DisplayObject {
     // --- hooks ---
     // The container that holds what is added through this one; nullptr: this one itself.
     virtual DisplayObjectContainer* childHost() const { return nullptr; }
+    // A child that removal by reference or index leaves in place (a control's own parts).
+    virtual bool keepsChild(const DisplayObject& child) const {
+        (void)child;
+        return false;
+    }
     // A child was attached (not when an existing child only changed its index).
     virtual void childAdded(DisplayObject& child) { (void)child; }
     // mouseChildren was set.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/FontRegistry.h"
@@ -84,6 +85,24 @@ bool isSpace(char32_t c) {
 bool isCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x3000 && c <= 0x303F);
+}
+// The usual line-breaking rules of Chinese and Japanese: closing punctuation, stops, ellipses,
+// dashes and small kana never begin a line; opening brackets and quotes never end one.
+bool noLineStart(char32_t c) {
+    static constexpr std::u32string_view closing =
+        U"!%),.:;?]}"
+        U"¢°·’”…‥–—、。〃々〆〉》」』】〕〗〙〞〟ー・ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+        U"ゝゞヽヾ〻！＂％＇），．：；？］｝～｡､";
+    return closing.find(c) != std::u32string_view::npos;
+}
+bool noLineEnd(char32_t c) {
+    static constexpr std::u32string_view opening = U"([{£¥‘“〈《「『【〔〖〘〝（［｛￡￥｢";
+    return opening.find(c) != std::u32string_view::npos;
+}
+// May a line end after `before` and the next begin with `after`?
+bool breakableBetween(char32_t before, char32_t after) {
+    if (noLineEnd(before) || noLineStart(after)) return false;
+    return isSpace(before) || before == '-' || isCjk(before) || isCjk(after);
 }
 
 // Hex colour as the markup gives it: "#ff00" is 0x00ff00 (missing leading zeros).
@@ -600,24 +619,29 @@ void TextField::layout() const {
         cur = Line{};
         cur.begin = end;
     };
+    // How many of the line's glyphs stay when `next` does not fit after them: the last place the
+    // rules allow a break, or, in a run with none (a long word), all of them.
+    auto keptBefore = [&](char32_t next) {
+        const auto& gs = cur.glyphs;
+        for (std::size_t keep = gs.size(); keep > 0; --keep)
+            if (breakableBetween(gs[keep - 1].c, keep < gs.size() ? gs[keep].c : next)) return keep;
+        return gs.size();
+    };
     std::size_t i = 0;
     cur.begin = 0;
     double x = 0;
-    std::size_t breakAt = std::string::npos;  // glyph index after which we may wrap
     while (i < chars_.size()) {
         char32_t c = chars_[i];
         if (isBreak(c)) {
             finish(i);
             cur.begin = i + 1;
             x = 0;
-            breakAt = std::string::npos;
             ++i;
             continue;
         }
         Measured m = measure(i);
         if (wordWrap_ && !cur.glyphs.empty() && !isSpace(c) && x + m.advance > inner) {
-            std::size_t keep = breakAt != std::string::npos ? breakAt + 1 : cur.glyphs.size();
-            if (isCjk(c) || (keep > cur.glyphs.size())) keep = cur.glyphs.size();
+            const std::size_t keep = keptBefore(password_ ? U'*' : c);
             std::vector<Glyph> carry(cur.glyphs.begin() + std::ptrdiff_t(keep), cur.glyphs.end());
             cur.glyphs.resize(keep);
             std::size_t nextBegin = carry.empty() ? i : carry.front().index;
@@ -634,14 +658,12 @@ void TextField::layout() const {
                 cur.descent = std::max(cur.descent, cm.descent);
                 cur.leading = std::max(cur.leading, cm.leading);
             }
-            breakAt = std::string::npos;
         }
         cur.glyphs.push_back({password_ ? U'*' : c, i, x, m.advance});
         cur.ascent = std::max(cur.ascent, m.ascent);
         cur.descent = std::max(cur.descent, m.descent);
         cur.leading = std::max(cur.leading, m.leading);
         x += m.advance;
-        if (isSpace(c) || isCjk(c) || c == '-') breakAt = cur.glyphs.size() - 1;
         ++i;
     }
     finish(chars_.size());

@@ -11,6 +11,7 @@
 #include "platform/render/KeyMap.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Capabilities.h"
+#include "platform/runtime/Multitouch.h"
 
 namespace platform::render {
 
@@ -82,6 +83,8 @@ std::unique_ptr<SdlBackend> SdlBackend::createWindow(int width, int height, cons
     if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0) ddpi = 0;
     if (SDL_GetDesktopDisplayMode(display, &mode) == 0)
         runtime::Capabilities::setScreen(mode.w, mode.h, ddpi);
+    // A window on a desktop takes the mouse; only a touch screen gives it fingers.
+    runtime::Multitouch::setSupportsTouchEvents(SDL_GetNumTouchDevices() > 0);
     SDL_StopTextInput();
     return b;
 }
@@ -116,7 +119,7 @@ void SdlBackend::pollEvents(runtime::Application& app) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-                app.exit();
+                app.exit(0, "the window was closed");
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.activate();

@@ -87,7 +87,7 @@ void Application::step(int frames, std::int64_t ms) {
 }
 
 int Application::run() {
-    running_ = true;
+    running_ = !quitRequested_;
     std::int64_t next = now();
     while (running_) {
         std::int64_t t = now();
@@ -102,15 +102,18 @@ int Application::run() {
     return exitCode_;
 }
 
-void Application::quit(int code) {
-    exitCode_ = code;
+void Application::quit(int code, std::string_view cause) {
     running_ = false;
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    exitCode_ = code;
+    quitCause_ = cause;
 }
 
-bool Application::exit(int code) {
+bool Application::exit(int code, std::string_view cause) {
     events::Event e(events::Event::EXITING, false, true);
     if (!dispatchEvent(e)) return false;
-    quit(code);
+    quit(code, cause);
     return true;
 }
 

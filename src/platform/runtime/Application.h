@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/display/InputRouter.h"
 #include "platform/display/Stage.h"
@@ -48,12 +50,18 @@ class Application : public events::EventDispatcher {
     std::int64_t frameInterval() const;
     std::uint64_t frameCount() const { return frames_; }
 
-    // Runs frames in real time until quit() or exit(); returns the exit code.
+    // Runs frames in real time until quit() or exit(); returns the exit code. A quit asked for
+    // before it returns at once.
     int run();
-    void quit(int code = 0);
+    // Ends run(), or a run driven frame by frame (a script), which looks at quitRequested().
+    // The first quit keeps its code and its cause (a few words for the log).
+    void quit(int code = 0, std::string_view cause = "Application::quit");
     // Sends a cancelable "exiting"; quits unless a listener prevented it.
-    bool exit(int code = 0);
+    bool exit(int code = 0, std::string_view cause = "Application::exit");
     bool running() const { return running_; }
+    bool quitRequested() const { return quitRequested_; }
+    int exitCode() const { return exitCode_; }
+    const std::string& quitCause() const { return quitCause_; }
     void activate();
     void deactivate();
     bool active() const { return active_; }
@@ -67,7 +75,9 @@ class Application : public events::EventDispatcher {
     std::uint64_t frames_ = 0;
     bool running_ = false;
     bool active_ = true;
+    bool quitRequested_ = false;
     int exitCode_ = 0;
+    std::string quitCause_;
 };
 
 }  // namespace platform::runtime

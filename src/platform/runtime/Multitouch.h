@@ -1,5 +1,6 @@
 #pragma once
-// How touches reach the game: as raw touch points (the game's mode) or not at all.
+// How touches reach the game: as raw touch points (the game's mode) or not at all, and whether the
+// device takes touches at all.
 
 #include <string>
 
@@ -9,14 +10,16 @@ struct Multitouch {
     static constexpr const char* TOUCH_POINT = "touchPoint";
     static constexpr const char* GESTURE = "gesture";
     static constexpr const char* NONE = "none";
-    static constexpr bool supportsTouchEvents = true;
     static constexpr int maxTouchPoints = 10;
 
+    // A phone takes touches, and so does a headless run, whose scripts and tests put fingers down;
+    // a desktop window only on a touch screen (its backend says so). Without them the game is
+    // driven by the mouse.
+    static bool supportsTouchEvents();
+    static void setSupportsTouchEvents(bool v);
+
     // Only the mode is kept; touch points are always delivered as touch events.
-    static std::string& inputMode() {
-        static std::string mode = NONE;
-        return mode;
-    }
+    static std::string& inputMode();
 };
 
 }  // namespace platform::runtime

@@ -27,10 +27,20 @@ class AudioPlayerTest : public ::testing::Test {
         effect = dir + "/click.wav";
         test_media::writeWav(track, 0.5);
         test_media::writeWav(effect, 0.1);
+        clean();
+    }
+    void TearDown() override { clean(); }
+    // The player is one for the whole binary: each test starts from a silent one with the defaults.
+    void clean() {
+        a.stopBGM();
+        a.effects().stopAll();
         a.SilenceES = false;
         a.setVolume(100);
+        a.habitPetNum = 1;
+        a.isShowLoginBtn = true;
+        a.playVideo = true;
+        a.isAgreeGamePolicy = false;
     }
-    void TearDown() override { a.stopBGM(); }
     void later(int ms) {
         h.clock().advance(ms);
         a.music().tick();

@@ -136,6 +136,21 @@ TEST_F(DisplayUtilTest, BlinkEndsOpaqueAndRunsItsHandlerOnce) {
     EXPECT_EQ(ran, 1);
 }
 
+TEST_F(DisplayUtilTest, BlinkStoppedEarlyStaysWhereItIsWithoutItsHandler) {
+    int ran = 0;
+    auto blink =
+        KvbUtil::tweenScale(figure, osvan::core::handlers::Handler::make([&](const auto&) { ++ran; }));
+    ASSERT_NE(blink, nullptr);
+    h.advance(400);
+    const double stopped = figure->alpha();
+    EXPECT_LT(stopped, 1);
+    blink->kill();
+    h.advance(2000);
+    EXPECT_DOUBLE_EQ(figure->alpha(), stopped);
+    EXPECT_EQ(ran, 0);
+    EXPECT_FALSE(App::tween().tweens().isTweening(figure.get()));
+}
+
 TEST(WebBridgeTest, WithoutAPageEveryCallIsSilent) {
     App::log().clearContents();
     bool called = false;

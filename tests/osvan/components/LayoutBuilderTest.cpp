@@ -163,5 +163,5 @@ TEST(GameLayouts, TheDatabaseLoadsFromTheApplicationDirectoryIntoTheMap) {
     auto w = Component::create<me::view::ui::waitingUI>();
     EXPECT_TRUE(w->effect1);
     EXPECT_TRUE(w->tipTf);
-    EXPECT_EQ(w->tipTf->width(), 300);
+    EXPECT_EQ(w->tipTf->width(), 132);
 }

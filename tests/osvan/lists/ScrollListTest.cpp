@@ -316,6 +316,34 @@ TEST_F(ScrollListTest, ReplacedScrollBarLetsGoOfTheList) {
     EXPECT_EQ(l->scrollBar()->target(), l.get());
 }
 
+// The cells' box and the bar are the list's own: no removal takes them, and the list scrolls on.
+TEST_F(ScrollListTest, RemovingTheContentOrEveryChildLeavesCellsAndBar) {
+    const std::function<void(List&)> removals[] = {
+        [](List& l) { EXPECT_EQ(l.removeChild(l.content().get()), nullptr); },
+        [](List& l) { EXPECT_EQ(l.removeChildAt(l.getChildIndex(l.content().get())), nullptr); },
+        [](List& l) { l.content()->remove(); },
+        [](List& l) { l.removeChildren(); },
+        [](List& l) { l.removeAllChild(); },
+    };
+    for (std::size_t k = 0; k < std::size(removals); ++k) {
+        SCOPED_TRACE(k);
+        auto l = column(20);
+        auto extra = Component::create<Box>();
+        l->addChild(extra);
+        const auto bar = l->scrollBar();
+        removals[k](*l);
+        EXPECT_EQ(l->content()->parent(), l.get());
+        EXPECT_EQ(l->content()->numChildren(), 5);
+        EXPECT_EQ(bar->parent(), l.get());
+        EXPECT_EQ(bar->target(), l.get());
+        bar->setValue(250);
+        uitest::frame();
+        EXPECT_EQ(l->startIndex(), 2);
+        EXPECT_EQ(l->cells()[0]->dataSource()["name"].asString(), "2");
+        host->removeChild(l.get());
+    }
+}
+
 TEST_F(ScrollListTest, DragEndsWhenTheListLeavesOrTheAppIsDeactivated) {
     for (bool deactivate : {false, true}) {
         auto l = column(20);

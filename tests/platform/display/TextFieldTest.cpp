@@ -76,6 +76,58 @@ TEST(TextFieldTest, WordWrapAndAutoSize) {
     }
 }
 
+// Chinese lines break by the usual rules at every width of four characters or more (narrower, a
+// run like "好……" cannot be kept together): no line begins with closing punctuation or ends with
+// an opening one, and the lines still hold the whole text within the box.
+TEST(TextFieldTest, ChineseLinesKeepPunctuationWithItsWords) {
+    const std::u32string closing = U"，。、；：？！）」』》…", opening = U"（「『《";
+    const auto decode = [](const std::string& s) {
+        std::u32string out;
+        for (std::size_t i = 0; i < s.size();) {
+            const unsigned char c = s[i];
+            const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            char32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
+            for (int k = 1; k < n; ++k)
+                cp = (cp << 6) | (s[i + k] & 0x3F);
+            out += cp;
+            i += n;
+        }
+        return out;
+    };
+    const std::string text = "培育中的神兽，已经进入「孵化」阶段。请耐心等待！（约三十分钟）好……吗？";
+    for (double width = 70; width <= 220; width += 6) {
+        SCOPED_TRACE(width);
+        auto t = field();
+        t->setWidth(width);
+        t->setWordWrap(true);
+        t->setText(text);
+        std::string joined;
+        for (int i = 0; i < t->numLines(); ++i) {
+            const std::u32string line = decode(t->getLineText(i));
+            ASSERT_FALSE(line.empty()) << i;
+            joined += t->getLineText(i);
+            if (i > 0) {
+                EXPECT_EQ(closing.find(line.front()), std::u32string::npos) << "line " << i;
+            }
+            if (i + 1 < t->numLines()) {
+                EXPECT_EQ(opening.find(line.back()), std::u32string::npos) << "line " << i;
+            }
+            EXPECT_LE(t->getLineMetrics(i).width, width - 4 + 0.5) << i;
+        }
+        EXPECT_EQ(joined, text);
+    }
+    // Four characters fit a line: the comma takes the word before it down with it.
+    auto four = field();
+    four->setText("一二三四");
+    auto t = field();
+    t->setWidth(four->textWidth() + 4 + 2);
+    t->setWordWrap(true);
+    t->setText("一二三四，五六");
+    ASSERT_EQ(t->numLines(), 2);
+    EXPECT_EQ(t->getLineText(0), "一二三");
+    EXPECT_EQ(t->getLineText(1), "四，五六");
+}
+
 TEST(TextFieldTest, MarkupFormatsAndColours) {
     auto t = field();
     t->setHtmlText("<font color=\"#ff00\" size=\"20\">绿</font><b>B</b><br/>x &lt;y&gt; &amp;<p>para</p>");

@@ -211,8 +211,15 @@ TEST_F(App, ExitCanBePreventedAndLifecycleIsBroadcast) {
     auto id = app.addEventListener(Event::EXITING, [](Event& e) { e.preventDefault(); });
     EXPECT_FALSE(app.exit());
     app.removeEventListener(Event::EXITING, id);
-    EXPECT_TRUE(app.exit(3));
+    EXPECT_FALSE(app.quitRequested());
+    EXPECT_TRUE(app.exit(3, "the window was closed"));
     EXPECT_FALSE(app.running());
+    // The first quit keeps its code and cause, and a run asked for after it ends at once.
+    app.quit(5, "later");
+    EXPECT_TRUE(app.quitRequested());
+    EXPECT_EQ(app.exitCode(), 3);
+    EXPECT_EQ(app.quitCause(), "the window was closed");
+    EXPECT_EQ(app.run(), 3);
 }
 
 TEST(RandomTest, SeededSequenceRepeatsAndStaysInRange) {

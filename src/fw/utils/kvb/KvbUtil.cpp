@@ -13,12 +13,12 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/DeviceClock.h"
-#include "platform/tween/DisplayTween.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenManager.h"
 
 using platform::display::DisplayObject;
 using platform::display::Point;
 using platform::runtime::DeviceClock;
-using platform::tween::DisplayTween;
 
 namespace fw::utils::kvb {
 
@@ -30,26 +30,44 @@ Point KvbUtil::getLocalized(const DisplayObject& from, const Point& point, const
     return to.globalToLocal(from.localToGlobal(point));
 }
 
-void KvbUtil::tweenScale(const std::shared_ptr<DisplayObject>& target,
-                         const osvan::core::handlers::HandlerPtr& handler) {
-    if (!target) return;
-    auto& tweens = App::tween().tweens();
+namespace {
+// The blink's alpha at t seconds from its start alpha a0, each step eased as a tween of its own.
+double blinkAlpha(double t, double a0) {
+    const auto ease = platform::tween::Ease::kDefault;
+    constexpr double low = 0.4, first = 0.3, swing = 0.2, swings = 4, last = 0.5;
+    if (t < first) return a0 + (low - a0) * ease(t / first);
+    t -= first;
+    if (t < swing * swings) {
+        const double cycle = std::floor(t / swing), u = t / swing - cycle;
+        const bool back = static_cast<int>(cycle) % 2 == 1;
+        return low + (1 - low) * ease(back ? 1 - u : u);
+    }
+    t -= swing * swings;
+    return t < last ? low + (1 - low) * ease(t / last) : 1;
+}
+}  // namespace
+
+std::shared_ptr<platform::tween::Tween> KvbUtil::tweenScale(
+    const std::shared_ptr<DisplayObject>& target, const osvan::core::handlers::HandlerPtr& handler) {
+    if (!target) return nullptr;
+    constexpr double kSeconds = 1.6;
     std::weak_ptr<DisplayObject> weak = target;
-    platform::tween::TweenVars last;
-    last.onComplete = [handler] {
+    auto from = std::make_shared<double>(target->alpha());
+    platform::tween::TweenVars vars;
+    // The tween runs the clock of the blink; the three steps are worked out from it.
+    vars.ease = platform::tween::Ease::linear;
+    vars.properties.push_back({"blink", [] { return 0.0; },
+                               [weak, from](double t) {
+                                   if (auto o = weak.lock()) o->setAlpha(blinkAlpha(t, *from));
+                               },
+                               kSeconds});
+    vars.onStart = [weak, from] {
+        if (auto o = weak.lock()) *from = o->alpha();
+    };
+    vars.onComplete = [handler] {
         if (handler) handler->execute();
     };
-    platform::tween::TweenVars swing;
-    swing.repeat = 3;
-    swing.yoyo = true;
-    swing.onComplete = [weak, last, &tweens] {
-        if (auto t = weak.lock()) DisplayTween::to(tweens, t, 0.5, {{"alpha", 1}}, last);
-    };
-    platform::tween::TweenVars first;
-    first.onComplete = [weak, swing, &tweens] {
-        if (auto t = weak.lock()) DisplayTween::to(tweens, t, 0.2, {{"alpha", 1}}, swing);
-    };
-    DisplayTween::to(tweens, target, 0.3, {{"alpha", 0.4}}, first);
+    return App::tween().tweens().to(target.get(), kSeconds, std::move(vars));
 }
 
 std::vector<Point> KvbUtil::getEllipsePoint(double a, double b, int n, const Point& offset, double start) {

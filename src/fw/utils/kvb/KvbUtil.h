@@ -15,6 +15,10 @@ class DisplayObject;
 class TextField;
 }  // namespace platform::display
 
+namespace platform::tween {
+class Tween;
+}
+
 namespace fw::utils::kvb {
 
 class KvbUtil {
@@ -26,9 +30,11 @@ class KvbUtil {
                                                  const platform::display::Point& point,
                                                  const platform::display::DisplayObject& to);
     // A blink of the alpha, 1.6 s in all: to 0.4 in 0.3 s, four 0.2 s swings between 1 and 0.4,
-    // back to 1 in 0.5 s; then the handler runs. Stop it early with the tweens of the target.
-    static void tweenScale(const std::shared_ptr<platform::display::DisplayObject>& target,
-                           const osvan::core::handlers::HandlerPtr& handler = nullptr);
+    // back to 1 in 0.5 s; then the handler runs. One tween of the target: killing it (or the
+    // target's tweens) stops the blink where it is, without the handler.
+    static std::shared_ptr<platform::tween::Tween> tweenScale(
+        const std::shared_ptr<platform::display::DisplayObject>& target,
+        const osvan::core::handlers::HandlerPtr& handler = nullptr);
     // n points on the ellipse with semi-axes a and b, from `start` on, rounded (halves up), plus offset.
     static std::vector<platform::display::Point> getEllipsePoint(double a, double b, int n,
                                                                  const platform::display::Point& offset,

@@ -97,6 +97,7 @@ void SceneBase::initComponent(const std::optional<std::string>& name) {
     // The sea picture turns the system-message feed on.
     background_->setSeaShown([this] { openSystemMessage(); });
     mapVessel = std::make_shared<Sprite>();
+    mapVessel->setName("mapVessel");
     dragSprite = std::make_shared<Sprite>();
     dragSprite->setMouseEnabled(false);
     iconLayout = std::make_shared<Sprite>();
@@ -115,7 +116,7 @@ void SceneBase::initComponent(const std::optional<std::string>& name) {
 
 void SceneBase::registListeners() {
     if (!mapVessel) initComponent();
-    if (touchSupported) {
+    if (touchSupported()) {
         if (!gesture) {
             gesture =
                 std::make_shared<touch::manipulators::MultiDragScaleRotate>(true, false, true, false, false);
@@ -154,6 +155,7 @@ void SceneBase::fillPanel(const Value& mapObjs, std::shared_ptr<me::model::vo::m
     const Value row = mapObjs.isArray() && mapObjs.size() > 0 ? mapObjs[0] : Value::object();
     curMap = map::MapBase::fromMapRow(row);
     curMap->scene = this;
+    curMap->setName("curMap");
     curMap->iconLayout = iconLayout;
     curMap->resIconLayout = resIconLayout;
     curMap->dragLayer = dragSprite;
@@ -356,12 +358,26 @@ void SceneBase::checkMapVesBound() {
     if (y < leastY) y = leastY;
     if (x > mostX) x = mostX;
     if (y > mostY) y = mostY;
+    // The island is drawn as a diamond on a transparent picture: a centre in the picture's empty
+    // corners would show only sea. It is drawn back along the line to the picture's middle, to
+    // the last point where the island lies (nothing changes when the middle is empty as well).
+    const Point centre{(cx - x) / s, (cy - y) / s}, middle{r.x + r.width / 2, r.y + r.height / 2};
+    if (s > 0 && !curMap->islandDrawnAt(centre) && curMap->islandDrawnAt(middle)) {
+        double sea = 0, land = 1;  // fractions of the way from the centre to the middle
+        for (int i = 0; i < 20; ++i) {
+            const double t = (sea + land) / 2;
+            const Point p{centre.x + (middle.x - centre.x) * t, centre.y + (middle.y - centre.y) * t};
+            (curMap->islandDrawnAt(p) ? land : sea) = t;
+        }
+        x = cx - (centre.x + (middle.x - centre.x) * land) * s;
+        y = cy - (centre.y + (middle.y - centre.y) * land) * s;
+    }
     if (x != mapVessel->x()) mapVessel->setX(x);
     if (y != mapVessel->y()) mapVessel->setY(y);
 }
 
 void SceneBase::enableGesture() {
-    if (!gesture || !mapVessel || !touchSupported) return;
+    if (!gesture || !mapVessel || !touchSupported()) return;
     if (me::view::panel::novice::UINovice::num > 0) return;
     gesture->minScale = minScale_;
     gesture->maxScale = maxScale_;

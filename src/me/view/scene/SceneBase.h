@@ -64,7 +64,7 @@ class SceneBase : public osvan::core::components::MyDialog {
     ~SceneBase() override;
 
     // Where the platform takes touches the gesture pans and pinches; elsewhere the mouse pans.
-    static inline bool touchSupported = platform::runtime::Multitouch::supportsTouchEvents;
+    static bool touchSupported() { return platform::runtime::Multitouch::supportsTouchEvents(); }
 
     // Layers; initComponent makes a fresh set.
     std::shared_ptr<osvan::core::components::Box> bgVessel;

@@ -45,6 +45,10 @@ void List::createChildren() {
     addChild(content_);
 }
 
+bool List::keepsChild(const platform::display::DisplayObject& child) const {
+    return &child == content_.get() || (scrollBar_ && &child == scrollBar_.get());
+}
+
 void List::setItemRender(pugi::xml_node xml) {
     renderXml_ = xml;
     renderFactory_ = nullptr;

@@ -101,6 +101,8 @@ class List : public Box, public editor::core::IRender, public editor::core::IIte
 
   protected:
     void createChildren() override;
+    // The cells' box and the attached scroll bar are the list's own: removing them does nothing.
+    bool keepsChild(const platform::display::DisplayObject& child) const override;
 
   private:
     int effRepeatX() const;

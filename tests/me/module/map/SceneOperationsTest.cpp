@@ -67,7 +67,7 @@ class SceneOperationsTest : public BuildingWorld {
         uitest::ui().main->addChild(world);
     }
     void TearDown() override {
-        SceneBase::touchSupported = platform::runtime::Multitouch::supportsTouchEvents;
+        platform::runtime::Multitouch::setSupportsTouchEvents(true);
         user().completed_tutorial = 0;
         UINovice::num = 0;
         osvan::core::utils::Context::DPI = savedDpi;
@@ -262,6 +262,52 @@ TEST_F(SceneOperationsTest, PansAreHeldSoThatTheScreenCentreStaysOnThePicture) {
     EXPECT_NEAR(pos().y, 240 - 256, 1e-4);
 }
 
+// An island drawn as a diamond on a transparent picture: its empty corners would show only sea, so
+// the centre is held on the island, by a set position and by fast flicks of a finger alike.
+TEST_F(SceneOperationsTest, ADiamondIslandStaysUnderTheScreenCentreInThePicturesEmptyCorners) {
+    auto picture = platform::display::BitmapData::create(1600, 960, true, 0);
+    auto& px = picture->mutablePixels();
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 1600; ++x)
+            if (std::abs(x + 0.5 - 800) / 800 + std::abs(y + 0.5 - 480) / 480 <= 1)
+                px[std::size_t(y) * 1600 + x] = 0xFF3C9A3C;
+    osvan::core::managers::ResLoader::setResLoaded(URI::islandUrl() + "opsdiamond.png", picture);
+    fill(row({{"bgid", "opsdiamond"}}));
+    const double cx = 1280 / 3.0, cy = 240;
+    const auto centre = [&] { return Point{(cx - pos().x) / scale(), (cy - pos().y) / scale()}; };
+    const auto onCoast = [&](const char* what) {
+        const Point c = centre();
+        EXPECT_TRUE(world->curMap->islandDrawnAt(c)) << what << " " << c.x << "," << c.y;
+        // Held at the coast, not further in than it must.
+        const Point out{c.x + (c.x - 1440) * 0.02, c.y + (c.y - 608) * 0.02};
+        EXPECT_FALSE(world->curMap->islandDrawnAt(out)) << what;
+    };
+    struct Case {
+        const char* name;
+        double s, x, y;
+    } cases[] = {{"top left at 1", 1, 5000, 5000},
+                 {"bottom right at 1", 1, -5000, -5000},
+                 {"top right at 4", 4, -50000, 5000},
+                 {"bottom left at 8", 8, 5000, -50000}};
+    for (const auto& c : cases) {
+        at(c.s, c.x, c.y);
+        world->checkMapVesBound();
+        onCoast(c.name);
+    }
+    // Four fast flicks toward the upper left, then one back: still on the island.
+    at(2, -2000, -800);
+    for (int i = 0; i < 4; ++i)
+        h().drag(300, 200, 900, 560, 1);
+    onCoast("after the flicks");
+    h().drag(900, 560, 300, 200, 2);
+    EXPECT_TRUE(world->curMap->islandDrawnAt(centre()));
+    // A point inside the island is left where it is.
+    at(1, cx - 1440, cy - 608);
+    world->checkMapVesBound();
+    EXPECT_NEAR(pos().x, cx - 1440, 1e-9);
+    EXPECT_NEAR(pos().y, cy - 608, 1e-9);
+}
+
 TEST_F(SceneOperationsTest, TheGestureDragsAndPinchesWithinTheLimits) {
     fill();
     ASSERT_TRUE(touch::OSMultiTouch::getInstance().getGestures(world->mapVessel.get()));
@@ -311,7 +357,7 @@ TEST_F(SceneOperationsTest, TheTutorialKeepsTheGestureOff) {
 
 TEST_F(SceneOperationsTest, WithoutTouchTheMousePansWithinTheLimitsOutsideTheTutorial) {
     world->distroyListeners();
-    SceneBase::touchSupported = false;
+    platform::runtime::Multitouch::setSupportsTouchEvents(false);
     world->initComponent();
     world->registListeners();
     fill();
@@ -343,7 +389,39 @@ TEST_F(SceneOperationsTest, WithoutTouchTheMousePansWithinTheLimitsOutsideTheTut
         EXPECT_TRUE(world->petsRunning());
     }
     user().completed_tutorial = 0;
-    SceneBase::touchSupported = platform::runtime::Multitouch::supportsTouchEvents;
+    platform::runtime::Multitouch::setSupportsTouchEvents(true);
+}
+
+// A desktop mouse: a quick drag that starts on a building pans and selects nothing; a click selects.
+TEST_F(SceneOperationsTest, WithoutTouchAMouseDragOverABuildingPansInsteadOfTappingIt) {
+    world->distroyListeners();
+    platform::runtime::Multitouch::setSupportsTouchEvents(false);
+    world->initComponent();
+    world->registListeners();
+    fill();
+    auto* habitat = draw("1010", 5, 50, "51");
+    world->mapVessel->setScaleX(1);
+    world->mapVessel->setScaleY(1);
+    world->centerMapVesByBuildLayerPoint({habitat->x(), habitat->y()});
+    auto& in = h().app().input();
+    struct Case {
+        double dx;
+        bool tapped;
+    } cases[] = {{0, true}, {120, false}, {-60, false}};
+    for (const auto& c : cases) {
+        world->centerMapVesByBuildLayerPoint({habitat->x(), habitat->y()});
+        const double x0 = pos().x;
+        const Point p = cellOnStage(5, 50);
+        reports.clear();
+        in.mouseDown(p.x, p.y);
+        in.mouseMove(p.x + c.dx, p.y);
+        in.mouseUp(p.x + c.dx, p.y);
+        h().step();
+        EXPECT_EQ(!reports.empty(), c.tapped) << c.dx;
+        EXPECT_NEAR(pos().x, x0 + c.dx / 1.5, 1e-6) << "stage units over the panel scale";
+        world->curMap->ClearBuildSelectState();
+    }
+    platform::runtime::Multitouch::setSupportsTouchEvents(true);
 }
 
 TEST_F(SceneOperationsTest, TheDraggedBuildingFollowsThePointerCellByCellAndStaysOnScreen) {

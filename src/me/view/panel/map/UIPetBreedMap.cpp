@@ -6,6 +6,7 @@
 #include "URI.h"
 #include "fw/utils/PositionUtil.h"
 #include "fw/utils/Sutil.h"
+#include "fw/utils/kvb/KvbUtil.h"
 #include "me/constant/ItemIdConst.h"
 #include "me/events/map/EventBreedPanel.h"
 #include "me/model/proxy/DanMedicineProxy.h"
@@ -40,7 +41,7 @@
 #include "osvan/core/components/Label.h"
 #include "osvan/core/handlers/Handler.h"
 #include "platform/mvc/Facade.h"
-#include "platform/tween/DisplayTween.h"
+#include "platform/tween/Tween.h"
 
 namespace me::view::panel::map {
 
@@ -513,7 +514,7 @@ void UIPetBreedMap::applyMultState(MultState state) {
         stopBtn->setDisabled(false);
     }
     if (multBreedDb && !running) multBreedDb->setVisible(false);
-    if (multBreedMark && !running) multBreedMark->setVisible(false);
+    if (!running) showBreedingMark(false);
     // The pair and the target stay as they are while a series is prepared or runs.
     if (changeBtnBox) changeBtnBox->setMouseChildren(!picking);
     for (const auto& b : {hitMC1, hitMC2})
@@ -522,6 +523,12 @@ void UIPetBreedMap::applyMultState(MultState state) {
     for (const auto& b : {QuickBreedBtn, LastBreedBtn, MultBreedBtn, lishiBtn})
         if (b) b->setDisabled(running);
     if (multBreedOkBtn) multBreedOkBtn->setMouseEnabled(!running);
+}
+
+// The mark stands where the plus between the parents is: one of the two at a time.
+void UIPetBreedMap::showBreedingMark(bool on) {
+    if (multBreedMark) multBreedMark->setVisible(on);
+    if (plusMark) plusMark->setVisible(!on);
 }
 
 void UIPetBreedMap::chooseTarget(const Pet& pet) {
@@ -552,7 +559,7 @@ void UIPetBreedMap::multBreedOneBack(const Pet& pet, int place, int exp) {
     bred_ = pet;
     bredPlace_ = place;
     bredExp_ = exp;
-    if (multBreedMark) multBreedMark->setVisible(true);
+    showBreedingMark(true);
     if (multBreedDb) {
         multBreedDb->setVisible(true);
         multBreedDb->setIsAttemptGotoAndPlay("");
@@ -566,7 +573,7 @@ void UIPetBreedMap::multBreedShown() {
         multBreedDb->setIsAttemptContinuePlay(false);
         multBreedDb->setVisible(false);
     }
-    if (multBreedMark) multBreedMark->setVisible(false);
+    showBreedingMark(false);
     if (!isShown()) {
         applyMultState(MultState::Stopped);
         return;
@@ -643,19 +650,16 @@ void UIPetBreedMap::paidBreed(int kind) {
 
 void UIPetBreedMap::flashTip(const std::string& text) {
     if (!tipLabel) return;
-    auto& tweens = App::tween().tweens();
-    tweens.killTweensOf(tipLabel.get());
-    tipLabel->setAlpha(1);
+    stopTipBlink();
     tipLabel->setText(text);
     tipLabel->setVisible(true);
-    platform::tween::TweenVars vars;
-    vars.repeat = 3;
-    vars.yoyo = true;
-    const std::weak_ptr<Label> weak = tipLabel;
-    vars.onComplete = [weak] {
-        if (auto l = weak.lock()) l->setAlpha(1);
-    };
-    platform::tween::DisplayTween::to(tweens, tipLabel, 0.3, {{"alpha", 0.4}}, std::move(vars));
+    tipBlink_ = fw::utils::kvb::KvbUtil::tweenScale(tipLabel);
+}
+
+void UIPetBreedMap::stopTipBlink() {
+    if (tipBlink_) tipBlink_->kill();
+    tipBlink_.reset();
+    if (tipLabel) tipLabel->setAlpha(1);
 }
 
 void UIPetBreedMap::askToPay(const std::string& costType) {
@@ -692,8 +696,7 @@ void UIPetBreedMap::fillPaidBreeding() {
 
 void UIPetBreedMap::stopPaidBreeding() {
     App::timer().clearTimer(this, &UIPetBreedMap::multBreedShown);
-    if (tipLabel) App::tween().tweens().killTweensOf(tipLabel.get());
-    if (tipLabel) tipLabel->setAlpha(1);
+    stopTipBlink();
     if (multBreedDb) multBreedDb->setIsAttemptContinuePlay(false);
     if (multState_ == MultState::Running) applyMultState(MultState::Stopped);
 }

@@ -30,6 +30,10 @@ namespace platform::display {
 class DisplayObject;
 }
 
+namespace platform::tween {
+class Tween;
+}
+
 namespace me::view::panel::map {
 
 class UIPetBreedMap : public me::view::ui::peiyujiemian1UI {
@@ -133,12 +137,15 @@ class UIPetBreedMap : public me::view::ui::peiyujiemian1UI {
     void stopPaidBreeding();
     bool onPaidClick(const platform::display::DisplayObject* target, platform::events::MouseEvent& e);
     void applyMultState(MultState state);
+    void showBreedingMark(bool on);
     // Sends the next breeding of the series when it can be paid; else the prompt and the stop.
     bool sendMultBreed();
     void multBreedShown();
     void multBreedNext();
     void paidBreed(int kind);
     void flashTip(const std::string& text);
+    // Stops the tip's blink, opaque again.
+    void stopTipBlink();
     void askToPay(const std::string& costType);
 
     MultState multState_ = MultState::Normal;
@@ -150,6 +157,7 @@ class UIPetBreedMap : public me::view::ui::peiyujiemian1UI {
     Pet bred_;
     int bredPlace_ = 0;
     int bredExp_ = 0;
+    std::shared_ptr<platform::tween::Tween> tipBlink_;
 };
 
 }  // namespace me::view::panel::map

@@ -6,6 +6,8 @@ namespace me::view::panel::start {
 
 std::shared_ptr<UIWaitLoadPopup> UIWaitLoadPopup::instance() {
     static const auto p = osvan::core::components::Component::create<UIWaitLoadPopup>();
+    // Where the server-call cover stands too: the shared layout is centred from there.
+    p->setX(100);
     return p;
 }
 

@@ -1,5 +1,6 @@
 #include "me/view/scene/map/BackgroundItem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "App.h"
@@ -68,6 +69,7 @@ void BackgroundItem::pictureArrived(std::size_t index,
     // A failed load leaves the holder empty; what follows runs as usual.
     if (data) holder->addChild(std::make_shared<platform::display::Bitmap>(data));
     const int number = static_cast<int>(index) + 1;
+    if (number == 1) firstPicture_ = data;
     if (auto old = bgMcDic_.find(number); old != bgMcDic_.end() && old->second->parent())
         old->second->parent()->removeChild(old->second.get());
     bgMcDic_[number] = holder;
@@ -88,6 +90,17 @@ void BackgroundItem::pictureArrived(std::size_t index,
 double BackgroundItem::islandWidth() const {
     auto it = bgMcDic_.find(1);
     return it == bgMcDic_.end() ? 0 : it->second->width();
+}
+
+bool BackgroundItem::drawnAt(double x, double y) const {
+    if (!firstPicture_ || !(scale_ > 0)) return true;
+    const double w = firstPicture_->width(), h = firstPicture_->height();
+    const double u = x / scale_, v = y / scale_;
+    // The edges (within rounding) belong to the first and last columns and rows.
+    constexpr double kEdge = 1e-6;
+    if (!(u >= -kEdge && v >= -kEdge && u <= w + kEdge && v <= h + kEdge)) return false;
+    const double px = std::clamp(std::floor(u), 0.0, w - 1), py = std::clamp(std::floor(v), 0.0, h - 1);
+    return (firstPicture_->getPixel32(static_cast<int>(px), static_cast<int>(py)) >> 24) >= 128;
 }
 
 double BackgroundItem::islandHeight() const {

@@ -38,6 +38,9 @@ class BackgroundItem : public osvan::core::components::Component {
     // none arrived or the load failed, so callers must not divide by it unchecked.
     double islandWidth() const;
     double islandHeight() const;
+    // Whether the first island's picture is drawn (not transparent) at a point of this item; true
+    // everywhere while it has no picture, so that only its frame limits what lies on it.
+    bool drawnAt(double x, double y) const;
 
   private:
     void buildPaths();
@@ -50,6 +53,7 @@ class BackgroundItem : public osvan::core::components::Component {
     std::string path_;
     std::vector<std::string> picPaths_;
     std::map<int, std::shared_ptr<platform::display::Sprite>> bgMcDic_;
+    std::shared_ptr<platform::display::BitmapData> firstPicture_;
     std::size_t loadIndex_ = 0;
     std::function<void()> complete_;
     // Bumped by each loadOwnIslands so that a picture of an earlier load is dropped.

@@ -254,6 +254,7 @@ void MapBase::dataInit(const Value& row, std::shared_ptr<me::model::vo::map::Dra
     islandInPlace_ = false;
     backgroundMc_ = osvan::core::components::Component::create<BackgroundItem>(
         rowText(row, "bgid"), versions(row), map_ ? map_->islandNumber : 1, rowNumber(row, "scale", 1));
+    backgroundMc_->setName("backgroundMc");
     backgroundMc_->setX(rowNumber(row, "bgx", 0));
     backgroundMc_->setY(rowNumber(row, "bgy", 0));
     bgroundLayout_->addChild(backgroundMc_);
@@ -289,6 +290,10 @@ platform::display::Rectangle MapBase::islandRect() const {
     }
     const double across = gridWorld_->xTileNum() + gridWorld_->yTileNum();
     return {0, 0, across * tileWidth_ / 2.0, across * tileHeight_ / 2.0};
+}
+
+bool MapBase::islandDrawnAt(platform::display::Point p) const {
+    return !backgroundMc_ || backgroundMc_->drawnAt(p.x - backgroundMc_->x(), p.y - backgroundMc_->y());
 }
 
 void MapBase::reloadBg(const std::shared_ptr<me::model::vo::map::DragMap>& map) {

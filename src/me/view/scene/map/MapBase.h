@@ -102,6 +102,8 @@ class MapBase : public platform::display::Sprite {
     // The island picture in map coordinates; a picture of no size (failed load, no id) gives the
     // grid's extent instead, so that zoom and pan limits stay finite.
     platform::display::Rectangle islandRect() const;
+    // Whether the island picture is drawn at a point of the layer (true without a picture).
+    bool islandDrawnAt(platform::display::Point p) const;
     const std::shared_ptr<BackgroundItem>& backgroundMc() const { return backgroundMc_; }
     // The parcel and island state of another map state (the parcels come with their own views).
     void reloadBg(const std::shared_ptr<me::model::vo::map::DragMap>& map);

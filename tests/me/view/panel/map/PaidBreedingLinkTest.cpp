@@ -157,6 +157,9 @@ class PaidBreedingLinkTest : public MenuLinkHarness {
         EXPECT_FALSE(panel().stopBtn->visible());
         EXPECT_TRUE(panel().multBreedOkBtn->visible());
         EXPECT_TRUE(panel().multBreedOkBtn->mouseEnabled());
+        // The plus between the parents is back where the breeding mark stood.
+        EXPECT_FALSE(panel().multBreedMark->visible());
+        EXPECT_TRUE(panel().plusMark->visible());
     }
 
     std::shared_ptr<MateBuilding> ground;
@@ -192,6 +195,8 @@ TEST_F(PaidBreedingLinkTest, SeriesRunsUntilTheTargetAndTakesThePriceAsAsked) {
     EXPECT_EQ(eggs("3000"), 1);
     EXPECT_EQ(user().fortunateValue, 3);
     EXPECT_NE(result().wingText->text().find("，已放入仓库。"), std::string::npos);
+    // The mark and the plus share their place: never both at once.
+    EXPECT_NE(panel().multBreedMark->visible(), panel().plusMark->visible());
 
     // The result closes by itself and the next breeding goes out, paid anew.
     fixture("6225", R"({"err": 0, "result": {"3001": 1, "addexp": 10}})");
