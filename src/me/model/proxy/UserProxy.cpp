@@ -25,6 +25,7 @@
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
 #include "me/model/vo/ConfigText.h"
+#include "me/model/vo/map/Model_Gameitem.h"
 #include "me/model/vo/map/SceneMapBody.h"
 #include "me/natx/NATX_Any.h"
 #include "me/natxManager/NATXManager.h"
@@ -701,6 +702,27 @@ void UserProxy::changeUserInfo(const std::string& type, double num) {
     else if (type == "x")
         gainXp(static_cast<std::int32_t>(num));
     setUser();
+}
+
+void UserProxy::putGameItemInStore(const std::shared_ptr<const vo::map::Model_Gameitem>& item) {
+    if (!item) {
+        App::log().error(this, "Params is Null.");
+        return;
+    }
+    static const std::pair<const char*, const char*> kCounters[] = {
+        {"1", "g"}, {"2", "c"}, {"3", "f"}, {"7", "y"}};
+    for (const auto& content : item->getItems()) {
+        if (!content) continue;
+        const char* counter = nullptr;
+        for (const auto& [id, letter] : kCounters)
+            if (content->id == id) counter = letter;
+        if (counter)
+            changeUserInfo(counter, content->count);
+        else if (content->isRes())
+            continue;  // hammers and lives are counted elsewhere
+        else if (map)
+            map->putInStore(content);
+    }
 }
 
 void UserProxy::gainXp(std::int32_t num) {

@@ -22,6 +22,10 @@
 #include "me/model/vo/map/ItemBuild.h"
 #include "platform/data/Value.h"
 
+namespace me::model::vo::map {
+class Model_Gameitem;
+}
+
 namespace me::model::proxy {
 
 class UserProxy : public ProxyBase {
@@ -155,6 +159,9 @@ class UserProxy : public ProxyBase {
     void changeUserInfo(const std::string& type, double num);
     // Announces a change made in place on the record.
     void setUser();
+    // Gives the player every content of a catalog item: gold, diamonds, food and yuanbao to their
+    // counters, everything else into the warehouse; nothing given logs "Params is Null.".
+    void putGameItemInStore(const std::shared_ptr<const vo::map::Model_Gameitem>& item);
     void setNowLimitNums();
     std::int32_t farmLimitNum = 0;
     std::int32_t habitLimitNum = 0;
