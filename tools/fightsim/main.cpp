@@ -5,9 +5,9 @@
 //
 // FILE is JSON: {"config": {"skillNew", "skillBuff", "attackrelation", "dragonitems"},
 // "fightLogic": {...the battle record...}, "seed": N, "rounds": N}. The printed replay file is
-// FILE with the action list, end records and result written into its fightLogic, so that
-// `fightsim replay` of it must pass. Exit status: 0 done (replay: every end record matched),
-// 1 a replay that differs, 2 bad usage or input.
+// FILE with the seed, action list, end records and result written into its fightLogic, so that
+// `fightsim replay` of it must pass and `fightsim simulate` of it gives the same battle again. Exit status: 0
+// done (replay: every end record matched), 1 a replay that differs, 2 bad usage or input.
 
 #include <cstdint>
 #include <cstdio>
@@ -59,9 +59,13 @@ int main(int argc, char** argv) {
         Value file = Json::parse(text.str());
         if (!file.isObject() || !file["fightLogic"].isObject())
             throw std::runtime_error("no fightLogic object");
+        // The seed: --seed, else the record's own, else the file's, else 1.
+        Value logic = file["fightLogic"].clone();
         std::uint64_t seed = file.has("seed") ? static_cast<std::uint64_t>(file["seed"].toInt()) : 1;
+        if (logic.has("seed")) seed = static_cast<std::uint64_t>(logic["seed"].toInt());
         for (int i = 3; i + 1 < argc; ++i)
             if (std::strcmp(argv[i], "--seed") == 0) seed = std::stoull(argv[i + 1]);
+        logic.set("seed", static_cast<long long>(seed));
         if (file.has("rounds"))
             GameGlobal::FightCountTotal = static_cast<std::int32_t>(file["rounds"].toInt());
         me::module::fight::BattleTables::load(file["config"]);
@@ -69,10 +73,9 @@ int main(int argc, char** argv) {
         const bool replay = mode == "replay";
         GameGlobal::isWatch = replay;
         BattleDriver driver;
-        driver.setSeed(seed);
         BattleDriver::End end;
         driver.overFightCallBack = [&](const BattleDriver::End& e) { end = e; };
-        if (driver.beforeEnter(file["fightLogic"])) {
+        if (driver.beforeEnter(logic)) {
             GameGlobal::AutoFight = true;
             driver.enterScene();
         }
@@ -85,7 +88,7 @@ int main(int argc, char** argv) {
                         driver.replayMismatches().empty() ? "match" : "mismatch", driver.round(), end.result);
             return driver.replayMismatches().empty() ? 0 : 1;
         }
-        Value logic = file["fightLogic"].clone();
+        logic = driver.record().clone();
         logic.set("fightActs", BattleDriver::toValue(end.actions));
         logic.set("endInfo", Value::object({{"members", endMembers(driver)}}));
         logic.set("result", end.result);

@@ -373,6 +373,43 @@ TEST_F(BagLinkTest, ExperienceCardStoresTheReplyBeforeTheWarningIsConfirmed) {
     EXPECT_EQ(island->getStoreStoneMapItemById("64001")->count, 1);
 }
 
+// An alchemist card that raises the level shows the alchemist's level-up popup from the level
+// before, once the player confirms; while the elixir feature has not set that popup the link logs.
+TEST_F(BagLinkTest, AlchemistCardOpensTheAlchemistsLevelUpOrLogsItsPendingLink) {
+    auto cards = prop("62001", 35, 5);
+    std::vector<std::int32_t> shown;
+    const struct {
+        const char* name;
+        bool linked;
+        std::int32_t replyLevel;
+        std::vector<std::int32_t> shown;
+        bool logged;
+    } cases[] = {
+        {"pending link", false, 4, {}, true},
+        {"popup set", true, 5, {4}, false},
+        {"no rise", true, 5, {}, false},
+    };
+    std::size_t n = server->calls().size();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        App::log().clearContents();
+        CmdPackMap::showAlchemistLevelUp =
+            c.linked ? std::function<void(std::int32_t)>([&](std::int32_t from) { shown.push_back(from); })
+                     : nullptr;
+        fixture("6116", R"({"err": 0, "result": {"addexp": 80, "liandanshiLevel": )" +
+                            std::to_string(c.replyLevel) + R"(, "liandanshiexp": 12}})");
+        send(C::ConstCmdPack_card_DanJing, bodyOf(cards, 1));
+        ASSERT_TRUE(settle(++n));
+        EXPECT_EQ(warning().text(), "恭喜您已经增加80点炼丹师经验");
+        EXPECT_EQ(user().liandanshiLevel, c.replyLevel);
+        warning().pressOk();
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(uitest::logged("UIDanyaoLeveup is not built yet"), c.logged);
+    }
+    CmdPackMap::showAlchemistLevelUp = nullptr;
+}
+
 TEST_F(BagLinkTest, HatchingFromTheBagPutsTheEggInTheHatcheryOnlyWhileTheServerAgrees) {
     auto eggs = egg("3000", 2);
     openBag();

@@ -270,7 +270,7 @@ TEST_F(InheritLinkTest, RefusalsBeforeTheCallAndExactlyTheCostIsEnough) {
     EXPECT_EQ(stoneCount(me::constant::ItemIdConst::InheritedStone), 0);
 }
 
-TEST_F(InheritLinkTest, AcceptedInheritanceSwapsTheExactGrowthOnceAndShowsTheResult) {
+TEST_F(InheritLinkTest, AcceptedInheritanceSwapsTheGrowthOnceAndShowsTheResult) {
     auto left = awakened("1", 4 * 25 + 1, "3");  // level 26 and one feed
     left->currStar = 1;
     left->maxStar = 5;
@@ -302,11 +302,11 @@ TEST_F(InheritLinkTest, AcceptedInheritanceSwapsTheExactGrowthOnceAndShowsTheRes
     EXPECT_EQ(platform::data::Json::stringify(server->calls()[0]["paras"]), R"(["1","2"])");
     EXPECT_EQ(stoneCount(me::constant::ItemIdConst::InheritedStone), 2);
 
-    // The feed count goes over whole, with the stored level (and so the stage) beside it.
-    EXPECT_EQ(left->feedCount, 4 * 210 + 2);
+    // Each hands over the start of its shown level, with the stored level (and so the stage).
+    EXPECT_EQ(left->feedCount, 4 * 210);
     EXPECT_EQ(left->level, 211);
     EXPECT_EQ(left->nowCls(), 4);
-    EXPECT_EQ(right->feedCount, 4 * 25 + 1);
+    EXPECT_EQ(right->feedCount, 4 * 25);
     EXPECT_EQ(right->level, 26);
     EXPECT_EQ(right->nowCls(), 3);
     EXPECT_EQ(left->currStar, 3);
@@ -366,6 +366,32 @@ TEST_F(InheritLinkTest, RefusedInheritanceKeepsPetsAndStonesAndGivesTheButtonBac
         EXPECT_EQ(stoneCount(me::constant::ItemIdConst::InheritedStone), 5) << c.name;
         EXPECT_TRUE(panel()->isShown()) << c.name;
         EXPECT_FALSE(panel()->btnInherited->disabled()) << c.name;
+    }
+}
+
+// What a pet hands over is the start of its shown level, whatever feeds it had beyond it.
+TEST_F(InheritLinkTest, AnExchangeHandsOverTheStartOfTheShownLevel) {
+    const struct {
+        const char* name;
+        std::int32_t feeds, level;
+        std::int32_t handedFeeds, handedLevel;
+    } cases[] = {
+        {"level 26 and one feed", 4 * 25 + 1, 26, 4 * 25, 26},
+        {"at the start of level 26", 4 * 25, 26, 4 * 25, 26},
+        {"three feeds into stage 4", 4 * 210 + 3, 211, 4 * 210, 211},
+        // At the start of stage 4 but not evolved: it shows level 199.
+        {"waiting for its evolution", 4 * 199, 199, 4 * 198, 199},
+    };
+    for (const auto& c : cases) {
+        PetVo giver, taker;
+        giver.feedCount = c.feeds;
+        giver.level = c.level;
+        taker.setPetLvl(40);
+        UIInheritedPanel::exchange(taker, giver);
+        EXPECT_EQ(taker.feedCount, c.handedFeeds) << c.name;
+        EXPECT_EQ(taker.level, c.handedLevel) << c.name;
+        EXPECT_EQ(giver.feedCount, 4 * 39) << c.name;
+        EXPECT_EQ(giver.level, 40) << c.name;
     }
 }
 

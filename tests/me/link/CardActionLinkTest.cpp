@@ -17,7 +17,9 @@
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/HatchBuilding.h"
 #include "me/view/panel/alert/useAlert/UIGainNewPetEggAlert.h"
+#include "me/view/panel/map/UIBreedGet.h"
 #include "me/view/panel/map/UIHatchOverMap.h"
+#include "me/view/panel/novice/UINovice.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBody.h"
 #include "me/view/scene/map/MapBase.h"
@@ -462,6 +464,43 @@ TEST_F(CardActionLinkTest, NewEggPopupRunsTheLatestCallbackAndSharesWithoutClosi
     EXPECT_FALSE(popup->isShown());
     EXPECT_EQ(first, 0) << "the replaced callback never runs";
     EXPECT_EQ(second, 1);
+}
+
+// At the tutorial's first bred egg the result popup and the new-egg popup close together,
+// whichever is tapped, and the new-egg popup's callback (the tutorial's next step) runs once.
+TEST_F(CardActionLinkTest, ResultAndNewEggPopupsCloseTogetherAtTheFirstBredEgg) {
+    using me::view::panel::map::UIBreedGet;
+    using me::view::panel::novice::UINovice;
+    using ua::UIGainNewPetEggAlert;
+    const auto pet = me::model::proxy::BuildProxy::getInstance().getDragonById("3011");
+    const std::int32_t level = user().nurturingDivisionLevel;
+    const struct {
+        const char* name;
+        std::int32_t step;
+        bool tapResult;
+        bool eggShownAfter;
+    } cases[] = {
+        {"result tapped at step 61", UINovice::getNewEgg1, true, false},
+        {"new-egg popup tapped at step 61", UINovice::getNewEgg1, false, false},
+        {"result tapped at another step", UINovice::getNewEgg1 + 1, true, true},
+    };
+    const std::int32_t before = UINovice::num;
+    for (const auto& c : cases) {
+        UINovice::num = c.step;
+        int callbacks = 0;
+        auto& result = *UIBreedGet::getInstance();
+        result.GetShow(level, "", pet, 0);
+        auto egg = UIGainNewPetEggAlert::show("3011", [&] { ++callbacks; });
+        if (c.tapResult)
+            result.dispatchEvent(platform::events::MouseEvent(platform::events::MouseEvent::CLICK));
+        else
+            egg->tapElsewhere();
+        EXPECT_FALSE(result.isShown()) << c.name;
+        EXPECT_EQ(egg->isShown(), c.eggShownAfter) << c.name;
+        EXPECT_EQ(callbacks, c.eggShownAfter ? 0 : 1) << c.name;
+        if (egg->isShown()) egg->tapElsewhere();
+    }
+    UINovice::num = before;
 }
 
 }  // namespace

@@ -224,8 +224,8 @@ TEST_F(ExpansionLinkTest, TheFightButtonWarnsOnlyForACompleteIslandOrAShortLevel
     }
 }
 
-// Won and lost: the server's answer to the upload decides; a victory opens the parcel at once and
-// its results panel lists the reward, a defeat changes nothing on the map.
+// Won and lost: the server's answer to the upload decides; a victory opens the parcel at once,
+// stores the reward and its results panel lists it, a defeat changes nothing.
 TEST_F(ExpansionLinkTest, AWonFightOpensTheParcelAndALostOneLeavesItLocked) {
     for (bool win : {false, true}) {
         SCOPED_TRACE(win ? "won" : "lost");
@@ -249,6 +249,10 @@ TEST_F(ExpansionLinkTest, AWonFightOpensTheParcelAndALostOneLeavesItLocked) {
         EXPECT_EQ(results->pic_lose->visible(), !win);
         EXPECT_EQ(results->itemList->visible(), win);
         EXPECT_EQ(results->rewards().size(), win ? 2u : 0u);
+        // The reward bundle "9601" goes to the store as its contents, once: the egg of 3001.
+        const auto egg = island->getStorePetEggMapItemById("3001");
+        EXPECT_EQ(egg ? egg->count : 0, win ? 1 : 0);
+        EXPECT_FALSE(island->getStoreStoneMapItemById("9601")) << "the bundle is no stone";
         // The parcel opens when the victory is routed, before the return button.
         EXPECT_EQ(owned(second), win);
         EXPECT_EQ(lockOf(second), win ? MapGridCells::GRID_BUY_OK : MapGridCells::GRID_BUY_NO);

@@ -20,6 +20,7 @@
 #include "me/view/mediator/fight/MdiFightScene.h"
 #include "me/view/panel/fightNew/FightSceneNew.h"
 #include "me/view/panel/fightNew/UIFightScene.h"
+#include "me/view/panel/fightNew/fight/fightUnit/unit/FightUnitView.h"
 #include "me/view/panel/fightNew/fight/scene/TopInfoLogic.h"
 #include "platform/mvc/Command.h"
 
@@ -180,6 +181,38 @@ TEST_F(FightSceneLinkTest, TheExpansionUploadNamesTheParcelAndARefusalClosesPlai
         server->clearFaults();
     }
     me::model::proxy::BuildProxy::getInstance().curExpansionShadow = nullptr;
+}
+
+// A replayed rank battle skipped at once: the end view shows the fighters of the end records with
+// their recorded hit points, and hides the one the records leave out.
+TEST_F(FightSceneLinkTest, ASkippedReplayShowsItsEndRecordsFightersOnly) {
+    using me::view::panel::fightNew::fight::fightUnit::unit::FightUnitView;
+    FightProxy::getInstance()._currentMode = FightProxy::onRank;
+    const Value reply = platform::data::Json::parse(R"({"fightLogic": {
+        "startInfo": {"members": [
+            {"id": 3000, "posid": 1, "hp": 1600, "maxhp": 1600, "level": 12},
+            {"id": 3001, "posid": 2, "hp": 1600, "maxhp": 1600, "level": 12},
+            {"id": 3003, "posid": 10, "hp": 1600, "maxhp": 1600, "level": 12}]},
+        "fightActs": [[{"attPosiID": 1, "skillID": -1, "accPosiID": [], "damageNums": [], "treatmentNums": [],
+                        "isBoms": [], "addBuffID": [], "removeBuffIDs": [], "selfDamageNum": 0,
+                        "selfTreatmentNum": 0}]],
+        "endInfo": {"members": [{"posid": 1, "hp": 400}, {"posid": 10, "hp": 0}]},
+        "result": "1", "honour": 3}})");
+    me::ApplicationFacade::getInstance().sendNotification(ConstCmdFightScene::NAME, Value::array({reply}),
+                                                          ConstCmdFightScene::FightSceneCommand_show);
+    ASSERT_TRUE(run([] { return scene().driver().fighting(); }));
+    EXPECT_TRUE(GameGlobal::isWatch);
+    scene().tapSkip();
+    ASSERT_FALSE(scene().driver().fighting());
+    FightUnitView *first = scene().viewAt(1), *second = scene().viewAt(2), *enemy = scene().viewAt(10);
+    ASSERT_TRUE(first && second && enemy);
+    EXPECT_TRUE(first->cell()->visible());
+    EXPECT_DOUBLE_EQ(first->head().progressHp(), 0.25);
+    EXPECT_EQ(first->unit().data().hp(), 400);
+    EXPECT_FALSE(second->cell()->visible()) << "no end record";
+    EXPECT_TRUE(enemy->cell()->visible());
+    EXPECT_DOUBLE_EQ(enemy->head().progressHp(), 0);
+    ASSERT_TRUE(run([] { return !isOpen(); }));
 }
 
 }  // namespace

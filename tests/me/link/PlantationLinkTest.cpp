@@ -9,10 +9,13 @@
 #include "me/controller/command/constant/ConstCmdPlantation.h"
 #include "me/controller/command/plantation/CmdPlantation.h"
 #include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/DanMedicineProxy.h"
 #include "me/model/vo/map/PlantationBuilding.h"
 #include "me/view/panel/plantation/UIPlantYuanGet.h"
 #include "me/view/panel/plantation/UIPlantation.h"
 #include "me/view/panel/plantation/UIPlantationzhongzhi.h"
+#include "me/view/panel/plantation/UIPlantyuanHelp.h"
+#include "me/view/panel/plantation/UIPlantyuanYilan.h"
 #include "me/view/panel/plantation/UIZhongzhishiLeveup.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/structure/UIAlertStruct.h"
@@ -24,6 +27,8 @@ using me::model::vo::map::PlantationBuilding;
 using me::view::panel::plantation::UIPlantation;
 using me::view::panel::plantation::UIPlantationzhongzhi;
 using me::view::panel::plantation::UIPlantYuanGet;
+using me::view::panel::plantation::UIPlantyuanHelp;
+using me::view::panel::plantation::UIPlantyuanYilan;
 using me::view::panel::plantation::UIZhongzhishiLeveup;
 using me::view::scene::SceneBody;
 using P = me::controller::command::constant::ConstCmdPlantation;
@@ -93,6 +98,8 @@ class PlantationLinkTest : public MenuLinkHarness {
         UIPlantationzhongzhi::getInstance()->hide();
         UIPlantYuanGet::getInstance()->hide();
         UIZhongzhishiLeveup::getInstance()->hide();
+        UIPlantyuanYilan::getInstance()->hide();
+        UIPlantyuanHelp::getInstance()->hide();
         me::ApplicationFacade::getInstance().removeCommand(P::CmdPlantation);
         osvan::core::structure::UIAlertStruct::instance()->closeAll();
         islandtest::loadSample();
@@ -189,6 +196,68 @@ TEST_F(PlantationLinkTest, LockedPlotNamesTheLevelThatUnlocksItAndUnlockedCropsS
     EXPECT_EQ(ids(UIPlantationzhongzhi::unlockedCrops(1, 1)), "51001;");
     EXPECT_EQ(ids(UIPlantationzhongzhi::unlockedCrops(1, 2)), "51002;");
     EXPECT_EQ(ids(UIPlantationzhongzhi::unlockedCrops(0, 2)), "");
+}
+
+// The garden's buttons open the help and the planter overview; the overview lists every level in
+// level order with the crops the item table knows, eight at most, and takes the table afresh at
+// every show, a reused cell showing just what its new row fills.
+TEST_F(PlantationLinkTest, HelpAndOverviewOpenFromTheirButtonsAndTheOverviewListsEveryLevel) {
+    using platform::events::MouseEvent;
+    open();
+    panel()->help_btn->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    const auto help = UIPlantyuanHelp::getInstance();
+    ASSERT_TRUE(help->isShown());
+    EXPECT_TRUE(help->isModal());
+    help->closed_btn->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    EXPECT_FALSE(help->isShown());
+
+    panel()->yilan_btn->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    const auto overview = UIPlantyuanYilan::getInstance();
+    ASSERT_TRUE(overview->isShown());
+    EXPECT_TRUE(overview->isModal());
+    uitest::frame();
+    const auto places = [&](std::int32_t position) {
+        auto cell = overview->itemlist->getCell(position);
+        std::string s;
+        if (!cell) return std::string("?");
+        if (auto l =
+                std::dynamic_pointer_cast<osvan::core::components::Label>(cell->getChildByName("leveName")))
+            s += l->text() + ":";
+        for (int k = 1; k <= UIPlantyuanYilan::kPlaces; ++k) {
+            auto place = cell->getChildByName("item" + std::to_string(k));
+            auto name =
+                place ? std::dynamic_pointer_cast<osvan::core::components::Label>(
+                            std::static_pointer_cast<osvan::core::components::Box>(place)->getChildByName(
+                                "itemName"))
+                      : nullptr;
+            s += place && place->visible() && name ? name->text() + "," : "-,";
+        }
+        return s;
+    };
+    const auto striped = [&](std::int32_t position) {
+        auto cell = overview->itemlist->getCell(position);
+        return cell && cell->getChildByName("bgimg")->visible();
+    };
+    ASSERT_EQ(overview->rows().size(), 6u);
+    EXPECT_EQ(places(0), "见习种植师:月见草,-,无名草,-,-,-,-,-,");
+    EXPECT_EQ(places(1), "初级种植师:灵芝,-,-,-,-,-,-,-,");
+    EXPECT_EQ(places(3), "高级种植师:月见草,灵芝,无名草,-,月见草,-,-,-,");
+    EXPECT_TRUE(striped(0));
+    EXPECT_FALSE(striped(1));
+    EXPECT_TRUE(striped(2));
+    overview->closed_btn->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    EXPECT_FALSE(overview->isShown());
+
+    // A new table: its first row names nine crops and shows the first eight, in the same cell.
+    me::model::proxy::DanMedicineProxy::getInstance().initZhongzhiInfo(platform::data::Json::parse(R"({
+        "1": {"leve": "1", "name": "初级种植师", "exp": "100", "unlockitem": "51002"},
+        "0": {"leve": "0", "name": "见习种植师", "exp": "0",
+              "unlockitem": "51002,51001,51003,51002,51001,51003,51002,51001,51003"}})"));
+    panel()->yilan_btn->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    uitest::frame();
+    ASSERT_EQ(overview->rows().size(), 2u);
+    EXPECT_EQ(places(0), "见习种植师:灵芝,月见草,无名草,灵芝,月见草,无名草,灵芝,月见草,");
+    EXPECT_EQ(places(1), "初级种植师:灵芝,-,-,-,-,-,-,-,");
 }
 
 TEST_F(PlantationLinkTest, LevelRowWithoutExperienceShowsAFullBar) {

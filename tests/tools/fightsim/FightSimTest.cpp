@@ -47,6 +47,13 @@ TEST_F(FightSim, ASimulatedBattleReplaysToTheSameEndAndRepeatsWithItsSeed) {
     const std::string verdict = run("replay " + replayFile.string(), rc);
     EXPECT_EQ(rc, 0) << verdict;
     EXPECT_NE(verdict.find("match"), std::string::npos);
+    // The record keeps its seed: simulated again, it is the same battle.
+    EXPECT_EQ(logic["seed"].toInt(), record["seed"].toInt());
+    Value again = record.clone();
+    again.set("seed", 99);
+    const Value rerun =
+        Json::parse(run("simulate " + write("again.json", Json::stringify(again)).string(), rc));
+    EXPECT_EQ(Json::stringify(rerun["fightLogic"]["fightActs"]), Json::stringify(logic["fightActs"]));
 
     Value changed = record.clone();
     Value& first = changed["fightLogic"]["endInfo"]["members"][0];

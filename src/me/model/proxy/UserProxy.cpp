@@ -29,6 +29,7 @@
 #include "me/model/proxy/SysMessageProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
 #include "me/model/vo/ConfigText.h"
+#include "me/model/vo/map/Model_Gameitem.h"
 #include "me/model/vo/map/SceneMapBody.h"
 #include "me/natx/NATX_Any.h"
 #include "me/natxManager/NATXManager.h"

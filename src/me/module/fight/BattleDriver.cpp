@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <random>
 
 #include "App.h"
 #include "me/model/vo/ConfigText.h"
@@ -75,10 +76,25 @@ void BattleDriver::post(Step step) {
     pumping_ = false;
 }
 
+std::uint64_t BattleDriver::freshSeed() {
+    std::random_device entropy;
+    const std::uint64_t bits = (std::uint64_t{entropy()} << 32) ^ entropy();
+    return bits & ((std::uint64_t{1} << 53) - 1);
+}
+
 bool BattleDriver::beforeEnter(const Value& fightLogic) {
     exit();
     watch_ = GameGlobal::isWatch;
-    logic_ = fightLogic;
+    // The battle's own copy: the seed is written into it, not into the caller's reply.
+    logic_ = fightLogic.isObject() ? fightLogic.clone() : fightLogic;
+    const Value given = logic_.isObject() ? logic_.get("seed") : Value();
+    if (given.isNumber() || (given.isString() && !given.asString().empty()))
+        seed_ = static_cast<std::uint64_t>(given.toInt());
+    else
+        seed_ = fixedSeed_ ? *fixedSeed_ : freshSeed();
+    random_.seed(seed_);
+    if (logic_.isObject()) logic_.set("seed", static_cast<std::int64_t>(seed_));
+    App::log().info(kReporter, "战斗种子:", static_cast<std::int64_t>(seed_));
     ended_ = false;
     const Value& members = membersOf(fightLogic, "startInfo");
     bool mine = false, theirs = false;
@@ -133,6 +149,8 @@ void BattleDriver::enterScene() {
 
 void BattleDriver::roundStart() {
     if (!fighting_) return;
+    // A record of no rounds plays none.
+    if (watch_ && round_ >= recordedRounds()) return endBattle(recordedResult());
     current_ = nullptr;
     ++round_;
     turnsBegun_ = false;
@@ -238,13 +256,22 @@ void BattleDriver::replayLoop() {
 void BattleDriver::roundEnd() {
     if (!fighting_) return;
     eachPlaced([](Unit& u) { u.afterRound(); });
-    const std::int32_t total =
-        watch_ ? static_cast<std::int32_t>(logic_.isObject() ? logic_.get("fightActs").size() : 0)
-               : GameGlobal::FightCountTotal;
+    const std::int32_t total = watch_ ? recordedRounds() : GameGlobal::FightCountTotal;
     if (round_ < total)
         postStep(&BattleDriver::roundStart);
     else
         endBattle(watch_ ? recordedResult() : 0);
+}
+
+std::optional<std::int32_t> BattleDriver::recordedEndHp(std::int32_t posID) const {
+    for (const auto& m : membersOf(logic_, "endInfo").asArray())
+        if (posOf(m) == posID) return hpOf(m);
+    return std::nullopt;
+}
+
+std::int32_t BattleDriver::recordedRounds() const {
+    const Value rounds = logic_.isObject() ? logic_.get("fightActs") : Value();
+    return rounds.isArray() ? static_cast<std::int32_t>(rounds.size()) : 0;
 }
 
 std::int32_t BattleDriver::recordedResult() const {
@@ -259,7 +286,7 @@ std::int32_t BattleDriver::livingPlayerUnits() const {
     return n;
 }
 
-void BattleDriver::endBattle(std::int32_t result) {
+void BattleDriver::endBattle(std::int32_t result, bool skipped) {
     if (!fighting_) return;
     fighting_ = false;
     ended_ = true;
@@ -271,12 +298,14 @@ void BattleDriver::endBattle(std::int32_t result) {
     End end;
     end.result = result;
     if (watch_) {
+        // Hit points stay as the replayed acts made them; the differences are only noted. The end
+        // records stand in for the acts only when the replay was skipped.
         mismatches_.clear();
         for (const auto& m : membersOf(logic_, "endInfo").asArray()) {
             Unit* u = teams_.getUnitByPosID(posOf(m));
             if (!u) continue;
             if (u->data().hp() != hpOf(m)) mismatches_.push_back({posOf(m), u->data().hp(), hpOf(m)});
-            u->data().setHp(hpOf(m));  // the server's end state stands
+            if (skipped) u->data().setHp(hpOf(m));
         }
     }
     if (fighters_.empty()) {  // decided at set-up: the members that stand
@@ -328,7 +357,7 @@ void BattleDriver::pause() {
     GameGlobal::SkipFight = true;
     if (show_) show_->breakOffShow();
     if (watch_) {
-        endBattle(recordedResult());
+        endBattle(recordedResult(), true);
         return;
     }
     GameGlobal::AutoFight = true;

@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "me/module/fight/FightActData.h"
@@ -43,8 +44,15 @@ class BattleDriver {
     BattleDriver& operator=(const BattleDriver&) = delete;
 
     void setShow(FightShow* show) { show_ = show; }
-    // The generator of the next battles; one seed gives one battle.
-    void setSeed(std::uint64_t seed) { random_.seed(seed); }
+    // Each battle draws from the seed its record carries ("seed" of the fight data); a record
+    // without one gets a fresh seed from the device's entropy, or the one given here (tests, tools),
+    // written into the battle's record, so that the battle can be run again from it.
+    void setSeed(std::uint64_t seed) { fixedSeed_ = seed; }
+    std::uint64_t seed() const { return seed_; }
+    // The fight data of the battle, with its seed written in.
+    const platform::data::Value& record() const { return logic_; }
+    // 53 bits from the device's entropy, so that the seed survives a number of the record exactly.
+    static std::uint64_t freshSeed();
     std::function<void(const End&)> overFightCallBack;
 
     // Places the fighters of `fightLogic` (a replay when GameGlobal::isWatch). False when a side has
@@ -70,7 +78,9 @@ class BattleDriver {
     platform::data::Value actionListValue() const { return toValue(actions_); }
     // The action list as the server reads it: rounds of acts of exactly the ten fields.
     static platform::data::Value toValue(const ActionList& actions);
-    // Filled when a replay ends, before its end records are applied.
+    // A replay's end record of the fighter at that position: its hit points when the battle ended.
+    std::optional<std::int32_t> recordedEndHp(std::int32_t posID) const;
+    // Filled when a replay ends: where its hit points differ from the end records.
     const std::vector<Mismatch>& replayMismatches() const { return mismatches_; }
 
   private:
@@ -89,9 +99,11 @@ class BattleDriver {
     void turnLoop();
     void replayLoop();
     void roundEnd();
-    void endBattle(std::int32_t result);
+    // skipped: a replay broken off by the skip, whose end records then stand.
+    void endBattle(std::int32_t result, bool skipped = false);
     void startTurn(Unit& unit, StepFn next);
     bool replayable(const FightActData& act) const;
+    std::int32_t recordedRounds() const;
     std::int32_t recordedResult() const;
     std::int32_t livingPlayerUnits() const;
     template <class F>
@@ -100,6 +112,8 @@ class BattleDriver {
     UnitData::PetSource pets_;
     FightShow* show_ = nullptr;
     platform::runtime::Random random_;
+    std::optional<std::uint64_t> fixedSeed_;
+    std::uint64_t seed_ = 0;
     FightTeams teams_;
     std::vector<std::unique_ptr<Unit>> fighters_;
     platform::data::Value logic_;

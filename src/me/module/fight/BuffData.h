@@ -19,7 +19,7 @@ class BuffData {
     std::int32_t id;
     std::shared_ptr<const config::BuffConfig> config;
     std::int32_t keepCount = 0;
-    // What the landing really changed the attribute by (after the setter's limits), taken off again.
+    // What the landing added to the attribute (before the setter's limits), taken off again whole.
     std::int32_t attChangeNum = 0;
 };
 

@@ -85,10 +85,11 @@ void BuffManager::handlerAddBuffEff(UnitData& unit, BuffData& buff) {
             a.code() == BuffActType::AttributePer
                 ? MathUtils::toInt(unit.getAttributeByID(attr, true) * MathUtils::perRatio(n))
                 : n;
-        const std::int32_t before = unit.getAttributeByID(attr);
-        unit.setAttributeByID(attr, MathUtils::toInt(static_cast<double>(before) + amount));
-        // What the setter let through, so that the removal gives back exactly that.
-        buff.attChangeNum = MathUtils::toInt(static_cast<double>(unit.getAttributeByID(attr)) - before);
+        // The amount as drawn, whatever the setter's limits let through: the removal takes it off
+        // whole, as the server's battle does.
+        buff.attChangeNum = amount;
+        unit.setAttributeByID(attr,
+                              MathUtils::toInt(static_cast<double>(unit.getAttributeByID(attr)) + amount));
     }
     handlerStateEff(unit, *buff.config, 1);
 }

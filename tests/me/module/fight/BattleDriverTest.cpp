@@ -229,6 +229,35 @@ TEST_F(BattleDriverTest, OneSeedGivesOneBattle) {
     EXPECT_NE(run(43), first);
 }
 
+// Without a seed of its own a battle draws a fresh one, so two sessions fight different battles;
+// its record keeps the seed, and the battle run again from that record is the same battle.
+TEST_F(BattleDriverTest, EachBattleDrawsAFreshSeedThatItsRecordKeeps) {
+    const Battle b{{unit(1, "101|1,102|1,107|1", 12), unit(2, "103|1,101|1", 9), unit(5, "113|1,101|1", 15),
+                    unit(10, "101|1,108|1", 11), unit(12, "102|1,104|1", 9), unit(14, "101|1", 15)}};
+    const auto fresh = [&](const Value& logic) {
+        driver = std::make_unique<BattleDriver>(b.pets());
+        driver->overFightCallBack = [this](const BattleDriver::End& e) { ends.push_back(e); };
+        driver->beforeEnter(logic);
+        GameGlobal::AutoFight = true;
+        driver->enterScene();
+        return platform::data::Json::stringify(BattleDriver::toValue(ends.back().actions));
+    };
+    const Value given = b.logic();
+    const std::string first = fresh(given);
+    const std::uint64_t firstSeed = driver->seed();
+    const Value record = driver->record();
+    EXPECT_EQ(record["seed"].toInt(), static_cast<std::int64_t>(firstSeed));
+    EXPECT_FALSE(given.has("seed")) << "the caller's fight data is left as it was";
+    fresh(given);
+    EXPECT_NE(driver->seed(), firstSeed) << "another session, another seed";
+    EXPECT_EQ(fresh(record), first) << "the record's seed gives its battle again";
+    EXPECT_EQ(driver->seed(), firstSeed);
+    // A seed given as text, as a server would send it.
+    Value asText = b.logic();
+    asText.set("seed", std::to_string(firstSeed));
+    EXPECT_EQ(fresh(asText), first);
+}
+
 TEST_F(BattleDriverTest, AReplayOfASimulatedBattleEndsInTheSameState) {
     const Battle b{{unit(1, "101|1,102|1,107|1", 12), unit(2, "103|1,101|1", 9), unit(5, "113|1,108|1", 15),
                     unit(10, "101|1,112|1", 11), unit(12, "102|1,104|1", 9), unit(14, "101|1,106|1", 15)}};
@@ -259,7 +288,7 @@ TEST_F(BattleDriverTest, AReplayOfASimulatedBattleEndsInTheSameState) {
         ADD_FAILURE() << "position " << m.posid << ": replayed " << m.replayed << ", recorded " << m.recorded;
 }
 
-TEST_F(BattleDriverTest, AReplaySkipsActsItCannotApplyAndAppliesTheEndRecords) {
+TEST_F(BattleDriverTest, AReplaySkipsActsItCannotApplyAndLeavesHitPointsAsTheActsMadeThem) {
     GameGlobal::isWatch = true;
     const Battle b{{unit(1, "101|1"), unit(10, "101|1")}};
     const Value logic = replayRecord(b);
@@ -272,8 +301,29 @@ TEST_F(BattleDriverTest, AReplaySkipsActsItCannotApplyAndAppliesTheEndRecords) {
     EXPECT_EQ(driver->round(), 2);
     ASSERT_EQ(driver->replayMismatches().size(), 1u);
     EXPECT_EQ(driver->replayMismatches()[0].replayed, 800);
-    EXPECT_EQ(driver->teams().getUnitByPosID(10)->data().hp(), 777);
+    EXPECT_EQ(driver->replayMismatches()[0].recorded, 777);
+    // The end records are used only by a skip.
+    EXPECT_EQ(driver->teams().getUnitByPosID(10)->data().hp(), 800);
     EXPECT_EQ(driver->teams().getUnitByPosID(1)->data().hp(), 970);
+}
+
+// A record of no rounds plays none: no banner, no upkeep (the poison bites nobody), its result.
+TEST_F(BattleDriverTest, AReplayOfNoRoundsPlaysNone) {
+    GameGlobal::isWatch = true;
+    HeldShow show;
+    const Battle b{{unit(1, "101|1"), unit(10, "101|1")}};
+    Value logic = b.logic();
+    logic.set("fightActs", Value::array());
+    logic.set("result", "1");
+    auto& d = drive(b, 1, &show, false, logic);
+    BuffManager::instance().addBuff(d.teams().getUnitByPosID(10)->data(), Poison);
+    d.enterScene();
+    show.drain();
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].result, 1);
+    EXPECT_EQ(d.round(), 0);
+    EXPECT_TRUE(show.done.empty()) << "no round banner";
+    EXPECT_EQ(d.teams().getUnitByPosID(10)->data().hp(), 1000);
 }
 
 TEST_F(BattleDriverTest, SkippingAReplayEndsItAtOnceWithItsEndRecordsAndResult) {

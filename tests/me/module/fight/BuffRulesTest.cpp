@@ -67,25 +67,40 @@ TEST_F(BuffRulesTest, RelandingOnlyRestartsTheCountAndDrawsNothing) {
     EXPECT_EQ(u.buffDic.get(AtkRange)->keepCount, 3);
 }
 
-TEST_F(BuffRulesTest, RemovalGivesBackWhatTheLandingReallyChanged) {
-    Field f;
-    MemberSetup s;
-    s.defense = 100;
-    auto& u = f.add(s).data();
-    u.setDefense(10);
-    ASSERT_TRUE(buffs.addBuff(u, DefDown));  // −50 % of 100, stopped at 0
-    EXPECT_EQ(u.defense(), 0);
-    ASSERT_TRUE(buffs.removeBuff(u, DefDown));
-    EXPECT_EQ(u.defense(), 10) << "not 50: the landing only took 10";
-
-    // Hit points: +20 % of hpMax, capped; the removal takes the same off and may kill.
-    u.setHp(100);
-    ASSERT_TRUE(buffs.addBuff(u, HpPer));
-    EXPECT_EQ(u.hp(), 300);
-    u.setHp(150);
-    ASSERT_TRUE(buffs.removeBuff(u, HpPer));
-    EXPECT_EQ(u.hp(), -50);
-    EXPECT_TRUE(u.isDead());
+// A removal takes off the whole share of the battle-start value that the landing added, even
+// where a setter's limit cut the landing.
+TEST_F(BuffRulesTest, RemovalTakesOffTheWholeShareTheLandingAdded) {
+    constexpr std::int32_t HpHalf = 40;
+    addRow(HpHalf, mf::BuffType::Good, "1:1,50");
+    const struct {
+        const char* name;
+        std::int32_t buff;
+        std::int32_t before, landed, changedTo, removed;
+    } cases[] = {
+        // −50 % of a defence of 100 that has fallen to 10: set to 0, removed to 50.
+        {"defence stopped at 0", DefDown, 10, 0, 0, 50},
+        {"defence not cut", DefDown, 100, 50, 50, 100},
+        // +50 % of 1000 on 900 hit points: capped at 1000, removed to 500.
+        {"hit points capped", HpHalf, 900, 1000, 1000, 500},
+        // +20 % of 1000, taken off again after a hit: the removal may kill.
+        {"hit points, then hurt", HpPer, 100, 300, 150, -50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Field f;
+        MemberSetup s;
+        s.defense = 100;
+        auto& u = f.add(s).data();
+        const bool hp = c.buff != DefDown;
+        const auto value = [&] { return hp ? u.hp() : u.defense(); };
+        const auto set = [&](std::int32_t v) { hp ? u.setHp(v) : u.setDefense(v); };
+        set(c.before);
+        ASSERT_TRUE(buffs.addBuff(u, c.buff));
+        EXPECT_EQ(value(), c.landed);
+        set(c.changedTo);
+        ASSERT_TRUE(buffs.removeBuff(u, c.buff));
+        EXPECT_EQ(value(), c.removed);
+    }
 }
 
 TEST_F(BuffRulesTest, ImmuneAndFrozenUnitsRefuseBadBuffsAndFrozenOnesKeepTheirGoodOnes) {

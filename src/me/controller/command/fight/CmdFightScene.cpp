@@ -75,10 +75,11 @@ void CmdFightScene::expansionResult(const Value& outcome) {
     if (outcome["result"].toNumber() > 0) {
         sendNotification(me::controller::command::scene::ConstCmdScene::NAME, Value::array(),
                          me::controller::command::scene::ConstCmdScene::SceneCommand_fight_shandow_out);
+        // The reward is a catalog item (a bundle), whose contents go to the store.
         const std::string reward = outcome["reward"].toString();
-        auto item =
-            reward.empty() ? nullptr : me::model::proxy::BuildProxy::getInstance().getMapItemById(reward);
-        if (item) me::model::proxy::UserProxy::getInstance().map->putInStore(item);
+        if (auto item = reward.empty() ? nullptr
+                                       : me::model::proxy::BuildProxy::getInstance().getGameitemById(reward))
+            me::model::proxy::UserProxy::getInstance().putGameItemInStore(item);
     }
     // The outcome itself, not in an array.
     route(ExpansionResultsCommand, outcome, "ExpansionResultsCommand_show");

@@ -269,10 +269,18 @@ void CmdPackMap::experience(const std::string& type, const PackBody& body) {
             "恭喜您已经增加" + text(ConfigText::numberOf(reply, "addexp")) + caption,
             [previous, now, breeder, alchemist](const std::string&) {
                 // Only the level-up popup waits for the OK.
-                if (now != previous && breeder)
+                if (now == previous) return;
+                if (breeder) {
                     me::view::panel::map::UIBreedshiLeveup::getInstance()->ShowPanl(previous);
-                else if (now != previous && !alchemist)
+                } else if (!alchemist) {
                     me::view::panel::plantation::UIZhongzhishiLeveup::getInstance()->ShowPanl(previous);
+                } else if (showAlchemistLevelUp) {
+                    showAlchemistLevelUp(previous);
+                } else {
+                    App::log().info("CmdPackMap",
+                                    "UIDanyaoLeveup is not built yet: the alchemist rose from level",
+                                    previous, "to", now);
+                }
             });
         if (alchemist)
             if (auto* f = platform::mvc::Facade::current())

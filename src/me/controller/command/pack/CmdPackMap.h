@@ -10,7 +10,9 @@
 // any call. A fresh instance runs each notification.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/mvc/Command.h"
 
@@ -32,6 +34,10 @@ class CmdPackMap : public platform::mvc::Command {
     // The stamina of one card from its catalog description (8 leading and 3 trailing characters
     // around the number); -1 when that is not a whole positive number.
     static std::int32_t staminaOfDescription(const std::string& text);
+
+    // The alchemist's level-up popup (UIDanyaoLeveup, shown from the level before the card), which
+    // the elixir feature sets when it builds the popup; until then a rise is only logged.
+    static inline std::function<void(std::int32_t previousLevel)> showAlchemistLevelUp;
 
   private:
     void hatch(const me::view::panel::pack::PackBody& body);

@@ -226,8 +226,16 @@ void FightSceneNew::endView() {
     show_.breakOffShow();
     // The skipped rounds showed no banner: the counter still stood at the round of the skip.
     show_.topInfoLogic().setRoundNum(driver_.round());
-    for (const auto& v : views_)
-        v->showEndState(v->unit().data().hp());
+    for (const auto& v : views_) {
+        const std::int32_t hp = v->unit().data().hp();
+        if (!GameGlobal::isWatch) {
+            v->showEndState(hp, hp > 0);
+            continue;
+        }
+        // A skipped replay shows the fighters of its end records, as they ended, and no other.
+        const auto recorded = driver_.recordedEndHp(v->unit().data().posID);
+        v->showEndState(recorded.value_or(hp), recorded.has_value());
+    }
 }
 
 // The route may close the scene and release the battle's units: it runs on the next frame, never

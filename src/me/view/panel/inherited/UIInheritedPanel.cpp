@@ -93,15 +93,22 @@ int UIInheritedPanel::comparePractice(const PetVo& first, const PetVo& second) {
 }
 
 void UIInheritedPanel::exchange(PetVo& left, PetVo& right) {
-    std::swap(left.feedCount, right.feedCount);
-    std::swap(left.level, right.level);
-    std::swap(left.currStar, right.currStar);
-    std::swap(left.maxStar, right.maxStar);
-    std::swap(left.currStarExp, right.currStarExp);
-    std::swap(left.phases, right.phases);
-    std::swap(left.node, right.node);
-    left.vigourValue = me::model::vo::PetElementModel::resetData();
-    right.vigourValue = me::model::vo::PetElementModel::resetData();
+    // Each takes the other's snapshot, which holds the shown level: feeds past the start of that
+    // level are not handed over, as the server counts it. The stored level goes with the feeds so
+    // that the stage follows them.
+    const auto fromLeft = left.clone(), fromRight = right.clone();
+    const auto take = [](PetVo& pet, const PetVo& from) {
+        pet.feedCount = from.feedCount;
+        pet.level = from.level;
+        pet.currStar = from.currStar;
+        pet.maxStar = from.maxStar;
+        pet.currStarExp = from.currStarExp;
+        pet.phases = from.phases;
+        pet.node = from.node;
+        pet.vigourValue = me::model::vo::PetElementModel::resetData();
+    };
+    take(left, *fromRight);
+    take(right, *fromLeft);
 }
 
 std::optional<std::int32_t> UIInheritedPanel::costOf(const std::string& category) {

@@ -5,9 +5,9 @@
 // proxy itself.
 //
 // The inherit button is locked from the call until its reply: a second tap sends nothing, and a
-// refused or failed call gives it back with the pets and stones as they were. The feed count is
-// exchanged exactly, never cut back to the start of its level, and the stored level that decides
-// the stage goes with it.
+// refused or failed call gives it back with the pets and stones as they were. The feed count
+// handed over is the start of the pet's shown level, and the stored level that decides the stage
+// goes with it.
 
 #include <array>
 #include <cstdint>

@@ -83,8 +83,8 @@ BreedCost::Split BreedCost::quick(std::int32_t unitsPerBreed, std::int32_t count
     count = std::max(count, 0);
     if (uses.covers(count)) return Split{count, 0, 0};
     const std::int32_t free = uses.level <= 20 ? std::min(uses.left(), count) : 0;
-    // A free use covers a whole breed, however many units that breed is worth.
-    Split s = stonesThenDiamonds(std::max(unitsPerBreed, 0) * (count - free), stonesHeld);
+    // A free use takes one unit off the price, not one breed's worth: the server counts it so.
+    Split s = stonesThenDiamonds(std::max(unitsPerBreed, 0) * count - free, stonesHeld);
     s.free = free;
     return s;
 }

@@ -59,7 +59,7 @@ class BreedCost {
     static Split stonesThenDiamonds(std::int32_t units, std::int32_t stonesHeld);
     // One breeding of a continuous series: a free use when one is left, else its units.
     static Split continuous(std::int32_t units, const FreeUses& uses, std::int32_t stonesHeld);
-    // A count of quick breeds: the free uses left cover whole breeds, each worth its units.
+    // A count of quick breeds: each free use left takes one unit off the units of the count.
     static Split quick(std::int32_t unitsPerBreed, std::int32_t count, const FreeUses& uses,
                        std::int32_t stonesHeld);
     // Silver or gold breeding by its configured letter ("n" by time, "c" diamonds, "y" yuanbao).

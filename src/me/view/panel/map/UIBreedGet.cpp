@@ -6,7 +6,9 @@
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/Player.h"
+#include "me/view/panel/alert/useAlert/UIGainNewPetEggAlert.h"
 #include "me/view/panel/map/UIBreedshiLeveup.h"
+#include "me/view/panel/novice/UINovice.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/structure/UIPanelStruct.h"
@@ -115,8 +117,17 @@ void UIBreedGet::complete() {
 
 void UIBreedGet::hide() {
     App::timer().clearTimer(this, &UIBreedGet::complete);
+    if (closingPair_) return;  // the new-egg popup closing with this one; the outer hide goes on
     if (_numXianlingguo == 0 && isShown()) {
-        // The new-egg popup of the tutorial's step 61 is not built yet; nothing of it to hide.
+        // At the tutorial's first bred egg the two popups close together; the new-egg popup's own
+        // close runs its callback, so the tutorial moves on whichever of the two was tapped.
+        using me::view::panel::novice::UINovice;
+        const auto egg = alert::useAlert::UIGainNewPetEggAlert::getInstance();
+        if (UINovice::num == UINovice::getNewEgg1 && egg->isShown()) {
+            closingPair_ = true;
+            egg->tapElsewhere();
+            closingPair_ = false;
+        }
         const std::int32_t now = me::model::proxy::UserProxy::getInstance().user()->nurturingDivisionLevel;
         if (_starLeve != now) {
             MyDialog::hide();

@@ -2,7 +2,8 @@
 // The breeding result popup: the egg of the pet won (or nothing) and the breeder experience
 // gained, under a message line, with a win or a lose effect; or the fairy fruits of a harvest.
 // A tap, or the 1500 ms auto-close, runs the caller's callback and closes it; closing after a
-// breeder level rise (against the start level its caller gave) shows the level-up steps.
+// breeder level rise (against the start level its caller gave) shows the level-up steps. At the
+// tutorial's first bred egg it closes the new-egg popup with it.
 
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,7 @@ class UIBreedGet : public me::view::ui::danyao::danlugetUI {
     std::int32_t _starLeve = 0;
     std::int32_t _numXianlingguo = 0;
     bool colsetypa = false;
+    bool closingPair_ = false;
     std::function<void()> _callBack;
 };
 

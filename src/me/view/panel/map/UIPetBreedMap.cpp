@@ -448,6 +448,8 @@ void UIPetBreedMap::onSideClick(MouseEvent& e) {
         UIPeiyuXiangdaoAlert::show([weak](const Pet& first, const Pet& second) {
             auto self = weak.lock();
             if (!self || !first || !second) return;
+            // A running series keeps its pair; the guide's pair waits for the next one.
+            if (self->multState_ == MultState::Running) return;
             if (first->petLvl() < me::model::vo::PetVo::LVL_SECOND_CLS ||
                 second->petLvl() < me::model::vo::PetVo::LVL_SECOND_CLS) {
                 alert::useAlert::UIWarnMsgPopup::show(kLevelTooLow);
@@ -519,8 +521,14 @@ void UIPetBreedMap::applyMultState(MultState state) {
     if (changeBtnBox) changeBtnBox->setMouseChildren(!picking);
     for (const auto& b : {hitMC1, hitMC2})
         if (b) b->setMouseEnabled(!picking);
+    if (tabBtn) {
+        tabBtn->setMouseEnabled(!picking);
+        tabBtn->setMouseChildren(!picking);
+    }
     if (closeBtn) closeBtn->setDisabled(running);
-    for (const auto& b : {QuickBreedBtn, LastBreedBtn, MultBreedBtn, lishiBtn})
+    // Nothing but the stop button may change the pair or the panel while a series runs.
+    for (const auto& b :
+         {QuickBreedBtn, LastBreedBtn, MultBreedBtn, lishiBtn, chakanBtn, refreshBtn, xiangdaoBtn})
         if (b) b->setDisabled(running);
     if (multBreedOkBtn) multBreedOkBtn->setMouseEnabled(!running);
 }

@@ -21,6 +21,8 @@
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/plantation/UIPlantationzhongzhi.h"
+#include "me/view/panel/plantation/UIPlantyuanHelp.h"
+#include "me/view/panel/plantation/UIPlantyuanYilan.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/handlers/Handler.h"
@@ -302,7 +304,10 @@ void UIPlantation::onMenu(MouseEvent& e) {
     auto* target = dynamic_cast<platform::display::DisplayObject*>(e.currentTarget());
     if (closeBtn && target == closeBtn.get())
         runCallbackWith(me::events::plantation::EventPlantation::close_btn, Value::array());
-    // The help and the planter overview are not built yet.
+    else if (help_btn && target == help_btn.get())
+        UIPlantyuanHelp::show();
+    else if (yilan_btn && target == yilan_btn.get())
+        UIPlantyuanYilan::show();
 }
 
 void UIPlantation::beforeHide() {

@@ -2,8 +2,9 @@
 // The herb garden: the planter's title and experience bar, and the garden's plots sorted by id:
 // locked (with the garden level that unlocks it), empty (plant), growing (countdown from the
 // server clock, speed-up) or ripe (harvest). A plot with a call on its way takes no taps until
-// the command answers, so a double tap never plants, pays or harvests twice. Singleton on the
-// panel layer, modal; its mediator turns its callbacks into "CmdPlantation" requests.
+// the command answers, so a double tap never plants, pays or harvests twice. Its help and
+// overview buttons open the garden's help and the planter overview. Singleton on the panel
+// layer, modal; its mediator turns its callbacks into "CmdPlantation" requests.
 
 #include <cstdint>
 #include <memory>

@@ -340,4 +340,28 @@ TEST_F(BattleShowTest, ABuffWithABodyEffectShowsItOnceBesideTheUnitUntilTakenOff
     EXPECT_TRUE(scene()->getContent(10)->children().empty());
 }
 
+// A fallen fighter waits a moment, fades out with a bounce in a second, and then its cell, with
+// its head and bar, is hidden; raised again, it stands in its cell once more.
+TEST_F(BattleShowTest, AFallenFighterFadesAndThenItsCellWithItsHeadIsHidden) {
+    Fighter enemy = fighter(UnitType::Monster, 10);
+    auto& view = *enemy.view;
+    auto& harness = uitest::ui().harness;
+    enemy.unit->data().setHp(0);
+    view.handlerDamageToAct(100, false, false, {});
+    EXPECT_EQ(view.head().progressHp(), 0);
+    harness.advance(250);
+    EXPECT_EQ(view.body()->alpha(), 1) << "the fade waits";
+    EXPECT_TRUE(view.cell()->visible());
+    harness.advance(1000);
+    EXPECT_TRUE(view.cell()->visible()) << "still fading";
+    harness.advance(200);
+    EXPECT_EQ(view.body()->alpha(), 0);
+    EXPECT_FALSE(view.cell()->visible()) << "the head and bar go with the cell";
+
+    enemy.unit->data().setHp(40);
+    view.handlerDamageToAct(40, true, false, {});
+    EXPECT_TRUE(view.cell()->visible());
+    EXPECT_EQ(view.body()->alpha(), 1);
+}
+
 }  // namespace

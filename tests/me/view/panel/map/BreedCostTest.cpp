@@ -37,9 +37,10 @@ TEST(BreedCost, SplitsIntoFreeUsesStonesAndDiamonds) {
         Split want;
     } quick[] = {
         {"enough free uses", 2, 10, {20, 0, 10}, 0, {10, 0, 0}},
-        // Two free breeds of two units each leave eight of the twenty units: stones, then diamonds.
-        {"some free uses", 2, 10, {20, 3, 5}, 5, {2, 5, 11}},
-        {"four free breeds cover eight units", 2, 6, {20, 1, 5}, 0, {4, 0, 4}},
+        // Two free uses take two of the twenty units; five stones, then thirteen diamonds.
+        {"some free uses", 2, 10, {20, 3, 5}, 5, {2, 5, 13}},
+        {"a free use is one unit, not one breed", 2, 6, {20, 1, 5}, 0, {4, 0, 8}},
+        {"free uses beyond the units", 0, 3, {20, 1, 3}, 4, {2, 0, 0}},
         {"allowance used up", 2, 10, {20, 5, 5}, 0, {0, 0, 20}},
         {"above level 20 never free", 1, 3, {21, 0, 100}, 1, {0, 1, 2}},
         {"more stones than needed", 3, 1, {30, 0, 0}, 9, {0, 3, 0}},
@@ -106,7 +107,7 @@ TEST(BreedCost, TipsAndQuestionsNameThePrice) {
         {BreedCost::paidTip("y", {"y", 30, 0, true}), "消耗30元宝"},
         {BreedCost::quickQuestion({0, 5, 13}), "是否消耗13钻石和5培育石进行快速培育~"},
         {BreedCost::quickQuestion({10, 0, 0}), "是否消耗10免费次数，进行快速培育~"},
-        {BreedCost::quickQuestion({2, 5, 11}), "是否消耗2免费次数、11钻石和5培育石进行快速培育~"},
+        {BreedCost::quickQuestion({2, 5, 13}), "是否消耗2免费次数、13钻石和5培育石进行快速培育~"},
         {BreedCost::shortPrompt("y"), "元宝数量不足，是否进入元宝充值以继续培育？"},
         {BreedCost::shortPrompt("n"), "钻石数量不足，是否进入商城充值以继续培育？"},
     };

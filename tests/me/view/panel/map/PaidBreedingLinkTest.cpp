@@ -18,6 +18,8 @@
 #include "me/view/panel/map/UIBreedGet.h"
 #include "me/view/panel/map/UIBreedshiLeveup.h"
 #include "me/view/panel/map/UIMultPetBreedListAlert.h"
+#include "me/view/panel/map/UIPeiyuXiangdaoAlert.h"
+#include "me/view/panel/map/UIPeiyuXuanzeAlert.h"
 #include "me/view/panel/map/UIPetBreedListAlert.h"
 #include "me/view/panel/map/UIPetBreedMap.h"
 #include "me/view/panel/map/UIQuickBreed.h"
@@ -78,6 +80,8 @@ class PaidBreedingLinkTest : public MenuLinkHarness {
         me::view::panel::map::UIBreedshiLeveup::getInstance()->hide();
         UIMultPetBreedListAlert::getInstance()->hide();
         UIPetBreedListAlert::getInstance()->hide();
+        me::view::panel::map::UIPeiyuXiangdaoAlert::getInstance()->hide();
+        me::view::panel::map::UIPeiyuXuanzeAlert::getInstance()->hide();
         me::model::proxy::GameProxy::getInstance().reset();
         MenuLinkHarness::TearDown();
     }
@@ -278,6 +282,48 @@ TEST_F(PaidBreedingLinkTest, FailureStopAndEmptyPurseEachEndInTheStoppedState) {
     EXPECT_EQ(panel().tipLabel->text(), "培育所需已不足，连续培育已停止");
 }
 
+// While a series runs only the stop button and the money buttons take taps; the guide, which
+// stays open beside the panel, cannot put another pair into the slots.
+TEST_F(PaidBreedingLinkTest, ARunningSeriesLocksTheGuideRankingRewardsAndTabs) {
+    stones(10);
+    openWithPair(ground);
+    target("3001");
+    EXPECT_FALSE(panel().tabBtn->mouseEnabled()) << "no tab change while the target is chosen";
+    panel().press("xiangdaoBtn");
+    auto& guide = *me::view::panel::map::UIPeiyuXiangdaoAlert::getInstance();
+    ASSERT_TRUE(guide.isShown());
+    me::view::panel::map::UIPeiyuXuanzeAlert::getInstance()->choose(
+        me::model::proxy::BuildProxy::getInstance().getDragonById("3011"));
+    ASSERT_TRUE(guide.petVo1() && guide.petVo2());
+
+    fixture("6225", R"({"err": 0, "result": {"3000": 1}})");
+    std::size_t n = server->calls().size();
+    panel().press("multBreedOkBtn");
+    ASSERT_EQ(panel().multState(), State::Running);
+    const std::shared_ptr<osvan::core::components::ButtonBox> locked[] = {
+        panel().xiangdaoBtn,   panel().refreshBtn,   panel().chakanBtn,   panel().lishiBtn,
+        panel().QuickBreedBtn, panel().LastBreedBtn, panel().MultBreedBtn};
+    for (const auto& b : locked)
+        EXPECT_TRUE(b->disabled()) << b->name();
+    EXPECT_FALSE(panel().tabBtn->mouseEnabled());
+    EXPECT_FALSE(panel().tabBtn->mouseChildren());
+    EXPECT_FALSE(panel().shopBtn->disabled());
+
+    guide.press("peiyuBtn");
+    EXPECT_EQ(panel().multState(), State::Running) << "the guide's pair does not end the series";
+    EXPECT_EQ(panel().slotPet(1), earth);
+    EXPECT_EQ(panel().slotPet(2), fire);
+
+    panel().press("stopBtn");
+    answered(n);
+    advance(static_cast<std::int64_t>(UIBreedGet::_delay));
+    expectStopped();
+    for (const auto& b : locked)
+        EXPECT_FALSE(b->disabled()) << b->name();
+    EXPECT_TRUE(panel().tabBtn->mouseEnabled());
+    EXPECT_TRUE(panel().tabBtn->mouseChildren());
+}
+
 TEST_F(PaidBreedingLinkTest, FreeUseTipCountsTheUsesLeftAfterThisOne) {
     user().level = 20;
     user().speedupbreed = 1;
@@ -306,9 +352,9 @@ TEST_F(PaidBreedingLinkTest, QuickBreedingAsksItsPriceAndTakesTheReplyAtOnce) {
     auto& quick = *UIQuickBreed::getInstance();
     ASSERT_TRUE(quick.isShown());
     EXPECT_EQ(quick.selectedNum(), 10);
-    // Two free breeds of two units each: sixteen units left, five of them stones.
-    EXPECT_EQ(quick.question(), "是否消耗2免费次数、11钻石和5培育石进行快速培育~");
-    EXPECT_EQ(quick.cashTxt->text(), "11");
+    // Twenty units, two of them free: eighteen left, five of them stones.
+    EXPECT_EQ(quick.question(), "是否消耗2免费次数、13钻石和5培育石进行快速培育~");
+    EXPECT_EQ(quick.cashTxt->text(), "13");
     EXPECT_TRUE(quick.stoneTxt->visible());
     quick.press("breedBtn");
     EXPECT_EQ(query().text(), quick.question());
@@ -329,7 +375,7 @@ TEST_F(PaidBreedingLinkTest, QuickBreedingAsksItsPriceAndTakesTheReplyAtOnce) {
     EXPECT_EQ(user().nurturingDivisionExp, 0);
     EXPECT_EQ(user().fortunateValue, 4);
     EXPECT_EQ(user().speedupbreed, 3);
-    EXPECT_EQ(user().cash(), 89);
+    EXPECT_EQ(user().cash(), 87);
     EXPECT_EQ(stonesLeft(), 0);
     EXPECT_EQ(list.message(), "本次培育7次失败~~");
     EXPECT_EQ(list.rows(), (UIQuickBreedList::Bred{{"3000", 3}}));

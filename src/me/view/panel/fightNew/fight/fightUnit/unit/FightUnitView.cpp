@@ -14,6 +14,7 @@
 #include "osvan/core/managers/GlidexProxy.h"
 #include "platform/display/Sprite.h"
 #include "platform/tween/DisplayTween.h"
+#include "platform/tween/Ease.h"
 
 namespace me::view::panel::fightNew::fight::fightUnit::unit {
 
@@ -115,10 +116,24 @@ void FightUnitView::handlerDamageToAct(std::int32_t amount, bool isAdd, bool isB
     if (auto h = holder()) h->addChild(number);
     number->play(amount, unit_.data().type, isAdd, isBom);
     const auto& d = unit_.data();
-    head_.setProgressHp(d.hpMax > 0 ? double(d.hp()) / d.hpMax : 0);
+    head_.setProgressHp(d.hpMax > 0 && !d.isDead() ? double(d.hp()) / d.hpMax : 0);
+    auto& tweens = App::tween().tweens();
     if (d.isDead()) {
-        App::tween().tweens().killTweensOf(body_.get());
-        DisplayTween::to(App::tween().tweens(), body_, kFadeSeconds, {{"alpha", 0}});
+        // The fallen fighter fades, then its cell goes with its head and bar.
+        tweens.killTweensOf(body_.get());
+        platform::tween::TweenVars fade;
+        fade.delay = kFadeDelaySeconds;
+        fade.ease = platform::tween::Ease::bounceOut;
+        std::weak_ptr<Box> cell = cell_;
+        fade.onComplete = [cell] {
+            if (auto c = cell.lock()) c->setVisible(false);
+        };
+        DisplayTween::to(tweens, body_, kFadeSeconds, {{"alpha", 0}}, std::move(fade));
+    } else if (isAdd && cell_ && (!cell_->visible() || body_->alpha() < 1)) {
+        // Raised again before or after its fade ended.
+        tweens.killTweensOf(body_.get());
+        body_->setAlpha(1);
+        cell_->setVisible(true);
     }
     if (done) done();
 }
@@ -166,13 +181,14 @@ void FightUnitView::playUseSkillAct() {
                      }));
 }
 
-void FightUnitView::showEndState(std::int32_t hp) {
+void FightUnitView::showEndState(std::int32_t hp, bool shown) {
     const auto& d = unit_.data();
-    head_.setProgressHp(d.hpMax > 0 ? double(hp) / d.hpMax : 0);
+    App::tween().tweens().killTweensOf(body_.get());
+    head_.setProgressHp(d.hpMax > 0 && hp > 0 ? double(hp) / d.hpMax : 0);
     accept_ = canAtt_ = attMarked_ = false;
     drawMarks();
-    if (cell_) cell_->setVisible(hp > 0);
-    body_->setAlpha(hp > 0 ? 1 : 0);
+    if (cell_) cell_->setVisible(shown);
+    body_->setAlpha(shown ? 1 : 0);
 }
 
 void FightUnitView::dispose() {

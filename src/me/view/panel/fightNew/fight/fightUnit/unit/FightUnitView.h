@@ -31,7 +31,8 @@ namespace me::view::panel::fightNew::fight::fightUnit::unit {
 
 class FightUnitView : public me::module::fight::UnitView {
   public:
-    static constexpr double kFadeSeconds = 0.6;
+    // A fallen fighter fades out with a bounce after a short pause, then its cell is hidden.
+    static constexpr double kFadeSeconds = 1, kFadeDelaySeconds = 0.3;
     // The sample pet animation of a fighter without a pet record.
     static std::string petAnimationUrl();
 
@@ -51,8 +52,8 @@ class FightUnitView : public me::module::fight::UnitView {
     void setAcceptAttMark(bool on);
     void setCanAttMark(bool on);
     void playUseSkillAct();
-    // The end view: the bar at hp / hpMax, marks off, shown while living.
-    void showEndState(std::int32_t hp);
+    // The end view: the bar at hp / hpMax, marks off, the cell shown or hidden.
+    void showEndState(std::int32_t hp, bool shown);
     void dispose();
 
     me::module::fight::Unit& unit() { return unit_; }
