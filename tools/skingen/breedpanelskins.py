@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes the pictures of the breeding panel's side boxes into res/skins/breedpanel/ and lists them
-in res/skins/manifest.json: the lucky box (a chest) and the category ribbons of the breeding
-guide's kind chooser. With --fixtures it also writes the configuration of the account
+in res/skins/manifest.json: the lucky box (a chest), the category ribbons of the breeding
+guide's kind chooser and the category badges of the breeding lists. With --fixtures it also writes the configuration of the account
 "luckybreeder" (devserver/fixtures/6002@luckybreeder.json): the breeder's configuration with the
 breeding rank rewards, a breeding contest window and the lucky box and help parameters; it follows
 the sample, so it is rewritten, not checked. Pure drawing, no randomness."""
 
+import math
 import sys
 from pathlib import Path
 
@@ -55,7 +56,35 @@ def ribbon(colour, w, h):
     return pixel
 
 
+# The pet categories' tints, category 1 first (the head frames and bag frames use the same).
+CATEGORY_TINTS = [(150, 150, 150), (90, 170, 90), (70, 130, 210), (160, 90, 200), (230, 150, 40),
+                  (220, 70, 60), (60, 190, 190), (240, 210, 60)]
+
+
+def badge(size, tint, category):
+    """The category badge behind a kind in the breeding lists: a disc of the tint, a ring of one
+    white dot per category step."""
+    c = size / 2
+
+    def pixel(x, y):
+        px, py = x + 0.5 - c, y + 0.5 - c
+        d = math.hypot(px, py)
+        if d > c - 0.5:
+            return (0, 0, 0, 0)
+        for i in range(category):
+            a = -math.pi / 2 + 2 * math.pi * i / category
+            if math.hypot(px - c * 0.78 * math.cos(a), py - c * 0.78 * math.sin(a)) < size * 0.06:
+                return (255, 255, 255, 255)
+        if d > c - 2.5:
+            return tuple(k // 2 for k in tint) + (255,)
+        light = 0.55 * max(0.0, 1 - d / c)
+        return tuple(int(k + (255 - k) * light) for k in tint) + (255,)
+    return pixel
+
+
 PICTURES = {"png.breed.chest": ("chest.png", 36, 36, chest(36))}
+for _c, _tint in enumerate(CATEGORY_TINTS, start=1):
+    PICTURES["png.common2.pet_peiyu" + str(_c)] = ("pet_peiyu%d.png" % _c, 40, 40, badge(40, _tint, _c))
 for _c, _colour in CATEGORY_COLOURS.items():
     PICTURES["png.common3.img_cate" + str(_c)] = ("img_cate%d.png" % _c, 120, 28, ribbon(_colour, 120, 28))
 
