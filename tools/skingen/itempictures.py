@@ -4,7 +4,7 @@ step) and one picture per item of the sample's "stone" table and the herb-garden
 (res/items/stone/"<name>.png": a cut gem in its letter's colour for rune stones, a bottle for
 elixirs, a clover, an hourglass, a feather, a herb; any other item a tablet of its own hue), and the
 resource pictures of the items-obtained popup (res/items/gameitem/: gold coin, food apple, diamond,
-yuanbao ingot, experience star). Pure drawing, no randomness; with --check it exits 1 when a committed picture differs."""
+yuanbao ingot, experience star) and the breeder's grade medals (res/items/peiyuicon/). Pure drawing, no randomness; with --check it exits 1 when a committed picture differs."""
 
 import json
 import math
@@ -229,6 +229,31 @@ RESOURCES = {"80031_bag_1": coin, "80032_bag_2": apple, "80033_bag_3": lambda: g
              "80034_bag_4": badge, "yuanbao1": ingot}
 
 
+def medal(level):
+    """The breeder's grade (res/items/peiyuicon/"peiyu<level>.png"): a ribboned medal that turns
+    from bronze to gold, one star a grade on its face."""
+    face = [(190, 120, 70), (200, 140, 90), (190, 190, 200), (210, 210, 225), (235, 195, 70),
+            (245, 210, 80), (120, 200, 230), (230, 120, 200)][(level - 1) % 8]
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        if py < 26 and (abs(px - 24 - (py - 4) * 0.2) < 6 or abs(px - 40 + (py - 4) * 0.2) < 6):
+            return (200, 60, 60, 255) if px < 32 else (60, 90, 200, 255)
+        d = math.hypot(px - 32, py - 40)
+        if d > 20:
+            return (0, 0, 0, 0)
+        for i in range(level):
+            a = -math.pi / 2 + 2 * math.pi * i / level
+            if level == 1:
+                sx, sy = 32, 40
+            else:
+                sx, sy = 32 + 11 * math.cos(a), 40 + 11 * math.sin(a)
+            if math.hypot(px - sx, py - sy) < 3:
+                return (255, 255, 255, 255)
+        return darker(face, 0.65) + (255,) if d > 17 else face + (255,)
+    return pixel
+
+
 def stone_picture(img_name):
     base = img_name.split("/")[-1]
     parts = base.split("_")
@@ -264,6 +289,8 @@ def files(root):
         out[folder / (name + ".png")] = png(SIZE, SIZE, stone_picture(name))
     for name, draw in RESOURCES.items():
         out[folder / "gameitem" / (name + ".png")] = png(SIZE, SIZE, draw())
+    for level in range(1, 9):
+        out[folder / "peiyuicon" / ("peiyu%d.png" % level)] = png(SIZE, SIZE, medal(level))
     return out
 
 
