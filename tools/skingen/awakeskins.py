@@ -16,7 +16,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from breedskins import packed_reply  # noqa: E402
-from controlskins import rounded, write_pictures  # noqa: E402
+from controlskins import rounded, write_fixture, write_pictures  # noqa: E402
 
 # The pet categories' tints, category 1 first (the bag's frames use the same).
 TINTS = [(150, 150, 150), (90, 170, 90), (70, 130, 210), (160, 90, 200), (230, 150, 40), (220, 70, 60),
@@ -189,12 +189,7 @@ def awakener_config(root):
 
 def main(args):
     """awakeskins.py [--check] [--fixtures] [ROOT]"""
-    root_args = [a for a in args if a != "--fixtures"]
-    if "--fixtures" in args:
-        rest = [a for a in root_args if a != "--check"]
-        root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
-        (root / "devserver/fixtures/6002@awakener.json").write_bytes(awakener_config(root))
-    return write_pictures(PICTURES, "awake", root_args)
+    return write_pictures(PICTURES, "awake", write_fixture(args, "6002@awakener.json", awakener_config))
 
 
 if __name__ == "__main__":

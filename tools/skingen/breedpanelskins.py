@@ -11,7 +11,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from controlskins import write_pictures  # noqa: E402
+from awakeskins import TINTS  # noqa: E402
+from controlskins import disc, write_fixture, write_pictures  # noqa: E402
 
 
 def chest(size):
@@ -56,34 +57,22 @@ def ribbon(colour, w, h):
     return pixel
 
 
-# The pet categories' tints, category 1 first (the head frames and bag frames use the same).
-CATEGORY_TINTS = [(150, 150, 150), (90, 170, 90), (70, 130, 210), (160, 90, 200), (230, 150, 40),
-                  (220, 70, 60), (60, 190, 190), (240, 210, 60)]
-
-
 def badge(size, tint, category):
     """The category badge behind a kind in the breeding lists: a disc of the tint, a ring of one
     white dot per category step."""
-    c = size / 2
+    face = disc(size, tuple(int(k + (255 - k) * 0.3) for k in tint) + (255,), tuple(k // 2 for k in tint) + (255,))
+    dots = [(size / 2 + size * 0.34 * math.cos(-math.pi / 2 + 2 * math.pi * i / category),
+             size / 2 + size * 0.34 * math.sin(-math.pi / 2 + 2 * math.pi * i / category)) for i in range(category)]
 
     def pixel(x, y):
-        px, py = x + 0.5 - c, y + 0.5 - c
-        d = math.hypot(px, py)
-        if d > c - 0.5:
-            return (0, 0, 0, 0)
-        for i in range(category):
-            a = -math.pi / 2 + 2 * math.pi * i / category
-            if math.hypot(px - c * 0.78 * math.cos(a), py - c * 0.78 * math.sin(a)) < size * 0.06:
-                return (255, 255, 255, 255)
-        if d > c - 2.5:
-            return tuple(k // 2 for k in tint) + (255,)
-        light = 0.55 * max(0.0, 1 - d / c)
-        return tuple(int(k + (255 - k) * light) for k in tint) + (255,)
+        if any(math.hypot(x + 0.5 - dx, y + 0.5 - dy) < size * 0.06 for dx, dy in dots):
+            return (255, 255, 255, 255)
+        return face(x, y)
     return pixel
 
 
 PICTURES = {"png.breed.chest": ("chest.png", 36, 36, chest(36))}
-for _c, _tint in enumerate(CATEGORY_TINTS, start=1):
+for _c, _tint in enumerate(TINTS, start=1):
     PICTURES["png.common2.pet_peiyu" + str(_c)] = ("pet_peiyu%d.png" % _c, 40, 40, badge(40, _tint, _c))
 for _c, _colour in CATEGORY_COLOURS.items():
     PICTURES["png.common3.img_cate" + str(_c)] = ("img_cate%d.png" % _c, 120, 28, ribbon(_colour, 120, 28))
@@ -124,12 +113,7 @@ def lucky_config(root):
 
 def main(args):
     """breedpanelskins.py [--check] [--fixtures] [ROOT]"""
-    root_args = [a for a in args if a != "--fixtures"]
-    if "--fixtures" in args:
-        rest = [a for a in root_args if a != "--check"]
-        root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
-        (root / "devserver/fixtures/6002@luckybreeder.json").write_bytes(lucky_config(root))
-    return write_pictures(PICTURES, "breedpanel", root_args)
+    return write_pictures(PICTURES, "breedpanel", write_fixture(args, "6002@luckybreeder.json", lucky_config))
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from controlskins import png  # noqa: E402
+from controlskins import png, star, write_files  # noqa: E402
 
 SIZE = 64
 ELEMENTS = {
@@ -198,27 +198,15 @@ def ingot():
 
 def badge():
     """Experience: a gold star on a blue disc."""
-    points = []
-    for i in range(10):
-        r = 22 if i % 2 == 0 else 9
-        a = -math.pi / 2 + i * math.pi / 5
-        points.append((32 + r * math.cos(a), 33 + r * math.sin(a)))
-
-    def in_star(px, py):
-        hit = False
-        for i in range(len(points)):
-            (x1, y1), (x2, y2) = points[i], points[i - 1]
-            if (y1 > py) != (y2 > py) and px < (x2 - x1) * (py - y1) / (y2 - y1) + x1:
-                hit = not hit
-        return hit
+    gold = (255, 215, 70, 255)
+    in_star = star(46, gold, gold)
 
     def pixel(x, y):
-        px, py = x + 0.5, y + 0.5
-        d = math.hypot(px - 32, py - 32)
+        d = math.hypot(x + 0.5 - 32, y + 0.5 - 32)
         if d > 29:
             return (0, 0, 0, 0)
-        if in_star(px, py):
-            return (255, 215, 70, 255)
+        if 9 <= x < 55 and 10 <= y < 56 and in_star(x - 9, y - 10)[3]:
+            return gold
         return (40, 80, 160, 255) if d > 26 else (70, 130, 220, 255)
     return pixel
 
@@ -296,18 +284,7 @@ def files(root):
 
 def main(args):
     """itempictures.py [--check] [ROOT]"""
-    rest = [a for a in args if a != "--check"]
-    root = rest[0] if rest else Path(__file__).resolve().parents[2]
-    stale = 0
-    for path, data in files(root).items():
-        if "--check" in args:
-            if not path.exists() or path.read_bytes() != data:
-                print("differs from the generator:", path.name)
-                stale = 1
-        else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_bytes(data)
-    return stale
+    return write_files(files, args)
 
 
 if __name__ == "__main__":

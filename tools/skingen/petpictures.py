@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from controlskins import png  # noqa: E402
+from controlskins import png, write_files  # noqa: E402
 from itempictures import ELEMENTS, darker  # noqa: E402
 
 FIGURE_SIZE = 64
@@ -217,18 +217,7 @@ def files(root):
 
 def main(args):
     """petpictures.py [--check] [ROOT]"""
-    rest = [a for a in args if a != "--check"]
-    root = rest[0] if rest else Path(__file__).resolve().parents[2]
-    stale = 0
-    for path, data in files(root).items():
-        if "--check" in args:
-            if not path.exists() or path.read_bytes() != data:
-                print("differs from the generator:", path.name)
-                stale = 1
-        else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_bytes(data)
-    return stale
+    return write_files(files, args)
 
 
 if __name__ == "__main__":
