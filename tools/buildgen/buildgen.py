@@ -129,14 +129,18 @@ def crop_feet(level):
 
 
 def farm_frame(n, level):
-    """Canvas size and the footprint's front vertex (bottom centre) that put the crop grid of the
-    level in the middle of the plot, a little behind its centre so the crops stand inside it."""
-    feet = crop_feet(level)
-    mx = sum(x for x, _ in feet) / len(feet)
-    my = sum(y for _, y in feet) / len(feet)
+    """Canvas size and the footprint's front vertex (bottom centre): the width is the footprint's,
+    as for every building, and the height puts the plot under the crop grid of the level, each
+    crop's foot as far inside the plot's edge as it can be."""
     a = n * 32
-    cx, gy = int(round(mx)), int(round(my - 4 + a / 2))
-    return 2 * cx, gy + 1, cx, gy
+    w, cx = n * 64, n * 32
+    feet = crop_feet(level)
+
+    def worst(gy):
+        return max(abs(x - cx) / a + abs(y - (gy - a / 2)) / (a / 2) for x, y in feet)
+
+    gy = min(range(a, a + 400), key=lambda g: (worst(g), g))
+    return w, gy + 1, cx, gy
 
 
 def on_plot(n, width, height, x, y):
