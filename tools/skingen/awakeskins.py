@@ -152,7 +152,9 @@ def awakener_config(root):
                               ("3002", "3902", "觉醒水灵兽")):
         pets[pid]["awaken_to"] = awoken
         row = dict(pets[pid])
+        # An awakened species looks like itself: its own picture name, the base's elements.
         row.update({"id": awoken, "name": name, "awaken_to": "0", "in_store": "0",
+                    "img_name": awoken + row["img_name"][len(pid):],
                     "attack": str(int(row["attack"]) * 2), "defense": str(int(row["defense"]) * 2),
                     "hp": str(int(row["hp"]) * 2), "speed": row["speed"], "attacks": "2,101,102,900"})
         pets[awoken] = row

@@ -1,4 +1,5 @@
-"""Writes the item pictures of the warehouse: one egg per pet of the sample (res/items/pet/
+"""Writes the item pictures of the warehouse: one egg per pet of the sample and of the development
+accounts' configurations (res/items/pet/
 "<img_name>_0.png": its first element's colour, spots of its second element, a dot per category
 step) and one picture per item of the sample's "stone" table and the herb-garden crops
 (res/items/stone/"<name>.png": a cut gem in its letter's colour for rune stones, a bottle for
@@ -12,6 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from breedskins import unpacked_tables  # noqa: E402
 from controlskins import png, star, write_files  # noqa: E402
 
 SIZE = 64
@@ -262,12 +264,24 @@ def stone_picture(img_name):
     return tablet(base)
 
 
+def species(root):
+    """The species of the sample and those the development accounts' configurations add, by
+    picture name."""
+    sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))["result"]
+    rows = {row["img_name"]: row for row in sample["dragonitems"].values()}
+    for fixture in sorted((root / "devserver/fixtures").glob("6002@*.json")):
+        tables = unpacked_tables(fixture.read_bytes())
+        for row in (tables.get("dragonitems") or {}).values():
+            rows.setdefault(row["img_name"], row)
+    return [rows[name] for name in sorted(rows)]
+
+
 def files(root):
     root = Path(root)
     sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))["result"]
     out = {}
     folder = root / "res" / "items"
-    for row in sample["dragonitems"].values():
+    for row in species(root):
         elements = row.get("attributes") or "c"
         category = int(row.get("category") or 1) if str(row.get("category") or "1").isdigit() else 1
         out[folder / "pet" / (row["img_name"] + "_0.png")] = png(
