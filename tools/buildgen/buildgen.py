@@ -16,6 +16,7 @@ manifest entry differs from what would be written. Pure drawing, no randomness."
 
 import json
 import math
+import struct
 import sys
 from pathlib import Path
 
@@ -114,19 +115,60 @@ def emblem(c, sub, x, y, r, col):
             c.ellipse(x + ox * r, y + oy * r, r * 0.38, r * 0.38, col if i < 2 else light)
 
 
+# Where a farm lays its six crop pictures, by farm level, in its picture's own pixels: the first
+# crop's foot, then two rows of three a step (+34, +14) apart, each row three steps (-34, +14)
+# (FarmBuilding's start points and tile sizes). The farm picture is drawn around them.
+CROP_START = {1: (198, 138), 2: (200, 144), 3: (198, 154)}
+CROP_STEP = (34, 14)
+
+
+def crop_feet(level):
+    sx, sy = CROP_START[max(1, min(3, level))]
+    dx, dy = CROP_STEP
+    return [(sx + dx * i - dx * j, sy + dy * i + dy * j) for i in range(2) for j in range(3)]
+
+
+def farm_frame(n, level):
+    """Canvas size and the footprint's front vertex (bottom centre): the width is the footprint's,
+    as for every building, and the height puts the plot under the crop grid of the level, each
+    crop's foot as far inside the plot's edge as it can be."""
+    a = n * 32
+    w, cx = n * 64, n * 32
+    feet = crop_feet(level)
+
+    def worst(gy):
+        return max(abs(x - cx) / a + abs(y - (gy - a / 2)) / (a / 2) for x, y in feet)
+
+    gy = min(range(a, a + 400), key=lambda g: (worst(g), g))
+    return w, gy + 1, cx, gy
+
+
+def on_plot(n, width, height, x, y):
+    """Whether a point of a farm picture lies on its plot: the footprint's diamond, whose front
+    vertex is the picture's bottom centre (where the map stands a building)."""
+    a = n * 32
+    cx, gy = width / 2, height - 1
+    return abs(x - cx) / a + abs(y - (gy - a / 2)) / (a / 2) < 1
+
+
 def farm(n, level):
-    c, cx = canvas_for(n, 40)
-    iso, gy, a = Iso(c), c.h - 1, n * 32
+    w, h, cx, gy = farm_frame(n, level)
+    c = Canvas(w, h)
+    iso, a = Iso(c), n * 32
     iso.ground(cx, gy, a, SOIL, shade(SOIL, 0.55))
-    rows = 3 + level
-    for r in range(rows):
-        t = (r + 0.5) / rows
-        x1, y1 = cx - a + a * t, gy - a / 2 - a * t / 2
-        x2, y2 = cx + a * t, gy - a * t / 2
-        c.line(x1 + 6, y1, x2 - 6, y2 - 3 + 3, 4, shade(SOIL, 0.6))
-        for s in range(1, 6):
-            u = s / 6
-            c.ellipse(x1 + (x2 - x1) * u, y1 + (y2 - y1) * u - 5, 5, 4, (86, 170, 60))
+    # Furrows along the crop rows, a mound under each crop's foot.
+    dx, dy = CROP_STEP
+    feet = crop_feet(level)
+    for row in (feet[:3], feet[3:]):
+        (x1, y1), (x2, y2) = row[0], row[-1]
+        c.line(x1 + dx * 0.6, y1 - dy * 0.6, x2 - dx * 0.6, y2 + dy * 0.6, 6, shade(SOIL, 0.6))
+    for x, y in feet:
+        c.ellipse(x, y - 2, 12, 5, shade(SOIL, 0.75))
+        c.ellipse(x, y - 6, 4, 3, (86, 170, 60))
+    # A border of sprouts that grows with the level.
+    for k in range(2 + level):
+        t = (k + 0.5) / (2 + level)
+        c.ellipse(cx - a * 0.85 + a * 0.85 * t, gy - a / 2 + a * 0.42 * t - 2, 3, 2, (86, 170, 60))
     iso.box(cx + a * 0.55, gy - a * 0.55, 4, 26, WOOD)
     c.rect(cx + a * 0.55 - 12, gy - a * 0.55 - 28, 24, 4, WOOD)
     c.ellipse(cx + a * 0.55, gy - a * 0.55 - 34, 7, 7, (236, 200, 120))
@@ -589,6 +631,22 @@ def write_outputs(files):
         p.write_bytes(data)
 
 
+def crops_off_plot(root):
+    """The crop feet that fall outside the plot of their committed farm picture."""
+    off = []
+    for img, (row, _) in building_rows(root).items():
+        if row.get("groupType") != "FARM":
+            continue
+        n, level = max(1, int(row.get("width", "1") or 1)), level_of(img)
+        path = root / "res" / "buildings" / (img + ".png")
+        if not path.exists():
+            continue
+        width, height = struct.unpack(">II", path.read_bytes()[16:24])
+        off += ["%s: crop foot %s off the plot" % (img, p) for p in crop_feet(level)
+                if not on_plot(n, width, height, *p)]
+    return off
+
+
 def main(args):
     check = "--check" in args
     rest = [a for a in args if a != "--check"]
@@ -599,6 +657,7 @@ def main(args):
     if check:
         stale = stale_outputs(root, files)
         stale += [name for name, file in entries.items() if manifest["bitmaps"].get(name) != file]
+        stale += crops_off_plot(root)
         for name in stale:
             print("differs from the generator:", name)
         return 1 if stale else 0

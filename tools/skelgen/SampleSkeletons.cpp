@@ -634,19 +634,21 @@ std::vector<std::uint8_t> SampleSkeletons::elementPet(const PetLook& look) {
 }
 
 std::vector<SampleSkeletons::PetLook> SampleSkeletons::shippedPets() {
-    // Every species of the sample catalog, so that every pet on the island and in battle is its own.
+    // Every species of the sample catalog and of the development accounts, so that every pet on
+    // the island and in battle is its own.
     static const char* const names[] = {
-        "3000_zumbra_e",  "3001_zumbra_f",  "3002_zumbra_w",   "3003_zumbra_p",  "3004_zumbra_m",
-        "3005_zumbra_ep", "3006_zumbra_ew", "3007_zumbra_em",  "3008_zumbra_fw", "3009_zumbra_wp",
-        "3010_zumbra_pm", "3011_zumbra_ef", "3012_zumbra_fm",  "3013_zumbra_wm", "3014_zumbra_ed",
-        "3015_zumbra_pd", "3016_zumbra_d",  "3017_zumbra_l",   "3018_zumbra_el", "3019_zumbra_fd",
-        "3020_zumbra_md", "3021_zumbra_fl", "3022_zumbra_wl",  "3023_zumbra_wd", "3024_zumbra_ed",
-        "3025_zumbra_pl", "3026_zumbra_ml", "3027_zumbra_fp",  "3028_zumbra_ml", "3029_zumbra_ef",
-        "3030_zumbra_wp", "3031_zumbra_pl", "3032_zumbra_le",  "3033_zumbra_le", "3034_zumbra_pf",
-        "3035_zumbra_fw", "3036_zumbra_em", "3037_zumbra_dl",  "3038_zumbra_wd", "3039_zumbra_pd",
-        "3040_zumbra_q",  "3041_zumbra_el", "3042_zumbra_md",  "3043_zumbra_q",  "3044_zumbra_fle",
-        "3045_zumbra_fd", "3046_zumbra_dq", "3047_zumbra_lew", "3048_zumbra_wq", "3049_zumbra_lem",
-        "3050_zumbra_lep"};
+        "3000_zumbra_e", "3001_zumbra_f", "3002_zumbra_w", "3003_zumbra_p", "3004_zumbra_m", "3005_zumbra_ep",
+        "3006_zumbra_ew", "3007_zumbra_em", "3008_zumbra_fw", "3009_zumbra_wp", "3010_zumbra_pm",
+        "3011_zumbra_ef", "3012_zumbra_fm", "3013_zumbra_wm", "3014_zumbra_ed", "3015_zumbra_pd",
+        "3016_zumbra_d", "3017_zumbra_l", "3018_zumbra_el", "3019_zumbra_fd", "3020_zumbra_md",
+        "3021_zumbra_fl", "3022_zumbra_wl", "3023_zumbra_wd", "3024_zumbra_ed", "3025_zumbra_pl",
+        "3026_zumbra_ml", "3027_zumbra_fp", "3028_zumbra_ml", "3029_zumbra_ef", "3030_zumbra_wp",
+        "3031_zumbra_pl", "3032_zumbra_le", "3033_zumbra_le", "3034_zumbra_pf", "3035_zumbra_fw",
+        "3036_zumbra_em", "3037_zumbra_dl", "3038_zumbra_wd", "3039_zumbra_pd", "3040_zumbra_q",
+        "3041_zumbra_el", "3042_zumbra_md", "3043_zumbra_q", "3044_zumbra_fle", "3045_zumbra_fd",
+        "3046_zumbra_dq", "3047_zumbra_lew", "3048_zumbra_wq", "3049_zumbra_lem", "3050_zumbra_lep",
+        // The awakened species of the development account "awakener".
+        "3900_zumbra_e", "3901_zumbra_f", "3902_zumbra_w"};
     std::vector<PetLook> out;
     for (const char* n : names)
         for (int figure = 1; figure <= 4; ++figure)

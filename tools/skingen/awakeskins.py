@@ -16,7 +16,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from breedskins import packed_reply  # noqa: E402
-from controlskins import rounded, write_pictures  # noqa: E402
+from controlskins import rounded, write_fixture, write_pictures  # noqa: E402
 
 # The pet categories' tints, category 1 first (the bag's frames use the same).
 TINTS = [(150, 150, 150), (90, 170, 90), (70, 130, 210), (160, 90, 200), (230, 150, 40), (220, 70, 60),
@@ -152,7 +152,9 @@ def awakener_config(root):
                               ("3002", "3902", "觉醒水灵兽")):
         pets[pid]["awaken_to"] = awoken
         row = dict(pets[pid])
+        # An awakened species looks like itself: its own picture name, the base's elements.
         row.update({"id": awoken, "name": name, "awaken_to": "0", "in_store": "0",
+                    "img_name": awoken + row["img_name"][len(pid):],
                     "attack": str(int(row["attack"]) * 2), "defense": str(int(row["defense"]) * 2),
                     "hp": str(int(row["hp"]) * 2), "speed": row["speed"], "attacks": "2,101,102,900"})
         pets[awoken] = row
@@ -189,12 +191,7 @@ def awakener_config(root):
 
 def main(args):
     """awakeskins.py [--check] [--fixtures] [ROOT]"""
-    root_args = [a for a in args if a != "--fixtures"]
-    if "--fixtures" in args:
-        rest = [a for a in root_args if a != "--check"]
-        root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
-        (root / "devserver/fixtures/6002@awakener.json").write_bytes(awakener_config(root))
-    return write_pictures(PICTURES, "awake", root_args)
+    return write_pictures(PICTURES, "awake", write_fixture(args, "6002@awakener.json", awakener_config))
 
 
 if __name__ == "__main__":

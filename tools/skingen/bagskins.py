@@ -11,7 +11,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from breedskins import packed_reply  # noqa: E402
-from controlskins import rounded, write_pictures  # noqa: E402
+from controlskins import rounded, write_fixture, write_pictures  # noqa: E402
 
 CELL = 84
 TAB_W, TAB_H = 64, 52
@@ -82,12 +82,7 @@ def main(args):
     committed picture or manifest entry differs from what would be written; --fixtures also writes
     the configuration of the account "bagger" (devserver/fixtures/6002@bagger.json), which follows
     the sample, so it is rewritten, not checked."""
-    root_args = [a for a in args if a != "--fixtures"]
-    if "--fixtures" in args:
-        rest = [a for a in root_args if a != "--check"]
-        root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
-        (root / "devserver/fixtures/6002@bagger.json").write_bytes(bagger_config(root))
-    return write_pictures(PICTURES, "bag", root_args)
+    return write_pictures(PICTURES, "bag", write_fixture(args, "6002@bagger.json", bagger_config))
 
 
 if __name__ == "__main__":

@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Writes the pictures of the breeding panel's side boxes into res/skins/breedpanel/ and lists them
-in res/skins/manifest.json: the lucky box (a chest) and the category ribbons of the breeding
-guide's kind chooser. With --fixtures it also writes the configuration of the account
+in res/skins/manifest.json: the lucky box (a chest), the category ribbons of the breeding
+guide's kind chooser and the category badges of the breeding lists. With --fixtures it also writes the configuration of the account
 "luckybreeder" (devserver/fixtures/6002@luckybreeder.json): the breeder's configuration with the
 breeding rank rewards, a breeding contest window and the lucky box and help parameters; it follows
 the sample, so it is rewritten, not checked. Pure drawing, no randomness."""
 
+import math
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from controlskins import write_pictures  # noqa: E402
+from awakeskins import TINTS  # noqa: E402
+from controlskins import disc, write_fixture, write_pictures  # noqa: E402
 
 
 def chest(size):
@@ -55,7 +57,23 @@ def ribbon(colour, w, h):
     return pixel
 
 
+def badge(size, tint, category):
+    """The category badge behind a kind in the breeding lists: a disc of the tint, a ring of one
+    white dot per category step."""
+    face = disc(size, tuple(int(k + (255 - k) * 0.3) for k in tint) + (255,), tuple(k // 2 for k in tint) + (255,))
+    dots = [(size / 2 + size * 0.34 * math.cos(-math.pi / 2 + 2 * math.pi * i / category),
+             size / 2 + size * 0.34 * math.sin(-math.pi / 2 + 2 * math.pi * i / category)) for i in range(category)]
+
+    def pixel(x, y):
+        if any(math.hypot(x + 0.5 - dx, y + 0.5 - dy) < size * 0.06 for dx, dy in dots):
+            return (255, 255, 255, 255)
+        return face(x, y)
+    return pixel
+
+
 PICTURES = {"png.breed.chest": ("chest.png", 36, 36, chest(36))}
+for _c, _tint in enumerate(TINTS, start=1):
+    PICTURES["png.common2.pet_peiyu" + str(_c)] = ("pet_peiyu%d.png" % _c, 40, 40, badge(40, _tint, _c))
 for _c, _colour in CATEGORY_COLOURS.items():
     PICTURES["png.common3.img_cate" + str(_c)] = ("img_cate%d.png" % _c, 120, 28, ribbon(_colour, 120, 28))
 
@@ -95,12 +113,7 @@ def lucky_config(root):
 
 def main(args):
     """breedpanelskins.py [--check] [--fixtures] [ROOT]"""
-    root_args = [a for a in args if a != "--fixtures"]
-    if "--fixtures" in args:
-        rest = [a for a in root_args if a != "--check"]
-        root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
-        (root / "devserver/fixtures/6002@luckybreeder.json").write_bytes(lucky_config(root))
-    return write_pictures(PICTURES, "breedpanel", root_args)
+    return write_pictures(PICTURES, "breedpanel", write_fixture(args, "6002@luckybreeder.json", lucky_config))
 
 
 if __name__ == "__main__":

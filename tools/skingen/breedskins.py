@@ -14,7 +14,7 @@ import zlib
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from controlskins import write_pictures  # noqa: E402
+from controlskins import write_fixture, write_pictures  # noqa: E402
 
 
 def slot(size):
@@ -96,12 +96,7 @@ def unpacked_tables(reply_bytes):
 
 def main(args):
     """breedskins.py [--check] [--fixtures] [ROOT]"""
-    root_args = [a for a in args if a != "--fixtures"]
-    if "--fixtures" in args:
-        rest = [a for a in root_args if a != "--check"]
-        root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
-        (root / "devserver/fixtures/6002@breeder.json").write_bytes(breeder_config(root))
-    return write_pictures(PICTURES, "breed", root_args)
+    return write_pictures(PICTURES, "breed", write_fixture(args, "6002@breeder.json", breeder_config))
 
 
 if __name__ == "__main__":

@@ -118,6 +118,34 @@ PICTURES = {
 }
 
 
+def write_files(files, args):
+    """Writes the files that files(root) gives (path: bytes), or with --check in args gives 1 when a
+    committed one differs. A path in args is the project root."""
+    rest = [a for a in args if a not in ("--check", "--fixtures")]
+    root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
+    stale = 0
+    for path, data in files(root).items():
+        if "--check" in args:
+            if not path.exists() or path.read_bytes() != data:
+                print("differs from the generator:", path.name)
+                stale = 1
+        else:
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(data)
+    return stale
+
+
+def write_fixture(args, name, config):
+    """With --fixtures in args, writes devserver/fixtures/NAME from config(root); gives the other
+    arguments. A configuration follows the sample, so it is rewritten, not checked."""
+    rest = [a for a in args if a != "--fixtures"]
+    if "--fixtures" in args:
+        paths = [a for a in rest if a != "--check"]
+        root = Path(paths[0] if paths else Path(__file__).resolve().parents[2])
+        (root / "devserver" / "fixtures" / name).write_bytes(config(root))
+    return rest
+
+
 def write_pictures(pictures, folder, args):
     """Writes the pictures into res/skins/FOLDER/ and lists them in the manifest, or with --check in
     args gives 1 when a committed picture or manifest entry differs from what would be written.

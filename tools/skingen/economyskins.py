@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from controlskins import disc, png, rounded, star, write_pictures  # noqa: E402
+from controlskins import disc, png, rounded, star, write_files, write_pictures  # noqa: E402
 
 FRAME = 32
 
@@ -136,17 +136,7 @@ def crop_files(root):
 def main(args):
     """economyskins.py [--check] [ROOT]: writes the pictures, or with --check exits 1 when a
     committed picture or manifest entry differs from what would be written."""
-    rest = [a for a in args if a != "--check"]
-    root = rest[0] if rest else Path(__file__).resolve().parents[2]
-    stale = 0
-    for path, data in crop_files(root).items():
-        if "--check" in args:
-            if not path.exists() or path.read_bytes() != data:
-                print("differs from the generator:", path.name)
-                stale = 1
-        else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_bytes(data)
+    stale = write_files(crop_files, args)
     return write_pictures(PICTURES, "economy", args) or stale
 
 

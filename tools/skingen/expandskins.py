@@ -19,7 +19,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "fightgen"))
 from breedskins import packed_reply, unpacked_tables  # noqa: E402
-from controlskins import rounded, write_pictures  # noqa: E402
+from controlskins import rounded, write_fixture, write_pictures  # noqa: E402
 
 
 def stage(size):
@@ -149,12 +149,7 @@ def expander_config(root):
 
 
 def main(args):
-    root_args = [a for a in args if a != "--fixtures"]
-    if "--fixtures" in args:
-        rest = [a for a in root_args if a != "--check"]
-        root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
-        (root / "devserver/fixtures/6002@expander.json").write_bytes(expander_config(root))
-    return write_pictures(PICTURES, "expand", root_args)
+    return write_pictures(PICTURES, "expand", write_fixture(args, "6002@expander.json", expander_config))
 
 
 if __name__ == "__main__":

@@ -1,10 +1,11 @@
-"""Writes the item pictures of the warehouse: one egg per pet of the sample (res/items/pet/
+"""Writes the item pictures of the warehouse: one egg per pet of the sample and of the development
+accounts' configurations (res/items/pet/
 "<img_name>_0.png": its first element's colour, spots of its second element, a dot per category
 step) and one picture per item of the sample's "stone" table and the herb-garden crops
 (res/items/stone/"<name>.png": a cut gem in its letter's colour for rune stones, a bottle for
 elixirs, a clover, an hourglass, a feather, a herb; any other item a tablet of its own hue), and the
 resource pictures of the items-obtained popup (res/items/gameitem/: gold coin, food apple, diamond,
-yuanbao ingot, experience star). Pure drawing, no randomness; with --check it exits 1 when a committed picture differs."""
+yuanbao ingot, experience star) and the breeder's grade medals (res/items/peiyuicon/). Pure drawing, no randomness; with --check it exits 1 when a committed picture differs."""
 
 import json
 import math
@@ -12,7 +13,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from controlskins import png  # noqa: E402
+from breedskins import unpacked_tables  # noqa: E402
+from controlskins import png, star, write_files  # noqa: E402
 
 SIZE = 64
 ELEMENTS = {
@@ -198,27 +200,15 @@ def ingot():
 
 def badge():
     """Experience: a gold star on a blue disc."""
-    points = []
-    for i in range(10):
-        r = 22 if i % 2 == 0 else 9
-        a = -math.pi / 2 + i * math.pi / 5
-        points.append((32 + r * math.cos(a), 33 + r * math.sin(a)))
-
-    def in_star(px, py):
-        hit = False
-        for i in range(len(points)):
-            (x1, y1), (x2, y2) = points[i], points[i - 1]
-            if (y1 > py) != (y2 > py) and px < (x2 - x1) * (py - y1) / (y2 - y1) + x1:
-                hit = not hit
-        return hit
+    gold = (255, 215, 70, 255)
+    in_star = star(46, gold, gold)
 
     def pixel(x, y):
-        px, py = x + 0.5, y + 0.5
-        d = math.hypot(px - 32, py - 32)
+        d = math.hypot(x + 0.5 - 32, y + 0.5 - 32)
         if d > 29:
             return (0, 0, 0, 0)
-        if in_star(px, py):
-            return (255, 215, 70, 255)
+        if 9 <= x < 55 and 10 <= y < 56 and in_star(x - 9, y - 10)[3]:
+            return gold
         return (40, 80, 160, 255) if d > 26 else (70, 130, 220, 255)
     return pixel
 
@@ -227,6 +217,31 @@ def badge():
 # the breeder and the planter.
 RESOURCES = {"80031_bag_1": coin, "80032_bag_2": apple, "80033_bag_3": lambda: gem((90, 180, 245), 0),
              "80034_bag_4": badge, "yuanbao1": ingot}
+
+
+def medal(level):
+    """The breeder's grade (res/items/peiyuicon/"peiyu<level>.png"): a ribboned medal that turns
+    from bronze to gold, one star a grade on its face."""
+    face = [(190, 120, 70), (200, 140, 90), (190, 190, 200), (210, 210, 225), (235, 195, 70),
+            (245, 210, 80), (120, 200, 230), (230, 120, 200)][(level - 1) % 8]
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        if py < 26 and (abs(px - 24 - (py - 4) * 0.2) < 6 or abs(px - 40 + (py - 4) * 0.2) < 6):
+            return (200, 60, 60, 255) if px < 32 else (60, 90, 200, 255)
+        d = math.hypot(px - 32, py - 40)
+        if d > 20:
+            return (0, 0, 0, 0)
+        for i in range(level):
+            a = -math.pi / 2 + 2 * math.pi * i / level
+            if level == 1:
+                sx, sy = 32, 40
+            else:
+                sx, sy = 32 + 11 * math.cos(a), 40 + 11 * math.sin(a)
+            if math.hypot(px - sx, py - sy) < 3:
+                return (255, 255, 255, 255)
+        return darker(face, 0.65) + (255,) if d > 17 else face + (255,)
+    return pixel
 
 
 def stone_picture(img_name):
@@ -249,12 +264,24 @@ def stone_picture(img_name):
     return tablet(base)
 
 
+def species(root):
+    """The species of the sample and those the development accounts' configurations add, by
+    picture name."""
+    sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))["result"]
+    rows = {row["img_name"]: row for row in sample["dragonitems"].values()}
+    for fixture in sorted((root / "devserver/fixtures").glob("6002@*.json")):
+        tables = unpacked_tables(fixture.read_bytes())
+        for row in (tables.get("dragonitems") or {}).values():
+            rows.setdefault(row["img_name"], row)
+    return [rows[name] for name in sorted(rows)]
+
+
 def files(root):
     root = Path(root)
     sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))["result"]
     out = {}
     folder = root / "res" / "items"
-    for row in sample["dragonitems"].values():
+    for row in species(root):
         elements = row.get("attributes") or "c"
         category = int(row.get("category") or 1) if str(row.get("category") or "1").isdigit() else 1
         out[folder / "pet" / (row["img_name"] + "_0.png")] = png(
@@ -264,23 +291,14 @@ def files(root):
         out[folder / (name + ".png")] = png(SIZE, SIZE, stone_picture(name))
     for name, draw in RESOURCES.items():
         out[folder / "gameitem" / (name + ".png")] = png(SIZE, SIZE, draw())
+    for level in range(1, 9):
+        out[folder / "peiyuicon" / ("peiyu%d.png" % level)] = png(SIZE, SIZE, medal(level))
     return out
 
 
 def main(args):
     """itempictures.py [--check] [ROOT]"""
-    rest = [a for a in args if a != "--check"]
-    root = rest[0] if rest else Path(__file__).resolve().parents[2]
-    stale = 0
-    for path, data in files(root).items():
-        if "--check" in args:
-            if not path.exists() or path.read_bytes() != data:
-                print("differs from the generator:", path.name)
-                stale = 1
-        else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_bytes(data)
-    return stale
+    return write_files(files, args)
 
 
 if __name__ == "__main__":

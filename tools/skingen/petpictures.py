@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the pet pictures of the panels: for every species of the sample, its figure pictures
+"""Writes the pet pictures of the panels: for every species of the sample and of the development
+accounts' configurations, its figure pictures
 (res/items/pet/"<img_name>_<figure>.png", figures 1 to 4, PetVo::nowPicUrl and getPicUrlByCls) and
 its full-length portrait ("<img_name>_0_0.png", PetVo::fullLengthPortraitPicUrl), and a fragment of
 it (res/items/segment/"<img_name>.png", the icon of its fragments' SegmentVo). A species looks
@@ -8,14 +9,13 @@ the ears, the marks and the tail's shape, the figure makes it bigger and gives i
 and a row of pips under it counts its category. Pure drawing, no randomness; with --check it exits
 1 when a committed picture differs."""
 
-import json
 import math
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from controlskins import png  # noqa: E402
-from itempictures import ELEMENTS, darker  # noqa: E402
+from controlskins import png, write_files  # noqa: E402
+from itempictures import ELEMENTS, darker, species  # noqa: E402
 
 FIGURE_SIZE = 64
 PORTRAIT_SIZE = 96
@@ -201,10 +201,9 @@ def fragment(look):
 
 def files(root):
     root = Path(root)
-    sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))["result"]
     out = {}
     folder = root / "res" / "items" / "pet"
-    for row in sample["dragonitems"].values():
+    for row in species(root):
         look = Look(row)
         for figure in FIGURES:
             out[folder / ("%s_%d.png" % (row["img_name"], figure))] = png(
@@ -217,18 +216,7 @@ def files(root):
 
 def main(args):
     """petpictures.py [--check] [ROOT]"""
-    rest = [a for a in args if a != "--check"]
-    root = rest[0] if rest else Path(__file__).resolve().parents[2]
-    stale = 0
-    for path, data in files(root).items():
-        if "--check" in args:
-            if not path.exists() or path.read_bytes() != data:
-                print("differs from the generator:", path.name)
-                stale = 1
-        else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_bytes(data)
-    return stale
+    return write_files(files, args)
 
 
 if __name__ == "__main__":

@@ -67,6 +67,8 @@ void UIQuickBreedList::initialize() {
         if (holder) holder->removeAllChild();
         if (num) num->setText("");
         if (name) name->setText("");
+        // Shares of the holder: the scales of the original art (0.28 of an egg, 0.8 of the
+        // experience picture) made the egg as wide as the holder; ours are smaller pictures.
         std::string picture;
         double scale = 1;
         if (static_cast<std::size_t>(index) == bred_.size()) {
@@ -79,14 +81,17 @@ void UIQuickBreedList::initialize() {
             const auto pet = me::model::proxy::BuildProxy::getInstance().getDragonById(id);
             if (!pet) return;
             picture = pet->eggPicUrl();
-            scale = 0.28;
+            scale = 1;
             if (num) num->setText(std::to_string(count));
             if (name) name->setText(pet->name);
         }
         if (holder) {
             auto pic = Component::create<Image>(picture);
-            pic->setScaleX(scale);
-            pic->setScaleY(scale);
+            const double side = std::min(holder->width(), holder->height()) * scale;
+            pic->setWidth(side);
+            pic->setHeight(side);
+            pic->setX((holder->width() - side) / 2);
+            pic->setY((holder->height() - side) / 2);
             holder->addChild(pic);
         }
     });
