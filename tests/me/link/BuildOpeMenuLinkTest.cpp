@@ -25,6 +25,8 @@
 #include "osvan/UiHarness.h"
 #include "osvan/core/events/TweenComponentEvent.h"
 #include "osvan/core/structure/UIPanelStruct.h"
+#include "platform/display/Sprite.h"
+#include "platform/events/MouseEvent.h"
 
 namespace linktest {
 namespace {
@@ -68,6 +70,10 @@ class BuildOpeMenuLinkTest : public MenuLinkHarness {
         h->itemBuild()->collect = collect;
         h->itemBuild()->petVoArr->push_back(pet("1000001", "10001"));
         h->itemBuild()->petVoArr->push_back(pet("1000002", "10001"));
+        // Away breeding: listed by the breeding ground, never sent with this habitat's gold.
+        auto away = pet("1000003", "10001");
+        away->work_id = 10009;
+        h->itemBuild()->petVoArr->push_back(away);
         return h;
     }
     static void send(const char* type, std::shared_ptr<GameMapItem> b = nullptr,
@@ -136,6 +142,27 @@ TEST_F(BuildOpeMenuLinkTest, GoldCardComesBackAfterARefusalOrAReplyWithoutGold) 
         EXPECT_EQ(h->currentConins, 7) << c.name;
         map->clearBuildings();
     }
+}
+
+TEST_F(BuildOpeMenuLinkTest, ALockedGoldCardHoldsItsTapFromWhatLiesUnder) {
+    auto h = habitat("350");
+    send("BuildOpeMenuCommand_item_click", h);
+    // Whatever lies under the menu (the island) counts the presses that reach it.
+    auto under = std::make_shared<platform::display::Sprite>();
+    under->graphics().beginFill(0);
+    under->graphics().drawRect(0, 0, 800, 480);
+    int reached = 0;
+    under->addEventListener(platform::events::MouseEvent::MOUSE_DOWN,
+                            [&](platform::events::Event&) { ++reached; });
+    uitest::ui().harness.stage().addChildAt(under, 0);
+    const std::size_t n = server->calls().size();
+    tap(goldCard());
+    ASSERT_FALSE(goldCard()->takesTaps());
+    tap(goldCard());
+    EXPECT_EQ(reached, 0) << "a tap on the locked card stays on the card";
+    ASSERT_TRUE(settle(n + 1));
+    EXPECT_EQ(server->calls().size(), n + 1) << "one collect for the two taps";
+    uitest::ui().harness.stage().removeChild(under.get());
 }
 
 TEST_F(BuildOpeMenuLinkTest, MenuRedrawsInPlaceForItsOwnBuildingOnly) {

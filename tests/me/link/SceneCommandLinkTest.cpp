@@ -301,6 +301,11 @@ TEST_F(SceneCommandLinkTest, EggsAndStoredPetsMoveIntoAHabitatOrGoBackWhenRefuse
         island->addEgg(egg);
         // The habitat's view may already hold it: the list sent is the one before the move.
         habitat->itemBuild()->petVoArr->push_back(egg);
+        // What the map did on the tap: the habitat took it and its experience flew to the counter.
+        egg->habitatId = "40";
+        egg->xp = "30";
+        const auto xpBefore = user().xp;
+        user().xp += 30;
         if (c.refuse) server->pushFault(errFault(me::rpc::ErrCode::err_msg_sensword));
         run(ConstCmdScene::SceneCommand_move_dragon_to_habit_out, habitat, Value::array(), egg);
         EXPECT_EQ(island->ownedDragons["3001"].toInt(), 1) << c.name;
@@ -315,6 +320,8 @@ TEST_F(SceneCommandLinkTest, EggsAndStoredPetsMoveIntoAHabitatOrGoBackWhenRefuse
         EXPECT_EQ(isEgg, c.refuse) << c.name;
         EXPECT_EQ(isPet, !c.refuse) << c.name;
         EXPECT_EQ(island->ownedDragons.has("3001"), !c.refuse) << c.name;
+        EXPECT_EQ(user().xp, xpBefore + (c.refuse ? 0 : 30)) << c.name;
+        EXPECT_EQ(egg->habitatId, c.refuse ? "1" : "40") << c.name << ": placing it again is a new move";
         habitat->itemBuild()->petVoArr->pop_back();
 
         // A grown pet from the warehouse; one of two stored stays there.

@@ -703,8 +703,31 @@ void UserProxy::changeUserInfo(const std::string& type, double num) {
     setUser();
 }
 
+void UserProxy::putMapItemInStore(const std::shared_ptr<vo::map::MapItem>& item) {
+    if (!item) return;
+    static const std::pair<const char*, const char*> kCounters[] = {
+        {"1", "g"}, {"2", "c"}, {"3", "f"}, {"7", "y"}};
+    for (const auto& [id, letter] : kCounters)
+        if (item->id == id) {
+            changeUserInfo(letter, item->count);
+            return;
+        }
+    if (item->id == "4") {
+        App::log().debug(NAME, "mini-game hammers: not built yet");
+        return;
+    }
+    // Life is not kept by the client.
+    if (item->id == "5") return;
+    if (map) map->putInStore(item);
+}
+
 void UserProxy::gainXp(std::int32_t num) {
     vo::Player& u = *user_;
+    // Experience taken back after a refused call: the level stays, the count never runs below 0.
+    if (num < 0) {
+        u.xp = std::max(u.xp + num, 0);
+        return;
+    }
     const std::int32_t max = maxUserLevel();
     if (u.level > max) return;
     if (u.level == max && u.xp == u.maxXp) return;

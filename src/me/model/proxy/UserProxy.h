@@ -153,6 +153,8 @@ class UserProxy : public ProxyBase {
     std::int32_t maxUserLevel() const;
     // Adds num to the resource of that letter ("g", "f", "c", "y", "x") and announces the change.
     void changeUserInfo(const std::string& type, double num);
+    // An item gained: a resource goes to its counter, anything else into the warehouse.
+    void putMapItemInStore(const std::shared_ptr<vo::map::MapItem>& item);
     // Announces a change made in place on the record.
     void setUser();
     void setNowLimitNums();

@@ -17,6 +17,7 @@
 #include "me/model/proxy/StoreProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/model/vo/MessageVo.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/Player.h"
@@ -385,8 +386,11 @@ void SceneCommand::moveEggToHabitat(const SceneBody& body) {
     const std::weak_ptr<GameMapItem> weakHabitat = habitat;
     me::model::proxy::ZumbraProxy::getInstance().moveEgg(
         egg->index, record.index, egg->name, record.petIndexListStr(egg->index), record.collect, {},
-        [egg, newKind, weakMap, weakHabitat](const Value&) {
-            // Refused: the pet is an egg in the hatchery again.
+        [egg, newKind, weakMap, weakHabitat, xp = me::model::vo::ConfigText::toInt(egg->xp)](const Value&) {
+            // Refused: the pet is an egg in the hatchery again, living nowhere (so that placing it
+            // again is a new move), and the experience its placing gave is taken back.
+            egg->habitatId = "1";
+            if (xp != 0) UserProxy::getInstance().changeUserInfo("x", -xp);
             if (auto m = weakMap.lock()) {
                 m->removeDragon(*egg);
                 m->dragonEggArr().push_back(egg);
