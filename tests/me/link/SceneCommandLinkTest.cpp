@@ -7,6 +7,7 @@
 #include "me/controller/command/scene/ConstCmdScene.h"
 #include "me/controller/command/scene/SceneCommand.h"
 #include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/GameProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/GameMapItem.h"
@@ -283,6 +284,10 @@ TEST_F(SceneCommandLinkTest, AnObstacleIsRemovedOnlyWhenAffordableInStateZeroAnd
 
 TEST_F(SceneCommandLinkTest, EggsAndStoredPetsMoveIntoAHabitatOrGoBackWhenRefused) {
     shippedFixtures({"6205", "6406"});
+    me::model::proxy::GameProxy::getInstance().initGlobalParas(Value::object({{"User_MaxLevel", "60"}}));
+    user().level = 5;
+    user().xp = 400;
+    user().maxXp = 1000;
     auto habitat = placed("40", 30, 30);
     habitat->itemBuild()->collect = "12";
     auto living = pet("3002", "1000009");
@@ -305,7 +310,7 @@ TEST_F(SceneCommandLinkTest, EggsAndStoredPetsMoveIntoAHabitatOrGoBackWhenRefuse
         egg->habitatId = "40";
         egg->xp = "30";
         const auto xpBefore = user().xp;
-        user().xp += 30;
+        me::model::proxy::UserProxy::getInstance().changeUserInfo("x", 30);
         if (c.refuse) server->pushFault(errFault(me::rpc::ErrCode::err_msg_sensword));
         run(ConstCmdScene::SceneCommand_move_dragon_to_habit_out, habitat, Value::array(), egg);
         EXPECT_EQ(island->ownedDragons["3001"].toInt(), 1) << c.name;
@@ -352,6 +357,7 @@ TEST_F(SceneCommandLinkTest, EggsAndStoredPetsMoveIntoAHabitatOrGoBackWhenRefuse
         pet("3004", "1000200"));
     EXPECT_EQ(server->calls().size(), n);
     EXPECT_EQ(island->getDragonByIndex(1000200), nullptr);
+    me::model::proxy::GameProxy::getInstance().reset();
 }
 
 // The lists sent are the habitats' before the move, whether or not the views have moved the pet

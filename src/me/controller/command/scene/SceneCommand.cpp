@@ -256,6 +256,8 @@ void SceneCommand::sellBuild(const SceneBody& body) {
         // Refused: the building comes back and the price it paid out is taken again.
         if (const auto& map = ownMap()) map->addBuild(record);
         UserProxy::getInstance().changeUserInfo("g", -price);
+        App::log().info("SceneCommand", "sale refused:", record->index, "back on the map,", price,
+                        "gold taken back; the player has", UserProxy::getInstance().user()->gold());
         const auto& scene = SceneBase::getInstance();
         if (scene->curMap && !UserProxy::isVisitingSomebody()) {
             scene->curMap->mapBuilding(record);
@@ -391,6 +393,8 @@ void SceneCommand::moveEggToHabitat(const SceneBody& body) {
             // again is a new move), and the experience its placing gave is taken back.
             egg->habitatId = "1";
             if (xp != 0) UserProxy::getInstance().changeUserInfo("x", -xp);
+            App::log().info("SceneCommand", "egg move refused:", egg->index, "back in the hatchery,", xp,
+                            "experience taken back; the player has", UserProxy::getInstance().user()->xp);
             if (auto m = weakMap.lock()) {
                 m->removeDragon(*egg);
                 m->dragonEggArr().push_back(egg);
