@@ -211,10 +211,9 @@ bool UIBuildOpeCardMap::takesTaps() const {
 
 void UIBuildOpeCardMap::setTakesTaps(bool on) {
     if (!cardView_) return;
-    // A locked card still holds its taps: one let through would land on the building under it.
+    // A locked card still holds its taps (they are ignored): one let through would land on the
+    // building under it.
     locked_ = !on;
-    cardView_->setMouseEnabled(true);
-    cardView_->setMouseChildren(on);
 }
 
 void UIBuildOpeCardMap::onMenuBtnClicked(MouseEvent&) {
