@@ -244,7 +244,6 @@ TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkOrNamesTheOnesStillMissing) {
         "VoServices.homeLevel",              // homeland levels
         "VoServices.homeExtra",              //
         "NATX_Any.guildSource",              // guild membership
-        "BuildProxy.onChainsChanged",        // building chains on the island
     };
     EXPECT_EQ(GameLinks::pending(), notBuilt);
     for (const auto& link : GameLinks::all()) {

@@ -102,6 +102,12 @@ const std::vector<SampleSkeletons::Box>& furnaceBoxes() {
     return boxes;
 }
 
+const std::vector<SampleSkeletons::Box>& openingBoxes() {
+    static const std::vector<SampleSkeletons::Box> boxes = {{"puff", 0, 0, 56, 32, 0xf4f8ffe0, true},
+                                                            {"glow", 56, 0, 24, 24, 0xfff4b0c0, true}};
+    return boxes;
+}
+
 const std::vector<SampleSkeletons::Box>& chainBoxes() {
     static const std::vector<SampleSkeletons::Box> boxes = {{"bead", 0, 0, 12, 12, 0xfff6a0ff, true},
                                                             {"halo", 12, 0, 20, 20, 0xffd04080, true}};
@@ -680,6 +686,42 @@ std::vector<std::uint8_t> SampleSkeletons::furnace() {
     return file(furnaceDocument(), 40, 24, furnaceBoxes());
 }
 
+Value SampleSkeletons::openingDocument() {
+    // A won parcel's cloud parts: puffs blow outward and fade while a glow rises, played once.
+    constexpr double kDuration = 1.2;
+    const double puffs[6][2] = {{-60, -10}, {60, -10}, {-36, 24}, {36, 24}, {0, -34}, {0, 34}};
+    Value bones = Value::array({bone("root", nullptr, 0, 0)});
+    Value slots = Value::array();
+    Value boneLines = Value::array();
+    Value slotLines = Value::array();
+    for (int i = 0; i < 7; ++i) {
+        const std::string b = "yyjs" + std::to_string(i);
+        const bool glow = i == 6;
+        const double dx = glow ? 0 : puffs[i][0], dy = glow ? -30 : puffs[i][1];
+        bones.asArray().push_back(bone(b.c_str(), "root", 0, 0));
+        slots.asArray().push_back(slot(b.c_str(), b.c_str(), {glow ? "glow" : "puff"}));
+        boneLines.asArray().push_back(timeline(
+            "bone", b.c_str(),
+            {key(0, {{"x", 0}, {"y", 0}, {"ease", "sineOut"}}), key(kDuration, {{"x", dx}, {"y", dy}})}));
+        slotLines.asArray().push_back(timeline(
+            "slot", b.c_str(),
+            {key(0, {{"color", colour(1, 1, 1, 1)}}), key(kDuration, {{"color", colour(1, 1, 1, 0)}})}));
+    }
+    // Island effects name their action "|" followed by the armature's name.
+    Value anim = Value::object({{"name", "|yyjs"},
+                                {"duration", kDuration},
+                                {"playTimes", 1},
+                                {"bones", boneLines},
+                                {"slots", slotLines}});
+    Value arm = Value::object(
+        {{"name", "yyjs"}, {"bones", bones}, {"slots", slots}, {"animations", Value::array({anim})}});
+    return document(regions(openingBoxes()), Value::array({arm}));
+}
+
+std::vector<std::uint8_t> SampleSkeletons::opening() {
+    return file(openingDocument(), 80, 32, openingBoxes());
+}
+
 std::vector<std::uint8_t> SampleSkeletons::pet() {
     return file(petDocument(), 128, 64, petBoxes());
 }
@@ -699,11 +741,9 @@ std::vector<std::uint8_t> SampleSkeletons::ambient() {
 }
 
 std::vector<SampleSkeletons::Sample> SampleSkeletons::all() {
-    std::vector<Sample> out = {{"pet.png", pet()},
-                               {"effect.png", effect()},
-                               {"wait.png", wait()},
-                               {"sceneeffect.png", ambient()},
-                               {"dwds.png", furnace()}};
+    std::vector<Sample> out = {{"pet.png", pet()},      {"effect.png", effect()},
+                               {"wait.png", wait()},    {"sceneeffect.png", ambient()},
+                               {"dwds.png", furnace()}, {"yyjs.png", opening()}};
     for (int n = 1; n <= kChainSizes; ++n)
         out.push_back({"liuguang" + std::to_string(n) + ".png", chainEffect(n)});
     for (auto& p : pets())

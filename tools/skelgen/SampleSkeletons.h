@@ -1,8 +1,8 @@
 #pragma once
 // Sample skeletal animations made from plain shapes, since the game ships no art of its own:
 // a pet (10 bones; stand, run, attack), skill and building effects, the chain effect of the
-// building contest for each footprint ("liuguang1" to "liuguang8"), the wait spinner and the
-// island's ambient effects.
+// building contest for each footprint ("liuguang1" to "liuguang8"), the wait spinner, the
+// island's ambient effects and the opening of a won parcel ("yyjs").
 
 #include <cstdint>
 #include <string>
@@ -66,6 +66,9 @@ class SampleSkeletons {
     // The elixir furnace's contest effect: armature "dwds", action "|dwds".
     static platform::data::Value furnaceDocument();
     static std::vector<std::uint8_t> furnace();
+    // The opening of a won parcel: armature "yyjs", action "|yyjs", played once.
+    static platform::data::Value openingDocument();
+    static std::vector<std::uint8_t> opening();
     static std::vector<Sample> all();
 };
 

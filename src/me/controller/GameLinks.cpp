@@ -185,7 +185,9 @@ void GameLinks::wire() {
     pend(bridge.guildSource, "NATX_Any.guildSource", std::optional<natx::NATX_Any::GuildInfo>());
 
     // The building chains' refresh of the island.
-    pend(BuildProxy::getInstance().onChainsChanged, "BuildProxy.onChainsChanged");
+    BuildProxy::getInstance().onChainsChanged = [] {
+        if (const auto& scene = view::scene::SceneBase::getInstance()) scene->liansuoBuildInitData();
+    };
 
     // The faces: the reward fly-ins land on the counters; the inheritance card opens its panel.
     module::map::effect::TweenEffectUtil::counterPoint =

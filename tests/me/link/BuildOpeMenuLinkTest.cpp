@@ -25,6 +25,7 @@
 #include "osvan/UiHarness.h"
 #include "osvan/core/events/TweenComponentEvent.h"
 #include "osvan/core/structure/UIPanelStruct.h"
+#include "platform/events/MouseEvent.h"
 
 namespace linktest {
 namespace {
@@ -68,6 +69,10 @@ class BuildOpeMenuLinkTest : public MenuLinkHarness {
         h->itemBuild()->collect = collect;
         h->itemBuild()->petVoArr->push_back(pet("1000001", "10001"));
         h->itemBuild()->petVoArr->push_back(pet("1000002", "10001"));
+        // Away breeding: listed by the breeding ground, never sent with this habitat's gold.
+        auto away = pet("1000003", "10001");
+        away->work_id = 10009;
+        h->itemBuild()->petVoArr->push_back(away);
         return h;
     }
     static void send(const char* type, std::shared_ptr<GameMapItem> b = nullptr,
@@ -136,6 +141,26 @@ TEST_F(BuildOpeMenuLinkTest, GoldCardComesBackAfterARefusalOrAReplyWithoutGold) 
         EXPECT_EQ(h->currentConins, 7) << c.name;
         map->clearBuildings();
     }
+}
+
+TEST_F(BuildOpeMenuLinkTest, ALockedGoldCardHoldsItsTapFromWhatLiesUnder) {
+    auto h = habitat("350");
+    send("BuildOpeMenuCommand_item_click", h);
+    const std::size_t n = server->calls().size();
+    tap(goldCard());
+    ASSERT_FALSE(goldCard()->takesTaps());
+    // Within the menu (the wait cover above it aside), the locked card still takes a tap at its
+    // place, so it cannot fall through to the bar or the island under the menu; and it sends nothing.
+    const auto card = goldCard()->cardView();
+    const auto at = menu().parent()->globalToLocal(card->localToGlobal({31, 34}));
+    bool onCard = false;
+    for (auto* d = menu().hitInteractive(at); d; d = d->parent())
+        onCard = onCard || d == card.get();
+    EXPECT_TRUE(onCard);
+    platform::events::MouseEvent click(platform::events::MouseEvent::CLICK);
+    card->dispatchEvent(click);
+    ASSERT_TRUE(settle(n + 1));
+    EXPECT_EQ(server->calls().size(), n + 1) << "one collect for the two taps";
 }
 
 TEST_F(BuildOpeMenuLinkTest, MenuRedrawsInPlaceForItsOwnBuildingOnly) {

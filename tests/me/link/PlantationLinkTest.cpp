@@ -388,6 +388,42 @@ TEST_F(PlantationLinkTest, LevelUpScreenPresentsEachNewLevelOneTapEach) {
     EXPECT_FALSE(screen->isShown());
 }
 
+TEST_F(PlantationLinkTest, AHarvestedResourceIsCreditedToItsCounterNotTheWarehouse) {
+    struct Case {
+        const char* item;
+        double (*counter)();
+        double gained;
+    };
+    const Case cases[] = {
+        {"1", [] { return user().gold(); }, 200},
+        {"3", [] { return user().food(); }, 50},
+        {"2", [] { return static_cast<double>(user().cash()); }, 5},
+    };
+    user().setFood(100);
+    std::size_t n = server->calls().size();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        fixture("6121",
+                std::string(R"({"err": 0, "result": {"result": true, "plantdata": {"id": 1, "status": 1},
+            "getinfo": {"item": )") +
+                    c.item + R"(, "cunts": )" + std::to_string(static_cast<int>(c.gained)) + "}}}");
+        garden_->plantyuanArrByBuild =
+            platform::data::Json::parse(R"([{"id": 1, "status": 2, "zuowuid": 51001, "startime": 1000}])");
+        open();
+        const double before = c.counter();
+        const std::size_t kinds = island->storeStones().size();
+        panel()->press("shouhuo_btn", 0);
+        ASSERT_TRUE(settle(++n));
+        EXPECT_EQ(c.counter(), before + c.gained);
+        EXPECT_EQ(island->storeStones().size(), kinds) << "nothing went to the warehouse";
+        auto popup = UIPlantYuanGet::getInstance();
+        ASSERT_TRUE(popup->isShown());
+        EXPECT_TRUE(popup->getBox1->visible()) << "the gain is shown";
+        popup->hide();
+        send(P::CmdPlantation_hide, nullptr);
+    }
+}
+
 TEST_F(PlantationLinkTest, HarvestThatRaisesThePlanterOpensTheLevelUpScreenWhenThePopupCloses) {
     fixture("6121", R"({"err": 0, "result": {"result": true, "plantdata": {"id": 2, "status": 1},
         "getinfo": {"item": 51002, "cunts": 1}, "plantingDivisionLevel": 8, "addexp": 30}})");

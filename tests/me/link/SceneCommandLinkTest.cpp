@@ -7,6 +7,7 @@
 #include "me/controller/command/scene/ConstCmdScene.h"
 #include "me/controller/command/scene/SceneCommand.h"
 #include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/GameProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/GameMapItem.h"
@@ -283,6 +284,10 @@ TEST_F(SceneCommandLinkTest, AnObstacleIsRemovedOnlyWhenAffordableInStateZeroAnd
 
 TEST_F(SceneCommandLinkTest, EggsAndStoredPetsMoveIntoAHabitatOrGoBackWhenRefused) {
     shippedFixtures({"6205", "6406"});
+    me::model::proxy::GameProxy::getInstance().initGlobalParas(Value::object({{"User_MaxLevel", "60"}}));
+    user().level = 5;
+    user().xp = 400;
+    user().maxXp = 1000;
     auto habitat = placed("40", 30, 30);
     habitat->itemBuild()->collect = "12";
     auto living = pet("3002", "1000009");
@@ -301,6 +306,11 @@ TEST_F(SceneCommandLinkTest, EggsAndStoredPetsMoveIntoAHabitatOrGoBackWhenRefuse
         island->addEgg(egg);
         // The habitat's view may already hold it: the list sent is the one before the move.
         habitat->itemBuild()->petVoArr->push_back(egg);
+        // What the map did on the tap: the habitat took it and its experience flew to the counter.
+        egg->habitatId = "40";
+        egg->xp = "30";
+        const auto xpBefore = user().xp;
+        me::model::proxy::UserProxy::getInstance().changeUserInfo("x", 30);
         if (c.refuse) server->pushFault(errFault(me::rpc::ErrCode::err_msg_sensword));
         run(ConstCmdScene::SceneCommand_move_dragon_to_habit_out, habitat, Value::array(), egg);
         EXPECT_EQ(island->ownedDragons["3001"].toInt(), 1) << c.name;
@@ -315,6 +325,8 @@ TEST_F(SceneCommandLinkTest, EggsAndStoredPetsMoveIntoAHabitatOrGoBackWhenRefuse
         EXPECT_EQ(isEgg, c.refuse) << c.name;
         EXPECT_EQ(isPet, !c.refuse) << c.name;
         EXPECT_EQ(island->ownedDragons.has("3001"), !c.refuse) << c.name;
+        EXPECT_EQ(user().xp, xpBefore + (c.refuse ? 0 : 30)) << c.name;
+        EXPECT_EQ(egg->habitatId, c.refuse ? "1" : "40") << c.name << ": placing it again is a new move";
         habitat->itemBuild()->petVoArr->pop_back();
 
         // A grown pet from the warehouse; one of two stored stays there.
@@ -345,6 +357,7 @@ TEST_F(SceneCommandLinkTest, EggsAndStoredPetsMoveIntoAHabitatOrGoBackWhenRefuse
         pet("3004", "1000200"));
     EXPECT_EQ(server->calls().size(), n);
     EXPECT_EQ(island->getDragonByIndex(1000200), nullptr);
+    me::model::proxy::GameProxy::getInstance().reset();
 }
 
 // The lists sent are the habitats' before the move, whether or not the views have moved the pet

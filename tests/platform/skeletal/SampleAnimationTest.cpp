@@ -65,6 +65,8 @@ TEST(SampleAnimation, EffectsAndTheWaitSpinnerLoopOrEnd) {
         {SampleSkeletons::effect(), "skill_fire", "play", true},
         {SampleSkeletons::effect(), "build_effect", "|build_effect", false},
         {SampleSkeletons::wait(), "wait", "loop", false},
+        // A won parcel's opening plays once.
+        {SampleSkeletons::opening(), "yyjs", "|yyjs", true},
     };
     const std::string chains[] = {"liuguang1", "liuguang4", "liuguang8"};
     const std::string chainActions[] = {"|liuguang1", "|liuguang4", "|liuguang8"};

@@ -290,13 +290,9 @@ void BuildProxy::collectHabitatGoldOf(const vo::map::GameMapItem& habitat, Callb
     double amount = std::isfinite(gathered) && gathered > 0 ? std::trunc(gathered) : 0;
     const double cap = r->getMaxGold();
     if (std::isfinite(cap) && amount > cap) amount = std::floor(cap);
-    std::string pets;
-    if (r->petVoArr)
-        for (const auto& p : *r->petVoArr) {
-            if (!p) continue;
-            if (!pets.empty()) pets += "_";
-            pets += p->index;
-        }
+    // Only the pets at home earn here; one away breeding is the breeding ground's.
+    const std::string pets = r->petIndexListStr();
+    App::log().info(NAME, "collecting", static_cast<std::int64_t>(amount), "gold of habitat", r->index);
     collectHabitatGold(r->index, pets, std::to_string(static_cast<std::int64_t>(amount)), std::move(callback),
                        std::move(onFailed));
 }

@@ -798,6 +798,12 @@ void UserProxy::gainXp(std::int32_t num) {
     const std::int32_t max = maxUserLevel();
     if (u.level > max) return;
     if (u.level == max && u.xp == u.maxXp) return;
+    // Experience taken back after a refused call (where a gain would have counted): the level
+    // stays, the count never runs below 0.
+    if (num < 0) {
+        u.xp = std::max(u.xp + num, 0);
+        return;
+    }
     const auto first = getUserLvByXp(std::to_string(u.xp));
     if (u.xp + num < u.maxXp) {
         u.xp += num;

@@ -559,13 +559,33 @@ void SceneBase::clearSlotsOf(const Building* view) {
     if (view) std::erase_if(liansuo_, [view](const LiansuoCandidate& c) { return c.building == view; });
 }
 
-void SceneBase::buildingLiansuo(const std::vector<Building*>& candidates) {
+void SceneBase::buildingLiansuo(const std::vector<Building*>& candidates,
+                                const std::vector<std::string>& group) {
     clearLiansuo();
+    // Sent with the chain request, so that a chain already made is extended, not started anew.
+    arrLiansuoMy = Value::array();
+    if (group.size() > 1)
+        for (const auto& index : group)
+            arrLiansuoMy.asArray().push_back(Value(index));
     for (Building* b : candidates) {
         if (!b) continue;
         liansuo_.push_back({b, b->state});
         b->state = 14;
     }
+}
+
+void SceneBase::liansuoBuildInitData() {
+    if (!curMap) return;
+    for (const auto& b : curMap->buildingArr())
+        if (b) b->initLiansuoEffect();
+}
+
+void SceneBase::checkDragonState(Building& building, const std::shared_ptr<me::model::vo::PetVo>& pet) {
+    building.lvUpDragon(pet);
+}
+
+void SceneBase::onSetHabitPetViewNumChanged() {
+    if (curMap) curMap->onSetHabitPetViewNumChanged();
 }
 
 void SceneBase::endLiansuoCallback() {

@@ -158,8 +158,16 @@ class SceneBase : public osvan::core::components::MyDialog {
         Building* building;
         std::int32_t previousState;
     };
-    void buildingLiansuo(const std::vector<Building*>& candidates);
+    // Marks the candidates; group is the chain group of the habitat that starts the chain.
+    void buildingLiansuo(const std::vector<Building*>& candidates,
+                         const std::vector<std::string>& group = {});
     void endLiansuoCallback();
+    // After a chain or unchain reply: every building refreshes its chain effect and bonus.
+    void liansuoBuildInitData();
+    // A pet of the building changed its look (an evolution, a feeding): the building redraws it.
+    void checkDragonState(Building& building, const std::shared_ptr<me::model::vo::PetVo>& pet);
+    // The number of pets shown per habitat changed: every pet building shows that many again.
+    void onSetHabitPetViewNumChanged();
     Building* liansuoSelect = nullptr;
     // The chain group of the habitat that starts the chain (empty when it is not chained).
     platform::data::Value arrLiansuoMy = platform::data::Value::array();

@@ -163,6 +163,42 @@ TEST_F(LivingIslandTest, CollectingHandsOverTheServersAmountAndEarnsFromZeroAgai
     EXPECT_GT(view->currentConins, 0);
 }
 
+TEST_F(LivingIslandTest, AfterACollectionTheLoginsGoldIsGoneAndOnlyWhatWasEarnedSinceIsShown) {
+    // Loaded with the login's 300 gold, 100 s earned before the login.
+    auto b = record("1010");
+    b->petVoArr = std::make_shared<std::vector<std::shared_ptr<PetVo>>>(1, pet("3000", "1000001", 1));
+    b->basicGold = 300;
+    b->basicTime = static_cast<std::int32_t>(serverNow() - 100);
+    auto view = placeKind<vm::HabitatBuild>(b);
+    const double perSecond = view->goldPerMinute() / 60.0;
+    ASSERT_GT(perSecond, 0);
+    view->currentConins = 300;
+    view->chargeMoney();
+    EXPECT_EQ(view->gatheredGold(), "0") << "the card reads 0 and unlocks";
+    for (int s = 0; s < 120; ++s)
+        second();
+    const std::string since = std::to_string(static_cast<int>(120 * perSecond + 1e-9));
+    EXPECT_EQ(view->gatheredGold(), since);
+    // A view built again from its record counts from the collection, not from the login's figures.
+    view->currentConins = 0;
+    view->runBuild();
+    EXPECT_NEAR(view->currentConins, 120 * perSecond, 1e-6);
+}
+
+TEST_F(LivingIslandTest, ConstructionExperienceIsOfferedOnceEvenToAViewDrawnAgain) {
+    auto b = record("1007");
+    b->ts = serverNow() - 1e6;
+    auto view = placeKind<GameMapItem>(b);
+    ASSERT_EQ(view->state, 2);
+    ASSERT_NE(view->chargeIconFrame(), -1);
+    view->chargeExp();
+    map->buildingRemove(*view);
+    // A refused sale draws the building again from the same record.
+    auto again = placeKind<GameMapItem>(b);
+    EXPECT_NE(again->state, 2);
+    EXPECT_EQ(again->chargeIconFrame(), -1) << "no second experience icon";
+}
+
 TEST_F(LivingIslandTest, ShownPetsAreChosenAmongThoseThatCanBeShownAndDisposeKeepsTheRecordsList) {
     auto best = pet("3000", "1000001", 9), second_ = pet("3001", "1000002", 5),
          third = pet("3002", "1000003", 2);

@@ -633,6 +633,37 @@ TEST_F(ParcelTest, TheTenthParcelAsksForTheNextIslandAgainAtTheNextFillUntilItOp
     EXPECT_EQ(count(EventScene::autoOpenNextIsLand), 0);
 }
 
+TEST_F(ParcelTest, AWonParcelsCloudClearsAtOnceAlsoWhenTheOpeningNeverLoads) {
+    open({1, 2});
+    map->exeBuyShadow(parcel(1, 3));
+    auto* won = map->shadowView(3, 1);
+    ASSERT_TRUE(won);
+    // No picture of the opening effect is loaded here: it never reports its texture.
+    map->moveShadow();
+    ASSERT_TRUE(map->openingEffect());
+    EXPECT_EQ(map->openingEffect()->parent(), nullptr);
+    EXPECT_FALSE(won->yunImg()->visible());
+    h().advance(2000);
+    EXPECT_FALSE(won->yunImg()->visible());
+}
+
+TEST_F(ParcelTest, AGuardianShowsTheFigureOfItsConfiguredLevel) {
+    using me::module::fight::config::ConfigManager;
+    ConfigManager::general.init(Value::object(
+        {{"name", "mapExpansion"},
+         {"1_3",
+          Value::object({{"islandId", "1"}, {"serialNum", "3"}, {"petId", "3001"}, {"petLevel", "20"}})}}));
+    open({1, 2});
+    auto* guard = map->shadowView(3, 1);
+    ASSERT_TRUE(guard);
+    auto grown = me::model::proxy::BuildProxy::getInstance().getDragonById("3001");
+    ASSERT_TRUE(grown);
+    const std::string young = grown->nowSwfUrl();
+    grown->setPetLvl(20);
+    ASSERT_NE(grown->nowSwfUrl(), young) << "level 20 has a figure of its own";
+    EXPECT_EQ(guard->PetMc()->url(), grown->nowSwfUrl());
+}
+
 TEST_F(ParcelTest, TheTenthParcelOfTheLastIslandOpensNothing) {
     island->islandNumber = 4;
     for (int i = 0; i < 30; ++i)

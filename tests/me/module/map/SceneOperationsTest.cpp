@@ -578,6 +578,22 @@ TEST_F(SceneOperationsTest, TapsActByTheOperatingState) {
     EXPECT_TRUE(world->petsRunning());
 }
 
+TEST_F(SceneOperationsTest, ABuildingLiftedDuringItsSelectionHopStaysOnTheDragLayer) {
+    fill();
+    auto* farm = draw("1007", 12, 45, "42");
+    world->centerMapVesByBuildLayerPoint({farm->x(), farm->y()});
+    tapCell(12, 45);
+    ASSERT_TRUE(world->curMap->isAnimation());
+    h().advance(50);
+    world->curMap->mobileBuilding(*farm);
+    EXPECT_FALSE(world->curMap->isAnimation());
+    h().advance(400);
+    ASSERT_EQ(world->curMap->gameMapItem(), farm);
+    EXPECT_EQ(farm->y(), 0) << "the hop no longer carries it back to the map's height";
+    EXPECT_EQ(farm->x(), 0);
+    world->setnowState(OperatingStateConst::Normal);
+}
+
 TEST_F(SceneOperationsTest, TheTutorialGateDropsTapsOnOtherBuildingsAndMovesOnOnTheRightOne) {
     fill();
     auto* earth = draw("1010", 5, 50, "51");

@@ -66,20 +66,25 @@ void CmdPlantation::applyReply(Call call, const std::string& buildIndex, std::in
     auto& player = *users.user();
     if (call == Call::Plant) users.changeUserInfo("g", -amount);
     if (call == Call::SpeedUp) users.changeUserInfo("c", -amount);
-    std::shared_ptr<me::model::vo::StoneVo> gained;
+    std::shared_ptr<me::model::vo::map::MapItem> gained;
     std::int32_t exp = 0;
     const std::int32_t levelBefore = player.plantingDivisionLevel;
     if (call == Call::Harvest) {
         const Value info = reply["getinfo"];
         if (info.isObject()) {
-            gained = me::model::proxy::StoneProxy::getInstance().getStoneById(info["item"].toString());
-            if (gained) {
-                gained->count = ConfigText::toInt(info["cunts"]);
-                if (users.map && gained->count > 0) users.map->putInStore(gained);
-            } else {
-                App::log().error("CmdPlantation",
-                                 "harvest of an item the table lacks:", info["item"].toString());
+            const std::string id = info["item"].toString();
+            const std::int32_t count = ConfigText::toInt(info["cunts"]);
+            // Gold, food and the other resources are no stones: they go to their counters.
+            gained = me::model::vo::map::MapItem::resource(id, count);
+            if (!gained) {
+                if (auto stone = me::model::proxy::StoneProxy::getInstance().getStoneById(id)) {
+                    stone->count = count;
+                    gained = std::move(stone);
+                } else {
+                    App::log().error("CmdPlantation", "harvest of an item the table lacks:", id);
+                }
             }
+            if (gained && gained->count > 0) users.putMapItemInStore(gained);
         }
         if (reply.has("plantingDivisionLevel"))
             player.plantingDivisionLevel = ConfigText::toInt(reply["plantingDivisionLevel"]);

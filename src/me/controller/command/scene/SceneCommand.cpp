@@ -17,6 +17,7 @@
 #include "me/model/proxy/StoreProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/model/vo/MessageVo.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/Player.h"
@@ -255,6 +256,8 @@ void SceneCommand::sellBuild(const SceneBody& body) {
         // Refused: the building comes back and the price it paid out is taken again.
         if (const auto& map = ownMap()) map->addBuild(record);
         UserProxy::getInstance().changeUserInfo("g", -price);
+        App::log().info("SceneCommand", "sale refused:", record->index, "back on the map,", price,
+                        "gold taken back; the player has", UserProxy::getInstance().user()->gold());
         const auto& scene = SceneBase::getInstance();
         if (scene->curMap && !UserProxy::isVisitingSomebody()) {
             scene->curMap->mapBuilding(record);
@@ -385,8 +388,13 @@ void SceneCommand::moveEggToHabitat(const SceneBody& body) {
     const std::weak_ptr<GameMapItem> weakHabitat = habitat;
     me::model::proxy::ZumbraProxy::getInstance().moveEgg(
         egg->index, record.index, egg->name, record.petIndexListStr(egg->index), record.collect, {},
-        [egg, newKind, weakMap, weakHabitat](const Value&) {
-            // Refused: the pet is an egg in the hatchery again.
+        [egg, newKind, weakMap, weakHabitat, xp = me::model::vo::ConfigText::toInt(egg->xp)](const Value&) {
+            // Refused: the pet is an egg in the hatchery again, living nowhere (so that placing it
+            // again is a new move), and the experience its placing gave is taken back.
+            egg->habitatId = "1";
+            if (xp != 0) UserProxy::getInstance().changeUserInfo("x", -xp);
+            App::log().info("SceneCommand", "egg move refused:", egg->index, "back in the hatchery,", xp,
+                            "experience taken back; the player has", UserProxy::getInstance().user()->xp);
             if (auto m = weakMap.lock()) {
                 m->removeDragon(*egg);
                 m->dragonEggArr().push_back(egg);

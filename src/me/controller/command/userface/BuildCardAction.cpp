@@ -445,7 +445,8 @@ void BuildCardAction::chain(const Building& building) {
         return;
     }
     if (const auto& scene = me::view::scene::SceneBase::getInstance()) {
-        scene->buildingLiansuo(candidates);
+        const auto& r = building->itemBuild();
+        scene->buildingLiansuo(candidates, r ? chainOf(r->index) : std::vector<std::string>{});
         for (auto* c : candidates)
             c->setMobileState(true);
     }

@@ -458,12 +458,17 @@ double GameMapItem::chargeMoney(bool showFly) {
 
 std::string GameMapItem::gatheredGold() const {
     if (!itemBuild_) return "0";
-    if (!itemBuild_->collect.empty() && itemBuild_->collect != "0") return itemBuild_->collect;
+    // The record's collect is the gold since the last collection; basicGold only stands in before
+    // a view first wrote it.
+    if (!itemBuild_->collect.empty()) return itemBuild_->collect;
     return std::to_string(std::max(itemBuild_->basicGold, 0));
 }
 
 void GameMapItem::chargeExp() {
     state = 0;
+    // The construction is over once its experience is taken: a view drawn again from the record
+    // (a refused sale or move) must not offer it a second time.
+    if (itemBuild_) itemBuild_->ts = std::nan("");
     chargeLoderResources(ConfigText::toInt(itemBuild_->exp), "x");
 }
 

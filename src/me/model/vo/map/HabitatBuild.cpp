@@ -100,6 +100,9 @@ double HabitatBuild::chargeMoney(bool showFly) {
     const double amount = currentConins;
     if (showFly) chargeResources(static_cast<std::int32_t>(std::trunc(std::clamp(amount, 0.0, 2e9))), "g");
     if (chargeMc) chargeMc->setVisible(false);
+    // The login's figures are settled too: a rebuilt view or the gold card must not find them again.
+    itemBuild_->basicGold = 0;
+    itemBuild_->basicTime = static_cast<std::int32_t>(serverNow());
     ResetCurrentConins(0);
     state = 0;
     return amount;

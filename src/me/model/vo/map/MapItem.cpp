@@ -21,6 +21,14 @@ bool MapItem::isRes() const {
     return n >= kMinResId && n <= kMaxResId;
 }
 
+std::shared_ptr<MapItem> MapItem::resource(const std::string& id, std::int32_t count) {
+    static const std::pair<const char*, const char*> kResources[] = {
+        {"1", "金币"}, {"2", "钻石"}, {"3", "食物"}, {"4", "锤子"}, {"5", "心"}, {"7", "元宝"}};
+    for (const auto& [resId, resName] : kResources)
+        if (id == resId) return std::make_shared<MapItem>(id, count, resName);
+    return nullptr;
+}
+
 std::string MapItem::itemImageUrl() const {
     using constant::ItemIdConst;
     if (id == ItemIdConst::YuanBao) return URI::gameitemUrl() + "yuanbao1.png";

@@ -23,6 +23,9 @@ class MapItem {
 
     // The integer value of id lies in 1..100.
     bool isRes() const;
+    // The named resource of that id (gold, diamonds, food, hammers, life, yuanbao) with the count;
+    // none for any other id.
+    static std::shared_ptr<MapItem> resource(const std::string& id, std::int32_t count);
     std::string itemImageUrl() const;
     // The catalog game item of the same id's picture; "" when the catalog has none.
     virtual std::string itemPicUrl() const;

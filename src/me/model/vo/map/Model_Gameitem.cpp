@@ -50,15 +50,11 @@ const RecordFields<Model_Gameitem>& Model_Gameitem::fields() {
 const Model_Gameitem::Contents& Model_Gameitem::contents() const {
     if (contents_) return *contents_;
     auto built = std::make_shared<Contents>();
-    static const std::pair<const char*, const char*> kResources[] = {
-        {"1", "金币"}, {"2", "钻石"}, {"3", "食物"}, {"4", "锤子"}, {"5", "心"}, {"7", "元宝"}};
     auto& catalog = proxy::BuildProxy::getInstance();
     const Value decoded = ConfigText::object(content, "Model_Gameitem " + id);
     for (const auto& [key, value] : decoded.asObject().members()) {
         const std::int32_t count = ConfigText::toInt(value);
-        std::shared_ptr<MapItem> item;
-        for (const auto& [resId, resName] : kResources)
-            if (key == resId) item = std::make_shared<MapItem>(key, count, resName);
+        std::shared_ptr<MapItem> item = MapItem::resource(key.str(), count);
         if (!item) {
             item = catalog.getMapItemById(key);
             // A content id the catalog cannot resolve stays a plain item, so its count still shows.

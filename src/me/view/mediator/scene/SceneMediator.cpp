@@ -206,6 +206,10 @@ void SceneMediator::handleNotification(const platform::mvc::Notification& note) 
             if (name == C::SceneCommand_breed_dragon && body->pets.size() >= 2)
                 mate->addMateDragon(body->pets[0], body->pets[1]);
         }
+    } else if (name == C::SceneCommand_check_dragon_display) {
+        if (building && pet) s.checkDragonState(*building, pet);
+    } else if (name == C::SceneCommand_habitPetViewNumChanged) {
+        s.onSetHabitPetViewNumChanged();
     } else if (name == C::SceneCommand_openEffect) {
         s.openEffect();
     } else if (name == C::SceneCommand_closeEffect) {

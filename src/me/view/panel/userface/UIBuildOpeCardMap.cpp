@@ -206,13 +206,14 @@ void UIBuildOpeCardMap::beforeHide() {
 }
 
 bool UIBuildOpeCardMap::takesTaps() const {
-    return cardView_ && cardView_->mouseEnabled() && cardView_->mouseChildren();
+    return cardView_ && !locked_;
 }
 
 void UIBuildOpeCardMap::setTakesTaps(bool on) {
     if (!cardView_) return;
-    cardView_->setMouseEnabled(on);
-    cardView_->setMouseChildren(on);
+    // A locked card still holds its taps (they are ignored): one let through would land on the
+    // building under it.
+    locked_ = !on;
 }
 
 void UIBuildOpeCardMap::onMenuBtnClicked(MouseEvent&) {

@@ -74,6 +74,7 @@ class UIBuildOpeCardMap {
     bool isTip_ = false;
     std::shared_ptr<osvan::core::components::MyDialog> normalTip_;
     bool isShown_ = false;
+    bool locked_ = false;
 };
 
 }  // namespace me::view::panel::userface

@@ -26,6 +26,7 @@
 #include "me/model/vo/Player.h"
 #include "me/model/vo/map/BlastfurnaceBuilding.h"
 #include "me/model/vo/map/DragMap.h"
+#include "me/model/vo/map/DragonBuilding.h"
 #include "me/model/vo/map/FarmBuilding.h"
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/HabitatBuild.h"
@@ -667,6 +668,7 @@ void MapBase::hop(Building& building) {
     }
     for (const auto& m : movers) {
         const double y0 = m->y();
+        hopMovers_.emplace_back(m, y0);
         platform::tween::TweenVars up;
         const std::weak_ptr<platform::display::DisplayObject> target = m;
         up.onComplete = [target, y0, done, running] {
@@ -685,7 +687,17 @@ void MapBase::hop(Building& building) {
 void MapBase::endHop() {
     hop_.reset();
     hopBuilding_ = nullptr;
+    hopMovers_.clear();
     if (boxMc_) boxMc_->setVisible(true);
+}
+
+void MapBase::killHop() {
+    for (const auto& [weak, y0] : hopMovers_)
+        if (const auto m = weak.lock()) {
+            App::tween().tweens().killTweensOf(m.get());
+            m->setY(y0);
+        }
+    endHop();
 }
 
 void MapBase::ClearBuildSelectState() {
@@ -712,7 +724,7 @@ void MapBase::buildingRemove(Building& building, bool isRemovePlace) {
     }
     if (downGmi_ == &building) downGmi_ = nullptr;
     // A hop of a view that leaves would never end: the next selection may hop again.
-    if (hopBuilding_ == &building) endHop();
+    if (hopBuilding_ == &building) killHop();
     building.dispose();
     if (operatingState == OperatingStateConst::Normal && scene) ClearBuildSelectState();
 }
@@ -767,6 +779,12 @@ void MapBase::pauseDragon() {
 void MapBase::playDragon() {
     for (const auto& b : buildingArr_)
         b->playDragon();
+}
+
+void MapBase::onSetHabitPetViewNumChanged() {
+    for (const auto& b : buildingArr_)
+        if (auto* pets = dynamic_cast<me::model::vo::map::DragonBuilding*>(b.get()))
+            pets->onDisplayPetViewChanged();
 }
 
 void MapBase::collectAllHabitGold() {
@@ -846,6 +864,8 @@ void MapBase::mobileBuilding(Building& building) {
     if (it == buildingArr_.end()) return;
     const auto view = *it;
     if (view->selectedGrid) view->selectedGrid->removeChildren();
+    // A hop still running would carry the lifted view back to its old height, off the drag layer.
+    if (hopBuilding_ == view.get()) killHop();
     if (view->parent() == buildLayout_.get()) buildLayout_->removeChild(view.get());
     removePlace(view->pointArr);
     view->setX(0);
@@ -855,7 +875,6 @@ void MapBase::mobileBuilding(Building& building) {
     std::erase(buildingArr_, view);
     if (downGmi_ == view.get()) downGmi_ = nullptr;
     if (selected_ == view.get()) selected_ = nullptr;
-    if (hopBuilding_ == view.get()) endHop();
     view->hideLoadBox();
 }
 
@@ -1445,6 +1464,8 @@ void MapBase::moveShadow() {
     if (!view) return;
     view->setVisible(true);
     platform::tween::DisplayTween::to(App::tween().tweens(), view->PetMc(), 1.5, {{"alpha", 0.0}});
+    // The parcel is the player's now: its cloud goes at once, whether or not the effect ever loads.
+    if (view->yunImg()) view->yunImg()->setVisible(false);
     if (openEffect_) openingPlayed();
     openEffect_ = osvan::core::components::Component::create<osvan::core::components::SkelvanePlugin>();
     openEffect_->setArmatureName(std::string("yyjs"));
@@ -1473,7 +1494,6 @@ void MapBase::openingLoaded() {
     shadowLayer_->addChild(openEffect_);
     openEffect_->setVisible(true);
     openEffect_->setIsAttemptGotoAndPlay("|yyjs");
-    if (auto* view = shadowView(shadowVo_->id, shadowVo_->islandId)) view->yunImg()->setVisible(false);
 }
 
 // Played once: the effect leaves the cloud layer and lets go of its animation.

@@ -219,6 +219,8 @@ class MapBase : public platform::display::Sprite {
     // building list, handed to its progress alert.
     void collectAllHabitGold();
     void collectAllFarmFood();
+    // Every pet building shows the number of pets the setting asks for again.
+    void onSetHabitPetViewNumChanged();
     // The farms of the map, in map order.
     Buildings getAllFarmBuil() const;
 
@@ -248,6 +250,8 @@ class MapBase : public platform::display::Sprite {
     // The tutorial gate and its continuation; false drops the tap.
     bool tutorialAccepts(const Building* building) const;
     void endHop();
+    // Stops a running hop where it stands and puts its movers back at their rest heights.
+    void killHop();
     void tutorialContinue(const Building& building);
 
     std::int32_t tileWidth_ = 64, tileHeight_ = 32;
@@ -268,6 +272,7 @@ class MapBase : public platform::display::Sprite {
     std::shared_ptr<me::view::ui::MapState::BuildSelectBoxUI> boxMc_;
     std::shared_ptr<void> hop_;
     Building* hopBuilding_ = nullptr;
+    std::vector<std::pair<std::weak_ptr<platform::display::DisplayObject>, double>> hopMovers_;
     std::shared_ptr<Building> dragged_;
     void initShadow();
     void initShadowView(const Parcels& parcels);

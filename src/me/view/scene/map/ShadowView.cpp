@@ -27,7 +27,8 @@ ShadowView::ShadowView(std::shared_ptr<me::model::vo::map::Model_Mapshado> parce
     if (!config) return;
     const auto pet = me::model::proxy::BuildProxy::getInstance().getDragonById(std::to_string(config->petId));
     if (!pet) return;
-    pet->level = config->petLevel;
+    // The figure follows the level, which is counted in feeds: the level field alone shows the first.
+    pet->setPetLvl(config->petLevel);
     yun_ = osvan::core::components::Component::create<me::view::ui::views::MapShadowUI>();
     const std::weak_ptr<int> alive = life_;
     petMv_ = std::make_shared<DragonMove>(pet->nowSwfUrl(), pet->nowSwfClassStr(), DragonMove::STATE_STAND,
