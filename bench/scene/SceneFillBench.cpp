@@ -9,10 +9,12 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "SampleIsland.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragMap.h"
+#include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/MapBase.h"
@@ -54,6 +56,22 @@ World& world() {
     return w;
 }
 
+// The first n buildings of the 1,000-building island.
+std::shared_ptr<DragMap> partOf(std::int64_t n) {
+    auto part = std::make_shared<DragMap>();
+    for (std::int64_t i = 0; i < n; ++i)
+        part->addBuild(world().island->itemsArr()[std::size_t(i)]);
+    return part;
+}
+
+// A scene for the island, on the stage as in the game or off it.
+std::shared_ptr<me::view::scene::SceneBase> sceneOf(const std::shared_ptr<DragMap>& island, bool onStage) {
+    auto scene = std::make_shared<me::view::scene::SceneBase>();
+    scene->fillPanel(platform::data::Value::array(), island);
+    if (onStage) world().main->addChild(scene);
+    return scene;
+}
+
 void BM_LoginFill1000Buildings(benchmark::State& state) {
     auto& w = world();
     auto scene = std::make_shared<me::view::scene::SceneBase>();
@@ -76,14 +94,12 @@ void BM_LoginFill1000Buildings(benchmark::State& state) {
 BENCHMARK(BM_LoginFill1000Buildings)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Clearing the filled map (every view disposed, its frame jobs and tweens dropped), for a quarter
-// of the island and the whole: the time should grow with the count, not with its square.
+// of the island and the whole: the time should grow with the count, not with its square. The
+// second argument puts the scene on the stage, as in the game, where views leave the stage too.
 void BM_ClearMap(benchmark::State& state) {
     auto& w = world();
-    auto part = std::make_shared<DragMap>();
-    for (std::int64_t i = 0; i < state.range(0); ++i)
-        part->addBuild(w.island->itemsArr()[std::size_t(i)]);
-    auto scene = std::make_shared<me::view::scene::SceneBase>();
-    scene->fillPanel(platform::data::Value::array(), part);
+    const auto part = partOf(state.range(0));
+    const auto scene = sceneOf(part, state.range(1) != 0);
     for (auto _ : state) {
         scene->fillBuilds(part, false, true, true);
         w.harness.step(1);
@@ -93,8 +109,168 @@ void BM_ClearMap(benchmark::State& state) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     scene->clearMap(true);
+    w.main->removeChild(scene.get());
 }
-BENCHMARK(BM_ClearMap)->Arg(250)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClearMap)
+    ->Args({250, 0})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// An island of n buildings (no pets), the cells of the 1,000-building island repeated further down.
+std::shared_ptr<DragMap> islandOf(int n) {
+    auto island = std::make_shared<DragMap>();
+    for (int i = 0; i < n; ++i)
+        island->addBuild(scenebench::sampleBuilding(i, 5 + (i % 30) * 3, 5 + (i / 30) * 3));
+    return island;
+}
+
+// The login fill of 1,000 and of 10,000 buildings: with one sort per fill the time should grow
+// with the count.
+void BM_LoginFillGrowth(benchmark::State& state) {
+    auto& w = world();
+    const auto island = islandOf(static_cast<int>(state.range(0)));
+    const auto scene = sceneOf(island, true);
+    for (auto _ : state) {
+        scene->clearMap(false);
+        w.harness.step(1);
+        const auto start = std::chrono::steady_clock::now();
+        scene->fillBuilds(island, false, true, true);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        w.harness.step(1);
+    }
+    scene->clearMap(true);
+    w.main->removeChild(scene.get());
+}
+BENCHMARK(BM_LoginFillGrowth)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Placing one building on a filled island of n (its view made, placed and the layer sorted), then
+// taking it off again untimed.
+void BM_PlaceOneBuilding(benchmark::State& state) {
+    auto& w = world();
+    const int n = static_cast<int>(state.range(0));
+    const auto island = islandOf(n);
+    const auto scene = sceneOf(island, true);
+    scene->fillBuilds(island, false, true, true);
+    auto& map = *scene->curMap;
+    const auto record = scenebench::sampleBuilding(n, 50, 50);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto view = map.createView(record);
+        view->realWH = {record->bx, record->by};
+        map.addBuilding(view);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        map.buildingRemove(*view, false);
+        w.harness.step(1);
+    }
+    scene->clearMap(true);
+    w.main->removeChild(scene.get());
+}
+BENCHMARK(BM_PlaceOneBuilding)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The depth sort of a filled island of n: the map's own sort beside its peer, the former one index
+// move per view. The layer is reversed before each (every view out of place), or, with the second
+// argument 1, left sorted with a frame drawn before, so that the views come cold from memory as
+// after a placement in the game.
+void depthSort(benchmark::State& state, bool peer) {
+    auto& w = world();
+    const int n = static_cast<int>(state.range(0));
+    const auto island = islandOf(n);
+    const auto scene = sceneOf(island, false);
+    scene->fillBuilds(island, false, true, true);
+    auto& map = *scene->curMap;
+    auto& layer = *map.buildLayout();
+    for (auto _ : state) {
+        if (state.range(1))
+            w.harness.step(1);
+        else
+            for (int i = 0; i < n / 2; ++i)
+                layer.swapChildrenAt(i, n - 1 - i);
+        const auto start = std::chrono::steady_clock::now();
+        if (peer) {
+            auto views = map.mapItemArr();
+            std::stable_sort(views.begin(), views.end(),
+                             [](const auto& a, const auto& b) { return a->corePoint() < b->corePoint(); });
+            int i = 0;
+            for (const auto& v : views)
+                if (v->parent() == &layer) layer.setChildIndex(v.get(), i++);
+        } else {
+            map.sortList();
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    scene->clearMap(true);
+    w.harness.step(1);
+}
+void BM_DepthSort(benchmark::State& state) {
+    depthSort(state, false);
+}
+void BM_DepthSortByIndexMovesPeer(benchmark::State& state) {
+    depthSort(state, true);
+}
+BENCHMARK(BM_DepthSort)
+    ->Args({10000, 1})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DepthSortByIndexMovesPeer)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The floor of clearing n views: bare sprites in the same trees (each view's nodes, their nesting
+// kept), on the stage under the same layer, taken off and freed in one go.
+std::shared_ptr<platform::display::Sprite> bareCopy(const platform::display::DisplayObject& node) {
+    auto copy = std::make_shared<platform::display::Sprite>();
+    if (const auto* c = dynamic_cast<const platform::display::DisplayObjectContainer*>(&node))
+        for (const auto& k : c->children())
+            copy->addChild(bareCopy(*k));
+    return copy;
+}
+
+void BM_ClearMapFloor(benchmark::State& state) {
+    auto& w = world();
+    const auto part = partOf(state.range(0));
+    const auto scene = sceneOf(part, true);
+    scene->fillBuilds(part, false, true, true);
+    w.harness.step(1);
+    std::vector<std::shared_ptr<platform::display::Sprite>> shapes;
+    std::size_t nodes = 0;
+    for (const auto& v : scene->curMap->buildLayout()->children()) {
+        shapes.push_back(bareCopy(*v));
+        const auto count = [&](const auto& self, const platform::display::DisplayObject& n) -> void {
+            ++nodes;
+            if (const auto* c = dynamic_cast<const platform::display::DisplayObjectContainer*>(&n))
+                for (const auto& k : c->children())
+                    self(self, *k);
+        };
+        count(count, *v);
+    }
+    scene->clearMap(false);
+    auto& layer = *scene->curMap->buildLayout();
+    for (auto _ : state) {
+        std::vector<std::shared_ptr<platform::display::Sprite>> trees;
+        for (const auto& s : shapes)
+            trees.push_back(bareCopy(*s));
+        for (const auto& t : trees)
+            layer.addChild(t);
+        const auto start = std::chrono::steady_clock::now();
+        layer.removeChildren();
+        trees.clear();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    scene->clearMap(true);
+    w.main->removeChild(scene.get());
+}
+BENCHMARK(BM_ClearMapFloor)->Arg(250)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The peer: every pet against every building, the workers' list sorted at each match.
 void BM_PetsByLoopPeer(benchmark::State& state) {

@@ -47,6 +47,16 @@ DisplayObject::~DisplayObject() {
 }
 
 void DisplayObject::listenerCountChanged(const std::string& type, std::size_t count) {
+    using events::Event;
+    if (type == Event::ADDED_TO_STAGE || type == Event::REMOVED_FROM_STAGE) {
+        const std::size_t which = type == Event::ADDED_TO_STAGE ? 0 : 1;
+        const auto bit = static_cast<std::uint8_t>(1u << which);
+        const bool had = (ownStageListening_ & bit) != 0;
+        if (had == (count > 0)) return;
+        ownStageListening_ = static_cast<std::uint8_t>(ownStageListening_ ^ bit);
+        countStageListeners(which, had ? -1 : 1);
+        return;
+    }
     if (!isBroadcastType(type)) return;
     auto& list = registry().byType[type];
     auto it = std::find(list.begin(), list.end(), this);
@@ -314,6 +324,22 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 }
 
 void DisplayObject::render(RenderContext&, const Matrix&, const ColorTransform&) const {}
+
+void DisplayObject::countStageListeners(std::size_t which, std::int64_t delta) {
+    for (DisplayObject* n = this; n; n = n->parent_)
+        n->stageListeners_[which] = static_cast<std::uint32_t>(n->stageListeners_[which] + delta);
+}
+
+void DisplayObject::setParentInternal(DisplayObjectContainer* p) {
+    if (p == parent_) return;
+    for (std::size_t which = 0; which < 2; ++which) {
+        const auto mine = static_cast<std::int64_t>(stageListeners_[which]);
+        if (mine == 0) continue;
+        if (parent_) parent_->countStageListeners(which, -mine);
+        if (p) static_cast<DisplayObject*>(p)->countStageListeners(which, mine);
+    }
+    parent_ = p;
+}
 
 void DisplayObject::setStageInternal(Stage* s) {
     Stage* old = stage_;

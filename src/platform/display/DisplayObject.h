@@ -163,7 +163,10 @@ class DisplayObject : public events::EventDispatcher {
     std::uint64_t revision() const { return revision_; }
 
     void setStageInternal(Stage* s);
-    void setParentInternal(DisplayObjectContainer* p) { parent_ = p; }
+    void setParentInternal(DisplayObjectContainer* p);
+    // Nodes of this subtree, this one included, listening for the stage event (added or removed):
+    // a subtree where nobody listens is not walked when it joins or leaves the stage.
+    std::uint32_t stageListenersBelow(bool added) const { return stageListeners_[added ? 0 : 1]; }
 
     // Sends a broadcast event (enter frame, render, activate...) to every listening node.
     static void broadcast(events::Event& event, bool onStageOnly = false);
@@ -191,7 +194,10 @@ class DisplayObject : public events::EventDispatcher {
     void setVisibleQuietly(bool v) { visible_ = v; }
 
   private:
+    friend class DisplayObjectContainer;
     void rebuildMatrix();
+    // Adds to the stage listener counts of this node and its ancestors.
+    void countStageListeners(std::size_t which, std::int64_t delta);
 
     Matrix matrix_;
     double scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
@@ -212,6 +218,11 @@ class DisplayObject : public events::EventDispatcher {
     bool tabEnabled_ = false;
     bool focusRect_ = false;
     std::uint64_t revision_ = 1;
+    std::uint32_t stageListeners_[2] = {0, 0};
+    // Bit 0: this node listens for added-to-stage, bit 1 for removed-from-stage.
+    std::uint8_t ownStageListening_ = 0;
+    // Scratch of DisplayObjectContainer::orderChildren.
+    mutable std::uint32_t orderSlot_ = 0;
 };
 
 }  // namespace platform::display

@@ -9,15 +9,33 @@ namespace platform::display {
 
 namespace {
 
-void sendStageEvent(DisplayObject& node, const char* type) {
-    events::Event e(type);
-    node.dispatchEvent(e);
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&node)) {
-        // Copy: listeners may rearrange the children.
-        auto kids = c->children();
-        for (auto& k : kids)
-            if (k && k->parent() == c) sendStageEvent(*k, type);
+// An ancestor listens in the capture phase: it sees the event of every node below it.
+bool capturedAbove(const DisplayObject& node, std::string_view type) {
+    for (const DisplayObject* p = node.parent(); p; p = p->parent())
+        if (p->hasCaptureListener(type)) return true;
+    return false;
+}
+
+// The event reaches a node's listeners and its ancestors' capture listeners only, so a node
+// neither listens on is passed over, and a subtree in which nobody listens is not walked.
+void sendStageEvent(DisplayObject& node, const std::string& type) {
+    const bool added = type == events::Event::ADDED_TO_STAGE;
+    const bool captured = capturedAbove(node, type);
+    if (!captured && node.stageListenersBelow(added) == 0) return;
+    if (captured || node.hasEventListener(type)) {
+        events::Event e(type);
+        node.dispatchEvent(e);
     }
+    auto* c = dynamic_cast<DisplayObjectContainer*>(&node);
+    if (!c || c->children().empty()) return;
+    // Copy: listeners may rearrange the children.
+    auto kids = c->children();
+    for (auto& k : kids)
+        if (k && k->parent() == c) sendStageEvent(*k, type);
+}
+
+void sendStageEvent(DisplayObject& node, const char* type) {
+    sendStageEvent(node, std::string(type));
 }
 
 }  // namespace
@@ -163,6 +181,25 @@ bool DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
     children_.erase(children_.begin() + cur);
     children_.insert(children_.begin() + index, p);
     return true;
+}
+
+void DisplayObjectContainer::orderChildren(std::span<const DisplayObject* const> front) {
+    constexpr std::uint32_t kRest = 0xffffffffu;
+    for (auto& c : children_)
+        c->orderSlot_ = kRest;
+    std::uint32_t listed = 0;
+    for (const DisplayObject* f : front)
+        if (f && f->parent() == this && f->orderSlot_ == kRest) f->orderSlot_ = listed++;
+    if (listed == 0) return;
+    std::vector<Ptr> order(listed);
+    order.reserve(children_.size());
+    for (auto& c : children_) {
+        if (c->orderSlot_ == kRest)
+            order.push_back(std::move(c));
+        else
+            order[c->orderSlot_] = std::move(c);
+    }
+    children_ = std::move(order);
 }
 
 bool DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {

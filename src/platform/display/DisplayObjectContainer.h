@@ -6,6 +6,7 @@
 // container, whoever calls them. children(), setChildIndex and the swaps keep to the node's own list.
 
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,11 @@ class DisplayObjectContainer : public DisplayObject {
     // -1 when not a child.
     int getChildIndex(const DisplayObject* child) const;
     bool setChildIndex(const DisplayObject* child, int index);
+    // One reorder of the node's own list: the listed children first, in the list's order (a node
+    // listed twice keeps its first place; one that is not a child is passed over), the others
+    // after them in their order. As with setChildIndex, nothing is attached or detached and no
+    // event is sent.
+    void orderChildren(std::span<const DisplayObject* const> front);
     bool swapChildren(const DisplayObject* a, const DisplayObject* b);
     bool swapChildrenAt(int a, int b);
     // True for the node itself and every descendant.

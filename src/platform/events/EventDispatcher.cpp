@@ -118,6 +118,12 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
     return countOf(type) > 0;
 }
 
+bool EventDispatcher::hasCaptureListener(std::string_view type) const {
+    auto it = listeners_.find(type);
+    if (it == listeners_.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(), [](const auto& e) { return e->capture; });
+}
+
 bool EventDispatcher::willTrigger(const std::string& type) const {
     for (const EventDispatcher* d = this; d; d = d->eventParent())
         if (d->hasEventListener(type)) return true;

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/events/Event.h"
@@ -58,6 +59,8 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
     void removeAllEventListeners();
 
     bool hasEventListener(const std::string& type) const;
+    // True when a listener of the type is registered for the capture phase.
+    bool hasCaptureListener(std::string_view type) const;
     // True when this node or an ancestor listens for the type in any phase.
     bool willTrigger(const std::string& type) const;
 

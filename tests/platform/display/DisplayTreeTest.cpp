@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -327,4 +329,121 @@ TEST_F(Tree, BitmapDataSharedBetweenBitmaps) {
     data->dispose();
     EXPECT_DOUBLE_EQ(a->width(), 0);
     EXPECT_EQ(data->getPixel32(0, 0), 0u);
+}
+
+TEST_F(Tree, OrderChildrenPutsTheListedFirstAndKeepsTheRestInTheirOrder) {
+    struct Case {
+        std::vector<std::string> listed;
+        std::string expected;
+    };
+    // Children a b c d e; "x" is no child of the node.
+    const Case cases[] = {
+        {{}, "abcde"},
+        {{"e", "c"}, "ecabd"},
+        {{"d", "b", "d", "x", "a"}, "dbace"},  // twice listed keeps its first place
+        {{"e", "d", "c", "b", "a"}, "edcba"},
+        {{"x"}, "abcde"},
+    };
+    for (const auto& c : cases) {
+        auto node = std::make_shared<Sprite>();
+        auto stray = box(0, 0, 1, 1, "x");
+        stage->addChild(node);
+        std::vector<std::string> events;
+        for (const char* n : {"a", "b", "c", "d", "e"}) {
+            auto k = node->addChild(box(0, 0, 1, 1, n));
+            for (const char* t :
+                 {Event::ADDED, Event::REMOVED, Event::ADDED_TO_STAGE, Event::REMOVED_FROM_STAGE})
+                k->addEventListener(t, [&events](Event& e) { events.push_back(e.type()); });
+        }
+        std::vector<const DisplayObject*> listed;
+        for (const auto& name : c.listed)
+            listed.push_back(name == "x" ? stray.get() : node->getChildByName(name).get());
+        node->orderChildren(listed);
+        std::string order;
+        for (const auto& k : node->children()) {
+            order += k->name();
+            EXPECT_EQ(k->parent(), node.get());
+        }
+        EXPECT_EQ(order, c.expected) << c.expected;
+        EXPECT_TRUE(events.empty()) << c.expected;  // a reorder, as with setChildIndex
+        stage->removeChild(node.get());
+    }
+}
+
+// Joining and leaving the stage reach the same listeners, in the same order, wherever they listen:
+// on the node, in the capture phase above it, on a node that moved, or added while the event runs.
+TEST_F(Tree, StageEventsReachEveryListenerWhereverItListens) {
+    using Nodes = std::map<std::string, std::shared_ptr<DisplayObjectContainer>>;
+    using Log = std::function<void(Event&)>;
+    constexpr const char* kTypes[] = {Event::REMOVED_FROM_STAGE, Event::ADDED_TO_STAGE};
+    const auto on = [&](const char* node, bool capture = false) {
+        return [=](Nodes& n, const Log& log) {
+            for (const char* t : kTypes)
+                n[node]->addEventListener(t, log, capture);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Nodes&, const Log&)> listen;
+        std::vector<std::string> expected;  // current@target, for each of the two events
+    };
+    const Case cases[] = {
+        {"a leaf", on("leaf2"), {"leaf2@leaf2"}},
+        {"the top", on("top"), {"top@top"}},
+        {"an inner node", on("mid"), {"mid@mid"}},
+        {"capture at the top", on("top", true), {"top@mid", "top@leaf1", "top@leaf2", "top@side"}},
+        {"capture on the stage",
+         on("stage", true),
+         {"stage@top", "stage@mid", "stage@leaf1", "stage@leaf2", "stage@side"}},
+        {"a leaf moved under another parent",
+         [&](Nodes& n, const Log& log) {
+             on("leaf1")(n, log);
+             n["side"]->addChild(n["leaf1"]);
+         },
+         {"leaf1@leaf1"}},
+        {"a listener taken off again",
+         [&](Nodes& n, const Log& log) {
+             for (const char* t : kTypes)
+                 n["leaf1"]->removeEventListener(t, n["leaf1"]->addEventListener(t, log));
+             on("side")(n, log);
+         },
+         {"side@side"}},
+        {"one added by a listener to a node still to come",
+         [&](Nodes& n, const Log& log) {
+             for (const char* t : kTypes)
+                 n["leaf1"]->addEventListener(t, [log, side = n["side"], t, added = false](Event& e) mutable {
+                     log(e);
+                     if (!added) side->addEventListener(t, log);
+                     added = true;
+                 });
+         },
+         {"leaf1@leaf1", "side@side"}},
+    };
+    for (const auto& c : cases) {
+        // stage > top > (mid > (leaf1, leaf2)), side
+        auto holder = std::make_shared<Stage>(8, 8);
+        holder->setName("stage");
+        Nodes n{{"stage", holder}};
+        for (const char* name : {"top", "mid", "leaf1", "leaf2", "side"})
+            n[name] = box(0, 0, 1, 1, name);
+        n["top"]->addChild(n["mid"]);
+        n["mid"]->addChild(n["leaf1"]);
+        n["mid"]->addChild(n["leaf2"]);
+        n["top"]->addChild(n["side"]);
+        holder->addChild(n["top"]);
+        std::vector<std::string> log;
+        c.listen(n, [&log](Event& e) {
+            const auto* cur = dynamic_cast<DisplayObject*>(e.currentTarget());
+            const auto* target = dynamic_cast<DisplayObject*>(e.target());
+            log.push_back(e.type() + " " + cur->name() + "@" + target->name());
+        });
+        log.clear();  // a move on the stage leaves and joins it: not what is looked at here
+        holder->removeChild(n["top"].get());
+        holder->addChild(n["top"]);
+        std::vector<std::string> expected;
+        for (const char* t : kTypes)
+            for (const auto& e : c.expected)
+                expected.push_back(std::string(t) + " " + e);
+        EXPECT_EQ(log, expected) << c.what;
+    }
 }

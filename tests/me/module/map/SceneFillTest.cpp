@@ -3,6 +3,7 @@
 // between the scene's reports, "SceneCommand" and the relayed types.
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,67 @@ TEST_F(SceneFillTest, TheFillDrawsMapOneInDepthOrderAndSkipsWhatHasNoViewOrStand
     EXPECT_EQ(world->hatchBuilding->itemBuild()->index, "12");
     // The own island's cells are marked, a visited one's are not.
     EXPECT_FALSE(world->curMap->ifPlace(world->getGameMapItemByItemIndex("10")->pointArr));
+}
+
+// The stacking the layer had when each view was moved to its index in turn: views by depth key,
+// ties in the list's order, then what else is on the layer in its order.
+std::vector<const platform::display::DisplayObject*> stackedByIndexMoves(
+    std::vector<const platform::display::DisplayObject*> layer, MapBase::Buildings views,
+    const platform::display::DisplayObjectContainer* host) {
+    std::stable_sort(views.begin(), views.end(),
+                     [](const auto& a, const auto& b) { return a->corePoint() < b->corePoint(); });
+    std::size_t i = 0;
+    for (const auto& v : views) {
+        if (v->parent() != host) continue;
+        layer.erase(std::find(layer.begin(), layer.end(), v.get()));
+        layer.insert(layer.begin() + static_cast<std::ptrdiff_t>(i++), v.get());
+    }
+    return layer;
+}
+
+std::vector<const platform::display::DisplayObject*> stacking(
+    const platform::display::DisplayObjectContainer& c) {
+    std::vector<const platform::display::DisplayObject*> out;
+    for (const auto& k : c.children())
+        out.push_back(k.get());
+    return out;
+}
+
+TEST_F(SceneFillTest, TheDepthOrderOfAVariedIslandIsTheOneOfMovingEachViewToItsIndex) {
+    // Eight kinds of several footprints on rows and columns, so that many depth keys tie.
+    const char* kinds[] = {"1010", "1012", "1007", "1005", "1020", "1024", "1100", "1041"};
+    for (int i = 0; i < 48; ++i)
+        add(kinds[(i * 5) % 8], 20 + (i % 6) * 4, 20 + (i / 6) * 2 + (i % 3), std::to_string(100 + i));
+    world->fillBuilds(island, false, true, true);
+    auto& map = *world->curMap;
+    const auto& layer = *map.buildLayout();
+    std::vector<const platform::display::DisplayObject*> inserted;
+    for (const auto& b : map.buildingArr())
+        inserted.push_back(b.get());
+    EXPECT_EQ(stacking(layer), stackedByIndexMoves(inserted, map.buildingArr(), &layer));
+    std::set<std::int32_t> keys;
+    for (const auto& v : map.mapItemArr())
+        keys.insert(v->corePoint());
+    ASSERT_LT(keys.size(), map.mapItemArr().size());  // ties are there
+
+    // One placed on a tie, one taken off, a stray sprite on the layer and the layer shuffled.
+    auto before = stacking(layer);
+    auto list = map.mapItemArr();
+    auto placed = map.createView(record("1012", 24, 22, "900"));
+    placed->realWH = {24, 22};
+    map.addBuilding(placed);
+    before.push_back(placed.get());
+    list.push_back(placed);
+    EXPECT_EQ(stacking(layer), stackedByIndexMoves(before, list, &layer));
+    const auto gone = map.mapItemArr()[7];
+    map.buildingRemove(*gone);
+    map.buildLayout()->addChildAt(std::make_shared<platform::display::Sprite>(), 3);
+    for (int i = 0; i + 5 < layer.numChildren(); i += 3)
+        map.buildLayout()->swapChildrenAt(i, i + 5);
+    before = stacking(layer);
+    list = map.mapItemArr();
+    map.sortList();
+    EXPECT_EQ(stacking(layer), stackedByIndexMoves(before, list, &layer));
 }
 
 TEST_F(SceneFillTest, PetsJoinTheirBuildingsByIndexAndWorkersComeOutByPosition) {

@@ -432,12 +432,27 @@ void MapBase::placeView(const std::shared_ptr<Building>& view, bool mark, bool s
 }
 
 void MapBase::sortList() {
-    std::stable_sort(mapItemArr_.begin(), mapItemArr_.end(),
-                     [](const auto& a, const auto& b) { return a->corePoint() < b->corePoint(); });
-    // Index moves only: taking a view off the layer would stop what plays while it is on stage.
-    int i = 0;
+    // Each key once; ties keep the list's order (the index breaks them).
+    std::vector<std::pair<std::int32_t, std::uint32_t>> keys;
+    keys.reserve(mapItemArr_.size());
+    for (std::size_t i = 0; i < mapItemArr_.size(); ++i)
+        keys.emplace_back(mapItemArr_[i]->corePoint(), static_cast<std::uint32_t>(i));
+    // Mostly a sorted list with a few views added at its end: sort what follows the sorted part
+    // and merge the two.
+    const auto sortedPart = std::is_sorted_until(keys.begin(), keys.end());
+    std::sort(sortedPart, keys.end());
+    std::inplace_merge(keys.begin(), sortedPart, keys.end());
+    Buildings sorted;
+    sorted.reserve(mapItemArr_.size());
+    for (const auto& [key, i] : keys)
+        sorted.push_back(std::move(mapItemArr_[i]));
+    mapItemArr_ = std::move(sorted);
+    // One reorder of the layer, no view taken off it: that would stop what plays while on stage.
+    std::vector<const platform::display::DisplayObject*> order;
+    order.reserve(mapItemArr_.size());
     for (const auto& v : mapItemArr_)
-        if (v->parent() == buildLayout_.get()) buildLayout_->setChildIndex(v.get(), i++);
+        order.push_back(v.get());
+    buildLayout_->orderChildren(order);
 }
 
 bool MapBase::isMobileBuilding() const {
