@@ -8,21 +8,26 @@ function(game_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE game_warnings)
 endfunction()
 
-option(GAME_TESTS_SHARED "Tests of the game link it as one shared library (OFF: each links the static game)" ON)
+option(GAME_TESTS_SHARED "Tests and benchmarks of the game link it as one shared library (OFF: each links the static game)" ON)
+
+# A test or benchmark of the game links it as the one shared library (first, so that the static
+# libraries after it add none of its objects again), as the client loads the game as its main
+# package; tests of a lower layer link that layer's static libraries alone, where an upward call
+# fails to link.
+macro(_game_shared_deps deps)
+  list(FIND ${deps} game _game)
+  if(GAME_TESTS_SHARED AND NOT _game EQUAL -1)
+    list(REMOVE_ITEM ${deps} game)
+    list(PREPEND ${deps} game_shared)
+  endif()
+endmacro()
 
 # game_test(NAME SOURCES... [DEPS libs...]) builds one GoogleTest executable and registers its cases.
 function(game_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  # A test of the game links it as the one shared library (first, so that the static libraries
-  # after it add none of its objects again); tests of a lower layer link that layer's static
-  # libraries alone, where an upward call fails to link.
-  list(FIND ARG_DEPS game _game)
-  if(GAME_TESTS_SHARED AND NOT _game EQUAL -1)
-    list(REMOVE_ITEM ARG_DEPS game)
-    list(PREPEND ARG_DEPS game_shared)
-  endif()
+  _game_shared_deps(ARG_DEPS)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main game_warnings)
   target_compile_definitions(${name} PRIVATE GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              GAME_BINARY_DIR="${PROJECT_BINARY_DIR}")
@@ -33,6 +38,7 @@ endfunction()
 function(game_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  _game_shared_deps(ARG_DEPS)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark game_warnings)
   target_compile_definitions(${name} PRIVATE GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
