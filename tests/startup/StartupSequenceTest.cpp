@@ -30,6 +30,7 @@
 #include "me/model/proxy/PayProxy.h"
 #include "me/model/proxy/ShopProxy.h"
 #include "me/model/proxy/StoreProxy.h"
+#include "me/model/proxy/SysMessageProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/natxManager/NATXManager.h"
 #include "me/view/mediator/ApplicationMediator.h"
@@ -198,6 +199,7 @@ TEST_F(StartupSequenceTest, RunsItsStepsInOrderToTheLoginRequest) {
                               "UserProxy", "TooltipProxy", "BuildProxy", "SysMessageProxy"})
         EXPECT_TRUE(facade.hasProxy(proxy)) << proxy;
     EXPECT_EQ(facade.retrieveProxy("UserProxy").get(), &me::model::proxy::UserProxy::getInstance());
+    EXPECT_EQ(facade.retrieveProxy("SysMessageProxy").get(), &me::model::proxy::SysMessageProxy::getInstance());
     for (const char* command : {"ZamutongCommand", "AppInitCommand", "PlayerOperateCommand",
                                 "GameLoginCommand", "RegisterNewUserCommand", "FightSelectDragonCommand",
                                 "FightSelectDragonCommand1", "ConstCmdAchievement", "BindPhoneCommand"})

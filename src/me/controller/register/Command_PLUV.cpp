@@ -21,6 +21,7 @@
 #include "me/controller/command/userface/UserHeadInfoCommand.h"
 #include "me/controller/register/RegistrationTable.h"
 #include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/SysMessageProxy.h"
 #include "me/model/proxy/TooltipProxy.h"
 #include "me/model/proxy/UserProxy.h"
 
@@ -32,7 +33,8 @@ void Command_PLUV::register_(ApplicationFacade& facade) {
         {"TooltipProxy",
          [] { return RegistrationTable::unowned(model::proxy::TooltipProxy::getInstance()); }},
         {"BuildProxy", [] { return RegistrationTable::unowned(model::proxy::BuildProxy::getInstance()); }},
-        {"SysMessageProxy", nullptr},
+        {"SysMessageProxy",
+         [] { return RegistrationTable::unowned(model::proxy::SysMessageProxy::getInstance()); }},
     };
     RegistrationTable::registerProxies(facade, proxies);
     // Notification name, command class, subsystem; a factory joins a row when its command is built.
