@@ -199,7 +199,8 @@ TEST_F(StartupSequenceTest, RunsItsStepsInOrderToTheLoginRequest) {
                               "UserProxy", "TooltipProxy", "BuildProxy", "SysMessageProxy"})
         EXPECT_TRUE(facade.hasProxy(proxy)) << proxy;
     EXPECT_EQ(facade.retrieveProxy("UserProxy").get(), &me::model::proxy::UserProxy::getInstance());
-    EXPECT_EQ(facade.retrieveProxy("SysMessageProxy").get(), &me::model::proxy::SysMessageProxy::getInstance());
+    EXPECT_EQ(facade.retrieveProxy("SysMessageProxy").get(),
+              &me::model::proxy::SysMessageProxy::getInstance());
     for (const char* command : {"ZamutongCommand", "AppInitCommand", "PlayerOperateCommand",
                                 "GameLoginCommand", "RegisterNewUserCommand", "FightSelectDragonCommand",
                                 "FightSelectDragonCommand1", "ConstCmdAchievement", "BindPhoneCommand"})
