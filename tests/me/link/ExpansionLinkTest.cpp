@@ -289,7 +289,7 @@ TEST_F(ExpansionLinkTest, ARefusedTeamSaveStartsNoBattleAndOpensNothing) {
     const auto second = parcel(1, 2);
     openPanel(second);
     pressFight();
-    ASSERT_TRUE(run([&] { return callsOf(6831) > 0; }, 50));
+    ASSERT_TRUE(run([&] { return callsOf(6831) > 0; }));
     settle(server->calls().size());
     run([] { return false; }, 20);
     EXPECT_EQ(callsOf(6832), 0u);
