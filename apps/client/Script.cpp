@@ -145,6 +145,14 @@ Script Script::parse(std::string_view source) {
             step.y2 = v[3];
             if (verb == "wheel") step.delta = bounded(line, word(rest), -100, 100, "wheel delta");
             if (drag) step.frames = rest.empty() ? 10 : bounded(line, word(rest), 1, kMaxFrames, "moves");
+        } else if (verb == "press" || verb == "release") {
+            // One finger put down and held (a press tip stays up for the following steps), or lifted.
+            const auto x = number<double>(word(rest));
+            const auto y = number<double>(word(rest));
+            if (!x || !y) fail(line, std::string(verb) + " needs X Y");
+            step.op = verb == "press" ? Op::Press : Op::Release;
+            step.x = *x;
+            step.y = *y;
         } else if (verb == "type") {
             step.op = Op::Type;
             step.text = std::string(rest);

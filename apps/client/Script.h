@@ -43,6 +43,8 @@ class Script {
         TapNode,
         TapPoint,
         Drag,
+        Press,
+        Release,
         Wheel,
         Check,
         Type,

@@ -144,6 +144,14 @@ bool ScriptRunner::runStep(const Script::Step& step) {
         case Op::Drag:
             harness_.drag(step.x, step.y, step.x2, step.y2, step.frames);
             return true;
+        case Op::Press:
+            harness_.touchBegin(0, step.x, step.y);
+            harness_.step(1);
+            return true;
+        case Op::Release:
+            harness_.touchEnd(0, step.x, step.y);
+            harness_.step(1);
+            return true;
         case Op::Check: {
             const auto r = boundsOf("check");
             if (!r) return false;

@@ -181,7 +181,12 @@ void GameLinks::wire() {
     // The channel SDK's role data: the team's fight power; the guild fields wait for a guild
     // membership model.
     auto& bridge = natx::NATX_Any::getInstance();
-    bridge.teamPowerSource = [] { return model::proxy::FightProxy::getInstance().caluArmyTotalPwrNew(); };
+    // Before the configuration has brought the catalog the team has no power to count, and reading
+    // the island's pets then would leave them out of the island for the whole run.
+    bridge.teamPowerSource = [] {
+        if (BuildProxy::getInstance().dragonArr().empty()) return 0.0;
+        return model::proxy::FightProxy::getInstance().caluArmyTotalPwrNew();
+    };
     pend(bridge.guildSource, "NATX_Any.guildSource", std::optional<natx::NATX_Any::GuildInfo>());
 
     // The building chains' refresh of the island.

@@ -18,7 +18,8 @@ class ExpandLinkHarness : public MenuLinkHarness {
   protected:
     void SetUp() override {
         MenuLinkHarness::SetUp();
-        std::ifstream in(DEVSERVER_FIXTURES_DIR "/6002@expander.json", std::ios::binary);
+        std::ifstream in(std::string(DEVSERVER_FIXTURES_DIR "/6002@") + account() + ".json",
+                         std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         const Value tables =
@@ -30,6 +31,8 @@ class ExpandLinkHarness : public MenuLinkHarness {
         islandtest::loadSample();
         MenuLinkHarness::TearDown();
     }
+    // The account whose configuration the tests run on.
+    virtual const char* account() const { return "expander"; }
     static std::string paras(const Value& call) { return platform::data::Json::stringify(call["paras"]); }
 };
 

@@ -9,6 +9,7 @@
 #include "me/controller/command/constant/ConstCmdExpandMap.h"
 #include "me/controller/command/expand/CmdExpandMap.h"
 #include "me/controller/command/expand/CmdExpansionResults.h"
+#include "me/controller/command/fight/CmdFightConfigTeam1.h"
 #include "me/controller/command/fight/CmdFightScene.h"
 #include "me/controller/command/fight/ConstCmdFightScene.h"
 #include "me/controller/command/mall/CmdShop.h"
@@ -24,6 +25,7 @@
 #include "me/view/panel/expand/ExpandRewardCell.h"
 #include "me/view/panel/expand/UIExpandMap.h"
 #include "me/view/panel/expand/UIExpansionResults.h"
+#include "me/view/panel/fight/teamConfiguration/UIFightConfigTeam1.h"
 #include "me/view/scene/SceneBody.h"
 #include "me/view/scene/map/MapGridCells.h"
 #include "osvan/core/components/Box.h"
@@ -57,10 +59,16 @@ class ExpansionLinkTest : public ExpandLinkHarness {
         f.registerCommand<me::controller::command::expand::CmdExpansionResults>("ExpansionResultsCommand");
         f.registerCommand<me::controller::command::mall::CmdShop>("ShopPanelCommand");
         f.registerCommand<me::controller::command::fight::CmdFightScene>(ConstCmdFightScene::NAME);
+        f.registerCommand<me::controller::command::fight::CmdFightConfigTeam1>("FightSelectDragonCommand1");
         shippedFixtures({"6831", "6503"});
         fixture("6832", kQuickBattle);
         fixture("6833", R"({"err": 0, "result": {"result": 1}})");
         FightProxy::getInstance()._expansionFight = {7, 0, 0};
+        // The team's pet, on the island, so the team panel keeps it.
+        auto pet = BuildProxy::getInstance().getDragonById("3000");
+        pet->index = "7";
+        pet->feedCount = 20;
+        island->petArr().push_back(pet);
         user().level = 16;
         island->islandNumber = 1;
     }
@@ -73,8 +81,9 @@ class ExpansionLinkTest : public ExpandLinkHarness {
                            ConstCmdExpandMap::ConstCmdExpand_hide);
         if (resultsShown())
             f.sendNotification("ExpansionResultsCommand", Value::array(), "ExpansionResultsCommand_close");
+        f.sendNotification("FightSelectDragonCommand1", Value::array(), "FightSelectDragonCommand1_hide");
         for (const char* c : {ConstCmdExpandMap::ConstCmdExpand, "ExpansionResultsCommand",
-                              "ShopPanelCommand", ConstCmdFightScene::NAME})
+                              "ShopPanelCommand", ConstCmdFightScene::NAME, "FightSelectDragonCommand1"})
             f.removeCommand(c);
         me::module::fight::GameGlobal::AutoFight = false;
         map->removeMap(true);
@@ -107,9 +116,12 @@ class ExpansionLinkTest : public ExpandLinkHarness {
         me::ApplicationFacade::getInstance().sendNotification(ConstCmdExpandMap::ConstCmdExpand, body,
                                                               ConstCmdExpandMap::ConstCmdExpand_show);
     }
+    // The offer's fight button, then the fight button of the expansion team panel it opens.
     static void pressFight() {
         UIExpandMap::getInstance()->runCallbackWith(me::events::expand::EventExpandMap::buy_shandow,
                                                     Value::array());
+        auto team = me::view::panel::fight::teamConfiguration::UIFightConfigTeam1::getInstance();
+        if (team->isShown()) team->press("btnFight");
     }
     static bool resultsShown() { return UIExpansionResults::getInstance()->isShown(); }
     std::size_t callsOf(std::int64_t cmd) const {
@@ -240,9 +252,9 @@ TEST_F(ExpansionLinkTest, AWonFightOpensTheParcelAndALostOneLeavesItLocked) {
         pressFight();
         ASSERT_TRUE(run([] { return resultsShown(); }, 6000)) << "no results panel";
         EXPECT_EQ(FightProxy::getInstance()._currentMode, FightProxy::onExpansion);
-        EXPECT_EQ(paras(lastCallOf(6831)), "[[7,0,0]]");
-        EXPECT_EQ(paras(lastCallOf(6832)), "[[7,0,0],1,1,2]");
-        EXPECT_EQ(paras(lastCallOf(6833)).substr(0, 8), "[[7,0,0]");
+        EXPECT_EQ(paras(lastCallOf(6831)), "[[7,0,0,0,0,0,0,0,0]]");
+        EXPECT_EQ(paras(lastCallOf(6832)), "[[7,0,0,0,0,0,0,0,0],1,1,2]");
+        EXPECT_EQ(paras(lastCallOf(6833)).substr(0, 20), "[[7,0,0,0,0,0,0,0,0]");
         auto results = UIExpansionResults::getInstance();
         EXPECT_EQ(results->won(), win);
         EXPECT_EQ(results->pic_win->visible(), win);

@@ -3,7 +3,9 @@
 #include "AppConfig.h"
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/fight/CmdDebugFight.h"
+#include "me/controller/command/fight/CmdFightConfigTeam.h"
 #include "me/controller/command/fight/CmdFightScene.h"
+#include "me/controller/command/fight/CmdFightType.h"
 #include "me/controller/command/market/CmdMarket.h"
 #include "me/controller/command/market/CmdMarketSelect.h"
 #include "me/controller/command/userface/CmdLeftUserFace.h"
@@ -25,12 +27,14 @@ void Command_DMR::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::market::CmdMarketSelect>()},
         {"LvlupCommand", "LvlupCommand", 8,
          platform::mvc::Command::factory<command::userface::LvlupCommand>()},
-        {"FightSelectDragonCommand", "CmdFightConfigTeam", 13},
+        {"FightSelectDragonCommand", "CmdFightConfigTeam", 13,
+         platform::mvc::Command::factory<command::fight::CmdFightConfigTeam>()},
         {"ArenasDetailCommand", "CmdArenasDetail", 13},
         {"ArenasSceneCommand", "CmdArenasScene", 13},
         {"FightSceneCommand", "CmdFightScene", 12,
          platform::mvc::Command::factory<command::fight::CmdFightScene>()},
-        {"FightTypeCommand", "CmdFightType", 13},
+        {"FightTypeCommand", "CmdFightType", 13,
+         platform::mvc::Command::factory<command::fight::CmdFightType>()},
     };
     RegistrationTable::registerCommands(facade, commands);
     // The development path into a battle exists only against the development server.

@@ -2,6 +2,8 @@
 
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/farm/CmdFarmyijianzhongzhi.h"
+#include "me/controller/command/fight/CmdFightConfigPetList.h"
+#include "me/controller/command/fight/CmdFightConfigTeam1.h"
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
 #include "me/controller/command/map/CmdPetAwake.h"
@@ -31,7 +33,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::userface::LvlUpOpenBuildCommand>()},
         {"PanelChouJiangCommand", "CmdPanelChouJiang", 23},
         {"GameSettingCommand", "CmdGameSetting", 25},
-        {"FightConfigPetListCommand", "CmdFightConfigPetList", 13},
+        {"FightConfigPetListCommand", "CmdFightConfigPetList", 13,
+         platform::mvc::Command::factory<command::fight::CmdFightConfigPetList>()},
         {"MatchSceneCommand", "CmdMatchScene", 13},
         {"MatchResultCommand", "CmdMatchResult", 13},
         {"GameAchievementCommand", "CmdGameAchievement", 15},
@@ -45,7 +48,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"GameHelpCommand", "CmdGameHelp", 25},
         {"GameAnnouncementCommand", "CmdGameAnnouncement", 25},
         {"PanelActionItemViewCommand", "CmdActionItemView", 23},
-        {"FightSelectDragonCommand1", "CmdFightConfigTeam1", 13},
+        {"FightSelectDragonCommand1", "CmdFightConfigTeam1", 13,
+         platform::mvc::Command::factory<command::fight::CmdFightConfigTeam1>()},
         {"KingFightCommand_Main", "CmdKingFightMain", 19},
         {"KingFightCommand_Sign", "CmdKingFightSign", 19},
         {"KingFightCommand_Record", "CmdKingFightRecord", 19},

@@ -97,16 +97,19 @@ void FightProxy::expansionFightResult(const Army& army, const Value& fightAct, s
          std::move(callback), std::move(onFailed));
 }
 
-void FightProxy::updateArmy(const Army& army, Callback callback) {
-    call(Mod_Fight::fight_updatearmy, Value::array({armyValue(army)}), std::move(callback));
+void FightProxy::updateArmy(const Army& army, Callback callback, Callback onFailed) {
+    call(Mod_Fight::fight_updatearmy, Value::array({armyValue(army)}), std::move(callback),
+         std::move(onFailed));
 }
 
-void FightProxy::updateRankArmy(const Army& army, Callback callback) {
-    call(Mod_Fight::fight_rank_updatearmy, Value::array({armyValue(army)}), std::move(callback));
+void FightProxy::updateRankArmy(const Army& army, Callback callback, Callback onFailed) {
+    call(Mod_Fight::fight_rank_updatearmy, Value::array({armyValue(army)}), std::move(callback),
+         std::move(onFailed));
 }
 
-void FightProxy::updateExpansionArmy(const Army& army, Callback callback) {
-    call(Mod_Fight::fight_expansion_updatearmy, Value::array({armyValue(army)}), std::move(callback));
+void FightProxy::updateExpansionArmy(const Army& army, Callback callback, Callback onFailed) {
+    call(Mod_Fight::fight_expansion_updatearmy, Value::array({armyValue(army)}), std::move(callback),
+         std::move(onFailed));
 }
 
 void FightProxy::matchFight(const Army& army, std::int32_t index, Callback callback) {
@@ -178,8 +181,8 @@ void FightProxy::superKingFightGetReward(Callback callback) {
     call(Mod_Fight::superKingFight_reward, Value::array(), std::move(callback));
 }
 
-void FightProxy::saintTreeMain(Callback callback) {
-    call(Mod_Fight::saintTree_main, Value::array(), std::move(callback));
+void FightProxy::saintTreeMain(Callback callback, Callback onFailed) {
+    call(Mod_Fight::saintTree_main, Value::array(), std::move(callback), std::move(onFailed));
 }
 
 void FightProxy::saintTreeGoFight(const std::string& treeType, Callback callback) {

@@ -60,9 +60,9 @@ class FightProxy : public ProxyBase {
     void expansionFightResult(const Army& army, const platform::data::Value& fightAct,
                               std::int32_t fightResult, std::int32_t mapID, std::int32_t isLandID,
                               std::int32_t shadowID, Callback callback, Callback onFailed = {});
-    void updateArmy(const Army& army, Callback callback = {});
-    void updateRankArmy(const Army& army, Callback callback);
-    void updateExpansionArmy(const Army& army, Callback callback);
+    void updateArmy(const Army& army, Callback callback = {}, Callback onFailed = {});
+    void updateRankArmy(const Army& army, Callback callback, Callback onFailed = {});
+    void updateExpansionArmy(const Army& army, Callback callback, Callback onFailed = {});
     // A league match against the rival at its position from 1 in _talluList.
     void matchFight(const Army& army, std::int32_t index, Callback callback);
     void matchRefresh(std::int32_t type, Callback callback);
@@ -79,7 +79,7 @@ class FightProxy : public ProxyBase {
     void superKingFightWatch(Callback callback);
     void superKingFightHistory(Callback callback);
     void superKingFightGetReward(Callback callback);
-    void saintTreeMain(Callback callback);
+    void saintTreeMain(Callback callback, Callback onFailed = {});
     void saintTreeGoFight(const std::string& treeType, Callback callback);
 
     // Whether the normal army can fight; clears the slots whose pet is gone.

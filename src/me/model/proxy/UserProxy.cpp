@@ -339,6 +339,7 @@ vo::Player copyDeclared(vo::Player& live, const Value& source, const char* const
 void UserProxy::resetLoginState() {
     CurrentKings = Value::object();
     dragMatch = vo::DragMatch();
+    dragRank.reset();
     manual = vo::ZumbraManualModel::fromServer({});
     user_->resetLoginState();
     AchievementProxy::getInstance().resetLoginState();

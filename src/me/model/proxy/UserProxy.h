@@ -13,6 +13,7 @@
 #include "me/model/proxy/ProxyBase.h"
 #include "me/model/vo/BuildFriend.h"
 #include "me/model/vo/DragMatch.h"
+#include "me/model/vo/DragRank.h"
 #include "me/model/vo/EmailInfoVo.h"
 #include "me/model/vo/InfoZoneVo.h"
 #include "me/model/vo/Player.h"
@@ -85,6 +86,9 @@ class UserProxy : public ProxyBase {
     platform::data::Value CurrentKings = platform::data::Value::object();
     // The league record of the login.
     vo::DragMatch dragMatch;
+    // The rank ladder's state from the run's last rank main reply; none before one, and none again
+    // after a login or logout.
+    std::shared_ptr<vo::DragRank> dragRank;
 
     // The own island (login and home replies) and the visited one (visit replies), each made whole
     // from the reply's `map`; never null.

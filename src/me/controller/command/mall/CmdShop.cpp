@@ -4,11 +4,9 @@
 
 #include "App.h"
 #include "me/constant/ConfigTeamType.h"
-#include "me/controller/command/PendingCommand.h"
 #include "me/controller/command/constant/ConstCmdShop.h"
-#include "me/controller/command/fight/ConstCmdFightScene.h"
+#include "me/controller/command/fight/ConstCmdFightConfigTeam1.h"
 #include "me/model/proxy/BuildProxy.h"
-#include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/MessageProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
@@ -16,22 +14,14 @@
 #include "me/model/vo/map/Model_Mapshado.h"
 #include "me/module/fight/config/ConfigManager.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
-#include "platform/mvc/Facade.h"
 
 namespace me::controller::command::mall {
 
 using C = constant::ConstCmdShop;
 using me::model::proxy::BuildProxy;
-using me::model::proxy::FightProxy;
 using me::model::vo::map::DragMap;
 using me::view::panel::alert::useAlert::UIWarnMsgPopup;
 using platform::data::Value;
-
-namespace {
-bool hasPet(const std::vector<std::int32_t>& army) {
-    return std::any_of(army.begin(), army.end(), [](std::int32_t slot) { return slot != 0; });
-}
-}  // namespace
 
 void CmdShop::execute(const platform::mvc::Notification& note) {
     const std::string& type = note.getType();
@@ -78,34 +68,10 @@ void CmdShop::buyShandow() {
         UIWarnMsgPopup::show(kLevelShort);
         return;
     }
-    auto* f = facade();
-    if (f && f->hasCommand(TeamPicker) && !PendingCommand::stands(TeamPicker)) {
-        sendNotification(TeamPicker, Value::array({Value(me::constant::ConfigTeamType::ExpansionFight)}),
-                         TeamPicker_show);
-        return;
-    }
-    auto& fight = FightProxy::getInstance();
-    startExpansionFight(hasPet(fight._expansionFight) ? fight._expansionFight : fight._fightDragonArr);
-}
-
-void CmdShop::startExpansionFight(const std::vector<std::int32_t>& army) {
-    if (!hasPet(army)) {
-        UIWarnMsgPopup::show(kNoTeam);
-        return;
-    }
-    auto& fight = FightProxy::getInstance();
-    fight._expansionFight = army;
-    fight.updateExpansionArmy(army, [army](const Value&) {
-        const auto parcel = BuildProxy::getInstance().curExpansionShadow;
-        if (!parcel) return;
-        auto& f = FightProxy::getInstance();
-        f._currentMode = FightProxy::onExpansion;
-        f.expansionFight(army, parcel->mapid, parcel->islandId, parcel->id, [](const Value& reply) {
-            if (auto* hub = platform::mvc::Facade::current())
-                hub->sendNotification(fight::ConstCmdFightScene::NAME, Value::array({reply}),
-                                      fight::ConstCmdFightScene::FightSceneCommand_show);
-        });
-    });
+    using Team = fight::ConstCmdFightConfigTeam1;
+    sendNotification(Team::FightSelectDragonCommand,
+                     Value::array({Value(me::constant::ConfigTeamType::ExpansionFight)}),
+                     Team::FightSelectDragonCommand_show);
 }
 
 }  // namespace me::controller::command::mall

@@ -1,0 +1,210 @@
+#include "me/view/panel/fight/teamConfiguration/TeamSlotView.h"
+
+#include "App.h"
+#include "fw/utils/PositionUtil.h"
+#include "fw/utils/kvb/KvbUtil.h"
+#include "me/constant/GetClipIndex.h"
+#include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/PetVo.h"
+#include "me/model/vo/map/DragMap.h"
+#include "me/module/map/pet/DragonMove.h"
+#include "me/view/panel/fight/teamConfiguration/UIFightTeamTipAlert.h"
+#include "osvan/core/components/Box.h"
+#include "osvan/core/components/Clip.h"
+#include "osvan/core/components/Label.h"
+#include "osvan/core/components/List.h"
+#include "osvan/core/handlers/Handler.h"
+#include "osvan/core/structure/UIAlertStruct.h"
+#include "platform/display/Stage.h"
+#include "platform/events/MouseEvent.h"
+
+namespace me::view::panel::fight::teamConfiguration {
+
+using me::module::map::pet::DragonMove;
+using osvan::core::components::Box;
+using osvan::core::components::Label;
+
+namespace {
+template <class T>
+std::shared_ptr<T> child(const std::shared_ptr<Box>& box, const char* name) {
+    return box ? std::dynamic_pointer_cast<T>(box->getChildByName(name)) : nullptr;
+}
+
+std::shared_ptr<Box> petBox(Box& cell) {
+    return std::dynamic_pointer_cast<Box>(cell.getChildByName("petBox"));
+}
+
+void setText(const std::shared_ptr<Box>& box, const char* name, const std::string& text) {
+    if (auto l = child<Label>(box, name)) l->setText(text);
+}
+
+void setVisible(const std::shared_ptr<Box>& box, const char* name, bool visible) {
+    if (box)
+        if (auto c = box->getChildByName(name)) c->setVisible(visible);
+}
+
+// The one stage listener of the tip shown by a press.
+struct TipRelease {
+    void onRelease(platform::events::MouseEvent&) { TeamSlotView::dropTip(); }
+    bool listening = false;
+};
+TipRelease& release() {
+    static TipRelease r;
+    return r;
+}
+}  // namespace
+
+std::shared_ptr<me::model::vo::PetVo> TeamSlotView::pet(std::int32_t index) {
+    const auto& map = me::model::proxy::UserProxy::getInstance().map;
+    return index != 0 && map ? map->getDragonByIndex(index) : nullptr;
+}
+
+TeamSlotView::Army TeamSlotView::readTeam(const Army& stored) {
+    Army team(kPositions, 0);
+    for (std::size_t i = 0; i < kPositions && i < stored.size(); ++i)
+        team[i] = pet(stored[i]) ? stored[i] : 0;
+    return team;
+}
+
+std::int32_t TeamSlotView::count(const Army& team) {
+    std::int32_t n = 0;
+    for (auto i : team)
+        n += i != 0 ? 1 : 0;
+    return n;
+}
+
+bool TeamSlotView::tallKind(const me::model::vo::PetVo& p) {
+    return p.id == "30707" || p.id == "30609";
+}
+
+void TeamSlotView::putFigure(const std::shared_ptr<Box>& holder, const me::model::vo::PetVo& p, double scaleX,
+                             double scaleY) {
+    if (!holder) return;
+    auto figure = std::make_shared<DragonMove>(p.nowSwfUrl(), p.nowSwfClassStr(), DragonMove::STATE_STAND);
+    figure->start();
+    figure->setScaleX(scaleX);
+    figure->setScaleY(scaleY);
+    holder->addChild(figure);
+    fw::utils::PositionUtil::putDragonMoveCenter(*figure, holder.get());
+    if (tallKind(p)) figure->setY(figure->y() + 40);
+}
+
+void TeamSlotView::releaseFigure(const std::shared_ptr<Box>& holder) {
+    if (!holder) return;
+    for (int i = holder->numChildren() - 1; i >= 0; --i)
+        if (auto* figure = dynamic_cast<DragonMove*>(holder->getChildAt(i).get())) figure->dispose();
+    holder->removeAllChild();
+}
+
+void TeamSlotView::showElements(const std::shared_ptr<Box>& box, const me::model::vo::PetVo& p) {
+    const auto& elements = p.elementArr();
+    const char* icons[] = {"element1", "element2"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto clip = child<osvan::core::components::Clip>(box, icons[i]);
+        if (!clip) continue;
+        const int frame =
+            i < elements.size() ? me::constant::GetClipIndex::getPetAttributeAtClipIndex(elements[i]) : -1;
+        if (frame >= 0) clip->setIndex(frame);
+        clip->setVisible(frame >= 0);
+    }
+}
+
+void TeamSlotView::bindList(osvan::core::components::List& list, CellRender render, CellMouse mouse,
+                            const std::vector<std::int32_t>& items) {
+    using osvan::core::handlers::Handler;
+    using osvan::core::handlers::HandlerArgs;
+    list.renderHandler = Handler::make([render](const HandlerArgs& a) {
+        render(Handler::arg<std::shared_ptr<Box>>(a, 0), Handler::arg<int>(a, 1));
+    });
+    list.mouseHandler = Handler::make([mouse](const HandlerArgs& a) {
+        mouse(Handler::arg<platform::events::MouseEvent*>(a, 0), Handler::arg<int>(a, 1));
+    });
+    list.setSelectEnable(false);
+    platform::data::ValueArray values;
+    for (auto i : items)
+        values.push_back(platform::data::Value(i));
+    list.startOver(values);
+}
+
+void TeamSlotView::bindSlots(osvan::core::components::List& list, CellRender render, SlotAction tap,
+                             SlotAction press, const std::vector<std::int32_t>& items) {
+    using platform::events::MouseEvent;
+    bindList(
+        list, std::move(render),
+        [tap, press](MouseEvent* e, int index) {
+            if (!e) return;
+            if (e->type() == MouseEvent::CLICK) {
+                tap(index);
+            } else if (e->type() == MouseEvent::MOUSE_DOWN) {
+                for (auto* d = dynamic_cast<platform::display::DisplayObject*>(e->target()); d;
+                     d = d->parent())
+                    if (d->name() == "backImg") {
+                        press(index);
+                        return;
+                    }
+            }
+        },
+        items);
+}
+
+void TeamSlotView::releaseCells(osvan::core::components::List* list) {
+    dropTip();
+    if (!list) return;
+    list->stopTween();
+    // A picker card holds its figure directly, a slot cell inside its "petBox".
+    for (const auto& cell : list->cells()) {
+        if (!cell) continue;
+        auto holder = child<Box>(cell, "holder");
+        releaseFigure(holder ? holder : child<Box>(petBox(*cell), "holder"));
+    }
+}
+
+void TeamSlotView::clearCell(Box& cell) {
+    const auto box = petBox(cell);
+    releaseFigure(child<Box>(box, "holder"));
+    setText(box, "txtName", "");
+    setText(box, "lvTXT", "");
+    setVisible(box, "selectImg", true);
+    setVisible(box, "backImg", false);
+    setVisible(box, "element1", false);
+    setVisible(box, "element2", false);
+}
+
+void TeamSlotView::drawPet(Box& cell, const me::model::vo::PetVo& p, double scaleX, double scaleY) {
+    clearCell(cell);
+    const auto box = petBox(cell);
+    setVisible(box, "selectImg", false);
+    setVisible(box, "backImg", true);
+    setText(box, "lvTXT", std::to_string(p.petLvl()) + "级");
+    setText(box, "txtName", p.name);
+    putFigure(child<Box>(box, "holder"), p, scaleX, scaleY);
+    showElements(box, p);
+}
+
+void TeamSlotView::holdTip(const std::shared_ptr<me::model::vo::PetVo>& p,
+                           const platform::display::DisplayObject& cell, const Place& place) {
+    if (!p) return;
+    auto tip = UIFightTeamTipAlert::show(p);
+    auto layer = osvan::core::structure::UIAlertStruct::instance();
+    const auto at = fw::utils::kvb::KvbUtil::getLocalized(cell, {0, 0}, *layer);
+    const auto where = place(tip->width(), tip->height(), at.x, at.y, cell.width());
+    tip->setX(where.x);
+    tip->setY(where.y);
+    auto& r = release();
+    if (!r.listening)
+        if (auto* stage = App::stage()) {
+            stage->addEventListener(platform::events::MouseEvent::MOUSE_UP, &r, &TipRelease::onRelease);
+            r.listening = true;
+        }
+}
+
+void TeamSlotView::dropTip() {
+    auto& r = release();
+    if (r.listening)
+        if (auto* stage = App::stage())
+            stage->removeEventListener(platform::events::MouseEvent::MOUSE_UP, &r, &TipRelease::onRelease);
+    r.listening = false;
+    UIFightTeamTipAlert::getInstance()->closeTip();
+}
+
+}  // namespace me::view::panel::fight::teamConfiguration
