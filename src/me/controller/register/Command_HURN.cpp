@@ -2,6 +2,7 @@
 
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/farm/CmdFarmyijianzhongzhi.h"
+#include "me/controller/command/fight/CmdArenasModel.h"
 #include "me/controller/command/fight/CmdFightConfigPetList.h"
 #include "me/controller/command/fight/CmdFightConfigTeam1.h"
 #include "me/controller/command/login/CmdGameLogin.h"
@@ -27,7 +28,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"RankResultCommand", "CmdRankResult", 13},
         {"EmailCommand", "CmdEmail", 25},
         {"ArenasResultCommand", "CmdArenasResult", 13},
-        {"FightArenasModelCommand", "CmdArenasModel", 13},
+        {"FightArenasModelCommand", "CmdArenasModel", 13,
+         platform::mvc::Command::factory<command::fight::CmdArenasModel>()},
         {"PanelActiveCommand", "CmdPanelActive", 22},
         {"LvlupOpenBuildCommand", "LvlUpOpenBuildCommand", 8,
          platform::mvc::Command::factory<command::userface::LvlUpOpenBuildCommand>()},

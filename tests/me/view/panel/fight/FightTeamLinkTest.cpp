@@ -1,25 +1,30 @@
 // The fight hub chooser, the two team panels and the pet picker driven through their commands and
 // panels against the development server, on the configuration of the account "fighter": the
 // cards' locks and the holy-tree entry, the saves of the normal, rank and expansion teams with
-// their refusals, the expansion fight, and a pick handed back to the panel that asked.
+// their refusals, the expansion fight, a pick handed back to the panel that asked, and the arena
+// island chooser behind the arena card.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "me/constant/ConfigTeamType.h"
+#include "me/controller/command/fight/CmdArenasModel.h"
 #include "me/controller/command/fight/CmdFightConfigPetList.h"
 #include "me/controller/command/fight/CmdFightConfigTeam.h"
 #include "me/controller/command/fight/CmdFightConfigTeam1.h"
 #include "me/controller/command/fight/CmdFightType.h"
+#include "me/controller/command/fight/ConstCmdArenasModel.h"
 #include "me/controller/command/fight/ConstCmdFightType.h"
 #include "me/link/ExpandLinkHarness.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/FightProxy.h"
 #include "me/model/vo/DragRank.h"
 #include "me/model/vo/PetVo.h"
+#include "me/view/mediator/fight/MdiArenasModel.h"
 #include "me/view/mediator/fight/MdiFightType.h"
 #include "me/view/panel/fight/UIFightType.h"
+#include "me/view/panel/fight/arenas/UIArenasModel.h"
 #include "me/view/panel/fight/teamConfiguration/UIFightConfigPetList.h"
 #include "me/view/panel/fight/teamConfiguration/UIFightConfigTeam.h"
 #include "me/view/panel/fight/teamConfiguration/UIFightConfigTeam1.h"
@@ -328,6 +333,37 @@ TEST_F(FightTeamLinkTest, APickGoesBackOnlyToThePanelThatOpenedThePicker) {
     EXPECT_EQ(picker->cards()[0], chosen);
     picker->removeCurrent();
     EXPECT_EQ(second->shownTeam()[1], 0);
+}
+
+// The arena island chooser over the fight hub: a locked island warns, an open one asks for its
+// gate map, home closes it.
+using C = me::controller::command::fight::ConstCmdArenasModel;
+
+TEST_F(FightTeamLinkTest, AnOpenIslandAsksForItsMapAndALockedOneWarns) {
+    auto& f = me::ApplicationFacade::getInstance();
+    f.registerCommand<me::controller::command::fight::CmdArenasModel>(C::FightArenasModelCommand);
+    testsupport::NotificationRecorder maps{{"ArenasSceneCommand"}};
+    FightProxy::getInstance().dragRace.raceLevel = 31;
+    f.sendNotification(C::FightArenasModelCommand, platform::data::Value::array(),
+                       C::FightArenasModelCommand_show);
+    auto panel = me::view::panel::fight::arenas::UIArenasModel::getInstance();
+    ASSERT_TRUE(panel->isShown());
+    panel->press("img_3");
+    auto warning = me::view::panel::alert::useAlert::UIWarnMsgPopup::getInstance();
+    EXPECT_TRUE(warning->isShown());
+    EXPECT_EQ(warning->text(), me::controller::command::fight::CmdArenasModel::kNotYet);
+    EXPECT_TRUE(maps.seen.empty());
+    warning->pressOk();
+    panel->press("img_2");
+    ASSERT_EQ(maps.seen.size(), 1u);
+    EXPECT_EQ(maps.seen[0].type, "ArenasSceneCommand_show");
+    EXPECT_EQ(maps.seen[0].body[0].toInt(), 2);
+    EXPECT_TRUE(panel->isShown()) << "the chooser stays until the map is up";
+    panel->press("btn_home");
+    EXPECT_FALSE(panel->isShown());
+    EXPECT_FALSE(f.hasMediator(me::view::mediator::fight::MdiArenasModel::NAME));
+    f.removeCommand(C::FightArenasModelCommand);
+    FightProxy::getInstance().dragRace.raceLevel = 1;
 }
 
 }  // namespace
