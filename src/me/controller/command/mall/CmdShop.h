@@ -1,7 +1,9 @@
 #pragma once
-// The shop's requests ("ShopPanelCommand"). Of the shop only the expansion purchase is built:
-// ShopPanelCommand_buy_shandow tests the parcel in BuildProxy::curExpansionShadow and leads to the
-// guardian fight; the other types are logged until the shop panel exists.
+// The shop mall's command ("ShopPanelCommand"): opens (show, with the tabs; back, without) and
+// closes the window with its mediator, carries out a card click (ShopPurchase), routes the currency
+// buttons (gold and diamonds to the treasure shelf, yuanbao and the recharge button to the recharge
+// gate), and the fight button of the territory-expansion panel: ShopPanelCommand_buy_shandow tests
+// the parcel in BuildProxy::curExpansionShadow and leads to the guardian fight.
 //
 // The warning that the island is complete (message 14) shows only when the island being expanded
 // has all ten parcels and the next island is not open yet; with no parcel bought there is nothing
@@ -10,9 +12,14 @@
 // asked for (6832), whose reply opens the battle scene.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/mvc/Command.h"
+
+namespace me::model::vo::map {
+class Model_Gameitem;
+}
 
 namespace me::controller::command::mall {
 
@@ -30,9 +37,13 @@ class CmdShop : public platform::mvc::Command {
     static bool islandComplete();
     // Saves the team as the expansion team and starts the guardian fight for the current parcel.
     static void startExpansionFight(const std::vector<std::int32_t>& army);
+    // The entry of a card click: the typed body's, or the catalog's of a plain [id].
+    static std::shared_ptr<me::model::vo::map::Model_Gameitem> itemOf(
+        const platform::mvc::Notification& note);
 
   private:
     void buyShandow();
+    void currencyButton(const platform::data::Value& body);
 };
 
 }  // namespace me::controller::command::mall
