@@ -10,6 +10,8 @@
 #include "osvan/core/components/SkelvanePlugin.h"
 #include "osvan/core/components/TabClip.h"
 #include "osvan/core/components/View.h"
+#include "osvan/core/handlers/Handler.h"
+#include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::mall {
 
@@ -55,6 +57,29 @@ void MallShelfView::highlight(const Highlights& highlights, int index) {
     }
 }
 
+void MallShelfView::bind(List* list, osvan::core::components::TabClip* tabs, const ShopShelf::Items& items,
+                         const bool& listening, std::function<void(int)> onCard,
+                         std::function<void(int)> onTab) {
+    using osvan::core::handlers::Handler;
+    using osvan::core::handlers::HandlerArgs;
+    using platform::events::MouseEvent;
+    if (list) {
+        list->renderHandler = Handler::make([list, &items](const HandlerArgs& a) {
+            const auto cell = Handler::arg<std::shared_ptr<Box>>(a, 0);
+            const int index = Handler::arg<int>(a, 1);
+            if (cell && index < list->length()) render(*cell, index, items);
+        });
+        list->mouseHandler = Handler::make([&listening, onCard](const HandlerArgs& a) {
+            auto* e = Handler::arg<MouseEvent*>(a, 0);
+            if (listening && e && e->type() == MouseEvent::CLICK) onCard(Handler::arg<int>(a, 1));
+        });
+    }
+    if (tabs)
+        tabs->selectHandler = Handler::make([&listening, onTab](const HandlerArgs& a) {
+            if (listening) onTab(Handler::arg<int>(a, 0));
+        });
+}
+
 void MallShelfView::markTabs(osvan::core::components::TabClip* tabs, int index) {
     if (!tabs) return;
     for (int i = 0;; ++i) {
@@ -68,21 +93,30 @@ void MallShelfView::markTabs(osvan::core::components::TabClip* tabs, int index) 
 void MallShelfView::refresh(List& list, CardKind kind, const ShopShelf::Items& items, bool placeholder) {
     registerCards();
     list.stopTween();
-    list.setArray({});
-    if (kind == CardKind::Pet)
-        list.setItemRender(
-            [] { return std::static_pointer_cast<Box>(Component::create<UIShenShouCardMap>()); });
-    else if (kind == CardKind::Build)
-        list.setItemRender(
-            [] { return std::static_pointer_cast<Box>(Component::create<UIBuildItemCardMap>()); });
-    else
-        list.setItemRender(
-            [] { return std::static_pointer_cast<Box>(Component::create<UIOtherItemCardMap>()); });
+    // Cells of the same card kind are kept: every fill resets all that a card shows.
+    const auto& cells = list.cells();
+    Box* first = cells.empty() ? nullptr : cells.front().get();
+    const bool same =
+        first && (kind == CardKind::Pet     ? dynamic_cast<UIShenShouCardMap*>(first) != nullptr
+                  : kind == CardKind::Build ? dynamic_cast<UIBuildItemCardMap*>(first) != nullptr
+                                            : dynamic_cast<UIOtherItemCardMap*>(first) != nullptr);
+    if (!same) {
+        if (kind == CardKind::Pet)
+            list.setItemRender(
+                [] { return std::static_pointer_cast<Box>(Component::create<UIShenShouCardMap>()); });
+        else if (kind == CardKind::Build)
+            list.setItemRender(
+                [] { return std::static_pointer_cast<Box>(Component::create<UIBuildItemCardMap>()); });
+        else
+            list.setItemRender(
+                [] { return std::static_pointer_cast<Box>(Component::create<UIOtherItemCardMap>()); });
+    }
+    // A row is the entry's place on the shelf: the card takes name, price and picture from the
+    // entry itself when it is filled.
     platform::data::ValueArray rows;
     rows.reserve(items.size() + 1);
-    for (const auto& item : items)
-        rows.emplace_back(platform::data::Value::object({{"itemName", item ? item->name : std::string()}}));
-    if (placeholder) rows.emplace_back(platform::data::Value::object({{"itemName", kPlaceholderRow}}));
+    for (std::size_t i = 0; i < items.size() + (placeholder ? 1 : 0); ++i)
+        rows.emplace_back(static_cast<double>(i));
     list.scrollTo(0);
     list.setArray(rows);
 }

@@ -29,6 +29,11 @@ class MallShelfView {
     static void prepareHighlights(const Highlights& highlights);
     // The one of index visible and looping, the others hidden and stopped.
     static void highlight(const Highlights& highlights, int index);
+    // The list's cells filled from the shelf, its taps on a card and the tab strip's changes,
+    // the last two only while the window listens.
+    static void bind(osvan::core::components::List* list, osvan::core::components::TabClip* tabs,
+                     const ShopShelf::Items& items, const bool& listening, std::function<void(int)> onCard,
+                     std::function<void(int)> onTab);
     // The selected tab shows its bright frame, the others their idle one.
     static void markTabs(osvan::core::components::TabClip* tabs, int index);
     // Stops a throw, empties the list, sets a new template of that card kind (the list rebuilds its

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <tuple>
 
 #include "me/constant/ConstMainTypeShop.h"
 #include "me/model/proxy/BuildProxy.h"
@@ -31,11 +30,10 @@ bool keepResource(const std::string& element, const std::shared_ptr<me::model::v
     return id && first && first->id == id;
 }
 
+// The order as two numbers: showIndex, then for pets the level and the length of the element
+// text; then the pet's id and the place in the catalog.
 struct Row {
-    std::int32_t showIndex, lvl;
-    std::size_t attributes;
-    double petId;
-    std::size_t catalogAt;
+    std::int64_t first, second;
     ShopShelf::Item item;
 };
 }  // namespace
@@ -51,6 +49,7 @@ ShopShelf::Items ShopShelf::select(const Items& catalog, std::int32_t mainType, 
     const bool resourceShelf =
         mainType == ConstMainTypeShop::Treasure || mainType == ConstMainTypeShop::ActivityItem;
     std::vector<Row> rows;
+    rows.reserve(catalog.size());
     for (std::size_t i = 0; i < catalog.size(); ++i) {
         const auto& item = catalog[i];
         if (!item || item->getType != "1" || item->onShelf != "1" || item->shopFist != shelf) continue;
@@ -63,17 +62,18 @@ ShopShelf::Items ShopShelf::select(const Items& catalog, std::int32_t mainType, 
         }
         if (filtered && petShelf && !keepPet(element, first)) continue;
         if (filtered && resourceShelf && !keepResource(element, first)) continue;
-        Row r{item->showIndex, 0, 0, 0, i, item};
+        std::int64_t lvl = 0, attributes = 0, petId = 0;
         if (const auto* pet = dynamic_cast<const PetVo*>(first.get())) {
-            r.lvl = ConfigText::toInt(pet->lvl);
-            r.attributes = pet->attributes.size();
-            r.petId = std::strtod(pet->id.c_str(), nullptr);
+            lvl = std::clamp<std::int64_t>(ConfigText::toInt(pet->lvl), 0, 0xFFFFFF);
+            attributes = std::min<std::int64_t>(static_cast<std::int64_t>(pet->attributes.size()), 0xFF);
+            petId = std::clamp<std::int64_t>(std::strtoll(pet->id.c_str(), nullptr, 10), 0, 0xFFFFFFF);
         }
-        rows.push_back(std::move(r));
+        rows.push_back(
+            {static_cast<std::int64_t>(item->showIndex) * (std::int64_t(1) << 32) + (lvl << 8) + attributes,
+             (petId << 32) + static_cast<std::int64_t>(i), item});
     }
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-        return std::tie(a.showIndex, a.lvl, a.attributes, a.petId, a.catalogAt) <
-               std::tie(b.showIndex, b.lvl, b.attributes, b.petId, b.catalogAt);
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
     });
     Items out;
     out.reserve(rows.size());

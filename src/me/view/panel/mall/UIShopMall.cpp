@@ -62,21 +62,9 @@ void UIShopMall::initialize() {
     if (goldBox) goldX_ = goldBox->x();
     if (cashBox) cashX_ = cashBox->x();
     if (yuanbaoBox) yuanbaoX_ = yuanbaoBox->x();
-    if (listBuild) {
-        listBuild->renderHandler = Handler::make([this](const HandlerArgs& a) {
-            const auto cell = Handler::arg<std::shared_ptr<osvan::core::components::Box>>(a, 0);
-            const int index = Handler::arg<int>(a, 1);
-            if (cell && listBuild && index < listBuild->length()) MallShelfView::render(*cell, index, items_);
-        });
-        listBuild->mouseHandler = Handler::make([this](const HandlerArgs& a) {
-            auto* e = Handler::arg<MouseEvent*>(a, 0);
-            if (listening_ && e && e->type() == MouseEvent::CLICK) onCard(Handler::arg<int>(a, 1));
-        });
-    }
-    if (tabBtn)
-        tabBtn->selectHandler = Handler::make([this](const HandlerArgs& a) {
-            if (listening_) onTabSelectChanged(Handler::arg<int>(a, 0));
-        });
+    MallShelfView::bind(
+        listBuild.get(), tabBtn.get(), items_, listening_, [this](int index) { onCard(index); },
+        [this](int index) { onTabSelectChanged(index); });
 }
 
 void UIShopMall::fillPanel(std::int32_t type, const std::string& element, bool tabIsDisable) {
