@@ -114,6 +114,12 @@ const std::vector<SampleSkeletons::Box>& chainBoxes() {
     return boxes;
 }
 
+const std::vector<SampleSkeletons::Box>& tabGlowBoxes() {
+    static const std::vector<SampleSkeletons::Box> boxes = {{"bar", 0, 0, 120, 8, 0xfff0a0d0, true},
+                                                            {"twinkle", 120, 0, 10, 10, 0xffffffff, true}};
+    return boxes;
+}
+
 const std::vector<SampleSkeletons::Box>& waitBoxes() {
     static const std::vector<SampleSkeletons::Box> boxes = {{"dot", 0, 0, 10, 10, 0xffffffff, true}};
     return boxes;
@@ -740,10 +746,23 @@ std::vector<std::uint8_t> SampleSkeletons::ambient() {
     return file(ambientDocument(), 296, 88, ambientBoxes());
 }
 
+Value SampleSkeletons::tabGlowDocument() {
+    // The selected tab of the malls: a warm bar under the caption that breathes, with two twinkles
+    // running along it.
+    Value arm = drifting("tabglow", 1.6, 0,
+                         {{"bar", 0, 16, 0, 0}, {"twinkle", -50, 12, 100, 0}, {"twinkle", 50, 12, -100, 0}});
+    return document(regions(tabGlowBoxes()), Value::array({arm}));
+}
+
+std::vector<std::uint8_t> SampleSkeletons::tabGlow() {
+    return file(tabGlowDocument(), 130, 10, tabGlowBoxes());
+}
+
 std::vector<SampleSkeletons::Sample> SampleSkeletons::all() {
-    std::vector<Sample> out = {{"pet.png", pet()},      {"effect.png", effect()},
-                               {"wait.png", wait()},    {"sceneeffect.png", ambient()},
-                               {"dwds.png", furnace()}, {"yyjs.png", opening()}};
+    std::vector<Sample> out = {{"pet.png", pet()},        {"effect.png", effect()},
+                               {"wait.png", wait()},      {"sceneeffect.png", ambient()},
+                               {"dwds.png", furnace()},   {"yyjs.png", opening()},
+                               {"tabglow.png", tabGlow()}};
     for (int n = 1; n <= kChainSizes; ++n)
         out.push_back({"liuguang" + std::to_string(n) + ".png", chainEffect(n)});
     for (auto& p : pets())

@@ -63,6 +63,9 @@ class SampleSkeletons {
     static std::vector<std::uint8_t> wait();
     static std::vector<std::uint8_t> ambient();
     static std::vector<std::uint8_t> chainEffect(int n);
+    // The malls' tab highlight: armature "tabglow", action "play", looping.
+    static platform::data::Value tabGlowDocument();
+    static std::vector<std::uint8_t> tabGlow();
     // The elixir furnace's contest effect: armature "dwds", action "|dwds".
     static platform::data::Value furnaceDocument();
     static std::vector<std::uint8_t> furnace();

@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Writes the pictures of the fight hub and the team panels into res/skins/fight/ and lists them in
 res/skins/manifest.json: the four mode cards (swords, laurel, ladder, throne), the weekly and the
-super-king artworks, the lock cover, the team slot frames, the pet picker's card frames by quality
-category ("png.common2.pet_shangcheng_40" followed by 1 to 8), its tabs and buttons and the slot
-pet tip's plate. Pure drawing, no randomness.
+super-king artworks, the lock cover, the team slot frames, the pet picker's tabs and buttons and the slot pet tip's plate
+(the picker's card frames by quality are the mall's). Pure drawing, no randomness.
 
 With --fixtures it also writes the development server's configurations of the accounts "fighter"
 (devserver/fixtures/6002@fighter.json: the expansion account's configuration with a
@@ -178,25 +177,6 @@ def frames(width, height, count, colors):
     return pixel
 
 
-# Quality categories 1 to 8: white, green, blue, purple, orange, red, gold, rainbow-ish teal.
-CATEGORY_COLOURS = [((200, 200, 200), (110, 110, 110)), ((120, 200, 120), (40, 120, 40)),
-                    ((110, 170, 235), (30, 80, 160)), ((180, 120, 230), (90, 40, 150)),
-                    ((245, 170, 70), (170, 90, 10)), ((235, 90, 80), (150, 30, 30)),
-                    ((250, 220, 90), (180, 130, 20)), ((110, 220, 210), (20, 130, 140))]
-
-
-def pet_card(fill, rim):
-    base = rounded(165, 255, 14, fill + (255,), rim + (255,), 5)
-
-    def pixel(x, y):
-        c = base(x, y)
-        if c[3] == 0 or c[:3] == rim:
-            return c
-        col = mix(fill, (255, 255, 255), max(0.0, 0.5 - y / 255)) if y < 165 else mix(fill, (40, 30, 20), 0.45)
-        return col + (255,)
-    return pixel
-
-
 PICTURES = {
     "png.fight.card_arena": ("card_arena.png", 166, 320, card(166, 320, (220, 90, 60), (120, 30, 20), (90, 20, 10), swords)),
     "png.fight.card_match": ("card_match.png", 166, 320, card(166, 320, (70, 150, 210), (20, 60, 120), (15, 40, 90), laurel)),
@@ -221,8 +201,6 @@ PICTURES = {
     "png.fight.cur_tip": ("cur_tip.png", 165, 26, rounded(165, 26, 10, (255, 240, 190, 230), (200, 150, 60, 255), 2)),
     "png.fight.tip_plate": ("tip_plate.png", 60, 60, rounded(60, 60, 14, (30, 24, 18, 235), (200, 160, 80, 255), 2)),
 }
-for _n, (_fill, _rim) in enumerate(CATEGORY_COLOURS, start=1):
-    PICTURES["png.common2.pet_shangcheng_40%d" % _n] = ("pet_card%d.png" % _n, 165, 255, pet_card(_fill, _rim))
 
 
 def team_sizes():

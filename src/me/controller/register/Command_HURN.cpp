@@ -7,6 +7,7 @@
 #include "me/controller/command/fight/CmdFightConfigTeam1.h"
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
+#include "me/controller/command/mall/CmdBuildShop.h"
 #include "me/controller/command/map/CmdPetAwake.h"
 #include "me/controller/command/map/CmdPetAwakeSuccess.h"
 #include "me/controller/command/map/CmdQuickBreed.h"
@@ -115,7 +116,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"ConstCmdSevenDay", "CmdSevenDay", 24},
         {"QuickBreedCommand", "CmdQuickBreed", 9,
          platform::mvc::Command::factory<command::map::CmdQuickBreed>()},
-        {"BuildShopPanelCommand", "CmdBuildShop", 21},
+        {"BuildShopPanelCommand", "CmdBuildShop", 21,
+         platform::mvc::Command::factory<command::mall::CmdBuildShop>()},
         {"CmdPetScene", "CmdPetScene", 16, platform::mvc::Command::factory<command::xiulian::CmdPetScene>()},
         {"CmdPetCultivate", "CmdPetCultivate", 16},
         {"ConstCmdPetAwake", "CmdPetAwake", 10, platform::mvc::Command::factory<command::map::CmdPetAwake>()},

@@ -12,6 +12,7 @@
 #include "me/controller/command/map/DragonBreedCommand.h"
 #include "me/controller/command/map/EggCompleteCommand.h"
 #include "me/controller/command/pack/CmdPackMap.h"
+#include "me/controller/command/pay/PayCommand.h"
 #include "me/controller/command/scene/SceneCommand.h"
 #include "me/controller/command/userface/CmdBuildOpeFace.h"
 #include "me/controller/command/userface/CmdLeftDownFace.h"
@@ -72,7 +73,7 @@ void Command_PLUV::register_(ApplicationFacade& facade) {
         {"ExpansionResultsCommand", "CmdExpansionResults", 11,
          platform::mvc::Command::factory<command::expand::CmdExpansionResults>()},
         {"LoginBonusCmd", "CmdLoginBonus", 25},
-        {"PayCommand", "PayCommand", 21},
+        {"PayCommand", "PayCommand", 21, platform::mvc::Command::factory<command::pay::PayCommand>()},
         {"CmdShowanyGetItem", "CmdShowAnygetItem", 8,
          platform::mvc::Command::factory<command::userface::CmdShowAnygetItem>()},
     };

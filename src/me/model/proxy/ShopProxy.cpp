@@ -24,4 +24,15 @@ void ShopProxy::buyZumbra(const std::string& kindId, const platform::data::Value
                                      std::move(callback), onFailed, onFailed);
 }
 
+void ShopProxy::exchangeitem(const std::string& itemId, Callback callback, Callback onFailed) {
+    ServiceProxy::instance().runCall(rpc::Mod_Shop::shop_exchangeitem,
+                                     platform::data::Value::array({platform::data::Value(itemId)}),
+                                     std::move(callback), onFailed, onFailed);
+}
+
+void ShopProxy::UpdataLimitShop(Callback callback, Callback onFailed) {
+    ServiceProxy::instance().runCall(rpc::Mod_Shop::shop_updataLimit, platform::data::Value::array(),
+                                     std::move(callback), onFailed, onFailed);
+}
+
 }  // namespace me::model::proxy

@@ -1,5 +1,7 @@
 #pragma once
-// The shop's server calls; so far the building and egg purchases the scene's command sends.
+// The shop's server calls: the building and egg purchases the scene sends, the honour exchange of a
+// shop item and the limit shop's refresh. The recharge-item exchange and the limit and gift shop
+// purchases (6506, 6508, 6509) are sent by nothing.
 
 #include <string>
 
@@ -22,6 +24,13 @@ class ShopProxy : public platform::mvc::Proxy {
     // Pet kind id and the new egg index (null: the hatchery is full, the egg goes to the warehouse).
     void buyZumbra(const std::string& kindId, const platform::data::Value& index, Callback callback = {},
                    Callback onFailed = {});
+
+    // 6505: exchanges a shop item for honour; the reply only signals success.
+    void exchangeitem(const std::string& itemId, Callback callback, Callback onFailed = {});
+    // 6507: the limit shop's list (lastLimitRefreshTime, LimitShopCache, limitPayDic).
+    void UpdataLimitShop(Callback callback, Callback onFailed = {});
+    // Kept for the scene's purchases; it records nothing.
+    void StatisticalCashConsumeItems(const std::string& itemId) { (void)itemId; }
 
   private:
     ShopProxy() : platform::mvc::Proxy(NAME) {}

@@ -7,6 +7,7 @@
 
 #include "App.h"
 #include "fw/utils/Sutil.h"
+#include "me/constant/ConstPayType.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/HomeProxy.h"
@@ -322,11 +323,17 @@ void SceneCommand::buyDragon(const SceneBody& body) {
         index = Value(pet->index);
         sendNotification("ShopPanelCommand", Value(), "ShopPanelCommand_hide");
     }
-    const std::int32_t payType = payTypeOf(*pet);
+    // The shop hands over the currency it was bought in and its price ([1, pay type, price]); a
+    // body without them settles in the pet's own first price.
+    const Value given = body.value(1);
+    const std::int32_t payType =
+        given.isNumber() ? static_cast<std::int32_t>(given.asNumber()) : payTypeOf(*pet);
+    const Value price = body.value(2);
+    const std::int32_t shopPrice = price.isNumber() ? static_cast<std::int32_t>(price.asNumber()) : 0;
     const std::weak_ptr<me::model::vo::map::DragMap> weakMap = map;
     me::model::proxy::ShopProxy::getInstance().buyZumbra(
         pet->id, index,
-        [pet, toHatchery, payType, weakMap](const Value&) {
+        [pet, toHatchery, payType, shopPrice, weakMap](const Value&) {
             if (toHatchery) {
                 auto next = std::make_shared<SceneBody>();
                 next->pets.push_back(pet);
@@ -343,6 +350,8 @@ void SceneCommand::buyDragon(const SceneBody& body) {
             auto& user = *UserProxy::getInstance().user();
             if (payType == 1) user.setGold(user.gold() - pet->getGold());
             if (payType == 2) user.setCash(user.cash() - pet->getGem());
+            if (payType == static_cast<std::int32_t>(me::constant::ConstPayType::Kixc))
+                user.yuanbao -= shopPrice;
             UserProxy::getInstance().setUser();
         },
         [pet, toHatchery, weakMap](const Value&) {

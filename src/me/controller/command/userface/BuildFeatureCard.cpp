@@ -3,6 +3,7 @@
 #include <string>
 
 #include "App.h"
+#include "me/constant/ConstMainTypeShop.h"
 #include "me/constant/GroupTypeConst.h"
 #include "me/constant/ItemIdConst.h"
 #include "me/constant/SubCategoryIdConst.h"
@@ -176,7 +177,7 @@ bool BuildFeatureCard::openMore(const Building& building, std::int32_t type, con
     const auto& record = building->itemBuild();
     switch (type) {
         case 6: {
-            auto body = Value::array({Value("PetEgg")});
+            auto body = Value::array({Value(me::constant::ConstMainTypeShop::PetEgg)});
             if (record && record->groupType == me::constant::GroupTypeConst::Habitat)
                 body.push(Value(record->elemType));
             sendFeature("ShopPanelCommand", "ShopPanelCommand_back", body);

@@ -5,6 +5,7 @@
 
 #include "App.h"
 #include "fw/utils/Sutil.h"
+#include "me/constant/ConstMainTypeShop.h"
 #include "me/controller/command/constant/ConstCmdPlayerOpe.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/MessageProxy.h"
@@ -74,11 +75,14 @@ void CmdPlayerOperateFace::execute(const platform::mvc::Notification& note) {
         sendNotification(note.withName(type));
     } else if (type == C::PlayerOperateCommand_shop_btn) {
         if (UserProxy::getUserState() == UserProxy::VISITE_FRIEND) return;
-        sendNotification("ShopPanelCommand", Value::array({Value("DefaultLast")}), "ShopPanelCommand_show");
+        sendNotification("ShopPanelCommand",
+                         Value::array({Value(me::constant::ConstMainTypeShop::DefaultLast)}),
+                         "ShopPanelCommand_show");
     } else if (type == C::PlayerOperateCommand_bag_btn) {
         sendNotification("ConstCmdPack", Value(), "ConstCmdPack_show");
     } else if (type == C::CmdPlayerOperateFace_build_btn) {
-        sendNotification("BuildShopPanelCommand", Value::array({Value("Build")}),
+        sendNotification("BuildShopPanelCommand",
+                         Value::array({Value(me::constant::ConstMainTypeShop::Build)}),
                          "BuildShopPanelCommand_show");
     } else if (type == C::CmdPlayerOperateFace_achieve) {
         sendNotification("GameAchievementCommand", Value(), "GameAchievementCommand_show");

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "App.h"
+#include "me/constant/ConstMainTypeShop.h"
 #include "me/controller/command/AppInitCommandConstant.h"
 #include "me/controller/command/constant/ConstCmdQuickBreed.h"
 #include "me/controller/command/constant/DragonBreedCommandConst.h"
@@ -103,7 +104,9 @@ bool DragonBreedPanelMediator::sideCallback(const std::string& typeName) {
         sendNotification(C::DragonBreedCommand, std::make_shared<SceneBody>(),
                          C::DragonBreedCommand_openLuckyBox);
     } else if (typeName == E::open_mall) {
-        sendNotification("ShopPanelCommand", Value::array({Value("DefaultLast")}), "ShopPanelCommand_show");
+        sendNotification("ShopPanelCommand",
+                         Value::array({Value(me::constant::ConstMainTypeShop::DefaultLast)}),
+                         "ShopPanelCommand_show");
     } else if (typeName == E::open_activities) {
         sendNotification("PanelActiveCommand", Value(), "PanelActiveCommand_show");
     } else {

@@ -15,6 +15,10 @@ class UINovice {
 
     // The shop card of the operation bar moves the tutorial on at this step.
     static constexpr std::int32_t buyFarm1 = 4;
+    // Steps of the malls: the build mall's appearance (4, 18, 46) and its cards 3, 1 and 0 (5, 19,
+    // 47); a card of the pet shelf (11, 34) and its dialog's purchase (12, 35).
+    static constexpr std::int32_t buyFarm2 = 5, buyPet3 = 11, buyNewPet3 = 34, buyFood1 = 18, buyFood2 = 19,
+                                  buyBreed1 = 46, buyBreed2 = 47;
     static constexpr std::int32_t buyFarm4 = 7, buyFarm5 = 8, buyPet4 = 12, speedHatch2 = 14, setPet3 = 17,
                                   buyFood4 = 21, plantFood3 = 24, speedFood2 = 26, collectFood1 = 27,
                                   feedPet1 = 28, feedPet4 = 31, buyNewPet4 = 35, speedHatchNew2 = 37,

@@ -349,8 +349,8 @@ TEST_F(BreedSideLinkTest, FeatureCardsSendTheirNotificationOrLogAndShowNothing) 
     card(hatchery, 6);
     ASSERT_EQ(seen().size(), 2u);
     EXPECT_EQ(seen()[0].type, "ShopPanelCommand_back");
-    EXPECT_EQ(platform::data::Json::stringify(seen()[0].values), R"(["PetEgg","f"])");
-    EXPECT_EQ(platform::data::Json::stringify(seen()[1].values), R"(["PetEgg"])");
+    EXPECT_EQ(platform::data::Json::stringify(seen()[0].values), R"([1,"f"])");
+    EXPECT_EQ(platform::data::Json::stringify(seen()[1].values), R"([1])");
 
     // The tavern has no command: no friends are asked for, nothing opens.
     const auto pub = place("10003", "307", "3", 0);
