@@ -15,6 +15,7 @@
 #include "me/controller/command/AppInitCommand.h"
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/model/proxy/AchievementProxy.h"
+#include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/GameConfigDispatch.h"
@@ -130,7 +131,9 @@ void GameLinks::wire() {
     player.achieveLevel = [](std::int32_t id, std::int32_t num) {
         return model::proxy::AchievementProxy::getInstance().getAchieveLvByNUM(id, num);
     };
-    pend(player.recountSevenDayTask, "Player.recountSevenDayTask");
+    player.recountSevenDayTask = [](int kind) {
+        model::proxy::ActivityProxy::getInstance().initSevenDatsHasOkID(kind);
+    };
 
     // The player model.
     auto& users = UserProxy::getInstance().links();

@@ -2,6 +2,7 @@
 
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/farm/CmdFarmyijianzhongzhi.h"
+#include "me/controller/command/huodong/CmdSevenDay.h"
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
 #include "me/controller/command/map/CmdPetAwake.h"
@@ -11,6 +12,7 @@
 #include "me/controller/command/message/CmdNotification.h"
 #include "me/controller/command/plantRank/CmdPlantRank.h"
 #include "me/controller/command/plantation/CmdPlantation.h"
+#include "me/controller/command/qiandao/CmdSignIn.h"
 #include "me/controller/command/userface/LvlUpOpenBuildCommand.h"
 #include "me/controller/command/xiulian/CmdPetScene.h"
 #include "me/controller/register/RegistrationTable.h"
@@ -105,8 +107,9 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"HollyTreeMainCommand", "CmdHollyTreeMain", 18},
         {"HollyTreeRuleCommand", "CmdHollyTreeRule", 18},
         {"HollyTreeOperateCommand", "CmdHollyTreeOperate", 18},
-        {"CmdSignIn", "CmdSignIn", 24},
-        {"ConstCmdSevenDay", "CmdSevenDay", 24},
+        {"CmdSignIn", "CmdSignIn", 24, platform::mvc::Command::factory<command::qiandao::CmdSignIn>()},
+        {"ConstCmdSevenDay", "CmdSevenDay", 24,
+         platform::mvc::Command::factory<command::huodong::CmdSevenDay>()},
         {"QuickBreedCommand", "CmdQuickBreed", 9,
          platform::mvc::Command::factory<command::map::CmdQuickBreed>()},
         {"BuildShopPanelCommand", "CmdBuildShop", 21},

@@ -342,7 +342,7 @@ void UserProxy::resetLoginState() {
     manual = vo::ZumbraManualModel::fromServer({});
     user_->resetLoginState();
     AchievementProxy::getInstance().resetLoginState();
-    ActivityProxy::getInstance().resetSignInState();
+    ActivityProxy::getInstance().resetLoginState();
 }
 
 void UserProxy::initUser(const Value& info) {
