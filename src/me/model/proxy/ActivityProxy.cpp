@@ -72,15 +72,23 @@ class PetCensus {
 
     void add(const vo::PetVo& pet) {
         const std::string& a = pet.attributes;
-        std::string_view seen[8];
+        // Left uninitialised: only the first n are read.
+        const char* seenAt[8];
+        std::size_t seenLen[8];
         std::size_t n = 0;
         for (std::size_t at = 0; at <= a.size();) {
             const auto comma = std::min(a.find(',', at), a.size());
             const std::string_view letter(a.data() + at, comma - at);
             at = comma + 1;
             // A letter named twice counts the pet once.
-            if (std::find(seen, seen + n, letter) != seen + n) continue;
-            if (n < 8) seen[n++] = letter;
+            bool again = false;
+            for (std::size_t i = 0; i < n && !again; ++i)
+                again = std::string_view(seenAt[i], seenLen[i]) == letter;
+            if (again) continue;
+            if (n < 8) {
+                seenAt[n] = letter.data();
+                seenLen[n++] = letter.size();
+            }
             if (letter.size() == 1)
                 ++single_[static_cast<unsigned char>(letter[0])];
             else
@@ -89,18 +97,32 @@ class PetCensus {
         const std::int32_t values[] = {pet.level, pet.nowCls(), pet.currStar};
         for (std::size_t k = 0; k < 3; ++k) {
             const std::int32_t v = values[k];
-            if (v >= kDirect)
+            if (v >= kDirect) {
                 big_[k].push_back(v);
-            else
-                ++atLeast_[k][static_cast<std::size_t>(std::max(v, -1) + 1)];
+            } else {
+                const auto slot = static_cast<std::size_t>(std::max(v, -1) + 1);
+                ++atLeast_[k][slot];
+                top_[k] = std::max(top_[k], slot);
+            }
         }
         ++pets_;
     }
     // Turns the counts of each value into counts of at least each value.
     void finish() {
-        for (auto& h : atLeast_)
-            for (std::size_t v = h.size() - 1; v-- > 0;)
-                h[v] += h[v + 1];
+        for (std::size_t k = 0; k < 3; ++k)
+            for (std::size_t v = top_[k]; v-- > 0;)
+                atLeast_[k][v] += atLeast_[k][v + 1];
+    }
+    // Back to no pets; only the slots the last census reached are cleared.
+    void clear() {
+        single_.fill(0);
+        other_.clear();
+        for (std::size_t k = 0; k < 3; ++k) {
+            std::fill(atLeast_[k].begin(), atLeast_[k].begin() + static_cast<std::ptrdiff_t>(top_[k] + 1), 0);
+            top_[k] = 0;
+            big_[k].clear();
+        }
+        pets_ = 0;
     }
     std::int32_t withElement(const std::string& letter) const {
         if (letter.size() == 1) return single_[static_cast<unsigned char>(letter[0])];
@@ -123,6 +145,7 @@ class PetCensus {
     std::map<std::string, std::int32_t, std::less<>> other_;
     std::array<std::array<std::int32_t, kDirect + 1>, 3> atLeast_{};
     std::array<std::vector<std::int32_t>, 3> big_;
+    std::array<std::size_t, 3> top_{};
     std::int32_t pets_ = 0;
 };
 
@@ -161,11 +184,22 @@ Value ActivityProxy::getOnlineGiftById(const std::string& id) const {
 void ActivityProxy::initSevenDayInfo(const Value& table) {
     // Replaced, never appended: a second login in the same run must not list each kind twice.
     sevenDays_.clear();
+    byKind_.fill(nullptr);
+    for (auto& c : costs_)
+        c.clear();
+    ++configLoads_;
     if (!table.isArray()) return;
     for (const auto& row : table.asArray()) {
         if (!row.isObject()) continue;
         auto kind = std::make_shared<vo::SevenDayOpenVo>();
         kind->setInfoData(row);
+        const std::int32_t k = ConfigText::toInt(kind->id);
+        // The first row of a kind is the one every lookup finds.
+        if (k >= 1 && k <= 18 && !byKind_[k]) {
+            byKind_[k] = kind;
+            for (const auto& r : kind->rewards)
+                costs_[k].push_back(ConfigText::toInt(r.cost));
+        }
         sevenDays_.push_back(std::move(kind));
     }
 }
@@ -328,15 +362,12 @@ void ActivityProxy::initSevenDatsHasOkID(std::int32_t kind) {
 
 void ActivityProxy::countGoal(std::int32_t kind, std::int32_t progress) {
     if (!seveDayIsOpen || (kind != 18 && !isKindOpen(kind))) return;
-    const auto record = getSeveDayActivityData(std::to_string(kind));
     const Value& claimed = claimedList(kind);
     std::int32_t count = 0;
-    if (record) {
-        std::int32_t row = 0;
-        for (const auto& r : record->rewards) {
-            ++row;
-            if (ConfigText::toInt(r.cost) <= progress && !holds(claimed, row)) ++count;
-        }
+    std::int32_t row = 0;
+    for (std::int32_t cost : costs_[kind]) {
+        ++row;
+        if (cost <= progress && !holds(claimed, row)) ++count;
     }
     canGetid[kind] = count;
     sendAllHasCangetNum(kind, count);
@@ -377,8 +408,15 @@ void ActivityProxy::initSevenDatsHasOkID6(const std::string& typa) {
                       {10, &getPetXingStatus, all || typa == "xing"}};
     for (auto& s : scopes) {
         if (!s.on) continue;
+        // The rows of the same configuration are kept and only counted again.
+        if (s.tally->builtFrom == configLoads_) {
+            for (auto& r : s.tally->rows)
+                r.count = 0;
+            continue;
+        }
         s.tally->rows.clear();
-        const auto record = getSeveDayActivityData(std::to_string(s.kind));
+        s.tally->builtFrom = configLoads_;
+        const auto& record = byKind_[s.kind];
         if (!record) continue;
         std::int32_t row = 0;
         for (const auto& r : record->rewards) {
@@ -387,13 +425,17 @@ void ActivityProxy::initSevenDatsHasOkID6(const std::string& typa) {
             const auto comma = r.cost.find(',');
             t.n = r.cost.substr(0, comma);
             t.x = comma == std::string::npos ? std::string() : r.cost.substr(comma + 1);
+            t.need = ConfigText::toInt(t.n);
+            t.threshold = ConfigText::toInt(t.x);
             t.row = ++row;
             s.tally->rows.push_back(std::move(t));
         }
     }
     // One pass over the pets fills how many have each element and each level, class and star;
     // each row then reads its count, so the cost grows with the pets plus the rows, not their product.
-    PetCensus census;
+    // One census for the run, cleared as far as it was filled (the game runs on one thread).
+    static PetCensus census;
+    census.clear();
     if (const auto& map = UserProxy::getInstance().map)
         for (const auto& pet : map->petArr())
             if (pet) census.add(*pet);
@@ -401,7 +443,7 @@ void ActivityProxy::initSevenDatsHasOkID6(const std::string& typa) {
     for (std::size_t i = 0; i < 4; ++i) {
         if (!scopes[i].on) continue;
         for (auto& r : scopes[i].tally->rows)
-            r.count = i == 0 ? census.withElement(r.x) : census.atLeast(i - 1, ConfigText::toInt(r.x));
+            r.count = i == 0 ? census.withElement(r.x) : census.atLeast(i - 1, r.threshold);
     }
     for (std::size_t i : {1u, 2u, 3u})
         if (scopes[i].on) countPets(scopes[i].kind, *scopes[i].tally);
@@ -413,7 +455,7 @@ void ActivityProxy::countPets(std::int32_t kind, const PetTally& tally) {
     const Value& claimed = claimedList(kind);
     std::int32_t count = 0;
     for (const auto& r : tally.rows)
-        if (r.count >= ConfigText::toInt(r.n) && !holds(claimed, r.row)) ++count;
+        if (r.count >= r.need && !holds(claimed, r.row)) ++count;
     sendAllHasCangetNum(kind, count);
 }
 

@@ -79,9 +79,11 @@ class ActivityProxy : public ProxyBase {
         std::string cost, n, x;
         std::int32_t count = 0;
         std::int32_t row = 0;
+        std::int32_t need = 0, threshold = 0;  // N and X read as integers
     };
     struct PetTally {
         std::vector<PetTallyRow> rows;  // in row order
+        std::uint32_t builtFrom = 0;    // the configuration load the rows come from
         // The row of a cost text; null when none has it.
         const PetTallyRow* find(const std::string& cost) const;
     };
@@ -169,6 +171,10 @@ class ActivityProxy : public ProxyBase {
     platform::data::Value activeArr_ = platform::data::Value::array();
     platform::data::Value onlineGiftArr_ = platform::data::Value::array();
     std::vector<std::shared_ptr<vo::SevenDayOpenVo>> sevenDays_;
+    // By kind number, with each row's cost read as an integer once per configuration load.
+    std::array<std::shared_ptr<vo::SevenDayOpenVo>, 19> byKind_{};
+    std::array<std::vector<std::int32_t>, 19> costs_{};
+    std::uint32_t configLoads_ = 1;
 
     void countGoal(std::int32_t kind, std::int32_t progress);
     void countLogin();
