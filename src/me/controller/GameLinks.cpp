@@ -30,6 +30,8 @@
 #include "me/natx/NATX_Any.h"
 #include "me/natxManager/NATXManager.h"
 #include "me/view/panel/alert/useAlert/UIGainNewPetEggAlert.h"
+#include "me/view/panel/huodong/UIGoumaidaojuAlert.h"
+#include "me/view/panel/huodong/UIPiliangGoumaidaojuAlert.h"
 #include "me/view/panel/inherited/UIInheritedPanel.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/panel/userface/UIPlayerOpeFace.h"
@@ -152,8 +154,13 @@ void GameLinks::wire() {
     users.continueTutorial = [](std::int32_t steps) { view::panel::novice::UINovice::continuePlay(steps); };
     users.checkPetBookBuilding = &checkPetBookBuilding;
     users.afterConfig = [] { UserProxy::getInstance().fetchAfterConfig(); };
-    pend(users.confirmActiveItem, "UserProxy.confirmActiveItem");
-    pend(users.pickActiveItemCount, "UserProxy.pickActiveItemCount");
+    users.confirmActiveItem = [](std::int32_t ticket, std::int32_t count, std::function<void()> ok) {
+        view::panel::huodong::UIGoumaidaojuAlert::show(ticket, count, std::move(ok));
+    };
+    users.pickActiveItemCount = [](std::int32_t ticket, std::int32_t count,
+                                   std::function<void(std::int32_t)> ok) {
+        view::panel::huodong::UIPiliangGoumaidaojuAlert::show(ticket, count, std::move(ok));
+    };
 
     // The way onto the island.
     auto& init = AppInitCommand::links();
