@@ -236,9 +236,6 @@ TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkOrNamesTheOnesStillMissing) {
     for (const auto& link : GameLinks::all())
         EXPECT_TRUE(link.isSet()) << link.name;
     const std::vector<std::string> notBuilt = {
-        "Player.recountSevenDayTask",        // seven-day carnival
-        "UserProxy.confirmActiveItem",       // lottery ticket popups
-        "UserProxy.pickActiveItemCount",     //
         "AppInitCommand.showNovice",         // novice tutorial
         "AppInitCommand.loginBonusItems",    // login bonus
         "AppInitCommand.showTriggerGuide",   // building guides

@@ -15,6 +15,7 @@
 #include "me/controller/command/AppInitCommand.h"
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/model/proxy/AchievementProxy.h"
+#include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/GameConfigDispatch.h"
@@ -29,6 +30,8 @@
 #include "me/natx/NATX_Any.h"
 #include "me/natxManager/NATXManager.h"
 #include "me/view/panel/alert/useAlert/UIGainNewPetEggAlert.h"
+#include "me/view/panel/huodong/UIGoumaidaojuAlert.h"
+#include "me/view/panel/huodong/UIPiliangGoumaidaojuAlert.h"
 #include "me/view/panel/inherited/UIInheritedPanel.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/panel/userface/UIPlayerOpeFace.h"
@@ -130,7 +133,9 @@ void GameLinks::wire() {
     player.achieveLevel = [](std::int32_t id, std::int32_t num) {
         return model::proxy::AchievementProxy::getInstance().getAchieveLvByNUM(id, num);
     };
-    pend(player.recountSevenDayTask, "Player.recountSevenDayTask");
+    player.recountSevenDayTask = [](int kind) {
+        model::proxy::ActivityProxy::getInstance().initSevenDatsHasOkID(kind);
+    };
 
     // The player model.
     auto& users = UserProxy::getInstance().links();
@@ -149,8 +154,13 @@ void GameLinks::wire() {
     users.continueTutorial = [](std::int32_t steps) { view::panel::novice::UINovice::continuePlay(steps); };
     users.checkPetBookBuilding = &checkPetBookBuilding;
     users.afterConfig = [] { UserProxy::getInstance().fetchAfterConfig(); };
-    pend(users.confirmActiveItem, "UserProxy.confirmActiveItem");
-    pend(users.pickActiveItemCount, "UserProxy.pickActiveItemCount");
+    users.confirmActiveItem = [](std::int32_t ticket, std::int32_t count, std::function<void()> ok) {
+        view::panel::huodong::UIGoumaidaojuAlert::show(ticket, count, std::move(ok));
+    };
+    users.pickActiveItemCount = [](std::int32_t ticket, std::int32_t count,
+                                   std::function<void(std::int32_t)> ok) {
+        view::panel::huodong::UIPiliangGoumaidaojuAlert::show(ticket, count, std::move(ok));
+    };
 
     // The way onto the island.
     auto& init = AppInitCommand::links();

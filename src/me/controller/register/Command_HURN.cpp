@@ -5,6 +5,7 @@
 #include "me/controller/command/fight/CmdArenasModel.h"
 #include "me/controller/command/fight/CmdFightConfigPetList.h"
 #include "me/controller/command/fight/CmdFightConfigTeam1.h"
+#include "me/controller/command/huodong/CmdSevenDay.h"
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
 #include "me/controller/command/mall/CmdBuildShop.h"
@@ -15,6 +16,7 @@
 #include "me/controller/command/message/CmdNotification.h"
 #include "me/controller/command/plantRank/CmdPlantRank.h"
 #include "me/controller/command/plantation/CmdPlantation.h"
+#include "me/controller/command/qiandao/CmdSignIn.h"
 #include "me/controller/command/userface/LvlUpOpenBuildCommand.h"
 #include "me/controller/command/xiulian/CmdPetScene.h"
 #include "me/controller/register/RegistrationTable.h"
@@ -112,8 +114,9 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"HollyTreeMainCommand", "CmdHollyTreeMain", 18},
         {"HollyTreeRuleCommand", "CmdHollyTreeRule", 18},
         {"HollyTreeOperateCommand", "CmdHollyTreeOperate", 18},
-        {"CmdSignIn", "CmdSignIn", 24},
-        {"ConstCmdSevenDay", "CmdSevenDay", 24},
+        {"CmdSignIn", "CmdSignIn", 24, platform::mvc::Command::factory<command::qiandao::CmdSignIn>()},
+        {"ConstCmdSevenDay", "CmdSevenDay", 24,
+         platform::mvc::Command::factory<command::huodong::CmdSevenDay>()},
         {"QuickBreedCommand", "CmdQuickBreed", 9,
          platform::mvc::Command::factory<command::map::CmdQuickBreed>()},
         {"BuildShopPanelCommand", "CmdBuildShop", 21,

@@ -343,7 +343,7 @@ void UserProxy::resetLoginState() {
     manual = vo::ZumbraManualModel::fromServer({});
     user_->resetLoginState();
     AchievementProxy::getInstance().resetLoginState();
-    ActivityProxy::getInstance().resetSignInState();
+    ActivityProxy::getInstance().resetLoginState();
 }
 
 void UserProxy::initUser(const Value& info) {
@@ -772,6 +772,11 @@ void UserProxy::buyActiveItemCount(std::int32_t ticketId, std::int32_t count) {
         price = static_cast<double>(count) * item->getKixc();
         balance = u.yuanbao;
         word = "元宝";
+    } else if (pay == ConstPayType::Hornor) {
+        // A ticket priced in honour is paid in honour, not looked up in gold or yuanbao.
+        price = static_cast<double>(count) * item->getHornor();
+        balance = u.honour;
+        word = "荣誉值";
     }
     if (count <= 0) return;
     if (word.empty() || balance < price) {
@@ -784,8 +789,10 @@ void UserProxy::buyActiveItemCount(std::int32_t ticketId, std::int32_t count) {
             u.setGold(u.gold() - price);
         else if (pay == ConstPayType::Gem)
             u.setCash(static_cast<std::int32_t>(u.cash() - price));
+        else if (pay == ConstPayType::Hornor)
+            u.honour = std::max(0, u.honour - static_cast<std::int32_t>(price));
         else
-            u.yuanbao -= static_cast<std::int32_t>(price);
+            u.yuanbao = std::max(0, u.yuanbao - static_cast<std::int32_t>(price));
         if (auto stone = StoneProxy::getInstance().getStoneById(id)) {
             stone->count = count;
             map->putInStore(stone);

@@ -6,6 +6,7 @@
 #include "me/controller/command/constant/ConstCmdBuildOpeFace.h"
 #include "me/controller/command/constant/ConstCmdPetEvolve.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
+#include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
 #include "me/model/vo/ConfigText.h"
@@ -148,6 +149,7 @@ void CmdPetEvolveMap::evolve(const PetFeedBody& body) {
                 }
             }
             users.tryNewManual(pet->id, std::to_string(pet->nowCls()));
+            me::model::proxy::ActivityProxy::getInstance().initSevenDatsHasOkID6("all");
             auto done = std::make_shared<PetFeedBody>();
             done->pet = pet;
             if (auto* f = platform::mvc::Facade::current())

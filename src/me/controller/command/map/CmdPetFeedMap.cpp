@@ -13,6 +13,7 @@
 #include "me/controller/command/constant/ConstCmdPetFeed.h"
 #include "me/controller/command/constant/ConstCmdPetScene.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
+#include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/MessageProxy.h"
 #include "me/model/proxy/PayProxy.h"
@@ -250,6 +251,7 @@ void CmdPetFeedMap::sendFeeds(const Body& body, std::int32_t count, double food)
 void CmdPetFeedMap::closeAndSend(const Body& body) {
     const auto count = static_cast<std::int32_t>(body.value(0).toInt());
     sendFeeds(body, count, body.value(1).toNumber());
+    if (count > 0) me::model::proxy::ActivityProxy::getInstance().initSevenDatsHasOkID6("leve");
     refreshMenu(body);
     petListsChanged();
     send(C::DragonFeedCommand, std::make_shared<PetFeedBody>(), C::DragonFeedCommand_hide);
@@ -295,6 +297,7 @@ void CmdPetFeedMap::sell(const Body& body) {
                     sold.pet = pet;
                     sold.building = building;
                     toScene(Scene::SceneCommand_sell_dragon, sold);
+                    me::model::proxy::ActivityProxy::getInstance().initSevenDatsHasOkID6("all");
                     send(C::DragonFeedCommand, std::make_shared<PetFeedBody>(), C::DragonFeedCommand_hide);
                     refreshMenu(sold);
                     sendPlain("UserHeadInfoCommand", Value(), "UserHeadInfoCommand_fightPower_changed");

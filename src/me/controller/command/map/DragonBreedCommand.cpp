@@ -12,6 +12,7 @@
 #include "me/controller/command/constant/ConstCmdQuickBreed.h"
 #include "me/controller/command/constant/DragonBreedCommandConst.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
+#include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/MessageProxy.h"
 #include "me/model/proxy/RemainderIdConst.h"
@@ -162,7 +163,7 @@ void DragonBreedCommand::breed(const SceneBody& body) {
             }
             send(C::DragonBreedCommand, std::make_shared<SceneBody>(), C::DragonBreedCommand_hide);
             if (auto user = me::model::proxy::UserProxy::getInstance().user()) ++user->continuousBreedCount;
-            App::log().info("DragonBreedCommand", "seven-day goal of bred pets not built yet");
+            me::model::proxy::ActivityProxy::getInstance().initSevenDatsHasOkID17();
         },
         [failed](const Value&) { failed(); });
 }

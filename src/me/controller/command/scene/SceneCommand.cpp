@@ -9,6 +9,7 @@
 #include "fw/utils/Sutil.h"
 #include "me/constant/ConstPayType.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
+#include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/HomeProxy.h"
 #include "me/model/proxy/MessageProxy.h"
@@ -125,7 +126,7 @@ void SceneCommand::execute(const platform::mvc::Notification& note) {
         forward("UserFaceCommand", "UserFaceCommand_hide");
     } else if (type == C::SceneCommand_putDragon_end) {
         sendNotification("UserFaceCommand", Value(), "UserFaceCommand_showLeftDownFace");
-        App::log().debug(this, "seven-day pet goals of the elements: not built yet");
+        me::model::proxy::ActivityProxy::getInstance().initSevenDatsHasOkID6("yuansu");
     } else if (type == C::SceneCommand_change_userinfo) {
         const Value t = b.value(0), amount = b.value(1);
         if (t.isString() && amount.isNumber())
@@ -412,7 +413,7 @@ void SceneCommand::moveEggToHabitat(const SceneBody& body) {
             if (auto h = weakHabitat.lock()) h->removeDragon(egg);
             if (auto* hatchery = SceneBase::getInstance()->hatchBuilding) hatchery->addEgg(egg);
         });
-    App::log().debug(this, "seven-day pet goals: not built yet");
+    me::model::proxy::ActivityProxy::getInstance().initSevenDatsHasOkID6("all");
 }
 
 void SceneCommand::placeStoredPet(const SceneBody& body) {

@@ -1,5 +1,7 @@
 #include "me/controller/command/userface/LvlupCommand.h"
 
+#include "me/model/proxy/ActivityProxy.h"
+
 #include <memory>
 #include <string>
 
@@ -43,8 +45,7 @@ void LvlupCommand::execute(const platform::mvc::Notification& note) {
         if (f && !f->hasMediator(LvlupPanelMediator::NAME))
             f->registerMediator(std::make_shared<LvlupPanelMediator>(
                 me::view::panel::userface::UIPlayerLvlUpFace::getInstance()));
-        // The seven-day carnival's player-level goals are recounted by the activity model once it
-        // keeps them.
+        me::model::proxy::ActivityProxy::getInstance().initSevenDatsHasOkID1();
         sendNotification(C::LvlupCommand_show, std::make_shared<me::model::vo::UserLevel>(*row));
     } else if (type == C::LvlupCommand_hide) {
         sendNotification(note.withName(C::LvlupCommand_hide));

@@ -5,6 +5,7 @@
 #include "App.h"
 #include "me/controller/command/constant/ConstCmdRightFace.h"
 #include "me/events/userface/EventRightFace.h"
+#include "me/model/proxy/ActivityProxy.h"
 #include "me/view/panel/userface/UIRightFace.h"
 #include "osvan/core/structure/UIContentStruct.h"
 
@@ -36,7 +37,7 @@ void MdiRightFace::handleNotification(const platform::mvc::Notification& note) {
                 if (auto f = weak.lock()) f->fillPanel();
             };
         face.show(osvan::core::structure::UIContentStruct::instance().get(), false);
-        // The activity model answers with the carnival's count once it keeps the counters.
+        me::model::proxy::ActivityProxy::getInstance().sendAllHasCangetNum(0, 0, true);
     } else if (name == C::CmdRightFace_hide) {
         face.hide();
     } else if (name == C::CmdRightFace_callBack) {

@@ -59,7 +59,7 @@ void UIRightFace::fillPanel() {
     if (qiriKh) qiriKh->setVisible(carnival);
     auto& activity = ActivityProxy::getInstance();
     activity.seveDayIsOpen = carnival;
-    // The carnival's claimable rewards are recounted by the activity model once it keeps them.
+    if (carnival) activity.initAllDataByGetData();
     if (bingdingshouji) bingdingshouji->setVisible(p.Active_BindMobile == 1);
     stack();
 }
@@ -68,7 +68,9 @@ void UIRightFace::resetSignInBtn() {
     const auto& p = params();
     const std::int64_t t = now();
     if (signIn) signIn->setVisible(p.Qiandao_Start_TS < t && t < p.Qiandao_End_TS);
-    if (signInTip) signInTip->setVisible(!ActivityProxy::getInstance().isEveryDaySignIn);
+    auto& activity = ActivityProxy::getInstance();
+    activity.rollDay(UserProxy::getInstance().user()->getNowServerDay());
+    if (signInTip) signInTip->setVisible(!activity.isEveryDaySignIn);
 }
 
 void UIRightFace::stack() {
