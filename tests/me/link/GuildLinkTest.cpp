@@ -13,10 +13,12 @@
 #include "me/controller/command/constant/ConstCmdHallGuild.h"
 #include "me/controller/command/constant/ConstCmdListGuild.h"
 #include "me/controller/command/constant/ConstCmdMapGuild.h"
+#include "me/controller/command/constant/ConstCmdRankGuild.h"
 #include "me/controller/command/constant/ConstCmdRmdGuild.h"
 #include "me/controller/command/guild/CmdHallGuild.h"
 #include "me/controller/command/guild/CmdListGuild.h"
 #include "me/controller/command/guild/CmdMapGuild.h"
+#include "me/controller/command/guild/CmdRankGuild.h"
 #include "me/controller/command/guild/CmdRmdGuild.h"
 #include "me/controller/command/userface/CmdPlayerOperateFace.h"
 #include "me/model/proxy/GameProxy.h"
@@ -26,6 +28,7 @@
 #include "me/view/panel/guild/UIHallGuild.h"
 #include "me/view/panel/guild/UIListGuild.h"
 #include "me/view/panel/guild/UIMapGuild.h"
+#include "me/view/panel/guild/UIRankGuild.h"
 #include "me/view/panel/guild/UIRmdGuild.h"
 #include "platform/events/MouseEvent.h"
 
@@ -36,6 +39,7 @@ using me::model::proxy::GuildProxy;
 using me::view::panel::guild::UIHallGuild;
 using me::view::panel::guild::UIListGuild;
 using me::view::panel::guild::UIMapGuild;
+using me::view::panel::guild::UIRankGuild;
 using me::view::panel::guild::UIRmdGuild;
 using platform::events::MouseEvent;
 namespace K = me::controller::command::constant;
@@ -50,7 +54,9 @@ class GuildLinkTest : public MenuLinkHarness {
         f.registerCommand<cg::CmdListGuild>(K::ConstCmdListGuild::CmdListGuild);
         f.registerCommand<cg::CmdMapGuild>(K::ConstCmdMapGuild::CmdMapGuild);
         f.registerCommand<cg::CmdHallGuild>(K::ConstCmdHallGuild::CmdHallGuild);
-        shippedFixtures({"7301", "7302", "7313", "7317", "7319", "7320", "7323", "7327", "7328", "7330"});
+        f.registerCommand<cg::CmdRankGuild>(K::ConstCmdRankGuild::CmdRankGuild);
+        shippedFixtures(
+            {"7314", "7301", "7302", "7313", "7317", "7319", "7320", "7323", "7327", "7328", "7330"});
         GuildProxy::getInstance().initGuildLevelInfo(platform::data::Json::parse(
             R"({"1": {"id": "1", "maxnum": "20"}, "2": {"id": "2", "maxnum": "30"}, "3": {"id": "3", "maxnum": "40"}})"));
         user().setTs(1767200000);
@@ -58,7 +64,8 @@ class GuildLinkTest : public MenuLinkHarness {
     void TearDown() override {
         auto& f = me::ApplicationFacade::getInstance();
         for (const auto& [name, hide] :
-             {std::pair{K::ConstCmdHallGuild::CmdHallGuild, K::ConstCmdHallGuild::CmdHallGuild_hide},
+             {std::pair{K::ConstCmdRankGuild::CmdRankGuild, K::ConstCmdRankGuild::CmdRankGuild_hide},
+              std::pair{K::ConstCmdHallGuild::CmdHallGuild, K::ConstCmdHallGuild::CmdHallGuild_hide},
               std::pair{K::ConstCmdMapGuild::CmdMapGuild, K::ConstCmdMapGuild::CmdMapGuild_hide},
               std::pair{K::ConstCmdListGuild::CmdListGuild, K::ConstCmdListGuild::CmdListGuild_hide},
               std::pair{K::ConstCmdRmdGuild::CmdRmdGuild, K::ConstCmdRmdGuild::CmdRmdGuild_hide}}) {
@@ -580,6 +587,37 @@ TEST_F(GuildLinkTest, TheJournalIsAskedForOncePerOpening) {
     advance(1000);
     hall->tabBtn->setSelectedIndex(1);
     ASSERT_TRUE(run([&] { return journalCalls() == 2u && queue().connection().callsInFlight() == 0; }));
+}
+
+TEST_F(GuildLinkTest, TheRankingShowsTheGuildsInTheServersOrder) {
+    as("guildless");
+    ASSERT_TRUE(membership());
+    ASSERT_TRUE(send("CmdListGuild", "CmdListGuild_show"));
+    auto panel = UIRankGuild::getInstance();
+    advance(1000);
+    // The list's rank button opens the ranking above the list.
+    ASSERT_TRUE(send("CmdListGuild", "CmdListGuild_rank"));
+    ASSERT_TRUE(panel->isShown());
+    EXPECT_TRUE(UIListGuild::getInstance()->isShown());
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7314)["paras"]), "[]");
+    ASSERT_EQ(panel->rows().size(), 10u);
+    uitest::frame();
+    const auto first = panel->guildList->getCell(0);
+    EXPECT_EQ(text(first, "rankNumTf"), "1");
+    EXPECT_EQ(text(first, "guildIDTf"), std::to_string(panel->rows()[0]->guildId));
+    // The fourth guild's level 9 has no row: the member count alone.
+    EXPECT_EQ(text(panel->guildList->getCell(3), "levelTf"), "9级");
+    EXPECT_EQ(text(panel->guildList->getCell(3), "memberNumTf"),
+              std::to_string(panel->rows()[3]->membercount));
+    EXPECT_EQ(text(panel->guildList->getCell(3), "rankNumTf"), "4");
+    panel->closeBtn->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    EXPECT_FALSE(panel->isShown());
+    // A refused ranking opens nothing.
+    fixture("7314", R"({"err": 503, "result": null})");
+    advance(1000);
+    ASSERT_TRUE(send("CmdRankGuild", "CmdRankGuild_show"));
+    closePopups();
+    EXPECT_FALSE(panel->isShown());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "me/controller/command/guild/CmdHallGuild.h"
 #include "me/controller/command/guild/CmdListGuild.h"
 #include "me/controller/command/guild/CmdMapGuild.h"
+#include "me/controller/command/guild/CmdRankGuild.h"
 #include "me/controller/command/guild/CmdRmdGuild.h"
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
@@ -101,7 +102,7 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"CmdListGuild", "CmdListGuild", 17, platform::mvc::Command::factory<command::guild::CmdListGuild>()},
         {"CmdFoundGuild", "CmdFoundGuild", 17},
         {"CmdManaApplyGuild", "CmdManaApplyGuild", 17},
-        {"CmdRankGuild", "CmdRankGuild", 17},
+        {"CmdRankGuild", "CmdRankGuild", 17, platform::mvc::Command::factory<command::guild::CmdRankGuild>()},
         {"CmdNoteGuild", "CmdNoteGuild", 17},
         {"CmdHallGuild", "CmdHallGuild", 17, platform::mvc::Command::factory<command::guild::CmdHallGuild>()},
         {"CmdRmdGuild", "CmdRmdGuild", 17, platform::mvc::Command::factory<command::guild::CmdRmdGuild>()},

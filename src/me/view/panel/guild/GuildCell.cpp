@@ -1,5 +1,6 @@
 #include "me/view/panel/guild/GuildCell.h"
 
+#include "me/model/proxy/GuildProxy.h"
 #include "me/view/panel/plantRank/PopupTap.h"
 #include "osvan/core/components/Box.h"
 #include "osvan/core/components/Label.h"
@@ -21,6 +22,21 @@ void GuildCell::setText(Box& cell, const char* name, const std::string& text) {
 
 void GuildCell::setShown(Box& cell, const char* name, bool shown) {
     if (auto c = cell.getChildByName(name)) c->setVisible(shown);
+}
+
+void GuildCell::guildInfo(Box& cell, const me::model::vo::guild::GuildModel* guild) {
+    for (const char* n : {"guildIDTf", "guildNameTf", "chairmanNameTf", "levelTf", "memberNumTf"})
+        setText(cell, n, "");
+    setShown(cell, "rmdMc", false);
+    if (!guild) return;
+    setText(cell, "guildIDTf", std::to_string(guild->guildId));
+    setText(cell, "guildNameTf", guild->name);
+    setText(cell, "chairmanNameTf", guild->chairman_name);
+    setText(cell, "levelTf", std::to_string(guild->level) + "级");
+    const auto row = me::model::proxy::GuildProxy::getInstance().getGuildLvById(std::to_string(guild->level));
+    setText(cell, "memberNumTf",
+            std::to_string(guild->membercount) + (row ? "/" + row->maxnum : std::string()));
+    setShown(cell, "rmdMc", guild->recommended);
 }
 
 void GuildCell::applyControls(Box& cell, const me::model::vo::guild::GuildModel* guild, bool haveGuild) {

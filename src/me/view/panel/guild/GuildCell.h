@@ -23,6 +23,10 @@ class GuildCell {
   public:
     static void setText(osvan::core::components::Box& cell, const char* name, const std::string& text);
     static void setShown(osvan::core::components::Box& cell, const char* name, bool shown);
+    // The guild's number, name, chairman, level ("3级"), members against the level's cap (the
+    // count alone when the level table lacks the level) and its recommended mark; empty and
+    // unmarked without a guild.
+    static void guildInfo(osvan::core::components::Box& cell, const me::model::vo::guild::GuildModel* guild);
     // Hides apply, applied and join; without a guild shows the one the guild's state asks for:
     // the applied mark once applied, else join for a quick-join guild, else apply.
     static void applyControls(osvan::core::components::Box& cell,

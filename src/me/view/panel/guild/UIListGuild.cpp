@@ -80,21 +80,8 @@ UIListGuild::Guild UIListGuild::guildAt(std::int32_t index) const {
 }
 
 void UIListGuild::renderRow(Box& cell, int index) {
-    for (const char* n : {"guildIDTf", "guildNameTf", "chairmanNameTf", "levelTf", "memberNumTf"})
-        GuildCell::setText(cell, n, "");
-    GuildCell::setShown(cell, "rmdMc", false);
     const Guild guild = guildAt(index);
-    if (guild) {
-        GuildCell::setText(cell, "guildIDTf", std::to_string(guild->guildId));
-        GuildCell::setText(cell, "guildNameTf", guild->name);
-        GuildCell::setText(cell, "chairmanNameTf", guild->chairman_name);
-        GuildCell::setText(cell, "levelTf", std::to_string(guild->level) + "级");
-        const auto row =
-            me::model::proxy::GuildProxy::getInstance().getGuildLvById(std::to_string(guild->level));
-        GuildCell::setText(cell, "memberNumTf",
-                           std::to_string(guild->membercount) + (row ? "/" + row->maxnum : std::string()));
-        GuildCell::setShown(cell, "rmdMc", guild->recommended);
-    }
+    GuildCell::guildInfo(cell, guild.get());
     GuildCell::applyControls(cell, guild.get(), haveGuild_);
 }
 
