@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -79,14 +80,38 @@ Value Gateway::byFirstArgument(Value reply, const Value& record) {
     const Value cases = reply["byFirstArgument"];
     reply.remove("byFirstArgument");
     const Value& paras = record.isObject() ? record["paras"] : Value::undefined();
-    if (!cases.isObject() || !paras.isArray() || paras.size() == 0 || !paras[0].isString()) return reply;
-    const std::string key = paras[0].asString();
+    if (!cases.isObject() || !paras.isArray() || paras.size() == 0) return reply;
+    std::string key;
+    if (paras[0].isString()) {
+        key = paras[0].asString();
+    } else if (paras[0].isNumber() && std::isfinite(paras[0].toNumber()) &&
+               paras[0].toNumber() == std::floor(paras[0].toNumber()) &&
+               std::fabs(paras[0].toNumber()) < 1e15) {
+        key = std::to_string(paras[0].toInt());
+    } else {
+        return reply;
+    }
     if (!cases.has(key) || !cases[key].isObject()) return reply;
     Value chosen = cases[key];
     // The reply's own fill-ins stay unless the case sets them.
     for (const char* k : {"ts", "msgid"})
         if (!chosen.has(k)) chosen.set(k, reply[k]);
     return chosen;
+}
+
+Value Gateway::inTurn(Value reply, int cmd, const std::string& account) {
+    if (!reply.has("inTurn")) return reply;
+    const Value turns = reply["inTurn"];
+    reply.remove("inTurn");
+    if (!turns.isArray() || turns.size() == 0) return reply;
+    std::size_t& n = turns_[account + "#" + std::to_string(cmd)];
+    const Value& chosen = turns[std::min(n, turns.size() - 1)];
+    ++n;
+    if (!chosen.isObject()) return reply;
+    Value out = chosen.clone();
+    for (const char* k : {"ts", "msgid"})
+        if (!out.has(k)) out.set(k, reply[k]);
+    return out;
 }
 
 Value Gateway::fromArguments(Value reply, const Value& record) {
@@ -143,7 +168,8 @@ std::vector<std::uint8_t> Gateway::answer(const Call& call, const Fault& fault, 
             reply.set("result", Value());
         }
     }
-    reply = fromArguments(byFirstArgument(std::move(reply), call.record), call.record);
+    reply =
+        fromArguments(byFirstArgument(inTurn(std::move(reply), call.cmd, account), call.record), call.record);
     if (fault.err) reply.set("err", *fault.err);
     if (keyed) answered_[account] = Answered{msgid.asString(), call.cmd, paras, reply.clone()};
     return encode(reply);

@@ -40,9 +40,14 @@ class Gateway {
     platform::data::Value replyFor(int cmd, double nowSeconds, const std::string& account = {});
 
     // A fixture may answer by the call's first argument: its "byFirstArgument" object maps an
-    // argument text to the whole reply for it; any other argument gets the fixture without it.
+    // argument text (a whole number as its decimal text) to the whole reply for it; any other
+    // argument gets the fixture without it.
     static platform::data::Value byFirstArgument(platform::data::Value reply,
                                                  const platform::data::Value& record);
+
+    // A fixture may answer in turn: its "inTurn" list holds the whole replies of the first, second,
+    // … call of the command by the account; the last one answers every later call.
+    platform::data::Value inTurn(platform::data::Value reply, int cmd, const std::string& account);
 
     // A fixture may copy the call's arguments into its reply: its "fromArguments" object maps a
     // slash path below `result` ("user/name") to the index of the argument that fills it, as a
@@ -72,6 +77,7 @@ class Gateway {
 
     std::filesystem::path fixturesDir_;
     std::map<std::string, Answered> answered_;
+    std::map<std::string, std::size_t> turns_;  // calls so far, by account and command
     bool checkSession_ = false;
     std::uint64_t nextMsgId_ = 1;
 };

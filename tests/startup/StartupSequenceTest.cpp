@@ -243,7 +243,6 @@ TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkOrNamesTheOnesStillMissing) {
         "UINovice.onContinuePlay",           // novice tutorial
         "VoServices.homeLevel",              // homeland levels
         "VoServices.homeExtra",              //
-        "NATX_Any.guildSource",              // guild membership
     };
     EXPECT_EQ(GameLinks::pending(), notBuilt);
     for (const auto& link : GameLinks::all()) {

@@ -20,6 +20,7 @@
 #include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/GameConfigDispatch.h"
 #include "me/model/proxy/GameProxy.h"
+#include "me/model/proxy/GuildProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
 #include "me/model/vo/Player.h"
@@ -188,8 +189,7 @@ void GameLinks::wire() {
     pend(VoServices::homeLevel, "VoServices.homeLevel", VoServices::HomeLevel{});
     pend(VoServices::homeExtra, "VoServices.homeExtra", VoServices::StatExtra{});
 
-    // The channel SDK's role data: the team's fight power; the guild fields wait for a guild
-    // membership model.
+    // The channel SDK's role data: the team's fight power and the cached guild.
     auto& bridge = natx::NATX_Any::getInstance();
     // Before the configuration has brought the catalog the team has no power to count, and reading
     // the island's pets then would leave them out of the island for the whole run.
@@ -197,7 +197,14 @@ void GameLinks::wire() {
         if (BuildProxy::getInstance().dragonArr().empty()) return 0.0;
         return model::proxy::FightProxy::getInstance().caluArmyTotalPwrNew();
     };
-    pend(bridge.guildSource, "NATX_Any.guildSource", std::optional<natx::NATX_Any::GuildInfo>());
+    bridge.guildSource = []() -> std::optional<natx::NATX_Any::GuildInfo> {
+        auto& guilds = model::proxy::GuildProxy::getInstance();
+        const auto& member = guilds.userGuildInfo();
+        const auto& guild = guilds.guildinfo();
+        if (!member || !member->haveGuild() || !guild) return std::nullopt;
+        return natx::NATX_Any::GuildInfo{guild->guildId, guild->name, guild->chairman_id,
+                                         guild->viceChairmen()};
+    };
 
     // The building chains' refresh of the island.
     BuildProxy::getInstance().onChainsChanged = [] {

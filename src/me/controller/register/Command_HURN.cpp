@@ -6,6 +6,11 @@
 #include "me/controller/command/fight/CmdFightConfigPetList.h"
 #include "me/controller/command/fight/CmdFightConfigTeam1.h"
 #include "me/controller/command/huodong/CmdSevenDay.h"
+#include "me/controller/command/guild/CmdHallGuild.h"
+#include "me/controller/command/guild/CmdListGuild.h"
+#include "me/controller/command/guild/CmdMapGuild.h"
+#include "me/controller/command/guild/CmdRankGuild.h"
+#include "me/controller/command/guild/CmdRmdGuild.h"
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
 #include "me/controller/command/mall/CmdBuildShop.h"
@@ -102,14 +107,14 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"GuildBattleRuleCommand", "CmdGuildBattleRule", 18},
         {"GuildFightHistoryCommand", "CmdGuildFightHistory", 18},
         {"CmdEditGuildName", "CmdEditGuildName", 17},
-        {"CmdMapGuild", "CmdMapGuild", 17},
-        {"CmdListGuild", "CmdListGuild", 17},
+        {"CmdMapGuild", "CmdMapGuild", 17, platform::mvc::Command::factory<command::guild::CmdMapGuild>()},
+        {"CmdListGuild", "CmdListGuild", 17, platform::mvc::Command::factory<command::guild::CmdListGuild>()},
         {"CmdFoundGuild", "CmdFoundGuild", 17},
         {"CmdManaApplyGuild", "CmdManaApplyGuild", 17},
-        {"CmdRankGuild", "CmdRankGuild", 17},
+        {"CmdRankGuild", "CmdRankGuild", 17, platform::mvc::Command::factory<command::guild::CmdRankGuild>()},
         {"CmdNoteGuild", "CmdNoteGuild", 17},
-        {"CmdHallGuild", "CmdHallGuild", 17},
-        {"CmdRmdGuild", "CmdRmdGuild", 17},
+        {"CmdHallGuild", "CmdHallGuild", 17, platform::mvc::Command::factory<command::guild::CmdHallGuild>()},
+        {"CmdRmdGuild", "CmdRmdGuild", 17, platform::mvc::Command::factory<command::guild::CmdRmdGuild>()},
         {"CmdUserSendSysMessage", "CmdUserSendSysMessage", 25},
         {"HollyTreeMainCommand", "CmdHollyTreeMain", 18},
         {"HollyTreeRuleCommand", "CmdHollyTreeRule", 18},

@@ -1,12 +1,24 @@
 #pragma once
-// The guild levels, in the order of the table.
+// The guild model of the logged-in player and every guild call (7301-7333 but 7305/7306). The
+// caches (membership, guild, members, applications, recommended guilds, the note time) hold what
+// the last successful reply of their call gave; a logout empties them, so no account sees the
+// last one's guild. The level table comes from the configuration.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "me/model/proxy/ConfigList.h"
 #include "me/model/proxy/ProxyBase.h"
 #include "me/model/vo/GuildLevel.h"
+#include "me/model/vo/guild/ApplierGuild.h"
+#include "me/model/vo/guild/GuildModel.h"
+#include "me/model/vo/guild/InfoLogGuild.h"
+#include "me/model/vo/guild/InfoNoteGuild.h"
+#include "me/model/vo/guild/UserGuildModel.h"
 #include "platform/data/Value.h"
 
 namespace me::model::proxy {
@@ -16,12 +28,107 @@ class GuildProxy : public ProxyBase {
     static constexpr const char* NAME = "GuildProxy";
     static GuildProxy& getInstance();
 
+    using Guild = std::shared_ptr<vo::guild::GuildModel>;
+    using Member = std::shared_ptr<vo::guild::UserGuildModel>;
+    using Applier = std::shared_ptr<vo::guild::ApplierGuild>;
+    using Guilds = std::vector<Guild>;
+    using Members = std::vector<Member>;
+    using Appliers = std::vector<Applier>;
+    using Journal = std::vector<std::shared_ptr<vo::guild::InfoLogGuild>>;
+    using Notes = std::vector<std::shared_ptr<vo::guild::InfoNoteGuild>>;
+    using Reply = std::function<void(const platform::data::Value&)>;
+
+    // Records of a reply value: one per element of a list, one for an object, none otherwise.
+    static Guilds guildsOf(const platform::data::Value& v);
+    static Members membersOf(const platform::data::Value& v);
+
+    void getGuildList(std::int32_t page, std::function<void(const Guilds&, std::int32_t total)> callback);
+    void ApplyForGuild(std::int32_t guildId, Reply callback, Reply onError = {});
+    void Approve(std::int32_t guildId, const std::string& oid, bool agree, const platform::data::Value& pf,
+                 std::function<void(Member)> callback, Reply onError = {});
+    void Create(const std::string& name, const std::string& declare, const platform::data::Value& openkey,
+                const platform::data::Value& pf, Reply callback, Reply onError = {});
+    void FireMember(std::int32_t guildId, const std::string& oid, Reply callback);
+    void DissMiss(std::int32_t guildId, const platform::data::Value& openkey, const platform::data::Value& pf,
+                  Reply callback);
+    void LeaveMessage(std::int32_t guildId, const std::string& text, const platform::data::Value& openkey,
+                      const platform::data::Value& pf, std::function<void(const Notes&)> callback);
+    void Donate(std::int32_t guildId, std::int32_t itemId, Reply callback);
+    void Lottery(std::int32_t guildId, Reply callback);
+    void WaterTree(std::int32_t guildId, Reply callback);
+    void GetJournal(std::int32_t guildId, std::function<void(const Journal&)> callback);
+    void GetRank(std::function<void(const Guilds&)> callback);
+    // Answers with "CmdHallGuild" of type "CmdHallGuild_back_edit": [false], or on a refusal the
+    // sensitive-word toast and [true, msg].
+    void ModifyDeclare(std::int32_t guildId, const std::string& declare, const platform::data::Value& openkey,
+                       const platform::data::Value& pf);
+    void Quit(std::int32_t guildId, Reply callback);
+    void GetApplyList(std::int32_t guildId, std::function<void(const Appliers&)> callback);
+    void getUserGuildInfo(const platform::data::Value& openkey, const platform::data::Value& pf,
+                          std::function<void(Member)> callback);
+    void GetMembers(std::int32_t guildId, const platform::data::Value& openkey,
+                    const platform::data::Value& pf, std::function<void(const Members&)> callback);
+    void SearchById(const std::string& id, std::function<void(const Guilds&)> callback, Reply onError = {});
+    void GetMessageBoard(std::int32_t guildId, std::function<void(const Notes&)> callback);
+    void TransferChair(std::int32_t guildId, const std::string& oid, Reply callback);
+    void GetGuildInfo(std::int32_t guildId, std::function<void(Guild)> callback);
+    void SpeedUpDonateCoolingdown(const std::string& itemId, std::int32_t count, Reply callback);
+    void GatherTree(std::int32_t guildId, Reply callback);
+    void ModifyName(std::int32_t guildId, const std::string& name, const platform::data::Value& openkey,
+                    const platform::data::Value& pf, Reply callback, Reply onError = {});
+    void GetRecommendationData(std::function<void(const Guilds&)> callback);
+    void Recommend(std::int32_t guildId, std::function<void(const Guilds&)> callback);
+    void EnableQuickIn(std::int32_t guildId, std::int32_t flag, Reply callback);
+    void QuickIn(std::int32_t guildId, Reply callback);
+    void LottertyMain(std::int32_t guildId, Reply callback);
+    void LottertyRefreshRewardItems(std::int32_t guildId, Reply callback);
+    void SetGuildViceChairMan(std::int32_t guildId, const std::string& oid, Reply callback);
+
+    // Local changes that follow a successful call of the screens.
+    void addUserApplyFor(const vo::guild::GuildModel& guild);
+    void agreeApplier(const vo::guild::ApplierGuild& applier);
+    void refuseApplier(const vo::guild::ApplierGuild& applier);
+    void addMember(const Member& member);
+    void fireMemberData(const std::string& oid);
+    void reassignChairman(const vo::guild::UserGuildModel& member);
+    void editViceChairman(const vo::guild::UserGuildModel& member);
+    bool checkIsRmdGuildByGuildId(std::int32_t guildId) const;
+    // Marks each guild applied to from the cached membership.
+    void markApplying(const Guilds& guilds) const;
+    // The journal made ready for display: newest first, item and aim names inserted.
+    static Journal prepareJournal(const platform::data::Value& reply);
+    // The display name of an item id in the journal.
+    static std::string journalItemName(const std::string& id);
+    // The aim of order n (from 1) of message AimFightGuild; empty when there is none.
+    static std::string aimName(std::int32_t order);
+
     void initGuildLevelInfo(const platform::data::Value& table);
     const ConfigList<vo::GuildLevel>::List& guildLevelArr() const { return guildLevelArr_.list(); }
+    std::shared_ptr<const vo::GuildLevel> getGuildLvById(const std::string& level) const;
+    // The guild lottery's pool ids, read from the configuration of the current login.
+    std::vector<std::string> GuildLotterItemIdArr() const;
+
+    const Guild& guildinfo() const { return guildinfo_; }
+    const Member& userGuildInfo() const { return userGuildInfo_; }
+    const Members* members() const { return members_ ? &*members_ : nullptr; }
+    const Appliers* applylist() const { return applylist_ ? &*applylist_ : nullptr; }
+    const Guilds* rmdGuildArr() const { return rmdGuildArr_ ? &*rmdGuildArr_ : nullptr; }
+    double noteTimer() const { return noteTimer_; }
+
+    // At logout: every cache of the account back to none.
+    void resetLoginState();
 
   private:
     GuildProxy() : ProxyBase(NAME) {}
+    void storeRmd(const platform::data::Value& reply, const std::function<void(const Guilds&)>& callback);
+
     ConfigList<vo::GuildLevel> guildLevelArr_;
+    Guild guildinfo_;
+    Member userGuildInfo_;
+    std::optional<Members> members_;
+    std::optional<Appliers> applylist_;
+    std::optional<Guilds> rmdGuildArr_;
+    double noteTimer_ = 0;
 };
 
 }  // namespace me::model::proxy

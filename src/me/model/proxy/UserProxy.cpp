@@ -21,6 +21,7 @@
 #include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/GameConfigDispatch.h"
 #include "me/model/proxy/GameProxy.h"
+#include "me/model/proxy/GuildProxy.h"
 #include "me/model/proxy/InteractProxy.h"
 #include "me/model/proxy/MiniProxy.h"
 #include "me/model/proxy/PlayerProxy.h"
@@ -344,6 +345,7 @@ void UserProxy::resetLoginState() {
     user_->resetLoginState();
     AchievementProxy::getInstance().resetLoginState();
     ActivityProxy::getInstance().resetLoginState();
+    GuildProxy::getInstance().resetLoginState();
 }
 
 void UserProxy::initUser(const Value& info) {

@@ -5,9 +5,11 @@
 
 #include "App.h"
 #include "fw/utils/Sutil.h"
+#include "me/ApplicationFacade.h"
 #include "me/constant/ConstMainTypeShop.h"
 #include "me/controller/command/constant/ConstCmdPlayerOpe.h"
 #include "me/model/proxy/GameProxy.h"
+#include "me/model/proxy/GuildProxy.h"
 #include "me/model/proxy/MessageProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/EmailInfoVo.h"
@@ -130,8 +132,16 @@ void CmdPlayerOperateFace::openGuild() {
             {Value(std::to_string(p.Guild_Join_LeastLevel))}));
         return;
     }
-    // The membership call comes with the guild's server link.
-    App::log().info(this, "the guild membership call is not built yet");
+    // A fresh membership decides: the recommended guilds without a guild, else the hub.
+    const auto& user = UserProxy::getInstance().user();
+    me::model::proxy::GuildProxy::getInstance().getUserGuildInfo(
+        user->openkey, user->pf, [](const me::model::proxy::GuildProxy::Member& member) {
+            auto& f = me::ApplicationFacade::getInstance();
+            if (member && member->haveGuild())
+                f.sendNotification("CmdMapGuild", member, "CmdMapGuild_show");
+            else
+                f.sendNotification("CmdRmdGuild", Value::array(), "CmdRmdGuild_show");
+        });
 }
 
 void CmdPlayerOperateFace::openAuction() {

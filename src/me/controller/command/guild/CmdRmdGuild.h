@@ -1,0 +1,24 @@
+#pragma once
+// The recommended guilds ("CmdRmdGuild"): the show fetches the list and only then registers the
+// mediator; apply, join at once, recommending the own guild with a stone (asking first; without a
+// stone the question leads to the shop's treasure page), and the ways to the guild list and to
+// founding, each closing this screen first.
+
+#include "platform/mvc/Command.h"
+
+namespace me::controller::command::guild {
+
+class CmdRmdGuild : public platform::mvc::Command {
+  public:
+    // The shop's request that opens its treasure page, and that page's key.
+    static constexpr const char* ShopPanelCommand_back = "ShopPanelCommand_back";
+    static constexpr const char* TreasurePage = "Treasure";
+
+    void execute(const platform::mvc::Notification& note) override;
+
+  private:
+    void recommend();
+    static void doRecommend();
+};
+
+}  // namespace me::controller::command::guild
