@@ -229,7 +229,6 @@ bool ScriptRunner::runStep(const Script::Step& step) {
 }
 
 bool ScriptRunner::screenshot(const Script::Step& step) {
-    using platform::render::SdlBackend;
     // A picture of a run that missed a file is never written, nor taken as a reference.
     if (!noMiss(step.line)) return false;
     const auto shot = harness_.screenshot();
@@ -239,7 +238,7 @@ bool ScriptRunner::screenshot(const Script::Step& step) {
     const auto masks = std::move(masks_);
     masks_.clear();
     if (shot) ShotCheck::mask(*shot, masks);
-    if (!shot || !SdlBackend::savePng(*shot, step.text)) {
+    if (!shot || !ShotCheck::savePng(*shot, step.text)) {
         out_ << "line " << step.line << ": could not write " << step.text << "\n";
         return false;
     }
@@ -248,7 +247,7 @@ bool ScriptRunner::screenshot(const Script::Step& step) {
     const auto reference = references_ / p.filename();
     const auto stage = [&] {
         std::filesystem::create_directories(staging_, ec);
-        if (!SdlBackend::savePng(*shot, (staging_ / p.filename()).string())) {
+        if (!ShotCheck::savePng(*shot, (staging_ / p.filename()).string())) {
             out_ << "line " << step.line << ": could not write " << (staging_ / p.filename()).string()
                  << "\n";
             return false;
@@ -278,7 +277,7 @@ bool ScriptRunner::screenshot(const Script::Step& step) {
         const auto picture = ShotCheck::diff(*shot, *expected);
         out_ << result.differing << " pixels differ by more than " << ShotCheck::kChannelTolerance
              << " in a channel (at most " << result.allowed << " may)";
-        if (picture && SdlBackend::savePng(*picture, diffPath)) out_ << ", in red in " << diffPath;
+        if (picture && ShotCheck::savePng(*picture, diffPath)) out_ << ", in red in " << diffPath;
     }
     out_ << "; if the change is meant, " << update << "\n";
     return false;

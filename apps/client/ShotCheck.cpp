@@ -1,7 +1,12 @@
 #include "ShotCheck.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cmath>
 #include <cstdlib>
+
+#include "platform/display/DisplayLog.h"
 
 namespace client {
 
@@ -22,6 +27,19 @@ bool sameSize(const BitmapData& a, const BitmapData& b) {
 }
 
 }  // namespace
+
+bool ShotCheck::savePng(const BitmapData& picture, const std::string& path) {
+    std::vector<std::uint32_t> opaque = picture.pixels();
+    for (auto& p : opaque)
+        p |= 0xFF000000u;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(opaque.data(), picture.width(), picture.height(), 32,
+                                                        picture.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    const int rc = IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    if (rc != 0) platform::display::DisplayLog::error("cannot write " + path + ": " + IMG_GetError());
+    return rc == 0;
+}
 
 void ShotCheck::mask(BitmapData& shot, const std::vector<platform::display::Rectangle>& areas) {
     for (const auto& r : areas)

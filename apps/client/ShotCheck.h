@@ -28,6 +28,8 @@ class ShotCheck {
         bool passed() const { return sameSize && differing <= allowed; }
     };
 
+    // Writes a picture as an opaque PNG; false (logged) on failure.
+    static bool savePng(const platform::display::BitmapData& picture, const std::string& path);
     static void mask(platform::display::BitmapData& shot,
                      const std::vector<platform::display::Rectangle>& areas);
     static Result compare(const platform::display::BitmapData& shot,

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
-#include <vector>
 
 #include "platform/display/DisplayLog.h"
 #include "platform/display/Sprite.h"
@@ -232,15 +231,10 @@ std::shared_ptr<display::BitmapData> SdlBackend::capture() const {
 
 bool SdlBackend::savePng(const std::string& path) const {
     auto shot = capture();
-    return shot && savePng(*shot, path);
-}
-
-bool SdlBackend::savePng(const display::BitmapData& picture, const std::string& path) {
-    std::vector<std::uint32_t> opaque = picture.pixels();
-    for (auto& p : opaque)
-        p |= 0xFF000000u;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(opaque.data(), picture.width(), picture.height(), 32,
-                                                        picture.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(shot->pixels().data()), shot->width(),
+                                           shot->height(), 32, shot->width() * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
     int rc = IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);

@@ -34,8 +34,6 @@ class SdlBackend : public runtime::Backend {
     std::shared_ptr<display::BitmapData> capture() const;
     // Writes the last frame as PNG; false (logged) on failure.
     bool savePng(const std::string& path) const;
-    // Writes a picture as an opaque PNG.
-    static bool savePng(const display::BitmapData& picture, const std::string& path);
     display::RenderContext& context() { return *ctx_; }
 
   private:

@@ -51,8 +51,7 @@ class BattleDriver {
     std::uint64_t seed() const { return seed_; }
     // The fight data of the battle, with its seed written in.
     const platform::data::Value& record() const { return logic_; }
-    // 53 bits of the game's generator (seeded from the device's entropy, fixed in scripted runs), so
-    // that the seed survives a number of the record exactly.
+    // 53 bits from the device's entropy, so that the seed survives a number of the record exactly.
     static std::uint64_t freshSeed();
     std::function<void(const End&)> overFightCallBack;
 
