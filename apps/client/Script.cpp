@@ -178,6 +178,23 @@ Script Script::parse(std::string_view source) {
                 }
                 rest = {};
             }
+        } else if (verb == "expect-miss") {
+            if (rest.empty()) fail(line, "expect-miss needs a pattern");
+            script.expectedMisses_.emplace_back(rest);
+            continue;
+        } else if (verb == "mask") {
+            double v[4] = {};
+            for (auto& n : v) {
+                const auto got = number<double>(word(rest));
+                if (!got) fail(line, "mask needs X Y W H");
+                n = *got;
+            }
+            if (v[2] <= 0 || v[3] <= 0) fail(line, "mask needs a width and a height above 0");
+            step.op = Op::Mask;
+            step.x = v[0];
+            step.y = v[1];
+            step.x2 = v[2];
+            step.y2 = v[3];
         } else if (verb == "screenshot") {
             step.op = Op::Screenshot;
             step.text = pngPath(line, word(rest));
@@ -201,6 +218,7 @@ int Script::starts() const {
 
 Script Script::start(int n) const {
     Script part;
+    part.expectedMisses_ = expectedMisses_;
     int at = 1;
     for (const auto& s : steps_) {
         if (at == n) part.steps_.push_back(s);

@@ -17,7 +17,12 @@
 //   send NAME [TYPE [JSON]]   sends a notification, body the JSON value (an empty array without
 //                             one), for screens whose sender is not built yet
 //   check NAME X Y            fails unless the shown node NAME (or slash path) covers the stage point
-//   screenshot FILE.png       the screen as it is drawn now
+//   mask X Y W H              the next screenshot shows this stage rectangle as a flat grey box
+//                             (an area no run draws the same, a real-time countdown: say why)
+//   screenshot FILE.png       the screen as it is drawn now, compared with its reference picture
+//                             when the run is given a reference folder
+//   expect-miss PATTERN       a loader's failure line holding PATTERN is expected (the screen tests
+//                             a missing file); any other fails the run, on whichever line it is
 //   quit                      ends the run (the end of the script does too)
 //   restart                   ends this start of the client: the steps after it are played by the
 //                             next start, on the same storage (`--start N` picks the N-th part;
@@ -50,6 +55,7 @@ class Script {
         Type,
         Key,
         Send,
+        Mask,
         Screenshot,
         Quit,
         Restart
@@ -78,11 +84,14 @@ class Script {
     Script start(int n) const;
     // The notification names the script waits for, each once.
     std::vector<std::string> notes() const;
+    // The expect-miss patterns of the whole script, whichever start they stand in.
+    const std::vector<std::string>& expectedMisses() const { return expectedMisses_; }
 
     static std::optional<std::uint32_t> keyCode(std::string_view name);
 
   private:
     std::vector<Step> steps_;
+    std::vector<std::string> expectedMisses_;
 };
 
 }  // namespace client

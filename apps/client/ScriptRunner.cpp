@@ -1,17 +1,21 @@
 #include "ScriptRunner.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <ostream>
-#include <thread>
 
+#include "ShotCheck.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayLog.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/Stage.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Mediator.h"
+#include "platform/net/NetSettling.h"
 #include "platform/render/TestHarness.h"
 
 namespace client {
@@ -19,6 +23,8 @@ namespace client {
 namespace {
 
 constexpr const char* kWatcherName = "ScriptNoteWatcher";
+// The longest a frame waits for the development server's replies.
+constexpr int kSettleMs = 5000;
 
 // Counts the notifications a script waits for, from the moment the game's hub exists.
 class NoteWatcher : public platform::mvc::Mediator {
@@ -35,10 +41,45 @@ class NoteWatcher : public platform::mvc::Mediator {
 }  // namespace
 
 ScriptRunner::ScriptRunner(platform::render::TestHarness& harness, std::ostream& out)
-    : harness_(harness), out_(out) {}
+    : harness_(harness), out_(out) {
+    platform::net::setSettling(kSettleMs);
+    using platform::display::DisplayLog;
+    DisplayLog::setSink([this](DisplayLog::Level level, const std::string& message) {
+        std::fprintf(stderr, "[display] %s\n", message.c_str());
+        if (level == DisplayLog::Level::Error) displayErrors_.push_back(message);
+    });
+}
 
 ScriptRunner::~ScriptRunner() {
+    platform::net::setSettling(0);
+    platform::display::DisplayLog::setSink(nullptr);
     unwatch();
+}
+
+void ScriptRunner::setLog(std::function<const std::vector<std::string>*()> log) {
+    log_ = std::move(log);
+    const auto* lines = log_ ? log_() : nullptr;
+    missFrom_ = lines ? lines->size() : 0;
+}
+
+void ScriptRunner::setReferences(std::filesystem::path references, std::filesystem::path staging,
+                                 std::string script) {
+    references_ = std::move(references);
+    staging_ = std::move(staging);
+    scriptName_ = std::move(script);
+}
+
+bool ScriptRunner::noMiss(int line) {
+    std::optional<std::string> miss;
+    for (const auto& e : displayErrors_)
+        if (!miss) miss = misses_.display(e);
+    displayErrors_.clear();
+    if (const auto* log = log_ ? log_() : nullptr; log && !miss) miss = misses_.scan(*log, missFrom_);
+    if (!miss) return true;
+    out_ << "line " << line
+         << ": the client could not load something (expect-miss PATTERN if the screen tests that): " << *miss
+         << "\n";
+    return false;
 }
 
 void ScriptRunner::unwatch() {
@@ -67,7 +108,6 @@ int ScriptRunner::pending(const std::string& note) const {
 bool ScriptRunner::frame() {
     harness_.step(1);
     watch();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (gameQuit()) return false;
     return !(stopped_ && stopped_());
 }
@@ -183,22 +223,71 @@ bool ScriptRunner::runStep(const Script::Step& step) {
             harness_.step(1);
             return true;
         }
-        case Op::Screenshot: {
-            const std::filesystem::path p(step.text);
-            std::error_code ec;
-            if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-            if (!harness_.savePng(step.text)) {
-                out_ << "line " << step.line << ": could not write " << step.text << "\n";
-                return false;
-            }
-            out_ << "wrote " << step.text << "\n";
+        case Op::Mask:
+            masks_.push_back({step.x, step.y, step.x2, step.y2});
             return true;
-        }
+        case Op::Screenshot:
+            return screenshot(step);
         case Op::Quit:
         case Op::Restart:
             quit_ = true;
             return true;
     }
+    return false;
+}
+
+bool ScriptRunner::screenshot(const Script::Step& step) {
+    // A picture of a run that missed a file is never written, nor taken as a reference.
+    if (!noMiss(step.line)) return false;
+    const auto shot = harness_.screenshot();
+    const std::filesystem::path p(step.text);
+    std::error_code ec;
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+    const auto masks = std::move(masks_);
+    masks_.clear();
+    if (shot) ShotCheck::mask(*shot, masks);
+    if (!shot || !ShotCheck::savePng(*shot, step.text)) {
+        out_ << "line " << step.line << ": could not write " << step.text << "\n";
+        return false;
+    }
+    out_ << "wrote " << step.text << "\n";
+    if (references_.empty()) return true;
+    const auto reference = references_ / p.filename();
+    const auto stage = [&] {
+        std::filesystem::create_directories(staging_, ec);
+        if (!ShotCheck::savePng(*shot, (staging_ / p.filename()).string())) {
+            out_ << "line " << step.line << ": could not write " << (staging_ / p.filename()).string()
+                 << "\n";
+            return false;
+        }
+        out_ << "new reference " << reference.string() << "\n";
+        return true;
+    };
+    const std::string update =
+        "scripts/update-shots " + scriptName_ + " writes it as the reference (look at it, then commit it)";
+    if (!std::filesystem::exists(reference, ec)) {
+        if (!staging_.empty()) return stage();
+        out_ << "line " << step.line << ": " << step.text << " has no reference picture "
+             << reference.string() << "; " << update << "\n";
+        return false;
+    }
+    const auto expected = platform::display::BitmapData::load(reference.string());
+    displayErrors_.clear();  // an unreadable reference is this check's failure, not the game's
+    if (expected) ShotCheck::mask(*expected, masks);
+    const auto result = expected ? ShotCheck::compare(*shot, *expected) : ShotCheck::Result{false};
+    if (result.passed()) return true;
+    if (!staging_.empty()) return stage();
+    out_ << "line " << step.line << ": " << step.text << " differs from " << reference.string() << ": ";
+    if (!result.sameSize) {
+        out_ << "the reference is unreadable or of another size";
+    } else {
+        const auto diffPath = (p.parent_path() / (p.stem().string() + ".diff.png")).string();
+        const auto picture = ShotCheck::diff(*shot, *expected);
+        out_ << result.differing << " pixels differ by more than " << ShotCheck::kChannelTolerance
+             << " in a channel (at most " << result.allowed << " may)";
+        if (picture && ShotCheck::savePng(*picture, diffPath)) out_ << ", in red in " << diffPath;
+    }
+    out_ << "; if the change is meant, " << update << "\n";
     return false;
 }
 
@@ -210,8 +299,10 @@ int ScriptRunner::run(const Script& script) {
     }
     watch();
     quit_ = false;
+    misses_ = LoadMisses(script.expectedMisses());
+    masks_.clear();
     for (const auto& step : script.steps()) {
-        const bool ran = runStep(step);
+        const bool ran = runStep(step) && noMiss(step.line);
         // The game has ended the run; nothing after this step is played.
         if (gameQuit()) {
             const auto& app = harness_.app();

@@ -2,13 +2,16 @@
 // Plays a Script on a headless runtime through the test harness's input paths: frames, taps,
 // typed text and keys as a player's device would deliver them, screenshots of what is drawn.
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "LoadMisses.h"
 #include "Script.h"
+#include "platform/display/Rectangle.h"
 
 namespace platform::render {
 class TestHarness;
@@ -30,7 +33,14 @@ class ScriptRunner {
     // True stops the run as failed (the program has ended by itself).
     void setStopped(std::function<bool()> stopped) { stopped_ = std::move(stopped); }
     // The game's log lines that "wait log" matches; nullptr while the game does not run yet.
-    void setLog(std::function<const std::vector<std::string>*()> log) { log_ = std::move(log); }
+    // Misses are looked for in the lines logged after this call.
+    void setLog(std::function<const std::vector<std::string>*()> log);
+
+    // Screenshots are compared with the picture of the same file name in `references`. A missing
+    // or differing one fails the step, unless `staging` is given: the new picture is written there
+    // as the new reference (a matching one is left alone). `script` names the script in the hint.
+    void setReferences(std::filesystem::path references, std::filesystem::path staging = {},
+                       std::string script = {});
 
     // 0 when every step ran, 1 when one failed (named with its line on `out`), or the game's
     // exit code when the game quit during a step (a line on `out` names the cause); the steps
@@ -45,6 +55,9 @@ class ScriptRunner {
     bool gameQuit() const;
     bool waitUntil(const Script::Step& step, const std::function<bool()>& done);
     bool runStep(const Script::Step& step);
+    bool screenshot(const Script::Step& step);
+    // False (the miss named on `out`) when a loader has failed unexpectedly since the last look.
+    bool noMiss(int line);
     void watch();
     void unwatch();
 
@@ -56,6 +69,12 @@ class ScriptRunner {
     std::shared_ptr<platform::mvc::Mediator> watcher_;
     bool quit_ = false;
     std::size_t logFrom_ = 0;  // log lines before it are matched or passed
+    LoadMisses misses_;
+    std::size_t missFrom_ = 0;  // log lines before it are looked at for misses
+    std::vector<std::string> displayErrors_;
+    std::vector<platform::display::Rectangle> masks_;  // for the next screenshot
+    std::filesystem::path references_, staging_;
+    std::string scriptName_;
 };
 
 }  // namespace client

@@ -10,6 +10,10 @@
 //                                             restart step: the N-th start of the client
 //   --server HOST:PORT                        (development set) the development server to use instead
 //                                             of the build's loopback port, for downloads and the game
+//   --shots-ref DIR                           (with --script) compare each screenshot with the picture
+//                                             of its file name in DIR; a missing or differing one fails
+//   --shots-update DIR                        (with --shots-ref) write the missing and differing ones
+//                                             to DIR as new references instead of failing
 //   --account NAME                            (development set, with --script or a windowed run) the
 //                                             channel account of the simulated login (letters, digits,
 //                                             "_" and "-"; "newplayer" registers)
@@ -19,9 +23,11 @@
 //   warn|query|toast|tip|wait|version|forced|update|video]
 //                                             the display runtime's demonstration scene (development)
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -39,6 +45,7 @@
 #include "platform/render/TestHarness.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/ManualClock.h"
+#include "platform/runtime/Random.h"
 
 using namespace platform;
 
@@ -55,7 +62,7 @@ constexpr auto kHeadlessLimit = std::chrono::seconds(60);
 int usage() {
     std::fprintf(stderr,
                  "usage: client [--screenshot FILE.png | --startup-time | --script FILE [--account NAME] "
-                 "[--start N]]\n"
+                 "[--start N] [--shots-ref DIR [--shots-update DIR]]]\n"
                  "       client --demo [--screenshot FILE.png [--frames N]] [--popup "
                  "warn|query|toast|tip|wait|version|forced|update|video]\n");
     return 2;
@@ -148,7 +155,15 @@ int runHeadless(const std::string& shot, bool timing, const std::string& server)
 }
 
 // The game on the test harness's manual clock, driven by the script's steps.
-int runScript(const std::string& file, const std::string& server, const std::string& account, int start) {
+struct ShotDirs {
+    std::string references, staging;
+};
+
+// Seeds a scripted run's random numbers, so that its screens are the same on every run.
+constexpr std::uint64_t kScriptSeed = 20261228;
+
+int runScript(const std::string& file, const std::string& server, const std::string& account, int start,
+              const ShotDirs& shots) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "script %s: cannot be read\n", file.c_str());
@@ -178,12 +193,15 @@ int runScript(const std::string& file, const std::string& server, const std::str
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
+    platform::runtime::Random::global().seed(kScriptSeed + std::uint64_t(start));
     client::PreloaderHost::Options options;
     options.server = server;
     options.account = account;
     client::PreloaderHost host(harness->app(), options);
     if (!host.ok()) return 2;
     client::ScriptRunner runner(*harness, std::cout);
+    if (!shots.references.empty())
+        runner.setReferences(shots.references, shots.staging, std::filesystem::path(file).stem().string());
     runner.setStopped([&] { return host.stopped(); });
     runner.setLog([&]() -> const std::vector<std::string>* {
         return host.game() ? &host.game()->logLines() : nullptr;
@@ -201,6 +219,7 @@ int main(int argc, char** argv) {
     std::string script;
     std::string server;
     std::string account;
+    ShotDirs shots;
     bool demo = false, timing = false;
     int frames = -1;
     int start = 1;
@@ -227,6 +246,10 @@ int main(int argc, char** argv) {
             }
         } else if (!std::strcmp(argv[i], "--script") && i + 1 < argc) {
             script = argv[++i];
+        } else if (!std::strcmp(argv[i], "--shots-ref") && i + 1 < argc) {
+            shots.references = argv[++i];
+        } else if (!std::strcmp(argv[i], "--shots-update") && i + 1 < argc) {
+            shots.staging = argv[++i];
         } else if (!std::strcmp(argv[i], "--start") && i + 1 < argc) {
             char* end = nullptr;
             const long n = std::strtol(argv[++i], &end, 10);
@@ -245,10 +268,11 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (start != 1 && script.empty()) return usage();
+    if ((start != 1 || !shots.references.empty()) && script.empty()) return usage();
+    if (!shots.staging.empty() && shots.references.empty()) return usage();
     if (!script.empty()) {
         if (demo || timing || !shot.empty() || !popup.empty() || frames >= 0) return usage();
-        return runScript(script, server, account, start);
+        return runScript(script, server, account, start, shots);
     }
     if (demo) return account.empty() ? runDemo(shot, popup, frames) : usage();
     if (!popup.empty() || frames >= 0) return usage();

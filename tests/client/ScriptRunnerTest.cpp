@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "App.h"
+#include "osvan/core/managers/AssetManager.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/events/KeyboardEvent.h"
@@ -165,4 +168,71 @@ TEST(ScriptRunner, AGameThatQuitsEndsTheRunWithItsCodeAndPlaysNoMoreSteps) {
         EXPECT_NE(s.out.str().find(c.line), std::string::npos) << s.out.str();
         EXPECT_EQ(s.out.str().find("did not come"), std::string::npos) << "a quit is no failed wait";
     }
+}
+
+// A picture asked under a name no package holds, and a picture file that does not exist, fail the
+// run on the step that asked for them, unless the script expects that miss.
+TEST(ScriptRunner, AFileTheClientCouldNotLoadFailsTheRunUnlessExpected) {
+    struct Case {
+        const char* script;
+        int rc;
+        const char* line;
+    } cases[] = {
+        {"wait 1\ntap okBtn\nwait 1\n", 1, "line 2: the client could not load something"},
+        {"expect-miss Miss Asset: skill_9\nexpect-miss nowhere/x.png\nwait 1\ntap okBtn\nwait 1\n", 0, ""},
+        {"expect-miss skill_9\nwait 1\ntap okBtn\nwait 1\n", 1, "cannot open picture nowhere/x.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        Scene s;
+        s.button->addEventListener(events::MouseEvent::CLICK, [](events::Event&) {
+            App::asset().getBitmap("skill_9");
+            display::BitmapData::load("nowhere/x.png");
+        });
+        EXPECT_EQ(s.play(c.script), c.rc) << s.out.str();
+        EXPECT_NE(s.out.str().find(c.line), std::string::npos) << s.out.str();
+    }
+}
+
+// Each screenshot against its reference: written as one when there is none and the run may stage,
+// then passing as it is, failing with a picture of the differing area once the button is one pixel
+// wider, and passing again with that area masked.
+TEST(ScriptRunner, ScreenshotsAreComparedWithTheirReferences) {
+    TempFolder dir;
+    Scene s;
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const auto refs = dir.path() / "refs";
+    std::filesystem::create_directories(refs);
+    const auto play = [&](const char* script, const std::filesystem::path& staging = {}) {
+        s.out.str("");
+        s.runner.setReferences(refs, staging, "buttons");
+        return s.play(script);
+    };
+    EXPECT_EQ(play("screenshot shots/b.png\n"), 1);
+    EXPECT_NE(s.out.str().find("line 1: shots/b.png has no reference picture " + (refs / "b.png").string() +
+                               "; scripts/update-shots buttons writes it"),
+              std::string::npos)
+        << s.out.str();
+    EXPECT_EQ(play("screenshot shots/b.png\n", dir.path() / "staged"), 0) << s.out.str();
+    std::filesystem::copy_file(dir.path() / "staged/b.png", refs / "b.png");
+    EXPECT_EQ(play("wait 3\nscreenshot shots/b.png\n"), 0) << s.out.str();
+
+    s.button->graphics().clear();
+    s.button->graphics().beginFill(0x00ff00);
+    s.button->graphics().drawRect(0, 0, 41, 20);
+    EXPECT_EQ(play("screenshot shots/b.png\n"), 1);
+    EXPECT_NE(s.out.str().find("20 pixels differ by more than 8 in a channel (at most 1 may), in red in "
+                               "shots/b.diff.png; if the change is meant, scripts/update-shots buttons"),
+              std::string::npos)
+        << s.out.str();
+    const auto diff = display::BitmapData::load((dir.path() / "shots/b.diff.png").string());
+    ASSERT_TRUE(diff);
+    EXPECT_EQ(diff->getPixel(160, 70), 0xFF0000u);
+    EXPECT_NE(diff->getPixel(150, 70), 0xFF0000u);
+
+    // The mask applies to the next screenshot alone; the reference matches nowhere else.
+    EXPECT_EQ(play("mask 150 50 20 40\nscreenshot shots/b.png\nscreenshot shots/c.png\n"), 1);
+    EXPECT_NE(s.out.str().find("line 3: shots/c.png has no reference"), std::string::npos) << s.out.str();
+    std::filesystem::current_path(cwd);
 }

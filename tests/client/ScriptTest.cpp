@@ -128,6 +128,10 @@ TEST(Script, BadLinesAreRefusedWithTheirLineAndReason) {
         {"wheel 1 2", "line 1: wheel delta must be"},
         {"wheel 1 2 1.5", "line 1: wheel delta must be"},
         {"wheel x 2 1", "line 1: wheel needs X Y DELTA"},
+        {"expect-miss", "line 1: expect-miss needs a pattern"},
+        {"mask 1 2 3", "line 1: mask needs X Y W H"},
+        {"mask 1 2 0 4", "line 1: mask needs a width and a height above 0"},
+        {"mask 1 2 3 4 5", "line 1: unexpected \"5\""},
     };
     for (const auto& c : cases) {
         try {
@@ -164,4 +168,21 @@ TEST(Script, RestartStepsSplitTheScriptIntoStarts) {
     EXPECT_EQ(Script::parse("wait 1\n").starts(), 1);
     const Script second = s.start(2);
     EXPECT_EQ(second.steps().front().line, 3);
+}
+
+// Masks are steps (they belong to the next screenshot); expected misses hold for every start.
+TEST(Script, MasksAreStepsAndExpectedMissesHoldForTheWholeScript) {
+    const auto s =
+        Script::parse("wait 1\nrestart\nexpect-miss Miss Asset: s9 \nmask 10 20 30.5 40\nscreenshot a.png\n");
+    EXPECT_EQ(s.expectedMisses(), std::vector<std::string>{"Miss Asset: s9"});
+    EXPECT_EQ(s.start(1).expectedMisses(), s.expectedMisses());
+    const auto part = s.start(2);
+    ASSERT_EQ(part.steps().size(), 2u);
+    const auto& m = part.steps()[0];
+    EXPECT_EQ(m.op, Op::Mask);
+    EXPECT_EQ(m.line, 4);
+    EXPECT_DOUBLE_EQ(m.x, 10);
+    EXPECT_DOUBLE_EQ(m.y, 20);
+    EXPECT_DOUBLE_EQ(m.x2, 30.5);
+    EXPECT_DOUBLE_EQ(m.y2, 40);
 }

@@ -2,11 +2,23 @@
 # Plays a script on the real client against a development server of its own on a free port, with
 # fresh app storage. Arguments after the script go to the client (e.g. --account NAME). A script
 # with restart steps is played by one start of the client per part, all on the same storage.
+# Each screenshot is compared with its reference beside the script (shots/NAME.png); with
+# GAME_UPDATE_SHOTS=1 (scripts/update-shots) the missing and differing ones are rewritten instead,
+# and only when every start has passed.
 set -euo pipefail
 devserver="$1" client="$2" script="$3"
 shift 3
 . "$(dirname "$0")/with_devserver.sh" "$devserver"
+refs=("--shots-ref" "$(dirname "$script")/shots")
+if [ "${GAME_UPDATE_SHOTS:-}" = 1 ]; then
+  staged="$storage.shots"
+  refs+=("--shots-update" "$staged")
+fi
 starts=$(( $(grep -cE '^[[:space:]]*restart[[:space:]]*$' "$script" || true) + 1 ))
 for ((start = 1; start <= starts; start++)); do
-  "$client" --server "127.0.0.1:$port" --script "$script" --start "$start" "$@"
+  "$client" --server "127.0.0.1:$port" --script "$script" --start "$start" "${refs[@]}" "$@"
 done
+if [ -n "${staged:-}" ] && [ -d "$staged" ]; then
+  cp "$staged"/*.png "$(dirname "$script")/shots/"
+  rm -rf "$staged"
+fi

@@ -12,6 +12,7 @@
 #include "platform/fs/FileError.h"
 #include "platform/fs/PathGuard.h"
 #include "platform/net/LocalAddress.h"
+#include "platform/net/NetSettling.h"
 
 namespace platform::net {
 
@@ -73,6 +74,10 @@ struct Transfer {
     curl_slist* headers = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
 
+    // Settling: the transfer existed at the end of an update; it waits no more once it outlasted a wait.
+    bool seen = false;
+    bool outlasted = false;
+
     // Local files.
     std::optional<std::filesystem::path> localPath;
     std::ifstream file;
@@ -105,6 +110,10 @@ NetSettings NetSettings::buildDefaults() {
 #endif
     return s;
 }
+
+namespace {
+int gSettleMs = 0;
+}  // namespace
 
 struct NetService::Impl {
     NetClock clock;
@@ -242,6 +251,26 @@ struct NetService::Impl {
         }
     }
 
+    // Waits until every network transfer seen by the last update has its answer.
+    void settle() {
+        const auto due = [this] {
+            for (auto& [id, t] : transfers)
+                if (t->easy && t->seen && !t->done && !t->outlasted) return true;
+            return false;
+        };
+        const std::int64_t deadline = steadyMs() + gSettleMs;
+        for (collectCurl(); due(); collectCurl()) {
+            const std::int64_t left = deadline - steadyMs();
+            if (left <= 0) {
+                for (auto& [id, t] : transfers)
+                    if (t->easy && t->seen && !t->done) t->outlasted = true;
+                return;
+            }
+            int fds = 0;
+            curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::min<std::int64_t>(left, 20)), &fds);
+        }
+    }
+
     void updateTotal(Transfer& t) {
         if (!t.easy) return;
         curl_off_t len = -1;
@@ -261,6 +290,8 @@ struct NetService::Impl {
     void dispatch(TransferId id, std::int64_t nowMs) {
         Transfer* t = find(id);
         if (!t) return;
+        // Settling: an answer that came early still waits for its update.
+        if (gSettleMs > 0 && t->easy && !t->seen) return;
         if (!t->opened) {
             t->opened = true;
             if (!t->error) {  // a refused address never opens
@@ -389,7 +420,10 @@ void NetService::update() {
         ~Done() { flag = false; }
     } done{impl_->updating};
     std::int64_t nowMs = impl_->now();
-    impl_->collectCurl();
+    if (gSettleMs > 0)
+        impl_->settle();
+    else
+        impl_->collectCurl();
     std::vector<TransferId> ids;
     ids.reserve(impl_->transfers.size());
     for (auto& [id, t] : impl_->transfers) {
@@ -399,6 +433,12 @@ void NetService::update() {
     // Transfers started by a handler wait for the next tick.
     for (TransferId id : ids)
         impl_->dispatch(id, nowMs);
+    for (auto& [id, t] : impl_->transfers)
+        t->seen = true;
+}
+
+void setSettling(int maxMs) {
+    gSettleMs = std::max(maxMs, 0);
 }
 
 void NetService::wait(int maxMs) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <random>
 
 #include "App.h"
 #include "me/model/vo/ConfigText.h"
@@ -14,6 +13,7 @@
 #include "me/module/fight/UnitType.h"
 #include "me/module/fight/config/ConfigManager.h"
 #include "platform/data/Json.h"
+#include "platform/runtime/Random.h"
 
 namespace me::module::fight {
 
@@ -77,9 +77,7 @@ void BattleDriver::post(Step step) {
 }
 
 std::uint64_t BattleDriver::freshSeed() {
-    std::random_device entropy;
-    const std::uint64_t bits = (std::uint64_t{entropy()} << 32) ^ entropy();
-    return bits & ((std::uint64_t{1} << 53) - 1);
+    return static_cast<std::uint64_t>(platform::runtime::Random::global().next() * 9007199254740992.0);
 }
 
 bool BattleDriver::beforeEnter(const Value& fightLogic) {

@@ -56,7 +56,7 @@ void ProgressBar::setSkin(const std::optional<std::string>& v) {
     if (v == skin_) return;
     skin_ = v;
     bg_->setUrl(v);
-    bar_->setUrl(v ? std::optional<std::string>(*v + "$bar") : std::nullopt);
+    bar_->setUrl(v && !v->empty() ? std::optional<std::string>(*v + "$bar") : std::nullopt);
     contentWidth_ = bg_->width();
     contentHeight_ = bg_->height();
     callLater(&ProgressBar::changeLabelPoint);

@@ -60,7 +60,7 @@ void Slider::setSkin(const std::optional<std::string>& v) {
     if (v == skin_) return;
     skin_ = v;
     track_->setSkin(v);
-    bar_->setSkin(v ? std::optional<std::string>(*v + "$bar") : std::nullopt);
+    bar_->setSkin(v && !v->empty() ? std::optional<std::string>(*v + "$bar") : std::nullopt);
     contentWidth_ = track_->width();
     contentHeight_ = track_->height();
     centreBar();

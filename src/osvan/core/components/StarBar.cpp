@@ -28,7 +28,7 @@ void StarBar::setSkin(const std::optional<std::string>& v) {
     if (v == skin_) return;
     skin_ = v;
     bgImage_->setUrl(v);
-    fillImage_->setUrl(v ? std::optional<std::string>(*v + "$bar") : std::nullopt);
+    fillImage_->setUrl(v && !v->empty() ? std::optional<std::string>(*v + "$bar") : std::nullopt);
     // Taken now: a picture that arrives later does not fill the cells.
     empty_ = bgImage_->bitmapData();
     full_ = fillImage_->bitmapData();

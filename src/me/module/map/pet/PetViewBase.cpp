@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "App.h"
 #include "me/model/vo/PetVo.h"
 #include "me/module/map/pet/DragonMove.h"
 #include "platform/events/Event.h"
+#include "platform/runtime/Random.h"
 
 namespace me::module::map::pet {
 
@@ -31,10 +31,7 @@ int pick(int n) {
 }  // namespace
 
 std::function<double()>& PetViewBase::random() {
-    static std::function<double()> source = [] {
-        static std::mt19937 gen{std::random_device{}()};
-        return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
-    };
+    static std::function<double()> source = [] { return platform::runtime::Random::global().next(); };
     return source;
 }
 
