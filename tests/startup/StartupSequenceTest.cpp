@@ -236,17 +236,18 @@ TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkOrNamesTheOnesStillMissing) {
     for (const auto& link : GameLinks::all())
         EXPECT_TRUE(link.isSet()) << link.name;
     const std::vector<std::string> notBuilt = {
-        "Player.recountSevenDayTask",        // seven-day carnival
-        "UserProxy.confirmActiveItem",       // lottery ticket popups
-        "UserProxy.pickActiveItemCount",     //
-        "AppInitCommand.showNovice",         // novice tutorial
-        "AppInitCommand.loginBonusItems",    // login bonus
-        "AppInitCommand.showTriggerGuide",   // building guides
-        "AppInitCommand.refreshBarrelGame",  // barrel mini-game
-        "UINovice.onContinuePlay",           // novice tutorial
-        "VoServices.homeLevel",              // homeland levels
-        "VoServices.homeExtra",              //
-        "NATX_Any.guildSource",              // guild membership
+        "Player.recountSevenDayTask",         // seven-day carnival
+        "UserProxy.confirmActiveItem",        // lottery ticket popups
+        "UserProxy.pickActiveItemCount",      //
+        "AppInitCommand.showNovice",          // novice tutorial
+        "AppInitCommand.loginBonusItems",     // login bonus
+        "AppInitCommand.showTriggerGuide",    // building guides
+        "AppInitCommand.refreshBarrelGame",   // barrel mini-game
+        "UINovice.onContinuePlay",            // novice tutorial
+        "VoServices.homeLevel",               // homeland levels
+        "VoServices.homeExtra",               //
+        "UIPanelPetSoaring.changeHomePoint",  // homeland score
+        "NATX_Any.guildSource",               // guild membership
     };
     EXPECT_EQ(GameLinks::pending(), notBuilt);
     for (const auto& link : GameLinks::all()) {
