@@ -243,6 +243,7 @@ TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkOrNamesTheOnesStillMissing) {
         "UINovice.onContinuePlay",           // novice tutorial
         "VoServices.homeLevel",              // homeland levels
         "VoServices.homeExtra",              //
+        "UIPanelPetSoaring.changeHomePoint",  // homeland score
     };
     EXPECT_EQ(GameLinks::pending(), notBuilt);
     for (const auto& link : GameLinks::all()) {

@@ -758,6 +758,62 @@ std::vector<std::uint8_t> SampleSkeletons::tabGlow() {
     return file(tabGlowDocument(), 130, 10, tabGlowBoxes());
 }
 
+namespace {
+
+struct CultivationLook {
+    const char* name;
+    std::uint32_t rgba;
+    double radius, duration;
+    int parts, playTimes;  // 0: loops
+};
+
+const CultivationLook kCultivationLooks[] = {
+    {"guangmang_lan", 0x60a0ffc0, 90, 1.6, 8, 0},    {"guangmang_lv", 0x60e070c0, 90, 1.6, 8, 0},
+    {"guangmang_hong", 0xff5040c0, 40, 1.6, 8, 0},   {"guangmang_zi", 0xc060ffc0, 40, 1.6, 8, 0},
+    {"guangmang_huang", 0xffd040c0, 90, 1.6, 8, 0},  {"xiulian_dian", 0xfff080e0, 20, 1.0, 4, 0},
+    {"xiulian_liang", 0xffd860c0, 16, 1.4, 3, 0},    {"xiulian_feisheng", 0xffe0a0d0, 52, 1.2, 6, 0},
+    {"xiulian_biaoqian", 0xfff0b0c0, 36, 1.2, 4, 0}, {"xiulian_chenggong", 0xfff060ff, 130, 1.2, 12, 1},
+    {"xiulian_shibai", 0x8080a0ff, 100, 1.2, 8, 1},
+};
+
+std::vector<SampleSkeletons::Box> cultivationBoxes(std::uint32_t rgba) {
+    return {{"spark", 0, 0, 16, 16, rgba, true}, {"halo", 16, 0, 32, 32, (rgba & 0xffffff00) | 0x60, true}};
+}
+
+const CultivationLook& lookOf(const std::string& name) {
+    for (const auto& l : kCultivationLooks)
+        if (name == l.name) return l;
+    return kCultivationLooks[0];
+}
+
+}  // namespace
+
+Value SampleSkeletons::cultivationDocument(const std::string& name) {
+    // Sparks on a circle that breathe outward and back (loops), or burst outward once.
+    const CultivationLook& look = lookOf(name);
+    std::vector<Drifter> parts;
+    parts.push_back({"halo", 0, 0, 0, 0});
+    for (int i = 0; i < look.parts; ++i) {
+        const double a = 2 * std::numbers::pi * i / look.parts;
+        const double x = std::round(look.radius * 0.6 * std::cos(a) * 10) / 10,
+                     y = std::round(look.radius * 0.6 * std::sin(a) * 10) / 10;
+        const double dx = std::round(look.radius * 0.4 * std::cos(a) * 10) / 10,
+                     dy = std::round(look.radius * 0.4 * std::sin(a) * 10) / 10;
+        parts.push_back({"spark", x, y, dx, dy});
+    }
+    Value arm = drifting(name, look.duration, look.playTimes, parts);
+    arm["animations"][0]["name"] = name;
+    return document(regions(cultivationBoxes(look.rgba)), Value::array({arm}));
+}
+
+std::vector<SampleSkeletons::Sample> SampleSkeletons::cultivation() {
+    std::vector<Sample> out;
+    for (const auto& l : kCultivationLooks)
+        out.push_back({std::string(l.name) + ".png",
+                       file(cultivationDocument(l.name), 48, 32, cultivationBoxes(l.rgba))});
+    return out;
+}
+
 std::vector<SampleSkeletons::Sample> SampleSkeletons::all() {
     std::vector<Sample> out = {{"pet.png", pet()},        {"effect.png", effect()},
                                {"wait.png", wait()},      {"sceneeffect.png", ambient()},
@@ -767,6 +823,8 @@ std::vector<SampleSkeletons::Sample> SampleSkeletons::all() {
         out.push_back({"liuguang" + std::to_string(n) + ".png", chainEffect(n)});
     for (auto& p : pets())
         out.push_back(std::move(p));
+    for (auto& c : cultivation())
+        out.push_back(std::move(c));
     return out;
 }
 

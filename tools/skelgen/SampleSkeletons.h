@@ -72,6 +72,10 @@ class SampleSkeletons {
     // The opening of a won parcel: armature "yyjs", action "|yyjs", played once.
     static platform::data::Value openingDocument();
     static std::vector<std::uint8_t> opening();
+    // The cultivation screens' effects: a glow, node and button effects, the success and failure
+    // bursts. Each armature's action carries its own name.
+    static platform::data::Value cultivationDocument(const std::string& name);
+    static std::vector<Sample> cultivation();
     static std::vector<Sample> all();
 };
 

@@ -37,6 +37,7 @@
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/panel/userface/UIPlayerOpeFace.h"
 #include "me/view/panel/userface/UITopRightFace.h"
+#include "me/view/panel/xiulian/UIPanelPetSoaring.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBody.h"
 
@@ -188,6 +189,8 @@ void GameLinks::wire() {
     };
     pend(VoServices::homeLevel, "VoServices.homeLevel", VoServices::HomeLevel{});
     pend(VoServices::homeExtra, "VoServices.homeExtra", VoServices::StatExtra{});
+    // A won soaring moves the homeland score into the band of the pet's new phase.
+    pend(view::panel::xiulian::UIPanelPetSoaring::changeHomePoint, "UIPanelPetSoaring.changeHomePoint");
 
     // The channel SDK's role data: the team's fight power and the cached guild.
     auto& bridge = natx::NATX_Any::getInstance();
@@ -261,6 +264,8 @@ const std::vector<GameLinks::Link>& GameLinks::all() {
             entry("VoServices.elementName", VoServices::elementName),
             entry("VoServices.placedBuildings", VoServices::placedBuildings),
             entry("VoServices.tryNewManual", VoServices::tryNewManual),
+            entry("UIPanelPetSoaring.changeHomePoint",
+                  view::panel::xiulian::UIPanelPetSoaring::changeHomePoint),
             entry("NATX_Any.teamPowerSource", bridge.teamPowerSource),
             entry("NATX_Any.guildSource", bridge.guildSource),
             entry("NATX_Any.endApp", bridge.endApp),

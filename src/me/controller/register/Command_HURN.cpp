@@ -23,7 +23,10 @@
 #include "me/controller/command/plantation/CmdPlantation.h"
 #include "me/controller/command/qiandao/CmdSignIn.h"
 #include "me/controller/command/userface/LvlUpOpenBuildCommand.h"
+#include "me/controller/command/xiulian/CmdPetCultivate.h"
+#include "me/controller/command/xiulian/CmdPetInjection.h"
 #include "me/controller/command/xiulian/CmdPetScene.h"
+#include "me/controller/command/xiulian/CmdPetSoaring.h"
 #include "me/controller/register/RegistrationTable.h"
 
 namespace me::controller::register_ {
@@ -127,12 +130,15 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"BuildShopPanelCommand", "CmdBuildShop", 21,
          platform::mvc::Command::factory<command::mall::CmdBuildShop>()},
         {"CmdPetScene", "CmdPetScene", 16, platform::mvc::Command::factory<command::xiulian::CmdPetScene>()},
-        {"CmdPetCultivate", "CmdPetCultivate", 16},
+        {"CmdPetCultivate", "CmdPetCultivate", 16,
+         platform::mvc::Command::factory<command::xiulian::CmdPetCultivate>()},
         {"ConstCmdPetAwake", "CmdPetAwake", 10, platform::mvc::Command::factory<command::map::CmdPetAwake>()},
         {"ConstCmdPetAwakeSuccess", "CmdPetAwakeSuccess", 10,
          platform::mvc::Command::factory<command::map::CmdPetAwakeSuccess>()},
-        {"CmdPetInjection", "CmdPetInjection", 16},
-        {"ConstCmdPetSoar", "CmdPetSoaring", 16},
+        {"CmdPetInjection", "CmdPetInjection", 16,
+         platform::mvc::Command::factory<command::xiulian::CmdPetInjection>()},
+        {"ConstCmdPetSoar", "CmdPetSoaring", 16,
+         platform::mvc::Command::factory<command::xiulian::CmdPetSoaring>()},
         {"ConstDanfurnace", "CmdDanfurnace", 16},
         {"ConstDanluLeveup", "CmdDanluLeveup", 16},
         {"ConstDanyaoLeveup", "CmdDanyaoLeveup", 16},

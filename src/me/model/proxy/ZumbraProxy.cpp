@@ -532,16 +532,20 @@ void ZumbraProxy::setPetBookStarSuits(const Value& levels, Callback callback) {
 }
 
 void ZumbraProxy::zumbraInjection(const std::string& pet, const std::string& pill, const std::string& element,
-                                  Callback callback) {
-    call(Mod_Zumbra::zumbra_useDanMedicine, Value::array({pet, pill, element}), std::move(callback));
+                                  Callback callback, Callback onFailed) {
+    call(Mod_Zumbra::zumbra_useDanMedicine, Value::array({pet, pill, element}), std::move(callback),
+         std::move(onFailed));
 }
 
-void ZumbraProxy::zumbraBreak(const std::string& pet, const std::string& pill, Callback callback) {
-    call(Mod_Zumbra::zumbra_breakThrough, Value::array({pet, pill}), std::move(callback));
+void ZumbraProxy::zumbraBreak(const std::string& pet, const std::string& pill, Callback callback,
+                              Callback onFailed) {
+    call(Mod_Zumbra::zumbra_breakThrough, Value::array({pet, pill}), std::move(callback),
+         std::move(onFailed));
 }
 
-void ZumbraProxy::zumbraSoaring(const std::string& pet, const std::string& pill, Callback callback) {
-    call(Mod_Zumbra::zumbra_soaring, Value::array({pet, pill}), std::move(callback));
+void ZumbraProxy::zumbraSoaring(const std::string& pet, const std::string& pill, Callback callback,
+                                Callback onFailed) {
+    call(Mod_Zumbra::zumbra_soaring, Value::array({pet, pill}), std::move(callback), std::move(onFailed));
 }
 
 void ZumbraProxy::zumbraBloodGain(const std::string& species, std::int32_t count, Callback callback) {

@@ -146,9 +146,11 @@ class ZumbraProxy : public ProxyBase {
     void setPetBookAttributeSuits(const platform::data::Value& levels, Callback callback = {});
     void setPetBookStarSuits(const platform::data::Value& levels, Callback callback = {});
     void zumbraInjection(const std::string& pet, const std::string& pill, const std::string& element,
-                         Callback callback = {});
-    void zumbraBreak(const std::string& pet, const std::string& pill, Callback callback = {});
-    void zumbraSoaring(const std::string& pet, const std::string& pill, Callback callback = {});
+                         Callback callback = {}, Callback onFailed = {});
+    void zumbraBreak(const std::string& pet, const std::string& pill, Callback callback = {},
+                     Callback onFailed = {});
+    void zumbraSoaring(const std::string& pet, const std::string& pill, Callback callback = {},
+                       Callback onFailed = {});
     void zumbraBloodGain(const std::string& species, std::int32_t count, Callback callback = {});
     void zumbraCategoryUp(const std::string& pet, Callback callback = {});
     void zumbraAwake(const std::string& pet, const std::string& building, Callback callback = {});

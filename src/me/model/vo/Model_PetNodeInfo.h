@@ -8,7 +8,7 @@
 namespace me::model::vo {
 
 struct Model_PetNodeInfo {
-    std::string id, propertyVal, breakValue, costgold, level, probability, spiritValue;
+    std::string id, propertyVal, breakValue, costgold, level, probability, spiritValue, spiritVal;
 
     static const platform::data::RecordFields<Model_PetNodeInfo>& fields() {
         using R = Model_PetNodeInfo;
@@ -19,7 +19,8 @@ struct Model_PetNodeInfo {
                                   .add("costgold", &R::costgold)
                                   .add("level", &R::level)
                                   .add("probability", &R::probability)
-                                  .add("spiritValue", &R::spiritValue);
+                                  .add("spiritValue", &R::spiritValue)
+                                  .add("spiritVal", &R::spiritVal);
         return t;
     }
 };

@@ -17,6 +17,7 @@
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/panel/danyao/UIDanyaoguize.h"
 #include "me/view/panel/map/UIPetAwakeMap.h"
 #include "me/view/panel/novice/UITriggerGuide.h"
 #include "me/view/scene/SceneBase.h"
@@ -133,8 +134,8 @@ bool BuildFeatureCard::open(const Building& building, std::int32_t type, const P
         case 24: {
             using me::view::panel::novice::UITriggerGuide;
             if (UITriggerGuide::isOpenNovice && UITriggerGuide::num == UITriggerGuide::AwakeStepEnd) {
-                me::view::panel::alert::useAlert::UIWarnMsgPopup::show(
-                    me::view::panel::map::UIPetAwakeMap::rulesText());
+                me::view::panel::danyao::UIDanyaoguize::getInstance()->showTextInfo(
+                    me::view::panel::map::UIPetAwakeMap::kRulesType);
                 return true;
             }
             if (me::view::panel::map::UIPetAwakeMap::candidates(building).empty()) {

@@ -3,45 +3,58 @@
 #include <memory>
 #include <string>
 
+#include "me/controller/command/constant/ConstCmdPetCultivate.h"
 #include "me/controller/command/constant/ConstCmdPetFeed.h"
 #include "me/controller/command/constant/ConstCmdPetScene.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragMap.h"
-#include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/mediator/xiulian/MdiPetScene.h"
 #include "me/view/panel/map/PetFeedBody.h"
 #include "me/view/panel/map/UIPetFeedMap.h"
+#include "me/view/panel/xiulian/CultivateBody.h"
+#include "me/view/panel/xiulian/UIPanelPetScene.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBody.h"
+#include "platform/mvc/Facade.h"
 
 namespace me::controller::command::xiulian {
 
 using C = constant::ConstCmdPetScene;
+using Cultivate = constant::ConstCmdPetCultivate;
 using Feed = constant::ConstCmdPetFeed;
 using me::view::panel::map::PetFeedBody;
 using me::view::panel::map::UIPetFeedMap;
+using me::view::panel::xiulian::CultivateBody;
 using platform::data::Value;
 
 namespace {
-// The pet and its building of a scene body, a feed body or a plain ["<pet index>", show type].
-PetFeedBody target(const platform::mvc::Notification& note) {
-    PetFeedBody out;
-    if (const auto body = note.bodyAs<me::view::scene::SceneBody>()) {
-        if (!body->pets.empty()) out.pet = body->pets[0];
-        if (!body->buildings.empty()) out.building = body->buildings[0];
-        if (body->value(0).isString()) out.showType = body->value(0).toString();
+// The pet, its building and the show type of any of the bodies the scene is sent.
+CultivateBody target(const platform::mvc::Notification& note) {
+    CultivateBody out;
+    std::string showType;
+    if (const auto body = note.bodyAs<CultivateBody>()) {
+        out = *body;
+        showType = body->value(0).isString() ? body->value(0).toString() : std::string();
+    } else if (const auto scene = note.bodyAs<me::view::scene::SceneBody>()) {
+        if (!scene->pets.empty()) out.pet = scene->pets[0];
+        if (!scene->buildings.empty()) out.building = scene->buildings[0];
+        if (scene->value(0).isString()) showType = scene->value(0).toString();
     } else if (const auto feed = note.bodyAs<PetFeedBody>()) {
-        out = *feed;
+        out.pet = feed->pet;
+        out.building = feed->building;
+        showType = feed->showType;
     } else if (note.getBody().isArray() && note.getBody().size() > 0) {
         const std::string index = note.getBody()[0].toString();
         if (const auto& map = me::model::proxy::UserProxy::getInstance().map)
             for (const auto& pet : map->petArr())
                 if (pet && pet->index == index) out.pet = pet;
-        if (note.getBody().size() > 1) out.showType = note.getBody()[1].toString();
+        if (note.getBody().size() > 1) showType = note.getBody()[1].toString();
     }
     const auto& scene = me::view::scene::SceneBase::getInstance();
     if (out.pet && !out.building && scene)
         if (auto* b = scene->getGameMapItemByItemIndex(out.pet->habitatId)) out.building = scene->sharedOf(b);
+    out.values = Value::array({showType});
     return out;
 }
 
@@ -49,20 +62,56 @@ PetFeedBody target(const platform::mvc::Notification& note) {
 
 void CmdPetScene::execute(const platform::mvc::Notification& note) {
     const std::string& type = note.getType();
-    if (type == C::CmdPetScene_show || type == C::CmdPetScene_weiyang) {
-        auto body = std::make_shared<PetFeedBody>(target(note));
+    auto* f = facade();
+    using me::view::mediator::xiulian::MdiPetScene;
+    const auto openFeed = [this](const CultivateBody& b, const std::string& showType) {
+        auto feed = std::make_shared<PetFeedBody>();
+        feed->pet = b.pet;
+        feed->building = b.building;
+        feed->showType = showType == "category" ? "category" : "feed";
+        sendNotification(Feed::DragonFeedCommand, feed, Feed::DragonFeedCommand_show);
+    };
+    const auto closeFeed = [] {
+        switching_ = true;
+        UIPetFeedMap::closeIfShown();
+        switching_ = false;
+    };
+    if (type == C::CmdPetScene_show) {
+        auto body = std::make_shared<CultivateBody>(target(note));
         if (!body->pet) return;
-        if (type == C::CmdPetScene_show) body->showType = body->showType == "category" ? "category" : "feed";
-        if (body->showType == "category" && body->pet->petLvl() < 15) {
-            me::view::panel::alert::useAlert::UIWarnMsgPopup::show(kGradeLocked);
-            return;
-        }
-        UIPetFeedMap::closeIfShown();
-        sendNotification(Feed::DragonFeedCommand, body, Feed::DragonFeedCommand_show);
-    } else if (type == C::CmdPetScent_xiulian || type == C::CmdPetScene_close) {
-        UIPetFeedMap::closeIfShown();
+        if (f && !f->hasMediator(MdiPetScene::NAME))
+            f->registerMediator(
+                std::make_shared<MdiPetScene>(me::view::panel::xiulian::UIPanelPetScene::getInstance()));
+        sendNotification(C::CmdPetScene_show, body);
+        closeFeed();
+        openFeed(*body, body->value(0).toString());
     } else if (type == C::CmdPetScene_hide) {
-        // The scene itself is not built yet: nothing else to hide.
+        sendNotification(note.withName(C::CmdPetScene_hide));
+        if (f) f->removeMediator(MdiPetScene::NAME);
+    } else if (type == C::CmdPetScene_weiyang) {
+        const CultivateBody body = target(note);
+        if (!body.pet) return;
+        sendNotification(Cultivate::CmdPetCultivate, Value(), Cultivate::CmdPetCultivate_hide);
+        closeFeed();
+        openFeed(body, body.value(0).toString());
+    } else if (type == C::CmdPetScent_xiulian) {
+        auto body = std::make_shared<CultivateBody>(target(note));
+        if (!body->pet) return;
+        closeFeed();
+        sendNotification(Cultivate::CmdPetCultivate, body, Cultivate::CmdPetCultivate_show);
+    } else if (type == C::CmdPetScene_close) {
+        const auto body = note.bodyAs<CultivateBody>();
+        const Value& plain = note.getBody();
+        const std::string view =
+            body ? body->value(0).toString()
+                 : (plain.isArray() && plain.size() > 0 ? plain[0].toString() : std::string("weiyang"));
+        if (view == "weiyang") {
+            closeFeed();
+        } else {
+            sendNotification(Cultivate::CmdPetCultivate, Value(), Cultivate::CmdPetCultivate_hide);
+            sendNotification("UserHeadInfoCommand", Value(), "UserHeadInfoCommand_fightPower_changed");
+        }
+        if (f) f->sendNotification(C::CmdPetScene, Value(), C::CmdPetScene_hide);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// What the feed panel needs of the pet scene ("CmdPetScene"), until the scene itself is built:
-// show opens the feed tab for the pet and its building; "CmdPetScene_weiyang" switches between
-// the feed and the grade tab (the grade tab from level 15), the feed panel first sending what it
-// has pending; close and hide close the feed panel the same way. A plain body ["<pet index>"]
-// names a placed pet of the island (scripts).
+// Every request of the pet scene ("CmdPetScene"): show (registers the mediator, shows the scene,
+// then opens the feed panel in its feeding view), hide (removes the mediator), close (the feed
+// panel's close flow, or the map hidden and the fight power refreshed), and the switches to the
+// feed or grade tab ("CmdPetScene_weiyang") and to the cultivation tab ("CmdPetScent_xiulian").
+// A plain body ["<pet index>", show type] names a placed pet of the island (scripts).
 
 #include "platform/mvc/Command.h"
 
@@ -11,9 +11,13 @@ namespace me::controller::command::xiulian {
 
 class CmdPetScene : public platform::mvc::Command {
   public:
-    static constexpr const char* kGradeLocked = "神兽品阶系统将在15级开启,您尚未达到哦~";
-
     void execute(const platform::mvc::Notification& note) override;
+
+    // While the scene itself runs the feed panel's close flow (a tab change or the close).
+    static bool switching() { return switching_; }
+
+  private:
+    static inline bool switching_ = false;
 };
 
 }  // namespace me::controller::command::xiulian

@@ -14,6 +14,7 @@
 #include "me/model/vo/map/DragMap.h"
 #include "me/module/fight/config/ConfigManager.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/panel/danyao/UIDanyaoguize.h"
 #include "me/view/panel/inherited/UIInheritedResult.h"
 #include "me/view/panel/inherited/UIInheritedSelect.h"
 #include "me/view/panel/map/CentredPicture.h"
@@ -257,11 +258,7 @@ void UIInheritedPanel::press(const std::string& name) {
     } else if (name == "btnClose") {
         hide();
     } else if (name == "btnRule") {
-        const std::string text = me::model::proxy::GameProxy::getInstance().params().InheritedRule;
-        if (showRules)
-            showRules(text);
-        else
-            UIWarnMsgPopup::show(text);
+        me::view::panel::danyao::UIDanyaoguize::getInstance()->showTextInfo(kRulesType);
     } else if (name == "btnAdd") {
         if (openShop)
             openShop();

@@ -70,8 +70,8 @@ class UIInheritedPanel : public me::view::ui::inheritedUI {
     const Pet& right() const { return right_; }
     bool busy() const { return busy_; }
 
-    // The rules text (the shared warning popup until the rules popup exists) and the shop.
-    std::function<void(const std::string&)> showRules;
+    // The rules popup's type of the inheritance rules; the shop.
+    static constexpr std::int32_t kRulesType = 6;
     std::function<void()> openShop;
 
     void registListeners() override;

@@ -15,6 +15,7 @@
 #include "me/model/vo/map/DragMap.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/panel/danyao/UIDanyaoguize.h"
 #include "me/view/panel/map/CentredPicture.h"
 #include "me/view/panel/novice/UITriggerGuide.h"
 #include "me/view/panel/pack/TappedButton.h"
@@ -41,13 +42,7 @@ using platform::data::Value;
 using platform::events::MouseEvent;
 
 namespace {
-constexpr const char* kRules =
-    "1.灵兽及其以上品质的神兽兽蛋可以进行萃取操作，获得对应神兽品质的神血\n"
-    "2.神兽兽蛋与神血之间的转化比例为1:1，即1个神兽兽蛋萃取可获得1滴对应品质神兽神血\n"
-    "3."
-    "神兽萃取除消耗神兽兽蛋外，还需要消耗一定数量的金币或钻石，消耗金币或钻石数量随神兽品质的提升而成比例增加"
-    "\n"
-    "4.玩家可点击【神血仓库】，查看神兽萃取获得的神血信息。";
+constexpr std::int32_t kRulesType = 4;
 constexpr std::int32_t kTen = 10;
 constexpr double kCellPicture = 53;
 
@@ -283,10 +278,7 @@ void UIPanelSacrificeBlood::press(const std::string& name) {
         using me::view::panel::novice::UITriggerGuide;
         if (UITriggerGuide::isOpenNovice && UITriggerGuide::num == UITriggerGuide::BloodSacrificeStep3)
             UITriggerGuide::continuePlay();
-        if (showRules)
-            showRules(kRules);
-        else
-            me::view::panel::alert::useAlert::UIWarnMsgPopup::show(kRules);
+        me::view::panel::danyao::UIDanyaoguize::getInstance()->showTextInfo(kRulesType);
     } else if (name == "zumbraBloodStore") {
         if (onCallback) onCallback(E::zumbraBloodStore_btn, nullptr, 0);
     } else if (name == "CloseBtn") {

@@ -63,8 +63,6 @@ class UIPanelSacrificeBlood : public me::view::ui::pinjie::jixuejiemianUI {
 
     // Set by the mediator: a callback name with the egg and the amount (none for the others).
     std::function<void(const std::string&, const Egg&, std::int32_t)> onCallback;
-    // The rules text (the shared warning popup until the rules popup exists).
-    std::function<void(const std::string&)> showRules;
 
     void registListeners() override;
     void distroyListeners() override;

@@ -20,6 +20,7 @@
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/panel/danyao/UIDanyaoguize.h"
 #include "me/view/panel/map/CentredPicture.h"
 #include "me/view/panel/pack/TappedButton.h"
 #include "me/view/scene/SceneBody.h"
@@ -48,11 +49,6 @@ using platform::data::Value;
 using platform::events::MouseEvent;
 
 namespace {
-constexpr const char* kRules =
-    "1、觉醒塔每级解锁一定种类的神兽，已解锁的神兽可以进行觉醒。\n"
-    "2、神兽觉醒后会强化属性，并将原有技能替换为更加厉害的觉醒技能，玩家点击技能图标可查看技能介绍。\n"
-    "3、只有等级达到25级的神兽才可以觉醒。\n"
-    "4、觉醒方式：神兽觉醒需要消耗兽蛋和钻石，当玩家满足觉醒条件时，点击界面内“觉醒”按钮即可。";
 
 std::int32_t number(const std::string& text) {
     return ConfigText::toInt(text);
@@ -79,10 +75,6 @@ std::shared_ptr<me::model::vo::fight::SkillVo> skillOf(const std::string& id) {
 std::shared_ptr<UIPetAwakeMap> UIPetAwakeMap::getInstance() {
     static const auto instance = Component::create<UIPetAwakeMap>();
     return instance;
-}
-
-const char* UIPetAwakeMap::rulesText() {
-    return kRules;
 }
 
 UIPetAwakeMap::~UIPetAwakeMap() {
@@ -347,10 +339,7 @@ void UIPetAwakeMap::press(const std::string& name) {
     } else if (name == E::awakeBtn) {
         if (awakeBtn && !awakeBtn->disabled()) awake();
     } else if (name == E::helpBtn) {
-        if (showRules)
-            showRules(kRules);
-        else
-            me::view::panel::alert::useAlert::UIWarnMsgPopup::show(kRules);
+        me::view::panel::danyao::UIDanyaoguize::getInstance()->showTextInfo(kRulesType);
     } else if (name == "bgControl") {
         hideTip();
     }

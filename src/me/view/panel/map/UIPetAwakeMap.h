@@ -46,8 +46,8 @@ class UIPetAwakeMap : public me::view::ui::shenshoujuexingUI {
     static constexpr const char* kNoData = "暂无数据";
 
     static std::shared_ptr<UIPetAwakeMap> getInstance();
-    // The awakening rules (the help button's text).
-    static const char* rulesText();
+    // The rules popup's type of the awakening rules.
+    static constexpr std::int32_t kRulesType = 5;
 
     // The species' catalog category as a number; 0 when the catalog lacks the species.
     static std::int32_t catalogCategory(const me::model::vo::PetVo& pet);
@@ -88,8 +88,6 @@ class UIPetAwakeMap : public me::view::ui::shenshoujuexingUI {
 
     // Set by the mediator: a callback name with [pet, awakened record] and [tower] (none for close).
     std::function<void(const std::string&, std::shared_ptr<me::view::scene::SceneBody>)> onCallback;
-    // The rules text (the shared warning popup until the rules popup exists).
-    std::function<void(const std::string&)> showRules;
 
     void afterShow() override;
     void registListeners() override;

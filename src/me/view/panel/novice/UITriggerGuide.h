@@ -13,8 +13,9 @@ class UITriggerGuide {
 
     static constexpr std::int32_t PetBookStep2 = 2, TotemStep2 = 7, TotemStepEnd = 8, StrengthenStep2 = 10,
                                   PlatationStep2 = 15, BlastfurnaceStep2 = 20, LotuspondStep2 = 25,
-                                  AwakeStep2 = 30, AwakeStepEnd = 31, BloodSacrificeStep2 = 33,
-                                  BloodSacrificeStep3 = 34, BloodSacrificeStepEnd = 36;
+                                  LotuspondStep4 = 27, AwakeStep2 = 30, AwakeStepEnd = 31,
+                                  BloodSacrificeStep2 = 33, BloodSacrificeStep3 = 34,
+                                  BloodSacrificeStep4 = 35, BloodSacrificeStepEnd = 36;
 
     static void continuePlay() { ++num; }
 };
