@@ -11,6 +11,7 @@
 #include "me/controller/command/map/CmdPetEvolveMap.h"
 #include "me/controller/command/map/CmdPetFeedMap.h"
 #include "me/controller/command/xiulian/CmdPetScene.h"
+#include "me/view/panel/xiulian/UIPanelPetScene.h"
 #include "me/link/MenuLinkHarness.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/StoneProxy.h"
@@ -348,9 +349,14 @@ class PromotionLinkTest : public FeedLinkTest {
 };
 
 TEST_F(PromotionLinkTest, TheGradeTabOpensFromLevel15WithTheBloodStock) {
-    open(earth, "CmdPetScene_weiyang", "category");
-    EXPECT_FALSE(panel().isShown());
-    EXPECT_EQ(warning().text(), me::controller::command::xiulian::CmdPetScene::kGradeLocked);
+    // The scene's grade tab keeps a pet below 15 on the feeding view.
+    using me::view::panel::xiulian::UIPanelPetScene;
+    open(earth);
+    UIPanelPetScene::getInstance()->press("pinjieBtn");
+    EXPECT_EQ(warning().text(), UIPanelPetScene::kGradeLocked);
+    EXPECT_TRUE(panel().isShown());
+    EXPECT_TRUE(panel().WeiYangBox->visible());
+    EXPECT_EQ(UIPanelPetScene::getInstance()->tab(), UIPanelPetScene::Feed);
     closePopups();
     open(grown, "CmdPetScene_weiyang", "category");
     ASSERT_TRUE(panel().isShown());
