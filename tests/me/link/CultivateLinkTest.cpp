@@ -9,6 +9,9 @@
 #include "me/controller/command/xiulian/CmdPetCultivate.h"
 #include "me/controller/command/xiulian/CmdPetInjection.h"
 #include "me/controller/command/xiulian/CmdPetSoaring.h"
+#include "me/model/proxy/GameProxy.h"
+#include "me/view/panel/danyao/UIDanyaoguize.h"
+#include "me/view/panel/novice/UITriggerGuide.h"
 #include "me/view/panel/xiulian/CultivateBody.h"
 #include "me/view/panel/xiulian/UIPanelPetCultivate.h"
 #include "me/view/panel/xiulian/UIPanelPetInjection.h"
@@ -19,10 +22,10 @@ namespace linktest {
 namespace {
 
 using me::view::panel::xiulian::CultivateBody;
-using testsupport::NotificationRecorder;
 using me::view::panel::xiulian::UIPanelPetCultivate;
 using me::view::panel::xiulian::UIPanelPetInjection;
 using me::view::panel::xiulian::UIPanelPetSoaring;
+using testsupport::NotificationRecorder;
 
 class CultivateLinkTest : public GrowthLinkHarness {
   protected:
@@ -227,6 +230,39 @@ TEST_F(CultivateLinkTest, SoaringWonAndLost) {
         island->petArr().clear();
         island->storeStones().clear();
     }
+}
+
+TEST_F(CultivateLinkTest, RulesPopupTextsAndTaps) {
+    using me::view::panel::danyao::UIDanyaoguize;
+    using me::view::panel::novice::UITriggerGuide;
+    const auto rules = UIDanyaoguize::getInstance();
+    me::model::proxy::GameProxy::getInstance().initGlobalParas(
+        Value::object({{"InheritedRule", "<p>传承规则</p>"}}));
+    rules->showTextInfo(6);
+    ASSERT_TRUE(rules->isShown());
+    ASSERT_TRUE(rules->infoText);
+    EXPECT_TRUE(rules->infoText->isHtml());
+    rules->showTextInfo(0);
+    EXPECT_FALSE(rules->infoText->isHtml());
+    EXPECT_DOUBLE_EQ(rules->infoText->height(), 516);
+    // The panel's own area keeps it; the text counts as outside.
+    rules->tapOn("playerInfoBox");
+    EXPECT_TRUE(rules->isShown());
+    rules->tapOn("infoText");
+    EXPECT_FALSE(rules->isShown());
+    // The arrow moves the building guide on at its step; without a guide it only closes.
+    rules->showTextInfo(4);
+    UITriggerGuide::isOpenNovice = true;
+    UITriggerGuide::num = UITriggerGuide::BloodSacrificeStep4;
+    rules->tapOn("arrow");
+    EXPECT_EQ(UITriggerGuide::num, UITriggerGuide::BloodSacrificeStepEnd);
+    EXPECT_FALSE(rules->isShown());
+    UITriggerGuide::isOpenNovice = false;
+    UITriggerGuide::num = 0;
+    rules->showTextInfo(2);
+    rules->tapOn("arrow");
+    EXPECT_EQ(UITriggerGuide::num, 0);
+    EXPECT_FALSE(rules->isShown());
 }
 
 }  // namespace

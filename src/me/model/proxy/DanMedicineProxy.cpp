@@ -38,6 +38,35 @@ const std::vector<std::shared_ptr<vo::DanyaoFangInfo>>& DanMedicineProxy::formul
     return type >= 1 && type <= 4 ? formulasByType_[static_cast<std::size_t>(type) - 1] : none;
 }
 
+std::shared_ptr<vo::UserDanyaoInfo> DanMedicineProxy::getDanyaoInfo(const std::string& level) const {
+    auto it = danyaoInfo_.find(level);
+    return it == danyaoInfo_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> DanMedicineProxy::getDanyaoFormula(std::int32_t level) const {
+    std::string joined;
+    if (auto first = getDanyaoInfo("1")) joined = first->unlockformula;
+    for (std::int32_t l = 2; l <= level; ++l) {
+        auto row = getDanyaoInfo(std::to_string(l));
+        joined += ",";
+        if (row) joined += row->unlockformula;
+    }
+    std::vector<std::string> ids;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = joined.find(',', start);
+        ids.push_back(joined.substr(start, comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return ids;
+}
+
+std::shared_ptr<vo::DanluRepairData> DanMedicineProxy::getDanyaoRepair(const std::string& number) const {
+    auto it = danluRepair_.find(number);
+    return it == danluRepair_.end() ? nullptr : it->second;
+}
+
 void DanMedicineProxy::initDanyaoRepair(const Value& table) {
     danluRepair_ = keyedRecords(table, &vo::DanluRepairData::id);
     danluRepairCount_ = 0;
@@ -62,23 +91,47 @@ void DanMedicineProxy::initZhongzhiZuowu(const Value& table) {
 void DanMedicineProxy::plantZuowuPoint(const std::string& buildIndex, std::int32_t cropId,
                                        std::int32_t plotId, std::int32_t gold, Callback callback,
                                        Callback onFailed) {
-    ServiceProxy::instance().runCall(rpc::Mod_DanMedicine::plantZuowu,
-                                     Value::array({buildIndex, cropId, plotId, gold}), std::move(callback),
-                                     onFailed, onFailed);
+    call(rpc::Mod_DanMedicine::plantZuowu, Value::array({buildIndex, cropId, plotId, gold}),
+         std::move(callback), std::move(onFailed));
 }
 
 void DanMedicineProxy::plantZuowuJiasu(const std::string& buildIndex, std::int32_t plotId, std::int32_t cost,
                                        Callback callback, Callback onFailed) {
-    ServiceProxy::instance().runCall(rpc::Mod_DanMedicine::plantZuowuJiasu,
-                                     Value::array({buildIndex, plotId, cost}), std::move(callback), onFailed,
-                                     onFailed);
+    call(rpc::Mod_DanMedicine::plantZuowuJiasu, Value::array({buildIndex, plotId, cost}), std::move(callback),
+         std::move(onFailed));
 }
 
 void DanMedicineProxy::plantZuowuShouhuo(const std::string& buildIndex, std::int32_t plotId,
                                          Callback callback, Callback onFailed) {
-    ServiceProxy::instance().runCall(rpc::Mod_DanMedicine::plantZuowuShouhuo,
-                                     Value::array({buildIndex, plotId}), std::move(callback), onFailed,
-                                     onFailed);
+    call(rpc::Mod_DanMedicine::plantZuowuShouhuo, Value::array({buildIndex, plotId}), std::move(callback),
+         std::move(onFailed));
+}
+
+void DanMedicineProxy::call(const rpc::RequestDescriptor& desc, Value args, Callback callback,
+                            Callback onFailed) {
+    ServiceProxy::instance().runCall(desc, std::move(args), std::move(callback), onFailed, onFailed);
+}
+
+void DanMedicineProxy::wateringReward(const std::string& buildIndex, const std::string& platform,
+                                      const std::string& times, std::int32_t gold, Callback callback,
+                                      Callback onFailed) {
+    call(rpc::Mod_DanMedicine::danyao_jiaoguan, Value::array({buildIndex, platform, times, gold}),
+         std::move(callback), std::move(onFailed));
+}
+
+void DanMedicineProxy::refiningDanmedicine(const std::string& buildIndex, const std::string& formulaId,
+                                           std::int32_t times, Callback callback, Callback onFailed) {
+    call(rpc::Mod_DanMedicine::danyao_Lianzhi, Value::array({buildIndex, formulaId, times}),
+         std::move(callback), std::move(onFailed));
+}
+
+void DanMedicineProxy::durabilityRepair(const std::string& buildIndex, Callback callback, Callback onFailed) {
+    call(rpc::Mod_DanMedicine::durabilityrepair, Value::array({buildIndex}), std::move(callback),
+         std::move(onFailed));
+}
+
+void DanMedicineProxy::addUserExp(std::int32_t amount, Callback callback, Callback onFailed) {
+    call(rpc::Mod_DanMedicine::addUserExp, Value::array({amount}), std::move(callback), std::move(onFailed));
 }
 
 }  // namespace me::model::proxy

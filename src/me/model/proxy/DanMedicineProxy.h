@@ -16,6 +16,7 @@
 #include "me/model/vo/UserDanyaoInfo.h"
 #include "me/model/vo/ZhongzhiInfoData.h"
 #include "me/model/vo/ZhongzhiZuwuData.h"
+#include "me/rpc/RequestDescriptor.h"
 #include "platform/data/Value.h"
 
 namespace me::model::proxy {
@@ -36,10 +37,16 @@ class DanMedicineProxy : public ProxyBase {
     void initZhongzhiZuowu(const platform::data::Value& table);
 
     const ByKey<vo::UserDanyaoInfo>& danyaoInfo() const { return danyaoInfo_; }
+    // The alchemist level's row, or none.
+    std::shared_ptr<vo::UserDanyaoInfo> getDanyaoInfo(const std::string& level) const;
+    // The formula ids unlocked up to the level, level by level from row 1; duplicates stay.
+    std::vector<std::string> getDanyaoFormula(std::int32_t level) const;
     const ByKey<vo::DanyaoFangInfo>& danyaoFormula() const { return danyaoFormula_; }
     // The formulas of type 1 to 4, at index type - 1, in id order.
     const std::vector<std::shared_ptr<vo::DanyaoFangInfo>>& formulasOfType(int type) const;
     const ByKey<vo::DanluRepairData>& danluRepair() const { return danluRepair_; }
+    // The price row of the day's n-th repair, or none past the table's end.
+    std::shared_ptr<vo::DanluRepairData> getDanyaoRepair(const std::string& number) const;
     // The highest repair id: the number of repairs priced.
     int danluRepairCount() const { return danluRepairCount_; }
     const ByKey<vo::PeiyuInfoData>& peiyuInfo() const { return peiyuInfo_; }
@@ -69,7 +76,18 @@ class DanMedicineProxy : public ProxyBase {
     void plantZuowuShouhuo(const std::string& buildIndex, std::int32_t plotId, Callback callback,
                            Callback onFailed = {});
 
+    // The elixir calls: watering a flower platform (platform "1" silver, "2" gold, "3" jade), refining
+    // one or ten at the furnace, repairing it, and the development builds' experience grant.
+    void wateringReward(const std::string& buildIndex, const std::string& platform, const std::string& times,
+                        std::int32_t gold, Callback callback, Callback onFailed = {});
+    void refiningDanmedicine(const std::string& buildIndex, const std::string& formulaId, std::int32_t times,
+                             Callback callback, Callback onFailed = {});
+    void durabilityRepair(const std::string& buildIndex, Callback callback, Callback onFailed = {});
+    void addUserExp(std::int32_t amount, Callback callback, Callback onFailed = {});
+
   private:
+    void call(const rpc::RequestDescriptor& desc, platform::data::Value args, Callback callback,
+              Callback onFailed);
     DanMedicineProxy() : ProxyBase(NAME) {}
     ByKey<vo::UserDanyaoInfo> danyaoInfo_;
     ByKey<vo::DanyaoFangInfo> danyaoFormula_;

@@ -29,6 +29,8 @@ using me::view::panel::xiulian::CultivateBody;
 using platform::data::Value;
 
 namespace {
+constexpr double kFeedScale = 0.86, kFeedOffset = 52;
+
 // The pet, its building and the show type of any of the bodies the scene is sent.
 CultivateBody target(const platform::mvc::Notification& note) {
     CultivateBody out;
@@ -58,6 +60,14 @@ CultivateBody target(const platform::mvc::Notification& note) {
     return out;
 }
 
+// The feed panel beside the scene's tabs while the scene is up, as it was made without it.
+void fitFeedPanel(bool inScene) {
+    auto& feed = *UIPetFeedMap::getInstance();
+    feed.setScaleX(inScene ? kFeedScale : 1);
+    feed.setScaleY(inScene ? kFeedScale : 1);
+    feed.setCenterX(inScene ? kFeedOffset : 0);
+}
+
 }  // namespace
 
 void CmdPetScene::execute(const platform::mvc::Notification& note) {
@@ -70,6 +80,7 @@ void CmdPetScene::execute(const platform::mvc::Notification& note) {
         feed->building = b.building;
         feed->showType = showType == "category" ? "category" : "feed";
         sendNotification(Feed::DragonFeedCommand, feed, Feed::DragonFeedCommand_show);
+        fitFeedPanel(true);
     };
     const auto closeFeed = [] {
         switching_ = true;
@@ -88,6 +99,7 @@ void CmdPetScene::execute(const platform::mvc::Notification& note) {
     } else if (type == C::CmdPetScene_hide) {
         sendNotification(note.withName(C::CmdPetScene_hide));
         if (f) f->removeMediator(MdiPetScene::NAME);
+        fitFeedPanel(false);
     } else if (type == C::CmdPetScene_weiyang) {
         const CultivateBody body = target(note);
         if (!body.pet) return;

@@ -222,8 +222,11 @@ void UIPanelPetScene::distroyListeners() {
 }
 
 void UIPanelPetScene::onTap(MouseEvent& e) {
-    const std::string name =
-        me::view::panel::pack::tappedButton(e, this, {"feedBtn", "xiulianBtn", "pinjieBtn", "closeBtn"});
+    // A caption lies over its tab and counts as the tab.
+    std::string name = me::view::panel::pack::tappedButton(
+        e, this, {"feedBtn", "xiulianBtn", "pinjieBtn", "closeBtn", "feedTxt", "xiulianTxt", "pinjieTxt"});
+    if (name.size() > 3 && name.compare(name.size() - 3, 3, "Txt") == 0)
+        name.replace(name.size() - 3, 3, "Btn");
     if (!name.empty()) press(name);
 }
 

@@ -25,6 +25,7 @@
 #include "me/view/panel/map/UIPanelPromote.h"
 #include "me/view/panel/map/UIPetEvolveMap.h"
 #include "me/view/panel/map/UIPetFeedMap.h"
+#include "me/view/panel/xiulian/UIPanelPetScene.h"
 #include "me/view/scene/SceneBody.h"
 #include "osvan/core/structure/UIPanelStruct.h"
 #include "platform/data/Json.h"
@@ -348,9 +349,14 @@ class PromotionLinkTest : public FeedLinkTest {
 };
 
 TEST_F(PromotionLinkTest, TheGradeTabOpensFromLevel15WithTheBloodStock) {
-    open(earth, "CmdPetScene_weiyang", "category");
-    EXPECT_FALSE(panel().isShown());
-    EXPECT_EQ(warning().text(), me::controller::command::xiulian::CmdPetScene::kGradeLocked);
+    // The scene's grade tab keeps a pet below 15 on the feeding view.
+    using me::view::panel::xiulian::UIPanelPetScene;
+    open(earth);
+    UIPanelPetScene::getInstance()->press("pinjieBtn");
+    EXPECT_EQ(warning().text(), UIPanelPetScene::kGradeLocked);
+    EXPECT_TRUE(panel().isShown());
+    EXPECT_TRUE(panel().WeiYangBox->visible());
+    EXPECT_EQ(UIPanelPetScene::getInstance()->tab(), UIPanelPetScene::Feed);
     closePopups();
     open(grown, "CmdPetScene_weiyang", "category");
     ASSERT_TRUE(panel().isShown());
