@@ -25,6 +25,7 @@
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/PayProxy.h"
+#include "me/model/proxy/ShopProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragMap.h"
@@ -593,6 +594,43 @@ TEST_F(MallLinkTest, OneCardClickAtATimeAndTheTutorialStepsOfTheMalls) {
     (void)UINovice::buyFarm1;
     (void)UINovice::buyFood1;
     (void)UINovice::buyBreed1;
+}
+
+TEST_F(MallLinkTest, PaymentAndShopCallsSendTheirArgumentsAndRefusalsReachTheFailureCallback) {
+    auto& pay = PayProxy::getInstance();
+    auto& shop = me::model::proxy::ShopProxy::getInstance();
+    const CallCase cases[] = {
+        {"mBuyItem", [&](auto done) { pay.mBuyItem(4, "8204", done); }, 8807, R"([4,"8204"])"},
+        {"mGetBalance", [&](auto done) { pay.mGetBalance(done); }, 8808, "[]"},
+        {"mGetFirstPayGift", [&](auto done) { pay.mGetFirstPayGift(done); }, 8802, "[]"},
+        {"okRequest", [&](auto done) { pay.okRequest("m7", done); }, 6603, R"(["m7"])"},
+        {"exchangeitem", [&](auto done) { shop.exchangeitem("8201", done); }, 6505, R"(["8201"])"},
+        {"UpdataLimitShop", [&](auto done) { shop.UpdataLimitShop(done); }, 6507, "[]"},
+        {"BuyLimitShopItem", [&](auto done) { shop.BuyLimitShopItem("9001", done); }, 6508, R"(["9001"])"},
+        {"BuyGiftShopItem", [&](auto done) { shop.BuyGiftShopItem("9002", done); }, 6509, R"(["9002"])"},
+    };
+    expectEachCall(cases);
+    // The account "refused": each purchase call reaches its failure callback, never its result.
+    const struct {
+        const char* code;
+        std::function<void(std::function<void(const Value&)>, std::function<void(const Value&)>)> send;
+    } refusals[] = {
+        {"8807", [&](auto ok, auto no) { pay.mBuyItem(4, "8204", ok, no); }},
+        {"6505", [&](auto ok, auto no) { shop.exchangeitem("8201", ok, no); }},
+        {"6507", [&](auto ok, auto no) { shop.UpdataLimitShop(ok, no); }},
+        {"6508", [&](auto ok, auto no) { shop.BuyLimitShopItem("9001", ok, no); }},
+        {"6509", [&](auto ok, auto no) { shop.BuyGiftShopItem("9002", ok, no); }},
+    };
+    for (const auto& r : refusals) {
+        refused(r.code);
+        int results = 0, failures = 0;
+        const std::size_t n = server->calls().size();
+        r.send([&](const Value&) { ++results; }, [&](const Value&) { ++failures; });
+        ASSERT_TRUE(settle(n + 1)) << r.code;
+        closePopups();
+        EXPECT_EQ(results, 0) << r.code;
+        EXPECT_EQ(failures, 1) << r.code;
+    }
 }
 
 TEST(MallCodesTest, PayTypesAreTheOnesTheServerTableLists) {

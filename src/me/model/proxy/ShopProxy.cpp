@@ -35,4 +35,16 @@ void ShopProxy::UpdataLimitShop(Callback callback, Callback onFailed) {
                                      std::move(callback), onFailed, onFailed);
 }
 
+void ShopProxy::BuyLimitShopItem(const std::string& itemId, Callback callback, Callback onFailed) {
+    ServiceProxy::instance().runCall(rpc::Mod_Shop::shop_buyLimitShopItem,
+                                     platform::data::Value::array({platform::data::Value(itemId)}),
+                                     std::move(callback), onFailed, onFailed);
+}
+
+void ShopProxy::BuyGiftShopItem(const std::string& itemId, Callback callback, Callback onFailed) {
+    ServiceProxy::instance().runCall(rpc::Mod_Shop::shop_buyGiftShopItem,
+                                     platform::data::Value::array({platform::data::Value(itemId)}),
+                                     std::move(callback), onFailed, onFailed);
+}
+
 }  // namespace me::model::proxy

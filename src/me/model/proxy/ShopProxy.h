@@ -1,7 +1,7 @@
 #pragma once
 // The shop's server calls: the building and egg purchases the scene sends, the honour exchange of a
-// shop item and the limit shop's refresh. The recharge-item exchange and the limit and gift shop
-// purchases (6506, 6508, 6509) are sent by nothing.
+// shop item, the limit shop's refresh and the limit and gift shops' purchases. The recharge-item
+// exchange (6506) is sent by nothing.
 
 #include <string>
 
@@ -29,6 +29,9 @@ class ShopProxy : public platform::mvc::Proxy {
     void exchangeitem(const std::string& itemId, Callback callback, Callback onFailed = {});
     // 6507: the limit shop's list (lastLimitRefreshTime, LimitShopCache, limitPayDic).
     void UpdataLimitShop(Callback callback, Callback onFailed = {});
+    // 6508 and 6509: one item of the limit shop or of the gift shop.
+    void BuyLimitShopItem(const std::string& itemId, Callback callback, Callback onFailed = {});
+    void BuyGiftShopItem(const std::string& itemId, Callback callback, Callback onFailed = {});
     // Kept for the scene's purchases; it records nothing.
     void StatisticalCashConsumeItems(const std::string& itemId) { (void)itemId; }
 
