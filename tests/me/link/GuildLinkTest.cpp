@@ -13,11 +13,13 @@
 #include "me/controller/command/constant/ConstCmdHallGuild.h"
 #include "me/controller/command/constant/ConstCmdListGuild.h"
 #include "me/controller/command/constant/ConstCmdMapGuild.h"
+#include "me/controller/command/constant/ConstCmdNoteGuild.h"
 #include "me/controller/command/constant/ConstCmdRankGuild.h"
 #include "me/controller/command/constant/ConstCmdRmdGuild.h"
 #include "me/controller/command/guild/CmdHallGuild.h"
 #include "me/controller/command/guild/CmdListGuild.h"
 #include "me/controller/command/guild/CmdMapGuild.h"
+#include "me/controller/command/guild/CmdNoteGuild.h"
 #include "me/controller/command/guild/CmdRankGuild.h"
 #include "me/controller/command/guild/CmdRmdGuild.h"
 #include "me/controller/command/userface/CmdPlayerOperateFace.h"
@@ -28,8 +30,10 @@
 #include "me/view/panel/guild/UIHallGuild.h"
 #include "me/view/panel/guild/UIListGuild.h"
 #include "me/view/panel/guild/UIMapGuild.h"
+#include "me/view/panel/guild/UINoteGuild.h"
 #include "me/view/panel/guild/UIRankGuild.h"
 #include "me/view/panel/guild/UIRmdGuild.h"
+#include "platform/events/FocusEvent.h"
 #include "platform/events/MouseEvent.h"
 
 namespace linktest {
@@ -39,6 +43,7 @@ using me::model::proxy::GuildProxy;
 using me::view::panel::guild::UIHallGuild;
 using me::view::panel::guild::UIListGuild;
 using me::view::panel::guild::UIMapGuild;
+using me::view::panel::guild::UINoteGuild;
 using me::view::panel::guild::UIRankGuild;
 using me::view::panel::guild::UIRmdGuild;
 using platform::events::MouseEvent;
@@ -55,8 +60,9 @@ class GuildLinkTest : public MenuLinkHarness {
         f.registerCommand<cg::CmdMapGuild>(K::ConstCmdMapGuild::CmdMapGuild);
         f.registerCommand<cg::CmdHallGuild>(K::ConstCmdHallGuild::CmdHallGuild);
         f.registerCommand<cg::CmdRankGuild>(K::ConstCmdRankGuild::CmdRankGuild);
-        shippedFixtures(
-            {"7314", "7301", "7302", "7313", "7317", "7319", "7320", "7323", "7327", "7328", "7330"});
+        f.registerCommand<cg::CmdNoteGuild>(K::ConstCmdNoteGuild::CmdNoteGuild);
+        shippedFixtures({"7309", "7321", "7314", "7301", "7302", "7313", "7317", "7319", "7320", "7323",
+                         "7327", "7328", "7330"});
         GuildProxy::getInstance().initGuildLevelInfo(platform::data::Json::parse(
             R"({"1": {"id": "1", "maxnum": "20"}, "2": {"id": "2", "maxnum": "30"}, "3": {"id": "3", "maxnum": "40"}})"));
         user().setTs(1767200000);
@@ -64,7 +70,8 @@ class GuildLinkTest : public MenuLinkHarness {
     void TearDown() override {
         auto& f = me::ApplicationFacade::getInstance();
         for (const auto& [name, hide] :
-             {std::pair{K::ConstCmdRankGuild::CmdRankGuild, K::ConstCmdRankGuild::CmdRankGuild_hide},
+             {std::pair{K::ConstCmdNoteGuild::CmdNoteGuild, K::ConstCmdNoteGuild::CmdNoteGuild_hide},
+              std::pair{K::ConstCmdRankGuild::CmdRankGuild, K::ConstCmdRankGuild::CmdRankGuild_hide},
               std::pair{K::ConstCmdHallGuild::CmdHallGuild, K::ConstCmdHallGuild::CmdHallGuild_hide},
               std::pair{K::ConstCmdMapGuild::CmdMapGuild, K::ConstCmdMapGuild::CmdMapGuild_hide},
               std::pair{K::ConstCmdListGuild::CmdListGuild, K::ConstCmdListGuild::CmdListGuild_hide},
@@ -618,6 +625,70 @@ TEST_F(GuildLinkTest, TheRankingShowsTheGuildsInTheServersOrder) {
     ASSERT_TRUE(send("CmdRankGuild", "CmdRankGuild_show"));
     closePopups();
     EXPECT_FALSE(panel->isShown());
+}
+
+TEST_F(GuildLinkTest, TheBoardRefusesOnThePanelWaitsForTheCoolDownAndShowsTheNewBoard) {
+    as("guildchair");
+    ASSERT_TRUE(membership());
+    std::size_t n = server->calls().size();
+    GuildProxy::getInstance().GetGuildInfo(1001, {});
+    ASSERT_TRUE(settle(++n));
+    auto board = UINoteGuild::getInstance();
+    me::ApplicationFacade::getInstance().sendNotification("CmdNoteGuild", Value::array(),
+                                                          "CmdNoteGuild_show");
+    ASSERT_TRUE(pumpQueued([&] { return board->isShown(); }));
+    ++n;
+    EXPECT_EQ(lastCallOf(7321)["paras"][0].toInt(), 1001);
+    // Oldest first from the server, newest first on the board.
+    ASSERT_EQ(board->notes().size(), 3u);
+    EXPECT_EQ(board->notes()[0]->name, "龙傲天");
+    EXPECT_EQ(board->noteInput->text(), UINoteGuild::kHint);
+    uitest::frame();
+    EXPECT_EQ(text(board->recordList->getCell(2), "dateTf"), "2025/12/23");
+
+    board->words().setText("坏蛋, 骗子, ");
+    const struct {
+        const char* typed;
+        bool refused;
+    } checks[] = {
+        {"", true}, {UINoteGuild::kHint, true}, {"你是坏蛋", true}, {"骗子", true}, {"好 人", false}};
+    for (const auto& c : checks)
+        EXPECT_EQ(!board->refusal(c.typed).empty(), c.refused) << c.typed;
+    board->noteInput->setText("");
+    board->post();
+    EXPECT_EQ(server->calls().size(), n);
+    closePopups();
+
+    // A focus keeps what was typed.
+    board->noteInput->setText("你好");
+    board->noteInput->dispatchEvent(platform::events::FocusEvent(platform::events::FocusEvent::FOCUS_IN));
+    EXPECT_EQ(board->noteInput->text(), "你好");
+    board->post();
+    ASSERT_TRUE(pumpQueued(
+        [&] { return server->calls().size() == n + 1 && queue().connection().callsInFlight() == 0; }));
+    ++n;
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7309)["paras"]), R"([1001,"你好",null,null])");
+    EXPECT_EQ(board->notes().size(), 4u);
+    EXPECT_EQ(board->noteInput->text(), UINoteGuild::kHint);
+    EXPECT_EQ(GuildProxy::getInstance().noteTimer(), user().getNowServerTime());
+
+    // Five seconds later: refused with the seconds left, nothing sent.
+    advance(5000);
+    board->noteInput->setText("再来");
+    board->post();
+    EXPECT_EQ(server->calls().size(), n);
+    ASSERT_TRUE(toast().isShown());
+    EXPECT_EQ(cg::CmdNoteGuild::coolDown(user().getNowServerTime(), GuildProxy::getInstance().noteTimer()),
+              "25秒后才能继续发表留言");
+    closePopups();
+    advance(25000);
+    board->post();
+    ASSERT_TRUE(pumpQueued(
+        [&] { return server->calls().size() == n + 1 && queue().connection().callsInFlight() == 0; }));
+
+    board->closeBtn->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    EXPECT_FALSE(board->isShown());
+    EXPECT_FALSE(me::ApplicationFacade::getInstance().hasMediator("MdiNoteGuild"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "me/controller/command/guild/CmdHallGuild.h"
 #include "me/controller/command/guild/CmdListGuild.h"
 #include "me/controller/command/guild/CmdMapGuild.h"
+#include "me/controller/command/guild/CmdNoteGuild.h"
 #include "me/controller/command/guild/CmdRankGuild.h"
 #include "me/controller/command/guild/CmdRmdGuild.h"
 #include "me/controller/command/login/CmdGameLogin.h"
@@ -115,7 +116,7 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"CmdFoundGuild", "CmdFoundGuild", 17},
         {"CmdManaApplyGuild", "CmdManaApplyGuild", 17},
         {"CmdRankGuild", "CmdRankGuild", 17, platform::mvc::Command::factory<command::guild::CmdRankGuild>()},
-        {"CmdNoteGuild", "CmdNoteGuild", 17},
+        {"CmdNoteGuild", "CmdNoteGuild", 17, platform::mvc::Command::factory<command::guild::CmdNoteGuild>()},
         {"CmdHallGuild", "CmdHallGuild", 17, platform::mvc::Command::factory<command::guild::CmdHallGuild>()},
         {"CmdRmdGuild", "CmdRmdGuild", 17, platform::mvc::Command::factory<command::guild::CmdRmdGuild>()},
         {"CmdUserSendSysMessage", "CmdUserSendSysMessage", 25},

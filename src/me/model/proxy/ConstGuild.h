@@ -15,7 +15,7 @@ struct ConstGuild {
     static constexpr int MaxCharsNoteInput = 60;
     static constexpr int MaxCharsSearchInput = 10;
     // Seconds between two notes of one player on the message board.
-    static constexpr int NoteRecoverTimeGuild = 60;
+    static constexpr int NoteRecoverTimeGuild = 30;
 };
 
 }  // namespace me::model::proxy
