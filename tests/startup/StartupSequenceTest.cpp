@@ -240,12 +240,9 @@ TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkOrNamesTheOnesStillMissing) {
         "UserProxy.confirmActiveItem",       // lottery ticket popups
         "UserProxy.pickActiveItemCount",     //
         "AppInitCommand.showNovice",         // novice tutorial
-        "AppInitCommand.loginBonusItems",    // login bonus
         "AppInitCommand.showTriggerGuide",   // building guides
         "AppInitCommand.refreshBarrelGame",  // barrel mini-game
         "UINovice.onContinuePlay",           // novice tutorial
-        "VoServices.homeLevel",              // homeland levels
-        "VoServices.homeExtra",              //
         "NATX_Any.guildSource",              // guild membership
     };
     EXPECT_EQ(GameLinks::pending(), notBuilt);
