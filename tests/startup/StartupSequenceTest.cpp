@@ -237,13 +237,9 @@ TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkOrNamesTheOnesStillMissing) {
         EXPECT_TRUE(link.isSet()) << link.name;
     const std::vector<std::string> notBuilt = {
         "AppInitCommand.showNovice",         // novice tutorial
-        "AppInitCommand.loginBonusItems",    // login bonus
         "AppInitCommand.showTriggerGuide",   // building guides
         "AppInitCommand.refreshBarrelGame",  // barrel mini-game
         "UINovice.onContinuePlay",           // novice tutorial
-        "VoServices.homeLevel",              // homeland levels
-        "VoServices.homeExtra",              //
-        "UIPanelPetSoaring.changeHomePoint",  // homeland score
     };
     EXPECT_EQ(GameLinks::pending(), notBuilt);
     for (const auto& link : GameLinks::all()) {

@@ -1,11 +1,22 @@
 #pragma once
-// Rows of the build-reward table that features look up by id.
+// Ids of the "buildreward" rows that features ask for by name.
 
 namespace me::constant {
 
 struct BuildRewardIdConst {
-    // The guild lottery's prize pool ("公会抽奖"): its tag lists the pool's item ids.
+    static constexpr const char* MarketGift = "2";
+    static constexpr const char* LoginGift = "8";
+    static constexpr const char* normalLotterId = "11";
+    static constexpr const char* advancedLotterId = "13";
+    static constexpr const char* buildreward_ZaMuTong = "18";
+    static constexpr const char* CheapPacket = "19";
     static constexpr const char* guildLotterId = "25";
+    // Rows the configuration sample does not hold yet.
+    static constexpr const char* SuperDiscountActive = "28";
+    static constexpr const char* buildreward_Egglottery_188 = "29";
+    static constexpr const char* buildreward_Egglottery_888 = "30";
+    static constexpr const char* buildreward_ZhuanPanChuji = "31";
+    static constexpr const char* buildreward_ZhuanPanGaoji = "38";
 };
 
 }  // namespace me::constant

@@ -21,8 +21,11 @@
 #include "me/model/proxy/GameConfigDispatch.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/GuildProxy.h"
+#include "me/model/proxy/HomeProxy.h"
+#include "me/model/proxy/TaskProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
+#include "me/model/vo/PetVo.h"
 #include "me/model/vo/Player.h"
 #include "me/model/vo/VoServices.h"
 #include "me/model/vo/map/GameMapItem.h"
@@ -168,7 +171,7 @@ void GameLinks::wire() {
     auto& init = AppInitCommand::links();
     init.setCurGuidStage = &assist::PlayGuidUtil::setCurGuidStage;
     pend(init.showNovice, "AppInitCommand.showNovice");
-    pend(init.loginBonusItems, "AppInitCommand.loginBonusItems", Value::array());
+    init.loginBonusItems = [] { return model::proxy::TaskProxy::getInstance().loginBonusValues(); };
     pend(init.showTriggerGuide, "AppInitCommand.showTriggerGuide");
     pend(init.refreshBarrelGame, "AppInitCommand.refreshBarrelGame");
     pend(view::panel::novice::UINovice::onContinuePlay, "UINovice.onContinuePlay");
@@ -187,10 +190,21 @@ void GameLinks::wire() {
         if (!g || g->DragonCoin_LevelLimit <= 0) return std::nullopt;
         return g->DragonCoin_LevelLimit;
     };
-    pend(VoServices::homeLevel, "VoServices.homeLevel", VoServices::HomeLevel{});
-    pend(VoServices::homeExtra, "VoServices.homeExtra", VoServices::StatExtra{});
+    // The homeland: the kept score's level raises habitat gold, a pet's own score its stats.
+    VoServices::homeLevel = [] {
+        const auto level = model::proxy::HomeProxy::getInstance().GetLevelByUserPoint();
+        return VoServices::HomeLevel{level.level,
+                                     level.data ? static_cast<double>(level.data->GetGold()) : 0.0};
+    };
+    VoServices::homeExtra = [](const model::vo::PetVo& pet) {
+        const auto extra = model::proxy::HomeProxy::getInstance().getHomeExtra(pet);
+        return VoServices::StatExtra{static_cast<double>(extra.HP), static_cast<double>(extra.atk),
+                                     static_cast<double>(extra.def), 0.0};
+    };
     // A won soaring moves the homeland score into the band of the pet's new phase.
-    pend(view::panel::xiulian::UIPanelPetSoaring::changeHomePoint, "UIPanelPetSoaring.changeHomePoint");
+    view::panel::xiulian::UIPanelPetSoaring::changeHomePoint = [](const model::vo::PetVo& pet) {
+        model::proxy::HomeProxy::getInstance().ChangeHomePointByPetPhases(pet);
+    };
 
     // The channel SDK's role data: the team's fight power and the cached guild.
     auto& bridge = natx::NATX_Any::getInstance();

@@ -1,6 +1,9 @@
 #include "me/controller/register/Command_HURN.h"
 
 #include "me/ApplicationFacade.h"
+#include "me/controller/command/Home/CmdHome.h"
+#include "me/controller/command/Home/CmdHomePointGain.h"
+#include "me/controller/command/Home/CmdHomeRank.h"
 #include "me/controller/command/farm/CmdFarmyijianzhongzhi.h"
 #include "me/controller/command/fight/CmdArenasModel.h"
 #include "me/controller/command/fight/CmdFightConfigPetList.h"
@@ -146,9 +149,10 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"ConstDanyaoChoose", "CmdDanyaoChoose", 16},
         {"ConstBaihuatai", "CmdBaihuatai", 16},
         {"ConstBaihuataiReward", "CmdBaihuataiReward", 16},
-        {"CmdHome", "CmdHome", 14},
-        {"CmdHomePointGain", "CmdHomePointGain", 14},
-        {"CmdHomeRank", "CmdHomeRank", 14},
+        {"CmdHome", "CmdHome", 14, platform::mvc::Command::factory<command::Home::CmdHome>()},
+        {"CmdHomePointGain", "CmdHomePointGain", 14,
+         platform::mvc::Command::factory<command::Home::CmdHomePointGain>()},
+        {"CmdHomeRank", "CmdHomeRank", 14, platform::mvc::Command::factory<command::Home::CmdHomeRank>()},
         {"CmdItemGetAway", "CmdItemGetAway", 16},
         {"CmdFarmyijianzhongzhi", "CmdFarmyijianzhongzhi", 11,
          platform::mvc::Command::factory<command::farm::CmdFarmyijianzhongzhi>()},

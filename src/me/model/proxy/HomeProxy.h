@@ -1,7 +1,16 @@
 #pragma once
-// The homeland tables: grades and the scores of pet stages, stars and categories.
+// The homeland: its four tables (levels, and the score of pet stars, cultivation realms and
+// grades), the score counted from the own island's placed pets and scoring buildings, the level
+// of a score, a pet's homeland bonus, and the five server calls (name, three ranks, worship).
+//
+// The kept score (Player.CurrentHomeGrade) is what the level effects read. Every event that used
+// to move it by a step now stores the recount of the own island's model (UserProxy.map), so the
+// kept score cannot drift from what the pets and buildings give; the steps themselves are still
+// worked out (and returned) for the callers that take a refused change back.
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,9 +23,12 @@
 #include "me/model/vo/HomePetStarVo.h"
 #include "platform/data/Value.h"
 
-namespace me::model::vo::map {
+namespace me::model::vo {
+class PetVo;
+namespace map {
 class ItemBuild;
 }
+}  // namespace me::model::vo
 
 namespace me::model::proxy {
 
@@ -24,6 +36,22 @@ class HomeProxy : public ProxyBase {
   public:
     static constexpr const char* NAME = "HomeProxy";
     static HomeProxy& getInstance();
+
+    using Pets = std::vector<std::shared_ptr<vo::PetVo>>;
+    using Buildings = std::vector<std::shared_ptr<vo::map::ItemBuild>>;
+    using Callback = std::function<void(const platform::data::Value&)>;
+
+    // The level reached by a score: 0 and no data below the first row, else the row's place
+    // counted from 1 and its row.
+    struct LevelRecord {
+        std::int32_t level = 0;
+        std::shared_ptr<const vo::HomeLevelVo> data;
+    };
+    struct Extra {
+        std::int32_t HP = 0, atk = 0, def = 0;
+    };
+
+    static constexpr std::size_t kStarBands = 6, kPhasesBands = 10, kCateBands = 6;
 
     void initHomeLevel(const platform::data::Value& table);
     const ConfigList<vo::HomeLevelVo>::List& homeLevelArr() const { return homeLevelArr_.list(); }
@@ -36,22 +64,98 @@ class HomeProxy : public ProxyBase {
         return homePetCategoryArr_.list();
     }
 
-    // A building of a scored kind reached the record's level: the kept home score
-    // (CurrentHomeGrade) takes the record's score less the level below's (the previous record
-    // when given, else the catalog row one id lower, none at the kind's first level). Gives the
-    // change, so that a level-up the server refuses can take it back.
-    std::int32_t ChangeHomePointByBuild(const vo::map::ItemBuild& record,
-                                        const vo::map::ItemBuild* previous = nullptr);
-    // The change a building's record brings to the home score, without applying it.
+    // The band (row place from 0) a pet counts in, or -1. A table shorter than its six (ten) rows
+    // counts the rows it has; rows past them are not read.
+    std::int32_t starBand(const vo::PetVo& pet) const;
+    std::int32_t phasesBand(const vo::PetVo& pet) const;
+    std::int32_t cateBand(const vo::PetVo& pet) const;
+
+    // Placed pets per band (own island unless pets are given); always six, ten, six entries.
+    std::vector<std::int32_t> EverySatrPetNum() const { return EverySatrPetNum(ownPets()); }
+    std::vector<std::int32_t> EverySatrPetNum(const Pets& pets) const;
+    std::vector<std::int32_t> EveryPhasesPetNum() const { return EveryPhasesPetNum(ownPets()); }
+    std::vector<std::int32_t> EveryPhasesPetNum(const Pets& pets) const;
+    std::vector<std::int32_t> EveryCatePetNum() const { return EveryCatePetNum(ownPets()); }
+    std::vector<std::int32_t> EveryCatePetNum(const Pets& pets) const;
+    // Points of a band's row (`conditions` or `point`), 0 past the table.
+    std::int32_t starPoints(std::size_t band) const;
+    std::int32_t phasesPoints(std::size_t band) const;
+    std::int32_t catePoints(std::size_t band) const;
+
+    std::int32_t CategoryManage() const { return CategoryManage(ownPets()); }
+    std::int32_t CategoryManage(const Pets& pets) const;
+    std::int32_t BuildManage() const { return BuildManage(ownBuildings()); }
+    static std::int32_t BuildManage(const Buildings& buildings);
+    // The recount: star, realm, building and grade points of the own island's model.
+    std::int32_t GetCurHomePoint() const { return GetCurHomePoint(ownPets(), ownBuildings()); }
+    std::int32_t GetCurHomePoint(const Pets& pets, const Buildings& buildings) const;
+    // Stores the recount into the kept score and gives the change; nothing without a player.
+    std::int32_t storeRecount();
+
+    LevelRecord GetLevelByUserPoint() const;
+    // The level alone (0 below the first row's score).
+    std::int32_t levelOf(std::int32_t score) const;
+    LevelRecord GetLevelByPoint(std::int32_t score) const;
+    // From the pet's currHomePoint: each stat at its level times the level's percent, rounded
+    // half up; all 0 at level 0.
+    Extra getHomeExtra(const vo::PetVo& pet) const;
+
+    // The steps of one pet or building moving into its next band or level (0 when none matches).
+    std::int32_t petStarStep(const vo::PetVo& pet) const;
+    std::int32_t petPhasesStep(const vo::PetVo& pet) const;
+    std::int32_t petCategoryStep(const vo::PetVo& pet) const;
+    // The change a building's record brings, against the previous record when given, else the
+    // catalog row one id lower (none at the kind's first level; a missing one is logged and the
+    // record's own score counts).
     static std::int32_t homePointShareOf(const vo::map::ItemBuild& record,
                                          const vo::map::ItemBuild* previous = nullptr);
-    // Moves the kept home score (a change taken back is added negated).
+    // The events that move the score: each stores the recount and gives the change it made.
+    std::int32_t ChangeHomePointByPetStar(const vo::PetVo& pet);
+    std::int32_t ChangeHomePointByPetPhases(const vo::PetVo& pet);
+    std::int32_t ChangeHomePointByPetCategory(const vo::PetVo& pet);
+    std::int32_t ChangeHomePointByBuild(const vo::map::ItemBuild& record,
+                                        const vo::map::ItemBuild* previous = nullptr);
+    // Moves the kept score (a change taken back is added negated).
     static void addHomePoint(std::int32_t change);
     static bool scoredKind(const std::string& subcategoryId);
+    // The first-level catalog id of a scored kind, empty for any other.
+    static std::string firstLevelIdOf(const std::string& subcategoryId);
+
+    // Server calls (6009, 6736, 6737, 6738, 6739); the callback gets the reply's result on success.
+    void ChangeHomeName(const std::string& name, Callback callback = {});
+    // The rank calls' onFailed runs on a refused or failed reply (the panel puts its tab back).
+    void SameLevelRank(Callback callback = {}, std::function<void()> onFailed = {});
+    void LocalServerRank(Callback callback = {}, std::function<void()> onFailed = {});
+    void AllServerRank(Callback callback = {}, std::function<void()> onFailed = {});
+    // Scope 0 same level, 1 this zone, 2 all zones.
+    void HomeWorship(std::int32_t type, Callback callback = {});
 
   private:
     HomeProxy() : ProxyBase(NAME) {}
+    std::int32_t applyStep(std::int32_t step, const char* what);
+    static Pets ownPets();
+    static Buildings ownBuildings();
+
     ConfigList<vo::HomeLevelVo> homeLevelArr_;
+    // Each level's stat percents, decoded once a load (every stat read of a pet takes them).
+    struct Percents {
+        std::int32_t a = 0, d = 0, h = 0;
+    };
+    std::vector<Percents> levelPercents_;
+    // The tables' numbers, read once a load: every band test and lookup walks these.
+    // The bonus of the pets read last: a stat read of a pet repeats for each of its stats and every
+    // redraw, and the level stats behind the bonus are the costly part. Keyed by every input.
+    struct Memo {
+        const vo::PetVo* pet = nullptr;
+        std::int32_t point = 0, petLvl = 0;
+        double hp = 0, attack = 0, defense = 0;
+        std::uint32_t generation = 0;
+        Extra extra;
+    };
+    mutable std::array<Memo, 256> memo_{};
+    std::uint32_t generation_ = 1;
+    std::vector<std::int32_t> levelScores_, starBounds_, starPoints_, phasesBounds_, phasesPoints_,
+        cateBounds_, catePoints_;
     ConfigList<vo::HomePetPhasesVo> homePetPhasesArr_;
     ConfigList<vo::HomePetStarVo> homePetStarArr_;
     ConfigList<vo::HomePetCategoryVo> homePetCategoryArr_;

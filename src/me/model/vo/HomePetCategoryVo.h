@@ -1,5 +1,5 @@
 #pragma once
-// The homeland score of one pet category.
+// One grade band of the homeland score: from the grade `category` on, `point` points a pet.
 
 #include <string>
 
@@ -8,11 +8,13 @@
 namespace me::model::vo {
 
 struct HomePetCategoryVo {
-    std::string id;
+    std::string id, category, point;
 
     static const platform::data::RecordFields<HomePetCategoryVo>& fields() {
-        static const auto t =
-            platform::data::RecordFields<HomePetCategoryVo>().add("id", &HomePetCategoryVo::id);
+        static const auto t = platform::data::RecordFields<HomePetCategoryVo>()
+                                  .add("id", &HomePetCategoryVo::id)
+                                  .add("category", &HomePetCategoryVo::category)
+                                  .add("point", &HomePetCategoryVo::point);
         return t;
     }
 };

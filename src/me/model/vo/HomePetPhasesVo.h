@@ -1,5 +1,5 @@
 #pragma once
-// The homeland score of one soaring stage.
+// One cultivation-realm band of the homeland score: up to the realm `id`, `conditions` points a pet.
 
 #include <string>
 
@@ -8,10 +8,12 @@
 namespace me::model::vo {
 
 struct HomePetPhasesVo {
-    std::string id;
+    std::string id, conditions;
 
     static const platform::data::RecordFields<HomePetPhasesVo>& fields() {
-        static const auto t = platform::data::RecordFields<HomePetPhasesVo>().add("id", &HomePetPhasesVo::id);
+        static const auto t = platform::data::RecordFields<HomePetPhasesVo>()
+                                  .add("id", &HomePetPhasesVo::id)
+                                  .add("conditions", &HomePetPhasesVo::conditions);
         return t;
     }
 };

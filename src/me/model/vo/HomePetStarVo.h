@@ -1,5 +1,5 @@
 #pragma once
-// The homeland score of one strengthening star.
+// One star band of the homeland score: from the star count `name` on, `conditions` points a pet.
 
 #include <string>
 
@@ -8,10 +8,13 @@
 namespace me::model::vo {
 
 struct HomePetStarVo {
-    std::string id;
+    std::string id, name, conditions;
 
     static const platform::data::RecordFields<HomePetStarVo>& fields() {
-        static const auto t = platform::data::RecordFields<HomePetStarVo>().add("id", &HomePetStarVo::id);
+        static const auto t = platform::data::RecordFields<HomePetStarVo>()
+                                  .add("id", &HomePetStarVo::id)
+                                  .add("name", &HomePetStarVo::name)
+                                  .add("conditions", &HomePetStarVo::conditions);
         return t;
     }
 };

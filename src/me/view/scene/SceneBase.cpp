@@ -745,14 +745,14 @@ void SceneBase::openNewIsland(const std::shared_ptr<me::model::vo::map::Model_Ma
     if (curMap) curMap->buyIsland(parcel, islandCount);
 }
 
-// The homeland score's shares come with the homeland feature.
+// A building bought or a pet new to the island moves the homeland score.
 void SceneBase::homePointByBuild(const me::model::vo::map::ItemBuild& record) {
     // A purchase the server refuses takes the share back (the scene command's undo).
     me::model::proxy::HomeProxy::getInstance().ChangeHomePointByBuild(record);
 }
 
 void SceneBase::homePointByPet(const me::model::vo::PetVo& pet) {
-    App::log().debug(this, "homeland score of a pet: not built yet", pet.id);
+    me::model::proxy::HomeProxy::getInstance().ChangeHomePointByPetCategory(pet);
 }
 
 }  // namespace me::view::scene

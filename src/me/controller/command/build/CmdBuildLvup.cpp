@@ -86,19 +86,17 @@ void CmdBuildLvup::lvUp(const std::shared_ptr<GameMapItem>& building,
     sendNotification(scene::ConstCmdScene::NAME, sceneBody, scene::ConstCmdScene::SceneCommand_lv_up_build);
     sendNotification(constant::ConstCmdBuildOpeFace::BuildOpeMenuCommand, platform::data::Value(),
                      constant::ConstCmdBuildOpeFace::BuildOpeMenuCommand_no_item_click);
-    const std::int32_t scoreChange =
-        me::model::proxy::HomeProxy::getInstance().ChangeHomePointByBuild(*next, previous.get());
+    me::model::proxy::HomeProxy::getInstance().ChangeHomePointByBuild(*next, previous.get());
     sendHeadInfo();
     sendNotification(C::BuildLvupCommand, platform::data::Value::array(), C::BuildLvupCommand_hide);
 
     const std::weak_ptr<GameMapItem> weak = building;
     me::model::proxy::BuildProxy::getInstance().buildLvup(
-        previous->index, {},
-        [weak, previous, next, previousState, scoreChange](const platform::data::Value&) {
+        previous->index, {}, [weak, previous, next, previousState](const platform::data::Value&) {
             // Refused: the building, the map model, the purse and the home score go back.
             App::log().info("CmdBuildLvup", "level-up refused, back to", previous->id);
-            UserProxy::getInstance().user()->CurrentHomeGrade -= scoreChange;
             if (const auto& map = UserProxy::getInstance().map) map->updateItemBuild(next, previous);
+            me::model::proxy::HomeProxy::getInstance().storeRecount();
             if (auto b = weak.lock(); b && b->itemBuild() == next) b->undoLvUp(previous, previousState);
             sendHeadInfo();
         });

@@ -233,7 +233,7 @@ void SceneCommand::buyBuild(const SceneBody& body) {
     const auto undo = [weak, record, fromStore](const Value&) {
         if (const auto& map = ownMap()) map->delBuild(record);
         // The placement counted the building into the home score.
-        me::model::proxy::HomeProxy::addHomePoint(-me::model::proxy::HomeProxy::homePointShareOf(*record));
+        me::model::proxy::HomeProxy::getInstance().storeRecount();
         auto v = weak.lock();
         if (!v) return;
         if (!fromStore) v->refundBuild();
@@ -253,10 +253,12 @@ void SceneCommand::sellBuild(const SceneBody& body) {
     if (!view || !view->itemBuild() || !ownMap()) return;
     const auto record = view->itemBuild();
     ownMap()->delBuild(record);
+    me::model::proxy::HomeProxy::getInstance().storeRecount();
     const std::int32_t price = record->getSellPrice();
     me::model::proxy::BuildProxy::getInstance().sellBuild(record->index, {}, [record, price](const Value&) {
         // Refused: the building comes back and the price it paid out is taken again.
         if (const auto& map = ownMap()) map->addBuild(record);
+        me::model::proxy::HomeProxy::getInstance().storeRecount();
         UserProxy::getInstance().changeUserInfo("g", -price);
         App::log().info("SceneCommand", "sale refused:", record->index, "back on the map,", price,
                         "gold taken back; the player has", UserProxy::getInstance().user()->gold());
@@ -410,6 +412,7 @@ void SceneCommand::moveEggToHabitat(const SceneBody& body) {
                 m->dragonEggArr().push_back(egg);
                 if (newKind) m->ownedDragons.remove(egg->id);
             }
+            me::model::proxy::HomeProxy::getInstance().storeRecount();
             if (auto h = weakHabitat.lock()) h->removeDragon(egg);
             if (auto* hatchery = SceneBase::getInstance()->hatchBuilding) hatchery->addEgg(egg);
         });
@@ -440,6 +443,7 @@ void SceneCommand::placeStoredPet(const SceneBody& body) {
                 m->returnToStore(DragMap::StoreAdultPet, pet, 1);
                 if (newKind) m->ownedDragons.remove(pet->id);
             }
+            me::model::proxy::HomeProxy::getInstance().storeRecount();
             if (auto h = weakHabitat.lock()) h->removeDragon(pet);
         });
     for (const char* stage : {"0", "1", "2", "3"})

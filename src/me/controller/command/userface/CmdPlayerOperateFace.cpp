@@ -19,6 +19,7 @@
 #include "me/model/vo/Player.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/view/mediator/userface/MdiPlayerOpeFace.h"
+#include "me/view/panel/Home/UIPanelHomeName.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/userface/UIPlayerOpeFace.h"
@@ -116,8 +117,11 @@ void CmdPlayerOperateFace::openHomeland() {
         sendNotification("CmdHome", Value(), "CmdHome_show");
         return;
     }
-    // The naming dialog comes with the homeland; it opens the homeland once a name is taken.
-    App::log().info(this, "the homeland naming dialog is not built yet");
+    // A homeland without a name is named first; the name taken, the homeland opens.
+    me::view::panel::Home::UIPanelHomeName::show(me::view::panel::Home::UIPanelHomeName::HomeRegister, [] {
+        if (auto* f = platform::mvc::Facade::current())
+            f->sendNotification("CmdHome", Value(), "CmdHome_show");
+    });
 }
 
 void CmdPlayerOperateFace::openGuild() {
