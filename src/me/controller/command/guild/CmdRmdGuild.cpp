@@ -4,6 +4,7 @@
 
 #include "App.h"
 #include "me/ApplicationFacade.h"
+#include "me/constant/ConstMainTypeShop.h"
 #include "me/constant/ItemIdConst.h"
 #include "me/controller/command/constant/ConstCmdListGuild.h"
 #include "me/controller/command/constant/ConstCmdRmdGuild.h"
@@ -109,7 +110,8 @@ void CmdRmdGuild::recommend() {
                                [](const std::string& b) {
                                    if (ok(b))
                                        send(constant::ConstCmdShop::ShopPanelCommand,
-                                            Value::array({TreasurePage}), ShopPanelCommand_back);
+                                            Value::array({Value(me::constant::ConstMainTypeShop::Treasure)}),
+                                            constant::ConstCmdShop::ShopPanelCommand_back);
                                });
         return;
     }

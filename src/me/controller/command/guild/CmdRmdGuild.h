@@ -10,10 +10,6 @@ namespace me::controller::command::guild {
 
 class CmdRmdGuild : public platform::mvc::Command {
   public:
-    // The shop's request that opens its treasure page, and that page's key.
-    static constexpr const char* ShopPanelCommand_back = "ShopPanelCommand_back";
-    static constexpr const char* TreasurePage = "Treasure";
-
     void execute(const platform::mvc::Notification& note) override;
 
   private:
