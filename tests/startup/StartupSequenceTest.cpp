@@ -240,9 +240,11 @@ TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkOrNamesTheOnesStillMissing) {
         "UserProxy.confirmActiveItem",       // lottery ticket popups
         "UserProxy.pickActiveItemCount",     //
         "AppInitCommand.showNovice",         // novice tutorial
-        "AppInitCommand.loginBonusItems",    // login bonus
         "AppInitCommand.showTriggerGuide",   // building guides
         "AppInitCommand.refreshBarrelGame",  // barrel mini-game
+        "CmdEmail.checkSneak",               // raid rules
+        "UIPanelSystemMsg.townNames",        // guild battle towns
+        "UIPanelSystemMsg.kingTitles",       // king tournament titles
         "UINovice.onContinuePlay",           // novice tutorial
         "VoServices.homeLevel",              // homeland levels
         "VoServices.homeExtra",              //

@@ -1,5 +1,8 @@
 #include "me/controller/command/AppInitCommand.h"
 
+#include "me/model/proxy/SysMessageProxy.h"
+#include "me/view/panel/message/UIPanelNotice.h"
+
 #include "App.h"
 #include "fw/data/GameConfig.h"
 #include "fw/utils/morv/AudioPlayer.h"
@@ -259,6 +262,12 @@ void AppInitCommand::resetAccountState() {
     module::map::effect::RewardCollect::landAll();
     UserProxy::getInstance().resetForLogout();
     model::proxy::ServiceProxy::instance().resetForLogout();
+    model::proxy::SysMessageProxy::getInstance().resetForLogout();
+    // The next account's levels are announced afresh.
+    auto& notices = *view::panel::message::UIPanelNotice::getInstance();
+    notices.hasShowedLv.clear();
+    notices.lvUpcmd.clear();
+    notices.isExecuteCmd = false;
 }
 
 }  // namespace me::controller::command

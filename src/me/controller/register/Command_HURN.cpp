@@ -2,13 +2,18 @@
 
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/farm/CmdFarmyijianzhongzhi.h"
+#include "me/controller/command/huodong/CmdNewPlayersContinueLoginBouns.h"
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
 #include "me/controller/command/map/CmdPetAwake.h"
 #include "me/controller/command/map/CmdPetAwakeSuccess.h"
 #include "me/controller/command/map/CmdQuickBreed.h"
 #include "me/controller/command/map/CmdSacrificeBlood.h"
+#include "me/controller/command/message/CmdBREVForumAnnouncement.h"
+#include "me/controller/command/message/CmdEmail.h"
+#include "me/controller/command/message/CmdGameAnnouncement.h"
 #include "me/controller/command/message/CmdNotification.h"
+#include "me/controller/command/message/CmdUserSendSysMessage.h"
 #include "me/controller/command/plantRank/CmdPlantRank.h"
 #include "me/controller/command/plantation/CmdPlantation.h"
 #include "me/controller/command/userface/LvlUpOpenBuildCommand.h"
@@ -23,7 +28,7 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"RankHonourShopCommand", "CmdRankHonourShop", 13},
         {"RankCommand", "CmdRankScene", 13},
         {"RankResultCommand", "CmdRankResult", 13},
-        {"EmailCommand", "CmdEmail", 25},
+        {"EmailCommand", "CmdEmail", 25, platform::mvc::Command::factory<command::message::CmdEmail>()},
         {"ArenasResultCommand", "CmdArenasResult", 13},
         {"FightArenasModelCommand", "CmdArenasModel", 13},
         {"PanelActiveCommand", "CmdPanelActive", 22},
@@ -43,7 +48,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::message::CmdNotification>()},
         {"StrengthShopCommand", "CmdStrengthShop", 13},
         {"GameHelpCommand", "CmdGameHelp", 25},
-        {"GameAnnouncementCommand", "CmdGameAnnouncement", 25},
+        {"GameAnnouncementCommand", "CmdGameAnnouncement", 25,
+         platform::mvc::Command::factory<command::message::CmdGameAnnouncement>()},
         {"PanelActionItemViewCommand", "CmdActionItemView", 23},
         {"FightSelectDragonCommand1", "CmdFightConfigTeam1", 13},
         {"KingFightCommand_Main", "CmdKingFightMain", 19},
@@ -72,13 +78,15 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"PlayerAuctionCommand", "CmdPlayerAuction", 20},
         {"PlayerAuctionSettingItemCommand", "CmdPlayerAuctionSettingItem", 20},
         {"AuctionRuleCommand", "CmdAuctionRule", 20},
-        {"NewPlayersContinueLoginBounsCommand", "CmdNewPlayersContinueLoginBouns", 24},
+        {"NewPlayersContinueLoginBounsCommand", "CmdNewPlayersContinueLoginBouns", 24,
+         platform::mvc::Command::factory<command::huodong::CmdNewPlayersContinueLoginBouns>()},
         {"ConstCmdPetStrengthen", "CmdPetStrengthen", 14},
         {"ConstCmdPetRecover", "CmdPetRecover", 14},
         {"RankRuleCommand", "CmdRankRule", 13},
         {"PayMoneyCommand", "PayMoneyCommand", 21},
         {"OldPlayerReturnActionCommand", "CmdOldPlayerReturnAction", 24},
-        {"BREVForumAnnouncementCommand", "CmdBREVForumAnnouncement", 25},
+        {"BREVForumAnnouncementCommand", "CmdBREVForumAnnouncement", 25,
+         platform::mvc::Command::factory<command::message::CmdBREVForumAnnouncement>()},
         {"SuperKingFightMainCommand", "CmdSuperKingFightMain", 19},
         {"SuperKingFightRecordCommand", "CmdSuperKingFightRecord", 19},
         {"SuperKingFightRuleCommand", "CmdSuperKingFightRule", 19},
@@ -101,7 +109,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"CmdNoteGuild", "CmdNoteGuild", 17},
         {"CmdHallGuild", "CmdHallGuild", 17},
         {"CmdRmdGuild", "CmdRmdGuild", 17},
-        {"CmdUserSendSysMessage", "CmdUserSendSysMessage", 25},
+        {"CmdUserSendSysMessage", "CmdUserSendSysMessage", 25,
+         platform::mvc::Command::factory<command::message::CmdUserSendSysMessage>()},
         {"HollyTreeMainCommand", "CmdHollyTreeMain", 18},
         {"HollyTreeRuleCommand", "CmdHollyTreeRule", 18},
         {"HollyTreeOperateCommand", "CmdHollyTreeOperate", 18},

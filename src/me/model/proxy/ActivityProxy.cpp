@@ -97,4 +97,11 @@ void ActivityProxy::buyTicketNew(const std::string& ticketId, std::int32_t num,
                                      });
 }
 
+void ActivityProxy::getNewPlayersContinueLoginBouns(std::int32_t day,
+                                                    std::function<void(const Value&)> callback,
+                                                    std::function<void(const Value&)> onFailed) {
+    ServiceProxy::instance().runCall(rpc::Mod_Active::active_NewPlayersContinueLoginBouns,
+                                     Value::array({Value(day)}), std::move(callback), onFailed, onFailed);
+}
+
 }  // namespace me::model::proxy

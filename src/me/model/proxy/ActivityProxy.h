@@ -52,6 +52,11 @@ class ActivityProxy : public ProxyBase {
     // purchase only (a refusal takes the central handling and changes nothing).
     void buyTicketNew(const std::string& ticketId, std::int32_t num,
                       std::function<void(const platform::data::Value&)> callback);
+    // Claims that day of the newcomer seven-day gift (6713); onFailed runs after the central
+    // handling of a refusal.
+    void getNewPlayersContinueLoginBouns(std::int32_t day,
+                                         std::function<void(const platform::data::Value&)> callback,
+                                         std::function<void(const platform::data::Value&)> onFailed = {});
 
   private:
     ActivityProxy() : ProxyBase(NAME) {}

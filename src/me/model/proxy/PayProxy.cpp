@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "me/controller/command/PendingCommand.h"
+#include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
+#include "me/rpc/Mod_Interact.h"
 #include "me/view/panel/alert/useAlert/UIInfoTipAlert.h"
 #include "platform/mvc/Facade.h"
 
@@ -48,6 +50,14 @@ bool PayProxy::checkUser(double gold, double cash, double honour, double food, d
         return false;
     }
     return true;
+}
+
+void PayProxy::okRequest(const std::string& messageId, std::function<void()> callback) {
+    ServiceProxy::instance().runCall(rpc::Mod_Interact::interact_acceptmsg,
+                                     platform::data::Value::array({platform::data::Value(messageId)}),
+                                     [callback = std::move(callback)](const platform::data::Value&) {
+                                         if (callback) callback();
+                                     });
 }
 
 }  // namespace me::model::proxy

@@ -3,6 +3,8 @@
 // order; the first shortfall is told to the payment command, whose prompt the player sees.
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "me/model/proxy/ProxyBase.h"
 
@@ -25,6 +27,9 @@ class PayProxy : public ProxyBase {
     // missing currency.
     bool checkUser(double gold, double cash = 0, double honour = 0, double food = 0, double yuanbao = 0,
                    bool alert = true);
+
+    // Accepts a friend message (6603); the callback runs once the server has accepted it.
+    void okRequest(const std::string& messageId, std::function<void()> callback = {});
 
   private:
     PayProxy() : ProxyBase(NAME) {}

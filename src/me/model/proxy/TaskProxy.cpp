@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "me/constant/BuildRewardIdConst.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/vo/ConfigText.h"
@@ -38,6 +39,23 @@ TaskProxy::MarketShare TaskProxy::getMarketRewardParam() const {
         break;
     }
     return share;
+}
+
+std::vector<std::shared_ptr<vo::map::Model_Gameitem>> TaskProxy::getLoginBonus() const {
+    std::vector<std::shared_ptr<vo::map::Model_Gameitem>> out;
+    for (const auto& row : buildRewardArr_.list()) {
+        if (!row || row->id != constant::BuildRewardIdConst::LoginGift) continue;
+        std::vector<std::string> ids = vo::ConfigText::split(row->tag, ',');
+        if (ids.empty()) {
+            const Value items = vo::ConfigText::object(row->content, "BuildRewardVo");
+            for (const auto& [key, value] : items.asObject().members())
+                ids.push_back(key.str());
+        }
+        for (const auto& id : ids)
+            if (auto item = BuildProxy::getInstance().getGameitemById(id)) out.push_back(std::move(item));
+        break;
+    }
+    return out;
 }
 
 void TaskProxy::updateGuidStep(std::int32_t step, std::function<void(const Value&)> callback) {

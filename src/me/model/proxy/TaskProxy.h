@@ -9,6 +9,7 @@
 #include "me/model/proxy/ConfigList.h"
 #include "me/model/proxy/ProxyBase.h"
 #include "me/model/vo/BuildRewardVo.h"
+#include "me/model/vo/map/Model_Gameitem.h"
 #include "platform/data/Value.h"
 
 namespace me::model::proxy {
@@ -28,6 +29,10 @@ class TaskProxy : public ProxyBase {
     };
     static constexpr const char* MarketGift = "2";
     MarketShare getMarketRewardParam() const;
+
+    // The bundles of the consecutive-login bonus, one a day in day order (the login-gift row's
+    // `tag`, else its contents); ids the catalog lacks are left out.
+    std::vector<std::shared_ptr<vo::map::Model_Gameitem>> getLoginBonus() const;
 
     // Saves the novice guide's stage on the server; the callback gets the accepted reply.
     void updateGuidStep(std::int32_t step, std::function<void(const platform::data::Value&)> callback = {});
