@@ -1,8 +1,5 @@
 #include "me/view/scene/SceneBase.h"
 
-#include "me/model/proxy/SysMessageProxy.h"
-#include "me/view/panel/message/UIPanelSystemMsg.h"
-
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -12,6 +9,7 @@
 #include "me/constant/CategoryIdConst.h"
 #include "me/constant/SubCategoryIdConst.h"
 #include "me/model/proxy/HomeProxy.h"
+#include "me/model/proxy/SysMessageProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/Player.h"
@@ -20,6 +18,7 @@
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/model/vo/map/MarketBuilding.h"
+#include "me/view/panel/message/UIPanelSystemMsg.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/panel/scene/UIScreenEffectView.h"
 #include "me/view/scene/EventScene.h"
