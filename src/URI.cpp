@@ -136,6 +136,10 @@ std::string URI::loginPicUrl() {
     return std::string(protocol) + "://" + cdnRoot() + pf + "/download/login/";
 }
 
+std::string URI::announcementPicUrl() {
+    return std::string(protocol) + "://" + cdnRoot() + "download/swf/img/";
+}
+
 std::string URI::policyUrl() {
     return std::string(protocol) + "://" + cdnRoot() + "policy/";
 }

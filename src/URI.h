@@ -58,6 +58,8 @@ class URI {
     static std::string welcomeVideoUrl();
     // The login screen's two pictures, in the download area of the content host.
     static std::string loginPicUrl();
+    // The folder of the game announcement's picture.
+    static std::string announcementPicUrl();
     // The policy site: the channel folders of the privacy policy and the user agreement below it.
     static std::string policyUrl();
     // Animation packages are skeletal files: an atlas picture carrying the armature.

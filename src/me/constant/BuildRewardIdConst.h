@@ -5,6 +5,7 @@ namespace me::constant {
 
 struct BuildRewardIdConst {
     static constexpr const char* MarketGift = "2";
+    // The consecutive-login bonus: its `tag` lists the day bundles in day order.
     static constexpr const char* LoginGift = "8";
     static constexpr const char* normalLotterId = "11";
     static constexpr const char* advancedLotterId = "13";

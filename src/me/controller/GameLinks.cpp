@@ -14,6 +14,7 @@
 #include "me/constant/BuildLimitTypeConst.h"
 #include "me/controller/command/AppInitCommand.h"
 #include "me/controller/command/login/CmdGameLogin.h"
+#include "me/controller/command/message/CmdEmail.h"
 #include "me/model/proxy/AchievementProxy.h"
 #include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/BuildProxy.h"
@@ -22,6 +23,7 @@
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/GuildProxy.h"
 #include "me/model/proxy/HomeProxy.h"
+#include "me/model/proxy/SysMessageProxy.h"
 #include "me/model/proxy/TaskProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
@@ -37,6 +39,7 @@
 #include "me/view/panel/huodong/UIGoumaidaojuAlert.h"
 #include "me/view/panel/huodong/UIPiliangGoumaidaojuAlert.h"
 #include "me/view/panel/inherited/UIInheritedPanel.h"
+#include "me/view/panel/message/UIPanelSystemMsg.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/panel/userface/UIPlayerOpeFace.h"
 #include "me/view/panel/userface/UITopRightFace.h"
@@ -171,10 +174,28 @@ void GameLinks::wire() {
     auto& init = AppInitCommand::links();
     init.setCurGuidStage = &assist::PlayGuidUtil::setCurGuidStage;
     pend(init.showNovice, "AppInitCommand.showNovice");
-    init.loginBonusItems = [] { return model::proxy::TaskProxy::getInstance().loginBonusValues(); };
+    // The login-bonus window reads the day bundles by id; a missing day keeps its place, empty.
+    init.loginBonusItems = [] {
+        Value ids = Value::array();
+        for (const auto& item : model::proxy::TaskProxy::getInstance().getLoginBonus())
+            ids.push(item ? Value(item->id) : Value::null());
+        return ids;
+    };
     pend(init.showTriggerGuide, "AppInitCommand.showTriggerGuide");
     pend(init.refreshBarrelGame, "AppInitCommand.refreshBarrelGame");
     pend(view::panel::novice::UINovice::onContinuePlay, "UINovice.onContinuePlay");
+
+    // The mail box's counter-raid asks the raid rules.
+    pend(command::message::CmdEmail::links().checkSneak, "CmdEmail.checkSneak", false);
+
+    // The system messages: each poll's reply goes to the strip over the island, whose texts name
+    // the guild battle's towns and the tournaments' titles.
+    model::proxy::SysMessageProxy::getInstance().onReply = [](const Value& reply) {
+        view::panel::message::UIPanelSystemMsg::getInstance()->updateMsg(reply);
+    };
+    auto& strip = view::panel::message::UIPanelSystemMsg::links();
+    pend(strip.townNames, "UIPanelSystemMsg.townNames", std::vector<std::string>());
+    pend(strip.kingTitles, "UIPanelSystemMsg.kingTitles", std::pair<std::string, std::string>());
 
     // What the records read of the features: the pet book's, cultivation's and category's
     // bonuses, element names, the own island and the pet book come from the pet model.
@@ -261,6 +282,10 @@ const std::vector<GameLinks::Link>& GameLinks::all() {
             entry("AppInitCommand.loginBonusItems", init.loginBonusItems),
             entry("AppInitCommand.showTriggerGuide", init.showTriggerGuide),
             entry("AppInitCommand.refreshBarrelGame", init.refreshBarrelGame),
+            entry("CmdEmail.checkSneak", command::message::CmdEmail::links().checkSneak),
+            entry("SysMessageProxy.onReply", model::proxy::SysMessageProxy::getInstance().onReply),
+            entry("UIPanelSystemMsg.townNames", view::panel::message::UIPanelSystemMsg::links().townNames),
+            entry("UIPanelSystemMsg.kingTitles", view::panel::message::UIPanelSystemMsg::links().kingTitles),
             entry("CmdGameLogin.getUserInfoOnLogin", login.getUserInfoOnLogin),
             entry("CmdGameLogin.getUserInfoOnLoginBack", login.getUserInfoOnLoginBack),
             entry("CmdGameLogin.getZoneList", login.getZoneList),

@@ -6,12 +6,14 @@
 #include "me/controller/command/AppInitCommandConstant.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
+#include "me/model/proxy/SysMessageProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/map/SceneMapBody.h"
 #include "me/module/map/effect/RewardCollect.h"
 #include "me/module/map/effect/TweenEffectUtil.h"
 #include "me/natxManager/NATXManager.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/panel/message/UIPanelNotice.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "osvan/core/structure/UIAlertStruct.h"
 #include "osvan/core/structure/UINotificationStruct.h"
@@ -259,6 +261,12 @@ void AppInitCommand::resetAccountState() {
     module::map::effect::RewardCollect::landAll();
     UserProxy::getInstance().resetForLogout();
     model::proxy::ServiceProxy::instance().resetForLogout();
+    model::proxy::SysMessageProxy::getInstance().resetForLogout();
+    // The next account's levels are announced afresh.
+    auto& notices = *view::panel::message::UIPanelNotice::getInstance();
+    notices.hasShowedLv.clear();
+    notices.lvUpcmd.clear();
+    notices.isExecuteCmd = false;
 }
 
 }  // namespace me::controller::command

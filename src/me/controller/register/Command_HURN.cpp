@@ -15,6 +15,7 @@
 #include "me/controller/command/guild/CmdNoteGuild.h"
 #include "me/controller/command/guild/CmdRankGuild.h"
 #include "me/controller/command/guild/CmdRmdGuild.h"
+#include "me/controller/command/huodong/CmdNewPlayersContinueLoginBouns.h"
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
 #include "me/controller/command/mall/CmdBuildShop.h"
@@ -22,7 +23,11 @@
 #include "me/controller/command/map/CmdPetAwakeSuccess.h"
 #include "me/controller/command/map/CmdQuickBreed.h"
 #include "me/controller/command/map/CmdSacrificeBlood.h"
+#include "me/controller/command/message/CmdBREVForumAnnouncement.h"
+#include "me/controller/command/message/CmdEmail.h"
+#include "me/controller/command/message/CmdGameAnnouncement.h"
 #include "me/controller/command/message/CmdNotification.h"
+#include "me/controller/command/message/CmdUserSendSysMessage.h"
 #include "me/controller/command/plantRank/CmdPlantRank.h"
 #include "me/controller/command/plantation/CmdPlantation.h"
 #include "me/controller/command/qiandao/CmdSignIn.h"
@@ -41,7 +46,7 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"RankHonourShopCommand", "CmdRankHonourShop", 13},
         {"RankCommand", "CmdRankScene", 13},
         {"RankResultCommand", "CmdRankResult", 13},
-        {"EmailCommand", "CmdEmail", 25},
+        {"EmailCommand", "CmdEmail", 25, platform::mvc::Command::factory<command::message::CmdEmail>()},
         {"ArenasResultCommand", "CmdArenasResult", 13},
         {"FightArenasModelCommand", "CmdArenasModel", 13,
          platform::mvc::Command::factory<command::fight::CmdArenasModel>()},
@@ -63,7 +68,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::message::CmdNotification>()},
         {"StrengthShopCommand", "CmdStrengthShop", 13},
         {"GameHelpCommand", "CmdGameHelp", 25},
-        {"GameAnnouncementCommand", "CmdGameAnnouncement", 25},
+        {"GameAnnouncementCommand", "CmdGameAnnouncement", 25,
+         platform::mvc::Command::factory<command::message::CmdGameAnnouncement>()},
         {"PanelActionItemViewCommand", "CmdActionItemView", 23},
         {"FightSelectDragonCommand1", "CmdFightConfigTeam1", 13,
          platform::mvc::Command::factory<command::fight::CmdFightConfigTeam1>()},
@@ -93,13 +99,15 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"PlayerAuctionCommand", "CmdPlayerAuction", 20},
         {"PlayerAuctionSettingItemCommand", "CmdPlayerAuctionSettingItem", 20},
         {"AuctionRuleCommand", "CmdAuctionRule", 20},
-        {"NewPlayersContinueLoginBounsCommand", "CmdNewPlayersContinueLoginBouns", 24},
+        {"NewPlayersContinueLoginBounsCommand", "CmdNewPlayersContinueLoginBouns", 24,
+         platform::mvc::Command::factory<command::huodong::CmdNewPlayersContinueLoginBouns>()},
         {"ConstCmdPetStrengthen", "CmdPetStrengthen", 14},
         {"ConstCmdPetRecover", "CmdPetRecover", 14},
         {"RankRuleCommand", "CmdRankRule", 13},
         {"PayMoneyCommand", "PayMoneyCommand", 21},
         {"OldPlayerReturnActionCommand", "CmdOldPlayerReturnAction", 24},
-        {"BREVForumAnnouncementCommand", "CmdBREVForumAnnouncement", 25},
+        {"BREVForumAnnouncementCommand", "CmdBREVForumAnnouncement", 25,
+         platform::mvc::Command::factory<command::message::CmdBREVForumAnnouncement>()},
         {"SuperKingFightMainCommand", "CmdSuperKingFightMain", 19},
         {"SuperKingFightRecordCommand", "CmdSuperKingFightRecord", 19},
         {"SuperKingFightRuleCommand", "CmdSuperKingFightRule", 19},
@@ -122,7 +130,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"CmdNoteGuild", "CmdNoteGuild", 17, platform::mvc::Command::factory<command::guild::CmdNoteGuild>()},
         {"CmdHallGuild", "CmdHallGuild", 17, platform::mvc::Command::factory<command::guild::CmdHallGuild>()},
         {"CmdRmdGuild", "CmdRmdGuild", 17, platform::mvc::Command::factory<command::guild::CmdRmdGuild>()},
-        {"CmdUserSendSysMessage", "CmdUserSendSysMessage", 25},
+        {"CmdUserSendSysMessage", "CmdUserSendSysMessage", 25,
+         platform::mvc::Command::factory<command::message::CmdUserSendSysMessage>()},
         {"HollyTreeMainCommand", "CmdHollyTreeMain", 18},
         {"HollyTreeRuleCommand", "CmdHollyTreeRule", 18},
         {"HollyTreeOperateCommand", "CmdHollyTreeOperate", 18},

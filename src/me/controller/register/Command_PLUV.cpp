@@ -11,6 +11,7 @@
 #include "me/controller/command/map/CmdPetFeedMap.h"
 #include "me/controller/command/map/DragonBreedCommand.h"
 #include "me/controller/command/map/EggCompleteCommand.h"
+#include "me/controller/command/message/CmdLoginBonus.h"
 #include "me/controller/command/pack/CmdPackMap.h"
 #include "me/controller/command/pay/PayCommand.h"
 #include "me/controller/command/scene/SceneCommand.h"
@@ -72,7 +73,8 @@ void Command_PLUV::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::expand::CmdExpandMap>()},
         {"ExpansionResultsCommand", "CmdExpansionResults", 11,
          platform::mvc::Command::factory<command::expand::CmdExpansionResults>()},
-        {"LoginBonusCmd", "CmdLoginBonus", 25},
+        {"LoginBonusCmd", "CmdLoginBonus", 25,
+         platform::mvc::Command::factory<command::message::CmdLoginBonus>()},
         {"PayCommand", "PayCommand", 21, platform::mvc::Command::factory<command::pay::PayCommand>()},
         {"CmdShowanyGetItem", "CmdShowAnygetItem", 8,
          platform::mvc::Command::factory<command::userface::CmdShowAnygetItem>()},

@@ -6,6 +6,7 @@
 #include "fw/utils/JSFunction.h"
 #include "me/controller/command/PendingCommand.h"
 #include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
 #include "me/model/vo/map/Model_Gameitem.h"

@@ -9,6 +9,7 @@
 // called by nothing in this client and are left out.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "me/model/proxy/ProxyBase.h"

@@ -81,13 +81,6 @@ std::vector<std::shared_ptr<vo::map::Model_Gameitem>> TaskProxy::getLoginBonus()
     return out;
 }
 
-Value TaskProxy::loginBonusValues() const {
-    Value out = Value::array();
-    for (const auto& item : getLoginBonus())
-        out.push(item ? vo::map::Model_Gameitem::fields().toValue(*item) : Value::null());
-    return out;
-}
-
 namespace {
 void save(const rpc::RequestDescriptor& desc, std::int32_t value, TaskProxy::Callback callback) {
     ServiceProxy::instance().runCall(desc, Value::array({Value(std::to_string(value))}),

@@ -13,11 +13,8 @@
 #include "me/model/proxy/ConfigList.h"
 #include "me/model/proxy/ProxyBase.h"
 #include "me/model/vo/BuildRewardVo.h"
+#include "me/model/vo/map/Model_Gameitem.h"
 #include "platform/data/Value.h"
-
-namespace me::model::vo::map {
-class Model_Gameitem;
-}
 
 namespace me::model::proxy {
 
@@ -46,8 +43,6 @@ class TaskProxy : public ProxyBase {
     // The daily login gifts in the order of the row's `tag`: entry n is day n + 1. A day whose id
     // the row's content lacks, or whose item the catalog lacks, keeps its place as none.
     std::vector<std::shared_ptr<vo::map::Model_Gameitem>> getLoginBonus() const;
-    // The same as values (item records, null for an empty day), for the login-bonus panel.
-    platform::data::Value loginBonusValues() const;
 
     // The guide-progress saves; the callback gets the accepted reply.
     void updateGuidStep(std::int32_t step, Callback callback = {});

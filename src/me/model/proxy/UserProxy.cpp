@@ -366,6 +366,28 @@ void UserProxy::initUser(const Value& info) {
     FightProxy::getInstance().dragRace =
         vo::DragRace::fromPrivateState(privateState.isObject() ? privateState : Value::object());
     ActivityProxy::getInstance().initSignInState(privateState);
+    msgTips_ = msgTipsOf(in["message"]);
+}
+
+std::vector<vo::SendMsgTipVo> UserProxy::msgTipsOf(const Value& messages) {
+    std::vector<vo::SendMsgTipVo> out;
+    if (!messages.isObject()) return out;
+    for (const auto& [key, m] : messages.asObject().members()) {
+        if (!m.isObject()) continue;
+        vo::SendMsgTipVo tip;
+        tip.id = key;
+        tip.messageid = m["msgid"].toString();
+        if (m.has("img")) tip.plantimg = m["img"].toString();
+        if (m.has("name")) tip.sendname = m["name"].toString();
+        tip.sendopenid = m["fromoid"].toString();
+        tip.sendplat = m["pf"].toString();
+        if (m.has("ts")) tip.ts = m["ts"].toString();
+        tip.isaccepted = "false";
+        out.push_back(std::move(tip));
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const vo::SendMsgTipVo& a, const vo::SendMsgTipVo& b) { return a.id < b.id; });
+    return out;
 }
 
 void UserProxy::initMapState(const Value& info) {
@@ -1030,8 +1052,28 @@ bool newerId(const std::string& a, const std::string& b) {
 }  // namespace
 
 void UserProxy::sortMails(std::vector<vo::EmailInfoVo>& mails) {
-    std::stable_sort(mails.begin(), mails.end(),
-                     [](const vo::EmailInfoVo& a, const vo::EmailInfoVo& b) { return newerId(a.id, b.id); });
+    // Each id is read as a number once, not at every comparison.
+    struct Key {
+        bool isNumber;
+        double number;
+        std::size_t at;
+    };
+    std::vector<Key> keys;
+    keys.reserve(mails.size());
+    for (std::size_t i = 0; i < mails.size(); ++i) {
+        const std::string& id = mails[i].id;
+        const double n = id.empty() ? std::nan("") : Value(id).toNumber();
+        keys.push_back({!std::isnan(n), n, i});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        if (a.isNumber != b.isNumber) return a.isNumber;
+        if (a.isNumber) return a.number > b.number;
+        return mails[a.at].id < mails[b.at].id;
+    });
+    std::vector<vo::EmailInfoVo> sorted;
+    sorted.reserve(mails.size());
+    for (const auto& k : keys) sorted.push_back(std::move(mails[k.at]));
+    mails = std::move(sorted);
 }
 
 void UserProxy::sortRobberMessages(platform::data::ValueArray& reports) {
@@ -1182,6 +1224,7 @@ void UserProxy::resetForLogout() {
     visitorArmy = Value::array();
     visitorHomePoint = 0;
     mails_.clear();
+    msgTips_.clear();
     robberMessages_.clear();
     farmLimitNum = habitLimitNum = 0;
     InteractProxy::getInstance().resetForLogout();

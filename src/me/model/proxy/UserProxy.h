@@ -17,6 +17,7 @@
 #include "me/model/vo/EmailInfoVo.h"
 #include "me/model/vo/InfoZoneVo.h"
 #include "me/model/vo/Player.h"
+#include "me/model/vo/SendMsgTipVo.h"
 #include "me/model/vo/UserInfoZoneVo.h"
 #include "me/model/vo/UserLevel.h"
 #include "me/model/vo/ZumbraManualModel.h"
@@ -248,6 +249,9 @@ class UserProxy : public ProxyBase {
     // Takes a mail's attachment; the mail leaves the list only once the server has given it.
     void receiveMail(const std::string& mailId, ReplyCallback callback);
     void getSelfBeRobberMessage(std::function<void(platform::data::ValueArray)> callback = {});
+    // The friend messages (gifts, help requests) of the login reply's `message` object, by id.
+    const std::vector<vo::SendMsgTipVo>& msgTipArr() const { return msgTips_; }
+    static std::vector<vo::SendMsgTipVo> msgTipsOf(const platform::data::Value& messages);
     platform::data::ValueArray robberMessageArr() const { return robberMessages_; }
     // Newest first by numeric id (ids that are no numbers last, by text).
     static void sortMails(std::vector<vo::EmailInfoVo>& mails);
@@ -306,6 +310,7 @@ class UserProxy : public ProxyBase {
     std::shared_ptr<vo::Player> visitor_ = std::make_shared<vo::Player>();
     std::vector<std::shared_ptr<vo::Player>> friends_;
     std::vector<vo::EmailInfoVo> mails_;
+    std::vector<vo::SendMsgTipVo> msgTips_;
     platform::data::ValueArray robberMessages_;
 };
 

@@ -9,6 +9,7 @@
 #include "me/constant/CategoryIdConst.h"
 #include "me/constant/SubCategoryIdConst.h"
 #include "me/model/proxy/HomeProxy.h"
+#include "me/model/proxy/SysMessageProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/Player.h"
@@ -17,6 +18,7 @@
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/model/vo/map/MarketBuilding.h"
+#include "me/view/panel/message/UIPanelSystemMsg.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/panel/scene/UIScreenEffectView.h"
 #include "me/view/scene/EventScene.h"
@@ -173,6 +175,9 @@ void SceneBase::fillPanel(const Value& mapObjs, std::shared_ptr<me::model::vo::m
     const auto& effects = me::view::panel::scene::UIScreenEffectView::getInstance();
     effects->initCard();
     screenEffectLayer->addChild(effects);
+    const auto& strip = me::view::panel::message::UIPanelSystemMsg::getInstance();
+    strip->initShow();
+    screenEffectLayer->addChild(strip);
     background_->loadSeaPicture();
 }
 
@@ -517,15 +522,18 @@ void SceneBase::ultimatePlayDragon() {
     if (curMap) curMap->playDragon();
 }
 
-// The message strip and its feed come with the system messages; nothing is shown yet.
+// The system message strip's feed: on once the sea is shown, off while the map is cleared.
 void SceneBase::closeSystemMessage() {
     systemMessageOn_ = false;
     App::log().debug(this, "closeSystemMessage");
+    me::model::proxy::SysMessageProxy::getInstance().setIsOpenPushSystemMsg(false);
+    me::view::panel::message::UIPanelSystemMsg::getInstance()->closePanel();
 }
 
 void SceneBase::openSystemMessage() {
     systemMessageOn_ = true;
     App::log().debug(this, "openSystemMessage");
+    me::model::proxy::SysMessageProxy::getInstance().setIsOpenPushSystemMsg(true);
 }
 
 SceneBase::Building** SceneBase::slotByName(const std::string& name) {

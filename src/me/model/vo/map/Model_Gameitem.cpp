@@ -1,5 +1,7 @@
 #include "me/model/vo/map/Model_Gameitem.h"
 
+#include "platform/data/Json.h"
+
 #include <utility>
 
 #include "URI.h"
@@ -79,6 +81,17 @@ const Model_Gameitem::Contents& Model_Gameitem::contents() const {
     }
     contents_ = std::move(built);
     return *contents_;
+}
+
+std::shared_ptr<Model_Gameitem> Model_Gameitem::timesContent(std::int32_t n) const {
+    auto out = std::make_shared<Model_Gameitem>(*this);
+    out->contents_.reset();
+    const Value decoded = ConfigText::object(content, "Model_Gameitem " + id);
+    Value scaled = Value::object();
+    for (const auto& [key, value] : decoded.asObject().members())
+        scaled[key.str()] = static_cast<double>(ConfigText::toInt(value)) * n;
+    out->content = platform::data::Json::stringify(scaled);
+    return out;
 }
 
 std::vector<std::shared_ptr<MapItem>> Model_Gameitem::getItems() const {

@@ -33,6 +33,8 @@ class Model_Gameitem {
     std::int32_t getGem() const;
     std::int32_t getHornor() const;
     std::int32_t getKixc() const;
+    // A copy whose every content count is n times its own (a bundle granted n times as one).
+    std::shared_ptr<Model_Gameitem> timesContent(std::int32_t n) const;
     bool isSingle() const { return type == "1"; }
     bool isMutil() const { return type == "2"; }
     constant::ConstPayType payType() const;

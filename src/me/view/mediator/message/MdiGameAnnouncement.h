@@ -1,0 +1,31 @@
+#pragma once
+// The game announcement's mediator: fills and shows the window modally on the panel layer, hides
+// it, and turns its callbacks into "GameAnnouncementCommand" requests.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "me/view/mediator/MediatorBase.h"
+
+namespace me::view::panel::message {
+class UIGameAnnouncement;
+}
+
+namespace me::view::mediator::message {
+
+class MdiGameAnnouncement : public MediatorBase {
+  public:
+    static constexpr const char* NAME = "GameAnnouncementMediator";
+
+    explicit MdiGameAnnouncement(std::shared_ptr<panel::message::UIGameAnnouncement> panel);
+
+    std::vector<std::string> listNotificationInterests() const override;
+    void handleNotification(const platform::mvc::Notification& note) override;
+    void viewComponentCallback(const std::string& typeName, const platform::data::Value& paras) override;
+
+  private:
+    std::shared_ptr<panel::message::UIGameAnnouncement> panel_;
+};
+
+}  // namespace me::view::mediator::message

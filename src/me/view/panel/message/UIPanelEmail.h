@@ -1,0 +1,69 @@
+#pragma once
+// The mail box: help requests, raid reports and mail under three tabs, with the badges of the
+// mail, gift and help counts. A row's button takes the mail's attachment, accepts the help request
+// or starts the counter-raid; a tap elsewhere on the row does nothing. Each raid report's text is
+// picked once when the rows are filled, so it stays the same while the list scrolls.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "me/model/vo/EmailInfoVo.h"
+#include "me/model/vo/SendMsgTipVo.h"
+#include "me/view/ui/xiaoxiUI.h"
+#include "platform/data/Value.h"
+#include "platform/events/MouseEvent.h"
+
+namespace me::view::panel::message {
+
+class UIPanelEmail : public me::view::ui::xiaoxiUI {
+  public:
+    enum Kind { None = 0, Help = 2, Mail = 3, Raid = 4 };
+    static constexpr const char* kRaidTexts[] = {"潜入您的家园拿走了部分资源，是否进行反击？",
+                                                 "光天化日之下潜入您的家园获取资源，是否进行反击？",
+                                                 "潜入您的家园拿走了部分资源，快来找回吧。"};
+
+    static std::shared_ptr<UIPanelEmail> getInstance();
+    ~UIPanelEmail() override;
+
+    // The lists in the bodies' form: mails and messages as record objects, raid reports as sent.
+    void initContent(const platform::data::Value& mails, const platform::data::Value& tips,
+                     const platform::data::Value& raids);
+    void refreshEmail(const platform::data::Value& mails);
+    void hide() override;
+
+    int CurType = None;
+    // The rows shown (records of the current kind) and each row's text.
+    const platform::data::ValueArray& rows() const { return rows_; }
+    std::string rowText(std::size_t row) const;
+    // The badge counts: mails, gift messages, help requests.
+    int mailCount() const { return static_cast<int>(mails_.size()); }
+    int giftCount() const;
+    int helpCount() const;
+    // What a tap on the button of that row does (as the tap itself).
+    void tapRow(std::size_t row, const std::string& button);
+
+    void registListeners() override;
+    void distroyListeners() override;
+
+  protected:
+    void initialize() override;
+
+  private:
+    void showKind(int kind);
+    void fillRows();
+    void updateBadges();
+    void renderRow(osvan::core::components::Box& cell, int index);
+    void onTap(platform::events::MouseEvent& e);
+    int countTips(const char* isreturn) const;
+
+    std::vector<me::model::vo::EmailInfoVo> mails_;
+    std::vector<me::model::vo::SendMsgTipVo> tips_;
+    platform::data::ValueArray raids_;
+    platform::data::ValueArray rows_;
+    std::vector<std::string> texts_;
+    std::map<const platform::display::DisplayObject*, int> cellRows_;
+};
+
+}  // namespace me::view::panel::message

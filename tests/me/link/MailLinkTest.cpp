@@ -1,0 +1,420 @@
+// The mail box, the system messages, the paid broadcast and the login chain's windows against the
+// development server's accounts "mailer" and "chainplayer": attachments credited by kind only once
+// the server gives them, the popup's entries and grid, badges, friend messages, the ticker's texts,
+// polls and slides on the manual clock, the broadcast's word rules and fee, the login bonus flags
+// and the newcomer gift's claim.
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "MenuLinkHarness.h"
+#include "me/ApplicationFacade.h"
+#include "me/constant/game/GameConfigReply.h"
+#include "me/controller/command/constant/ConstCmdEmail.h"
+#include "me/controller/command/constant/ConstCmdLoginBonus.h"
+#include "me/controller/command/constant/ConstCmdNewPlayersContinueLoginBouns.h"
+#include "me/controller/command/constant/ConstCmdUserSendSysMessage.h"
+#include "me/controller/command/huodong/CmdNewPlayersContinueLoginBouns.h"
+#include "me/controller/command/message/CmdEmail.h"
+#include "me/controller/command/message/CmdLoginBonus.h"
+#include "me/controller/command/message/CmdUserSendSysMessage.h"
+#include "me/model/proxy/SysMessageProxy.h"
+#include "me/model/proxy/TaskProxy.h"
+#include "me/module/map/effect/RewardCollect.h"
+#include "me/view/panel/huodong/UIPanelNewPlayersContinueLoginBouns.h"
+#include "me/view/panel/message/UILoginBonus.h"
+#include "me/view/panel/message/UIPanelEmail.h"
+#include "me/view/panel/message/UIPanelSystemMsg.h"
+#include "me/view/panel/message/UIPanelUserSendSysMessage.h"
+#include "me/view/panel/message/UIemailget.h"
+#include "platform/data/Json.h"
+
+namespace linktest {
+namespace {
+
+using EC = me::controller::command::constant::ConstCmdEmail;
+using me::model::proxy::SysMessageProxy;
+using me::model::proxy::UserProxy;
+using me::model::vo::EmailInfoVo;
+using me::view::panel::message::UIemailget;
+using me::view::panel::message::UIPanelEmail;
+using me::view::panel::message::UIPanelSystemMsg;
+
+Value tablesOf(const char* account) {
+    std::ifstream in(std::string(DEVSERVER_FIXTURES_DIR) + "/6002@" + account + ".json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return me::constant::game::GameConfigReply::unpack(platform::data::Json::parse(text.str())["result"]);
+}
+
+EmailInfoVo mail(const char* id, const char* type, const char* tag, const char* num) {
+    EmailInfoVo m;
+    m.id = id;
+    m.type = type;
+    m.tag = tag;
+    m.num = num;
+    m.content = std::string("mail ") + id;
+    return m;
+}
+
+class MailLinkTest : public MenuLinkHarness {
+  protected:
+    void SetUp() override {
+        MenuLinkHarness::SetUp();
+        islandtest::loadSample(tablesOf("mailer"));
+        auto& f = me::ApplicationFacade::getInstance();
+        f.registerCommand<me::controller::command::message::CmdEmail>(EC::EmailCommand);
+        f.registerCommand<me::controller::command::message::CmdLoginBonus>("LoginBonusCmd");
+        f.registerCommand<me::controller::command::message::CmdUserSendSysMessage>("CmdUserSendSysMessage");
+        f.registerCommand<me::controller::command::huodong::CmdNewPlayersContinueLoginBouns>(
+            "NewPlayersContinueLoginBounsCommand");
+        shippedFixtures({"6603", "6621", "6003", "6713", "6904"});
+        user().setTs(1800000000);
+        user().setGold(0);
+        user().setFood(0);
+        user().setCash(0);
+        user().yuanbao = 0;
+    }
+    void TearDown() override {
+        me::module::map::effect::RewardCollect::landAll();
+        UIemailget::getInstance()->hide();
+        auto& f = me::ApplicationFacade::getInstance();
+        f.sendNotification(EC::EmailCommand, Value::array(), EC::EmailCommand_hide);
+        for (const char* c : {EC::EmailCommand, "LoginBonusCmd", "CmdUserSendSysMessage",
+                              "NewPlayersContinueLoginBounsCommand"})
+            f.removeCommand(c);
+        SysMessageProxy::getInstance().resetForLogout();
+        islandtest::loadSample();
+        MenuLinkHarness::TearDown();
+    }
+    // Takes the mail through the command; true once the call is answered.
+    bool take(const EmailInfoVo& m) {
+        const std::size_t n = server->calls().size();
+        me::ApplicationFacade::getInstance().sendNotification(
+            EC::EmailCommand, Value::array({EmailInfoVo::fields().toValue(m)}), EC::EmailCommand_gift);
+        const bool ok = settle(n + 1);
+        me::module::map::effect::RewardCollect::landAll();
+        return ok;
+    }
+};
+
+// What each kind gives, credited once the server has given the mail.
+TEST_F(MailLinkTest, EachKindOfAttachmentIsCreditedOnceTheServerGivesIt) {
+    struct Case {
+        EmailInfoVo m;
+        double gold, food;
+        std::int32_t cash, yuanbao;
+        std::size_t entries;
+    } cases[] = {
+        // num "0": each item once (30000 gold, 10000 food).
+        {mail("31", "1", "8046_8064", "0"), 30000, 10000, 0, 0, 2},
+        // Counts: the single item three times as one; the zero position skipped.
+        {mail("32", "1", "8046_8064", "3_0"), 90000, 0, 0, 0, 1},
+        {mail("33", "2", "100", "0"), 0, 0, 0, 100, 1},
+        // A single food bundle twice: 2 x 1000 food.
+        {mail("34", "3", R"({"itemid":"8049","num":2})", "0"), 0, 2000, 0, 0, 1},
+        {mail("35", "4", "", "0"), 0, 0, 0, 0, 0},
+        {mail("36", "5", "50", "0"), 0, 0, 50, 0, 1},
+    };
+    for (const auto& c : cases) {
+        user().setGold(0);
+        user().setFood(0);
+        user().setCash(0);
+        user().yuanbao = 0;
+        ASSERT_TRUE(take(c.m)) << c.m.id;
+        EXPECT_EQ(user().gold(), c.gold) << c.m.id;
+        EXPECT_EQ(user().food(), c.food) << c.m.id;
+        EXPECT_EQ(user().cash(), c.cash) << c.m.id;
+        EXPECT_EQ(user().yuanbao, c.yuanbao) << c.m.id;
+        EXPECT_TRUE(UIemailget::getInstance()->isShown()) << c.m.id;
+        EXPECT_EQ(UIemailget::getInstance()->entries().size(), c.entries) << c.m.id;
+        UIemailget::getInstance()->hide();
+    }
+}
+
+TEST_F(MailLinkTest, APetBundleMailStoresOnePetPerCount) {
+    auto& island = *UserProxy::getInstance().map;
+    const auto count = [&] {
+        const auto egg = island.getStorePetEggMapItemById("3001");
+        return egg ? egg->count : 0;
+    };
+    const auto before = count();
+    ASSERT_TRUE(take(mail("37", "3", R"({"itemid":"3001","num":2})", "0")));
+    EXPECT_EQ(count(), before + 2);
+}
+
+TEST_F(MailLinkTest, ARefusedTakeCreditsNothingAndKeepsTheMail) {
+    server->pushFault(errFault(503));
+    ASSERT_TRUE(take(mail("31", "1", "8046_8064", "0")));
+    closePopups();
+    EXPECT_EQ(user().gold(), 0);
+    EXPECT_FALSE(UIemailget::getInstance()->isShown());
+}
+
+TEST_F(MailLinkTest, ThePopupLaysSixEntriesInTwoRowsOfFiveAndShortensLargeCounts) {
+    EXPECT_EQ(UIemailget::gridFor(6), std::make_pair(5, 2));
+    EXPECT_EQ(UIemailget::gridFor(5), std::make_pair(5, 1));
+    EXPECT_EQ(UIemailget::gridFor(0), std::make_pair(0, 1));
+    const auto six = UIemailget::entriesOf(mail("38", "1", "8046_8062_8064_8049_8066_8046", "0"));
+    ASSERT_EQ(six.size(), 6u);
+    me::model::vo::map::MapItem gold("1", 15000, "金币");
+    EXPECT_EQ(UIemailget::nameOf(gold), "金币 * 1.5万");
+    gold.count = 9999;
+    EXPECT_EQ(UIemailget::nameOf(gold), "金币 * 9999");
+}
+
+TEST_F(MailLinkTest, TheBadgesCountMailsGiftsAndHelpRequestsAndHideAtZero) {
+    auto panel = UIPanelEmail::getInstance();
+    Value mails = Value::array({EmailInfoVo::fields().toValue(mail("1", "4", "", "0")),
+                                EmailInfoVo::fields().toValue(mail("2", "4", "", "0"))});
+    const auto tips = UserProxy::msgTipsOf(platform::data::Json::parse(
+        R"({"21":{"msgid":"16"},"22":{"msgid":"1"},"23":{"msgid":"16"},"24":{"msgid":"999"}})"));
+    Value tipValues = Value::array();
+    for (const auto& t : tips)
+        tipValues.push(me::model::vo::SendMsgTipVo::fields().toValue(t));
+    panel->initContent(mails, tipValues, Value::array());
+    EXPECT_EQ(panel->mailCount(), 2);
+    EXPECT_EQ(panel->giftCount(), 1);
+    EXPECT_EQ(panel->helpCount(), 2);
+    EXPECT_EQ(panel->CurType, UIPanelEmail::Mail);
+    EXPECT_EQ(panel->rows().size(), 2u);
+    panel->initContent(Value::array(), Value::array(), Value::array());
+    EXPECT_FALSE(panel->emailCountBox->visible());
+    EXPECT_FALSE(panel->giftCountBox->visible());
+    EXPECT_FALSE(panel->firendCountBox->visible());
+}
+
+TEST_F(MailLinkTest, RaidTextsArePickedOncePerFillAndShowTheNameAsPlainText) {
+    auto panel = UIPanelEmail::getInstance();
+    const Value raids =
+        platform::data::Json::parse(R"([{"name":"<b>x</b>","oid":"a"},{"name":"y","oid":"b"}])");
+    panel->initContent(Value::array(), Value::array(), raids);
+    panel->tabBtn->setSelectedIndex(1);
+    ASSERT_EQ(panel->CurType, UIPanelEmail::Raid);
+    const std::string first = panel->rowText(0);
+    EXPECT_EQ(first.rfind("[<b>x</b>]", 0), 0u);
+    EXPECT_EQ(panel->rowText(0), first);
+}
+
+TEST_F(MailLinkTest, AFriendGiftIsCreditedOnlyWhenTheServerAcceptsIt) {
+    auto accept = [&](const char* messageid) {
+        me::model::vo::SendMsgTipVo tip;
+        tip.id = "22";
+        tip.messageid = messageid;
+        const std::size_t n = server->calls().size();
+        me::ApplicationFacade::getInstance().sendNotification(
+            EC::EmailCommand, Value::array({me::model::vo::SendMsgTipVo::fields().toValue(tip)}),
+            EC::EmailCommand_accept);
+        const bool ok = settle(n + 1);
+        me::module::map::effect::RewardCollect::landAll();
+        return ok;
+    };
+    // Template 1 gives 2000 food (item 8038).
+    server->pushFault(errFault(503));
+    ASSERT_TRUE(accept("1"));
+    closePopups();
+    EXPECT_EQ(user().food(), 0);
+    ASSERT_TRUE(accept("1"));
+    EXPECT_EQ(lastCallOf(6603)["paras"][0].toString(), "22");
+    EXPECT_GT(user().food(), 0);
+    // A help request gives nothing but is still accepted.
+    const double food = user().food();
+    ASSERT_TRUE(accept("16"));
+    EXPECT_EQ(user().food(), food);
+}
+
+TEST_F(MailLinkTest, TickerTextsByType) {
+    struct Case {
+        const char* msg;
+        const char* text;
+    } cases[] = {
+        {R"({"type":2,"name":"a"})",
+         "恭喜<font color='#fff88a'>[a]</font>在争霸赛中获得<font color='#00FF33'>第一名</font>"},
+        {R"({"type":4,"name":"g","datas":[3,2]})",
+         "<font color='#fff88a'>[g]</font>公会浴血奋战,成功<font color='#00FF33'></font>"},
+        {R"({"type":8,"name":"a","datas":[12]})",
+         "恭喜<font color='#fff88a'>[a]</font>在争霸赛中连胜<font color='#00FF33'>12场</font>"},
+        {R"({"type":9,"name":"<i>","datas":["<b>hi</b>"]})",
+         "<font color='#fff88a'>[&lt;i&gt;]</font><font color='#00FF33'>&lt;b&gt;hi&lt;/b&gt;</font>"},
+        {R"({"type":3,"name":"a"})", ""},
+        {R"({"type":1,"name":"a","datas":["nope"]})", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UIPanelSystemMsg::textOf(platform::data::Json::parse(c.msg)), c.text) << c.msg;
+    EXPECT_NE(
+        UIPanelSystemMsg::textOf(platform::data::Json::parse(R"({"type":1,"name":"a","datas":["8046"]})"))
+            .find("30000金币"),
+        std::string::npos);
+}
+
+TEST_F(MailLinkTest, PollsFollowTheReplysDelayAndAFailedOneIsTriedAgainIn30Seconds) {
+    auto& sys = SysMessageProxy::getInstance();
+    struct Case {
+        const char* next;
+        std::int32_t tick;
+    } cases[] = {{"0", 30}, {"10", 10}};
+    for (const auto& c : cases) {
+        fixture("6901",
+                std::string(R"({"err":0,"result":{"nextFetchTime":)") + c.next + R"(,"sysMessage":[]}})");
+        sys.resetForLogout();
+        const std::size_t n = server->calls().size();
+        sys.setIsOpenPushSystemMsg(true);
+        ASSERT_TRUE(settle(n + 1));
+        EXPECT_EQ(sys.requestTick, c.tick) << c.next;
+        EXPECT_EQ(lastCallOf(6901)["paras"][0].toInt(), 0);
+        // Just before its time no second poll goes out; at its time one does, with the time sent.
+        advance(1000LL * c.tick - 500);
+        pumpUntil([] { return true; });
+        EXPECT_EQ(server->calls().size(), n + 1);
+        advance(1000);
+        ASSERT_TRUE(settle(n + 2));
+        EXPECT_GT(lastCallOf(6901)["paras"][0].toInt(), 0);
+    }
+    sys.resetForLogout();
+    server->pushFault(errFault(503));
+    const std::size_t n = server->calls().size();
+    sys.setIsOpenPushSystemMsg(true);
+    ASSERT_TRUE(settle(n + 1));
+    closePopups();
+    EXPECT_EQ(sys.lastFetchTs, 0);
+    advance(30000);
+    ASSERT_TRUE(settle(n + 2));
+}
+
+TEST_F(MailLinkTest, TheStripSlidesEachAnnouncementAndANewReplyCutsTheRunningOne) {
+    auto strip = UIPanelSystemMsg::getInstance();
+    strip->initShow();
+    fixture("6901", R"({"err":0,"result":{"nextFetchTime":600,"sysMessage":[]}})");
+    auto& sys = SysMessageProxy::getInstance();
+    sys.setIsOpenPushSystemMsg(true);
+    ASSERT_TRUE(settle(server->calls().size()));
+    const Value two = platform::data::Json::parse(
+        R"({"sysMessage":[{"type":2,"name":"a"},{"type":8,"name":"b","datas":[3]}]})");
+    strip->updateMsg(two);
+    ASSERT_TRUE(strip->holder());
+    EXPECT_EQ(strip->holder()->x(), 370);
+    EXPECT_TRUE(strip->msgBox->visible());
+    // The slides run on the frames' tweens; the steps on the timer's clock.
+    uitest::ui().harness.step(150);
+    EXPECT_LT(strip->holder()->x(), 370);
+    advance(5100);
+    ASSERT_EQ(strip->queue().size(), 1u);
+    ASSERT_TRUE(strip->holder());
+    EXPECT_EQ(strip->holder()->x(), 370);
+    // A new reply in the middle: the old steps are gone, the new one runs its own 5 seconds.
+    advance(2500);
+    strip->updateMsg(platform::data::Json::parse(R"({"sysMessage":[{"type":2,"name":"c"}]})"));
+    advance(3000);
+    EXPECT_EQ(strip->queue().size(), 1u);
+    advance(2100);
+    EXPECT_TRUE(strip->queue().empty());
+    EXPECT_FALSE(strip->msgBox->visible());
+}
+
+TEST_F(MailLinkTest, BroadcastWordRules) {
+    fw::utils::WarnningWords words;
+    using P = me::view::panel::message::UIPanelUserSendSysMessage;
+    EXPECT_EQ(P::problemOf("hello", words), P::kLoading);
+    words.setText(" ab, ,cd");
+    struct Case {
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {"xaby", P::kBanned}, {"xcdy", P::kBanned}, {"x y", ""}, {"", P::kEmpty}, {P::kPrompt, P::kEmpty}};
+    for (const auto& c : cases)
+        EXPECT_EQ(P::problemOf(c.text, words), c.problem) << c.text;
+}
+
+TEST_F(MailLinkTest, TheBroadcastTakesItsFeeOnlyWhenSent) {
+    auto send = [&] {
+        const std::size_t n = server->calls().size();
+        me::ApplicationFacade::getInstance().sendNotification(
+            "CmdUserSendSysMessage", Value::array({Value("大家好"), Value(1)}), "CmdUserSendSysMessage_note");
+        return settle(n + 1);
+    };
+    user().yuanbao = 10;
+    const std::size_t before = server->calls().size();
+    me::ApplicationFacade::getInstance().sendNotification(
+        "CmdUserSendSysMessage", Value::array({Value("大家好"), Value(1)}), "CmdUserSendSysMessage_note");
+    closePopups();
+    EXPECT_EQ(server->calls().size(), before);
+    user().yuanbao = 80;
+    server->pushFault(errFault(503));
+    ASSERT_TRUE(send());
+    closePopups();
+    EXPECT_EQ(user().yuanbao, 80);
+    ASSERT_TRUE(send());
+    EXPECT_EQ(user().yuanbao, 30);
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(6904)["paras"]), R"(["大家好",1])");
+}
+
+TEST_F(MailLinkTest, LoginBonusFlagsFalseFalseTrue) {
+    using me::view::panel::message::UILoginBonus;
+    auto& f = me::ApplicationFacade::getInstance();
+    user().contiDayGifts = Value::array({Value(false), Value(false), Value(true)});
+    Value ids = Value::array();
+    for (const auto& item : me::model::proxy::TaskProxy::getInstance().getLoginBonus())
+        ids.push(Value(item->id));
+    ASSERT_EQ(ids.size(), 5u);
+    f.sendNotification("LoginBonusCmd", Value::array({ids, user().contiDayGifts}), "LoginBonusCmd_show");
+    auto w = UILoginBonus::getInstance();
+    ASSERT_TRUE(w->isShown());
+    EXPECT_EQ(w->openCount(), 1);
+    const int frames[] = {1, 1, 0, 2, 2, 2, 2};
+    for (int d = 1; d <= 7; ++d)
+        EXPECT_EQ(w->cardFrame(d), frames[d - 1]) << d;
+    w->tapCard(1);
+    w->tapCard(5);
+    EXPECT_EQ(server->calls().size(), 0u);
+    w->tapCard(3);
+    ASSERT_TRUE(settle(1));
+    me::module::map::effect::RewardCollect::landAll();
+    EXPECT_EQ(lastCallOf(6003)["paras"][0].toString(), "3");
+    EXPECT_FALSE(w->isShown());
+    EXPECT_FALSE(user().contiDayGifts[2].toBoolean());
+    EXPECT_EQ(user().food(), 10000);
+    // The day is not offered twice.
+    f.sendNotification("LoginBonusCmd", Value::array({Value(3)}), "LoginBonusCmd_OK");
+    EXPECT_EQ(server->calls().size(), 1u);
+}
+
+TEST_F(MailLinkTest, ARefusedNewcomerClaimGivesTheButtonBack) {
+    using me::view::panel::huodong::UIPanelNewPlayersContinueLoginBouns;
+    auto& f = me::ApplicationFacade::getInstance();
+    user().newer7Gift = 3;
+    user().new7Gifted = Value::array({Value(1), Value(2)});
+    f.sendNotification("NewPlayersContinueLoginBounsCommand", Value::array({Value(true)}),
+                       "NewPlayersContinueLoginBounsCommand_show");
+    auto w = UIPanelNewPlayersContinueLoginBouns::getInstance();
+    ASSERT_TRUE(w->isShown());
+    EXPECT_EQ(w->stateOf(2), 0);
+    EXPECT_EQ(w->stateOf(3), 1);
+    EXPECT_EQ(w->stateOf(4), 2);
+    EXPECT_TRUE(w->getBtn->visible());
+    EXPECT_EQ(w->_curItemid, "8064");
+    w->showGift(5);
+    EXPECT_FALSE(w->getBtn->visible());
+    w->showGift(3);
+    server->pushFault(errFault(503));
+    w->getBtn->setDisabled(true);
+    f.sendNotification("NewPlayersContinueLoginBounsCommand", Value::array({Value(3), Value("8064")}),
+                       "NewPlayersContinueLoginBounsCommand_getbouns");
+    ASSERT_TRUE(settle(1));
+    closePopups();
+    EXPECT_FALSE(w->getBtn->disabled());
+    EXPECT_EQ(user().new7Gifted.size(), 2u);
+    f.sendNotification("NewPlayersContinueLoginBounsCommand", Value::array({Value(3), Value("8064")}),
+                       "NewPlayersContinueLoginBounsCommand_getbouns");
+    ASSERT_TRUE(settle(2));
+    EXPECT_EQ(user().new7Gifted.size(), 3u);
+    EXPECT_EQ(user().food(), 10000);
+    EXPECT_EQ(UIPanelNewPlayersContinueLoginBouns::shownOf("1", 15000).name, "1.5万金币");
+    EXPECT_EQ(UIPanelNewPlayersContinueLoginBouns::shownOf("3", 9999).name, "9999食物");
+    f.sendNotification("NewPlayersContinueLoginBounsCommand", Value::array(),
+                       "NewPlayersContinueLoginBounsCommand_hide");
+}
+
+}  // namespace
+}  // namespace linktest
