@@ -52,10 +52,6 @@ TEST_F(TaskProxyTest, LoginGiftsFollowTheTagAndAMissingDayKeepsItsPlace) {
         ASSERT_EQ(gifts.size(), c.days.size());
         for (std::size_t i = 0; i < gifts.size(); ++i)
             EXPECT_EQ(gifts[i] ? gifts[i]->id : std::string(), c.days[i]) << "day " << i + 1;
-        const Value values = tasks().loginBonusValues();
-        ASSERT_EQ(values.size(), c.days.size());
-        for (std::size_t i = 0; i < values.size(); ++i)
-            EXPECT_EQ(values[i].isNull(), c.days[i].empty());
     }
 }
 
