@@ -512,9 +512,19 @@ void SceneBase::ultimatePause() {
 }
 
 void SceneBase::ultimatePlayDragon() {
-    if (petsRunning_) return;
+    if (petsRunning_ || petHolders_ > 0) return;
     petsRunning_ = true;
     if (curMap) curMap->playDragon();
+}
+
+void SceneBase::holdPets() {
+    ++petHolders_;
+    ultimatePause();
+}
+
+void SceneBase::releasePets() {
+    if (petHolders_ > 0) --petHolders_;
+    ultimatePlayDragon();
 }
 
 // The message strip and its feed come with the system messages; nothing is shown yet.
