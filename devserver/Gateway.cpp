@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -79,8 +80,17 @@ Value Gateway::byFirstArgument(Value reply, const Value& record) {
     const Value cases = reply["byFirstArgument"];
     reply.remove("byFirstArgument");
     const Value& paras = record.isObject() ? record["paras"] : Value::undefined();
-    if (!cases.isObject() || !paras.isArray() || paras.size() == 0 || !paras[0].isString()) return reply;
-    const std::string key = paras[0].asString();
+    if (!cases.isObject() || !paras.isArray() || paras.size() == 0) return reply;
+    // A whole-number argument (a gate, an item id sent as a number) is keyed by its decimal text.
+    std::string key;
+    if (paras[0].isString()) {
+        key = paras[0].asString();
+    } else if (paras[0].isNumber() && std::isfinite(paras[0].toNumber()) &&
+               paras[0].toNumber() == std::floor(paras[0].toNumber())) {
+        key = std::to_string(static_cast<long long>(paras[0].toNumber()));
+    } else {
+        return reply;
+    }
     if (!cases.has(key) || !cases[key].isObject()) return reply;
     Value chosen = cases[key];
     // The reply's own fill-ins stay unless the case sets them.

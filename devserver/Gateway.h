@@ -40,7 +40,8 @@ class Gateway {
     platform::data::Value replyFor(int cmd, double nowSeconds, const std::string& account = {});
 
     // A fixture may answer by the call's first argument: its "byFirstArgument" object maps an
-    // argument text to the whole reply for it; any other argument gets the fixture without it.
+    // argument text (a whole number by its decimal text) to the whole reply for it; any other
+    // argument gets the fixture without it.
     static platform::data::Value byFirstArgument(platform::data::Value reply,
                                                  const platform::data::Value& record);
 
