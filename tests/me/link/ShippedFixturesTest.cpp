@@ -103,6 +103,33 @@ TEST(ShippedFixtures, ARegisteredPlayerKeepsTheNameAndHeadItRegisteredWith) {
     }
 }
 
+// The arena upload answers by the gate fought, sent as a number: a three-star win with items, a
+// one-star win and a loss; any other gate (and a fractional one) gets the common reply.
+TEST(ShippedFixtures, TheArenaUploadAnswersByTheGateFought) {
+    devserver::Gateway gateway(kFixtures);
+    const struct {
+        Value gate;
+        std::int64_t result, grade;
+        std::size_t items;
+    } cases[] = {{Value(45), 1, 3, 2},
+                 {Value(46), 1, 1, 0},
+                 {Value(47), 0, 0, 0},
+                 {Value(12), 1, 3, 0},
+                 {Value(45.5), 1, 3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Json::stringify(c.gate));
+        const Value record = Value::object({{"cmd", 6827}, {"paras", Value::array({c.gate})}});
+        const Value reply = devserver::Gateway::byFirstArgument(gateway.replyFor(6827, 0), record);
+        EXPECT_FALSE(reply.has("byFirstArgument"));
+        EXPECT_EQ(reply["err"].toInt(), 0);
+        EXPECT_EQ(reply["result"]["fightLogic"]["result"].toInt(), c.result);
+        EXPECT_EQ(reply["result"]["grade"].toInt(), c.grade);
+        const Value& items = reply["result"]["reward"]["items"];
+        EXPECT_EQ(items.isArray() ? items.size() : 0u, c.items);
+        EXPECT_TRUE(reply["result"].has("arenasTs"));
+    }
+}
+
 // The breeding panel shows the longer hatching time of the pair; the reply's time is the one the
 // island then counts down, so it is that of a pair the account can breed.
 TEST(ShippedFixtures, ABreedingTakesTheTimeItsPanelShowed) {

@@ -517,9 +517,19 @@ void SceneBase::ultimatePause() {
 }
 
 void SceneBase::ultimatePlayDragon() {
-    if (petsRunning_) return;
+    if (petsRunning_ || petHolders_ > 0) return;
     petsRunning_ = true;
     if (curMap) curMap->playDragon();
+}
+
+void SceneBase::holdPets() {
+    ++petHolders_;
+    ultimatePause();
+}
+
+void SceneBase::releasePets() {
+    if (petHolders_ > 0) --petHolders_;
+    ultimatePlayDragon();
 }
 
 // The system message strip's feed: on once the sea is shown, off while the map is cleared.

@@ -127,7 +127,13 @@ class SceneBase : public osvan::core::components::MyDialog {
     void openEffect();
     void setnowState(std::int32_t v);
     void ultimatePause();
+    // Resumes the pets unless a screen still holds them.
     void ultimatePlayDragon();
+    // Screens over the island (the island chooser, the gate map, a battle) each hold the pets
+    // paused; they run again only when the last holder lets go.
+    void holdPets();
+    void releasePets();
+    std::int32_t petHolders() const { return petHolders_; }
     bool petsRunning() const { return petsRunning_; }
     void closeSystemMessage();
     // The feed comes on with the sea picture and again when the player is back home from a visit.
@@ -240,6 +246,7 @@ class SceneBase : public osvan::core::components::MyDialog {
     bool gestureOn_ = false;
 
     bool petsRunning_ = true;
+    std::int32_t petHolders_ = 0;
     bool systemMessageOn_ = false;
     std::vector<LiansuoCandidate> liansuo_;
 };

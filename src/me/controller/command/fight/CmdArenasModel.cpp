@@ -34,15 +34,20 @@ void CmdArenasModel::execute(const platform::mvc::Notification& note) {
     const std::string& type = note.getType();
     const auto& scene = me::view::scene::SceneBase::getInstance();
     if (type == C::FightArenasModelCommand_show) {
-        if (auto* f = facade(); f && !f->hasMediator(MdiArenasModel::NAME))
+        // One hold per showing: a second show while the chooser is up holds nothing more.
+        if (auto* f = facade(); f && !f->hasMediator(MdiArenasModel::NAME)) {
             f->registerMediator(std::make_shared<MdiArenasModel>(
                 me::view::panel::fight::arenas::UIArenasModel::getInstance()));
+            if (scene) scene->holdPets();
+        }
         sendNotification(C::FightArenasModelCommand_show, note.getBody());
-        if (scene) scene->ultimatePause();
     } else if (type == C::FightArenasModelCommand_hide) {
-        if (scene) scene->ultimatePlayDragon();
+        auto* f = facade();
+        const bool held = f && f->hasMediator(MdiArenasModel::NAME);
         sendNotification(C::FightArenasModelCommand_hide, note.getBody());
-        if (auto* f = facade()) f->removeMediator(MdiArenasModel::NAME);
+        if (f) f->removeMediator(MdiArenasModel::NAME);
+        // The gate map or a battle over the island may still hold the pets.
+        if (scene && held) scene->releasePets();
     } else if (type == C::FightArenasModelCommand_close) {
         sendNotification(C::FightArenasModelCommand, Value::array(), C::FightArenasModelCommand_hide);
         if (UINovice::num == UINovice::warStar6) UINovice::continuePlay();

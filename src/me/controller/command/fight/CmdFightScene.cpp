@@ -42,18 +42,27 @@ void CmdFightScene::execute(const platform::mvc::Notification& note) {
 
 void CmdFightScene::show(const platform::mvc::Notification& note) {
     auto* f = facade();
-    if (f && !f->hasMediator(me::view::mediator::fight::MdiFightScene::NAME))
+    const auto& scene = me::view::scene::SceneBase::getInstance();
+    if (f && !f->hasMediator(me::view::mediator::fight::MdiFightScene::NAME)) {
         f->registerMediator(std::make_shared<me::view::mediator::fight::MdiFightScene>(
             me::view::panel::fightNew::UIFightScene::getInstance()));
+        if (scene) scene->holdPets();
+    }
     sendNotification(C::FightSceneCommand_show, note.getBody());
-    me::view::scene::SceneBase::getInstance()->ultimatePause();
+    if (scene) scene->ultimatePause();
     sendNotification("ArenasSceneCommand", Value::array(), "ArenasSceneCommand_hide");
 }
 
 void CmdFightScene::hide(const platform::mvc::Notification& note) {
-    me::view::scene::SceneBase::getInstance()->ultimatePlayDragon();
+    auto* f = facade();
+    const bool held = f && f->hasMediator(me::view::mediator::fight::MdiFightScene::NAME);
     sendNotification(C::FightSceneCommand_hide, note.getBody());
-    if (auto* f = facade()) f->removeMediator(me::view::mediator::fight::MdiFightScene::NAME);
+    if (f) f->removeMediator(me::view::mediator::fight::MdiFightScene::NAME);
+    const auto& scene = me::view::scene::SceneBase::getInstance();
+    if (scene && held)
+        scene->releasePets();
+    else if (scene)
+        scene->ultimatePlayDragon();
 }
 
 void CmdFightScene::route(const char* command, const Value& body, const std::string& type) {

@@ -29,6 +29,7 @@
 #include "me/view/panel/fight/teamConfiguration/UIFightConfigTeam.h"
 #include "me/view/panel/fight/teamConfiguration/UIFightConfigTeam1.h"
 #include "me/view/panel/fight/teamConfiguration/UIFightTeamTipAlert.h"
+#include "me/view/scene/SceneBase.h"
 #include "osvan/core/components/Label.h"
 #include "support/NotificationRecorder.h"
 
@@ -364,6 +365,30 @@ TEST_F(FightTeamLinkTest, AnOpenIslandAsksForItsMapAndALockedOneWarns) {
     EXPECT_FALSE(f.hasMediator(me::view::mediator::fight::MdiArenasModel::NAME));
     f.removeCommand(C::FightArenasModelCommand);
     FightProxy::getInstance().dragRace.raceLevel = 1;
+}
+
+// The chooser going away under another screen (the gate map once its picture is in place) must not
+// set the island's pets running under that screen; a second show holds nothing more.
+TEST_F(FightTeamLinkTest, TheChoosersHideLeavesThePetsPausedWhileAnotherScreenHoldsThem) {
+    auto& f = me::ApplicationFacade::getInstance();
+    f.registerCommand<me::controller::command::fight::CmdArenasModel>(C::FightArenasModelCommand);
+    const auto& scene = me::view::scene::SceneBase::getInstance();
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(scene->petsRunning());
+    for (int i = 0; i < 2; ++i)
+        f.sendNotification(C::FightArenasModelCommand, platform::data::Value::array(),
+                           C::FightArenasModelCommand_show);
+    EXPECT_FALSE(scene->petsRunning());
+    scene->holdPets();  // the map over the chooser
+    f.sendNotification(C::FightArenasModelCommand, platform::data::Value::array(),
+                       C::FightArenasModelCommand_hide);
+    EXPECT_FALSE(scene->petsRunning()) << "still under the map";
+    scene->ultimatePlayDragon();  // a drag's release on the island
+    EXPECT_FALSE(scene->petsRunning());
+    scene->releasePets();
+    EXPECT_TRUE(scene->petsRunning());
+    EXPECT_EQ(scene->petHolders(), 0);
+    f.removeCommand(C::FightArenasModelCommand);
 }
 
 }  // namespace
