@@ -310,7 +310,8 @@ void UIPanelPetCultivate::drawDecorations() {
         skin(heads[static_cast<std::size_t>(i)], "img_shoutou", i < d.headsLit ? 2 : 1);
     setShown(soarBtn, d.soar);
     runEffect(soarEffect, d.soar);
-    if (soarImage) soarImage->setSkin("png.btn.btn_soar" + std::to_string(pet_->phases));
+    // Phase 10 has no soar button, and no picture for one.
+    if (soarImage && d.soar) soarImage->setSkin("png.btn.btn_soar" + std::to_string(pet_->phases));
     const auto place = [](const std::shared_ptr<Box>& b, bool x, double value) {
         if (!b) return;
         if (x)
