@@ -7,12 +7,18 @@
 #include "LinkHarness.h"
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/AppInitCommandConstant.h"
+#include "me/controller/command/pay/PayMoneyCommand.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
+#include "me/natx/NATX_Any.h"
+#include "me/natxManager/NATXManager.h"
 #include "me/view/panel/alert/useAlert/AutoSynchronizationPaymentAlert.h"
 #include "me/view/panel/alert/useAlert/UIQueryContinueOrExitGameAlert.h"
+#include "me/view/panel/pay/UIPanelPayMoney.h"
 #include "osvan/UiHarness.h"
 #include "osvan/core/structure/UIAlertStruct.h"
+#include "osvan/core/structure/UIPanelStruct.h"
+#include "support/ChannelSdk.h"
 #include "support/NotificationRecorder.h"
 
 namespace linktest {
@@ -149,6 +155,83 @@ TEST_F(PaySyncLinkTest, TheAlertsAnswersAndHidingStopsThePolls) {
     EXPECT_EQ(balanceQueries(), after) << "no poll after hiding";
     EXPECT_FALSE(failed().isShown());
     EXPECT_EQ(user().yuanbao, 35);
+}
+
+using me::view::panel::pay::UIPanelPayMoney;
+
+TEST(PayMoneyAmountsTest, AmountsByChannelAndCellsByTens) {
+    EXPECT_EQ(UIPanelPayMoney::amountsOf("kestrinoversea"),
+              (std::vector<std::int32_t>{6, 12, 18, 30, 60, 98, 120, 198, 328, 648}));
+    EXPECT_EQ(UIPanelPayMoney::amountsOf("fenwick"),
+              (std::vector<std::int32_t>{1, 5, 10, 20, 50, 100, 200, 500, 1000, 2000}));
+    const struct {
+        std::int32_t yuan;
+        const char *text, *picture;
+    } cases[] = {{98, "980元宝", "gameitem/yuanbao3.png"}, {50, "500元宝", "gameitem/yuanbao2.png"},
+                 {30, "300元宝", "gameitem/yuanbao2.png"}, {20, "200元宝", "gameitem/yuanbao1.png"},
+                 {1, "10元宝", "gameitem/yuanbao1.png"},   {60, "600元宝", "gameitem/yuanbao3.png"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(UIPanelPayMoney::yuanbaoText(c.yuan), c.text) << c.yuan;
+        EXPECT_EQ(UIPanelPayMoney::pictureOf(c.yuan), c.picture) << c.yuan;
+    }
+}
+
+class PayMoneyLinkTest : public PaySyncLinkTest {
+  protected:
+    void SetUp() override {
+        PaySyncLinkTest::SetUp();
+        sdk = testsupport::installChannelSdk([this] { return clockMs; });
+        me::natx::NATX_Any::getInstance().registListeners();
+        me::natxManager::NATXManager::getInstance().callInit();
+        me::ApplicationFacade::getInstance().registerCommand<me::controller::command::pay::PayMoneyCommand>(
+            "PayMoneyCommand");
+    }
+    void TearDown() override {
+        me::ApplicationFacade::getInstance().removeCommand("PayMoneyCommand");
+        osvan::core::structure::UIPanelStruct::instance()->closeAll();
+        PaySyncLinkTest::TearDown();
+    }
+    static void payMoney(const char* type, Value body = Value::array()) {
+        me::ApplicationFacade::getInstance().sendNotification("PayMoneyCommand", std::move(body), type);
+    }
+    std::shared_ptr<platform::native::SimulatedChannelSdk> sdk;
+};
+
+TEST_F(PayMoneyLinkTest, ATappedAmountClosesThePanelPaysAndASuccessSynchronises) {
+    me::natx::NATX_Any::sdkPfName = "kestrinoversea";
+    user().yuanbao = 1234567;
+    payMoney("PayMoneyCommand_show");
+    auto& panel = *UIPanelPayMoney::getInstance();
+    ASSERT_TRUE(panel.isShown());
+    EXPECT_EQ(panel.yuanbaoTf->text(), "123万");
+    EXPECT_FALSE(panel.ambrelTf->visible());
+    ASSERT_EQ(panel.payNUMArr().size(), 10u);
+    const auto cell = panel.payNumList->getCell(5);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<osvan::core::components::Label>(cell->getChildByName("itemName"))->text(),
+        "980元宝");
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<osvan::core::components::Label>(cell->getChildByName("moneyTXT"))->text(),
+        "98");
+
+    payMoney("PayMoneyCommand_ok", Value::array({Value(0)}));
+    EXPECT_TRUE(panel.isShown()) << "no amount, no payment";
+    user().yuanbao = 35;
+    balance("95");
+    panel.tapCell(0);
+    EXPECT_FALSE(panel.isShown());
+    EXPECT_EQ(me::natxManager::NATXManager::getInstance().pendingPayments(), 1u);
+    me::natx::NATX_Any::getInstance().onStatus({"pay_success", "o1"});
+    EXPECT_TRUE(sync().isShown());
+    EXPECT_EQ(sync().buyNum(), 6);
+    ASSERT_TRUE(decided());
+    EXPECT_EQ(user().yuanbao, 95);
+    EXPECT_EQ(query().text(), AutoSynchronizationPaymentAlert::kContinueQuestion);
+    query().press("okBtn");
+    EXPECT_TRUE(panel.isShown()) << "asked again, the panel reopens";
+    payMoney("PayMoneyCommand_close");
+    EXPECT_FALSE(panel.isShown());
 }
 
 }  // namespace

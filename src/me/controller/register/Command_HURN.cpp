@@ -10,6 +10,7 @@
 #include "me/controller/command/map/CmdQuickBreed.h"
 #include "me/controller/command/map/CmdSacrificeBlood.h"
 #include "me/controller/command/message/CmdNotification.h"
+#include "me/controller/command/pay/PayMoneyCommand.h"
 #include "me/controller/command/plantRank/CmdPlantRank.h"
 #include "me/controller/command/plantation/CmdPlantation.h"
 #include "me/controller/command/userface/LvlUpOpenBuildCommand.h"
@@ -77,7 +78,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"ConstCmdPetStrengthen", "CmdPetStrengthen", 14},
         {"ConstCmdPetRecover", "CmdPetRecover", 14},
         {"RankRuleCommand", "CmdRankRule", 13},
-        {"PayMoneyCommand", "PayMoneyCommand", 21},
+        {"PayMoneyCommand", "PayMoneyCommand", 21,
+         platform::mvc::Command::factory<command::pay::PayMoneyCommand>()},
         {"OldPlayerReturnActionCommand", "CmdOldPlayerReturnAction", 24},
         {"BREVForumAnnouncementCommand", "CmdBREVForumAnnouncement", 25},
         {"SuperKingFightMainCommand", "CmdSuperKingFightMain", 19},
