@@ -28,6 +28,7 @@
 #include "me/controller/command/message/CmdGameAnnouncement.h"
 #include "me/controller/command/message/CmdNotification.h"
 #include "me/controller/command/message/CmdUserSendSysMessage.h"
+#include "me/controller/command/pay/PayMoneyCommand.h"
 #include "me/controller/command/plantRank/CmdPlantRank.h"
 #include "me/controller/command/plantation/CmdPlantation.h"
 #include "me/controller/command/qiandao/CmdSignIn.h"
@@ -104,7 +105,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"ConstCmdPetStrengthen", "CmdPetStrengthen", 14},
         {"ConstCmdPetRecover", "CmdPetRecover", 14},
         {"RankRuleCommand", "CmdRankRule", 13},
-        {"PayMoneyCommand", "PayMoneyCommand", 21},
+        {"PayMoneyCommand", "PayMoneyCommand", 21,
+         platform::mvc::Command::factory<command::pay::PayMoneyCommand>()},
         {"OldPlayerReturnActionCommand", "CmdOldPlayerReturnAction", 24},
         {"BREVForumAnnouncementCommand", "CmdBREVForumAnnouncement", 25,
          platform::mvc::Command::factory<command::message::CmdBREVForumAnnouncement>()},

@@ -72,8 +72,9 @@ void PayProxy::mBuyItem(std::int32_t paytype, const std::string& itemId, Callbac
                                      onFailed, onFailed);
 }
 
-void PayProxy::mGetBalance(Callback succFun) {
-    ServiceProxy::instance().runCall(rpc::Mod_Pay::cmd_mpay_getbalance, Value::array(), std::move(succFun));
+void PayProxy::mGetBalance(Callback succFun, Callback onFailed) {
+    ServiceProxy::instance().runCall(rpc::Mod_Pay::cmd_mpay_getbalance, Value::array(), std::move(succFun),
+                                     onFailed, onFailed);
 }
 
 void PayProxy::mGetFirstPayGift(Callback succFun) {

@@ -45,8 +45,8 @@ class PayProxy : public ProxyBase {
     // item; the caller mirrors both in succeedFun. onFailed: refused or failed.
     void mBuyItem(std::int32_t paytype, const std::string& itemId, Callback succeedFun,
                   Callback onFailed = {});
-    // 8808: the yuanbao balance on the server.
-    void mGetBalance(Callback succFun);
+    // 8808: the yuanbao balance on the server. onFailed: refused or failed.
+    void mGetBalance(Callback succFun, Callback onFailed = {});
     // 8802: claims the first-recharge gift; the reply names the gift's catalog id.
     void mGetFirstPayGift(Callback succFun);
     // 8803: the platform VIP newcomer gift, stored and told on success.

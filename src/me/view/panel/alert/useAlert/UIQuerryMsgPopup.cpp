@@ -1,6 +1,7 @@
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 
 #include "fw/utils/Sutil.h"
+#include "me/view/panel/alert/useAlert/DialogAnswer.h"
 #include "osvan/core/structure/UIAlertStruct.h"
 
 namespace me::view::panel::alert::useAlert {
@@ -34,17 +35,12 @@ void UIQuerryMsgPopup::distroyListeners() {
 }
 
 void UIQuerryMsgPopup::press(const std::string& button) {
-    if (btn_ok && button == btn_ok->name())
-        btn_ok->dispatchEvent(MouseEvent(MouseEvent::CLICK));
-    else if (btn_cancel && button == btn_cancel->name())
-        btn_cancel->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    DialogAnswer::press(button, {btn_ok.get(), btn_cancel.get()});
 }
 
 void UIQuerryMsgPopup::onButton(MouseEvent& e) {
-    auto* target = dynamic_cast<platform::display::DisplayObject*>(e.currentTarget());
-    if (!target) return;
-    const std::string name = target->name();
-    if (name != okBtn && name != cancelBtn) return;
+    const std::string name = DialogAnswer::of(e, {okBtn, cancelBtn});
+    if (name.empty()) return;
     // Hidden first, so the callback may ask the question again at once.
     hide();
     if (auto cb = callback_) cb(name);
