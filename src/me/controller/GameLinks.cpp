@@ -14,6 +14,7 @@
 #include "me/constant/BuildLimitTypeConst.h"
 #include "me/controller/command/AppInitCommand.h"
 #include "me/controller/command/login/CmdGameLogin.h"
+#include "me/controller/command/pack/CmdPackMap.h"
 #include "me/model/proxy/AchievementProxy.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/FightProxy.h"
@@ -29,6 +30,7 @@
 #include "me/natx/NATX_Any.h"
 #include "me/natxManager/NATXManager.h"
 #include "me/view/panel/alert/useAlert/UIGainNewPetEggAlert.h"
+#include "me/view/panel/danyao/UIDanyaoLeveup.h"
 #include "me/view/panel/inherited/UIInheritedPanel.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/panel/userface/UIPlayerOpeFace.h"
@@ -198,6 +200,10 @@ void GameLinks::wire() {
     view::panel::userface::UIPlayerOpeFace::showInheritedPanel = [] {
         view::panel::inherited::UIInheritedPanel::show();
     };
+    // The bag's alchemist experience: a risen level shows its steps from the level before.
+    command::pack::CmdPackMap::showAlchemistLevelUp = [](std::int32_t previous) {
+        view::panel::danyao::UIDanyaoLeveup::getInstance()->ShowPanl(previous);
+    };
 }
 
 const std::vector<GameLinks::Link>& GameLinks::all() {
@@ -252,6 +258,7 @@ const std::vector<GameLinks::Link>& GameLinks::all() {
             entry("TweenEffectUtil.counterPoint", module::map::effect::TweenEffectUtil::counterPoint),
             entry("UIPlayerOpeFace.showInheritedPanel",
                   view::panel::userface::UIPlayerOpeFace::showInheritedPanel),
+            entry("CmdPackMap.showAlchemistLevelUp", command::pack::CmdPackMap::showAlchemistLevelUp),
             entry("PetViewBase.random", module::map::pet::PetViewBase::random()),
         };
     }();

@@ -1,6 +1,7 @@
 #include "me/controller/register/Command_HURN.h"
 
 #include "me/ApplicationFacade.h"
+#include "me/controller/command/danyao/CmdDanyaoLeveup.h"
 #include "me/controller/command/farm/CmdFarmyijianzhongzhi.h"
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
@@ -11,6 +12,7 @@
 #include "me/controller/command/message/CmdNotification.h"
 #include "me/controller/command/plantRank/CmdPlantRank.h"
 #include "me/controller/command/plantation/CmdPlantation.h"
+#include "me/controller/command/userface/CmdItemGetAway.h"
 #include "me/controller/command/userface/LvlUpOpenBuildCommand.h"
 #include "me/controller/command/xiulian/CmdPetCultivate.h"
 #include "me/controller/command/xiulian/CmdPetInjection.h"
@@ -125,14 +127,16 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::xiulian::CmdPetSoaring>()},
         {"ConstDanfurnace", "CmdDanfurnace", 16},
         {"ConstDanluLeveup", "CmdDanluLeveup", 16},
-        {"ConstDanyaoLeveup", "CmdDanyaoLeveup", 16},
+        {"ConstDanyaoLeveup", "CmdDanyaoLeveup", 16,
+         platform::mvc::Command::factory<command::danyao::CmdDanyaoLeveup>()},
         {"ConstDanyaoChoose", "CmdDanyaoChoose", 16},
         {"ConstBaihuatai", "CmdBaihuatai", 16},
         {"ConstBaihuataiReward", "CmdBaihuataiReward", 16},
         {"CmdHome", "CmdHome", 14},
         {"CmdHomePointGain", "CmdHomePointGain", 14},
         {"CmdHomeRank", "CmdHomeRank", 14},
-        {"CmdItemGetAway", "CmdItemGetAway", 16},
+        {"CmdItemGetAway", "CmdItemGetAway", 16,
+         platform::mvc::Command::factory<command::userface::CmdItemGetAway>()},
         {"CmdFarmyijianzhongzhi", "CmdFarmyijianzhongzhi", 11,
          platform::mvc::Command::factory<command::farm::CmdFarmyijianzhongzhi>()},
         {"CmdPlantation", "CmdPlantation", 11,
