@@ -15,6 +15,7 @@
 #include "me/controller/command/AppInitCommand.h"
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/message/CmdEmail.h"
+#include "me/controller/command/pack/CmdPackMap.h"
 #include "me/model/proxy/AchievementProxy.h"
 #include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/BuildProxy.h"
@@ -38,6 +39,7 @@
 #include "me/view/panel/alert/useAlert/UIGainNewPetEggAlert.h"
 #include "me/view/panel/huodong/UIGoumaidaojuAlert.h"
 #include "me/view/panel/huodong/UIPiliangGoumaidaojuAlert.h"
+#include "me/view/panel/danyao/UIDanyaoLeveup.h"
 #include "me/view/panel/inherited/UIInheritedPanel.h"
 #include "me/view/panel/message/UIPanelSystemMsg.h"
 #include "me/view/panel/novice/UINovice.h"
@@ -255,6 +257,10 @@ void GameLinks::wire() {
     view::panel::userface::UIPlayerOpeFace::showInheritedPanel = [] {
         view::panel::inherited::UIInheritedPanel::show();
     };
+    // The bag's alchemist experience: a risen level shows its steps from the level before.
+    command::pack::CmdPackMap::showAlchemistLevelUp = [](std::int32_t previous) {
+        view::panel::danyao::UIDanyaoLeveup::getInstance()->ShowPanl(previous);
+    };
 }
 
 const std::vector<GameLinks::Link>& GameLinks::all() {
@@ -313,6 +319,7 @@ const std::vector<GameLinks::Link>& GameLinks::all() {
             entry("TweenEffectUtil.counterPoint", module::map::effect::TweenEffectUtil::counterPoint),
             entry("UIPlayerOpeFace.showInheritedPanel",
                   view::panel::userface::UIPlayerOpeFace::showInheritedPanel),
+            entry("CmdPackMap.showAlchemistLevelUp", command::pack::CmdPackMap::showAlchemistLevelUp),
             entry("PetViewBase.random", module::map::pet::PetViewBase::random()),
         };
     }();

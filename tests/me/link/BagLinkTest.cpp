@@ -374,7 +374,7 @@ TEST_F(BagLinkTest, ExperienceCardStoresTheReplyBeforeTheWarningIsConfirmed) {
 }
 
 // An alchemist card that raises the level shows the alchemist's level-up popup from the level
-// before, once the player confirms; while the elixir feature has not set that popup the link logs.
+// before, once the player confirms; without the popup set (start-up sets it) the link logs.
 TEST_F(BagLinkTest, AlchemistCardOpensTheAlchemistsLevelUpOrLogsItsPendingLink) {
     auto cards = prop("62001", 35, 5);
     std::vector<std::int32_t> shown;
@@ -405,7 +405,7 @@ TEST_F(BagLinkTest, AlchemistCardOpensTheAlchemistsLevelUpOrLogsItsPendingLink) 
         EXPECT_EQ(user().liandanshiLevel, c.replyLevel);
         warning().pressOk();
         EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(uitest::logged("UIDanyaoLeveup is not built yet"), c.logged);
+        EXPECT_EQ(uitest::logged("no alchemist level-up popup is set"), c.logged);
     }
     CmdPackMap::showAlchemistLevelUp = nullptr;
 }

@@ -4,6 +4,7 @@
 #include "me/controller/command/Home/CmdHome.h"
 #include "me/controller/command/Home/CmdHomePointGain.h"
 #include "me/controller/command/Home/CmdHomeRank.h"
+#include "me/controller/command/danyao/CmdDanyaoLeveup.h"
 #include "me/controller/command/farm/CmdFarmyijianzhongzhi.h"
 #include "me/controller/command/fight/CmdArenasModel.h"
 #include "me/controller/command/fight/CmdFightConfigPetList.h"
@@ -32,6 +33,7 @@
 #include "me/controller/command/plantRank/CmdPlantRank.h"
 #include "me/controller/command/plantation/CmdPlantation.h"
 #include "me/controller/command/qiandao/CmdSignIn.h"
+#include "me/controller/command/userface/CmdItemGetAway.h"
 #include "me/controller/command/userface/LvlUpOpenBuildCommand.h"
 #include "me/controller/command/xiulian/CmdPetCultivate.h"
 #include "me/controller/command/xiulian/CmdPetInjection.h"
@@ -156,7 +158,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::xiulian::CmdPetSoaring>()},
         {"ConstDanfurnace", "CmdDanfurnace", 16},
         {"ConstDanluLeveup", "CmdDanluLeveup", 16},
-        {"ConstDanyaoLeveup", "CmdDanyaoLeveup", 16},
+        {"ConstDanyaoLeveup", "CmdDanyaoLeveup", 16,
+         platform::mvc::Command::factory<command::danyao::CmdDanyaoLeveup>()},
         {"ConstDanyaoChoose", "CmdDanyaoChoose", 16},
         {"ConstBaihuatai", "CmdBaihuatai", 16},
         {"ConstBaihuataiReward", "CmdBaihuataiReward", 16},
@@ -164,7 +167,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"CmdHomePointGain", "CmdHomePointGain", 14,
          platform::mvc::Command::factory<command::Home::CmdHomePointGain>()},
         {"CmdHomeRank", "CmdHomeRank", 14, platform::mvc::Command::factory<command::Home::CmdHomeRank>()},
-        {"CmdItemGetAway", "CmdItemGetAway", 16},
+        {"CmdItemGetAway", "CmdItemGetAway", 16,
+         platform::mvc::Command::factory<command::userface::CmdItemGetAway>()},
         {"CmdFarmyijianzhongzhi", "CmdFarmyijianzhongzhi", 11,
          platform::mvc::Command::factory<command::farm::CmdFarmyijianzhongzhi>()},
         {"CmdPlantation", "CmdPlantation", 11,

@@ -35,6 +35,7 @@
 #include "me/view/panel/map/PetFeedRules.h"
 #include "me/view/panel/map/UIPanelPromote.h"
 #include "me/view/panel/map/UIPetFeedMap.h"
+#include "me/view/panel/xiulian/CultivateBody.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBody.h"
 #include "platform/mvc/Facade.h"
@@ -154,9 +155,17 @@ void CmdPetFeedMap::execute(const platform::mvc::Notification& note) {
     } else if (type == C::DragonFeedCommand_pay) {
         leaveFor(*body, "PayCommand", "PayCommand_callPay", Value());
     } else if (type == C::DragonFeedCommand_CaiLiaoBtn) {
-        // The where-to-get dialog is not built yet: it gets the item's id alone.
-        if (!body->value(0).isNil())
-            sendPlain("CmdItemGetAway", Value::array({body->value(0)}), "ConstCmdItemGetAway_show");
+        // Following a source ends the feeding and closes the pet scene.
+        if (!body->value(0).isNil()) {
+            auto getAway = std::make_shared<me::view::panel::xiulian::CultivateBody>();
+            getAway->itemId = body->value(0).toString();
+            getAway->closeCallback = [] {
+                using S = constant::ConstCmdPetScene;
+                sendPlain(S::CmdPetScene, Value::array({"weiyang"}), S::CmdPetScene_close);
+            };
+            if (auto* f = facade())
+                f->sendNotification("CmdItemGetAway", getAway, "ConstCmdItemGetAway_show");
+        }
     }
 }
 

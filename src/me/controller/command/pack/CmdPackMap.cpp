@@ -1,6 +1,7 @@
 #include "me/controller/command/pack/CmdPackMap.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@
 #include "me/view/panel/pack/PackBody.h"
 #include "me/view/panel/pack/UIPackMapNew.h"
 #include "me/view/panel/plantation/UIZhongzhishiLeveup.h"
+#include "me/view/panel/xiulian/CultivateBody.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBody.h"
 #include "platform/mvc/Facade.h"
@@ -120,9 +122,16 @@ void CmdPackMap::execute(const platform::mvc::Notification& note) {
     } else if (type == C::ConstCmdPack_card_ExchangePreciousPet) {
         exchange(*body);
     } else if (type == C::ConstCmdPack_card_Iteminfo) {
-        if (body->item && f)
-            f->sendNotification("CmdItemGetAway", Value::array({Value(body->item->id)}),
-                                "ConstCmdItemGetAway_show");
+        // Following a source hides the bag.
+        if (body->item && f) {
+            auto getAway = std::make_shared<me::view::panel::xiulian::CultivateBody>();
+            getAway->itemId = body->item->id;
+            getAway->closeCallback = [] {
+                if (auto* facade = platform::mvc::Facade::current())
+                    facade->sendNotification(C::ConstCmdPack, Value(), C::ConstCmdPack_hide);
+            };
+            f->sendNotification("CmdItemGetAway", getAway, "ConstCmdItemGetAway_show");
+        }
     }
 }
 
@@ -278,13 +287,13 @@ void CmdPackMap::experience(const std::string& type, const PackBody& body) {
                     showAlchemistLevelUp(previous);
                 } else {
                     App::log().info("CmdPackMap",
-                                    "UIDanyaoLeveup is not built yet: the alchemist rose from level",
+                                    "no alchemist level-up popup is set: the alchemist rose from level",
                                     previous, "to", now);
                 }
             });
         if (alchemist)
             if (auto* f = platform::mvc::Facade::current())
-                f->sendNotification("ConstCmdDanfurnace", reply, "ConstDanfurnace_LianzhiEnd");
+                f->sendNotification("ConstDanfurnace", reply, "ConstDanfurnace_LianzhiEnd");
         refreshBag();
     };
     auto& store = StoreProxy::getInstance();

@@ -35,8 +35,7 @@ class CmdPackMap : public platform::mvc::Command {
     // around the number); -1 when that is not a whole positive number.
     static std::int32_t staminaOfDescription(const std::string& text);
 
-    // The alchemist's level-up popup (UIDanyaoLeveup, shown from the level before the card), which
-    // the elixir feature sets when it builds the popup; until then a rise is only logged.
+    // The alchemist's level-up popup, shown from the level before the card; set at start-up.
     static inline std::function<void(std::int32_t previousLevel)> showAlchemistLevelUp;
 
   private:
