@@ -23,6 +23,7 @@
 //   warn|query|toast|tip|wait|version|forced|update|video]
 //                                             the display runtime's demonstration scene (development)
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,7 @@
 #include "platform/render/SdlBackend.h"
 #include "platform/render/TestHarness.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/ManualClock.h"
 #include "platform/runtime/Random.h"
 
@@ -194,6 +196,12 @@ int runScript(const std::string& file, const std::string& server, const std::str
         return 1;
     }
     platform::runtime::Random::global().seed(kScriptSeed + std::uint64_t(start));
+    // The player's clock follows the frames from a whole second of the start: what the wall clock
+    // drives on screen (a habitat's gold bubble, a countdown) then falls on the same frames on
+    // every run.
+    const double clockBase = std::floor(platform::runtime::DeviceClock::nowMilliseconds() / 1000.0) * 1000.0;
+    platform::runtime::DeviceClock::setNowMsSource(
+        [clockBase, frames = &harness->clock()] { return clockBase + static_cast<double>(frames->now()); });
     client::PreloaderHost::Options options;
     options.server = server;
     options.account = account;
