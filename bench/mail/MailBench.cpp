@@ -55,7 +55,8 @@ struct Rebuilt {
         auto mails = decode(q);
         me::model::proxy::UserProxy::sortMails(mails);
         Value list = Value::array();
-        for (const auto& m : mails) list.push(EmailInfoVo::fields().toValue(m));
+        for (const auto& m : mails)
+            list.push(EmailInfoVo::fields().toValue(m));
         rows = list.size();
         benchmark::DoNotOptimize(list);
     }

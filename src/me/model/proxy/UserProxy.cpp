@@ -1072,7 +1072,8 @@ void UserProxy::sortMails(std::vector<vo::EmailInfoVo>& mails) {
     });
     std::vector<vo::EmailInfoVo> sorted;
     sorted.reserve(mails.size());
-    for (const auto& k : keys) sorted.push_back(std::move(mails[k.at]));
+    for (const auto& k : keys)
+        sorted.push_back(std::move(mails[k.at]));
     mails = std::move(sorted);
 }
 

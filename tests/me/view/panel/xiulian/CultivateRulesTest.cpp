@@ -180,8 +180,8 @@ TEST_F(CultivateRulesTest, NodeStatesAndBonuses) {
     // Node rows 1..11 (node 5 counts its attack only) and soar row 1.
     const auto now = UIPanelPetCultivate::currentBonus(p);
     EXPECT_DOUBLE_EQ(now.atk, 1 + 1 + 2 + 1 + 2 + 2.5);  // nodes 1, 4, 5 (attack 2), 7, 10; soar 2.5
-    EXPECT_DOUBLE_EQ(now.def, 1 + 1 + 2);            // nodes 2, 8, 11
-    EXPECT_DOUBLE_EQ(now.hp, 1 + 1 + 1 + 1);         // nodes 3, 6, 9; soar 1
+    EXPECT_DOUBLE_EQ(now.def, 1 + 1 + 2);                // nodes 2, 8, 11
+    EXPECT_DOUBLE_EQ(now.hp, 1 + 1 + 1 + 1);             // nodes 3, 6, 9; soar 1
     EXPECT_EQ(UIPanelPetCultivate::percent(2.5), "2.5%");
     EXPECT_EQ(UIPanelPetCultivate::percent(12), "12%");
     EXPECT_EQ(UIPanelPetCultivate::percent(0), "0%");
