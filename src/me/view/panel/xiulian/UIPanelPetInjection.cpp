@@ -288,9 +288,13 @@ void UIPanelPetInjection::initComponent(const std::optional<std::string>& name) 
     qiinjectionUI::initComponent(name);
     const auto render = [this](const std::shared_ptr<osvan::core::components::List>& list, bool element) {
         if (!list) return;
-        list->renderHandler = Handler::make([this, element, list](const HandlerArgs& a) {
+        // The list holds its handler: a strong hold back would keep both alive for ever.
+        const std::weak_ptr<osvan::core::components::List> weak = list;
+        list->renderHandler = Handler::make([this, element, weak](const HandlerArgs& a) {
             const auto cell = Handler::arg<std::shared_ptr<Box>>(a, 0);
             const int index = Handler::arg<int>(a, 1);
+            const auto list = weak.lock();
+            if (!list) return;
             const auto& items = list->array();
             if (!cell || index < 0 || static_cast<std::size_t>(index) >= items.size()) return;
             const std::string id = items[static_cast<std::size_t>(index)].toString();
