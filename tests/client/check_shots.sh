@@ -12,9 +12,11 @@ while IFS= read -r name; do
   echo "screenshot $name is taken by more than one step: $(grep -P "^\Q$name\E\t" <<<"$steps" | cut -f2 | xargs)"
   status=1
 done < <(cut -f1 <<<"$steps" | sort | uniq -d)
+# No pipe into grep -q here: under pipefail its early exit can kill the writer and read as a miss.
+names=$(cut -f1 <<<"$steps")
 for ref in "$dir"/shots/*.png; do
   [ -e "$ref" ] || continue
-  if ! cut -f1 <<<"$steps" | grep -qxF "$(basename "$ref")"; then
+  if ! grep -qxF "$(basename "$ref")" <<<"$names"; then
     echo "$ref: no screenshot step takes it (scripts/update-shots removes it)"
     status=1
   fi
