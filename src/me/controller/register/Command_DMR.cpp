@@ -6,6 +6,7 @@
 #include "me/controller/command/fight/CmdFightConfigTeam.h"
 #include "me/controller/command/fight/CmdFightScene.h"
 #include "me/controller/command/fight/CmdFightType.h"
+#include "me/controller/command/goals/CmdGoalsList.h"
 #include "me/controller/command/market/CmdMarket.h"
 #include "me/controller/command/market/CmdMarketSelect.h"
 #include "me/controller/command/userface/CmdLeftUserFace.h"
@@ -19,7 +20,8 @@ void Command_DMR::register_(ApplicationFacade& facade) {
     static const RegistrationTable::CommandRow commands[] = {
         {"PetBookCommand", "CmdPetBook", 14},
         {"PetListCommand", "CmdPetList", 14},
-        {"GoalsListCommand", "CmdGoalsList", 15},
+        {"GoalsListCommand", "CmdGoalsList", 15,
+         platform::mvc::Command::factory<command::goals::CmdGoalsList>()},
         {"LeftUserfaceCommand", "CmdLeftUserFace", 8,
          platform::mvc::Command::factory<command::userface::CmdLeftUserFace>()},
         {"MarketCommand", "CmdMarket", 11, platform::mvc::Command::factory<command::market::CmdMarket>()},

@@ -4,6 +4,7 @@
 #include "me/controller/command/Home/CmdHome.h"
 #include "me/controller/command/Home/CmdHomePointGain.h"
 #include "me/controller/command/Home/CmdHomeRank.h"
+#include "me/controller/command/active/CmdGameAchievement.h"
 #include "me/controller/command/danyao/CmdDanyaoLeveup.h"
 #include "me/controller/command/farm/CmdFarmyijianzhongzhi.h"
 #include "me/controller/command/fight/CmdArenasModel.h"
@@ -62,7 +63,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::fight::CmdFightConfigPetList>()},
         {"MatchSceneCommand", "CmdMatchScene", 13},
         {"MatchResultCommand", "CmdMatchResult", 13},
-        {"GameAchievementCommand", "CmdGameAchievement", 15},
+        {"GameAchievementCommand", "CmdGameAchievement", 15,
+         platform::mvc::Command::factory<command::active::CmdGameAchievement>()},
         {"PanelChouJiang_PetEggCommand", "CmdPanelChouJiangPetEgg", 23},
         {"GameLoginCommand", "CmdGameLogin", 1,
          platform::mvc::Command::factory<command::login::CmdGameLogin>()},

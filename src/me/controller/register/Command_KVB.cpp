@@ -1,6 +1,7 @@
 #include "me/controller/register/Command_KVB.h"
 
 #include "me/ApplicationFacade.h"
+#include "me/controller/command/task/CmdAmbrelNovice.h"
 #include "me/controller/command/userface/CmdRightFace.h"
 #include "me/controller/command/userface/CmdUserFace.h"
 #include "me/controller/register/RegistrationTable.h"
@@ -54,7 +55,8 @@ void Command_KVB::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::userface::CmdUserFace>()},
         {"CmdRightFace", "CmdRightFace", 8,
          platform::mvc::Command::factory<command::userface::CmdRightFace>()},
-        {"AmbrelNoviceCommand", "CmdAmbrelNovice", 15},
+        {"AmbrelNoviceCommand", "CmdAmbrelNovice", 15,
+         platform::mvc::Command::factory<command::task::CmdAmbrelNovice>()},
     };
     RegistrationTable::registerCommands(facade, commands);
 }

@@ -1,15 +1,19 @@
 #include "me/model/proxy/AchievementProxy.h"
 
+#include "me/constant/ConstTypeAchievement.h"
+#include "me/model/proxy/FightProxy.h"
+#include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/ConfigText.h"
+#include "me/rpc/Mod_Achievement.h"
 
 namespace me::model::proxy {
 
 using platform::data::Value;
 
 namespace {
-// The fight achievement's id: its rises wait until the player is back from a fight.
-constexpr const char* kFightAchievement = "4";
+// The fight achievement's rises wait until the player is back from a battle of another mode.
+const std::string kFightAchievement = std::to_string(me::constant::ConstTypeAchievement::Fight);
 }  // namespace
 
 AchievementProxy::AchievementProxy() : ProxyBase(NAME) {
@@ -38,6 +42,15 @@ std::int32_t AchievementProxy::getAchieveLvByNUM(std::int32_t id, double count) 
     return row ? row->getLvlByValue(count) : 0;
 }
 
+void AchievementProxy::getAchievementReward(const std::string& id, const std::string& way,
+                                            const std::string& node,
+                                            std::function<void(const Value&)> callback,
+                                            std::function<void(const Value&)> onError) {
+    ServiceProxy::instance().runCall(rpc::Mod_Achievement::get_achievement_reward,
+                                     Value::array({Value(id), Value(way), Value(node)}), std::move(callback),
+                                     std::move(onError));
+}
+
 void AchievementProxy::achievementChangeEvent(const Value& counts) {
     UserProxy::getInstance().resetAchievementInfo(counts);
 }
@@ -46,9 +59,10 @@ void AchievementProxy::achieveCompleteState(const Value& entries) {
     if (!entries.isArray()) return;
     for (const auto& e : entries.asArray())
         (e["id"].toString() == kFightAchievement ? fightGoalCompleteArray_ : goalCompleteArray_).push_back(e);
-    checkGoalComplete();
-    // No fight proxy runs a fight yet: the player is always between fights.
-    checkFightGoalComplete();
+    // Every waiting rise is recorded now: one a push would leave a level unclaimable and uncounted.
+    while (!checkGoalComplete()) {
+    }
+    if (FightProxy::getInstance()._currentMode == FightProxy::onRace) checkFightGoalComplete();
 }
 
 bool AchievementProxy::checkGoalComplete() {
@@ -72,7 +86,8 @@ void AchievementProxy::checkFightGoalComplete() {
     for (auto& e : fightGoalCompleteArray_)
         goalCompleteArray_.push_back(std::move(e));
     fightGoalCompleteArray_.clear();
-    checkGoalComplete();
+    while (!checkGoalComplete()) {
+    }
 }
 
 void AchievementProxy::resetLoginState() {

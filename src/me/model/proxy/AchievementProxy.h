@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,13 +26,20 @@ class AchievementProxy : public ProxyBase {
     std::shared_ptr<const vo::AchievementVo> getAchieveVoById(std::int32_t id) const;
     std::int32_t getAchieveLvByNUM(std::int32_t id, double count) const;
 
+    // 6724 with [id, way, level]; the callback runs on success only.
+    void getAchievementReward(const std::string& id, const std::string& way, const std::string& node,
+                              std::function<void(const platform::data::Value&)> callback,
+                              std::function<void(const platform::data::Value&)> onError = {});
+
     // Achievement id -> new count, as a reply pushes it.
     void achievementChangeEvent(const platform::data::Value& counts);
-    // [{id, lv, olv}] of level rises; null does nothing.
+    // [{id, lv, olv}] of level rises; null does nothing. Every queued rise is recorded at once, the
+    // fight achievement's only while the campaign is the fight mode (else they wait for the
+    // battle's end).
     void achieveCompleteState(const platform::data::Value& entries);
     // Records the first queued rise in the player's unclaimed rewards; true when none was queued.
     bool checkGoalComplete();
-    // Releases the held rises of the fight achievement.
+    // Releases the held rises of the fight achievement and records every queued rise.
     void checkFightGoalComplete();
     // The queued rises of the logged-in account are dropped: before each login copy and at logout.
     void resetLoginState();

@@ -11,6 +11,7 @@ struct GoalsVo {
     std::string id;
     std::string title;
     std::string maxnum;
+    std::string num;  // daily goals: the level the goal needs
     std::string reward;
     std::string subtitle;
     std::string goaldes;
@@ -29,6 +30,7 @@ struct GoalsVo {
                                   .add("id", &GoalsVo::id)
                                   .add("title", &GoalsVo::title)
                                   .add("maxnum", &GoalsVo::maxnum)
+                                  .add("num", &GoalsVo::num)
                                   .add("reward", &GoalsVo::reward)
                                   .add("subtitle", &GoalsVo::subtitle)
                                   .add("goaldes", &GoalsVo::goaldes)

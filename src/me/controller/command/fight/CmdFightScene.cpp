@@ -58,6 +58,8 @@ void CmdFightScene::hide(const platform::mvc::Notification& note) {
     const bool held = f && f->hasMediator(me::view::mediator::fight::MdiFightScene::NAME);
     sendNotification(C::FightSceneCommand_hide, note.getBody());
     if (f) f->removeMediator(me::view::mediator::fight::MdiFightScene::NAME);
+    // Fight rises held while another mode's battle ran are recorded once it is over.
+    me::model::proxy::AchievementProxy::getInstance().checkFightGoalComplete();
     const auto& scene = me::view::scene::SceneBase::getInstance();
     if (scene && held)
         scene->releasePets();

@@ -44,6 +44,10 @@ void MdiPlayerOpeFace::handleNotification(const platform::mvc::Notification& not
         if (!bar.isShown()) drawAndShow();
     } else if (name == C::CmdPlayerOperateFace_disappear) {
         if (bar.isShown()) bar.hide();
+    } else if (name == C::CmdPlayerOperateFace_emailOrTaskChanged_callBack) {
+        // Goals, mail or achievements changed: the cards redraw their badges.
+        for (const auto& card : bar.cards())
+            if (card) card->initCard();
     }
 }
 

@@ -1,0 +1,274 @@
+// The goals list, the achievement list and the VIP gift against the development server, on the
+// stage of a UI harness: a main and a daily claim with their pushes (the claim's callback sees the
+// state before the push), refusals that change nothing and give the button back, a daily claim
+// whose row is missing, the go routes by type and building state, achievement claims paying gold
+// and a whole bundle, and the VIP gift's pull.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "MenuLinkHarness.h"
+#include "me/ApplicationFacade.h"
+#include "me/constant/game/GameConfigReply.h"
+#include "me/controller/command/active/CmdGameAchievement.h"
+#include "me/controller/command/goals/CmdGoalsList.h"
+#include "me/controller/command/task/CmdAmbrelNovice.h"
+#include "me/model/proxy/FightProxy.h"
+#include "me/model/proxy/GameProxy.h"
+#include "me/model/vo/map/FarmBuilding.h"
+#include "me/module/map/effect/RewardCollect.h"
+#include "me/view/panel/alert/useAlert/UIInfoTipAlert.h"
+#include "me/view/panel/chengjiu/UIPanelGameAchieve1.h"
+#include "me/view/panel/goals/UIGoalsList.h"
+#include "me/view/panel/task/UIAmbrelNovice.h"
+#include "osvan/core/components/Label.h"
+#include "platform/data/Json.h"
+#include "support/NotificationRecorder.h"
+
+namespace linktest {
+namespace {
+
+using me::view::panel::goals::UIGoalsList;
+using platform::data::Json;
+
+Value shipped(const std::string& file) {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/devserver/fixtures/" + file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return Json::parse(text.str());
+}
+
+class GoalsLinkTest : public MenuLinkHarness {
+  protected:
+    void SetUp() override {
+        MenuLinkHarness::SetUp();
+        islandtest::loadSample(
+            me::constant::game::GameConfigReply::unpack(shipped("6002@goaler.json")["result"]));
+        auto& f = me::ApplicationFacade::getInstance();
+        f.registerCommand<me::controller::command::goals::CmdGoalsList>("GoalsListCommand");
+        f.registerCommand<me::controller::command::active::CmdGameAchievement>("GameAchievementCommand");
+        f.registerCommand<me::controller::command::task::CmdAmbrelNovice>("AmbrelNoviceCommand");
+        const Value login = shipped("6001@goaler.json")["result"];
+        me::model::proxy::UserProxy::getInstance().resetGoalsInfo(login["goalState"].clone());
+        user().achievement = login["achievementState"].clone();
+        user().privateNumList = login["privateState"]["privateNumList"].clone();
+        user().level = 12;
+        user().openid = Value("goaler");
+        user().setGold(1000);
+    }
+    void TearDown() override {
+        auto& f = me::ApplicationFacade::getInstance();
+        f.sendNotification("GoalsListCommand", Value::array(), "GoalsListCommand_hide");
+        f.sendNotification("GameAchievementCommand", Value::array(), "GameAchievementCommand_hide");
+        f.sendNotification("AmbrelNoviceCommand", Value::array(), "AmbrelNoviceCommand_hide");
+        for (const char* c : {"GoalsListCommand", "GameAchievementCommand", "AmbrelNoviceCommand"})
+            f.removeCommand(c);
+        closePopups();
+        if (warning().isShown()) warning().hide();
+        if (query().isShown()) query().hide();
+        islandtest::loadSample();
+        MenuLinkHarness::TearDown();
+    }
+    static void send(const char* type, const Value& body) {
+        me::ApplicationFacade::getInstance().sendNotification("GoalsListCommand", body, type);
+    }
+    static std::shared_ptr<UIGoalsList> list() { return UIGoalsList::getInstance(); }
+    void showList(int tab) {
+        send("GoalsListCommand_show", Value());
+        if (tab != 0) list()->callBackAfterGetRewards(tab);
+    }
+};
+
+TEST_F(GoalsLinkTest, MainClaimPaysOnceRedrawsFromItsOwnStateThenTakesThePush) {
+    fixture("7501", Json::stringify(shipped("7501@goaler.json")));
+    showList(0);
+    ASSERT_EQ(list()->records().front()->id, "10");
+    const std::size_t n = server->calls().size();
+    const double gold = user().gold();
+    send("GoalsListCommand_getMainGoalRewards", Value::array({Value("20")}));
+    ASSERT_TRUE(settle(n + 1));
+    EXPECT_EQ(Json::stringify(lastCallOf(7501)["paras"]), R"(["20"])");
+    // Goal 20 pays 10000 gold, once, at the reply; the flight only shows it.
+    EXPECT_EQ(user().gold(), gold + 10000);
+    me::module::map::effect::RewardCollect::landAll();
+    EXPECT_EQ(user().gold(), gold + 10000);
+    EXPECT_EQ(user().finishGoals["20"].toString(), "rewarded");
+    ASSERT_GE(list()->records().size(), 2u);
+    EXPECT_EQ(list()->records()[1]->id, "30") << "redrawn without the claimed goal";
+    EXPECT_EQ(list()->mainTXT->text(), "2");
+}
+
+TEST_F(GoalsLinkTest, RefusedClaimsChangeNothingAndGiveTheButtonBack) {
+    fixture("7501", R"({"err": 301, "result": null})");
+    fixture("7502", R"({"err": 301, "result": null})");
+    showList(0);
+    const std::size_t n = server->calls().size();
+    const double gold = user().gold();
+    send("GoalsListCommand_getMainGoalRewards", Value::array({Value("10")}));
+    ASSERT_TRUE(settle(n + 1));
+    closePopups();
+    EXPECT_EQ(user().finishGoals["10"].toString(), "ok");
+    EXPECT_EQ(user().gold, gold);
+    const auto cell = list()->goalsList->getCell(0);
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->getChildByName("okBtn")->mouseEnabled());
+    send("GoalsListCommand_getDailyGoalRewards", Value::array({Value("2")}));
+    ASSERT_TRUE(settle(n + 2));
+    closePopups();
+    EXPECT_FALSE(user().goalsDaily["2"].has("rewarded"));
+}
+
+TEST_F(GoalsLinkTest, DailyClaimMarksTheGoalAndItsPushFollows) {
+    fixture("7502", Json::stringify(shipped("7502@goaler.json")));
+    showList(1);
+    ASSERT_EQ(list()->records().front()->id, "2");
+    const std::size_t n = server->calls().size();
+    const double gold = user().gold();
+    send("GoalsListCommand_getDailyGoalRewards", Value::array({Value("2")}));
+    ASSERT_TRUE(settle(n + 1));
+    EXPECT_EQ(user().gold, gold + 2000);
+    EXPECT_TRUE(user().goalsDaily["2"].has("rewarded"));
+    EXPECT_EQ(list()->selectedTab(), 1);
+    EXPECT_EQ(list()->records().back()->id, "2") << "the claimed goal goes to the end";
+    // A claim whose row is missing is still marked.
+    fixture("7502", R"({"err": 0, "result": "succeed!"})");
+    user().goalsDaily["99"] = Value::object({{"tag", Value("ok")}});
+    send("GoalsListCommand_getDailyGoalRewards", Value::array({Value("99")}));
+    ASSERT_TRUE(settle(n + 2));
+    EXPECT_TRUE(user().goalsDaily["99"].has("rewarded"));
+}
+
+TEST_F(GoalsLinkTest, DailyEntriesDrawByStateAndLevel) {
+    showList(1);
+    const auto shown = [&](int row, const char* child) {
+        const auto cell = list()->goalsList->getCell(row);
+        return cell && cell->getChildByName(child)->visible();
+    };
+    const auto& rows = list()->records();
+    for (std::size_t i = 0; i < rows.size() && i < 6; ++i) {
+        const std::string id = rows[i]->id;
+        const int r = static_cast<int>(i);
+        if (id == "7") {
+            EXPECT_TRUE(shown(r, "Vs")) << "level 15 needed";
+            EXPECT_FALSE(shown(r, "okBtn"));
+        } else if (id == "2" || id == "6") {
+            EXPECT_TRUE(shown(r, "okBtn")) << id;
+        } else if (id == "1") {
+            EXPECT_TRUE(shown(r, "goBtn"));
+        }
+    }
+    EXPECT_EQ(rows.front()->id, "2");
+}
+
+TEST_F(GoalsLinkTest, GoRoutesByTypeAndBuildingState) {
+    using T = me::model::vo::map::FarmBuilding;
+    // No farm: the query; OK opens the build shop and closes the list.
+    showList(1);
+    send("GoalsListCommand_goToDailyGoal", Value::array({Value("1"), Value::null()}));
+    EXPECT_EQ(query().text(), "你的岛屿暂时还未拥有一个农场,赶快去建造一个吧!");
+    query().hide();
+    // All farms busy.
+    auto busy = place<T>("20001", "301", "3", 4);
+    EXPECT_EQ(UIGoalsList::executeGoalByType(1), nullptr);
+    send("GoalsListCommand_goToDailyGoal", Value::array({Value("1"), Value::null()}));
+    EXPECT_EQ(query().text(), "当前无空闲农场，试着收集食物或建造一个新农场吧!");
+    query().hide();
+    // A free farm is picked; the list closes.
+    auto freeFarm = place<T>("20002", "301", "3", 0);
+    ASSERT_EQ(UIGoalsList::executeGoalByType(1), freeFarm.get());
+    send("GoalsListCommand_goToDailyGoal", Value::array({Value("1"), Value("20002")}));
+    EXPECT_FALSE(list()->isShown());
+    // Level and time refusals keep the list open.
+    showList(1);
+    user().level = 1;
+    const_cast<me::model::vo::GlobalParams&>(me::model::proxy::GameProxy::getInstance().params())
+        .Rank_Open_PlayerLevel = 10;
+    send("GoalsListCommand_goToDailyGoal", Value::array({Value("7"), Value::null()}));
+    EXPECT_EQ(warning().text(), "等级不足，尚未开启争霸赛");
+    warning().hide();
+    send("GoalsListCommand_goToDailyGoal", Value::array({Value("8"), Value::null()}));
+    EXPECT_EQ(warning().text(), "天天爱抽奖活动尚未尚未开启,不好意思哦~");
+    warning().hide();
+    EXPECT_TRUE(list()->isShown());
+    // The guild route asks the membership with text keys.
+    user().openkey = Value();
+    const std::size_t n = server->calls().size();
+    send("GoalsListCommand_goToDailyGoal", Value::array({Value("9"), Value::null()}));
+    ASSERT_TRUE(settle(n + 1));
+    EXPECT_EQ(Json::stringify(lastCallOf(7318)["paras"]), R"(["",""])");
+    EXPECT_EQ(warning().text(), "尚未加入公会，不能参与此任务，赶快去加入一个工会吧~");
+    warning().hide();
+    // The fight gate opens the frontier's island.
+    testsupport::NotificationRecorder notes({"ArenasSceneCommand", "FightArenasModelCommand"});
+    me::model::proxy::FightProxy::getInstance().dragRace.raceLevel = 31;
+    send("GoalsListCommand_goToDailyGoalFight", Value::array());
+    ASSERT_EQ(notes.seen.size(), 2u);
+    EXPECT_EQ(notes.seen[1].name, "ArenasSceneCommand");
+    EXPECT_EQ(Json::stringify(notes.seen[1].body), "[2]");
+    (void)busy;
+}
+
+TEST_F(GoalsLinkTest, AchievementClaimsPayGoldAndAWholeBundle) {
+    shippedFixtures({"6724"});
+    me::ApplicationFacade::getInstance().sendNotification("GameAchievementCommand", Value(),
+                                                          "GameAchievementCommand_show");
+    auto panel = me::view::panel::chengjiu::UIPanelGameAchieve1::getInstance();
+    ASSERT_TRUE(panel->isShown());
+    const double gold = user().gold();
+    const std::size_t n = server->calls().size();
+    me::ApplicationFacade::getInstance().sendNotification(
+        "GameAchievementCommand", Value::array({Value("2"), Value("p"), Value("1"), Value(60)}),
+        "GameAchievementCommand_reward_btn");
+    ASSERT_TRUE(settle(n + 1));
+    EXPECT_EQ(Json::stringify(lastCallOf(6724)["paras"]), R"(["2","p","1"])");
+    EXPECT_EQ(user().gold, gold + 1000);
+    EXPECT_TRUE(user().privateNumList["2"]["1"].isNull());
+    // Level 2's bundle holds diamonds only; a bundle of gold and diamonds pays both.
+    me::controller::command::active::CmdGameAchievement::payReward(
+        *me::model::proxy::BuildProxy::getInstance().getGameitemById("80203"));
+    EXPECT_EQ(user().gold, gold + 3000);
+    // A refused claim keeps the level.
+    fixture("6724", R"({"err": 301, "result": null})");
+    me::ApplicationFacade::getInstance().sendNotification(
+        "GameAchievementCommand", Value::array({Value("2"), Value("p"), Value("2"), Value(60)}),
+        "GameAchievementCommand_reward_btn");
+    ASSERT_TRUE(settle(n + 2));
+    closePopups();
+    EXPECT_EQ(user().privateNumList["2"]["2"].toString(), "80202");
+}
+
+TEST_F(GoalsLinkTest, VipGiftPullClosesFirstAndClaimsWithTextKeys) {
+    shippedFixtures({"8803"});
+    user().is_ambrel_vip = 1;
+    user().vipNewerGift = true;
+    user().openkey = Value("key");
+    auto panel = me::view::panel::task::UIAmbrelNovice::getInstance();
+    me::ApplicationFacade::getInstance().sendNotification("AmbrelNoviceCommand", Value(true),
+                                                          "AmbrelNoviceCommand_show");
+    ASSERT_TRUE(panel->isShown());
+    EXPECT_TRUE(panel->pullBtn->visible());
+    EXPECT_FALSE(panel->openBtn->visible());
+    const double gold = user().gold();
+    const std::size_t n = server->calls().size();
+    me::ApplicationFacade::getInstance().sendNotification("AmbrelNoviceCommand", Value::array(),
+                                                          "AmbrelNoviceCommand_pull");
+    EXPECT_FALSE(panel->isShown());
+    ASSERT_TRUE(settle(n + 1));
+    const Value paras = lastCallOf(8803)["paras"];
+    EXPECT_EQ(paras[0].toString(), "key");
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(paras[i].isString()) << i;
+    EXPECT_FALSE(user().vipNewerGift);
+    EXPECT_EQ(user().gold, gold + 30000);
+    closePopups();
+    me::ApplicationFacade::getInstance().sendNotification("AmbrelNoviceCommand", Value(false),
+                                                          "AmbrelNoviceCommand_show");
+    EXPECT_TRUE(panel->openBtn->visible());
+    EXPECT_FALSE(panel->pullBtn->visible());
+}
+
+}  // namespace
+}  // namespace linktest
