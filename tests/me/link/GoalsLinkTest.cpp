@@ -26,6 +26,7 @@
 #include "me/view/panel/task/UIAmbrelNovice.h"
 #include "osvan/core/components/Label.h"
 #include "platform/data/Json.h"
+#include "platform/events/MouseEvent.h"
 #include "support/NotificationRecorder.h"
 
 namespace linktest {
@@ -105,16 +106,20 @@ TEST_F(GoalsLinkTest, RefusedClaimsChangeNothingAndGiveTheButtonBack) {
     fixture("7501", R"({"err": 301, "result": null})");
     fixture("7502", R"({"err": 301, "result": null})");
     showList(0);
+    uitest::frame();
     const std::size_t n = server->calls().size();
     const double gold = user().gold();
-    send("GoalsListCommand_getMainGoalRewards", Value::array({Value("10")}));
+    // The press itself: the button stops answering until the tab is drawn again.
+    auto ok = list()->goalsList->getCell(0)->getChildByName("okBtn");
+    ok->dispatchEvent(platform::events::MouseEvent(platform::events::MouseEvent::CLICK, true));
+    EXPECT_FALSE(ok->mouseEnabled());
     ASSERT_TRUE(settle(n + 1));
+    EXPECT_EQ(Json::stringify(lastCallOf(7501)["paras"]), R"(["10"])");
     closePopups();
     EXPECT_EQ(user().finishGoals["10"].toString(), "ok");
-    EXPECT_EQ(user().gold, gold);
-    const auto cell = list()->goalsList->getCell(0);
-    ASSERT_TRUE(cell);
-    EXPECT_TRUE(cell->getChildByName("okBtn")->mouseEnabled());
+    EXPECT_EQ(user().gold(), gold);
+    uitest::frame();
+    EXPECT_TRUE(list()->goalsList->getCell(0)->getChildByName("okBtn")->mouseEnabled());
     send("GoalsListCommand_getDailyGoalRewards", Value::array({Value("2")}));
     ASSERT_TRUE(settle(n + 2));
     closePopups();
@@ -129,10 +134,12 @@ TEST_F(GoalsLinkTest, DailyClaimMarksTheGoalAndItsPushFollows) {
     const double gold = user().gold();
     send("GoalsListCommand_getDailyGoalRewards", Value::array({Value("2")}));
     ASSERT_TRUE(settle(n + 1));
-    EXPECT_EQ(user().gold, gold + 2000);
+    EXPECT_EQ(user().gold(), gold + 2000);
     EXPECT_TRUE(user().goalsDaily["2"].has("rewarded"));
     EXPECT_EQ(list()->selectedTab(), 1);
-    EXPECT_EQ(list()->records().back()->id, "2") << "the claimed goal goes to the end";
+    const auto& rows = list()->records();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[rows.size() - 2]->id, "2") << "the claimed goals go last, by id";
     // A claim whose row is missing is still marked.
     fixture("7502", R"({"err": 0, "result": "succeed!"})");
     user().goalsDaily["99"] = Value::object({{"tag", Value("ok")}});
@@ -143,6 +150,7 @@ TEST_F(GoalsLinkTest, DailyClaimMarksTheGoalAndItsPushFollows) {
 
 TEST_F(GoalsLinkTest, DailyEntriesDrawByStateAndLevel) {
     showList(1);
+    uitest::frame();
     const auto shown = [&](int row, const char* child) {
         const auto cell = list()->goalsList->getCell(row);
         return cell && cell->getChildByName(child)->visible();
@@ -194,6 +202,7 @@ TEST_F(GoalsLinkTest, GoRoutesByTypeAndBuildingState) {
     warning().hide();
     EXPECT_TRUE(list()->isShown());
     // The guild route asks the membership with text keys.
+    user().level = 60;
     user().openkey = Value();
     const std::size_t n = server->calls().size();
     send("GoalsListCommand_goToDailyGoal", Value::array({Value("9"), Value::null()}));
@@ -224,12 +233,12 @@ TEST_F(GoalsLinkTest, AchievementClaimsPayGoldAndAWholeBundle) {
         "GameAchievementCommand_reward_btn");
     ASSERT_TRUE(settle(n + 1));
     EXPECT_EQ(Json::stringify(lastCallOf(6724)["paras"]), R"(["2","p","1"])");
-    EXPECT_EQ(user().gold, gold + 1000);
+    EXPECT_EQ(user().gold(), gold + 1000);
     EXPECT_TRUE(user().privateNumList["2"]["1"].isNull());
     // Level 2's bundle holds diamonds only; a bundle of gold and diamonds pays both.
     me::controller::command::active::CmdGameAchievement::payReward(
         *me::model::proxy::BuildProxy::getInstance().getGameitemById("80203"));
-    EXPECT_EQ(user().gold, gold + 3000);
+    EXPECT_EQ(user().gold(), gold + 3000);
     // A refused claim keeps the level.
     fixture("6724", R"({"err": 301, "result": null})");
     me::ApplicationFacade::getInstance().sendNotification(
@@ -262,7 +271,7 @@ TEST_F(GoalsLinkTest, VipGiftPullClosesFirstAndClaimsWithTextKeys) {
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_TRUE(paras[i].isString()) << i;
     EXPECT_FALSE(user().vipNewerGift);
-    EXPECT_EQ(user().gold, gold + 30000);
+    EXPECT_EQ(user().gold(), gold + 30000);
     closePopups();
     me::ApplicationFacade::getInstance().sendNotification("AmbrelNoviceCommand", Value(false),
                                                           "AmbrelNoviceCommand_show");
