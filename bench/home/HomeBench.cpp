@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../FrameRatio.h"
 #include "App.h"
 #include "me/constant/game/ConstGameConfig.h"
 #include "me/model/proxy/BuildProxy.h"
@@ -104,41 +105,43 @@ void BM_RecountLargeIsland(benchmark::State& state) {
 }
 BENCHMARK(BM_RecountLargeIsland)->Unit(benchmark::kMicrosecond);
 
-template <bool withBonus>
-void statReads(benchmark::State& state) {
-    loadTables();
-    VoServices::reset();
-    if (withBonus)
-        VoServices::homeExtra = [](const PetVo& pet) {
-            const auto e = HomeProxy::getInstance().getHomeExtra(pet);
-            return VoServices::StatExtra{static_cast<double>(e.HP), static_cast<double>(e.atk),
-                                         static_cast<double>(e.def), 0.0};
-        };
-    // Star bonuses stay out: only the homeland part differs between the two reads.
-    const auto p = pets(100);
-    for (const auto& pet : p)
-        pet->currStar = 0;
-    for (auto _ : state) {
-        std::int64_t sum = 0;
+// 10 000 stat reads over 100 pets, with the homeland link set as the client's start-up sets it or
+// unset. Star bonuses stay out: only the homeland part differs between the two.
+struct StatReads {
+    bool withBonus;
+    HomeProxy::Pets p = pets(100);
+    std::int64_t sum = 0;
+    explicit StatReads(bool bonus) : withBonus(bonus) {
+        for (const auto& pet : p)
+            pet->currStar = 0;
+    }
+    void frame() {
+        if (withBonus)
+            VoServices::homeExtra = [](const PetVo& pet) {
+                const auto e = HomeProxy::getInstance().getHomeExtra(pet);
+                return VoServices::StatExtra{static_cast<double>(e.HP), static_cast<double>(e.atk),
+                                             static_cast<double>(e.def), 0.0};
+            };
+        else
+            VoServices::homeExtra = {};
         for (int i = 0; i < kReads; ++i) {
             const auto& pet = *p[static_cast<std::size_t>(i) % p.size()];
             sum += pet.getHP() + pet.getAtk() + pet.getDef();
         }
         benchmark::DoNotOptimize(sum);
     }
+};
+
+// Both alternately in one run; the time is the reads with the bonus, raw_ms those without.
+void BM_PetStatsWithHomeBonus(benchmark::State& state) {
+    loadTables();
+    VoServices::reset();
+    StatReads ours(true), peer(false);
+    benchsupport::alternateFrames(state, ours, peer);
     VoServices::reset();
     state.counters["reads"] = kReads;
 }
-
-void BM_PetStatsWithHomeBonus(benchmark::State& s) {
-    statReads<true>(s);
-}
-BENCHMARK(BM_PetStatsWithHomeBonus)->Unit(benchmark::kMillisecond);
-
-void BM_PetStatsWithoutHomeBonus(benchmark::State& s) {
-    statReads<false>(s);
-}
-BENCHMARK(BM_PetStatsWithoutHomeBonus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PetStatsWithHomeBonus)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

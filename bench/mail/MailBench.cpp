@@ -1,6 +1,6 @@
 // The mail list of a 6620 reply with 2,000 mails: rebuilt as the player model does it (each mail
-// decoded into its record), sorted newest first and listed as the mail box's rows, beside the bare
-// decode of the same mails, alternately in one run.
+// decoded into its record), sorted newest first and listed as the mail box lists them, beside the
+// bare decode of the same mails, alternately in one run.
 
 #include <benchmark/benchmark.h>
 
@@ -54,11 +54,15 @@ struct Rebuilt {
     void frame() {
         auto mails = decode(q);
         me::model::proxy::UserProxy::sortMails(mails);
-        Value list = Value::array();
-        for (const auto& m : mails)
-            list.push(EmailInfoVo::fields().toValue(m));
+        // The mail box's list takes each row's place; a row's record is made when it is tapped
+        // and its text read from the mail when it is drawn (UIPanelEmail::fillRows).
+        platform::data::ValueArray list;
+        list.reserve(mails.size());
+        for (std::size_t i = 0; i < mails.size(); ++i)
+            list.emplace_back(static_cast<double>(i));
         rows = list.size();
-        benchmark::DoNotOptimize(list);
+        benchmark::DoNotOptimize(list.data());
+        benchmark::DoNotOptimize(mails.data());
     }
 };
 

@@ -72,17 +72,22 @@ struct TabChange {
     std::shared_ptr<osvan::core::components::List> list =
         osvan::core::components::Component::create<osvan::core::components::List>();
     std::size_t shown = 0;
+    bool treasure = false;
     TabChange() {
         stage();
         list->setRepeatX(4);
         list->setWidth(732);
         list->setHeight(340);
     }
+    // The treasure and activity tabs in turn, as the peer's shelves.
     void frame() {
-        const auto items =
-            ShopShelf::select(all, me::constant::ConstMainTypeShop::Treasure, ShopShelf::kNoFilter);
+        treasure = !treasure;
+        const auto items = ShopShelf::select(all,
+                                             treasure ? me::constant::ConstMainTypeShop::Treasure
+                                                      : me::constant::ConstMainTypeShop::ActivityItem,
+                                             ShopShelf::kNoFilter);
         MallShelfView::refresh(*list, MallShelfView::CardKind::Other, items, false);
-        shown = items.size();
+        shown += items.size();
         benchmark::DoNotOptimize(shown);
     }
 };
@@ -107,7 +112,9 @@ void BM_MallTabChange(benchmark::State& state) {
     static TabChange ours;
     static BarePass peer;
     benchsupport::alternateFrames(state, ours, peer);
-    state.counters["entries"] = static_cast<double>(ours.shown);
+    state.counters["entries"] =
+        ours.shown / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    ours.shown = 0;
 }
 BENCHMARK(BM_MallTabChange)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

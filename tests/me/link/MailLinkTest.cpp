@@ -179,7 +179,7 @@ TEST_F(MailLinkTest, TheBadgesCountMailsGiftsAndHelpRequestsAndHideAtZero) {
     EXPECT_EQ(panel->giftCount(), 1);
     EXPECT_EQ(panel->helpCount(), 2);
     EXPECT_EQ(panel->CurType, UIPanelEmail::Mail);
-    EXPECT_EQ(panel->rows().size(), 2u);
+    EXPECT_EQ(panel->rowCount(), 2u);
     panel->initContent(Value::array(), Value::array(), Value::array());
     EXPECT_FALSE(panel->emailCountBox->visible());
     EXPECT_FALSE(panel->giftCountBox->visible());

@@ -46,6 +46,7 @@
 #include "me/view/scene/SceneBody.h"
 #include "osvan/UiHarness.h"
 #include "osvan/core/components/List.h"
+#include "osvan/core/events/TweenComponentEvent.h"
 #include "osvan/core/structure/UIAlertStruct.h"
 #include "osvan/core/structure/UIPanelStruct.h"
 #include "support/NotificationRecorder.h"
@@ -591,9 +592,44 @@ TEST_F(MallLinkTest, OneCardClickAtATimeAndTheTutorialStepsOfTheMalls) {
     }
     EXPECT_EQ(build.listBuild->length(), static_cast<int>(build.nowItemArr().size()) + 1)
         << "the placeholder";
-    (void)UINovice::buyFarm1;
-    (void)UINovice::buyFood1;
-    (void)UINovice::buyBreed1;
+}
+
+// Steps 4, 18 and 46 wait for the build mall's appearance; by then the card their next step points
+// at must be drawn. Neither the opening nor a tap on that card advances the tutorial: the building
+// dialog and the placement do.
+TEST_F(MallLinkTest, AtTheTutorialsBuildingStepsTheBuildMallAppearsWithTheCardOfTheNextStepDrawn) {
+    auto& build = *UIBuildMall::getInstance();
+    for (const auto& [step, next, cell, id] :
+         {std::tuple{UINovice::buyFarm1, UINovice::buyFarm2, 3, "5008"},
+          std::tuple{UINovice::buyFood1, UINovice::buyFood2, 1, "5005"},
+          std::tuple{UINovice::buyBreed1, UINovice::buyBreed2, 0, "1200"}}) {
+        UINovice::num = step;
+        int appeared = 0;
+        std::string drawn = "none";
+        const auto listener = build.addEventListener(
+            osvan::core::events::TweenComponentEvent::AppearComplete, [&](platform::events::Event&) {
+                ++appeared;
+                const auto card = std::dynamic_pointer_cast<me::view::panel::mall::ShopCardState>(
+                    build.listBuild->getCell(cell));
+                if (card && card->item()) drawn = card->item()->id;
+            });
+        send(B::BuildShopPanelCommand, B::BuildShopPanelCommand_show,
+             Value::array({Value(ConstMainTypeShop::Build)}));
+        for (int i = 0; i < 120 && appeared == 0; ++i)
+            uitest::frame();
+        build.removeEventListener(osvan::core::events::TweenComponentEvent::AppearComplete, listener);
+        EXPECT_EQ(appeared, 1) << step;
+        EXPECT_EQ(drawn, id) << step;
+        EXPECT_EQ(UINovice::num, step) << "the opening leaves the step";
+        UINovice::num = next;
+        build.onCard(cell);
+        auto& dialog = *me::view::panel::dialogs::UIBuyBuildAlert::getInstance();
+        EXPECT_TRUE(dialog.isShown()) << step;
+        EXPECT_EQ(UINovice::num, next) << "a card tap leaves the step";
+        send(B::BuildShopPanelCommand, B::BuildShopPanelCommand_hide);
+        EXPECT_FALSE(dialog.isShown()) << "hiding the mall closes its dialog";
+        uitest::frame();
+    }
 }
 
 TEST_F(MallLinkTest, PaymentAndShopCallsSendTheirArgumentsAndRefusalsReachTheFailureCallback) {

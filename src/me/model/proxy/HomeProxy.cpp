@@ -227,17 +227,27 @@ std::int32_t HomeProxy::levelOf(std::int32_t score) const {
 }
 
 HomeProxy::Extra HomeProxy::getHomeExtra(const vo::PetVo& pet) const {
+    // Keyed by every input, the pet's level by what it is made of: a kept bonus costs no walk.
+    // Records lie a record's size apart: a multiplicative hash spreads them over the sets, and two
+    // pets of one set are both kept.
+    const auto hash =
+        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&pet)) * 0x9E3779B97F4A7C15ull;
+    Memo* set = &memo_[static_cast<std::size_t>(hash >> 56) * 2];
+    const auto kept = [&](const Memo& m) {
+        return m.pet == &pet && m.generation == generation_ && m.point == pet.currHomePoint &&
+               m.feedCount == pet.feedCount && m.level == pet.level && m.hp == pet.hp &&
+               m.attack == pet.attack && m.defense == pet.defense;
+    };
+    if (kept(set[0])) return set[0].extra;
+    if (kept(set[1])) return set[1].extra;
     const std::int32_t level = levelOf(pet.currHomePoint);
     const auto at = static_cast<std::size_t>(level - 1);
     if (level == 0 || at >= levelPercents_.size()) return {};
-    const std::int32_t petLvl = pet.petLvl();
-    Memo& memo = memo_[(reinterpret_cast<std::uintptr_t>(&pet) >> 4) % memo_.size()];
-    if (memo.pet == &pet && memo.generation == generation_ && memo.point == pet.currHomePoint &&
-        memo.petLvl == petLvl && memo.hp == pet.hp && memo.attack == pet.attack &&
-        memo.defense == pet.defense)
-        return memo.extra;
     const Percents& p = levelPercents_[at];
-    memo = {&pet, pet.currHomePoint, petLvl, pet.hp, pet.attack, pet.defense, generation_, {}};
+    set[1] = set[0];
+    Memo& memo = set[0];
+    memo = {&pet,       pet.currHomePoint, pet.feedCount, pet.level, pet.hp,
+            pet.attack, pet.defense,       generation_,   {}};
     return memo.extra = Extra{roundHalfUp(pet.curLevelHp() * static_cast<double>(p.h) / 100),
                               roundHalfUp(pet.curLevelAttack() * static_cast<double>(p.a) / 100),
                               roundHalfUp(pet.curLevelDefense() * static_cast<double>(p.d) / 100)};

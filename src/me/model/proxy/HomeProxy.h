@@ -147,12 +147,12 @@ class HomeProxy : public ProxyBase {
     // redraw, and the level stats behind the bonus are the costly part. Keyed by every input.
     struct Memo {
         const vo::PetVo* pet = nullptr;
-        std::int32_t point = 0, petLvl = 0;
+        std::int32_t point = 0, feedCount = 0, level = 0;
         double hp = 0, attack = 0, defense = 0;
         std::uint32_t generation = 0;
         Extra extra;
     };
-    mutable std::array<Memo, 256> memo_{};
+    mutable std::array<Memo, 512> memo_{};  // 256 sets of two
     std::uint32_t generation_ = 1;
     std::vector<std::int32_t> levelScores_, starBounds_, starPoints_, phasesBounds_, phasesPoints_,
         cateBounds_, catePoints_;

@@ -31,10 +31,10 @@ bool keepResource(const std::string& element, const std::shared_ptr<me::model::v
 }
 
 // The order as two numbers: showIndex, then for pets the level and the length of the element
-// text; then the pet's id and the place in the catalog.
+// text; then the pet's id and the place in the catalog (its low 32 bits), which picks the entry
+// after the sort: the rows hold no shared entries to count while they move.
 struct Row {
     std::int64_t first, second;
-    ShopShelf::Item item;
 };
 }  // namespace
 
@@ -70,15 +70,15 @@ ShopShelf::Items ShopShelf::select(const Items& catalog, std::int32_t mainType, 
         }
         rows.push_back(
             {static_cast<std::int64_t>(item->showIndex) * (std::int64_t(1) << 32) + (lvl << 8) + attributes,
-             (petId << 32) + static_cast<std::int64_t>(i), item});
+             (petId << 32) + static_cast<std::int64_t>(i)});
     }
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
         return a.first != b.first ? a.first < b.first : a.second < b.second;
     });
     Items out;
     out.reserve(rows.size());
-    for (auto& r : rows)
-        out.push_back(std::move(r.item));
+    for (const auto& r : rows)
+        out.push_back(catalog[static_cast<std::size_t>(r.second & 0xFFFFFFFF)]);
     return out;
 }
 

@@ -145,11 +145,6 @@ void UIPanelEmail::fillRows() {
             rows_.push_back(SendMsgTipVo::fields().toValue(t));
             texts_.push_back(m->content);
         }
-    } else if (CurType == Mail) {
-        for (const auto& m : mails_) {
-            rows_.push_back(EmailInfoVo::fields().toValue(m));
-            texts_.push_back(m.content);
-        }
     } else if (CurType == Raid) {
         std::uniform_int_distribution<int> pick(0, 2);
         for (const auto& r : raids_) {
@@ -162,20 +157,27 @@ void UIPanelEmail::fillRows() {
     msgList->deleteAllItem();
     cellRows_.clear();
     platform::data::ValueArray indexes;
-    for (std::size_t i = 0; i < rows_.size(); ++i)
+    indexes.reserve(rowCount());
+    for (std::size_t i = 0; i < rowCount(); ++i)
         indexes.emplace_back(static_cast<double>(i));
     msgList->setArray(indexes);
     msgList->scrollTo(0);
     msgList->refresh();
 }
 
+Value UIPanelEmail::row(std::size_t row) const {
+    if (CurType == Mail) return row < mails_.size() ? EmailInfoVo::fields().toValue(mails_[row]) : Value();
+    return row < rows_.size() ? rows_[row] : Value();
+}
+
 std::string UIPanelEmail::rowText(std::size_t row) const {
+    if (CurType == Mail) return row < mails_.size() ? mails_[row].content : std::string();
     return row < texts_.size() ? texts_[row] : std::string();
 }
 
 void UIPanelEmail::renderRow(Box& cell, int index) {
     cellRows_[static_cast<const platform::display::DisplayObject*>(&cell)] = index;
-    const bool in = index >= 0 && static_cast<std::size_t>(index) < rows_.size();
+    const bool in = index >= 0 && static_cast<std::size_t>(index) < rowCount();
     if (auto l = std::dynamic_pointer_cast<Label>(cell.getChildByName("txtDes")))
         l->setText(in ? rowText(static_cast<std::size_t>(index)) : std::string());
     for (const char* b : {"getBtn", "helpBtn", "sneakBtn", "giftImg", "emailImg", "helpImg"})
@@ -194,8 +196,8 @@ void UIPanelEmail::renderRow(Box& cell, int index) {
 }
 
 void UIPanelEmail::tapRow(std::size_t row, const std::string& button) {
-    if (row >= rows_.size()) return;
-    const Value record = rows_[row];
+    if (row >= rowCount()) return;
+    const Value record = this->row(row);
     if (CurType == Help && button == "helpBtn") {
         runCallbackWith(me::events::message::EventEmail::accept_btn, Value::array({record}));
         // Only the window's own rows drop it; the player model keeps its list.

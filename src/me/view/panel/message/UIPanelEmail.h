@@ -34,8 +34,10 @@ class UIPanelEmail : public me::view::ui::xiaoxiUI {
     void hide() override;
 
     int CurType = None;
-    // The rows shown (records of the current kind) and each row's text.
-    const platform::data::ValueArray& rows() const { return rows_; }
+    // The rows shown: their number, each row's record (of the current kind) and text. A mail's
+    // record is made only when asked for: a long mail list is listed without an object per mail.
+    std::size_t rowCount() const { return CurType == Mail ? mails_.size() : rows_.size(); }
+    platform::data::Value row(std::size_t row) const;
     std::string rowText(std::size_t row) const;
     // The badge counts: mails, gift messages, help requests.
     int mailCount() const { return static_cast<int>(mails_.size()); }
@@ -61,6 +63,7 @@ class UIPanelEmail : public me::view::ui::xiaoxiUI {
     std::vector<me::model::vo::EmailInfoVo> mails_;
     std::vector<me::model::vo::SendMsgTipVo> tips_;
     platform::data::ValueArray raids_;
+    // Help and raid rows (a mail's row is its place in mails_) and their texts.
     platform::data::ValueArray rows_;
     std::vector<std::string> texts_;
     std::map<const platform::display::DisplayObject*, int> cellRows_;
