@@ -256,6 +256,66 @@ def altar(n, level):
     return c
 
 
+def furnace(n, level):
+    """The elixir furnace: a bronze cauldron on three legs over a fire, its lid and knob, a band of
+    studs per level and a curl of smoke."""
+    c, cx = canvas_for(n, n * 34 + 50)
+    iso, gy, a = Iso(c), c.h - 1, n * 32
+    iso.ground(cx, gy, a, (120, 104, 96), shade((120, 104, 96), 0.6))
+    bronze = (176, 112, 48)
+    base = gy - a * 0.45
+    for dx in (-a * 0.36, 0, a * 0.36):
+        c.rect(cx + dx - 3, base - 4 + (6 if dx == 0 else 0), 6, 22, shade(bronze, 0.6))
+    c.polygon([(cx - 14, base + 10), (cx, base - 14), (cx + 14, base + 10)], (250, 110, 30))
+    c.polygon([(cx - 7, base + 10), (cx, base - 4), (cx + 7, base + 10)], (255, 220, 90))
+    body = base - n * 10
+    c.ellipse(cx, body, a * 0.5, n * 11, shade(bronze, 1.1))
+    c.ellipse(cx, body - n * 4, a * 0.46, n * 5, shade(bronze, 1.3))
+    for i in range(level):
+        y = body - n * 2 + i * 7
+        for k in range(-3, 4):
+            c.ellipse(cx + k * a * 0.11, y, 2.5, 2.5, (250, 214, 110))
+    top = body - n * 10
+    c.ellipse(cx, top, a * 0.38, n * 4, shade(bronze, 0.75))
+    iso.dome(cx, top + 2, a * 0.3, shade(bronze, 1.2))
+    c.ellipse(cx, top - a * 0.3 - 2, 5, 5, (250, 214, 110))
+    for i in range(4):
+        c.ellipse(cx + a * 0.18 + math.sin(i * 1.3) * 6, top - a * 0.42 - i * 9, 5 + i, 4 + i, (220, 220, 228))
+    return c
+
+
+def lotus(n, level):
+    """The flower platform: a round pond on a stone terrace with three lotus flowers in silver, gold
+    and jade."""
+    c, cx = canvas_for(n, n * 24 + 40)
+    iso, gy, a = Iso(c), c.h - 1, n * 32
+    iso.ground(cx, gy, a, (176, 168, 150), shade((176, 168, 150), 0.6))
+    iso.box(cx, gy - a * 0.15, a * 0.75, 10, (200, 192, 176))
+    py = gy - a * 0.15 - a * 0.75 / 2 - 10
+    c.ellipse(cx, py, a * 0.6, a * 0.3, (60, 130, 200))
+    c.ellipse(cx, py - 2, a * 0.5, a * 0.22, (90, 170, 230))
+    for i, (dx, col) in enumerate(((-0.3, (214, 220, 232)), (0.0, (250, 200, 60)), (0.3, (90, 210, 150)))):
+        fx, fy = cx + dx * a, py - 4 - (6 if i == 1 else 0)
+        c.ellipse(fx, fy + 6, 13, 5, (70, 150, 70))
+        for k in range(5):
+            ang = -math.pi / 2 + (k - 2) * 0.55
+            c.ellipse(fx + math.cos(ang) * 7, fy + math.sin(ang) * 8, 5, 9, col)
+        c.ellipse(fx, fy - 1, 4, 4, (255, 240, 160))
+    return c
+
+
+# The elixir buildings, which the sample catalog lacks: the furnace's two levels and the flower
+# platform (the account "alchemist" places them).
+ELIXIR_ROWS = [
+    {"id": "3140", "name": "一级炼丹炉", "groupType": "BUILDING", "subcategoryId": "314", "width": "4",
+     "img_name": "3140_building_furnace_1"},
+    {"id": "3141", "name": "二级炼丹炉", "groupType": "BUILDING", "subcategoryId": "314", "width": "4",
+     "img_name": "3141_building_furnace_2"},
+    {"id": "3150", "name": "百花台", "groupType": "BUILDING", "subcategoryId": "315", "width": "4",
+     "img_name": "3150_building_lotus_1"},
+]
+
+
 def carousel(n):
     c, cx = canvas_for(n, n * 40 + 40)
     iso, gy, a = Iso(c), c.h - 1, n * 32
@@ -395,6 +455,8 @@ BY_SUBCATEGORY = {
     "306": lambda n, level, img: altar(n, level),
     "307": lambda n, level, img: carousel(n),
     "308": lambda n, level, img: fortune(n, level),
+    "314": lambda n, level, img: furnace(n, level),
+    "315": lambda n, level, img: lotus(n, level),
 }
 
 
@@ -595,7 +657,7 @@ for _n in range(3, 8):
 def building_rows(root):
     sample = json.loads((root / "res" / "config" / "GameConfigObj.json").read_text())
     table = sample.get("result", sample)["builditems"]
-    rows = list(table.values()) if isinstance(table, dict) else list(table)
+    rows = (list(table.values()) if isinstance(table, dict) else list(table)) + ELIXIR_ROWS
     rows.sort(key=lambda r: int(r.get("id", "0")))
     seen, counters = {}, {}
     for row in rows:

@@ -14,8 +14,11 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from breedskins import packed_reply, unpacked_tables  # noqa: E402
-from controlskins import png, write_files, write_fixture, write_pictures  # noqa: E402
+from controlskins import png, rounded, write_files, write_fixture, write_pictures  # noqa: E402
 from cultivateskins import cultivator_config  # noqa: E402
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "buildgen"))
+from buildgen import ELIXIR_ROWS  # noqa: E402
 
 TITLES = ["见习炼丹师", "初级炼丹师", "中级炼丹师", "高级炼丹师", "特级炼丹师", "炼丹大师", "炼丹宗师", "丹道圣手",
           "丹神"]
@@ -71,8 +74,84 @@ def alchemist_title(w, h, level):
     return pixel
 
 
+def outline(w, h, colour, width):
+    """A frame of `width` pixels with rounded corners, clear inside: a selection mark."""
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        cx, cy = min(max(px, 6), w - 6), min(max(py, 6), h - 6)
+        d = math.hypot(px - cx, py - cy)
+        inner = px > width and py > width and px < w - width and py < h - width
+        if d > 6 or (inner and d == 0):
+            return (0, 0, 0, 0)
+        return colour + (255,)
+    return pixel
+
+
+def glow(size, colour):
+    """A soft disc fading to its rim: the chosen elixir's background."""
+    def pixel(x, y):
+        d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2)
+        if d >= 1:
+            return (0, 0, 0, 0)
+        return colour + (int(200 * (1 - d * d)),)
+    return pixel
+
+
+def currencies(frame):
+    """Six 28 by 28 currency frames: 2 a gold coin with its square hole, 5 a blue diamond, the
+    others grey tokens."""
+    def pixel(x, y):
+        k, u, v = x // 28, x % 28 + 0.5 - 14, y + 0.5 - 14
+        if k == 2:
+            r = math.hypot(u, v)
+            if r < 12 and not (abs(u) < 3 and abs(v) < 3):
+                return ((150, 100, 20) if r > 10 else (250, 200, 60)) + (255,)
+        elif k == 5:
+            if abs(u) / 12 + abs(v + 2) / 11 < 1 and v < 9:
+                return ((40, 110, 220) if u < 0 else (110, 190, 250)) + (255,)
+        elif math.hypot(u, v) < 10:
+            return (170, 170, 180, 255)
+        return (0, 0, 0, 0)
+    return pixel
+
+
+PLATFORMS = [(1, (214, 220, 232)), (2, (250, 200, 60)), (3, (90, 210, 150))]
+
+
+def platform(colour):
+    """A flower platform of its grade's colour: a round terrace, a pond on it and a lotus of the
+    colour in bloom."""
+    def pixel(x, y):
+        u, v = x + 0.5 - 110, y + 0.5 - 100
+        # The lotus: nine petals round a golden heart above the pond.
+        pu, pv = u, v + 22
+        a = math.atan2(pv, pu)
+        r = math.hypot(pu, pv * 1.3)
+        if pv < 12 and r < 14:
+            return (255, 230, 120, 255)
+        if pv < 16 and r < 30 + 12 * abs(math.cos(4.5 * a)):
+            edge = r > 27 + 12 * abs(math.cos(4.5 * a))
+            return tuple(int(c * (0.7 if edge else 1)) for c in colour) + (255,)
+        if math.hypot(u / 1.9, (v - 26) / 0.8) < 40:
+            return (60, 140, 210, 255) if math.hypot(u / 1.9, (v - 26) / 0.8) < 33 else (80, 180, 90, 255)
+        if math.hypot(u / 2.0, (v - 40) / 0.8) < 50:
+            return tuple(int(c * 0.8 + 30) for c in colour) + (255,)
+        if math.hypot(u / 2.0, (v - 52) / 0.8) < 52:
+            return tuple(int(c * 0.55) for c in colour) + (255,)
+        return (0, 0, 0, 0)
+    return pixel
+
+
 PICTURES = {"png.common2.fanyaochenghu%d" % n: ("fanyaochenghu%d.png" % n, 200, 40, alchemist_title(200, 40, n))
             for n in range(9)}
+PICTURES.update({
+    "png.elixir.familysel": ("familysel.png", 130, 48, rounded(130, 48, 10, (200, 70, 40, 255), (120, 30, 20, 255), 2)),
+    "png.elixir.cellsel": ("cellsel.png", 40, 44, outline(40, 44, (250, 200, 40), 3)),
+    "png.elixir.itembg": ("itembg.png", 80, 80, glow(80, (255, 220, 120))),
+    "png.elixir.costicon": ("costicon.png", 168, 28, currencies(0)),
+})
+for _n, _colour in PLATFORMS:
+    PICTURES["png.elixir.platform%d" % _n] = ("platform%d.png" % _n, 220, 200, platform(_colour))
 
 
 def files(root):
@@ -130,7 +209,45 @@ def alchemist_config(root):
     # No level unlocks this one's formula.
     stones["66003"] = dict(stones["66003"], getPath="丹药炼制")
     tables["stone"] = stones
+
+    # The buildings: the furnace's two levels, the flower platform, a plantation and a blood tower.
+    builds = dict(tables["builditems"])
+    base = dict(builds["1022"], build_time="0", upgrades_to="-1", help="")
+    for row in ELIXIR_ROWS:
+        builds[row["id"]] = dict(base, **row, height=row["width"])
+    furnace = {"3140": (80, 2.5, 3), "3141": (100, 5, 5)}
+    for fid, (durability, bonus, repairs) in furnace.items():
+        builds[fid].update(properties=compact({"durability": durability, "bonus": bonus, "XiuFuNum": repairs,
+                                               "bulldozable": "0"}),
+                           upgrades_to="3141" if fid == "3140" else "-1", build_time="3600")
+    builds["1050"] = dict(base, id="1050", name="一级种植园", subcategoryId="317",
+                          properties=compact({"unlockNum": 2}))
+    builds["1061"] = dict(base, id="1061", name="神血祭坛", subcategoryId="319", img_name="1005_building_breed_1",
+                          width="6", height="6", properties=compact({"bulldozable": "1"}))
+    tables["builditems"] = builds
+    # Catalog items of the materials (watering gives these), and the platforms' pools: materials in
+    # 32, 34, 36 (36 with a pet among them), pets in 33, 35, 37.
+    items = dict(tables["gameitem"])
+    template = dict(items["1000"], type="9", shopFist="9", prize="{}", getType="1")
+    for sid, name, _, _ in MATERIALS:
+        items[sid] = dict(template, id=sid, name=name, content=compact({sid: 1}), itemImg="stone/%s_material" % sid,
+                          itemdescribe="%s：炼制丹药的基础材料，浇灌百花台可得。" % name)
+    tables["gameitem"] = items
+    rewards = dict(tables["buildreward"])
+    pools = {"32": ["68001", "68002", "68003"], "33": ["3000", "3001"],
+             "34": ["68002", "68003", "68004", "68005"], "35": ["3001", "3002"],
+             "36": ["68004", "68005", "68006", "3002"], "37": ["3002", "3003", "3004"]}
+    names = {"32": "银花台材料", "33": "银花台神兽", "34": "金花台材料", "35": "金花台神兽", "36": "玉花台材料",
+             "37": "玉花台神兽"}
+    for rid, ids in pools.items():
+        rewards[rid] = {"id": rid, "name": names[rid], "content": compact({i: 1 for i in ids}), "tag": ",".join(ids)}
+    tables["buildreward"] = rewards
+    # An elixir contest runs over the script's days.
+    tables["activeCommon"] = {
+        "701": {"id": "701", "name": "丹王争霸", "type": "7", "startTs": "1766700000", "endTs": "1766900000",
+                "balaneceTs": "1766903600", "rewardName": "丹王"}}
     params = dict(tables["globalparam"])
+    params["MedicineMatch_Type"] = "7"
     # The jade platform's ten waterings have no price: that button shows "--".
     # The smash-bucket window is open for an hour from 1766800000; the egg lottery closed before it.
     params.update({"Active_ZaMuTong_Start_TS": "1766800000", "Active_ZaMuTong_EndTS": "1766803600",

@@ -5,6 +5,11 @@
 #include "me/controller/command/Home/CmdHomePointGain.h"
 #include "me/controller/command/Home/CmdHomeRank.h"
 #include "me/controller/command/active/CmdGameAchievement.h"
+#include "me/controller/command/danyao/CmdBaihuatai.h"
+#include "me/controller/command/danyao/CmdBaihuataiReward.h"
+#include "me/controller/command/danyao/CmdDanfurnace.h"
+#include "me/controller/command/danyao/CmdDanluLeveup.h"
+#include "me/controller/command/danyao/CmdDanyaoChoose.h"
 #include "me/controller/command/danyao/CmdDanyaoLeveup.h"
 #include "me/controller/command/farm/CmdFarmyijianzhongzhi.h"
 #include "me/controller/command/fight/CmdArenasModel.h"
@@ -158,13 +163,18 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::xiulian::CmdPetInjection>()},
         {"ConstCmdPetSoar", "CmdPetSoaring", 16,
          platform::mvc::Command::factory<command::xiulian::CmdPetSoaring>()},
-        {"ConstDanfurnace", "CmdDanfurnace", 16},
-        {"ConstDanluLeveup", "CmdDanluLeveup", 16},
+        {"ConstDanfurnace", "CmdDanfurnace", 16,
+         platform::mvc::Command::factory<command::danyao::CmdDanfurnace>()},
+        {"ConstDanluLeveup", "CmdDanluLeveup", 16,
+         platform::mvc::Command::factory<command::danyao::CmdDanluLeveup>()},
         {"ConstDanyaoLeveup", "CmdDanyaoLeveup", 16,
          platform::mvc::Command::factory<command::danyao::CmdDanyaoLeveup>()},
-        {"ConstDanyaoChoose", "CmdDanyaoChoose", 16},
-        {"ConstBaihuatai", "CmdBaihuatai", 16},
-        {"ConstBaihuataiReward", "CmdBaihuataiReward", 16},
+        {"ConstDanyaoChoose", "CmdDanyaoChoose", 16,
+         platform::mvc::Command::factory<command::danyao::CmdDanyaoChoose>()},
+        {"ConstBaihuatai", "CmdBaihuatai", 16,
+         platform::mvc::Command::factory<command::danyao::CmdBaihuatai>()},
+        {"ConstBaihuataiReward", "CmdBaihuataiReward", 16,
+         platform::mvc::Command::factory<command::danyao::CmdBaihuataiReward>()},
         {"CmdHome", "CmdHome", 14, platform::mvc::Command::factory<command::Home::CmdHome>()},
         {"CmdHomePointGain", "CmdHomePointGain", 14,
          platform::mvc::Command::factory<command::Home::CmdHomePointGain>()},

@@ -5,6 +5,7 @@
 
 #include "me/model/proxy/ConfigList.h"
 #include "me/model/proxy/ServiceProxy.h"
+#include "me/model/vo/Player.h"
 #include "me/rpc/Mod_DanMedicine.h"
 
 namespace me::model::proxy {
@@ -132,6 +133,20 @@ void DanMedicineProxy::durabilityRepair(const std::string& buildIndex, Callback 
 
 void DanMedicineProxy::addUserExp(std::int32_t amount, Callback callback, Callback onFailed) {
     call(rpc::Mod_DanMedicine::addUserExp, Value::array({amount}), std::move(callback), std::move(onFailed));
+}
+
+std::int64_t DanMedicineProxy::serverDay(double serverSeconds) {
+    constexpr double kEast8 = 8 * 3600, kDay = 86400;
+    return static_cast<std::int64_t>(std::floor((serverSeconds + kEast8) / kDay));
+}
+
+void DanMedicineProxy::rollDayCounts(vo::Player& player) {
+    const std::int64_t today = serverDay(player.getNowServerTime());
+    if (countsDay_ >= 0 && countsDay_ != today) {
+        player.danluRepairCount = 0;
+        player.yinhuataiCount = player.jinhuataiCount = player.yuhuataiCount = 0;
+    }
+    countsDay_ = today;
 }
 
 }  // namespace me::model::proxy

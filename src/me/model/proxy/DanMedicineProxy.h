@@ -19,6 +19,10 @@
 #include "me/rpc/RequestDescriptor.h"
 #include "platform/data/Value.h"
 
+namespace me::model::vo {
+class Player;
+}
+
 namespace me::model::proxy {
 
 class DanMedicineProxy : public ProxyBase {
@@ -85,6 +89,13 @@ class DanMedicineProxy : public ProxyBase {
     void durabilityRepair(const std::string& buildIndex, Callback callback, Callback onFailed = {});
     void addUserExp(std::int32_t amount, Callback callback, Callback onFailed = {});
 
+    // The server's day number (days of UTC+8) of a server time in seconds.
+    static std::int64_t serverDay(double serverSeconds);
+    // The private state brought the day's repair and watering counts at that server time.
+    void dayCountsLoaded(double serverSeconds) { countsDay_ = serverDay(serverSeconds); }
+    // The counts start from 0 when the server day has changed since they were brought.
+    void rollDayCounts(vo::Player& player);
+
   private:
     void call(const rpc::RequestDescriptor& desc, platform::data::Value args, Callback callback,
               Callback onFailed);
@@ -94,6 +105,7 @@ class DanMedicineProxy : public ProxyBase {
     std::array<std::vector<std::shared_ptr<vo::DanyaoFangInfo>>, 4> formulasByType_;
     ByKey<vo::DanluRepairData> danluRepair_;
     int danluRepairCount_ = 0;
+    std::int64_t countsDay_ = -1;
     ByKey<vo::PeiyuInfoData> peiyuInfo_;
     ByKey<vo::ZhongzhiInfoData> zhongzhiInfo_;
     ByKey<vo::ZhongzhiZuwuData> zhongzhiZuowu_;

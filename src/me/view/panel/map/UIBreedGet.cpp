@@ -86,23 +86,29 @@ void UIBreedGet::GetShow(std::int32_t startLevel, const std::string& message,
                 60);
     else if (getBox2)
         getBox2->setVisible(false);
-    // Both boxes side by side, a single one centred.
-    const bool one = getBox1 && getBox1->visible(), two = getBox2 && getBox2->visible();
-    const double mid = (getBox ? getBox->width() : 460) / 2;
-    if (one && two) {
-        getBox1->setX(mid - kPairGap / 2 - kBoxWidth);
-        getBox2->setX(mid + kPairGap / 2);
-    } else if (one) {
-        getBox1->setX(mid - kBoxWidth / 2);
-    } else if (two) {
-        getBox2->setX(mid - kBoxWidth / 2);
-    }
+    placeBoxes(*this);
     const auto& fx = pet ? winEffect : loseEffect;
     if (fx) {
         fx->setVisible(true);
         fx->setIsAttemptGotoAndPlay("");
     }
     show(osvan::core::structure::UIPanelStruct::instance().get(), true);
+}
+
+void UIBreedGet::placeBoxes(me::view::ui::danyao::danlugetUI& popup) {
+    // Both boxes side by side, a single one centred.
+    const auto& first = popup.getBox1;
+    const auto& second = popup.getBox2;
+    const bool one = first && first->visible(), two = second && second->visible();
+    const double mid = (popup.getBox ? popup.getBox->width() : 460) / 2;
+    if (one && two) {
+        first->setX(mid - kPairGap / 2 - kBoxWidth);
+        second->setX(mid + kPairGap / 2);
+    } else if (one) {
+        first->setX(mid - kBoxWidth / 2);
+    } else if (two) {
+        second->setX(mid - kBoxWidth / 2);
+    }
 }
 
 void UIBreedGet::complete() {

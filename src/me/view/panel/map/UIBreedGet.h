@@ -29,6 +29,8 @@ class UIBreedGet : public me::view::ui::danyao::danlugetUI {
                  const std::shared_ptr<me::model::vo::PetVo>& pet, std::int32_t exp, std::int32_t count = 1,
                  bool autoClose = false, std::function<void()> callback = {}, std::int32_t fruit = 0);
     void hide() override;
+    // The result popups' two cells side by side, or the one shown centred.
+    static void placeBoxes(me::view::ui::danyao::danlugetUI& popup);
 
     std::int32_t startLevel() const { return _starLeve; }
     std::int32_t fruitCount() const { return _numXianlingguo; }

@@ -16,6 +16,20 @@ class UITriggerGuide {
                                   LotuspondStep4 = 27, AwakeStep2 = 30, AwakeStepEnd = 31,
                                   BloodSacrificeStep2 = 33, BloodSacrificeStep3 = 34,
                                   BloodSacrificeStep4 = 35, BloodSacrificeStepEnd = 36;
+    // The furnace's and the flower platforms' steps past the menu card.
+    static constexpr std::int32_t BlastfurnaceStep3 = 21, BlastfurnaceStep4 = 22, BlastfurnaceStepEnd = 23,
+                                  LotuspondStep1 = 24, LotuspondStep3 = 26, LotuspondStepEnd = 28;
+    // The formula the furnace guide has the player pick.
+    static constexpr const char* SoilMedicineID = "46001";
+
+    // Moves on by one when a guide runs and stands at the step.
+    static bool continueAt(std::int32_t step) {
+        if (!isOpenNovice || num != step) return false;
+        continuePlay();
+        return true;
+    }
+    // Ends the running guide.
+    static void stop() { isOpenNovice = false; }
 
     static void continuePlay() { ++num; }
 };

@@ -170,6 +170,7 @@ void UIItemGetAway::tapSource(int position) {
     // The source opens and the dialog closes first; the opener closes after them.
     auto close = std::move(closeCallback_);
     closeCallback_ = nullptr;
+    lastSource_ = e.name;
     if (onCallback) onCallback(EventItemGetAway::list_click, Value::array({e.name, itemId_}));
     if (close) close();
 }

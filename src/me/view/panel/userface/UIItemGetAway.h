@@ -48,6 +48,8 @@ class UIItemGetAway : public me::view::ui::ItemGetawayUI {
 
     const std::string& itemId() const { return itemId_; }
     const std::vector<Entry>& entries() const { return entries_; }
+    // The source the player last followed, for an opener that stays open for some.
+    const std::string& lastSource() const { return lastSource_; }
 
     std::function<void(const std::string&, const platform::data::Value&)> onCallback;
 
@@ -61,6 +63,7 @@ class UIItemGetAway : public me::view::ui::ItemGetawayUI {
     std::string itemId_;
     std::function<void()> closeCallback_;
     std::vector<Entry> entries_;
+    std::string lastSource_;
 };
 
 }  // namespace me::view::panel::userface
