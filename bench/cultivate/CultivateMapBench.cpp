@@ -68,12 +68,20 @@ struct Side {
     }
 };
 
+// Argument: 1 draws the turned pictures straight into the screen, 0 through SDL (as before).
 void BM_CultivateMapTurningFrame(benchmark::State& state) {
     static Maps maps;
+    maps.harness.backend().context().setDrawTurned(state.range(0) != 0);
     Side ours{maps, maps.turning, maps.still}, peer{maps, maps.still, maps.turning};
     benchsupport::alternateFrames(state, ours, peer);
+    maps.harness.backend().context().setDrawTurned(true);
 }
-BENCHMARK(BM_CultivateMapTurningFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CultivateMapTurningFrame)
+    ->ArgName("direct")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -19,9 +20,11 @@
 #include "SampleIsland.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/map/DragMap.h"
+#include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/MapBase.h"
+#include "me/view/ui/MapState/gainChargeIconUI.h"
 #include "osvan/core/managers/ResLoader.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -179,6 +182,7 @@ struct RawIsland {
         float dx = 0;
     };
     Island& source;
+    bool prescaled;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
     std::vector<std::pair<const BitmapData*, SDL_Texture*>> uploaded;
@@ -217,11 +221,45 @@ struct RawIsland {
             for (const auto& child : box->children())
                 collect(*child, walker);
     }
-    explicit RawIsland(Island& island) : source(island), frameNo(island.frameNo) {
+    // prescaled: each picture scaled once to its size on the screen (as SDL would scale it),
+    // so that a frame only copies.
+    explicit RawIsland(Island& island, bool prescaled = false)
+        : source(island), prescaled(prescaled), frameNo(island.frameNo) {
         collect(island.harness.stage(), -1);
+        if (!prescaled) return;
+        for (auto& q : quads) {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(q.texture, nullptr, nullptr, &tw, &th);
+            const int w = int(q.dest.w), h = int(q.dest.h);
+            if (w <= 0 || h <= 0 || (w == tw && h == th)) continue;
+            SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Renderer* sr = SDL_CreateSoftwareRenderer(to);
+            const BitmapData* data = nullptr;
+            for (auto& [d, t] : uploaded)
+                if (t == q.texture) data = d;
+            SDL_Texture* from =
+                SDL_CreateTexture(sr, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
+            SDL_UpdateTexture(from, nullptr, data->pixels().data(), tw * 4);
+            SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(sr, from, nullptr, nullptr);
+            SDL_RenderFlush(sr);
+            SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_UpdateTexture(t, nullptr, to->pixels, to->pitch);
+            scaledCopies.push_back(t);
+            q.texture = t;
+            q.dest.w = float(w);
+            q.dest.h = float(h);
+            SDL_DestroyTexture(from);
+            SDL_DestroyRenderer(sr);
+            SDL_FreeSurface(to);
+        }
     }
+    std::vector<SDL_Texture*> scaledCopies;
     ~RawIsland() {
         for (auto& [data, t] : uploaded)
+            SDL_DestroyTexture(t);
+        for (auto* t : scaledCopies)
             SDL_DestroyTexture(t);
         SDL_DestroyRenderer(r);
         SDL_FreeSurface(surface);
@@ -264,13 +302,74 @@ void BM_IslandFrameRawSdl(benchmark::State& state) {
 }
 BENCHMARK(BM_IslandFrameRawSdl)->Unit(benchmark::kMillisecond);
 
-// Both frames alternately; the runtime's frame time and its ratio to the raw one.
+void BM_IslandFramePrescaledSdl(benchmark::State& state) {
+    RawIsland raw(island(), true);
+    for (auto _ : state)
+        raw.frame();
+}
+BENCHMARK(BM_IslandFramePrescaledSdl)->Unit(benchmark::kMillisecond);
+
+// Both frames alternately; the runtime's frame time and its ratio to the raw one. Arguments: the
+// peer (0 scales each picture as it draws, 1 copies pictures scaled once), and whether the
+// runtime keeps its scaled copies (0 is the way it drew before).
 void BM_IslandFrameRatio(benchmark::State& state) {
     auto& ours = island();
-    RawIsland raw(ours);
+    ours.harness.backend().context().setKeepScaledCopies(state.range(1) != 0);
+    RawIsland raw(ours, state.range(0) != 0);
     benchsupport::alternateFrames(state, ours, raw);
+    state.counters["scaled_MB"] = double(ours.harness.backend().context().scaledBytes()) / (1 << 20);
+    ours.harness.backend().context().setKeepScaledCopies(true);
 }
-BENCHMARK(BM_IslandFrameRatio)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IslandFrameRatio)
+    ->ArgNames({"prescaled_peer", "copies"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void stopTweens(const DisplayObject& node) {
+    App::tween().tweens().killTweensOf(&node);
+    if (const auto* box = dynamic_cast<const DisplayObjectContainer*>(&node))
+        for (const auto& child : box->children())
+            stopTweens(*child);
+}
+
+// The island standing still: 300 frames, the process's CPU time per frame, and how many of them
+// were drawn and shown. Arguments: 1 draws every frame anyway (the way it was before); whether
+// the icons over the buildings bob as in the game (the screen changes every frame) or every
+// tween on the map was stopped (nothing on the screen moves; runs last, nothing starts again).
+void BM_IslandIdleFrame(benchmark::State& state) {
+    auto& i = island();
+    auto& backend = i.harness.backend();
+    backend.setDrawUnchanged(state.range(0) != 0);
+    // Their bobbing (every tween on the map) stopped: nothing on the screen moves.
+    if (state.range(1) == 0) stopTweens(*i.scene);
+    constexpr int kFrames = 300;
+    double cpu = 0, presented = 0;
+    for (auto _ : state) {
+        i.harness.step(2);  // settle after the last change
+        const auto shown = backend.presentedFrames();
+        timespec a{}, b{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
+        i.harness.step(kFrames);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
+        cpu += double(b.tv_sec - a.tv_sec) * 1e3 + double(b.tv_nsec - a.tv_nsec) / 1e6;
+        presented += double(backend.presentedFrames() - shown);
+    }
+    backend.setDrawUnchanged(false);
+    const double n = double(state.iterations());
+    state.counters["cpu_ms_per_frame"] = cpu / n / kFrames;
+    state.counters["presented_of_300"] = presented / n;
+    state.counters["core_pct_at_24fps"] = cpu / n / kFrames * 24 / 10;
+}
+BENCHMARK(BM_IslandIdleFrame)
+    ->ArgNames({"draw_unchanged", "icons"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "platform/display/BitmapFilter.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/NodeCount.h"
 #include "platform/display/Stage.h"
 
 namespace platform::display {
@@ -31,7 +32,13 @@ BroadcastRegistry& registry() {
     return r;
 }
 
+std::uint64_t nodesPlaced = 0;
+
 }  // namespace
+
+std::uint64_t displayObjectsPlaced() {
+    return nodesPlaced;
+}
 
 DisplayObject::DisplayObject() {
     registry().alive.insert(this);
@@ -332,6 +339,7 @@ void DisplayObject::countStageListeners(std::size_t which, std::int64_t delta) {
 
 void DisplayObject::setParentInternal(DisplayObjectContainer* p) {
     if (p == parent_) return;
+    if (p) ++nodesPlaced;
     for (std::size_t which = 0; which < 2; ++which) {
         const auto mine = static_cast<std::int64_t>(stageListeners_[which]);
         if (mine == 0) continue;

@@ -14,6 +14,7 @@
 #include "platform/display/DisplayLog.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/NodeCount.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -23,9 +24,32 @@ namespace platform::display {
 namespace {
 
 constexpr std::uint64_t kEvictAfterFrames = 120;
+// A scaled copy not drawn for this many frames goes (a zoom step leaves the old sizes behind).
+constexpr std::uint64_t kScaledIdleFrames = 24;
 
 std::uint8_t channel(double v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
+}
+
+// SDL's generic blend of straight ARGB8888 (what its scaling and triangle blits use), to the same
+// integer steps; the two ends without the arithmetic, where it gives the same.
+inline std::uint32_t blendPixel(std::uint32_t s, std::uint32_t d, std::uint32_t modR, std::uint32_t modG,
+                                std::uint32_t modB, std::uint32_t modA, bool modColour, bool modAlpha) {
+    std::uint32_t sa = s >> 24, sr = (s >> 16) & 0xff, sg = (s >> 8) & 0xff, sb = s & 0xff;
+    if (modColour) {
+        sr = sr * modR / 255;
+        sg = sg * modG / 255;
+        sb = sb * modB / 255;
+    }
+    if (modAlpha) sa = sa * modA / 255;
+    if (sa == 0) return d;
+    if (sa == 255) return 0xff000000u | sr << 16 | sg << 8 | sb;
+    sr = sr * sa / 255;
+    sg = sg * sa / 255;
+    sb = sb * sa / 255;
+    const std::uint32_t k = 255 - sa;
+    return (sa + k * (d >> 24) / 255) << 24 | (sr + k * ((d >> 16) & 0xff) / 255) << 16 |
+           (sg + k * ((d >> 8) & 0xff) / 255) << 8 | (sb + k * (d & 0xff) / 255);
 }
 
 void mix(std::uint64_t& h, std::uint64_t v) {
@@ -61,14 +85,85 @@ std::weak_ptr<const T> weakOf(const T& obj) {
     return std::static_pointer_cast<const T>(s);
 }
 
+// A hidden subtree draws nothing whatever it holds (a mask shows through its shape even so).
+std::uint64_t sceneMix(const DisplayObject& n, bool asMask = false) {
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(&n);
+    if (!n.visible() && !asMask) return h;
+    mix(h, n.revision());
+    const Matrix& m = n.transformMatrix();
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, n.alpha()})
+        mixD(h, v);
+    mix(h, std::uint64_t(n.visible()) | std::uint64_t(n.isMask()) << 1);
+    if (const auto& r = n.scrollRect())
+        for (double v : {r->x, r->y, r->width, r->height})
+            mixD(h, v);
+    if (const auto& mask = n.mask()) mix(h, sceneMix(*mask, true));
+    if (auto* b = dynamic_cast<const Bitmap*>(&n)) {
+        if (const auto& d = b->bitmapData()) {
+            mix(h, reinterpret_cast<std::uintptr_t>(d.get()));
+            mix(h, d->version() << 1 | std::uint64_t(d->disposed()));
+        }
+        mix(h, b->smoothing());
+    } else if (auto* sh = dynamic_cast<const Shape*>(&n)) {
+        mix(h, sh->graphics().revision());
+    }
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&n)) {
+        if (auto* sp = dynamic_cast<const Sprite*>(c)) mix(h, sp->graphics().revision());
+        mix(h, c->children().size());
+        for (auto& k : c->children())
+            mix(h, sceneMix(*k));
+    }
+    return h;
+}
+
 }  // namespace
 
+std::size_t RenderContext::ScaledKeyHash::operator()(const ScaledKey& k) const {
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.bitmap);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, int(k.smoothing)})
+        mix(h, std::uint64_t(std::uint32_t(v)));
+    return std::size_t(h);
+}
+
+std::uint64_t RenderContext::sceneSignature(const Stage& stage) {
+    std::uint64_t h = sceneMix(stage);
+    mix(h, stage.backgroundColor());
+    mix(h, std::uint64_t(std::uint32_t(stage.stageWidth())) << 32 | std::uint32_t(stage.stageHeight()));
+    mix(h, reinterpret_cast<std::uintptr_t>(stage.focus()));
+    // A node put in since the last look may sit where a freed one was, with the same counts.
+    mix(h, displayObjectsPlaced());
+    return h;
+}
+
 RenderContext::RenderContext(SDL_Renderer* renderer, int width, int height)
-    : renderer_(renderer), width_(width), height_(height) {}
+    : renderer_(renderer), width_(width), height_(height) {
+    SDL_RendererInfo info{};
+    int lw = 0, lh = 0;
+    float sx = 1, sy = 1;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+        SDL_RenderGetScale(renderer_, &sx, &sy);
+        softwareOneToOne_ = (info.flags & SDL_RENDERER_SOFTWARE) && lw == 0 && lh == 0 && sx == 1 && sy == 1;
+        keepScaled_ = softwareOneToOne_;
+    }
+}
+
+void RenderContext::setDrawTurned(bool on) {
+    drawTurned_ = on;
+}
+
+void RenderContext::setKeepScaledCopies(bool on) {
+    keepScaled_ = on && softwareOneToOne_;
+    if (!keepScaled_)
+        while (!scaled_.empty())
+            dropScaled(scaled_.begin());
+}
 
 RenderContext::~RenderContext() {
     for (auto& [k, e] : textures_)
         if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [k, e] : scaled_)
+        if (e.copy) SDL_FreeSurface(e.copy);
 }
 
 void RenderContext::setSize(int width, int height) {
@@ -94,6 +189,11 @@ void RenderContext::endFrame() {
             ++it;
         }
     }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        auto next = std::next(it);
+        if (it->second.owner.expired() || frame_ - it->second.lastUsed > kScaledIdleFrames) dropScaled(it);
+        it = next;
+    }
     std::erase_if(rasters_, [&](const auto& kv) {
         return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
     });
@@ -106,6 +206,21 @@ void RenderContext::endFrame() {
     std::erase_if(filtered_, [&](const auto& kv) {
         return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
     });
+}
+
+void RenderContext::idleFrame() {
+    const std::uint64_t shown = frame_++;
+    const auto keep = [&](auto& map) {
+        for (auto& kv : map)
+            if (kv.second.lastUsed == shown) kv.second.lastUsed = frame_;
+    };
+    keep(textures_);
+    keep(rasters_);
+    keep(filtered_);
+    keep(masks_);
+    keep(tints_);
+    keep(scaled_);
+    endFrame();
 }
 
 void RenderContext::drawStage(const Stage& stage) {
@@ -343,9 +458,17 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
         drawResampled(*use, src, m, mods);
         return;
     }
+    if ((m.b != 0 || m.c != 0) && drawTurned(*use, src, m, mods)) return;
     auto weak = weakOf(*use);
     bool weakOk = !weak.expired();
     SDL_Texture* tex = nullptr;
+    SDL_Rect at{};
+    bool crossesEdge = false;
+    if (weakOk && keepScaled_ && target_)
+        if (SDL_Surface* copy = scaledCopy(*use, weak, src, m, smoothing, at, crossesEdge)) {
+            drawScaledCopy(copy, at, crossesEdge || smoothing, mods);
+            return;
+        }
     if (weakOk) {
         tex = textureFor(*use, weak, smoothing);
     } else {
@@ -361,6 +484,284 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
     if (!tex) return;
     drawTextured(tex, src, m, mods);
     if (!weakOk) SDL_DestroyTexture(tex);
+}
+
+SDL_Surface* RenderContext::scaledCopy(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
+                                       const Rectangle& src, const Matrix& m, bool smoothing, SDL_Rect& at,
+                                       bool& crossesEdge) {
+    if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) return nullptr;
+    if (src.x != std::floor(src.x) || src.y != std::floor(src.y) || src.width != std::floor(src.width) ||
+        src.height != std::floor(src.height) || src.width <= 0 || src.height <= 0)
+        return nullptr;
+    // The rectangle SDL's software renderer makes of the float one: each part cut to an integer.
+    const float fx = float(m.tx + src.x * m.a), fy = float(m.ty + src.y * m.d);
+    const float fw = float(src.width * m.a), fh = float(src.height * m.d);
+    if (!(std::abs(fx) < 1e8f && std::abs(fy) < 1e8f && fw < 1e8f && fh < 1e8f)) return nullptr;
+    const int x = int(fx), y = int(fy), w = int(fw), h = int(fh);
+    at = SDL_Rect{x, y, w, h};
+    if (w <= 0 || h <= 0 || (w == int(src.width) && h == int(src.height))) return nullptr;
+    const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+    if (bytes > kScaledBudget / 4) return nullptr;
+    // SDL scales a picture crossing the target's edge to its whole size first and then copies
+    // it, which is what the copy does; inside the target it scales straight onto it, the same
+    // pixels unless a clip cuts the picture (the cut moves where the samples fall).
+    crossesEdge = x < 0 || y < 0 || x + w > width_ || y + h > height_;
+    if (!crossesEdge && !clips_.empty()) {
+        const Rectangle& c = clips_.back();
+        const int cx = int(std::floor(c.x)), cy = int(std::floor(c.y));
+        const int cr = int(std::ceil(c.right())), cb = int(std::ceil(c.bottom()));
+        if (x < cx || y < cy || x + w > cr || y + h > cb) return nullptr;
+    }
+    const ScaledKey key{&bmp, int(src.x), int(src.y), int(src.width), int(src.height), w, h, smoothing};
+    auto [it, fresh] = scaled_.try_emplace(key);
+    ScaledEntry& e = it->second;
+    const bool sameOwner = !fresh && !e.owner.expired() && e.owner.lock().get() == &bmp;
+    if (!sameOwner || e.version != bmp.version()) {
+        if (e.copy) {
+            SDL_FreeSurface(e.copy);
+            scaledBytes_ -= e.bytes;
+        }
+        e = ScaledEntry{weak, bmp.version(), nullptr, frame_, frame_, 0};
+    }
+    e.lastUsed = frame_;
+    if (e.copy) return e.copy;
+    // Made on the second frame that asks for it: a size that changes every frame (a zoom under
+    // way) is scaled as it is drawn.
+    if (e.firstAsked == frame_) return nullptr;
+    while (scaledBytes_ + bytes > kScaledBudget && !scaled_.empty()) {
+        auto oldest = scaled_.end();
+        for (auto j = scaled_.begin(); j != scaled_.end(); ++j)
+            if (j != it && j->second.copy &&
+                (oldest == scaled_.end() || j->second.lastUsed < oldest->second.lastUsed))
+                oldest = j;
+        if (oldest == scaled_.end()) break;
+        dropScaled(oldest);
+    }
+    // Scaled by SDL itself, on a software renderer of the copy's size, as it scales when drawing.
+    SDL_Surface* from =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bmp.pixels().data()), bmp.width(),
+                                           bmp.height(), 32, bmp.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = to ? SDL_CreateSoftwareRenderer(to) : nullptr;
+    SDL_Texture* t = r && from ? SDL_CreateTextureFromSurface(r, from) : nullptr;
+    bool made = false;
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(t, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_Rect s{key.sx, key.sy, key.sw, key.sh};
+        made = SDL_RenderCopy(r, t, &s, nullptr) == 0 && SDL_RenderFlush(r) == 0;
+    }
+    if (t) SDL_DestroyTexture(t);
+    if (r) SDL_DestroyRenderer(r);
+    if (from) SDL_FreeSurface(from);
+    if (!made) {
+        if (to) SDL_FreeSurface(to);
+        scaled_.erase(it);
+        return nullptr;
+    }
+    SDL_SetSurfaceBlendMode(to, SDL_BLENDMODE_BLEND);
+    ++stats_.uploads;
+    e.copy = to;
+    e.bytes = bytes;
+    scaledBytes_ += bytes;
+    return to;
+}
+
+namespace {
+
+// SDL's software renderer draws a textured triangle thus (SDL_triangle.c, 2.26): corners cut to
+// whole pixels and held with one bit of fraction, edge functions at each pixel's centre, the
+// top-left rule, the texel at the barycentric mix of the corners' texel indices divided down, and
+// its generic blend. This is the same for straight ARGB8888 on both sides and one colour,
+// stepping the divisions instead of making two per pixel.
+struct TurnPoint {
+    int x, y;
+};
+
+int cross(const TurnPoint& a, const TurnPoint& b, int cx, int cy) {
+    return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+bool topLeft(const TurnPoint& a, const TurnPoint& b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+// A quotient and remainder stepped by a constant: floor(n / d) along a line, exact.
+struct Stepped {
+    std::int64_t q, r, dq, dr, d;
+    Stepped(std::int64_t n, std::int64_t step, std::int64_t div) : d(div) {
+        q = n >= 0 ? n / d : -((-n + d - 1) / d);
+        r = n - q * d;
+        dq = step >= 0 ? step / d : -((-step + d - 1) / d);
+        dr = step - dq * d;
+    }
+    void next() {
+        q += dq;
+        r += dr;
+        if (r >= d) {
+            r -= d;
+            ++q;
+        }
+    }
+};
+
+struct TurnPaint {
+    const std::uint32_t* pixels;
+    int pitch;  // in pixels
+    std::uint32_t modR, modG, modB, modA;
+    bool modColour, modAlpha;
+};
+
+void blitTriangle(const TurnPaint& paint, TurnPoint s0, TurnPoint s1, TurnPoint s2, TurnPoint d0,
+                  TurnPoint d1, TurnPoint d2, SDL_Surface* dst, const SDL_Rect& clip) {
+    int area = cross(d0, d1, d2.x, d2.y);
+    if (area == 0) return;
+    const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
+    const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
+    SDL_Rect box{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
+    {
+        const int sMaxX = std::max({s0.x, s1.x, s2.x}), sMinX = std::min({s0.x, s1.x, s2.x});
+        const int sMaxY = std::max({s0.y, s1.y, s2.y}), sMinY = std::min({s0.y, s1.y, s2.y});
+        if (sMaxX > sMinX)
+            for (TurnPoint* s : {&s0, &s1, &s2})
+                if (s->x == sMaxX) --s->x;
+        if (sMaxY > sMinY)
+            for (TurnPoint* s : {&s0, &s1, &s2})
+                if (s->y == sMaxY) --s->y;
+    }
+    const SDL_Rect whole{0, 0, dst->w, dst->h};
+    SDL_IntersectRect(&box, &whole, &box);
+    SDL_IntersectRect(&box, &clip, &box);
+    if (box.w <= 0 || box.h <= 0) return;
+    const bool clockwise = area > 0;
+    area = std::abs(area);
+    int d2d1y = (d1.y - d2.y) * 2, d0d2y = (d2.y - d0.y) * 2, d1d0y = (d0.y - d1.y) * 2;
+    int d1d2x = (d2.x - d1.x) * 2, d2d0x = (d0.x - d2.x) * 2, d0d1x = (d1.x - d0.x) * 2;
+    const int px = box.x * 2 + 1, py = box.y * 2 + 1;
+    int w0row = cross(d1, d2, px, py), w1row = cross(d2, d0, px, py), w2row = cross(d0, d1, px, py);
+    if (!clockwise) {
+        for (int* v : {&d2d1y, &d0d2y, &d1d0y, &d1d2x, &d2d0x, &d0d1x, &w0row, &w1row, &w2row})
+            *v = -*v;
+    }
+    const int b0 = topLeft(d1, d2, clockwise) ? 0 : -1, b1 = topLeft(d2, d0, clockwise) ? 0 : -1,
+              b2 = topLeft(d0, d1, clockwise) ? 0 : -1;
+    const std::int64_t s20x = s0.x - s2.x, s21x = s1.x - s2.x, s20y = s0.y - s2.y, s21y = s1.y - s2.y;
+    const std::int64_t stepX = std::int64_t(d2d1y) * s20x + std::int64_t(d0d2y) * s21x;
+    const std::int64_t stepY = std::int64_t(d2d1y) * s20y + std::int64_t(d0d2y) * s21y;
+    auto* rowPtr = static_cast<std::uint8_t*>(dst->pixels) + std::ptrdiff_t(box.y) * dst->pitch;
+    for (int y = 0; y < box.h; ++y, rowPtr += dst->pitch) {
+        int w0 = w0row, w1 = w1row, w2 = w2row;
+        Stepped u(std::int64_t(w0) * s20x + std::int64_t(w1) * s21x + std::int64_t(s2.x) * area, stepX, area);
+        Stepped v(std::int64_t(w0) * s20y + std::int64_t(w1) * s21y + std::int64_t(s2.y) * area, stepY, area);
+        auto* row = reinterpret_cast<std::uint32_t*>(rowPtr) + box.x;
+        for (int x = 0; x < box.w; ++x, w0 += d2d1y, w1 += d0d2y, w2 += d1d0y, u.next(), v.next()) {
+            if (w0 + b0 < 0 || w1 + b1 < 0 || w2 + b2 < 0) continue;
+            row[x] = blendPixel(paint.pixels[std::size_t(v.q) * std::size_t(paint.pitch) + std::size_t(u.q)],
+                                row[x], paint.modR, paint.modG, paint.modB, paint.modA, paint.modColour,
+                                paint.modAlpha);
+        }
+        w0row += d1d2x;
+        w1row += d2d0x;
+        w2row += d0d1x;
+    }
+}
+
+}  // namespace
+
+bool RenderContext::drawTurned(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
+                               const ColorTransform& ct) {
+    if (!drawTurned_ || !target_ || !softwareOneToOne_ ||
+        target_->format->format != SDL_PIXELFORMAT_ARGB8888 || target_->w != width_ ||
+        target_->h != height_ || bmp.width() <= 0 || bmp.height() <= 0)
+        return false;
+    // The very corners and texel indices drawTextured hands SDL.
+    Point p[4] = {m.transformPoint({src.x, src.y}), m.transformPoint({src.right(), src.y}),
+                  m.transformPoint({src.right(), src.bottom()}), m.transformPoint({src.x, src.bottom()})};
+    for (const Point& q : p)
+        if (!std::isfinite(q.x) || !std::isfinite(q.y) || std::abs(q.x) > 8000 || std::abs(q.y) > 8000)
+            return false;
+    const int tw = bmp.width(), th = bmp.height();
+    const float u0 = float(src.x / tw), v0 = float(src.y / th), u1 = float(src.right() / tw),
+                v1 = float(src.bottom() / th);
+    for (float t : {u0, v0, u1, v1})
+        if (!(t >= 0 && t <= 1)) return false;
+    const auto texel = [&](float u, float v) { return TurnPoint{int(u * float(tw)), int(v * float(th))}; };
+    const auto corner = [](const Point& q) { return TurnPoint{int(float(q.x)) * 2, int(float(q.y)) * 2}; };
+    TurnPoint s[4] = {texel(u0, v0), texel(u1, v0), texel(u1, v1), texel(u0, v1)};
+    TurnPoint d[4] = {corner(p[0]), corner(p[1]), corner(p[2]), corner(p[3])};
+    for (const TurnPoint& t : s)
+        if (t.x < 0 || t.y < 0 || t.x > tw || t.y > th) return false;
+    ++stats_.drawn;
+    SDL_RenderFlush(renderer_);
+    SDL_Rect clip{0, 0, width_, height_};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    const bool lock = SDL_MUSTLOCK(target_);
+    if (lock && SDL_LockSurface(target_) != 0) return true;
+    TurnPaint paint{bmp.pixels().data(),
+                    tw,
+                    channel(ct.redMultiplier),
+                    channel(ct.greenMultiplier),
+                    channel(ct.blueMultiplier),
+                    channel(ct.alphaMultiplier),
+                    false,
+                    false};
+    paint.modColour = paint.modR != 255 || paint.modG != 255 || paint.modB != 255;
+    paint.modAlpha = paint.modA != 255;
+    blitTriangle(paint, s[0], s[1], s[2], d[0], d[1], d[2], target_, clip);
+    blitTriangle(paint, s[0], s[2], s[3], d[0], d[2], d[3], target_, clip);
+    if (lock) SDL_UnlockSurface(target_);
+    return true;
+}
+
+void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool plainBlit,
+                                   const ColorTransform& ct) {
+    ++stats_.scaledCopies;
+    ++stats_.drawn;
+    SDL_RenderFlush(renderer_);
+    SDL_Rect clip{0, 0, width_, height_};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    const std::uint32_t modR = channel(ct.redMultiplier), modG = channel(ct.greenMultiplier),
+                        modB = channel(ct.blueMultiplier), modA = channel(ct.alphaMultiplier);
+    if (plainBlit) {
+        // Across the target's edge, and when smoothing, SDL scales into a picture of its own and
+        // copies that onto the target with a plain blit, cut to the clip.
+        SDL_Rect kept;
+        SDL_GetClipRect(target_, &kept);
+        SDL_SetClipRect(target_, &clip);
+        SDL_SetSurfaceColorMod(copy, std::uint8_t(modR), std::uint8_t(modG), std::uint8_t(modB));
+        SDL_SetSurfaceAlphaMod(copy, std::uint8_t(modA));
+        SDL_Rect d = at;
+        SDL_BlitSurface(copy, nullptr, target_, &d);
+        SDL_SetClipRect(target_, &kept);
+        return;
+    }
+    // Inside the target SDL blends the nearest texels while it scales, with its generic blend: the
+    // same here, from the scaled pixels.
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&at, &clip, &area)) return;
+    const bool lock = SDL_MUSTLOCK(target_);
+    if (lock && SDL_LockSurface(target_) != 0) return;
+    const bool modColour = modR != 255 || modG != 255 || modB != 255, modAlpha = modA != 255;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const auto* from =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(copy->pixels) +
+                                                   std::ptrdiff_t(y - at.y) * copy->pitch) -
+            at.x;
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
+                                                     std::ptrdiff_t(y) * target_->pitch);
+        for (int x = area.x; x < area.x + area.w; ++x)
+            row[x] = blendPixel(from[x], row[x], modR, modG, modB, modA, modColour, modAlpha);
+    }
+    if (lock) SDL_UnlockSurface(target_);
+}
+
+void RenderContext::dropScaled(std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash>::iterator it) {
+    if (it->second.copy) {
+        SDL_FreeSurface(it->second.copy);
+        scaledBytes_ -= it->second.bytes;
+    }
+    scaled_.erase(it);
 }
 
 void RenderContext::drawResampled(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
@@ -572,6 +973,7 @@ void RenderContext::drawToBitmap(BitmapData& target, const DisplayObject& source
     }
     {
         RenderContext ctx(r, target.width(), target.height());
+        ctx.setTarget(surface);
         ctx.beginFrame();
         int pushed = clip ? 1 : 0;
         if (clip && !ctx.pushClip(*clip)) pushed = -1;

@@ -15,6 +15,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Rect;
 
 namespace platform::display {
 
@@ -29,7 +31,10 @@ class RenderContext {
         int drawn = 0;   // textured or filled quads sent to SDL
         int culled = 0;  // leaves skipped as off-target, hidden or transparent
         int uploads = 0;
+        int scaledCopies = 0;  // pictures drawn from a copy kept at their on-screen size
     };
+    // Scaled copies kept at most (bytes); the least recently drawn go first.
+    static constexpr std::size_t kScaledBudget = std::size_t(32) << 20;
 
     RenderContext(SDL_Renderer* renderer, int width, int height);
     ~RenderContext();
@@ -42,7 +47,23 @@ class RenderContext {
     void drawStage(const Stage& stage);
     void beginFrame();
     void endFrame();
+    // A frame in which nothing was drawn (nothing changed): what the last drawn frame used counts
+    // as used now, the rest ages and goes as in a drawn frame.
+    void idleFrame();
     const Stats& stats() const { return stats_; }
+    // Off: every scaled picture is scaled as it is drawn (the way to compare against).
+    void setKeepScaledCopies(bool on);
+    // The surface the software renderer draws on: turned pictures are then drawn straight into
+    // it (SDL's software path for them samples every pixel through a generic blitter). nullptr:
+    // they go through SDL.
+    void setTarget(SDL_Surface* surface) { target_ = surface; }
+    // Off: turned pictures go through SDL even with a target (the way to compare against).
+    void setDrawTurned(bool on);
+    std::size_t scaledBytes() const { return scaledBytes_; }
+    std::size_t scaledEntries() const { return scaled_.size(); }
+    // Changes whenever anything the stage would draw changes (placement, appearance, pixels,
+    // text, the children and their order, masks, focus); an equal value draws the same picture.
+    static std::uint64_t sceneSignature(const Stage& stage);
 
     // `parent` maps the node's parent space to the target.
     void drawNode(const DisplayObject& node, const Matrix& parent, const ColorTransform& parentCt,
@@ -94,6 +115,23 @@ class RenderContext {
         std::uint64_t lastUsed = 0;
     };
 
+    struct ScaledKey {
+        const BitmapData* bitmap;
+        int sx, sy, sw, sh, w, h;
+        bool smoothing;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& k) const;
+    };
+    struct ScaledEntry {
+        std::weak_ptr<const BitmapData> owner;
+        std::uint64_t version = 0;
+        SDL_Surface* copy = nullptr;
+        std::uint64_t firstAsked = 0, lastUsed = 0;
+        std::size_t bytes = 0;
+    };
+
     bool rectangularMask(const DisplayObject& mask, const Matrix& toTarget, Rectangle& out) const;
     void drawMasked(const DisplayObject& node, const Matrix& m, const ColorTransform& ct,
                     const Matrix& maskToTarget);
@@ -102,6 +140,16 @@ class RenderContext {
     // Draws only the part that shows, sampled on the CPU at the target's resolution.
     void drawResampled(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
                        const ColorTransform& ct);
+    // The picture scaled once to its size on the target, for a renderer that would otherwise scale
+    // it on the CPU every frame; nullptr where that would not give the very same pixels.
+    // `at` is the copy's place on the target.
+    SDL_Surface* scaledCopy(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
+                            const Rectangle& src, const Matrix& m, bool smoothing, SDL_Rect& at,
+                            bool& crossesEdge);
+    void drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool plainBlit, const ColorTransform& ct);
+    // A rotated or skewed picture drawn into the target surface; false where it is not drawn.
+    bool drawTurned(const BitmapData& bmp, const Rectangle& src, const Matrix& m, const ColorTransform& ct);
+    void dropScaled(std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash>::iterator it);
     void drawTextured(SDL_Texture* tex, const Rectangle& src, const Matrix& m, const ColorTransform& ct);
     void drawFiltered(const DisplayObject& node, const Matrix& m, const ColorTransform& ct);
     bool pushClip(const Rectangle& targetRect);
@@ -122,6 +170,12 @@ class RenderContext {
     std::unordered_map<const DisplayObject*, FilterEntry> filtered_;
     std::unordered_map<const DisplayObject*, MaskEntry> masks_;
     std::unordered_map<const BitmapData*, TintEntry> tints_;
+    std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
+    std::size_t scaledBytes_ = 0;
+    // A software renderer drawing 1:1 onto its surface: scaling there is per pixel on the CPU.
+    bool keepScaled_ = false, softwareOneToOne_ = false;
+    SDL_Surface* target_ = nullptr;
+    bool drawTurned_ = true;
     // Temporary bitmaps made during this frame (colour-offset copies) that must outlive their draws.
     std::vector<std::shared_ptr<BitmapData>> frameTemps_;
     std::vector<Rectangle> clips_;

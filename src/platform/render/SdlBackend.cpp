@@ -26,6 +26,7 @@ std::unique_ptr<SdlBackend> SdlBackend::createHeadless(int width, int height) {
 
 void SdlBackend::resizeSurface(int width, int height) {
     ctx_.reset();
+    shown_ = false;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
@@ -42,6 +43,7 @@ void SdlBackend::resizeSurface(int width, int height) {
     width_ = width;
     height_ = height;
     ctx_ = std::make_unique<display::RenderContext>(renderer_, width, height);
+    ctx_->setTarget(surface_);
 }
 
 bool SdlBackend::displayAvailable() {
@@ -97,6 +99,7 @@ std::unique_ptr<SdlBackend> SdlBackend::createDefault(int width, int height, con
 
 SdlBackend::~SdlBackend() {
     ctx_.reset();
+    shown_ = false;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) {
@@ -124,7 +127,9 @@ void SdlBackend::pollEvents(runtime::Application& app) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.activate();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app.deactivate();
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) shown_ = false;
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    shown_ = false;
                     width_ = e.window.data1;
                     height_ = e.window.data2;
                     SDL_RenderSetLogicalSize(renderer_, width_, height_);
@@ -202,10 +207,19 @@ void SdlBackend::present(const display::Stage& stage) {
     if (!window_ && (stage.stageWidth() != width_ || stage.stageHeight() != height_))
         resizeSurface(stage.stageWidth(), stage.stageHeight());
     if (!ctx_) return;
+    // Nothing changed: the screen already shows this picture (a phone's battery).
+    const std::uint64_t signature = display::RenderContext::sceneSignature(stage);
+    if (shown_ && !drawUnchanged_ && signature == shownSignature_) {
+        ctx_->idleFrame();
+        return;
+    }
     ctx_->beginFrame();
     ctx_->drawStage(stage);
     ctx_->endFrame();
     SDL_RenderPresent(renderer_);
+    shown_ = true;
+    shownSignature_ = signature;
+    ++presented_;
 }
 
 std::shared_ptr<display::BitmapData> SdlBackend::capture() const {

@@ -35,6 +35,12 @@ class SdlBackend : public runtime::Backend {
     // Writes the last frame as PNG; false (logged) on failure.
     bool savePng(const std::string& path) const;
     display::RenderContext& context() { return *ctx_; }
+    // Frames drawn and shown; a frame in which nothing on the stage changed shows nothing new.
+    std::uint64_t presentedFrames() const { return presented_; }
+    // The next frame draws even if nothing changed (the window's content was lost).
+    void redrawNext() { shown_ = false; }
+    // On: every frame draws, changed or not (the way to compare against).
+    void setDrawUnchanged(bool on) { drawUnchanged_ = on; }
 
   private:
     SdlBackend() = default;
@@ -47,6 +53,10 @@ class SdlBackend : public runtime::Backend {
     int width_ = 0, height_ = 0;
     bool textInputOn_ = false;
     bool handCursor_ = false;
+    bool drawUnchanged_ = false;
+    bool shown_ = false;  // the screen holds the picture of shownSignature_
+    std::uint64_t shownSignature_ = 0;
+    std::uint64_t presented_ = 0;
 };
 
 }  // namespace platform::render

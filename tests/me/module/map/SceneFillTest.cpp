@@ -334,5 +334,37 @@ TEST_F(SceneFillTest, HighestPetLevelIsElevenOrTheValidIdleAltarsLimit) {
     }
 }
 
+// The island frame with each building's picture scaled once to its size on the screen against
+// the frame of SDL scaling every picture as it draws: the same pixels (tolerance: none differ).
+TEST_F(SceneFillTest, TheIslandFrameIsTheSameWithItsPicturesScaledOnce) {
+    const char* kinds[] = {"1010", "1012", "1007", "1005", "1020", "1024", "1100", "1041"};
+    for (int i = 0; i < 40; ++i)
+        add(kinds[i % 8], 20 + (i % 8) * 4, 20 + (i / 8) * 4, std::to_string(100 + i));
+    world->fillBuilds(island, false, true, true);
+    h().stage().addChild(world);
+    // The normal view's zoom: the pictures drawn smaller, some across the screen's edges.
+    world->mapVessel->setScaleX(0.43);
+    world->mapVessel->setScaleY(0.43);
+    world->mapVessel->setX(-180.5);
+    world->mapVessel->setY(-95.25);
+    h().step(3);
+    auto& ctx = h().backend().context();
+    ctx.setKeepScaledCopies(false);
+    h().backend().redrawNext();
+    const auto before = h().screenshot();
+    ctx.setKeepScaledCopies(true);
+    h().backend().redrawNext();
+    h().screenshot();  // the first frame that asks for a size scales as it draws
+    h().backend().redrawNext();
+    const auto after = h().screenshot();
+    EXPECT_GT(ctx.stats().scaledCopies, 20);
+    int differing = 0;
+    for (int y = 0; y < before->height(); ++y)
+        for (int x = 0; x < before->width(); ++x)
+            differing += before->getPixel32(x, y) != after->getPixel32(x, y);
+    EXPECT_EQ(differing, 0);
+    h().stage().removeChild(world.get());
+}
+
 }  // namespace
 }  // namespace buildingtest

@@ -1,0 +1,11 @@
+#pragma once
+// How many times a display object was put into a container so far: a node put in since a look may
+// sit at the address of one freed since, so a picture's fingerprint counts this too.
+
+#include <cstdint>
+
+namespace platform::display {
+
+std::uint64_t displayObjectsPlaced();
+
+}  // namespace platform::display

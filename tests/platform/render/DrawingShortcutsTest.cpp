@@ -1,0 +1,261 @@
+// What the software screen skips or keeps between frames must never change a pixel beyond the
+// stated tolerance: pictures scaled once to their size on the screen, turned pictures drawn
+// straight into the screen, and frames in which nothing changed left undrawn.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/render/TestHarness.h"
+
+using namespace platform::display;
+using platform::render::TestHarness;
+
+namespace {
+
+// A picture with colour, part-transparent edges and a hole, so that sampling shows.
+std::shared_ptr<BitmapData> picture(int w, int h, std::uint32_t seed) {
+    auto b = BitmapData::create(w, h, true, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t a = (x + y) % 7 == 0 ? 0 : (x == 0 || y == 0 ? 0x80 : 0xff);
+            const std::uint32_t c = (x * 37 + y * 11 + seed) * 2654435761u;
+            b->setPixel32(x, y, a << 24 | (c >> 8 & 0xffffff));
+        }
+    return b;
+}
+
+struct Difference {
+    int pixels = 0, largest = 0;
+};
+Difference compare(const BitmapData& a, const BitmapData& b) {
+    Difference d;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const std::uint32_t p = a.getPixel32(x, y), q = b.getPixel32(x, y);
+            if (p == q) continue;
+            ++d.pixels;
+            for (int s = 0; s < 32; s += 8)
+                d.largest = std::max(d.largest, std::abs(int(p >> s & 0xff) - int(q >> s & 0xff)));
+        }
+    return d;
+}
+
+struct Shortcuts : ::testing::Test {
+    TestHarness h{320, 200};
+    RenderContext& ctx() { return h.backend().context(); }
+    // The frame drawn the plain way: SDL scales and turns every picture as it draws.
+    std::shared_ptr<BitmapData> plain() {
+        ctx().setKeepScaledCopies(false);
+        ctx().setDrawTurned(false);
+        h.backend().setDrawUnchanged(true);
+        auto shot = h.screenshot();
+        ctx().setKeepScaledCopies(true);
+        ctx().setDrawTurned(true);
+        h.backend().setDrawUnchanged(false);
+        return shot;
+    }
+    // The frame drawn now, changed or not, the shortcuts on.
+    std::shared_ptr<BitmapData> drawn() {
+        h.backend().redrawNext();
+        return h.screenshot();
+    }
+    std::shared_ptr<Bitmap> add(const std::shared_ptr<BitmapData>& data, double x, double y, double sx,
+                                double sy, bool smoothing = false) {
+        auto pic = std::make_shared<Bitmap>(data, "auto", smoothing);
+        pic->setX(x);
+        pic->setY(y);
+        pic->setScaleX(sx);
+        pic->setScaleY(sy);
+        h.stage().addChild(pic);
+        return pic;
+    }
+};
+
+}  // namespace
+
+TEST_F(Shortcuts, ScaledCopiesGiveTheVeryPixelsOfScalingAsItDraws) {
+    h.stage().setBackgroundColor(0x203040);
+    const auto a = picture(40, 30, 1), b = picture(17, 23, 2);
+    // Down and up, fractional places and sizes, both samplings, across each edge of the screen,
+    // faded and tinted, and inside a clip that cuts one picture (that one is scaled as drawn).
+    add(a, 3.3, 4.7, 0.37, 0.52);
+    add(a, 60.5, 10.25, 1.73, 1.31, true);
+    add(b, 150.9, 20.1, 2.5, 0.9);
+    add(b, -7.6, 120.4, 3.1, 2.2, true);
+    add(a, 290.2, -9.8, 1.45, 1.45);
+    add(b, 200, 170.5, 0.8, 2.6, true)->setAlpha(0.6);
+    auto tinted = add(a, 100, 110, 0.66, 0.9);
+    tinted->setColorTransform(ColorTransform(0.5, 1, 0.8, 1));
+    auto clip = std::make_shared<Sprite>();
+    clip->setScrollRect(Rectangle(0, 0, 50, 40));
+    clip->setX(230);
+    clip->setY(60);
+    auto cut = std::make_shared<Bitmap>(a);
+    cut->setScaleX(1.9);
+    cut->setScaleY(1.7);
+    cut->setX(-12.5);
+    clip->addChild(cut);
+    h.stage().addChild(clip);
+
+    const auto before = plain();
+    drawn();
+    const auto after = drawn();  // the second frame that asks draws from the copies
+    EXPECT_GE(ctx().stats().scaledCopies, 7);
+    EXPECT_GT(ctx().scaledBytes(), 0u);
+    const Difference d = compare(*before, *after);
+    EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+}
+
+TEST_F(Shortcuts, CopiesFollowThePixelsAndGoWithTheirPictureWithinTheirBudget) {
+    const auto data = picture(30, 30, 3);
+    auto pic = add(data, 10, 10, 2.5, 2.5);
+    drawn();
+    drawn();
+    ASSERT_EQ(ctx().scaledEntries(), 1u);
+    ASSERT_GT(ctx().scaledBytes(), 0u);
+    // New pixels: the copy is made again, never shown stale.
+    data->fillRect(data->rect(), 0xff00ff00u);
+    h.step(1);
+    EXPECT_EQ(h.screenshot()->getPixel32(40, 40) & 0xffffff, 0x00ff00u);
+    drawn();
+    EXPECT_EQ(drawn()->getPixel32(40, 40) & 0xffffff, 0x00ff00u);
+    EXPECT_EQ(ctx().stats().scaledCopies, 1);
+    // A zoom step leaves the old size behind, dropped within a second of frames, drawn or not;
+    // the size on the screen stays while the screen stands still.
+    pic->setScaleX(3);
+    drawn();
+    drawn();
+    EXPECT_EQ(ctx().scaledEntries(), 2u);
+    h.step(30);
+    EXPECT_EQ(ctx().scaledEntries(), 1u);
+    // Hidden, or removed, the copy goes too.
+    pic->setVisible(false);
+    h.step(30);
+    EXPECT_EQ(ctx().scaledEntries(), 0u);
+    pic->setVisible(true);
+    drawn();
+    drawn();
+    EXPECT_EQ(ctx().scaledEntries(), 1u);
+    h.stage().removeChild(pic.get());
+    pic.reset();
+    h.step(30);
+    EXPECT_EQ(ctx().scaledEntries(), 0u);
+    EXPECT_EQ(ctx().scaledBytes(), 0u);
+    // Many large copies: never past the budget; the least recently drawn go first.
+    std::vector<std::shared_ptr<Bitmap>> many;
+    for (int i = 0; i < 40; ++i)
+        many.push_back(add(picture(64, 64, i), -500 + i, -500, 1000.0 / 64, 1000.0 / 64));
+    for (int f = 0; f < 4; ++f) {
+        drawn();
+        EXPECT_LE(ctx().scaledBytes(), RenderContext::kScaledBudget);
+    }
+    EXPECT_GT(ctx().scaledEntries(), 1u);
+}
+
+TEST_F(Shortcuts, TurnedPicturesAreTheVeryPixelsOfSdlsOwn) {
+    h.stage().setBackgroundColor(0x102030);
+    const auto ring = picture(90, 90, 4);
+    auto holder = std::make_shared<Sprite>();
+    holder->setX(160);
+    holder->setY(100);
+    h.stage().addChild(holder);
+    auto pic = std::make_shared<Bitmap>(ring);
+    pic->setX(-45);
+    pic->setY(-45);
+    holder->addChild(pic);
+    // Turned, skewed, mirrored, faded, tinted, half off the screen and inside a clip.
+    for (double angle : {1.0, 17.0, 45.0, 90.0, 133.0, 200.5, 271.0, 359.0}) {
+        SCOPED_TRACE(angle);
+        holder->setRotation(angle);
+        holder->setAlpha(angle > 180 ? 0.7 : 1);
+        holder->setColorTransform(angle == 133.0 ? ColorTransform(0.6, 1, 0.3, 1) : ColorTransform());
+        holder->setScaleX(angle == 45.0 ? -1.3 : 1);
+        holder->setX(angle == 271.0 ? 300 : 160);
+        holder->setScrollRect(angle == 17.0 ? std::optional<Rectangle>(Rectangle(-30, -40, 50, 70))
+                                            : std::nullopt);
+        const auto before = plain();
+        const Difference d = compare(*before, *drawn());
+        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+    }
+    pic->setTransformMatrix(Matrix(0.9, 0.3, -0.2, 1.1, -40, -45));
+    const auto before = plain();
+    EXPECT_EQ(compare(*before, *drawn()).pixels, 0);
+}
+
+TEST_F(Shortcuts, AFrameInWhichNothingChangedShowsNothingNewAndEveryChangeIsDrawn) {
+    auto box = std::make_shared<Sprite>();
+    box->graphics().beginFill(0xff0000);
+    box->graphics().drawRect(0, 0, 30, 20);
+    h.stage().addChild(box);
+    auto shape = std::make_shared<Shape>();
+    shape->graphics().beginFill(0x00ff00);
+    shape->graphics().drawCircle(10, 10, 8);
+    shape->setX(50);
+    box->addChild(shape);
+    const auto data = picture(20, 20, 5);
+    auto pic = add(data, 100, 40, 1, 1);
+    auto text = std::make_shared<TextField>();
+    text->setText("12");
+    text->setY(120);
+    h.stage().addChild(text);
+    auto mask = std::make_shared<Shape>();
+    mask->graphics().beginFill(0);
+    mask->graphics().drawCircle(0, 0, 60);
+
+    h.step(1);
+    const auto shown = h.backend().presentedFrames();
+    h.step(10);
+    EXPECT_EQ(h.backend().presentedFrames(), shown);
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"x", [&] { box->setX(7); }},
+        {"scale", [&] { shape->setScaleX(1.5); }},
+        {"rotation", [&] { pic->setRotation(30); }},
+        {"alpha", [&] { pic->setAlpha(0.4); }},
+        {"hidden", [&] { shape->setVisible(false); }},
+        {"shown", [&] { shape->setVisible(true); }},
+        {"tint", [&] { box->setColorTransform(ColorTransform(1, 0.5, 0.5, 1)); }},
+        {"pixels", [&] { data->fillRect(Rectangle(0, 0, 5, 5), 0xffffffffu); }},
+        {"graphics", [&] { shape->graphics().drawRect(0, 0, 5, 5); }},
+        {"text", [&] { text->setText("34"); }},
+        {"scroll rectangle", [&] { box->setScrollRect(Rectangle(0, 0, 20, 10)); }},
+        {"mask", [&] { h.stage().setMask(mask); }},
+        {"mask moved", [&] { mask->setX(40); }},
+        {"order", [&] { h.stage().setChildIndex(pic.get(), 0); }},
+        {"removed", [&] { h.stage().removeChild(text.get()); }},
+        {"a new node where a freed one was",
+         [&] {
+             auto fresh = std::make_shared<TextField>();
+             fresh->setText("56");
+             h.stage().addChild(fresh);
+         }},
+        {"bitmap", [&] { pic->setBitmapData(picture(20, 20, 6)); }},
+        {"background", [&] { h.stage().setBackgroundColor(0x404040); }},
+        {"resize", [&] { h.stage().setSize(300, 190); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const auto before = h.backend().presentedFrames();
+        change();
+        h.step(1);
+        EXPECT_EQ(h.backend().presentedFrames(), before + 1);
+        h.step(2);
+        EXPECT_EQ(h.backend().presentedFrames(), before + 1);
+        const auto held = h.screenshot();  // what the screen holds, not drawn again
+        EXPECT_EQ(h.backend().presentedFrames(), before + 1);
+        EXPECT_EQ(compare(*plain(), *held).pixels, 0);
+    }
+}
