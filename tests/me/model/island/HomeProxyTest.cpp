@@ -124,6 +124,32 @@ TEST_F(HomeProxyTest, APetsBonusComesFromItsOwnScoreRoundedHalfUp) {
     }
 }
 
+// The bonus is kept between reads: every change of what it is made of is seen at the next read.
+TEST_F(HomeProxyTest, TheKeptBonusFollowsThePetsLevelStatsScoreAndTables) {
+    auto p = catalog().getDragonById("3001");
+    ASSERT_TRUE(p);
+    const auto level = [](const char* a) {
+        return Value::object(
+            {{"1", Value::object({{"id", "1"},
+                                  {"scores", "10"},
+                                  {"goldOutput", "3"},
+                                  {"properties", std::string(R"({"d":0,"h":0,"a":)") + a + "}"}})}});
+    };
+    home().initHomeLevel(level("100"));
+    p->currHomePoint = 10;
+    const auto atk = [&] { return home().getHomeExtra(*p).atk; };
+    EXPECT_EQ(atk(), p->curLevelAttack());
+    p->setPetLvl(20);
+    EXPECT_EQ(atk(), p->curLevelAttack()) << "levelled up";
+    p->attack += 7;
+    EXPECT_EQ(atk(), p->curLevelAttack()) << "a new base stat";
+    p->currHomePoint = 9;
+    EXPECT_EQ(atk(), 0) << "below the first level";
+    p->currHomePoint = 10;
+    home().initHomeLevel(level("50"));
+    EXPECT_EQ(atk(), (p->curLevelAttack() + 1) / 2) << "new tables";
+}
+
 TEST_F(HomeProxyTest, EachStepIsTheBandsPointsLessTheBandBelow) {
     const struct {
         const char* what;
