@@ -70,9 +70,19 @@ Value Gateway::replyFor(int cmd, double nowSeconds, const std::string& account) 
     if (cmd < 0 || !std::filesystem::is_regular_file(file, ec)) file = fixturesDir_ / "default.json";
     Value reply = Json::parse(readFile(file));
     if (!reply.isObject()) throw std::runtime_error("fixture is not an object: " + file.string());
-    if (!reply.has("ts")) reply.set("ts", nowSeconds);
+    if (!reply.has("ts")) reply.set("ts", plain ? accountClock(account, nowSeconds) : nowSeconds);
     if (!reply.has("msgid")) reply.set("msgid", std::to_string(nextMsgId_++));
     return reply;
+}
+
+double Gateway::accountClock(const std::string& account, double nowSeconds) const {
+    // An account whose screens hang on the hour ("clock@<account>.json": {"ts": seconds}) gets
+    // that server time in every reply that sets none, so its scripted runs do not follow the day.
+    std::error_code ec;
+    const auto file = fixturesDir_ / ("clock@" + account + ".json");
+    if (!std::filesystem::is_regular_file(file, ec)) return nowSeconds;
+    const Value clock = Json::parse(readFile(file));
+    return clock.isObject() && clock["ts"].isNumber() ? clock["ts"].toNumber() : nowSeconds;
 }
 
 Value Gateway::byFirstArgument(Value reply, const Value& record) {

@@ -38,6 +38,8 @@ class Gateway {
     // "<cmd>@<account>.json" when the account has one (accounts of letters, digits, "_" and "-"
     // only), else "<cmd>.json", else "default.json".
     platform::data::Value replyFor(int cmd, double nowSeconds, const std::string& account = {});
+    // The fixed server time of an account that has one, else nowSeconds.
+    double accountClock(const std::string& account, double nowSeconds) const;
 
     // A fixture may answer by the call's first argument: its "byFirstArgument" object maps an
     // argument text (a whole number as its decimal text) to the whole reply for it; any other

@@ -15,6 +15,12 @@
 #include "me/controller/command/fight/CmdArenasModel.h"
 #include "me/controller/command/fight/CmdFightConfigPetList.h"
 #include "me/controller/command/fight/CmdFightConfigTeam1.h"
+#include "me/controller/command/fight/CmdMatchResult.h"
+#include "me/controller/command/fight/CmdMatchScene.h"
+#include "me/controller/command/fight/CmdRankHonourShop.h"
+#include "me/controller/command/fight/CmdRankResult.h"
+#include "me/controller/command/fight/CmdRankRule.h"
+#include "me/controller/command/fight/CmdRankScene.h"
 #include "me/controller/command/guild/CmdHallGuild.h"
 #include "me/controller/command/guild/CmdListGuild.h"
 #include "me/controller/command/guild/CmdMapGuild.h"
@@ -52,9 +58,11 @@ namespace me::controller::register_ {
 void Command_HURN::register_(ApplicationFacade& facade) {
     // Notification name, command class, subsystem; a factory joins a row when its command is built.
     static const RegistrationTable::CommandRow commands[] = {
-        {"RankHonourShopCommand", "CmdRankHonourShop", 13},
-        {"RankCommand", "CmdRankScene", 13},
-        {"RankResultCommand", "CmdRankResult", 13},
+        {"RankHonourShopCommand", "CmdRankHonourShop", 13,
+         platform::mvc::Command::factory<command::fight::CmdRankHonourShop>()},
+        {"RankCommand", "CmdRankScene", 13, platform::mvc::Command::factory<command::fight::CmdRankScene>()},
+        {"RankResultCommand", "CmdRankResult", 13,
+         platform::mvc::Command::factory<command::fight::CmdRankResult>()},
         {"EmailCommand", "CmdEmail", 25, platform::mvc::Command::factory<command::message::CmdEmail>()},
         {"ArenasResultCommand", "CmdArenasResult", 13},
         {"FightArenasModelCommand", "CmdArenasModel", 13,
@@ -70,6 +78,11 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"MatchResultCommand", "CmdMatchResult", 13},
         {"GameAchievementCommand", "CmdGameAchievement", 15,
          platform::mvc::Command::factory<command::active::CmdGameAchievement>()},
+        {"MatchSceneCommand", "CmdMatchScene", 13,
+         platform::mvc::Command::factory<command::fight::CmdMatchScene>()},
+        {"MatchResultCommand", "CmdMatchResult", 13,
+         platform::mvc::Command::factory<command::fight::CmdMatchResult>()},
+        {"GameAchievementCommand", "CmdGameAchievement", 15},
         {"PanelChouJiang_PetEggCommand", "CmdPanelChouJiangPetEgg", 23},
         {"GameLoginCommand", "CmdGameLogin", 1,
          platform::mvc::Command::factory<command::login::CmdGameLogin>()},
@@ -113,7 +126,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::huodong::CmdNewPlayersContinueLoginBouns>()},
         {"ConstCmdPetStrengthen", "CmdPetStrengthen", 14},
         {"ConstCmdPetRecover", "CmdPetRecover", 14},
-        {"RankRuleCommand", "CmdRankRule", 13},
+        {"RankRuleCommand", "CmdRankRule", 13,
+         platform::mvc::Command::factory<command::fight::CmdRankRule>()},
         {"PayMoneyCommand", "PayMoneyCommand", 21,
          platform::mvc::Command::factory<command::pay::PayMoneyCommand>()},
         {"OldPlayerReturnActionCommand", "CmdOldPlayerReturnAction", 24},

@@ -1,6 +1,7 @@
 #include "me/model/proxy/FightProxy.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/PetVo.h"
@@ -46,6 +47,39 @@ void FightProxy::initPrivateState(const Value& state) {
     _matchCount = static_cast<std::int32_t>(state["matchCount"].toInt());
     _matchUnfreezeTs = state["matchUnfreezeTs"].toInt();
     _matchRefreshTs = state["matchRefreshTs"].toInt();
+}
+
+void FightProxy::resetLoginState() {
+    _talluList = Value::array();
+    _autoRefresh = 0;
+}
+
+namespace {
+std::int64_t leftOf(std::int64_t end, double now) {
+    const double left = static_cast<double>(end) - now;
+    return std::isfinite(left) && left > 0 ? static_cast<std::int64_t>(std::ceil(left)) : 0;
+}
+std::int64_t endOf(std::int64_t seconds, double now) {
+    return std::isfinite(now)
+               ? static_cast<std::int64_t>(std::floor(now)) + std::max<std::int64_t>(seconds, 0)
+               : 0;
+}
+}  // namespace
+
+std::int64_t FightProxy::matchUnfreezeTs(double now) const {
+    return leftOf(_matchUnfreezeTs, now);
+}
+
+void FightProxy::setMatchUnfreezeTs(std::int64_t seconds, double now) {
+    _matchUnfreezeTs = endOf(seconds, now);
+}
+
+std::int64_t FightProxy::matchRefreshTs(double now) const {
+    return leftOf(_matchRefreshTs, now);
+}
+
+void FightProxy::setMatchRefreshTs(std::int64_t seconds, double now) {
+    _matchRefreshTs = endOf(seconds, now);
 }
 
 Value FightProxy::armyValue(const Army& army) {
@@ -112,12 +146,13 @@ void FightProxy::updateExpansionArmy(const Army& army, Callback callback, Callba
          std::move(onFailed));
 }
 
-void FightProxy::matchFight(const Army& army, std::int32_t index, Callback callback) {
-    call(Mod_Fight::fight_matchfight, Value::array({armyValue(army), index}), std::move(callback));
+void FightProxy::matchFight(const Army& army, std::int32_t index, Callback callback, Callback onFailed) {
+    call(Mod_Fight::fight_matchfight, Value::array({armyValue(army), index}), std::move(callback),
+         std::move(onFailed));
 }
 
-void FightProxy::matchRefresh(std::int32_t type, Callback callback) {
-    call(Mod_Fight::fight_matchrefresh, Value::array({type}), std::move(callback));
+void FightProxy::matchRefresh(std::int32_t type, Callback callback, Callback onFailed) {
+    call(Mod_Fight::fight_matchrefresh, Value::array({type}), std::move(callback), std::move(onFailed));
 }
 
 void FightProxy::rankFight(const std::string& id, std::int32_t rank, Callback callback) {

@@ -41,8 +41,17 @@ class FightProxy : public ProxyBase {
     platform::data::Value _talluList = platform::data::Value::array();
     vo::DragRace dragRace;
 
-    // The five league and army values of the private state (login, return home).
+    // The five league and army values of the private state (login, return home); the freeze and
+    // the refresh cooldown come as their end times on the server clock.
     void initPrivateState(const platform::data::Value& state);
+    // What lives for one login only: the cached rival list and the last automatic refresh.
+    void resetLoginState();
+    // Seconds left of the league freeze and of the manual-refresh cooldown at the server time now;
+    // the setters take seconds from now and keep the end.
+    std::int64_t matchUnfreezeTs(double now) const;
+    void setMatchUnfreezeTs(std::int64_t seconds, double now);
+    std::int64_t matchRefreshTs(double now) const;
+    void setMatchRefreshTs(std::int64_t seconds, double now);
     static platform::data::Value armyValue(const Army& army);
     // Whether the outcome of a battle record's `fightLogic.result` says the player won (1 or "1").
     static bool isWin(const platform::data::Value& result);
@@ -64,8 +73,8 @@ class FightProxy : public ProxyBase {
     void updateRankArmy(const Army& army, Callback callback, Callback onFailed = {});
     void updateExpansionArmy(const Army& army, Callback callback, Callback onFailed = {});
     // A league match against the rival at its position from 1 in _talluList.
-    void matchFight(const Army& army, std::int32_t index, Callback callback);
-    void matchRefresh(std::int32_t type, Callback callback);
+    void matchFight(const Army& army, std::int32_t index, Callback callback, Callback onFailed = {});
+    void matchRefresh(std::int32_t type, Callback callback, Callback onFailed = {});
     void rankFight(const std::string& id, std::int32_t rank, Callback callback);
     void rankMain(Callback callback);
     void rankMsgQueue(Callback callback);

@@ -347,6 +347,7 @@ void UserProxy::resetLoginState() {
     AchievementProxy::getInstance().resetLoginState();
     ActivityProxy::getInstance().resetLoginState();
     GuildProxy::getInstance().resetLoginState();
+    FightProxy::getInstance().resetLoginState();
 }
 
 void UserProxy::initUser(const Value& info) {

@@ -8,6 +8,21 @@
 
 namespace me::view::mediator {
 
+// The same with an opening of its own instead of fillPanel.
+template <class Panel, class Open>
+void showOpened(const std::shared_ptr<Panel>& panel, Open open) {
+    std::weak_ptr<Panel> weak = panel;
+    auto run = [weak, open] {
+        if (auto self = weak.lock()) open(*self);
+    };
+    if (panel->isShown()) {
+        run();
+    } else {
+        panel->showCallback = run;
+        panel->show(osvan::core::structure::UIPanelStruct::instance().get(), true);
+    }
+}
+
 template <class Panel>
 void showFilled(const std::shared_ptr<Panel>& panel) {
     std::weak_ptr<Panel> weak = panel;

@@ -35,6 +35,8 @@ void CmdFightScene::execute(const platform::mvc::Notification& note) {
         expansionResult(outcome);
     } else if (type == C::FightSceneCommand_RankResult) {
         rankResult(outcome);
+    } else if (type == C::FightSceneCommand_MatchResult) {
+        route(MatchResultCommand, Value::array({outcome}), "MatchResultCommand_show");
     } else {
         App::log().debug(this, "unknown type:", type);
     }

@@ -1,9 +1,9 @@
 #pragma once
 // Opens and closes the battle scene and runs the result routes: the arena result, the territory
 // expansion result (a won parcel opens and its reward is stored), the rank result (a won
-// challenge adds its honour once) and the plain closing. A route whose result panel is not there
-// closes the scene, so a battle never leaves the player stuck. A fresh instance runs each
-// notification; it keeps no state.
+// challenge adds its honour once), the league result and the plain closing. A route whose result panel is not
+// there closes the scene, so a battle never leaves the player stuck. A fresh instance runs each notification;
+// it keeps no state.
 
 #include "platform/mvc/Command.h"
 
@@ -14,6 +14,7 @@ class CmdFightScene : public platform::mvc::Command {
     static constexpr const char* ArenasResultCommand = "ArenasResultCommand";
     static constexpr const char* ExpansionResultsCommand = "ExpansionResultsCommand";
     static constexpr const char* RankResultCommand = "RankResultCommand";
+    static constexpr const char* MatchResultCommand = "MatchResultCommand";
 
     void execute(const platform::mvc::Notification& note) override;
 

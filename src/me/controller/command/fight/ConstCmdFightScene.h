@@ -11,6 +11,7 @@ struct ConstCmdFightScene {
     static constexpr const char* FightSceneCommand_AreanasResult = "FightSceneCommand_AreanasResult";
     static constexpr const char* FightSceneCommand_ExpansionResult = "FightSceneCommand_ExpansionResult";
     static constexpr const char* FightSceneCommand_RankResult = "FightSceneCommand_RankResult";
+    static constexpr const char* FightSceneCommand_MatchResult = "FightSceneCommand_MatchResult";
 };
 
 }  // namespace me::controller::command::fight

@@ -43,6 +43,7 @@ void MdiFightScene::viewComponentCallback(const std::string& typeName, const Val
         {EventFightScene::onRaceOvered, C::FightSceneCommand_AreanasResult},
         {EventFightScene::onExpansionOvered, C::FightSceneCommand_ExpansionResult},
         {EventFightScene::onRankOverd, C::FightSceneCommand_RankResult},
+        {EventFightScene::onMatchOverd, C::FightSceneCommand_MatchResult},
     };
     for (const auto& [callback, type] : kRoutes)
         if (typeName == callback) return sendNotification(C::NAME, paras, type);

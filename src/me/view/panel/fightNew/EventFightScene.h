@@ -8,6 +8,7 @@ struct EventFightScene {
     static constexpr const char* onRaceOvered = "onRaceOvered";
     static constexpr const char* onExpansionOvered = "onExpansion";
     static constexpr const char* onRankOverd = "onRankOverd";
+    static constexpr const char* onMatchOverd = "onMatchOverd";
 };
 
 }  // namespace me::view::panel::fightNew

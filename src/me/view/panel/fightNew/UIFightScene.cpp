@@ -91,6 +91,8 @@ void UIFightScene::onOverFighted(const Value& outcome) {
     if (mode == FightProxy::onRace) return runCallback(EventFightScene::onRaceOvered, outcome);
     if (mode == FightProxy::onRank) return runCallback(EventFightScene::onRankOverd, fightReult_);
     if (mode == FightProxy::onExpansion) return runCallback(EventFightScene::onExpansionOvered, outcome);
+    // A league battle ends on its result panel, whose return opens the league again.
+    if (mode == FightProxy::onMatch) return runCallback(EventFightScene::onMatchOverd, fightReult_);
     // The server decided these battles: the record's own outcome closes them.
     runCallback(EventFightScene::close_btn, fightReult_);
 }

@@ -236,8 +236,9 @@ TEST_F(BattleHostTest, ReplayFlagKeptOutcomeAndRouteFollowTheMode) {
          R"([{"result":0}])"},
         {FightProxy::onWatchGuildBattle, R"({"result": 1})", true, EventFightScene::close_btn,
          R"([{"result":1}])"},
-        // Decided by the server: its outcome closes the battle, whatever the simulation came to.
-        {FightProxy::onMatch, R"({"result": 1})", false, EventFightScene::close_btn, R"([{"result":1}])"},
+        // Decided by the server: its outcome ends the battle, whatever the simulation came to; a
+        // league battle on its result panel, the others by closing.
+        {FightProxy::onMatch, R"({"result": 1})", false, EventFightScene::onMatchOverd, R"([{"result":1}])"},
         {FightProxy::onSneak_NormalFight, R"({"result": "0"})", false, EventFightScene::close_btn,
          R"([{"result":"0"}])"},
         {FightProxy::onAttackSaintTree, R"({"result": 1})", false, EventFightScene::close_btn,
