@@ -6,6 +6,7 @@
 #include "me/controller/command/fight/CmdFightConfigTeam.h"
 #include "me/controller/command/fight/CmdFightScene.h"
 #include "me/controller/command/fight/CmdFightType.h"
+#include "me/controller/command/map/CmdPetBook.h"
 #include "me/controller/command/market/CmdMarket.h"
 #include "me/controller/command/market/CmdMarketSelect.h"
 #include "me/controller/command/userface/CmdLeftUserFace.h"
@@ -17,7 +18,7 @@ namespace me::controller::register_ {
 void Command_DMR::register_(ApplicationFacade& facade) {
     // Notification name, command class, subsystem; a factory joins a row when its command is built.
     static const RegistrationTable::CommandRow commands[] = {
-        {"PetBookCommand", "CmdPetBook", 14},
+        {"PetBookCommand", "CmdPetBook", 14, platform::mvc::Command::factory<command::map::CmdPetBook>()},
         {"PetListCommand", "CmdPetList", 14},
         {"GoalsListCommand", "CmdGoalsList", 15},
         {"LeftUserfaceCommand", "CmdLeftUserFace", 8,

@@ -22,6 +22,8 @@
 #include "me/controller/command/mall/CmdBuildShop.h"
 #include "me/controller/command/map/CmdPetAwake.h"
 #include "me/controller/command/map/CmdPetAwakeSuccess.h"
+#include "me/controller/command/map/CmdPetRecover.h"
+#include "me/controller/command/map/CmdPetStrengthen.h"
 #include "me/controller/command/map/CmdQuickBreed.h"
 #include "me/controller/command/map/CmdSacrificeBlood.h"
 #include "me/controller/command/message/CmdBREVForumAnnouncement.h"
@@ -104,8 +106,10 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"AuctionRuleCommand", "CmdAuctionRule", 20},
         {"NewPlayersContinueLoginBounsCommand", "CmdNewPlayersContinueLoginBouns", 24,
          platform::mvc::Command::factory<command::huodong::CmdNewPlayersContinueLoginBouns>()},
-        {"ConstCmdPetStrengthen", "CmdPetStrengthen", 14},
-        {"ConstCmdPetRecover", "CmdPetRecover", 14},
+        {"ConstCmdPetStrengthen", "CmdPetStrengthen", 14,
+         platform::mvc::Command::factory<command::map::CmdPetStrengthen>()},
+        {"ConstCmdPetRecover", "CmdPetRecover", 14,
+         platform::mvc::Command::factory<command::map::CmdPetRecover>()},
         {"RankRuleCommand", "CmdRankRule", 13},
         {"PayMoneyCommand", "PayMoneyCommand", 21,
          platform::mvc::Command::factory<command::pay::PayMoneyCommand>()},
