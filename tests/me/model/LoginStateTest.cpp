@@ -186,12 +186,17 @@ TEST_F(PetBookTest, StagesAndExperienceByTheWayThePetCame) {
     users().tryNewManual("3001", "2");
     EXPECT_EQ(users().manual->exp, 100) << "a stage is counted once";
 
-    // A new species that arrives as an egg in a habitat: only the egg, and no popup for stage 1.
+    // A new species that arrives grown (a hatched pet): the egg and that figure, both counted, and
+    // no popup for stage 1.
     users().manual = me::model::vo::ZumbraManualModel::fromServer(Value());
     users().tryNewManual("3001", "1");
-    EXPECT_EQ(stages(), std::vector<std::int64_t>{0});
-    EXPECT_EQ(users().manual->exp, 10);
+    EXPECT_EQ(stages(), (std::vector<std::int64_t>{0, 1}));
+    EXPECT_EQ(users().manual->exp, 30);
     EXPECT_TRUE(popups.empty());
+    users().manual = me::model::vo::ZumbraManualModel::fromServer(Value());
+    users().tryNewManual("3001", "2");
+    EXPECT_EQ(stages(), (std::vector<std::int64_t>{0, 2}));
+    EXPECT_EQ(users().manual->exp, 40);
     users().manual = me::model::vo::ZumbraManualModel::fromServer(Value());
     users().tryNewManual("3001", "0");
     EXPECT_EQ(popups, std::vector<std::string>{"3001"});

@@ -13,6 +13,7 @@
 #include "me/module/map/effect/TweenEffectUtil.h"
 #include "me/natxManager/NATXManager.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/panel/map/chongxing/UIPanelPetStrengthenChooseAlert.h"
 #include "me/view/panel/message/UIPanelNotice.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "osvan/core/structure/UIAlertStruct.h"
@@ -262,6 +263,7 @@ void AppInitCommand::resetAccountState() {
     UserProxy::getInstance().resetForLogout();
     model::proxy::ServiceProxy::instance().resetForLogout();
     model::proxy::SysMessageProxy::getInstance().resetForLogout();
+    view::panel::map::chongxing::UIPanelPetStrengthenChooseAlert::getInstance()->resetForLogout();
     // The next account's levels are announced afresh.
     auto& notices = *view::panel::message::UIPanelNotice::getInstance();
     notices.hasShowedLv.clear();

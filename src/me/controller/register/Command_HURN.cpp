@@ -34,6 +34,8 @@
 #include "me/controller/command/mall/CmdBuildShop.h"
 #include "me/controller/command/map/CmdPetAwake.h"
 #include "me/controller/command/map/CmdPetAwakeSuccess.h"
+#include "me/controller/command/map/CmdPetRecover.h"
+#include "me/controller/command/map/CmdPetStrengthen.h"
 #include "me/controller/command/map/CmdQuickBreed.h"
 #include "me/controller/command/map/CmdSacrificeBlood.h"
 #include "me/controller/command/message/CmdBREVForumAnnouncement.h"
@@ -128,6 +130,11 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"ConstCmdPetRecover", "CmdPetRecover", 14},
         {"RankRuleCommand", "CmdRankRule", 13,
          platform::mvc::Command::factory<command::fight::CmdRankRule>()},
+        {"ConstCmdPetStrengthen", "CmdPetStrengthen", 14,
+         platform::mvc::Command::factory<command::map::CmdPetStrengthen>()},
+        {"ConstCmdPetRecover", "CmdPetRecover", 14,
+         platform::mvc::Command::factory<command::map::CmdPetRecover>()},
+        {"RankRuleCommand", "CmdRankRule", 13},
         {"PayMoneyCommand", "PayMoneyCommand", 21,
          platform::mvc::Command::factory<command::pay::PayMoneyCommand>()},
         {"OldPlayerReturnActionCommand", "CmdOldPlayerReturnAction", 24},

@@ -576,10 +576,17 @@ void UserProxy::tryNewManual(const std::string& speciesId, const std::string& st
     };
     const bool atNewEgg = UINovice::num == UINovice::getNewEgg1;
     if (!manual->zumbraDic.isObject()) manual->zumbraDic = Value::object();
+    const double n = Value(stage).toNumber();
+    const std::int64_t s = std::isfinite(n) ? static_cast<std::int64_t>(n) : -1;
     if (!manual->zumbraDic.has(speciesId)) {
-        // A new species starts at the egg, whatever stage it came in at.
+        // A new species starts at the egg; a pet that arrives grown also has the figure it came in
+        // with, so a hatched pet's first figure is not missing from the book.
         manual->zumbraDic[speciesId] = Value::array({Value(0)});
         manual->exp += expAt(0);
+        if (s >= 1 && s <= 3) {
+            manual->zumbraDic[speciesId].asArray().push_back(Value(static_cast<int>(s)));
+            manual->exp += expAt(s);
+        }
         if (!fromStore && stage == "0" && (UINovice::num == 0 || atNewEgg) && links_.showNewPetEgg) {
             links_.showNewPetEgg(speciesId, [this] {
                 if (UINovice::num != UINovice::getNewEgg1) return;
@@ -588,8 +595,6 @@ void UserProxy::tryNewManual(const std::string& speciesId, const std::string& st
             });
         }
     } else {
-        const double n = Value(stage).toNumber();
-        const std::int64_t s = std::isfinite(n) ? static_cast<std::int64_t>(n) : -1;
         Value& stages = manual->zumbraDic[speciesId];
         bool known = false;
         for (const auto& v : stages.asArray())

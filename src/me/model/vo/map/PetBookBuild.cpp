@@ -1,4 +1,5 @@
 #include "me/model/vo/map/PetBookBuild.h"
+#include "me/model/vo/ZumbraManualReward.h"
 
 #include <algorithm>
 
@@ -29,15 +30,8 @@ PetBookBuild::~PetBookBuild() {
 
 bool PetBookBuild::hasRewardToTake() {
     const auto& book = UserProxy::getInstance().manual;
-    if (!book || !book->zumbraDic.isObject()) return false;
-    for (const auto& [id, stages] : book->zumbraDic.asObject().members()) {
-        if (id.empty() || id[0] == '4') continue;
-        const std::size_t got = stages.isArray() ? stages.size() : 0;
-        if (!book->rewarded.isObject() || !book->rewarded.has(id)) return true;
-        const auto& taken = book->rewarded[id];
-        if (!taken.isArray() || taken.size() < got) return true;
-    }
-    return false;
+    // The marker leaves out the species whose id starts with "4".
+    return book && ZumbraManualReward::hasUnclaimedStages(*book, "4");
 }
 
 void PetBookBuild::afterLoadBuilding() {
@@ -146,8 +140,7 @@ void PetBookBuild::resetPetCashIcon() {
         return;
     }
     state = 13;
-    const bool show =
-        UserProxy::getUserState() == UserProxy::IN_HOME && !(hasGrids() && grids().visible());
+    const bool show = UserProxy::getUserState() == UserProxy::IN_HOME && !(hasGrids() && grids().visible());
     petBookLayer->setVisible(show);
 }
 
