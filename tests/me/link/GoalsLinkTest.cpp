@@ -84,7 +84,9 @@ class GoalsLinkTest : public MenuLinkHarness {
 };
 
 TEST_F(GoalsLinkTest, MainClaimPaysOnceRedrawsFromItsOwnStateThenTakesThePush) {
-    fixture("7501", Json::stringify(shipped("7501@goaler.json")));
+    // The push also closes goal 30: the list drawn by the claim's callback still offers it.
+    fixture("7501", R"({"err": 0, "result": "succeed!", "tag": {"userGoalState": {"ingGoals": {},
+                        "dailyGoals": {}, "finishGoals": {"10": "ok", "20": "rewarded", "30": "rewarded"}}}})");
     showList(0);
     ASSERT_EQ(list()->records().front()->id, "10");
     const std::size_t n = server->calls().size();
@@ -100,6 +102,8 @@ TEST_F(GoalsLinkTest, MainClaimPaysOnceRedrawsFromItsOwnStateThenTakesThePush) {
     ASSERT_GE(list()->records().size(), 2u);
     EXPECT_EQ(list()->records()[1]->id, "30") << "redrawn without the claimed goal";
     EXPECT_EQ(list()->mainTXT->text(), "2");
+    EXPECT_EQ(user().finishGoals["30"].toString(), "rewarded") << "the push came after";
+    EXPECT_FALSE(user().goalsDaily.isObject() && user().goalsDaily.has("2"));
 }
 
 TEST_F(GoalsLinkTest, RefusedClaimsChangeNothingAndGiveTheButtonBack) {
