@@ -24,6 +24,7 @@
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/GuildProxy.h"
 #include "me/model/proxy/HomeProxy.h"
+#include "me/model/proxy/InteractProxy.h"
 #include "me/model/proxy/SysMessageProxy.h"
 #include "me/model/proxy/TaskProxy.h"
 #include "me/model/proxy/UserProxy.h"
@@ -188,7 +189,9 @@ void GameLinks::wire() {
     pend(view::panel::novice::UINovice::onContinuePlay, "UINovice.onContinuePlay");
 
     // The mail box's counter-raid asks the raid rules.
-    pend(command::message::CmdEmail::links().checkSneak, "CmdEmail.checkSneak", false);
+    command::message::CmdEmail::links().checkSneak = [](const Value& report) {
+        return model::proxy::InteractProxy::getInstance().checkIsMeetSneakQequirements(report, false);
+    };
 
     // The system messages: each poll's reply goes to the strip over the island, whose texts name
     // the guild battle's towns and the tournaments' titles.

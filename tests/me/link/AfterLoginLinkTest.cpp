@@ -110,8 +110,8 @@ TEST_F(AfterLoginLinkTest, VisitAndRaidEnterTheOtherIslandAndHomeRebuildsTheOwn)
     EXPECT_FALSE(saw("UserFaceTopRightCommand_hide"));
     EXPECT_EQ(interact()._sneakInfoModel.stealCount, 0);
     EXPECT_EQ(interact().targetHomeSneakinfo["myfarms"]["3"]["robber-1"].toInt(), 40);
-    ASSERT_EQ(interact()._sneakInfoModel.todayRaided.size(), 1u);
-    EXPECT_EQ(interact()._sneakInfoModel.todayRaided[0]["oid"].toString(), "stranger-3001");
+    ASSERT_EQ(interact()._sneakInfoModel.roblist.size(), 1u);
+    EXPECT_EQ(interact()._sneakInfoModel.roblist[0]["oid"].toString(), "stranger-3001");
     EXPECT_EQ(users().visitor()->name, "远方岛主");
 
     // A raid reply without raid info leaves no other island's farms behind.

@@ -18,6 +18,7 @@
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/view/mediator/scene/SceneMediator.h"
 #include "me/view/panel/map/UIBreedGet.h"
+#include "me/view/panel/sneakFight/UIStealFoodResultAlert.h"
 #include "me/view/panel/userface/UIBuildOpeMenuFace.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBody.h"
@@ -294,14 +295,16 @@ TEST_F(BuildOpeMenuLinkTest, TheftCountsAndStopsAtTheLimit) {
         std::int32_t countBefore, countAfter;
         const char* toast;
         int cropsCleared;
+        double foodGained;
     };
     const Case cases[] = {
-        {"stolen", R"({"type": "steal", "gain": 12, "food": 12})", 0, 1, "", 0},
-        {"empty farm", R"({"type": "nofarm", "gain": 0, "food": 0})", 1, 2, "没有农作物种植在次处！", 1},
+        {"stolen", R"({"type": "steal", "gain": 12, "food": 12})", 0, 1, "", 0, 12},
+        {"empty farm", R"({"type": "nofarm", "gain": 0, "food": 0})", 1, 2, "没有农作物种植在次处！", 1, 0},
         {"bad luck", R"({"type": "steal", "gain": 0, "food": 0})", 2, 3, "这次您的运气太差了，没有偷到食物",
-         1},
-        {"refused", nullptr, 3, 3, "", 1},
+         1, 0},
+        {"refused", nullptr, 3, 3, "", 1, 0},
     };
+    auto& bag = *me::view::panel::sneakFight::UIStealFoodResultAlert::getInstance();
     std::size_t n = server->calls().size();
     for (const auto& c : cases) {
         closePopups();
@@ -310,8 +313,14 @@ TEST_F(BuildOpeMenuLinkTest, TheftCountsAndStopsAtTheLimit) {
             fixture("6635", std::string(R"({"err": 0, "result": )") + c.reply + "}");
         else
             server->pushFault(errFault(me::rpc::ErrCode::err_interact_requestcount));
+        if (bag.isShown()) bag.hide();
+        user().setFood(100);
+        const double food = user().food();
         send("BuildOpeMenuCommand_itemClick_stealItem", farm, Value::array({1}));
         ASSERT_TRUE(settle(++n)) << c.name;
+        EXPECT_EQ(user().food() - food, c.foodGained) << c.name << ": the food comes once, with the reply";
+        EXPECT_EQ(bag.isShown(), c.foodGained > 0) << c.name;
+        if (bag.isShown()) EXPECT_EQ(bag.itemName->text(), "12") << c.name;
         EXPECT_EQ(paras(), R"(["victim","10003"])") << c.name;
         EXPECT_EQ(raid._sneakInfoModel.stealCount, c.countAfter) << c.name;
         EXPECT_EQ(toast().isShown() ? toast().text() : "", c.toast) << c.name;

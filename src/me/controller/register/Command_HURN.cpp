@@ -47,6 +47,13 @@
 #include "me/controller/command/plantRank/CmdPlantRank.h"
 #include "me/controller/command/plantation/CmdPlantation.h"
 #include "me/controller/command/qiandao/CmdSignIn.h"
+#include "me/controller/command/slipFight/CmdInteractConfigFightTeam.h"
+#include "me/controller/command/slipFight/CmdInteractFightType.h"
+#include "me/controller/command/slipFight/CmdInteractUnlockFightTeam.h"
+#include "me/controller/command/slipFight/CmdSneakBeFound.h"
+#include "me/controller/command/slipFight/CmdSneakFightResult.h"
+#include "me/controller/command/slipFight/CmdSneakRule.h"
+#include "me/controller/command/slipFight/CmdSneakScene.h"
 #include "me/controller/command/userface/CmdItemGetAway.h"
 #include "me/controller/command/userface/LvlUpOpenBuildCommand.h"
 #include "me/controller/command/xiulian/CmdPetCultivate.h"
@@ -106,13 +113,20 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"KingFightCommand_Config", "CmdKingFightConfig", 19},
         {"GraphicalKingFightResultCommand", "CmdGraphicalKingFightResult", 19},
         {"FristRechargeActionCommand", "CmdFristRechargeAction", 24},
-        {"InteractFightTypeCommand", "CmdInteractFightType", 13},
-        {"InteractConfigFightTeamCommand", "CmdInteractConfigFightTeam", 13},
-        {"InteractUnlockFightTeamCommand", "CmdInteractUnlockFightTeam", 13},
-        {"SneakRuleCommand", "CmdSneakRule", 13},
-        {"SneakSceneCommand", "CmdSneakScene", 13},
-        {"SneakFightResultCommand", "CmdSneakFightResult", 13},
-        {"SneakBeFoundCommand", "CmdSneakBeFound", 13},
+        {"InteractFightTypeCommand", "CmdInteractFightType", 13,
+         platform::mvc::Command::factory<command::slipFight::CmdInteractFightType>()},
+        {"InteractConfigFightTeamCommand", "CmdInteractConfigFightTeam", 13,
+         platform::mvc::Command::factory<command::slipFight::CmdInteractConfigFightTeam>()},
+        {"InteractUnlockFightTeamCommand", "CmdInteractUnlockFightTeam", 13,
+         platform::mvc::Command::factory<command::slipFight::CmdInteractUnlockFightTeam>()},
+        {"SneakRuleCommand", "CmdSneakRule", 13,
+         platform::mvc::Command::factory<command::slipFight::CmdSneakRule>()},
+        {"SneakSceneCommand", "CmdSneakScene", 13,
+         platform::mvc::Command::factory<command::slipFight::CmdSneakScene>()},
+        {"SneakFightResultCommand", "CmdSneakFightResult", 13,
+         platform::mvc::Command::factory<command::slipFight::CmdSneakFightResult>()},
+        {"SneakBeFoundCommand", "CmdSneakBeFound", 13,
+         platform::mvc::Command::factory<command::slipFight::CmdSneakBeFound>()},
         {"DuanwuFestivalLotterCommand", "CmdDuanwuFestivalLotter", 23},
         {"CmdPanelZhuanPan", "CmdPanelZhuanPan", 23},
         {"CmdFightBuyPower", "CmdFightBuyPower", 13},

@@ -975,6 +975,7 @@ void UserProxy::go_home() {
         [this](const Value& reply) {
             setUserState(IN_HOME);
             LoginLoadView::hide();
+            InteractProxy::getInstance().endRaid();
             send("SceneCommand", "SceneCommand_clear_map", Value::array({Value(false)}));
             setUserInfo(reply);
             initUserInfo(reply["user"]);

@@ -10,7 +10,10 @@
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/view/mediator/fight/MdiFightScene.h"
+#include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
+#include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/fightNew/UIFightScene.h"
+#include "me/view/panel/sneakFight/UIStealFoodResultAlert.h"
 #include "me/view/scene/SceneBase.h"
 #include "platform/mvc/Facade.h"
 
@@ -37,6 +40,10 @@ void CmdFightScene::execute(const platform::mvc::Notification& note) {
         rankResult(outcome);
     } else if (type == C::FightSceneCommand_MatchResult) {
         route(MatchResultCommand, Value::array({outcome}), "MatchResultCommand_show");
+    } else if (type == C::FightSceneCommand_SneakFight) {
+        route("SneakFightResultCommand", Value::array({outcome}), "SneakFightResultCommand_show");
+    } else if (type == C::FightSceneCommand_StealBeArrestResult) {
+        stealBeArrestResult(outcome);
     } else {
         App::log().debug(this, "unknown type:", type);
     }
@@ -96,6 +103,21 @@ void CmdFightScene::expansionResult(const Value& outcome) {
     }
     // The outcome itself, not in an array.
     route(ExpansionResultsCommand, outcome, "ExpansionResultsCommand_show");
+}
+
+// The food of a won guards' battle was taken into the store on the steal's reply; here it is shown.
+void CmdFightScene::stealBeArrestResult(const Value& outcome) {
+    sendNotification(C::NAME, Value::array(), C::FightSceneCommand_hide);
+    if (!FightProxy::isWin(outcome["result"])) {
+        me::view::panel::alert::useAlert::UIWarnMsgPopup::show(kGuardsWon);
+        return;
+    }
+    const Value food =
+        outcome.has("stealFoodNum") && !outcome["stealFoodNum"].isNil() ? outcome["stealFoodNum"] : Value(0);
+    if (food.toNumber() != 0)
+        me::view::panel::sneakFight::UIStealFoodResultAlert::show(food);
+    else
+        me::view::panel::alert::useAlert::UIInfoMsgAlert::show(kUnlucky);
 }
 
 void CmdFightScene::rankResult(const Value& outcome) {

@@ -12,6 +12,9 @@ struct ConstCmdFightScene {
     static constexpr const char* FightSceneCommand_ExpansionResult = "FightSceneCommand_ExpansionResult";
     static constexpr const char* FightSceneCommand_RankResult = "FightSceneCommand_RankResult";
     static constexpr const char* FightSceneCommand_MatchResult = "FightSceneCommand_MatchResult";
+    static constexpr const char* FightSceneCommand_SneakFight = "FightSceneCommand_SneakFight";
+    static constexpr const char* FightSceneCommand_StealBeArrestResult =
+        "FightSceneCommand_StealBeArrestResult";
 };
 
 }  // namespace me::controller::command::fight

@@ -30,6 +30,7 @@
 #include "me/view/mediator/userface/MdiBuildOpeFace.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/map/UIBreedGet.h"
+#include "me/view/panel/sneakFight/UIStealFoodResultAlert.h"
 #include "me/view/panel/userface/UIBuildOpeMenuFace.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBodies.h"
@@ -392,6 +393,9 @@ void CmdBuildOpeFace::stealFood(const Building& farm) {
                 f->sendNotification("UserFaceTopRightCommand", Value(),
                                     "UserHeadInfoCommand_stealCountChanged_back");
             const std::string type = reply.isObject() ? reply["type"].toString() : "";
+            // The food taken comes once, with this reply: a steal's, or a won guards' battle's.
+            const std::int64_t taken = me::model::proxy::InteractProxy::stolenFood(reply);
+            if (taken > 0) UserProxy::getInstance().changeUserInfo("f", static_cast<double>(taken));
             if (type == "fight") {
                 if (auto* f = platform::mvc::Facade::current())
                     f->sendNotification("SneakBeFoundCommand", Value::array({reply}),
@@ -400,8 +404,7 @@ void CmdBuildOpeFace::stealFood(const Building& farm) {
                 me::view::panel::alert::useAlert::UIInfoMsgAlert::show(kNoCrop);
                 if (b) b->clearFarmPlanting();
             } else if (reply.isObject() && intOf(reply["food"]) > 0) {
-                App::log().info("CmdBuildOpeFace", "the steal result popup is not built yet; food stolen:",
-                                intOf(reply["food"]));
+                me::view::panel::sneakFight::UIStealFoodResultAlert::show(reply["food"]);
             } else {
                 me::view::panel::alert::useAlert::UIInfoMsgAlert::show(kUnlucky);
             }

@@ -44,6 +44,8 @@ void MdiFightScene::viewComponentCallback(const std::string& typeName, const Val
         {EventFightScene::onExpansionOvered, C::FightSceneCommand_ExpansionResult},
         {EventFightScene::onRankOverd, C::FightSceneCommand_RankResult},
         {EventFightScene::onMatchOverd, C::FightSceneCommand_MatchResult},
+        {EventFightScene::onSneakOvered, C::FightSceneCommand_SneakFight},
+        {EventFightScene::onStealBeArrestOvered, C::FightSceneCommand_StealBeArrestResult},
     };
     for (const auto& [callback, type] : kRoutes)
         if (typeName == callback) return sendNotification(C::NAME, paras, type);

@@ -9,6 +9,8 @@ struct EventFightScene {
     static constexpr const char* onExpansionOvered = "onExpansion";
     static constexpr const char* onRankOverd = "onRankOverd";
     static constexpr const char* onMatchOverd = "onMatchOverd";
+    static constexpr const char* onSneakOvered = "onSneakOvered";
+    static constexpr const char* onStealBeArrestOvered = "onStealBeArrestOvered";
 };
 
 }  // namespace me::view::panel::fightNew

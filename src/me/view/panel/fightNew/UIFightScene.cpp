@@ -63,6 +63,9 @@ void UIFightScene::initDatas(const Value& reply) {
         // The server decided these battles before they show: its outcome is theirs, whatever the
         // client's simulation comes to, and no earlier battle's outcome may stand in for it.
         fightReult_ = Value::object({{"result", logic["result"]}});
+        if (mode == FightProxy::onSneak_StealBeArrest)
+            fightReult_.set("stealFoodNum",
+                            reply.has("stealFoodNum") ? reply["stealFoodNum"] : logic["stealFoodNum"]);
     } else {
         fightReult_ = Value::object({{"result", Value(nullptr)}});
     }
@@ -93,6 +96,11 @@ void UIFightScene::onOverFighted(const Value& outcome) {
     if (mode == FightProxy::onExpansion) return runCallback(EventFightScene::onExpansionOvered, outcome);
     // A league battle ends on its result panel, whose return opens the league again.
     if (mode == FightProxy::onMatch) return runCallback(EventFightScene::onMatchOverd, fightReult_);
+    // The raid battles end in their result while the scene still shows.
+    if (mode == FightProxy::onSneak_NormalFight)
+        return runCallback(EventFightScene::onSneakOvered, fightReult_);
+    if (mode == FightProxy::onSneak_StealBeArrest)
+        return runCallback(EventFightScene::onStealBeArrestOvered, fightReult_);
     // The server decided these battles: the record's own outcome closes them.
     runCallback(EventFightScene::close_btn, fightReult_);
 }

@@ -370,8 +370,7 @@ TEST_F(FacesTest, ARaidShowsTheSneaksLeftAndTheStealsLeft) {
     const double now = user().getNowServerTime();
     // Three raids today, one the day before.
     for (double back : {10.0, 600.0, 1200.0, 2.0 * 86400})
-        sneak.todayRaided.asArray().push_back(
-            Value::object({{"oid", Value("x")}, {"ts", Value(now - back)}}));
+        sneak.roblist.asArray().push_back(Value::object({{"oid", Value("x")}, {"ts", Value(now - back)}}));
     EXPECT_EQ(sneak.TodaySneakCount(), 3);
 
     UserProxy::setUserState(UserProxy::Sneak_STRANGER);
