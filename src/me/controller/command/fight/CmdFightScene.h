@@ -1,13 +1,10 @@
 #pragma once
 // Opens and closes the battle scene and runs the result routes: the arena result, the territory
 // expansion result (a won parcel opens and its reward is stored), the rank result (a won
-// challenge adds its honour once), the league result and the plain closing. A route whose result panel is not
-// there closes the scene, so a battle never leaves the player stuck. A fresh instance runs each notification;
-// it keeps no state.
-// challenge adds its honour once), the raid fight's result and the guards' battle's outcome, and
-// the plain closing. A route whose result panel is not there
-// closes the scene, so a battle never leaves the player stuck. A fresh instance runs each
-// notification; it keeps no state.
+// challenge adds its honour once), the league result, the raid fight's result and the guards'
+// battle's outcome, and the plain closing. A route whose result panel is not there closes the
+// scene, so a battle never leaves the player stuck. A fresh instance runs each notification; it
+// keeps no state.
 
 #include "platform/mvc/Command.h"
 
