@@ -4,7 +4,7 @@ arenas7.jpg under res/Vessimo/ResRemote, PNG data under the game's names), the i
 res/layouts/arenas/arenas1.xml ... arenas7.xml with the thirty gate holders placed on the path of
 their picture, and the pictures of the markers, stars, stamina bar, sweep ticket and panel boxes
 into res/skins/arenas/ (listed in res/skins/manifest.json), and the item pictures of the sweep
-ticket and the stamina shop's draughts (res/items/arenas/). Pure drawing, no randomness.
+ticket and the stamina shop's draughts (res/Vessimo/ResRemote/pic/arenas/). Pure drawing, no randomness.
 
 arenamapskins.py [--check] [ROOT]"""
 
@@ -195,9 +195,9 @@ def draught(size, colour):
 
 
 def outputs(root):
-    files = {"res/items/arenas/45105.png": png_bytes(64, 44, ticket(64, 44))}
+    files = {"res/Vessimo/ResRemote/pic/arenas/45105.png": png_bytes(64, 44, ticket(64, 44))}
     for iid, colour in (("45201", (240, 170, 40)), ("45202", (60, 150, 240)), ("45203", (200, 60, 160))):
-        files["res/items/arenas/%s.png" % iid] = draught(64, colour)
+        files["res/Vessimo/ResRemote/pic/arenas/%s.png" % iid] = draught(64, colour)
     for island in range(1, 8):
         files["res/Vessimo/ResRemote/pic/fight/arenas%d.jpg" % island] = background(island)
         files["res/layouts/arenas/arenas%d.xml" % island] = island_layout(island)
