@@ -225,7 +225,7 @@ def skill_tables(sample):
     return skills, buffs
 
 
-def battle_config(root):
+def battle_tables(root):
     sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))
     tables = dict(sample["result"])
     tables["skillNew"], tables["skillBuff"] = skill_tables(tables)
@@ -238,10 +238,74 @@ def battle_config(root):
                     "speed": str(10 + n)})
         pets[pid] = row
     tables["dragonitems"] = pets
+    # The arena's stamina, purchase and cost parameters, which the sample lacks.
+    params = dict(tables["globalparam"])
+    params.update({"Arenas_Count_Max": "20", "Arenas_Recover1Count_Seconds": "300", "BuyPoint_Max": "60",
+                   "BuyCount_Max": "3", "BuyPoint": json.dumps({"0": "20,10,c", "1": "40,10,c", "2": "80,10,c"}),
+                   "ArenasNormalCountCost": "2", "ArenasBigBossCountCost": "4",
+                   "ArenasGateEveryDayChallengeMax": "3"})
+    tables["globalparam"] = params
+    return tables
+
+
+def packed(tables, version):
     data = zlib.compress(json.dumps(tables, ensure_ascii=False, separators=(",", ":")).encode(), 9)
-    reply = {"err": 0, "result": {"version": "1.0.0.1-battle", "data": base64.b64encode(data).decode()},
+    reply = {"err": 0, "result": {"version": version, "data": base64.b64encode(data).decode()},
              "num": 0, "tag": None}
     return (json.dumps(reply) + "\n").encode()
+
+
+def battle_config(root):
+    return packed(battle_tables(root), "1.0.0.1-battle")
+
+
+# The arena account's items: the sweep ticket and the stamina shop's draughts (tab "8"), one per
+# currency the shop takes.
+ARENA_ITEMS = {
+    "45105": ("速通券", "5", "4", "0", {"c": 10}),
+    "45201": ("小体力药水", "8", "1", "1", {"g": 5000}),
+    "45202": ("大体力药水", "8", "1", "1", {"c": 20}),
+    "45203": ("荣誉体力药水", "8", "1", "1", {"h": 50}),
+}
+
+
+def arena_config(root):
+    """The battle configuration with what else the arena campaign needs: gates 121 to 210, the star
+    totals that open frontier gates, the sweep ticket and the stamina shop's items."""
+    tables = battle_tables(root)
+    gates = {k: dict(v) for k, v in tables["arenasgate"].items()}
+    for gate in range(121, 211):
+        row = dict(gates[str(91 + (gate - 1) % 30)])
+        row.update({"id": str(gate), "name": "远古遗迹%d" % (gate - 120)})
+        gates[str(gate)] = row
+    for gid, row in gates.items():
+        if not isinstance(row, dict):
+            continue
+        g = int(gid)
+        # Gate 46 asks for more stars than the account holds, so the map refuses it.
+        row["unlockstar"] = "40" if g == 46 else str(max(0, (g - 31) // 2)) if g > 30 else "0"
+        if 31 <= g <= 60:
+            row["reward"] = json.dumps({"g": str(1000 + 20 * g), "dropItems": [
+                {"id": "45105", "num": 1, "percent": 20}, {"id": "45201", "num": 1, "percent": 10}]},
+                separators=(",", ":"))
+            row["description"] = "第%d关：击败守关的神兽，获得星星与奖励。" % g
+    tables["arenasgate"] = gates
+    # The sample's rune stones also sit in tab "8": here the tab is the stamina shop's alone.
+    items = {k: (dict(v, onShelf="0") if isinstance(v, dict) and v.get("shopFist") == "8" else v)
+             for k, v in tables["gameitem"].items()}
+    stones = dict(tables["stone"])
+    for iid, (name, fist, get, shelf, prize) in ARENA_ITEMS.items():
+        items[iid] = {"id": iid, "name": name, "type": "1", "shopFist": fist, "shopSecond": "",
+                      "content": json.dumps({iid: 1}), "getType": get, "prize": json.dumps(prize), "cost": "",
+                      "discount": "0", "disBtime": "1393603200", "disEtime": "1393603200", "disNum": "",
+                      "onShelf": shelf, "itemImg": "arenas/" + iid, "isNew": "0", "properties": "{}",
+                      "itemdescribe": "竞技场体力" if fist == "8" else "三星关卡可用它速战", "version": ""}
+        stones[iid] = {"id": iid, "name": name, "type": "5", "subtype": "0", "level": "1", "percent": "100",
+                       "img_name": "arenas/" + iid, "version": "0.0.0.1", "data1": "0", "data2": "0",
+                       "data3": "0", "tag": "0"}
+    tables["gameitem"] = items
+    tables["stone"] = stones
+    return packed(tables, "1.0.0.1-arena")
 
 
 def outputs(root):
@@ -285,6 +349,7 @@ def outputs(root):
     # The account "battle" of the development server gets the sample with the battle tables; it is
     # checked with the pictures, so a change of the sample asks for it to be written again.
     files["devserver/fixtures/6002@battle.json"] = battle_config(root)
+    files["devserver/fixtures/6002@arena.json"] = arena_config(root)
     return files
 
 

@@ -2,6 +2,8 @@
 
 #include "AppConfig.h"
 #include "me/ApplicationFacade.h"
+#include "me/controller/command/fight/CmdArenasDetail.h"
+#include "me/controller/command/fight/CmdArenasScene.h"
 #include "me/controller/command/fight/CmdDebugFight.h"
 #include "me/controller/command/fight/CmdFightConfigTeam.h"
 #include "me/controller/command/fight/CmdFightScene.h"
@@ -32,8 +34,10 @@ void Command_DMR::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::userface::LvlupCommand>()},
         {"FightSelectDragonCommand", "CmdFightConfigTeam", 13,
          platform::mvc::Command::factory<command::fight::CmdFightConfigTeam>()},
-        {"ArenasDetailCommand", "CmdArenasDetail", 13},
-        {"ArenasSceneCommand", "CmdArenasScene", 13},
+        {"ArenasDetailCommand", "CmdArenasDetail", 13,
+         platform::mvc::Command::factory<command::fight::CmdArenasDetail>()},
+        {"ArenasSceneCommand", "CmdArenasScene", 13,
+         platform::mvc::Command::factory<command::fight::CmdArenasScene>()},
         {"FightSceneCommand", "CmdFightScene", 12,
          platform::mvc::Command::factory<command::fight::CmdFightScene>()},
         {"FightTypeCommand", "CmdFightType", 13,

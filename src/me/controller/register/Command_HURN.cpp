@@ -13,6 +13,8 @@
 #include "me/controller/command/danyao/CmdDanyaoLeveup.h"
 #include "me/controller/command/farm/CmdFarmyijianzhongzhi.h"
 #include "me/controller/command/fight/CmdArenasModel.h"
+#include "me/controller/command/fight/CmdArenasResult.h"
+#include "me/controller/command/fight/CmdFightBuyPower.h"
 #include "me/controller/command/fight/CmdFightConfigPetList.h"
 #include "me/controller/command/fight/CmdFightConfigTeam1.h"
 #include "me/controller/command/fight/CmdMatchResult.h"
@@ -21,6 +23,7 @@
 #include "me/controller/command/fight/CmdRankResult.h"
 #include "me/controller/command/fight/CmdRankRule.h"
 #include "me/controller/command/fight/CmdRankScene.h"
+#include "me/controller/command/fight/CmdStrengthShop.h"
 #include "me/controller/command/guild/CmdHallGuild.h"
 #include "me/controller/command/guild/CmdListGuild.h"
 #include "me/controller/command/guild/CmdMapGuild.h"
@@ -73,7 +76,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"RankResultCommand", "CmdRankResult", 13,
          platform::mvc::Command::factory<command::fight::CmdRankResult>()},
         {"EmailCommand", "CmdEmail", 25, platform::mvc::Command::factory<command::message::CmdEmail>()},
-        {"ArenasResultCommand", "CmdArenasResult", 13},
+        {"ArenasResultCommand", "CmdArenasResult", 13,
+         platform::mvc::Command::factory<command::fight::CmdArenasResult>()},
         {"FightArenasModelCommand", "CmdArenasModel", 13,
          platform::mvc::Command::factory<command::fight::CmdArenasModel>()},
         {"PanelActiveCommand", "CmdPanelActive", 22},
@@ -98,7 +102,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"ConstCmdAchievement", "CmdAchievement", 15},
         {"NoticeCommand", "CmdNotification", 25,
          platform::mvc::Command::factory<command::message::CmdNotification>()},
-        {"StrengthShopCommand", "CmdStrengthShop", 13},
+        {"StrengthShopCommand", "CmdStrengthShop", 13,
+         platform::mvc::Command::factory<command::fight::CmdStrengthShop>()},
         {"GameHelpCommand", "CmdGameHelp", 25},
         {"GameAnnouncementCommand", "CmdGameAnnouncement", 25,
          platform::mvc::Command::factory<command::message::CmdGameAnnouncement>()},
@@ -129,7 +134,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::slipFight::CmdSneakBeFound>()},
         {"DuanwuFestivalLotterCommand", "CmdDuanwuFestivalLotter", 23},
         {"CmdPanelZhuanPan", "CmdPanelZhuanPan", 23},
-        {"CmdFightBuyPower", "CmdFightBuyPower", 13},
+        {"CmdFightBuyPower", "CmdFightBuyPower", 13,
+         platform::mvc::Command::factory<command::fight::CmdFightBuyPower>()},
         {"RegisterNewUserCommand", "CmdGameRegisterNewUser", 1,
          platform::mvc::Command::factory<command::login::CmdGameRegisterNewUser>()},
         {"LeavingReturnCodeCommand", "CmdLeavingReturnCode", 24},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/Player.h"
@@ -108,13 +109,35 @@ void FightProxy::AllFightResult(std::int32_t gateId, const Army& army, const Val
 }
 
 void FightProxy::arenasSweepFight(const Army& army, std::int32_t gateId, const std::string& stoneId,
-                                  std::int32_t count, Callback callback) {
+                                  std::int32_t count, Callback callback, Callback onFailed) {
     call(Mod_Fight::fight_arenasSweepFight, Value::array({armyValue(army), gateId, stoneId, count}),
-         std::move(callback));
+         std::move(callback), std::move(onFailed));
 }
 
-void FightProxy::arenasBuyPower(std::int32_t cashCount, Callback callback) {
-    call(Mod_Fight::fight_arenasbuypower, Value::array({cashCount}), std::move(callback));
+std::int32_t FightProxy::takeStaminaReply(const Value& reply) {
+    auto& user = *UserProxy::getInstance().user();
+    const auto params = GameProxy::getInstance().GlobalParam();
+    const auto regular = [&] {
+        if (!params || params->Arenas_Recover1Count_Seconds <= 0 || params->Arenas_Count_Max <= 0) return 0;
+        return dragRace.DayLeftPhysicalPoint(user.getNowServerTime(), params->Arenas_Recover1Count_Seconds,
+                                             params->Arenas_Count_Max);
+    };
+    const std::int32_t before = regular();
+    std::int32_t spent = 0;
+    if (reply.has("beyondPoint")) {
+        const auto now = static_cast<std::int32_t>(reply["beyondPoint"].toInt());
+        spent = user.beyondPoint - now;
+        user.beyondPoint = now;
+    } else {
+        user.beyondPoint = 0;
+    }
+    dragRace.takeArenasTs(reply);
+    return spent + before - regular();
+}
+
+void FightProxy::arenasBuyPower(std::int32_t cashCount, Callback callback, Callback onFailed) {
+    call(Mod_Fight::fight_arenasbuypower, Value::array({cashCount}), std::move(callback),
+         std::move(onFailed));
 }
 
 void FightProxy::expansionFight(const Army& army, std::int32_t mapID, std::int32_t isLandID,

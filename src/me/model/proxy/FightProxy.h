@@ -56,14 +56,18 @@ class FightProxy : public ProxyBase {
     // Whether the outcome of a battle record's `fightLogic.result` says the player won (1 or "1").
     static bool isWin(const platform::data::Value& result);
 
+    // Stores the stamina fields of a reply (bought points, absent meaning 0, and the timestamp) and
+    // gives the stamina they spent: bought and regular together, negative for a gain.
+    std::int32_t takeStaminaReply(const platform::data::Value& reply);
+
     // Server calls. onFailed runs after the central handling of a refusal or a failed call.
     void arenasFight(const Army& army, std::int32_t gateId, Callback callback, Callback onFailed = {});
     void AllFightResult(std::int32_t gateId, const Army& army, const platform::data::Value& fightAct,
                         std::int32_t fightResult, std::int32_t liveNum, Callback callback,
                         Callback onFailed = {});
     void arenasSweepFight(const Army& army, std::int32_t gateId, const std::string& stoneId,
-                          std::int32_t count, Callback callback);
-    void arenasBuyPower(std::int32_t cashCount, Callback callback);
+                          std::int32_t count, Callback callback, Callback onFailed = {});
+    void arenasBuyPower(std::int32_t cashCount, Callback callback, Callback onFailed = {});
     void expansionFight(const Army& army, std::int32_t mapID, std::int32_t isLandID, std::int32_t shadowID,
                         Callback callback, Callback onFailed = {});
     void expansionFightResult(const Army& army, const platform::data::Value& fightAct,

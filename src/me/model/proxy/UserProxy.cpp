@@ -419,6 +419,7 @@ void UserProxy::initUserInfo(const Value& user) {
     user_->completed_tutorial =
         fresh.completed_tutorial == UINovice::warStar1 ? UINovice::warfb1 : fresh.completed_tutorial;
     user_->lastUseAutoCollectGoldTs = 0;
+    user_->buyPointCountDay = user_->getNowServerDay();
 }
 
 namespace {

@@ -16,6 +16,8 @@ struct ArenasGateVo {
     std::string description;
     std::string tag1;
     std::string tag2;
+    // The star total needed to enter the gate while it is the frontier.
+    std::string unlockstar;
 
     static const platform::data::RecordFields<ArenasGateVo>& fields() {
         static const auto t = platform::data::RecordFields<ArenasGateVo>()
@@ -26,7 +28,8 @@ struct ArenasGateVo {
                                   .add("img", &ArenasGateVo::img)
                                   .add("description", &ArenasGateVo::description)
                                   .add("tag1", &ArenasGateVo::tag1)
-                                  .add("tag2", &ArenasGateVo::tag2);
+                                  .add("tag2", &ArenasGateVo::tag2)
+                                  .add("unlockstar", &ArenasGateVo::unlockstar);
         return t;
     }
 };

@@ -33,7 +33,8 @@ void DragRace::takeArenasTs(const Value& reply) {
     const Value& ts = reply["arenasTs"];
     if (ts.isNil()) return;
     const double v = ts.toNumber();
-    if (std::isfinite(v)) arenasTs = static_cast<std::int64_t>(v);
+    // A stamp beyond any clock is no stamp.
+    if (std::isfinite(v) && std::fabs(v) < 1e15) arenasTs = static_cast<std::int64_t>(v);
 }
 
 void DragRace::RefreshArenaRecord(std::int32_t gateId, std::int32_t starNum) {

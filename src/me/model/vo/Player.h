@@ -93,6 +93,8 @@ class Player {
     // Fights.
     std::int32_t beyondPoint = 0;
     std::int32_t buyPointCount = 0;
+    // The server day buyPointCount was counted on; a later day has had no purchase yet.
+    double buyPointCountDay = 0;
     std::int32_t BuyPhysicalPoint = 0, ConsumPhysicalPoint = 0;
     std::int32_t challengCountAdd = 0;
     std::int32_t ranking = 0;

@@ -66,8 +66,9 @@ std::int32_t levelOfPlayer() {
     return user ? user->level : 0;
 }
 
-// Lowers the balance of the pay type by the price and writes the record back.
-void charge(ConstPayType pay, std::int32_t price) {
+}  // namespace
+
+void ShopPurchase::charge(ConstPayType pay, std::int32_t price) {
     auto& users = UserProxy::getInstance();
     const auto& user = users.user();
     if (!user) return;
@@ -90,12 +91,14 @@ void charge(ConstPayType pay, std::int32_t price) {
     users.setUser();
 }
 
+namespace {
+
 void currencyPurchase(const Item& item, ShopPurchase::Mall mall) {
     const ConstPayType pay = item->payType();
     PayProxy::getInstance().mBuyItem(
         static_cast<std::int32_t>(pay), item->id,
         [item, pay, mall](const Value&) {
-            charge(pay, item->costPrice());
+            ShopPurchase::charge(pay, item->costPrice());
             UserProxy::getInstance().putGameItemInStore(item);
             me::module::map::effect::RewardCollect::showItem(*item, [item, mall] {
                 UIInfoMsgAlert::show(ShopPurchase::boughtText(*item));
@@ -113,7 +116,7 @@ void honourExchange(const Item& item, ShopPurchase::Mall mall) {
     me::model::proxy::ShopProxy::getInstance().exchangeitem(
         item->id,
         [item, mall](const Value&) {
-            charge(ConstPayType::Hornor, item->getHornor());
+            ShopPurchase::charge(ConstPayType::Hornor, item->getHornor());
             UserProxy::getInstance().putGameItemInStore(item);
             me::module::map::effect::RewardCollect::showItem(*item, [item] {
                 const std::string text = ShopPurchase::exchangedText(*item);

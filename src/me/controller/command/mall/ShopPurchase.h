@@ -7,8 +7,11 @@
 // follows. When the purchase ends, bought or not, the mall gets "<command>_buy_callBack" and takes
 // taps again.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+
+#include "me/constant/ConstPayType.h"
 
 namespace me::model::vo::map {
 class Model_Gameitem;
@@ -30,6 +33,9 @@ class ShopPurchase {
     static std::string boughtText(const me::model::vo::map::Model_Gameitem& item);
     // The message after an honour exchange: only for a pet or a building as first content.
     static std::string exchangedText(const me::model::vo::map::Model_Gameitem& item);
+    // Lowers the balance of the pay type by the price and writes the record back; a real-money or
+    // unknown pay type changes nothing.
+    static void charge(me::constant::ConstPayType pay, std::int32_t price);
 };
 
 }  // namespace me::controller::command::mall

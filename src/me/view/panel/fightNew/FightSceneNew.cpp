@@ -269,26 +269,10 @@ void FightSceneNew::uploadArena(const BattleDriver::End& end) {
             if (token.expired()) return;
             auto& f = FightProxy::getInstance();
             auto& user = *me::model::proxy::UserProxy::getInstance().user();
-            const auto params = me::model::proxy::GameProxy::getInstance().GlobalParam();
-            const auto stamina = [&] {
-                if (!params) return 0;
-                return f.dragRace.DayLeftPhysicalPoint(
-                    user.getNowServerTime(), params->Arenas_Recover1Count_Seconds, params->Arenas_Count_Max);
-            };
-            const std::int32_t before = stamina();
-            std::int32_t used = 0;
-            if (reply.has("beyondPoint")) {
-                const auto now = static_cast<std::int32_t>(reply["beyondPoint"].toInt());
-                used = user.beyondPoint - now;
-                user.beyondPoint = now;
-            } else {
-                user.beyondPoint = 0;
-            }
-            f.dragRace.takeArenasTs(reply);
+            const std::int32_t used = f.takeStaminaReply(reply);
             const Value outcome = Value::object({{"result", reply["fightLogic"]["result"]},
                                                  {"grade", reply["grade"]},
                                                  {"reward", reply["reward"]}});
-            used += before - stamina();
             user.ConsumPhysicalPoint += used;
             over(outcome);
         },

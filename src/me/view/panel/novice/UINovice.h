@@ -24,8 +24,8 @@ class UINovice {
                                   feedPet1 = 28, feedPet4 = 31, buyNewPet4 = 35, speedHatchNew2 = 37,
                                   setNewPet3 = 40, PetJinhua4 = 44, buyBreed4 = 49, breedPet7 = 57,
                                   speedBreed2 = 59, getNewEgg1 = 61, warfb1 = 62, warfb2 = 63, warfb3 = 64,
-                                  warfb6 = 67, warfb7 = 68, warStar1 = 69, warStar2 = 70, warStar6 = 74,
-                                  leadTask1 = 75;
+                                  warfb6 = 67, warfb7 = 68, warStar1 = 69, warStar2 = 70, warStar3 = 71,
+                                  warStar4 = 72, warStar5 = 73, warStar6 = 74, leadTask1 = 75;
     // Steps at which the island's taps or a card of the building operation menu are gated or move
     // the tutorial on.
     static constexpr std::int32_t buyPet1 = 9, buyPet2 = 10, speedHatch1 = 13, setPet1 = 15, setPet2 = 16,
