@@ -18,6 +18,7 @@
 #include "me/model/vo/map/PetBookBuild.h"
 #include "me/module/map/pet/DragonMove.h"
 #include "me/view/panel/map/CentredPicture.h"
+#include "me/view/panel/map/ElementClips.h"
 #include "me/view/panel/map/UIPetBookTipAlert.h"
 #include "me/view/panel/novice/UITriggerGuide.h"
 #include "me/view/scene/SceneBase.h"
@@ -91,20 +92,6 @@ std::shared_ptr<me::model::vo::PetVo> speciesOf(const ZumbraBook& entry) {
     return BuildProxy::getInstance().getDragonById(entry.id);
 }
 
-void setElements(const me::model::vo::PetVo& pet, const std::shared_ptr<Clip>& first,
-                 const std::shared_ptr<Clip>& second) {
-    const std::shared_ptr<Clip> clips[] = {first, second};
-    std::size_t used = 0;
-    for (const auto& letter : pet.elementArr()) {
-        if (used == 2) break;
-        const int frame = me::constant::GetClipIndex::getPetAttributeAtClipIndex(letter);
-        if (frame < 0) continue;
-        if (const auto& c = clips[used++]) {
-            c->setFrame(frame);
-            c->setVisible(true);
-        }
-    }
-}
 }  // namespace
 
 std::shared_ptr<UIPetBook> UIPetBook::getInstance() {
@@ -316,7 +303,7 @@ void UIPetBook::showDetails(int index) {
     showIf(desTfPetBox, has);
     showIf(petBox, true);
     setText(nameTfPetBox, pet->name);
-    setElements(*pet, element1, element2);
+    showElementClips(*pet, element1, element2);
     setText(desTfPetBox, pet->dragoninfo);
     setText(breedTipLable, pet->breedtips);
     const std::pair<std::shared_ptr<Label>, double> stats[] = {

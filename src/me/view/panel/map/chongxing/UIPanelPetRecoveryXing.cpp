@@ -15,6 +15,7 @@
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/map/CentredPicture.h"
+#include "me/view/panel/map/ElementClips.h"
 #include "me/view/panel/map/chongxing/UIPanelPetStrengthen.h"
 #include "me/view/panel/map/chongxing/UIPanelPetStrengthenChooseAlert.h"
 #include "me/view/panel/map/chongxing/UIPanelPetStrengthenRuleAlert.h"
@@ -150,11 +151,7 @@ void UIPanelPetRecoveryXing::fillPanel() {
     clearPanel();
     const auto& user = UserProxy::getInstance().user();
     if (cashTXT) cashTXT->setText(std::to_string(user ? user->cash() : 0));
-    std::vector<Pet> pets;
-    if (const auto& map = UserProxy::getInstance().map)
-        for (const auto& p : map->petArr())
-            if (p && p->petLvl() >= PetVo::LVL_THIRD_CLS) pets.push_back(p);
-    showList(UIPanelPetStrengthen::sortedForStarUp(std::move(pets)));
+    showList(UIPanelPetStrengthen::islandStarUpPets());
     if (!dragonArr_.empty()) return;
     std::weak_ptr<UIPanelPetRecoveryXing> weak =
         std::static_pointer_cast<UIPanelPetRecoveryXing>(sharedFromThis());
@@ -207,16 +204,7 @@ void UIPanelPetRecoveryXing::selectPet(int index) {
     showStars();
     if (txtName) txtName->setText(pet_->name);
     if (lvTXT) lvTXT->setLabels(std::to_string(pet_->petLvl()));
-    std::shared_ptr<osvan::core::components::Clip> clips[] = {element1, element2};
-    std::size_t used = 0;
-    for (const auto& letter : pet_->elementArr()) {
-        const int frame = me::constant::GetClipIndex::getPetAttributeAtClipIndex(letter);
-        if (frame < 0 || used == 2) continue;
-        if (auto& c = clips[used++]) {
-            c->setFrame(frame);
-            c->setVisible(true);
-        }
-    }
+    showElementClips(*pet_, element1, element2);
     if (petList) petList->refresh();
 }
 

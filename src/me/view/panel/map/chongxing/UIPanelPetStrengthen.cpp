@@ -22,6 +22,7 @@
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/map/CentredPicture.h"
+#include "me/view/panel/map/ElementClips.h"
 #include "me/view/panel/map/chongxing/UIPanelPetStrengthenChooseAlert.h"
 #include "me/view/panel/map/chongxing/UIPanelPetStrengthenRuleAlert.h"
 #include "me/view/panel/novice/UITriggerGuide.h"
@@ -88,6 +89,14 @@ std::vector<UIPanelPetStrengthen::Pet> UIPanelPetStrengthen::sortedForStarUp(std
         return a->currStar > b->currStar;
     });
     return pets;
+}
+
+std::vector<UIPanelPetStrengthen::Pet> UIPanelPetStrengthen::islandStarUpPets() {
+    std::vector<Pet> pets;
+    if (const auto& map = UserProxy::getInstance().map)
+        for (const auto& p : map->petArr())
+            if (p && p->petLvl() >= PetVo::LVL_THIRD_CLS) pets.push_back(p);
+    return sortedForStarUp(std::move(pets));
 }
 
 std::string UIPanelPetStrengthen::countText(std::int32_t exp, std::int32_t threshold, std::int32_t step) {
@@ -157,11 +166,7 @@ void UIPanelPetStrengthen::clearPanel() {
 void UIPanelPetStrengthen::fillPanel() {
     pet_.reset();
     OnStrengthPetCallBack();
-    std::vector<Pet> pets;
-    if (const auto& map = UserProxy::getInstance().map)
-        for (const auto& p : map->petArr())
-            if (p && p->petLvl() >= PetVo::LVL_THIRD_CLS) pets.push_back(p);
-    showList(sortedForStarUp(std::move(pets)));
+    showList(islandStarUpPets());
     if (!dragonArr_.empty() || Guide::isOpenNovice) return;
     std::weak_ptr<UIPanelPetStrengthen> weak =
         std::static_pointer_cast<UIPanelPetStrengthen>(sharedFromThis());
@@ -209,16 +214,7 @@ void UIPanelPetStrengthen::selectPet(int index) {
             pet.currStar >= CmdPetStrengthen::kTopStar ? "已满级" : std::to_string(onceCostGem_) + "钻石");
     setText(txtName, pet.name);
     if (lvTXT) lvTXT->setLabels(std::to_string(pet.petLvl()));
-    std::shared_ptr<osvan::core::components::Clip> clips[] = {element1, element2};
-    std::size_t used = 0;
-    for (const auto& letter : pet.elementArr()) {
-        const int frame = me::constant::GetClipIndex::getPetAttributeAtClipIndex(letter);
-        if (frame < 0 || used == 2) continue;
-        if (auto& c = clips[used++]) {
-            c->setFrame(frame);
-            c->setVisible(true);
-        }
-    }
+    showElementClips(pet, element1, element2);
     if (petList) petList->refresh();
 }
 

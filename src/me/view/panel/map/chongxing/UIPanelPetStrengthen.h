@@ -34,6 +34,8 @@ class UIPanelPetStrengthen : public me::view::ui::shenshouchongxing::chongxing2U
 
     // The star-up list order: level, then current stars, highest first.
     static std::vector<Pet> sortedForStarUp(std::vector<Pet> pets);
+    // The island's pets of level 15 or more in that order.
+    static std::vector<Pet> islandStarUpPets();
     // "（1.5/5）": attempts made and needed, both in their shortest decimal form; 0 for a step of 0.
     static std::string countText(std::int32_t exp, std::int32_t threshold, std::int32_t step);
 
