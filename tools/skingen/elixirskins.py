@@ -242,10 +242,10 @@ def alchemist_config(root):
     for rid, ids in pools.items():
         rewards[rid] = {"id": rid, "name": names[rid], "content": compact({i: 1 for i in ids}), "tag": ",".join(ids)}
     tables["buildreward"] = rewards
-    # An elixir contest runs over the script's days.
+    # An elixir contest runs for years around the scripts' days.
     tables["activeCommon"] = {
-        "701": {"id": "701", "name": "丹王争霸", "type": "7", "startTs": "1766700000", "endTs": "1766900000",
-                "balaneceTs": "1766903600", "rewardName": "丹王"}}
+        "701": {"id": "701", "name": "丹王争霸", "type": "7", "startTs": "1700000000", "endTs": "2000000000",
+                "balaneceTs": "2000003600", "rewardName": "丹王"}}
     params = dict(tables["globalparam"])
     params["MedicineMatch_Type"] = "7"
     # The jade platform's ten waterings have no price: that button shows "--".

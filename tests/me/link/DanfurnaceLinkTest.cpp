@@ -435,6 +435,31 @@ TEST_F(DanfurnaceLinkTest, TheUpgradePopupComparesTheLevelBefore) {
     EXPECT_FALSE(facade().hasMediator("MdiDanluLeveup"));
 }
 
+TEST_F(DanfurnaceLinkTest, CollectingAFinishedFurnaceShowsTheUpgradeOnceTheServerPaid) {
+    using me::view::panel::danyao::UIDanLuLeveup;
+    furnace->state = 2;
+    const auto collect = [&] {
+        auto body = std::make_shared<me::view::scene::SceneBody>();
+        body->buildings.push_back(furnace);
+        body->values = Value::array({8});
+        facade().sendNotification("BuildOpeMenuCommand", body, "BuildOpeMenuCommand_card_click");
+    };
+    fixture("6106", R"({"err": 503, "result": null})");
+    collect();
+    EXPECT_FALSE(UIDanLuLeveup::getInstance()->isShown()) << "not at the tap";
+    ASSERT_TRUE(settle(1));
+    closePopups();
+    EXPECT_FALSE(UIDanLuLeveup::getInstance()->isShown()) << "nor after a refusal";
+    EXPECT_FALSE(facade().hasMediator("MdiDanluLeveup"));
+    advance(1000);
+    fixture("6106", R"({"err": 0, "result": {}})");
+    furnace->state = 2;
+    collect();
+    ASSERT_TRUE(settle(2));
+    EXPECT_TRUE(UIDanLuLeveup::getInstance()->isShown());
+    EXPECT_EQ(UIDanLuLeveup::getInstance()->TitleNameText->text(), "二级炼丹炉");
+}
+
 TEST_F(DanfurnaceLinkTest, DayCountsStartAgainOnANewServerDay) {
     using me::model::proxy::DanMedicineProxy;
     // 15:59:59 UTC is 23:59:59 in UTC+8.
