@@ -99,7 +99,6 @@ std::unique_ptr<SdlBackend> SdlBackend::createDefault(int width, int height, con
 
 SdlBackend::~SdlBackend() {
     ctx_.reset();
-    shown_ = false;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) {
