@@ -320,7 +320,9 @@ TEST_F(BuildOpeMenuLinkTest, TheftCountsAndStopsAtTheLimit) {
         ASSERT_TRUE(settle(++n)) << c.name;
         EXPECT_EQ(user().food() - food, c.foodGained) << c.name << ": the food comes once, with the reply";
         EXPECT_EQ(bag.isShown(), c.foodGained > 0) << c.name;
-        if (bag.isShown()) EXPECT_EQ(bag.itemName->text(), "12") << c.name;
+        if (bag.isShown()) {
+            EXPECT_EQ(bag.itemName->text(), "12") << c.name;
+        }
         EXPECT_EQ(paras(), R"(["victim","10003"])") << c.name;
         EXPECT_EQ(raid._sneakInfoModel.stealCount, c.countAfter) << c.name;
         EXPECT_EQ(toast().isShown() ? toast().text() : "", c.toast) << c.name;
