@@ -237,12 +237,8 @@ TEST_F(BattleHostTest, ReplayFlagKeptOutcomeAndRouteFollowTheMode) {
         {FightProxy::onWatchGuildBattle, R"({"result": 1})", true, EventFightScene::close_btn,
          R"([{"result":1}])"},
         // Decided by the server: its outcome ends the battle, whatever the simulation came to; a
-        // league battle on its result panel, the others by closing.
+        // league battle and the raid battles in their own result routes, the others by closing.
         {FightProxy::onMatch, R"({"result": 1})", false, EventFightScene::onMatchOverd, R"([{"result":1}])"},
-        {FightProxy::onSneak_NormalFight, R"({"result": "0"})", false, EventFightScene::close_btn,
-        // Decided by the server: its outcome closes the battle, whatever the simulation came to.
-        {FightProxy::onMatch, R"({"result": 1})", false, EventFightScene::close_btn, R"([{"result":1}])"},
-        // The raid battles end in their own result routes, with the server's outcome.
         {FightProxy::onSneak_NormalFight, R"({"result": "0"})", false, EventFightScene::onSneakOvered,
          R"([{"result":"0"}])"},
         {FightProxy::onSneak_StealBeArrest, R"({"result": 1, "stealFoodNum": 20})", false,
