@@ -147,7 +147,8 @@ void BM_LoginFillGrowth(benchmark::State& state) {
 BENCHMARK(BM_LoginFillGrowth)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Placing one building on a filled island of n (its view made, placed and the layer sorted), then
-// taking it off again untimed.
+// taking it off again untimed. With keys_kept 0 the map is told before each placement that a view
+// moved, so that it sorts the whole list as it did before it kept the keys.
 void BM_PlaceOneBuilding(benchmark::State& state) {
     auto& w = world();
     const int n = static_cast<int>(state.range(0));
@@ -157,6 +158,7 @@ void BM_PlaceOneBuilding(benchmark::State& state) {
     auto& map = *scene->curMap;
     const auto record = scenebench::sampleBuilding(n, 50, 50);
     for (auto _ : state) {
+        if (!state.range(1)) map.depthKeyMoved();
         const auto start = std::chrono::steady_clock::now();
         const auto view = map.createView(record);
         view->realWH = {record->bx, record->by};
@@ -169,7 +171,11 @@ void BM_PlaceOneBuilding(benchmark::State& state) {
     scene->clearMap(true);
     w.main->removeChild(scene.get());
 }
-BENCHMARK(BM_PlaceOneBuilding)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaceOneBuilding)
+    ->ArgNames({"", "keys_kept"})
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The depth sort of a filled island of n: the map's own sort beside its peer, the former one index
 // move per view. The layer is reversed before each (every view out of place), or, with the second

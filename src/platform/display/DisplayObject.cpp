@@ -141,6 +141,7 @@ void DisplayObject::setTransformMatrix(const Matrix& m) {
     scaleY_ = std::hypot(m.c, m.d);
     if (m.determinant() < 0) scaleY_ = -scaleY_;
     rotation_ = std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
+    placementChanged();
 }
 
 void DisplayObject::setColorTransform(const ColorTransform& ct) {

@@ -184,6 +184,11 @@ bool DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
 }
 
 void DisplayObjectContainer::orderChildren(std::span<const DisplayObject* const> front) {
+    // Already in that order: nothing to touch but the pointers (the children may be cold).
+    if (front.size() <= children_.size() &&
+        std::equal(front.begin(), front.end(), children_.begin(),
+                   [](const DisplayObject* f, const Ptr& c) { return f == c.get(); }))
+        return;
     constexpr std::uint32_t kRest = 0xffffffffu;
     for (auto& c : children_)
         c->orderSlot_ = kRest;

@@ -143,24 +143,36 @@ TEST_F(SceneFillTest, TheDepthOrderOfAVariedIslandIsTheOneOfMovingEachViewToItsI
         keys.insert(v->corePoint());
     ASSERT_LT(keys.size(), map.mapItemArr().size());  // ties are there
 
+    // One placed: the layer is the former way's of the layer and list before, the view added.
+    const auto placeAndCheck = [&](const char* kind, int x, int y, const char* index) {
+        auto before = stacking(layer);
+        auto list = map.mapItemArr();
+        auto placed = map.createView(record(kind, x, y, index));
+        placed->realWH = {x, y};
+        map.addBuilding(placed);
+        before.push_back(placed.get());
+        list.push_back(placed);
+        EXPECT_EQ(stacking(layer), stackedByIndexMoves(before, list, &layer));
+    };
     // One placed on a tie, one taken off, a stray sprite on the layer and the layer shuffled.
-    auto before = stacking(layer);
-    auto list = map.mapItemArr();
-    auto placed = map.createView(record("1012", 24, 22, "900"));
-    placed->realWH = {24, 22};
-    map.addBuilding(placed);
-    before.push_back(placed.get());
-    list.push_back(placed);
-    EXPECT_EQ(stacking(layer), stackedByIndexMoves(before, list, &layer));
+    placeAndCheck("1012", 24, 22, "900");
     const auto gone = map.mapItemArr()[7];
     map.buildingRemove(*gone);
     map.buildLayout()->addChildAt(std::make_shared<platform::display::Sprite>(), 3);
     for (int i = 0; i + 5 < layer.numChildren(); i += 3)
         map.buildLayout()->swapChildrenAt(i, i + 5);
-    before = stacking(layer);
-    list = map.mapItemArr();
+    auto before = stacking(layer);
+    auto list = map.mapItemArr();
     map.sortList();
     EXPECT_EQ(stacking(layer), stackedByIndexMoves(before, list, &layer));
+
+    // Views whose keys moved since the sort (one by its height, one by its whole matrix, as a hop
+    // or a tween does), then one placed: the moved views go to their new places too.
+    map.mapItemArr()[2]->setY(map.mapItemArr()[40]->y() + 1);
+    auto m = map.mapItemArr()[30]->transformMatrix();
+    m.ty = map.mapItemArr()[1]->y();
+    map.mapItemArr()[30]->setTransformMatrix(m);
+    placeAndCheck("1010", 28, 21, "901");
 }
 
 TEST_F(SceneFillTest, PetsJoinTheirBuildingsByIndexAndWorkersComeOutByPosition) {

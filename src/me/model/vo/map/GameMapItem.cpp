@@ -98,6 +98,7 @@ void GameMapItem::init(std::shared_ptr<ItemBuild> build) {
     itemName = b.name;
     if (realWH.x < 0 || realWH.y < 0) realWH = {b.bx, b.by};
     pointArea = std::max(1, ConfigText::toInt(b.width));
+    depthKeyCheck();
     const double tw = mapBase ? mapBase->tileWidth() : 64, th = mapBase ? mapBase->tileHeight() : 32;
     tileWh = {pointArea * tw, pointArea * th};
     remainBuildTime = ConfigText::toInt(b.build_time);
@@ -168,6 +169,15 @@ std::shared_ptr<Sprite> GameMapItem::iconHolder(bool active, void (GameMapItem::
 
 std::int32_t GameMapItem::corePoint() const {
     return static_cast<std::int32_t>(std::trunc(y() - pointArea / 2.0 * 32));
+}
+
+void GameMapItem::placementChanged() {
+    Sprite::placementChanged();
+    depthKeyCheck();
+}
+
+void GameMapItem::depthKeyCheck() {
+    if (depthListed && mapBase && corePoint() != depthKey) mapBase->depthKeyMoved();
 }
 
 std::int32_t GameMapItem::accNeedCash() const {

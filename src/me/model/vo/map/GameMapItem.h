@@ -121,6 +121,10 @@ class GameMapItem : public platform::display::Sprite {
     const std::shared_ptr<GameItemBuildAnimationView>& buildAnimation() const { return buildAnimation_; }
 
     std::int32_t corePoint() const;
+    // The depth key the map last sorted this view by, and whether the view is in that sorted list:
+    // a listed view whose key moves tells the map, so that a placement sorts only the new view.
+    std::int32_t depthKey = 0;
+    bool depthListed = false;
     std::int32_t accNeedCash() const;
     bool isCanCollect() const { return state == 1 || state == 2 || state == 6 || state == 9; }
     std::string BuildName() const;
@@ -222,6 +226,8 @@ class GameMapItem : public platform::display::Sprite {
     platform::display::Point flyStart() const;
 
   protected:
+    void placementChanged() override;
+    void depthKeyCheck();
     virtual void afterLoadBuilding();
     virtual void onStarTextureComplete();
     void buildingLoder();

@@ -432,21 +432,50 @@ void MapBase::placeView(const std::shared_ptr<Building>& view, bool mark, bool s
 }
 
 void MapBase::sortList() {
-    // Each key once; ties keep the list's order (the index breaks them).
-    std::vector<std::pair<std::int32_t, std::uint32_t>> keys;
-    keys.reserve(mapItemArr_.size());
-    for (std::size_t i = 0; i < mapItemArr_.size(); ++i)
-        keys.emplace_back(mapItemArr_[i]->corePoint(), static_cast<std::uint32_t>(i));
-    // Mostly a sorted list with a few views added at its end: sort what follows the sorted part
-    // and merge the two.
-    const auto sortedPart = std::is_sorted_until(keys.begin(), keys.end());
-    std::sort(sortedPart, keys.end());
-    std::inplace_merge(keys.begin(), sortedPart, keys.end());
-    Buildings sorted;
-    sorted.reserve(mapItemArr_.size());
-    for (const auto& [key, i] : keys)
-        sorted.push_back(std::move(mapItemArr_[i]));
-    mapItemArr_ = std::move(sorted);
+    // Views added since the last sort are at the list's end; the rest keep the keys they were
+    // sorted by unless one told the map it moved.
+    std::size_t sortedPart = mapItemArr_.size();
+    while (sortedPart > 0 && !mapItemArr_[sortedPart - 1]->depthListed)
+        --sortedPart;
+    const std::size_t added = mapItemArr_.size() - sortedPart;
+    if (!depthKeysMoved_ && added <= 8 && sortedPart > 0) {
+        // Each new view after the views of its key (the list's order breaks ties), found by
+        // halving: no other view's key is read again.
+        for (std::size_t i = sortedPart; i < mapItemArr_.size(); ++i) {
+            auto& view = *mapItemArr_[i];
+            view.depthKey = view.corePoint();
+            const auto at = std::upper_bound(
+                mapItemArr_.begin(), mapItemArr_.begin() + static_cast<std::ptrdiff_t>(i), view.depthKey,
+                [](std::int32_t key, const auto& v) { return key < v->depthKey; });
+            std::rotate(at, mapItemArr_.begin() + static_cast<std::ptrdiff_t>(i),
+                        mapItemArr_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            view.depthListed = true;
+            // The layer holds the sorted views first: moved to its place, the reorder below finds
+            // the layer in order and leaves it.
+            if (view.parent() == buildLayout_.get())
+                buildLayout_->setChildIndex(&view, static_cast<int>(at - mapItemArr_.begin()));
+        }
+    } else {
+        // Each key once; ties keep the list's order (the index breaks them).
+        std::vector<std::pair<std::int32_t, std::uint32_t>> keys;
+        keys.reserve(mapItemArr_.size());
+        for (std::size_t i = 0; i < mapItemArr_.size(); ++i)
+            keys.emplace_back(mapItemArr_[i]->corePoint(), static_cast<std::uint32_t>(i));
+        // Mostly a sorted list with a few views added at its end: sort what follows the sorted part
+        // and merge the two.
+        const auto sortedKeys = std::is_sorted_until(keys.begin(), keys.end());
+        std::sort(sortedKeys, keys.end());
+        std::inplace_merge(keys.begin(), sortedKeys, keys.end());
+        Buildings sorted;
+        sorted.reserve(mapItemArr_.size());
+        for (const auto& [key, i] : keys) {
+            mapItemArr_[i]->depthKey = key;
+            mapItemArr_[i]->depthListed = true;
+            sorted.push_back(std::move(mapItemArr_[i]));
+        }
+        mapItemArr_ = std::move(sorted);
+        depthKeysMoved_ = false;
+    }
     // One reorder of the layer, no view taken off it: that would stop what plays while on stage.
     std::vector<const platform::display::DisplayObject*> order;
     order.reserve(mapItemArr_.size());
@@ -732,6 +761,7 @@ void MapBase::buildingRemove(Building& building, bool isRemovePlace) {
     if (wasOnLayer && isRemovePlace) removePlace(building.pointArr);
     buildingArr_.erase(it);
     std::erase_if(mapItemArr_, [&](const auto& b) { return b.get() == &building; });
+    building.depthListed = false;
     const bool wasSelected = selected_ == &building;
     if (wasSelected) {
         if (building.selectedGrid) building.selectedGrid->removeChildren();
@@ -768,6 +798,7 @@ void MapBase::removeMap(bool isClearGrid) {
         if (*layer) (*layer)->removeChildren();
     for (std::size_t i = 0; i < all.size(); ++i) {
         auto& b = *all[i];
+        b.depthListed = false;
         if (scene) scene->clearSlotsOf(&b);
         if (b.parent()) b.parent()->removeChild(&b);
         if (onLayer[i] && freeCells) removePlace(b.pointArr);
@@ -887,6 +918,7 @@ void MapBase::mobileBuilding(Building& building) {
     view->setY(0);
     putBuildToDrag(view);
     std::erase(mapItemArr_, view);
+    view->depthListed = false;
     std::erase(buildingArr_, view);
     if (downGmi_ == view.get()) downGmi_ = nullptr;
     if (selected_ == view.get()) selected_ = nullptr;

@@ -179,6 +179,8 @@ class MapBase : public platform::display::Sprite {
     void playDragon();
     // Stacks the building layer by depth key.
     void sortList();
+    // A view in the sorted list moved its depth key: the next sort sorts the whole list.
+    void depthKeyMoved() { depthKeysMoved_ = true; }
 
     // Touches: the press remembers the container and the touched building and listens on the
     // stage for the release; a release after the container moved at most 12 × DpiScale is a tap,
@@ -263,6 +265,7 @@ class MapBase : public platform::display::Sprite {
     platform::data::Value gridArr_;
     Buildings buildingArr_;
     Buildings mapItemArr_;
+    bool depthKeysMoved_ = false;
     Building* selected_ = nullptr;
     Building* downGmi_ = nullptr;
     platform::display::Point downPoint_;
