@@ -1512,7 +1512,7 @@ def table_globalparam():
         "Guild_ModifyNameCostCashNum": "50", "Guild_Join_LeastLevel": "15",
         "Active_Checkin_EndTS": "1406822399", "Active_ZaMuTong_EndTS": "1406822399",
         "Guild_Recommendation_Length": "8", "Active_ZaMuTong_Start_TS": "1405558799",
-        "Guild_Recommendation_JoinGift_Id": "9005", "Guild_Found_CostGold": "100000",
+        "Guild_Recommendation_JoinGift_Id": "9005",
     }
 
 
