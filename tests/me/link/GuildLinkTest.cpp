@@ -10,14 +10,18 @@
 
 #include "MenuLinkHarness.h"
 #include "me/ApplicationFacade.h"
+#include "me/controller/command/constant/ConstCmdFoundGuild.h"
 #include "me/controller/command/constant/ConstCmdHallGuild.h"
 #include "me/controller/command/constant/ConstCmdListGuild.h"
+#include "me/controller/command/constant/ConstCmdManaApplyGuild.h"
 #include "me/controller/command/constant/ConstCmdMapGuild.h"
 #include "me/controller/command/constant/ConstCmdNoteGuild.h"
 #include "me/controller/command/constant/ConstCmdRankGuild.h"
 #include "me/controller/command/constant/ConstCmdRmdGuild.h"
+#include "me/controller/command/guild/CmdFoundGuild.h"
 #include "me/controller/command/guild/CmdHallGuild.h"
 #include "me/controller/command/guild/CmdListGuild.h"
+#include "me/controller/command/guild/CmdManaApplyGuild.h"
 #include "me/controller/command/guild/CmdMapGuild.h"
 #include "me/controller/command/guild/CmdNoteGuild.h"
 #include "me/controller/command/guild/CmdRankGuild.h"
@@ -27,8 +31,10 @@
 #include "me/model/proxy/GuildProxy.h"
 #include "me/model/vo/guild/GuildPageVo.h"
 #include "me/model/vo/guild/HallGuildVo.h"
+#include "me/view/panel/guild/UIFoundGuild.h"
 #include "me/view/panel/guild/UIHallGuild.h"
 #include "me/view/panel/guild/UIListGuild.h"
+#include "me/view/panel/guild/UIManaApplyGuild.h"
 #include "me/view/panel/guild/UIMapGuild.h"
 #include "me/view/panel/guild/UINoteGuild.h"
 #include "me/view/panel/guild/UIRankGuild.h"
@@ -40,8 +46,10 @@ namespace linktest {
 namespace {
 
 using me::model::proxy::GuildProxy;
+using me::view::panel::guild::UIFoundGuild;
 using me::view::panel::guild::UIHallGuild;
 using me::view::panel::guild::UIListGuild;
+using me::view::panel::guild::UIManaApplyGuild;
 using me::view::panel::guild::UIMapGuild;
 using me::view::panel::guild::UINoteGuild;
 using me::view::panel::guild::UIRankGuild;
@@ -61,8 +69,10 @@ class GuildLinkTest : public MenuLinkHarness {
         f.registerCommand<cg::CmdHallGuild>(K::ConstCmdHallGuild::CmdHallGuild);
         f.registerCommand<cg::CmdRankGuild>(K::ConstCmdRankGuild::CmdRankGuild);
         f.registerCommand<cg::CmdNoteGuild>(K::ConstCmdNoteGuild::CmdNoteGuild);
-        shippedFixtures({"7309", "7321", "7314", "7301", "7302", "7313", "7317", "7319", "7320", "7323",
-                         "7327", "7328", "7330"});
+        f.registerCommand<cg::CmdFoundGuild>(K::ConstCmdFoundGuild::CmdFoundGuild);
+        f.registerCommand<cg::CmdManaApplyGuild>(K::ConstCmdManaApplyGuild::CmdManaApplyGuild);
+        shippedFixtures({"7303", "7304", "7309", "7321", "7314", "7301", "7302", "7313", "7317", "7319",
+                         "7320", "7323", "7327", "7328", "7330"});
         GuildProxy::getInstance().initGuildLevelInfo(platform::data::Json::parse(
             R"({"1": {"id": "1", "maxnum": "20"}, "2": {"id": "2", "maxnum": "30"}, "3": {"id": "3", "maxnum": "40"}})"));
         user().setTs(1767200000);
@@ -70,7 +80,10 @@ class GuildLinkTest : public MenuLinkHarness {
     void TearDown() override {
         auto& f = me::ApplicationFacade::getInstance();
         for (const auto& [name, hide] :
-             {std::pair{K::ConstCmdNoteGuild::CmdNoteGuild, K::ConstCmdNoteGuild::CmdNoteGuild_hide},
+             {std::pair{K::ConstCmdManaApplyGuild::CmdManaApplyGuild,
+                        K::ConstCmdManaApplyGuild::CmdManaApplyGuild_hide},
+              std::pair{K::ConstCmdFoundGuild::CmdFoundGuild, K::ConstCmdFoundGuild::CmdFoundGuild_hide},
+              std::pair{K::ConstCmdNoteGuild::CmdNoteGuild, K::ConstCmdNoteGuild::CmdNoteGuild_hide},
               std::pair{K::ConstCmdRankGuild::CmdRankGuild, K::ConstCmdRankGuild::CmdRankGuild_hide},
               std::pair{K::ConstCmdHallGuild::CmdHallGuild, K::ConstCmdHallGuild::CmdHallGuild_hide},
               std::pair{K::ConstCmdMapGuild::CmdMapGuild, K::ConstCmdMapGuild::CmdMapGuild_hide},
@@ -689,6 +702,158 @@ TEST_F(GuildLinkTest, TheBoardRefusesOnThePanelWaitsForTheCoolDownAndShowsTheNew
     board->closeBtn->dispatchEvent(MouseEvent(MouseEvent::CLICK));
     EXPECT_FALSE(board->isShown());
     EXPECT_FALSE(me::ApplicationFacade::getInstance().hasMediator("MdiNoteGuild"));
+}
+
+TEST_F(GuildLinkTest, FoundingChecksInOrderThenPaysAndOpensTheNewGuildsHub) {
+    me::model::proxy::GameProxy::getInstance().initGlobalParas(
+        platform::data::Json::parse(R"({"Guild_Found_CostGold": "500"})"));
+    as("guildless");
+    ASSERT_TRUE(membership());
+    user().setGold(499);
+    auto panel = UIFoundGuild::getInstance();
+    ASSERT_TRUE(send("CmdRmdGuild", "CmdRmdGuild_foundGuild", Value::array(), 0));
+    ASSERT_TRUE(panel->isShown());
+    EXPECT_EQ(panel->guildNameInput->text(), "");
+    EXPECT_EQ(panel->declareInput->text(), "公会成立，请大家踊跃参加公会活动");
+    EXPECT_EQ(panel->priceTf->text(), "500");
+    EXPECT_TRUE(panel->foundBtn->disabled());
+    // The button follows the gold while the screen is open.
+    user().setGold(500);
+    me::ApplicationFacade::getInstance().sendNotification("AppInitCommand_user_change");
+    EXPECT_FALSE(panel->foundBtn->disabled());
+
+    panel->words().setText("坏蛋, 骗子, , ");
+    const struct {
+        const char* name;
+        const char* declare;
+        const char* refusal;
+    } checks[] = {
+        {"", "", "未输入公会名称"},
+        {"大坏蛋", "", "公会名称含有禁止字符"},
+        {"好人", "", "公会声明不能为空"},
+        {"好人", "有骗子", "公会宗旨含有禁止字符"},
+        {"好人", "好人", ""},
+    };
+    for (const auto& c : checks)
+        EXPECT_EQ(panel->refusal(c.name, c.declare), c.refusal) << c.name << "/" << c.declare;
+
+    // A focus drops the default only; typed text survives.
+    const auto focus = [](const auto& input) {
+        input->dispatchEvent(platform::events::FocusEvent(platform::events::FocusEvent::FOCUS_IN));
+    };
+    focus(panel->declareInput);
+    EXPECT_EQ(panel->declareInput->text(), "");
+    panel->declareInput->setText("一起玩");
+    focus(panel->declareInput);
+    EXPECT_EQ(panel->declareInput->text(), "一起玩");
+
+    // A taken name empties the name only, no gold is taken.
+    std::size_t n = server->calls().size();
+    panel->guildNameInput->setText("已有公会");
+    panel->found();
+    ASSERT_TRUE(settle(++n));
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7304)["paras"]),
+              R"(["已有公会","一起玩",null,null])");
+    EXPECT_EQ(panel->guildNameInput->text(), "");
+    EXPECT_EQ(panel->declareInput->text(), "一起玩");
+    EXPECT_EQ(user().gold(), 500);
+    EXPECT_EQ(toast().text(), "公会名称已存在，请重新输入");
+    closePopups();
+    // A word the server refuses gets its own toast; the inputs stay.
+    panel->guildNameInput->setText("服务器禁词");
+    panel->found();
+    ASSERT_TRUE(settle(++n));
+    EXPECT_EQ(toast().text(), "内容包含敏感词");
+    EXPECT_EQ(panel->guildNameInput->text(), "服务器禁词");
+    EXPECT_TRUE(panel->isShown());
+    closePopups();
+
+    // Below the price at the tap: refused without a call.
+    user().setGold(100);
+    send("CmdFoundGuild", "CmdFoundGuild_found", Value::array({"逍遥阁", "一起玩"}), 0);
+    EXPECT_EQ(server->calls().size(), n);
+    EXPECT_EQ(toast().text(), "金币不足");
+    closePopups();
+
+    user().setGold(800);
+    panel->guildNameInput->setText("逍遥阁");
+    panel->found();
+    // The founding, the membership and the new guild's record.
+    ASSERT_TRUE(run([&] { return UIMapGuild::getInstance()->isShown(); }));
+    EXPECT_EQ(user().gold(), 300);
+    EXPECT_FALSE(panel->isShown());
+    EXPECT_FALSE(me::ApplicationFacade::getInstance().hasMediator("MdiFoundGuild"));
+    EXPECT_EQ(GuildProxy::getInstance().userGuildInfo()->guildId, 1005);
+    EXPECT_EQ(GuildProxy::getInstance().guildinfo()->name, "逍遥阁");
+}
+
+TEST_F(GuildLinkTest, ADecisionLeavesTheApplicationsOnlyWhenTheServerTookIt) {
+    as("guildchair");
+    ASSERT_TRUE(membership());
+    std::size_t n = server->calls().size();
+    auto& proxy = GuildProxy::getInstance();
+    proxy.GetGuildInfo(1001, {});
+    ASSERT_TRUE(settle(++n));
+    proxy.GetMembers(1001, Value("key"), Value("pf"), {});
+    ASSERT_TRUE(settle(++n));
+    ASSERT_EQ(proxy.members()->size(), 7u);
+    auto panel = UIManaApplyGuild::getInstance();
+    ASSERT_TRUE(send("CmdManaApplyGuild", "CmdManaApplyGuild_show"));
+    ++n;
+    ASSERT_TRUE(panel->isShown());
+    // The application already dealt with is not shown.
+    ASSERT_EQ(panel->appliers().size(), 2u);
+    uitest::frame();
+    const auto row = panel->applyList->getCell(0);
+    EXPECT_EQ(text(row, "nameTf"), "新人甲");
+    EXPECT_EQ(text(row, "levelTf"), "16级");
+    EXPECT_EQ(text(row, "petNumTf"), "12");
+    EXPECT_EQ(text(row, "fightRankTf"), "300");
+    EXPECT_EQ(text(row, "applyDateTf"), "2025/12/29");
+
+    const auto decide = [&](bool agree, std::size_t calls) {
+        panel->runCallbackWith(agree ? "agree_click" : "refuse_click", Value::array({0}));
+        return pumpQueued(
+            [&] { return server->calls().size() == n + calls && queue().connection().callsInFlight() == 0; });
+    };
+    // Agreed: the row leaves, the member joins the list.
+    ASSERT_TRUE(decide(true, 1));
+    ++n;
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7303)["paras"]), R"([1001,"p1",true,null])");
+    ASSERT_EQ(panel->appliers().size(), 1u);
+    EXPECT_EQ(panel->appliers()[0]->oid, "p3");
+    EXPECT_EQ(proxy.members()->size(), 8u);
+
+    // Refused by the server (the guild filled up meanwhile): the row stays, nobody joins.
+    user().openid = Value("guildfull");
+    shippedFixtures({"7303@guildfull"});
+    ASSERT_TRUE(decide(true, 1));
+    ++n;
+    closePopups();
+    EXPECT_EQ(panel->appliers().size(), 1u);
+    EXPECT_EQ(proxy.members()->size(), 8u);
+    user().openid = Value("guildchair");
+
+    // Full on the client: the warning, no call, the row stays.
+    proxy.initGuildLevelInfo(platform::data::Json::parse(R"({"2": {"id": "2", "maxnum": "8"}})"));
+    EXPECT_TRUE(cg::CmdManaApplyGuild::full());
+    panel->runCallbackWith("agree_click", Value::array({0}));
+    EXPECT_EQ(server->calls().size(), n);
+    EXPECT_EQ(panel->appliers().size(), 1u);
+    closePopups();
+    // A refusal has no cap.
+    ASSERT_TRUE(decide(false, 1));
+    ++n;
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7303)["paras"]), R"([1001,"p3",false,null])");
+    EXPECT_TRUE(panel->appliers().empty());
+    EXPECT_EQ(proxy.members()->size(), 8u);
+
+    // Closing reloads the members.
+    panel->runCallbackWith("close_click", Value::array());
+    EXPECT_FALSE(panel->isShown());
+    EXPECT_FALSE(me::ApplicationFacade::getInstance().hasMediator("MdiManaApplyGuild"));
+    ASSERT_TRUE(settle(n + 1));
+    EXPECT_EQ(lastCallOf(7319)["paras"][0].toInt(), 1001);
 }
 
 }  // namespace

@@ -24,8 +24,10 @@
 #include "me/controller/command/fight/CmdRankRule.h"
 #include "me/controller/command/fight/CmdRankScene.h"
 #include "me/controller/command/fight/CmdStrengthShop.h"
+#include "me/controller/command/guild/CmdFoundGuild.h"
 #include "me/controller/command/guild/CmdHallGuild.h"
 #include "me/controller/command/guild/CmdListGuild.h"
+#include "me/controller/command/guild/CmdManaApplyGuild.h"
 #include "me/controller/command/guild/CmdMapGuild.h"
 #include "me/controller/command/guild/CmdNoteGuild.h"
 #include "me/controller/command/guild/CmdRankGuild.h"
@@ -170,8 +172,10 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"CmdEditGuildName", "CmdEditGuildName", 17},
         {"CmdMapGuild", "CmdMapGuild", 17, platform::mvc::Command::factory<command::guild::CmdMapGuild>()},
         {"CmdListGuild", "CmdListGuild", 17, platform::mvc::Command::factory<command::guild::CmdListGuild>()},
-        {"CmdFoundGuild", "CmdFoundGuild", 17},
-        {"CmdManaApplyGuild", "CmdManaApplyGuild", 17},
+        {"CmdFoundGuild", "CmdFoundGuild", 17,
+         platform::mvc::Command::factory<command::guild::CmdFoundGuild>()},
+        {"CmdManaApplyGuild", "CmdManaApplyGuild", 17,
+         platform::mvc::Command::factory<command::guild::CmdManaApplyGuild>()},
         {"CmdRankGuild", "CmdRankGuild", 17, platform::mvc::Command::factory<command::guild::CmdRankGuild>()},
         {"CmdNoteGuild", "CmdNoteGuild", 17, platform::mvc::Command::factory<command::guild::CmdNoteGuild>()},
         {"CmdHallGuild", "CmdHallGuild", 17, platform::mvc::Command::factory<command::guild::CmdHallGuild>()},
