@@ -19,8 +19,9 @@ class UIRankRecordAlert : public me::view::ui::zhengbasai::zhanbaoUI {
   public:
     static std::shared_ptr<UIRankRecordAlert> getInstance();
     // Records that are not an array show an empty list.
-    static std::shared_ptr<UIRankRecordAlert> show(const platform::data::Value& records, bool modal = true,
-                                                   platform::display::DisplayObjectContainer* parent = nullptr);
+    static std::shared_ptr<UIRankRecordAlert> show(
+        const platform::data::Value& records, bool modal = true,
+        platform::display::DisplayObjectContainer* parent = nullptr);
 
     const platform::data::Value& records() const { return records_; }
     void hide() override;

@@ -28,7 +28,8 @@ class UIRankScene : public me::view::ui::zhengbasai::zhengbasaiUI {
     static constexpr const char* nameOfStoreBtn = "shopBtn";
     static constexpr const char* nameOfRecordBtn = "recordBtn";
     static constexpr const char* nameOfhelpBtn = "helpBtn";
-    static constexpr const char* kNewUser = "每月21日（含21日）后，新进入的玩家（1-20日未进入争霸赛）无法报名争霸赛!";
+    static constexpr const char* kNewUser =
+        "每月21日（含21日）后，新进入的玩家（1-20日未进入争霸赛）无法报名争霸赛!";
     static constexpr const char* kLocked = "当前配置的神兽队伍发现异常，已经锁定该操作，请及时与客服联系!";
 
     static std::shared_ptr<UIRankScene> getInstance();
@@ -41,7 +42,7 @@ class UIRankScene : public me::view::ui::zhengbasai::zhengbasaiUI {
     // What a challenge of a place meets before it may be sent.
     struct Challenge {
         enum Kind { BackLimit, ForwardLimit, NotEnough, Ask, Go } kind = Go;
-        std::string text;           // the warning or the question
+        std::string text;            // the warning or the question
         std::int32_t shortfall = 0;  // diamonds the main account adds
     };
     static Challenge checkChallenge(const me::model::vo::DragRank& info, std::int32_t place,
