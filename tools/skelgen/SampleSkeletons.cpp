@@ -814,11 +814,233 @@ std::vector<SampleSkeletons::Sample> SampleSkeletons::cultivation() {
     return out;
 }
 
+namespace {
+
+// A sprite that waits hidden until `from`, shows at (x, y), moves by (dx, dy) and grows from
+// `scale0` to `scale1` until `to`, fading out over its last third.
+struct Mover {
+    const char* region;
+    double x, y, dx, dy, from, to, scale0 = 1, scale1 = 1;
+    double r = 1, g = 1, b = 1;
+};
+
+Value moving(const std::string& name, const std::string& action, double duration, int playTimes,
+             const std::vector<Mover>& parts) {
+    Value bones = Value::array({bone("root", nullptr, 0, 0)});
+    Value slots = Value::array();
+    Value boneLines = Value::array();
+    Value slotLines = Value::array();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Mover& m = parts[i];
+        const std::string b = name + std::to_string(i);
+        const double fade = m.to - (m.to - m.from) / 3;
+        bones.asArray().push_back(bone(b.c_str(), "root", m.x, m.y));
+        slots.asArray().push_back(slot(b.c_str(), b.c_str(), {m.region}));
+        boneLines.asArray().push_back(timeline(
+            "bone", b.c_str(),
+            {key(0, {{"x", m.x}, {"y", m.y}, {"scaleX", m.scale0}, {"scaleY", m.scale0}}),
+             key(m.from,
+                 {{"x", m.x}, {"y", m.y}, {"scaleX", m.scale0}, {"scaleY", m.scale0}, {"ease", "quadOut"}}),
+             key(m.to, {{"x", m.x + m.dx}, {"y", m.y + m.dy}, {"scaleX", m.scale1}, {"scaleY", m.scale1}}),
+             key(duration,
+                 {{"x", m.x + m.dx}, {"y", m.y + m.dy}, {"scaleX", m.scale1}, {"scaleY", m.scale1}})}));
+        slotLines.asArray().push_back(timeline("slot", b.c_str(),
+                                               {key(0, {{"color", colour(m.r, m.g, m.b, 0)}}),
+                                                key(m.from, {{"color", colour(m.r, m.g, m.b, 0)}}),
+                                                key(m.from + 0.01, {{"color", colour(m.r, m.g, m.b, 1)}}),
+                                                key(fade, {{"color", colour(m.r, m.g, m.b, 1)}}),
+                                                key(m.to, {{"color", colour(m.r, m.g, m.b, 0)}}),
+                                                key(duration, {{"color", colour(m.r, m.g, m.b, 0)}})}));
+    }
+    Value anim =
+        Value::object({{"name", action}, {"duration", duration}, {"bones", boneLines}, {"slots", slotLines}});
+    if (playTimes > 0) anim["playTimes"] = playTimes;
+    return Value::object(
+        {{"name", name}, {"bones", bones}, {"slots", slots}, {"animations", Value::array({anim})}});
+}
+
+const std::vector<SampleSkeletons::Box>& caughtBoxes() {
+    static const std::vector<SampleSkeletons::Box> boxes = {
+        {"body", 0, 0, 44, 28, 0x5a6e8cff, true},    {"head", 44, 0, 28, 24, 0x7088a8ff, true},
+        {"ear", 72, 0, 10, 14, 0x3e4e66ff, false},   {"eye", 82, 0, 6, 6, 0xffffffff, true},
+        {"pupil", 88, 0, 3, 3, 0x101010ff, true},    {"leg", 92, 0, 8, 14, 0x3e4e66ff, false},
+        {"shadow", 0, 28, 50, 12, 0x00000060, true}, {"mark", 100, 0, 8, 26, 0xe02020ff, false},
+        {"dot", 108, 0, 9, 9, 0xe02020ff, true},     {"burst", 50, 28, 44, 44, 0xfff040c0, true},
+        {"ring", 94, 28, 30, 30, 0xffffffa0, true},
+    };
+    return boxes;
+}
+
+const std::vector<SampleSkeletons::Box>& danluBoxes() {
+    static const std::vector<SampleSkeletons::Box> boxes = {
+        {"flame", 0, 0, 20, 30, 0xff8a1ce0, true},  {"core", 20, 0, 30, 30, 0xfff090e0, true},
+        {"spark", 50, 0, 8, 8, 0xfff8b0ff, true},   {"glow", 58, 0, 60, 60, 0xffd04060, true},
+        {"smoke", 0, 30, 36, 26, 0x686868c0, true}, {"soot", 36, 30, 10, 10, 0x303030e0, true},
+    };
+    return boxes;
+}
+
+const std::vector<SampleSkeletons::Box>& waterBoxes() {
+    static const std::vector<SampleSkeletons::Box> boxes = {
+        {"drop", 0, 0, 6, 12, 0x4aa8f0ff, true},
+        {"splash", 6, 0, 24, 8, 0x9ad4ffc0, true},
+        {"can", 30, 0, 30, 18, 0x3c7fc0ff, false},
+        {"spout", 60, 0, 16, 5, 0x3c7fc0ff, false},
+    };
+    return boxes;
+}
+
+}  // namespace
+
+Value SampleSkeletons::caughtDocument() {
+    // A guard pet crouching low springs up, a red exclamation mark popping over it in a yellow
+    // flash, lands and stares; played once, then the guards' battle begins.
+    Value bones = Value::array({
+        bone("root", nullptr, 0, 0),
+        bone("shadow", "root", 0, 6),
+        bone("body", "root", 0, 6),
+        bone("legF", "body", 12, 10),
+        bone("legB", "body", -12, 10),
+        bone("head", "body", 16, -18),
+        bone("earL", "head", -6, -12),
+        bone("earR", "head", 6, -12),
+        bone("eyeL", "head", -5, -2),
+        bone("eyeR", "head", 6, -2),
+        bone("pupilL", "eyeL", 0, 0),
+        bone("pupilR", "eyeR", 0, 0),
+        bone("alert", "root", 16, -70),
+        bone("burst", "alert", 0, 4),
+        bone("ring", "alert", 0, 4),
+        bone("mark", "alert", 0, -4),
+        bone("dot", "alert", 0, 18),
+    });
+    Value slots = Value::array({
+        slot("shadow", "shadow", {"shadow"}),
+        slot("legB", "legB", {"leg"}),
+        slot("body", "body", {"body"}),
+        slot("legF", "legF", {"leg"}),
+        slot("earL", "earL", {"ear"}),
+        slot("earR", "earR", {"ear"}),
+        slot("head", "head", {"head"}),
+        slot("eyeL", "eyeL", {"eye"}),
+        slot("eyeR", "eyeR", {"eye"}),
+        slot("pupilL", "pupilL", {"pupil"}),
+        slot("pupilR", "pupilR", {"pupil"}),
+        slot("burst", "burst", {"burst"}),
+        slot("ring", "ring", {"ring"}),
+        slot("mark", "mark", {"mark"}),
+        slot("dot", "dot", {"dot"}),
+    });
+    auto hidden = [](double t) { return key(t, {{"color", colour(1, 1, 1, 0)}}); };
+    auto shown = [](double t) { return key(t, {{"color", colour(1, 1, 1, 1)}}); };
+    Value boneLines = Value::array({
+        timeline(
+            "bone", "body",
+            {key(0, {{"y", 6}, {"scaleY", 0.7}}), key(0.25, {{"y", 6}, {"scaleY", 0.7}, {"ease", "quadOut"}}),
+             key(0.5, {{"y", -26}, {"scaleY", 1.15}, {"ease", "quadIn"}}),
+             key(0.75, {{"y", 0}, {"scaleY", 0.9}}), key(0.9, {{"y", 0}, {"scaleY", 1}}),
+             key(1.6, {{"y", 0}, {"scaleY", 1}})}),
+        timeline("bone", "shadow",
+                 {key(0, {{"scaleX", 1}}), key(0.5, {{"scaleX", 0.6}}), key(0.75, {{"scaleX", 1}}),
+                  key(1.6, {{"scaleX", 1}})}),
+        timeline("bone", "earL",
+                 {key(0, {{"rotation", -40}}), key(0.5, {{"rotation", 0}}), key(1.6, {{"rotation", 0}})}),
+        timeline("bone", "earR",
+                 {key(0, {{"rotation", 40}}), key(0.5, {{"rotation", 0}}), key(1.6, {{"rotation", 0}})}),
+        timeline("bone", "eyeL",
+                 {key(0, {{"scaleY", 0.3}}), key(0.45, {{"scaleY", 1.3}}), key(1.6, {{"scaleY", 1.3}})}),
+        timeline("bone", "eyeR",
+                 {key(0, {{"scaleY", 0.3}}), key(0.45, {{"scaleY", 1.3}}), key(1.6, {{"scaleY", 1.3}})}),
+        timeline("bone", "alert",
+                 {key(0, {{"scaleX", 0.2}, {"scaleY", 0.2}}),
+                  key(0.45, {{"scaleX", 0.2}, {"scaleY", 0.2}, {"ease", "backOut"}}),
+                  key(0.7, {{"scaleX", 1.3}, {"scaleY", 1.3}}), key(0.85, {{"scaleX", 1}, {"scaleY", 1}}),
+                  key(1.1, {{"scaleX", 1.1}, {"scaleY", 1.1}}), key(1.3, {{"scaleX", 1}, {"scaleY", 1}}),
+                  key(1.6, {{"scaleX", 1}, {"scaleY", 1}})}),
+        timeline(
+            "bone", "ring",
+            {key(0, {{"scaleX", 0.5}, {"scaleY", 0.5}}), key(0.45, {{"scaleX", 0.5}, {"scaleY", 0.5}}),
+             key(0.9, {{"scaleX", 2.4}, {"scaleY", 2.4}}), key(1.6, {{"scaleX", 2.4}, {"scaleY", 2.4}})}),
+    });
+    Value slotLines = Value::array({
+        timeline("slot", "mark", {hidden(0), hidden(0.45), shown(0.46), shown(1.6)}),
+        timeline("slot", "dot", {hidden(0), hidden(0.45), shown(0.46), shown(1.6)}),
+        timeline("slot", "burst", {hidden(0), hidden(0.45), shown(0.46), shown(1.6)}),
+        timeline("slot", "ring", {hidden(0), hidden(0.45), shown(0.46), hidden(0.9), hidden(1.6)}),
+    });
+    Value anim = Value::object(
+        {{"name", "play"}, {"duration", 1.6}, {"playTimes", 1}, {"bones", boneLines}, {"slots", slotLines}});
+    Value arm = Value::object(
+        {{"name", "sneakCaught"}, {"bones", bones}, {"slots", slots}, {"animations", Value::array({anim})}});
+    return document(regions(caughtBoxes()), Value::array({arm}));
+}
+
+std::vector<std::uint8_t> SampleSkeletons::caught() {
+    return file(caughtDocument(), 124, 72, caughtBoxes());
+}
+
+Value SampleSkeletons::danluDocument() {
+    // Over the furnace's mouth: a win flares up in flames with a golden flash and sparks, a loss
+    // puffs grey smoke and soot; the "Loop" ones keep glowing or smoking while the popup stays.
+    Value arms = Value::array();
+    std::vector<Mover> win = {{"glow", 0, 0, 0, 0, 0, 1.2, 0.3, 2.2},
+                              {"core", 0, 0, 0, -10, 0, 0.8, 0.4, 1.8}};
+    for (int i = 0; i < 7; ++i)
+        win.push_back(
+            {"flame", -36.0 + i * 12, 10, 0, -50.0 - (i % 3) * 14, 0.05 * i, 0.7 + 0.05 * i, 0.6, 1.6});
+    for (int i = 0; i < 10; ++i) {
+        const double a = 2 * std::numbers::pi * i / 10;
+        win.push_back({"spark", 0, -10, std::round(90 * std::cos(a)), std::round(70 * std::sin(a) - 30), 0.3,
+                       1.2, 1, 0.5});
+    }
+    arms.asArray().push_back(moving("danluWin", "play", 1.3, 1, win));
+    std::vector<Mover> lose = {{"soot", -20, 0, -30, -20, 0, 0.6},
+                               {"soot", 20, 0, 30, -24, 0, 0.6},
+                               {"soot", 0, 0, 6, -36, 0.05, 0.7}};
+    for (int i = 0; i < 6; ++i)
+        lose.push_back({"smoke", -30.0 + i * 12, 0, -10.0 + (i % 3) * 10, -70.0 - i * 6, 0.1 * i,
+                        0.9 + 0.08 * i, 0.5, 1.8});
+    arms.asArray().push_back(moving("danluLose", "play", 1.4, 1, lose));
+    std::vector<Drifter> winLoop = {{"glow", 0, -10, 0, 0}};
+    for (int i = 0; i < 6; ++i)
+        winLoop.push_back({"spark", -50.0 + i * 20, -10.0 - (i % 2) * 16, (i % 2 ? 8.0 : -8.0), -30});
+    for (int i = 0; i < 3; ++i)
+        winLoop.push_back({"flame", -16.0 + i * 16, 6, 0, -8.0 - i * 2});
+    arms.asArray().push_back(drifting("danluWinLoop", 1.6, 0, winLoop));
+    std::vector<Drifter> loseLoop;
+    for (int i = 0; i < 4; ++i)
+        loseLoop.push_back({"smoke", -36.0 + i * 24, -10.0 - (i % 2) * 14, (i % 2 ? 10.0 : -10.0), -26});
+    arms.asArray().push_back(drifting("danluLoseLoop", 2.4, 0, loseLoop));
+    return document(regions(danluBoxes()), arms);
+}
+
+std::vector<std::uint8_t> SampleSkeletons::danlu() {
+    return file(danluDocument(), 118, 60, danluBoxes());
+}
+
+Value SampleSkeletons::wateringDocument() {
+    // A watering can tilts over the platform and drops of water fall and splash on it, one pour
+    // of 1.2 s that loops while it shows.
+    std::vector<Mover> parts = {{"can", -40, -70, 0, 0, 0, 1.2}, {"spout", -20, -74, 0, 0, 0, 1.2}};
+    for (int i = 0; i < 12; ++i) {
+        const double x = -24.0 + (i * 37) % 56, from = (i % 6) * 0.12;
+        parts.push_back({"drop", x, -60, 0, 70, from, from + 0.45, 1, 1, 0.8, 0.9, 1});
+    }
+    for (int i = 0; i < 4; ++i)
+        parts.push_back({"splash", -20.0 + i * 14, 14, 0, 0, 0.4 + 0.12 * i, 0.75 + 0.12 * i, 0.4, 1.4});
+    return document(regions(waterBoxes()), Value::array({moving("water", "play", 1.2, 0, parts)}));
+}
+
+std::vector<std::uint8_t> SampleSkeletons::watering() {
+    return file(wateringDocument(), 76, 18, waterBoxes());
+}
+
 std::vector<SampleSkeletons::Sample> SampleSkeletons::all() {
-    std::vector<Sample> out = {{"pet.png", pet()},        {"effect.png", effect()},
-                               {"wait.png", wait()},      {"sceneeffect.png", ambient()},
-                               {"dwds.png", furnace()},   {"yyjs.png", opening()},
-                               {"tabglow.png", tabGlow()}};
+    std::vector<Sample> out = {{"pet.png", pet()},           {"effect.png", effect()},
+                               {"wait.png", wait()},         {"sceneeffect.png", ambient()},
+                               {"dwds.png", furnace()},      {"yyjs.png", opening()},
+                               {"tabglow.png", tabGlow()},   {"sneakCaught.png", caught()},
+                               {"danluEffect.png", danlu()}, {"baihuataiWater.png", watering()}};
     for (int n = 1; n <= kChainSizes; ++n)
         out.push_back({"liuguang" + std::to_string(n) + ".png", chainEffect(n)});
     for (auto& p : pets())

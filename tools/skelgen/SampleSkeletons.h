@@ -2,7 +2,8 @@
 // Sample skeletal animations made from plain shapes, since the game ships no art of its own:
 // a pet (10 bones; stand, run, attack), skill and building effects, the chain effect of the
 // building contest for each footprint ("liuguang1" to "liuguang8"), the wait spinner, the
-// island's ambient effects and the opening of a won parcel ("yyjs").
+// island's ambient effects, the opening of a won parcel ("yyjs"), the sneak raid's caught guard,
+// the furnace result's flare and smoke and the flower platforms' watering.
 
 #include <cstdint>
 #include <string>
@@ -76,6 +77,16 @@ class SampleSkeletons {
     // bursts. Each armature's action carries its own name.
     static platform::data::Value cultivationDocument(const std::string& name);
     static std::vector<Sample> cultivation();
+    // The sneak raid's caught animation: armature "sneakCaught", action "play", played once.
+    static platform::data::Value caughtDocument();
+    static std::vector<std::uint8_t> caught();
+    // The furnace result's effects, action "play": "danluWin" and "danluLose" play once,
+    // "danluWinLoop" and "danluLoseLoop" loop.
+    static platform::data::Value danluDocument();
+    static std::vector<std::uint8_t> danlu();
+    // A flower platform's watering: armature "water", action "play", looping.
+    static platform::data::Value wateringDocument();
+    static std::vector<std::uint8_t> watering();
     static std::vector<Sample> all();
 };
 

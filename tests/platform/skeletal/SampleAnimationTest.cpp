@@ -67,6 +67,14 @@ TEST(SampleAnimation, EffectsAndTheWaitSpinnerLoopOrEnd) {
         {SampleSkeletons::wait(), "wait", "loop", false},
         // A won parcel's opening plays once.
         {SampleSkeletons::opening(), "yyjs", "|yyjs", true},
+        // The caught guard plays once (the caught panel goes on at its end); the furnace result's
+        // flare and smoke play once, their glow and drift loop, and so does the watering.
+        {SampleSkeletons::caught(), "sneakCaught", "play", true},
+        {SampleSkeletons::danlu(), "danluWin", "play", true},
+        {SampleSkeletons::danlu(), "danluLose", "play", true},
+        {SampleSkeletons::danlu(), "danluWinLoop", "play", false},
+        {SampleSkeletons::danlu(), "danluLoseLoop", "play", false},
+        {SampleSkeletons::watering(), "water", "play", false},
     };
     const std::string chains[] = {"liuguang1", "liuguang4", "liuguang8"};
     const std::string chainActions[] = {"|liuguang1", "|liuguang4", "|liuguang8"};

@@ -41,10 +41,27 @@ void play(const std::shared_ptr<osvan::core::components::SkelvanePlugin>& fx, bo
     fx->setIsAttemptContinuePlay(on);
 }
 
+// The result layout is shared with the breeding and plantation results; only the furnace's
+// views take the furnace's flare and smoke.
+void useFurnaceEffect(const std::shared_ptr<osvan::core::components::SkelvanePlugin>& fx,
+                      const char* armature) {
+    if (!fx) return;
+    fx->setArmatureName(armature);
+    fx->setActionName("play");
+    fx->setSkin(URI::skelvaneUrl() + "danluEffect.png");
+}
+
 }  // namespace
 
 std::shared_ptr<UIDanluGet> UIDanluGet::getInstance() {
-    static const auto instance = osvan::core::components::Component::create<UIDanluGet>();
+    static const auto instance = [] {
+        auto p = osvan::core::components::Component::create<UIDanluGet>();
+        useFurnaceEffect(p->winEffect, "danluWin");
+        useFurnaceEffect(p->loseEffect, "danluLose");
+        useFurnaceEffect(p->winEffect1, "danluWinLoop");
+        useFurnaceEffect(p->loseEffect1, "danluLoseLoop");
+        return p;
+    }();
     return instance;
 }
 
