@@ -13,6 +13,7 @@
 #include "me/model/vo/StoneVo.h"
 #include "me/model/vo/map/MapItem.h"
 #include "me/model/vo/map/Model_Gameitem.h"
+#include "me/view/panel/plantRank/PopupTap.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/NumberClip.h"
@@ -37,13 +38,6 @@ namespace {
 template <class C>
 std::shared_ptr<C> part(const Box& box, const char* name) {
     return std::dynamic_pointer_cast<C>(box.getChildByName(name));
-}
-
-bool named(MouseEvent& e, const platform::display::DisplayObject* stop, const char* name) {
-    for (auto* d = dynamic_cast<platform::display::DisplayObject*>(e.target()); d && d != stop;
-         d = d->parent())
-        if (d->name() == name) return true;
-    return false;
 }
 
 void setText(const Box& cell, const char* name, const std::string& text) {
@@ -226,12 +220,14 @@ void UIPanelGameAchieve1::listRender(Box& cell, int index) {
 }
 
 void UIPanelGameAchieve1::onTap(MouseEvent& e) {
-    if (named(e, this, "btnClose"))
+    if (me::view::panel::plantRank::PopupTap::on(*this, e, "btnClose"))
         runCallbackWith(me::events::active::EventGameAchievement::close, Value::array());
 }
 
 void UIPanelGameAchieve1::onListMouse(MouseEvent& e, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= _cjArr.size() || !named(e, this, "rewardBox")) return;
+    if (index < 0 || static_cast<std::size_t>(index) >= _cjArr.size() ||
+        !me::view::panel::plantRank::PopupTap::on(*this, e, "rewardBox"))
+        return;
     const auto& row = *_cjArr[static_cast<std::size_t>(index)];
     if (!chengjiuList) return;
     const auto cell = chengjiuList->getCell(index);

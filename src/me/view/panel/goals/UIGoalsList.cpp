@@ -16,6 +16,7 @@
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/view/panel/novice/UINovice.h"
+#include "me/view/panel/plantRank/PopupTap.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/MapBase.h"
 #include "osvan/core/components/ButtonBox.h"
@@ -49,13 +50,6 @@ std::shared_ptr<C> part(const Box& box, const char* name) {
 
 void showIf(const std::shared_ptr<Component>& c, bool v) {
     if (c) c->setVisible(v);
-}
-
-bool named(MouseEvent& e, const platform::display::DisplayObject* stop, const char* name) {
-    for (auto* d = dynamic_cast<platform::display::DisplayObject*>(e.target()); d && d != stop;
-         d = d->parent())
-        if (d->name() == name) return true;
-    return false;
 }
 
 bool isTag(const Value& entry, const char* tag) {
@@ -293,7 +287,7 @@ void UIGoalsList::drawEntry(Box& cell, int index) {
 void UIGoalsList::onListMouse(MouseEvent& e, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= records_.size()) return;
     const auto& goal = records_[static_cast<std::size_t>(index)];
-    if (named(e, this, "okBtn")) {
+    if (me::view::panel::plantRank::PopupTap::on(*this, e, "okBtn")) {
         if (tab_ != 0 && tab_ != 1) return;
         if (goalsList)
             if (const auto cell = goalsList->getCell(index))
@@ -302,7 +296,7 @@ void UIGoalsList::onListMouse(MouseEvent& e, int index) {
                     ok->setMouseEnabled(false);
                 }
         runCallbackWith(tab_ == 0 ? E::getMainReward : E::getDailyReward, Value::array({Value(goal->id)}));
-    } else if (named(e, this, "goBtn")) {
+    } else if (me::view::panel::plantRank::PopupTap::on(*this, e, "goBtn")) {
         if (tab_ != 1) return;
         const std::int32_t type = ConfigText::toInt(goal->id);
         if (type == T::TiaoZhanGuanKa) return runCallbackWith(E::goToDailyGoalFight, Value::array());
