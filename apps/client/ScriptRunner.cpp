@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -37,6 +38,20 @@ class NoteWatcher : public platform::mvc::Mediator {
   private:
     std::vector<std::string> names_;
 };
+
+// A sanitizer build on a loaded machine runs several times slower: its suite stretches every
+// wait's limit by GAME_SCRIPT_WAIT_SCALE (1 to 10; anything else is 1). A wait that passes ends
+// as soon as its event comes, so only a failing run takes longer.
+int waitScale() {
+    static const int scale = [] {
+        const char* text = std::getenv("GAME_SCRIPT_WAIT_SCALE");
+        if (!text) return 1;
+        char* end = nullptr;
+        const long n = std::strtol(text, &end, 10);
+        return end != text && *end == '\0' && n >= 1 && n <= 10 ? static_cast<int>(n) : 1;
+    }();
+    return scale;
+}
 
 }  // namespace
 
@@ -117,7 +132,7 @@ bool ScriptRunner::gameQuit() const {
 }
 
 bool ScriptRunner::waitUntil(const Script::Step& step, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(step.seconds);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(step.seconds * waitScale());
     while (!done()) {
         if (!frame()) {
             if (!gameQuit())
@@ -126,8 +141,8 @@ bool ScriptRunner::waitUntil(const Script::Step& step, const std::function<bool(
             return false;
         }
         if (std::chrono::steady_clock::now() > deadline) {
-            out_ << "line " << step.line << ": " << step.text << " did not come within " << step.seconds
-                 << " s\n";
+            out_ << "line " << step.line << ": " << step.text << " did not come within "
+                 << step.seconds * waitScale() << " s\n";
             return false;
         }
     }
