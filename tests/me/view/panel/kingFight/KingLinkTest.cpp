@@ -194,9 +194,9 @@ TEST_F(KingLinkTest, SignUpPaysItsFirstRewardOnceAndARefusalChangesNothing) {
         shipped("6815", c.account);
         const auto before = callsOf(6815);
         send("KingFightCommand_Sign", "SignKingFightCommand_sign",
-             Value::array({Value::array({2000001, 0, 0})}));
+             Value::array({Value::array({1000001, 0, 0})}));
         ASSERT_TRUE(answered(6815, before));
-        EXPECT_EQ(paras(server->calls().back()), "[[2000001,0,0]]");
+        EXPECT_EQ(paras(server->calls().back()), "[[1000001,0,0]]");
         EXPECT_EQ(user().cash(), c.cashAfter);
         const bool rewarded = warning() == "恭喜您报名成功,并获得50钻首次报名成功奖励！";
         EXPECT_EQ(rewarded, c.warned);
