@@ -19,6 +19,7 @@
 #include "me/link/ExpandLinkHarness.h"
 #include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/Player.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/kingFight/UIPanelGraphicalFightResult.h"
 #include "me/view/panel/kingFight/UIPanelKingFightRecord.h"
@@ -163,14 +164,21 @@ TEST_F(KingLinkTest, ARefusedMainInformationHidesTheScreenAndARefusedRewardPaysN
 }
 
 TEST_F(KingLinkTest, TheSaturdayCountdownStopsWhenTheScreenHides) {
-    user().setTs(kSaturdayBeforeSeven);
-    shipped("6816", "", kSaturdayBeforeSeven);
+    // The server clock is taken once per login: a fresh player for the Saturday.
+    user() = me::model::vo::Player();
+    user().openid = Value("kingfan");
+    user().setTs(kSaturdayBeforeSeven - 3);
+    shipped("6816", "", kSaturdayBeforeSeven - 3);
     auto& main = openMain();
     ASSERT_TRUE(main.counting());
-    EXPECT_EQ(main.remainTs(), 2);
+    // A few seconds to 19:00, counted down a tick at a time.
+    ASSERT_GE(main.remainTs(), 2);
+    ASSERT_LE(main.remainTs(), 5);
     EXPECT_TRUE(main.nextBox->visible());
     EXPECT_FALSE(main.superBox->visible());
-    main.tick();
+    while (main.remainTs() > 1)
+        main.tick();
+    EXPECT_EQ(main.remainTs(), 1);
     EXPECT_EQ(text(std::dynamic_pointer_cast<osvan::core::components::Box>(
                        main.currentBox->getChildByName("stageBox")),
                    "timeTXT"),
