@@ -240,7 +240,6 @@ TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkOrNamesTheOnesStillMissing) {
         "AppInitCommand.showTriggerGuide",   // building guides
         "AppInitCommand.refreshBarrelGame",  // barrel mini-game
         "UIPanelSystemMsg.townNames",        // guild battle towns
-        "UIPanelSystemMsg.kingTitles",       // king tournament titles
         "UINovice.onContinuePlay",           // novice tutorial
     };
     EXPECT_EQ(GameLinks::pending(), notBuilt);

@@ -12,6 +12,7 @@
 #include "me/ApplicationFacade.h"
 #include "me/assist/PlayGuidUtil.h"
 #include "me/constant/BuildLimitTypeConst.h"
+#include "me/constant/KingFightConst.h"
 #include "me/controller/command/AppInitCommand.h"
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/message/CmdEmail.h"
@@ -200,7 +201,10 @@ void GameLinks::wire() {
     };
     auto& strip = view::panel::message::UIPanelSystemMsg::links();
     pend(strip.townNames, "UIPanelSystemMsg.townNames", std::vector<std::string>());
-    pend(strip.kingTitles, "UIPanelSystemMsg.kingTitles", std::pair<std::string, std::string>());
+    strip.kingTitles = [](const std::string& element) {
+        const auto* row = constant::KingFightConst::getInstance().getKingInfoByElemnt(element);
+        return row ? std::make_pair(row->kingTitle, row->fightTitle) : std::pair<std::string, std::string>();
+    };
 
     // What the records read of the features: the pet book's, cultivation's and category's
     // bonuses, element names, the own island and the pet book come from the pet model.

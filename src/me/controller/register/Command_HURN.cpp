@@ -34,6 +34,15 @@
 #include "me/controller/command/guild/CmdRmdGuild.h"
 #include "me/controller/command/huodong/CmdNewPlayersContinueLoginBouns.h"
 #include "me/controller/command/huodong/CmdSevenDay.h"
+#include "me/controller/command/kingFight/CmdGraphicalKingFightResult.h"
+#include "me/controller/command/kingFight/CmdKingFightConfig.h"
+#include "me/controller/command/kingFight/CmdKingFightMain.h"
+#include "me/controller/command/kingFight/CmdKingFightRecord.h"
+#include "me/controller/command/kingFight/CmdKingFightResult.h"
+#include "me/controller/command/kingFight/CmdKingFightRule.h"
+#include "me/controller/command/kingFight/CmdKingFightSign.h"
+#include "me/controller/command/kingFight/superking/CmdSuperKingFightMain.h"
+#include "me/controller/command/kingFight/superking/CmdSuperKingFightRule.h"
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
 #include "me/controller/command/mall/CmdBuildShop.h"
@@ -109,13 +118,20 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"PanelActionItemViewCommand", "CmdActionItemView", 23},
         {"FightSelectDragonCommand1", "CmdFightConfigTeam1", 13,
          platform::mvc::Command::factory<command::fight::CmdFightConfigTeam1>()},
-        {"KingFightCommand_Main", "CmdKingFightMain", 19},
-        {"KingFightCommand_Sign", "CmdKingFightSign", 19},
-        {"KingFightCommand_Record", "CmdKingFightRecord", 19},
-        {"KingFightCommand_QueryFightResult", "CmdKingFightResult", 19},
-        {"KingFightCommand_Rule", "CmdKingFightRule", 19},
-        {"KingFightCommand_Config", "CmdKingFightConfig", 19},
-        {"GraphicalKingFightResultCommand", "CmdGraphicalKingFightResult", 19},
+        {"KingFightCommand_Main", "CmdKingFightMain", 19,
+         platform::mvc::Command::factory<command::kingFight::CmdKingFightMain>()},
+        {"KingFightCommand_Sign", "CmdKingFightSign", 19,
+         platform::mvc::Command::factory<command::kingFight::CmdKingFightSign>()},
+        {"KingFightCommand_Record", "CmdKingFightRecord", 19,
+         platform::mvc::Command::factory<command::kingFight::CmdKingFightRecord>()},
+        {"KingFightCommand_QueryFightResult", "CmdKingFightResult", 19,
+         platform::mvc::Command::factory<command::kingFight::CmdKingFightResult>()},
+        {"KingFightCommand_Rule", "CmdKingFightRule", 19,
+         platform::mvc::Command::factory<command::kingFight::CmdKingFightRule>()},
+        {"KingFightCommand_Config", "CmdKingFightConfig", 19,
+         platform::mvc::Command::factory<command::kingFight::CmdKingFightConfig>()},
+        {"GraphicalKingFightResultCommand", "CmdGraphicalKingFightResult", 19,
+         platform::mvc::Command::factory<command::kingFight::CmdGraphicalKingFightResult>()},
         {"FristRechargeActionCommand", "CmdFristRechargeAction", 24},
         {"InteractFightTypeCommand", "CmdInteractFightType", 13,
          platform::mvc::Command::factory<command::slipFight::CmdInteractFightType>()},
@@ -156,9 +172,11 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"OldPlayerReturnActionCommand", "CmdOldPlayerReturnAction", 24},
         {"BREVForumAnnouncementCommand", "CmdBREVForumAnnouncement", 25,
          platform::mvc::Command::factory<command::message::CmdBREVForumAnnouncement>()},
-        {"SuperKingFightMainCommand", "CmdSuperKingFightMain", 19},
+        {"SuperKingFightMainCommand", "CmdSuperKingFightMain", 19,
+         platform::mvc::Command::factory<command::kingFight::superking::CmdSuperKingFightMain>()},
         {"SuperKingFightRecordCommand", "CmdSuperKingFightRecord", 19},
-        {"SuperKingFightRuleCommand", "CmdSuperKingFightRule", 19},
+        {"SuperKingFightRuleCommand", "CmdSuperKingFightRule", 19,
+         platform::mvc::Command::factory<command::kingFight::superking::CmdSuperKingFightRule>()},
         {"GuildBattleCommand", "CmdGuildBattle", 18},
         {"GuildBattleSceneCommand", "CmdGuildBattleScene", 18},
         {"GuildBattleBiddingCommand", "CmdGuildBattleBidding", 18},

@@ -6,6 +6,7 @@
 #include "me/constant/ConstMainTypeShop.h"
 #include "me/constant/GroupTypeConst.h"
 #include "me/constant/ItemIdConst.h"
+#include "me/constant/KingFightConst.h"
 #include "me/constant/SubCategoryIdConst.h"
 #include "me/controller/command/market/CmdMarket.h"
 #include "me/model/proxy/UserProxy.h"
@@ -197,8 +198,14 @@ bool BuildFeatureCard::openMore(const Building& building, std::int32_t type, con
         }
         case 18: {
             if (!record || record->subcategoryId != me::constant::SubCategoryIdConst::KingFight) return true;
-            // The tournaments by element are not in this client yet: only the super king's is known.
-            const std::int32_t kind = record->id == me::constant::ItemIdConst::SupremacyKingBuildId ? 10 : 0;
+            // The supreme statue is the supreme tournament's; another statue its element's, 0 for
+            // an element without a tournament.
+            std::int32_t kind = 10;
+            if (record->id != me::constant::ItemIdConst::SupremacyKingBuildId) {
+                const auto* row =
+                    me::constant::KingFightConst::getInstance().getKingInfoByElemnt(record->elemType);
+                kind = row && row->id != me::constant::KingFightConst::kSupremeId ? row->id : 0;
+            }
             sendFeature("KingFightCommand_Record", "RecordKingFightCommand_show", Value(kind));
             return true;
         }

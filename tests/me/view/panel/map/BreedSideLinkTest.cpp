@@ -361,7 +361,8 @@ TEST_F(BreedSideLinkTest, FeatureCardsSendTheirNotificationOrLogAndShowNothing) 
     advance(1000);
     EXPECT_EQ(server->calls().size(), n);
 
-    // Past rankings: the super king's building is kind 10; a building of another kind opens nothing.
+    // Past rankings: the super king's building is kind 10, an element statue its element's
+    // tournament (0 for an element without one); a building of another kind opens nothing.
     record("KingFightCommand_Record");
     const auto king = place("10005", "312", "3", 0);
     king->itemBuild()->id = "130700";
@@ -370,15 +371,28 @@ TEST_F(BreedSideLinkTest, FeatureCardsSendTheirNotificationOrLogAndShowNothing) 
     ASSERT_EQ(seen().size(), 3u);
     EXPECT_EQ(seen()[2].type, "RecordKingFightCommand_show");
     EXPECT_EQ(seen()[2].values.toInt(), 10);
+    const struct {
+        const char* element;
+        std::int64_t kind;
+    } statues[] = {{"m", 1}, {"l", 6}, {"r", 9}, {"c", 0}};
+    for (const auto& st : statues) {
+        king->itemBuild()->id = "130701";
+        king->itemBuild()->elemType = st.element;
+        const std::size_t before = seen().size();
+        card(king, 18);
+        ASSERT_EQ(seen().size(), before + 1) << st.element;
+        EXPECT_EQ(seen().back().values.toInt(), st.kind) << st.element;
+    }
+    king->itemBuild()->id = "130700";
 
     // An idle market opens the goods selection with the building's record, then its show.
     record("MarketSelectCommand");
     const auto market = place<me::model::vo::map::MarketBuilding>("10007", "306", "3", 0);
     card(market, 15);
-    ASSERT_EQ(seen().size(), 5u);
-    EXPECT_EQ(seen()[3].type, "MarketSelectCommand_callback");
-    EXPECT_EQ(seen()[3].records, 1u);
-    EXPECT_EQ(seen()[4].type, "MarketSelectCommand_show");
+    ASSERT_EQ(seen().size(), 9u);
+    EXPECT_EQ(seen()[7].type, "MarketSelectCommand_callback");
+    EXPECT_EQ(seen()[7].records, 1u);
+    EXPECT_EQ(seen()[8].type, "MarketSelectCommand_show");
 }
 
 // Awaken: a pet of level 25 or more that has an awakened form and is not awakened, whose species'

@@ -44,10 +44,15 @@ void setVisible(const std::shared_ptr<Box>& box, const char* name, bool visible)
 }
 
 // The one stage listener of the tip shown by a press.
+// The tip goes with the press: a release anywhere, a press that ends off the stage (the
+// cancelled touch) or the app leaving the foreground.
 struct TipRelease {
-    void onRelease(platform::events::MouseEvent&) { TeamSlotView::dropTip(); }
+    void onRelease(platform::events::Event&) { TeamSlotView::dropTip(); }
     bool listening = false;
 };
+constexpr const char* kTipEnds[] = {platform::events::MouseEvent::MOUSE_UP,
+                                    platform::events::MouseEvent::RELEASE_OUTSIDE,
+                                    platform::events::Event::DEACTIVATE};
 TipRelease& release() {
     static TipRelease r;
     return r;
@@ -193,7 +198,8 @@ void TeamSlotView::holdTip(const std::shared_ptr<me::model::vo::PetVo>& p,
     auto& r = release();
     if (!r.listening)
         if (auto* stage = App::stage()) {
-            stage->addEventListener(platform::events::MouseEvent::MOUSE_UP, &r, &TipRelease::onRelease);
+            for (const char* type : kTipEnds)
+                stage->addEventListener(type, &r, &TipRelease::onRelease);
             r.listening = true;
         }
 }
@@ -202,7 +208,8 @@ void TeamSlotView::dropTip() {
     auto& r = release();
     if (r.listening)
         if (auto* stage = App::stage())
-            stage->removeEventListener(platform::events::MouseEvent::MOUSE_UP, &r, &TipRelease::onRelease);
+            for (const char* type : kTipEnds)
+                stage->removeEventListener(type, &r, &TipRelease::onRelease);
     r.listening = false;
     UIFightTeamTipAlert::getInstance()->closeTip();
 }
