@@ -1070,7 +1070,9 @@ TEST_F(GuildLinkTest, EveryRefusedHallActionChangesNothing) {
         body->text = "团结";
         ASSERT_TRUE(sendTyped("CmdHallGuild", type, body));
         // The declaration's other refusals keep the central text, not the sensitive-word one.
-        if (std::string(type) == "CmdHallGuild_edit") EXPECT_NE(toast().text(), "内容包含敏感词");
+        if (std::string(type) == "CmdHallGuild_edit") {
+            EXPECT_NE(toast().text(), "内容包含敏感词");
+        }
         closePopups();
         EXPECT_TRUE(hall->isShown());
         EXPECT_EQ(GuildProxy::getInstance().members()->size(), 7u);
