@@ -130,13 +130,19 @@ class GuildLinkTest : public MenuLinkHarness {
         return l ? l->text() : "<none>";
     }
     // The hall of the account, shown with its seven members and every reply in.
-    std::shared_ptr<UIHallGuild> openHall(const std::string& account) {
+    std::shared_ptr<UIHallGuild> openHall(const std::string& account, bool hub = false) {
         as(account);
         shippedFixtures({"7307", "7308", "7315", "7316", "7322", "7326", "7329", "7333", "7307@refused",
                          "7308@refused", "7308@guildchair", "7315@refused", "7316@refused", "7322@refused",
                          "7326@refused", "7329@refused", "7329@guildmember", "7333@refused"});
         EXPECT_TRUE(membership());
         advance(1000);
+        if (hub) {
+            EXPECT_TRUE(
+                sendTyped("CmdMapGuild", "CmdMapGuild_show", GuildProxy::getInstance().userGuildInfo()));
+            EXPECT_TRUE(UIMapGuild::getInstance()->isShown());
+            advance(1000);
+        }
         auto hall = UIHallGuild::getInstance();
         EXPECT_TRUE(send("CmdHallGuild", "CmdHallGuild_show"));
         EXPECT_TRUE(run([&] {
@@ -931,7 +937,15 @@ TEST_F(GuildLinkTest, TheHallsActionsAreCheckedInOrderBeforeAnythingIsAsked) {
         hall->declareInput->setText(d.text);
         EXPECT_EQ(hall->ask(A::Declare).text, d.refusal);
     }
-    // A check that fails sends nothing; the dismiss question carries the hours in red too.
+    // The chairman alone may dismiss, after the question with the hours in red.
+    const auto everyone = *GuildProxy::getInstance().members();
+    hall->fillMemberContent(UIHallGuild::Members{everyone[0]});
+    EXPECT_EQ(hall->ask(A::Dismiss).kind, K::Query);
+    EXPECT_EQ(hall->ask(A::Dismiss).text,
+              "确认解散公会？<br/><br/><font color=\"#ff0000\" "
+              "size=\"14\">解散后24小时内不能新建和申请其他公会</font>");
+    hall->fillMemberContent(everyone);
+    // A check that fails sends nothing.
     const std::size_t n = server->calls().size();
     hall->selectMember(99);
     click(hall->reassignBtn);
@@ -1029,7 +1043,7 @@ TEST_F(GuildLinkTest, TheHallsActionsCallTheServerAndRefreshTheHall) {
 }
 
 TEST_F(GuildLinkTest, QuittingLeavesTheGuildAndClosesHallAndHub) {
-    auto hall = openHall("guildmember");
+    auto hall = openHall("guildmember", true);
     auto& proxy = GuildProxy::getInstance();
     // The quick-join switch is refused for a plain member: it stays as it was.
     std::size_t n = server->calls().size();
@@ -1037,7 +1051,7 @@ TEST_F(GuildLinkTest, QuittingLeavesTheGuildAndClosesHallAndHub) {
     ASSERT_TRUE(settle(++n));
     EXPECT_TRUE(hall->setQuickJoinBtn->selected());
     closePopups();
-    ASSERT_TRUE(send("CmdMapGuild", "CmdMapGuild_show", Value::array(), 0));
+    ASSERT_TRUE(UIMapGuild::getInstance()->isShown());
     click(hall->quitBtn);
     EXPECT_NE(query().text().find("退出后24小时内不能新建和申请其他公会"), std::string::npos);
     query().press("okBtn");
@@ -1049,6 +1063,19 @@ TEST_F(GuildLinkTest, QuittingLeavesTheGuildAndClosesHallAndHub) {
     EXPECT_FALSE(proxy.guildinfo());
     EXPECT_FALSE(proxy.members());
     EXPECT_FALSE(proxy.applylist());
+
+    // A dismissal the server takes ("guildalone") leaves the guild the same way.
+    hall = openHall("guildmember", true);
+    user().openid = Value("guildalone");
+    shippedFixtures({"7308@guildalone"});
+    auto body = std::make_shared<me::model::vo::guild::HallGuildVo>();
+    body->guild = hall->guild();
+    ASSERT_TRUE(sendTyped("CmdHallGuild", "CmdHallGuild_dismiss", body));
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7308)["paras"]), "[1001,null,null]");
+    EXPECT_FALSE(hall->isShown());
+    EXPECT_FALSE(UIMapGuild::getInstance()->isShown());
+    EXPECT_EQ(proxy.userGuildInfo()->guildId, 0);
+    EXPECT_FALSE(proxy.guildinfo());
 }
 
 TEST_F(GuildLinkTest, EveryRefusedHallActionChangesNothing) {
