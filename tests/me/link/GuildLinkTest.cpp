@@ -698,6 +698,16 @@ TEST_F(GuildLinkTest, TheBoardRefusesOnThePanelWaitsForTheCoolDownAndShowsTheNew
     board->post();
     EXPECT_EQ(server->calls().size(), n);
     closePopups();
+    // A word the server refuses: its own toast, no cool-down started, the text kept.
+    board->noteInput->setText("服务器禁词");
+    board->post();
+    ASSERT_TRUE(pumpQueued(
+        [&] { return server->calls().size() == n + 1 && queue().connection().callsInFlight() == 0; }));
+    ++n;
+    EXPECT_EQ(toast().text(), "内容包含敏感词");
+    EXPECT_EQ(GuildProxy::getInstance().noteTimer(), 0);
+    EXPECT_EQ(board->noteInput->text(), "服务器禁词");
+    closePopups();
 
     // A focus keeps what was typed.
     board->noteInput->setText("你好");
