@@ -85,19 +85,19 @@ double Gateway::accountClock(const std::string& account, double nowSeconds) cons
     return clock.isObject() && clock["ts"].isNumber() ? clock["ts"].toNumber() : nowSeconds;
 }
 
-Value Gateway::byFirstArgument(Value reply, const Value& record) {
-    if (!reply.has("byFirstArgument")) return reply;
-    const Value cases = reply["byFirstArgument"];
-    reply.remove("byFirstArgument");
+namespace {
+
+// The case of a reply chosen by the argument at `index`: its text, or a whole number's decimal text.
+Value chosenCase(const Value& reply, const Value& cases, const Value& record, std::size_t index) {
     const Value& paras = record.isObject() ? record["paras"] : Value::undefined();
-    if (!cases.isObject() || !paras.isArray() || paras.size() == 0) return reply;
+    if (!cases.isObject() || !paras.isArray() || paras.size() <= index) return reply;
+    const Value& arg = paras[index];
     std::string key;
-    if (paras[0].isString()) {
-        key = paras[0].asString();
-    } else if (paras[0].isNumber() && std::isfinite(paras[0].toNumber()) &&
-               paras[0].toNumber() == std::floor(paras[0].toNumber()) &&
-               std::fabs(paras[0].toNumber()) < 1e15) {
-        key = std::to_string(paras[0].toInt());
+    if (arg.isString()) {
+        key = arg.asString();
+    } else if (arg.isNumber() && std::isfinite(arg.toNumber()) &&
+               arg.toNumber() == std::floor(arg.toNumber()) && std::fabs(arg.toNumber()) < 1e15) {
+        key = std::to_string(arg.toInt());
     } else {
         return reply;
     }
@@ -107,6 +107,27 @@ Value Gateway::byFirstArgument(Value reply, const Value& record) {
     for (const char* k : {"ts", "msgid"})
         if (!chosen.has(k)) chosen.set(k, reply[k]);
     return chosen;
+}
+
+}  // namespace
+
+Value Gateway::byFirstArgument(Value reply, const Value& record) {
+    if (!reply.has("byFirstArgument")) return reply;
+    const Value cases = reply["byFirstArgument"];
+    reply.remove("byFirstArgument");
+    return chosenCase(reply, cases, record, 0);
+}
+
+Value Gateway::byArgument(Value reply, const Value& record) {
+    if (!reply.has("byArgument")) return reply;
+    const Value spec = reply["byArgument"];
+    reply.remove("byArgument");
+    if (!spec.isObject() || !spec["index"].isNumber() || spec["index"].toNumber() < 0) return reply;
+    const auto index = static_cast<std::size_t>(spec["index"].toInt());
+    Value cases = Value::object();
+    for (const auto& key : spec.asObject().keys())
+        if (key != "index") cases.set(key, spec[key]);
+    return chosenCase(reply, cases, record, index);
 }
 
 Value Gateway::inTurn(Value reply, int cmd, const std::string& account) {
@@ -178,8 +199,9 @@ std::vector<std::uint8_t> Gateway::answer(const Call& call, const Fault& fault, 
             reply.set("result", Value());
         }
     }
-    reply =
-        fromArguments(byFirstArgument(inTurn(std::move(reply), call.cmd, account), call.record), call.record);
+    reply = fromArguments(
+        byArgument(byFirstArgument(inTurn(std::move(reply), call.cmd, account), call.record), call.record),
+        call.record);
     if (fault.err) reply.set("err", *fault.err);
     if (keyed) answered_[account] = Answered{msgid.asString(), call.cmd, paras, reply.clone()};
     return encode(reply);

@@ -46,6 +46,9 @@ class Gateway {
     // argument gets the fixture without it.
     static platform::data::Value byFirstArgument(platform::data::Value reply,
                                                  const platform::data::Value& record);
+    // The same by any argument: "byArgument" holds "index" (from 0) beside the argument texts and
+    // their replies, as a rename answers by the new name that follows the guild id.
+    static platform::data::Value byArgument(platform::data::Value reply, const platform::data::Value& record);
 
     // A fixture may answer in turn: its "inTurn" list holds the whole replies of the first, second,
     // … call of the command by the account; the last one answers every later call.

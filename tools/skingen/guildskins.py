@@ -309,7 +309,8 @@ def guild_config(version):
     def config(root):
         tables = unpacked_tables((root / "devserver" / "fixtures" / "6002.json").read_bytes())
         params = dict(tables["globalparam"])
-        params.update({"Guild_IsOpen": "1", "Guild_IsVisible": "1", "Guild_Join_LeastLevel": "15"})
+        params.update({"Guild_IsOpen": "1", "Guild_IsVisible": "1", "Guild_Join_LeastLevel": "15",
+                       "Guild_Found_CostGold": "100000"})
         tables["globalparam"] = params
         return packed_reply(tables, version)
     return config

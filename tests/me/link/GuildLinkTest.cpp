@@ -10,6 +10,7 @@
 
 #include "MenuLinkHarness.h"
 #include "me/ApplicationFacade.h"
+#include "me/controller/command/constant/ConstCmdEditGuildName.h"
 #include "me/controller/command/constant/ConstCmdFoundGuild.h"
 #include "me/controller/command/constant/ConstCmdHallGuild.h"
 #include "me/controller/command/constant/ConstCmdListGuild.h"
@@ -18,6 +19,7 @@
 #include "me/controller/command/constant/ConstCmdNoteGuild.h"
 #include "me/controller/command/constant/ConstCmdRankGuild.h"
 #include "me/controller/command/constant/ConstCmdRmdGuild.h"
+#include "me/controller/command/guild/CmdEditGuildName.h"
 #include "me/controller/command/guild/CmdFoundGuild.h"
 #include "me/controller/command/guild/CmdHallGuild.h"
 #include "me/controller/command/guild/CmdListGuild.h"
@@ -31,6 +33,7 @@
 #include "me/model/proxy/GuildProxy.h"
 #include "me/model/vo/guild/GuildPageVo.h"
 #include "me/model/vo/guild/HallGuildVo.h"
+#include "me/view/panel/guild/UIEditGuildName.h"
 #include "me/view/panel/guild/UIFoundGuild.h"
 #include "me/view/panel/guild/UIHallGuild.h"
 #include "me/view/panel/guild/UIListGuild.h"
@@ -46,6 +49,7 @@ namespace linktest {
 namespace {
 
 using me::model::proxy::GuildProxy;
+using me::view::panel::guild::UIEditGuildName;
 using me::view::panel::guild::UIFoundGuild;
 using me::view::panel::guild::UIHallGuild;
 using me::view::panel::guild::UIListGuild;
@@ -124,6 +128,29 @@ class GuildLinkTest : public MenuLinkHarness {
     static std::string text(const std::shared_ptr<osvan::core::components::Box>& cell, const char* name) {
         auto l = std::dynamic_pointer_cast<osvan::core::components::Label>(cell->getChildByName(name));
         return l ? l->text() : "<none>";
+    }
+    // The hall of the account, shown with its seven members and every reply in.
+    std::shared_ptr<UIHallGuild> openHall(const std::string& account, bool hub = false) {
+        as(account);
+        shippedFixtures({"7307", "7308", "7315", "7316", "7322", "7326", "7329", "7333", "7307@refused",
+                         "7308@refused", "7308@guildchair", "7315@refused", "7316@refused", "7322@refused",
+                         "7326@refused", "7329@refused", "7329@guildmember", "7333@refused"});
+        EXPECT_TRUE(membership());
+        advance(1000);
+        if (hub) {
+            EXPECT_TRUE(
+                sendTyped("CmdMapGuild", "CmdMapGuild_show", GuildProxy::getInstance().userGuildInfo()));
+            EXPECT_TRUE(UIMapGuild::getInstance()->isShown());
+            advance(1000);
+        }
+        auto hall = UIHallGuild::getInstance();
+        EXPECT_TRUE(send("CmdHallGuild", "CmdHallGuild_show"));
+        EXPECT_TRUE(run([&] {
+            return hall->isShown() && hall->memberList->length() == 7 && queue().queueLength() == 0 &&
+                   queue().connection().callsInFlight() == 0;
+        }));
+        uitest::frame();
+        return hall;
     }
     static bool shown(const std::shared_ptr<osvan::core::components::Box>& cell, const char* name) {
         auto c = cell->getChildByName(name);
@@ -671,6 +698,16 @@ TEST_F(GuildLinkTest, TheBoardRefusesOnThePanelWaitsForTheCoolDownAndShowsTheNew
     board->post();
     EXPECT_EQ(server->calls().size(), n);
     closePopups();
+    // A word the server refuses: its own toast, no cool-down started, the text kept.
+    board->noteInput->setText("服务器禁词");
+    board->post();
+    ASSERT_TRUE(pumpQueued(
+        [&] { return server->calls().size() == n + 1 && queue().connection().callsInFlight() == 0; }));
+    ++n;
+    EXPECT_EQ(toast().text(), "内容包含敏感词");
+    EXPECT_EQ(GuildProxy::getInstance().noteTimer(), 0);
+    EXPECT_EQ(board->noteInput->text(), "服务器禁词");
+    closePopups();
 
     // A focus keeps what was typed.
     board->noteInput->setText("你好");
@@ -854,6 +891,316 @@ TEST_F(GuildLinkTest, ADecisionLeavesTheApplicationsOnlyWhenTheServerTookIt) {
     EXPECT_FALSE(me::ApplicationFacade::getInstance().hasMediator("MdiManaApplyGuild"));
     ASSERT_TRUE(settle(n + 1));
     EXPECT_EQ(lastCallOf(7319)["paras"][0].toInt(), 1001);
+}
+
+TEST_F(GuildLinkTest, TheHallsActionsAreCheckedInOrderBeforeAnythingIsAsked) {
+    using A = UIHallGuild::Action;
+    using K = UIHallGuild::Ask::Kind;
+    auto hall = openHall("guildchair");
+    // A name with markup goes into the questions as plain text.
+    (*GuildProxy::getInstance().members())[6]->name = Value("<b>云游僧</b>");
+    hall->words().setText("坏蛋, 骗子, ");
+    const struct {
+        const char* what;
+        int row;  // -1: nobody selected
+        A action;
+        K kind;
+        std::string text;
+    } cases[] = {
+        {"transfer to nobody", -1, A::Reassign, K::Toast, "请先选择候选公会长"},
+        {"transfer to oneself", 0, A::Reassign, K::Nothing, ""},
+        {"transfer", 3, A::Reassign, K::Query, "确认将会长转让给小石头？"},
+        {"fire nobody", -1, A::Fire, K::Toast, "请先选择要开除的成员"},
+        {"fire oneself", 0, A::Fire, K::Nothing, ""},
+        {"fire, name escaped", 6, A::Fire, K::Query, "确认将&lt;b&gt;云游僧&lt;/b&gt;开除公会？"},
+        {"vice for nobody", -1, A::Vice, K::Warning, "请您指定副会长人选~~"},
+        {"vice unset", 1, A::Vice, K::Query, "确认将青锋的公会副会长权限撤销吗？"},
+        {"a third vice", 3, A::Vice, K::Warning, "公会副会长人数已达上限（2个）!"},
+        {"vice for the chairman", 0, A::Vice, K::Nothing, ""},
+        {"dismiss with members", -1, A::Dismiss, K::Toast, "公会还有其他成员，无法解散"},
+        {"quit", -1, A::Quit, K::Query,
+         "确认退出公会？<br/><br/><font color=\"#ff0000\" "
+         "size=\"14\">退出后24小时内不能新建和申请其他公会</font>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hall->selectMember(c.row < 0 ? 99 : c.row);
+        const auto ask = hall->ask(c.action);
+        EXPECT_EQ(ask.kind, c.kind);
+        EXPECT_EQ(ask.text, c.text);
+    }
+    // With one vice left a member may become the second.
+    GuildProxy::getInstance().guildinfo()->viceChairManArr = Value::array({"guildvice"});
+    hall->selectMember(3);
+    EXPECT_EQ(hall->ask(A::Vice).text, "确认将小石头设置为公会副会长吗？");
+
+    const struct {
+        const char* text;
+        const char* refusal;
+    } declarations[] = {{"", "公会声明不能为空"},
+                        {"大坏蛋来了", "公会宗旨含有禁止字符"},
+                        // " 骗子" bans 骗子; the entry of one blank bans nothing.
+                        {"不做骗子", "公会宗旨含有禁止字符"},
+                        {"一起 玩", ""}};
+    for (const auto& d : declarations) {
+        SCOPED_TRACE(d.text);
+        hall->declareInput->setText(d.text);
+        EXPECT_EQ(hall->ask(A::Declare).text, d.refusal);
+    }
+    // The chairman alone may dismiss, after the question with the hours in red.
+    const auto everyone = *GuildProxy::getInstance().members();
+    hall->fillMemberContent(UIHallGuild::Members{everyone[0]});
+    EXPECT_EQ(hall->ask(A::Dismiss).kind, K::Query);
+    EXPECT_EQ(hall->ask(A::Dismiss).text,
+              "确认解散公会？<br/><br/><font color=\"#ff0000\" "
+              "size=\"14\">解散后24小时内不能新建和申请其他公会</font>");
+    hall->fillMemberContent(everyone);
+    // A check that fails sends nothing.
+    const std::size_t n = server->calls().size();
+    hall->selectMember(99);
+    click(hall->reassignBtn);
+    click(hall->fireBtn);
+    click(hall->dismissBtn);
+    EXPECT_EQ(server->calls().size(), n);
+    closePopups();
+
+    // A vice chairman may not set vices.
+    send("CmdHallGuild", "CmdHallGuild_hide", Value::array(), 0);
+    hall = openHall("guildvice");
+    hall->selectMember(3);
+    EXPECT_EQ(hall->ask(A::Vice).text, "设置公会副会长的权限属于公会会长一人！");
+}
+
+TEST_F(GuildLinkTest, TheHallsActionsCallTheServerAndRefreshTheHall) {
+    auto hall = openHall("guildchair");
+    std::size_t n = server->calls().size();
+    const auto confirm = [&](const std::shared_ptr<osvan::core::components::Component>& button) {
+        click(button);
+        EXPECT_TRUE(query().isShown());
+        query().press("okBtn");
+        return settle(++n);
+    };
+    // Unsetting a vice: the icon goes, the count stays.
+    hall->selectMember(1);
+    ASSERT_TRUE(confirm(hall->viceSettingBtn));
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7333)["paras"]), R"([1001,"guildvice"])");
+    uitest::frame();
+    EXPECT_FALSE(shown(hall->memberList->getCell(1), "viceIcon"));
+    EXPECT_EQ(hall->guildMemberCntTf->text(), "7/30");
+    // Setting one: the icon comes.
+    hall->selectMember(3);
+    ASSERT_TRUE(confirm(hall->viceSettingBtn));
+    uitest::frame();
+    EXPECT_TRUE(shown(hall->memberList->getCell(3), "viceIcon"));
+    // Firing: the row leaves.
+    hall->selectMember(6);
+    ASSERT_TRUE(confirm(hall->fireBtn));
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7307)["paras"]), R"([1001,"m7"])");
+    EXPECT_EQ(hall->memberList->length(), 6);
+    EXPECT_EQ(hall->guildMemberCntTf->text(), "6/30");
+
+    // The declaration: the first focus drops the declaration shown, typed text survives.
+    click(hall->aimEditBtn);
+    EXPECT_TRUE(hall->declareInput->editable());
+    hall->declareInput->dispatchEvent(platform::events::FocusEvent(platform::events::FocusEvent::FOCUS_IN));
+    EXPECT_EQ(hall->declareInput->text(), "");
+    hall->declareInput->setText("服务器禁词");
+    hall->declareInput->dispatchEvent(platform::events::FocusEvent(platform::events::FocusEvent::FOCUS_IN));
+    EXPECT_EQ(hall->declareInput->text(), "服务器禁词");
+    click(hall->aimEditOverBtn);
+    ASSERT_TRUE(settle(++n));
+    EXPECT_EQ(toast().text(), "内容包含敏感词");
+    EXPECT_TRUE(hall->aimEditOverBtn->visible());
+    closePopups();
+    hall->declareInput->setText("团结");
+    click(hall->aimEditOverBtn);
+    ASSERT_TRUE(settle(++n));
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7315)["paras"]), R"([1001,"团结",null,null])");
+    EXPECT_FALSE(hall->aimEditOverBtn->visible());
+    EXPECT_FALSE(hall->declareInput->editable());
+    EXPECT_EQ(hall->declareInput->text(), "团结");
+
+    // Quick join: the switch shows the new state only after the reply.
+    EXPECT_TRUE(hall->setQuickJoinBtn->selected());
+    click(hall->setQuickJoinBtn);
+    EXPECT_TRUE(hall->setQuickJoinBtn->selected());
+    ASSERT_TRUE(settle(++n));
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7329)["paras"]), "[1001,0]");
+    EXPECT_FALSE(hall->setQuickJoinBtn->selected());
+    EXPECT_EQ(GuildProxy::getInstance().guildinfo()->enableQuickIn, 0);
+
+    // Transfer: the hall closes, the cached guild names the new chairman.
+    hall->selectMember(1);
+    ASSERT_TRUE(confirm(hall->reassignBtn));
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7322)["paras"]), R"([1001,"guildvice"])");
+    EXPECT_FALSE(hall->isShown());
+    EXPECT_EQ(GuildProxy::getInstance().guildinfo()->chairman_id, "guildvice");
+    EXPECT_EQ(GuildProxy::getInstance().guildinfo()->chairman_name, "青锋");
+
+    // A dismissal the server refuses (members left) keeps the membership.
+    hall = openHall("guildchair");
+    n = server->calls().size();
+    auto body = std::make_shared<me::model::vo::guild::HallGuildVo>();
+    body->guild = hall->guild();
+    ASSERT_TRUE(sendTyped("CmdHallGuild", "CmdHallGuild_dismiss", body));
+    EXPECT_TRUE(hall->isShown());
+    EXPECT_EQ(GuildProxy::getInstance().userGuildInfo()->guildId, 1001);
+    closePopups();
+    // Recommend: the hall closes and the recommended guilds open.
+    click(hall->rmdGuildBtn);
+    EXPECT_FALSE(hall->isShown());
+    ASSERT_TRUE(run([&] { return UIRmdGuild::getInstance()->isShown(); }));
+}
+
+TEST_F(GuildLinkTest, QuittingLeavesTheGuildAndClosesHallAndHub) {
+    auto hall = openHall("guildmember", true);
+    auto& proxy = GuildProxy::getInstance();
+    // The quick-join switch is refused for a plain member: it stays as it was.
+    std::size_t n = server->calls().size();
+    click(hall->setQuickJoinBtn);
+    ASSERT_TRUE(settle(++n));
+    EXPECT_TRUE(hall->setQuickJoinBtn->selected());
+    closePopups();
+    ASSERT_TRUE(UIMapGuild::getInstance()->isShown());
+    click(hall->quitBtn);
+    EXPECT_NE(query().text().find("退出后24小时内不能新建和申请其他公会"), std::string::npos);
+    query().press("okBtn");
+    ASSERT_TRUE(settle(++n));
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7316)["paras"]), "[1001]");
+    EXPECT_FALSE(hall->isShown());
+    EXPECT_FALSE(UIMapGuild::getInstance()->isShown());
+    EXPECT_EQ(proxy.userGuildInfo()->guildId, 0);
+    EXPECT_FALSE(proxy.guildinfo());
+    EXPECT_FALSE(proxy.members());
+    EXPECT_FALSE(proxy.applylist());
+
+    // A dismissal the server takes ("guildalone") leaves the guild the same way.
+    hall = openHall("guildmember", true);
+    user().openid = Value("guildalone");
+    shippedFixtures({"7308@guildalone"});
+    auto body = std::make_shared<me::model::vo::guild::HallGuildVo>();
+    body->guild = hall->guild();
+    ASSERT_TRUE(sendTyped("CmdHallGuild", "CmdHallGuild_dismiss", body));
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7308)["paras"]), "[1001,null,null]");
+    EXPECT_FALSE(hall->isShown());
+    EXPECT_FALSE(UIMapGuild::getInstance()->isShown());
+    EXPECT_EQ(proxy.userGuildInfo()->guildId, 0);
+    EXPECT_FALSE(proxy.guildinfo());
+}
+
+TEST_F(GuildLinkTest, EveryRefusedHallActionChangesNothing) {
+    auto hall = openHall("guildchair");
+    user().openid = Value("refused");
+    const auto& members = *GuildProxy::getInstance().members();
+    const char* types[] = {"CmdHallGuild_reassign",
+                           "CmdHallGuild_setViceChairMan",
+                           "CmdHallGuild_fire",
+                           "CmdHallGuild_dismiss",
+                           "CmdHallGuild_quit",
+                           "CmdHallGuild_edit",
+                           "CmdHallGuild_setQuickJoinGuild"};
+    for (const char* type : types) {
+        SCOPED_TRACE(type);
+        auto body = std::make_shared<me::model::vo::guild::HallGuildVo>();
+        body->guild = hall->guild();
+        body->target = members[4];
+        body->text = "团结";
+        ASSERT_TRUE(sendTyped("CmdHallGuild", type, body));
+        // The declaration's other refusals keep the central text, not the sensitive-word one.
+        if (std::string(type) == "CmdHallGuild_edit") {
+            EXPECT_NE(toast().text(), "内容包含敏感词");
+        }
+        closePopups();
+        EXPECT_TRUE(hall->isShown());
+        EXPECT_EQ(GuildProxy::getInstance().members()->size(), 7u);
+        EXPECT_EQ(GuildProxy::getInstance().guildinfo()->chairman_id, "guildchair");
+        EXPECT_EQ(GuildProxy::getInstance().guildinfo()->viceChairmen().size(), 2u);
+        EXPECT_EQ(GuildProxy::getInstance().guildinfo()->enableQuickIn, 1);
+        EXPECT_EQ(GuildProxy::getInstance().userGuildInfo()->guildId, 1001);
+    }
+    // The refused declaration stays in edit mode.
+    EXPECT_TRUE(hall->aimEditOverBtn->visible());
+}
+
+TEST_F(GuildLinkTest, RenameChecksThePriceAsksAndRefillsTheHall) {
+    me::model::proxy::GameProxy::getInstance().initGlobalParas(
+        platform::data::Json::parse(R"({"Guild_ModifyNameCostCashNum": "50"})"));
+    auto hall = openHall("guildchair");
+    auto& f = me::ApplicationFacade::getInstance();
+    f.registerCommand<cg::CmdEditGuildName>(K::ConstCmdEditGuildName::CmdEditGuildName);
+    auto panel = UIEditGuildName::getInstance();
+    click(hall->editGuildNameBtn);
+    ASSERT_TRUE(panel->isShown());
+    EXPECT_EQ(panel->guildNameInput->text(), "公会新名称");
+    panel->words().setText("坏蛋, 骗子, ");
+    const struct {
+        const char* name;
+        const char* refusal;
+    } checks[] = {{"", "未输入公会名称"},
+                  {"公会新名称", "未输入公会名称"},
+                  {"大坏蛋会", "公会名称含有禁止字符"},
+                  {"骗子帮", "公会名称含有禁止字符"},
+                  {"龙门", ""}};
+    for (const auto& c : checks)
+        EXPECT_EQ(panel->refusal(c.name), c.refusal) << c.name;
+    EXPECT_EQ(cg::CmdEditGuildName::question(50), "是否确认消耗 50 元宝，进行公会名称修改？");
+    // The placeholder goes at the first focus; typed text stays.
+    const auto focus = [&] {
+        panel->guildNameInput->dispatchEvent(
+            platform::events::FocusEvent(platform::events::FocusEvent::FOCUS_IN));
+    };
+    focus();
+    EXPECT_EQ(panel->guildNameInput->text(), "");
+    panel->guildNameInput->setText("已有公会");
+    focus();
+    EXPECT_EQ(panel->guildNameInput->text(), "已有公会");
+
+    // Too few yuanbao: nothing is asked or sent.
+    std::size_t n = server->calls().size();
+    user().yuanbao = 49;
+    click(panel->okBtn);
+    EXPECT_FALSE(query().isShown());
+    closePopups();
+    user().yuanbao = 50;
+    click(panel->okBtn);
+    ASSERT_TRUE(query().isShown());
+    EXPECT_EQ(query().text(), "是否确认消耗 50 元宝，进行公会名称修改？");
+    query().press("cancelBtn");
+    EXPECT_EQ(server->calls().size(), n);
+    EXPECT_TRUE(panel->isShown());
+    // A taken name: its toast, the input emptied, nothing paid.
+    click(panel->okBtn);
+    query().press("okBtn");
+    ASSERT_TRUE(settle(++n));
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7326)["paras"]), R"([1001,"已有公会",null,null])");
+    EXPECT_EQ(toast().text(), "公会名称已存在，请重新输入");
+    EXPECT_EQ(panel->guildNameInput->text(), "");
+    EXPECT_EQ(user().yuanbao, 50);
+    closePopups();
+    // A refused word: its toast, the name kept.
+    panel->guildNameInput->setText("服务器禁词");
+    click(panel->okBtn);
+    query().press("okBtn");
+    ASSERT_TRUE(settle(++n));
+    EXPECT_EQ(toast().text(), "内容包含敏感词");
+    EXPECT_EQ(panel->guildNameInput->text(), "服务器禁词");
+    EXPECT_TRUE(panel->isShown());
+    closePopups();
+
+    // Accepted: paid once, closed, the guild read again and the hall refilled.
+    fixture("7323", R"({"err": 0, "result": {"guildId": 1001, "name": "龙门", "level": 2,
+        "chairman_id": "guildchair", "chairman_name": "龙傲天", "viceChairManArr": ["guildvice", "guildvice2"]}})");
+    panel->guildNameInput->setText("龙门");
+    click(panel->okBtn);
+    query().press("okBtn");
+    ASSERT_TRUE(settle(n + 2));
+    EXPECT_EQ(user().yuanbao, 0);
+    EXPECT_FALSE(panel->isShown());
+    EXPECT_FALSE(f.hasMediator("MdiEditGuildName"));
+    EXPECT_EQ(lastCallOf(7323)["paras"][0].toInt(), 1001);
+    ASSERT_TRUE(run([&] { return hall->guildNameTf->text() == "龙门" && hall->memberList->length() == 7; }));
+    EXPECT_EQ(hall->guildMemberCntTf->text(), "7/30");
+    f.removeCommand(K::ConstCmdEditGuildName::CmdEditGuildName);
 }
 
 }  // namespace

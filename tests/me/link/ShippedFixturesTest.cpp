@@ -171,4 +171,31 @@ TEST(ShippedFixtures, TheOwnRankingRowAgreesWithTheList) {
     }
 }
 
+// The rename and the declaration answer by the text that follows the guild id: a taken name, a
+// word the server refuses, and every other text or a call without that argument the success.
+TEST(ShippedFixtures, TheGuildTextsAnswerByTheirSecondArgument) {
+    devserver::Gateway gateway(kFixtures);
+    const struct {
+        int cmd;
+        Value paras;
+        std::int64_t err;
+    } cases[] = {{7326, Value::array({1001, "已有公会", "k", "pf"}), 209},
+                 {7326, Value::array({1001, "服务器禁词", "k", "pf"}), 5},
+                 {7326, Value::array({1001, "龙门", "k", "pf"}), 0},
+                 // The first argument does not choose: the name "已有公会" there is a guild id.
+                 {7326, Value::array({"已有公会"}), 0},
+                 {7315, Value::array({1001, "服务器禁词"}), 5},
+                 {7315, Value::array({1001, "团结"}), 0},
+                 {7309, Value::array({1001, "服务器禁词", "k", "pf"}), 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cmd);
+        SCOPED_TRACE(Json::stringify(c.paras));
+        const Value record = Value::object({{"cmd", c.cmd}, {"paras", c.paras}});
+        const Value reply = devserver::Gateway::byArgument(gateway.replyFor(c.cmd, 0), record);
+        EXPECT_FALSE(reply.has("byArgument"));
+        EXPECT_EQ(reply["err"].toInt(), c.err);
+        EXPECT_TRUE(reply.has("msgid"));
+    }
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "me/controller/command/fight/CmdRankRule.h"
 #include "me/controller/command/fight/CmdRankScene.h"
 #include "me/controller/command/fight/CmdStrengthShop.h"
+#include "me/controller/command/guild/CmdEditGuildName.h"
 #include "me/controller/command/guild/CmdFoundGuild.h"
 #include "me/controller/command/guild/CmdHallGuild.h"
 #include "me/controller/command/guild/CmdListGuild.h"
@@ -187,7 +188,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"GuildPlantCommand", "CmdGuildPlant", 18},
         {"GuildBattleRuleCommand", "CmdGuildBattleRule", 18},
         {"GuildFightHistoryCommand", "CmdGuildFightHistory", 18},
-        {"CmdEditGuildName", "CmdEditGuildName", 17},
+        {"CmdEditGuildName", "CmdEditGuildName", 17,
+         platform::mvc::Command::factory<command::guild::CmdEditGuildName>()},
         {"CmdMapGuild", "CmdMapGuild", 17, platform::mvc::Command::factory<command::guild::CmdMapGuild>()},
         {"CmdListGuild", "CmdListGuild", 17, platform::mvc::Command::factory<command::guild::CmdListGuild>()},
         {"CmdFoundGuild", "CmdFoundGuild", 17,

@@ -15,6 +15,7 @@
 #include "me/model/vo/Player.h"
 #include "me/model/vo/guild/LogTypeGuild.h"
 #include "me/model/vo/map/Model_Gameitem.h"
+#include "me/rpc/ErrCode.h"
 #include "me/rpc/Mod_Guild.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "platform/data/Json.h"
@@ -102,19 +103,25 @@ void GuildProxy::FireMember(std::int32_t guildId, const std::string& oid, Reply 
 
 void GuildProxy::DissMiss(std::int32_t guildId, const platform::data::Value& openkey,
                           const platform::data::Value& pf, Reply callback) {
-    service().runCall(Mod_Guild::guild_Dissmiss, args({guildId, openkey, pf}), std::move(callback));
+    service().runCall(Mod_Guild::guild_Dissmiss, args({guildId, openkey, pf}),
+                      [this, callback](const Value& r) {
+                          leaveGuild();
+                          if (callback) callback(r);
+                      });
 }
 
 void GuildProxy::LeaveMessage(std::int32_t guildId, const std::string& text,
                               const platform::data::Value& openkey, const platform::data::Value& pf,
-                              std::function<void(const Notes&)> callback) {
-    service().runCall(Mod_Guild::guild_leaveMessage, args({guildId, text, openkey, pf}),
-                      [this, callback](const Value& r) {
-                          noteTimer_ = UserProxy::getInstance().user()->getNowServerTime();
-                          Notes notes = recordsOf<g::InfoNoteGuild>(r);
-                          std::reverse(notes.begin(), notes.end());
-                          if (callback) callback(notes);
-                      });
+                              std::function<void(const Notes&)> callback, Reply onError) {
+    service().runCall(
+        Mod_Guild::guild_leaveMessage, args({guildId, text, openkey, pf}),
+        [this, callback](const Value& r) {
+            noteTimer_ = UserProxy::getInstance().user()->getNowServerTime();
+            Notes notes = recordsOf<g::InfoNoteGuild>(r);
+            std::reverse(notes.begin(), notes.end());
+            if (callback) callback(notes);
+        },
+        std::move(onError));
 }
 
 void GuildProxy::Donate(std::int32_t guildId, std::int32_t itemId, Reply callback) {
@@ -220,16 +227,17 @@ void GuildProxy::ModifyDeclare(std::int32_t guildId, const std::string& declare,
             ApplicationFacade::getInstance().sendNotification(kHall, args({false}), kBackEdit);
         },
         [](const Value& reply) {
-            const auto msg =
-                MessageProxy::getInstance().getMessageById(RemainderIdConst::ContainSensitiveWordGuild);
-            me::view::panel::alert::useAlert::UIInfoMsgAlert::show(msg ? msg->content : std::string());
+            showSensitiveWord(reply);
             ApplicationFacade::getInstance().sendNotification(
                 kHall, args({true, reply.isObject() ? reply["msg"] : Value()}), kBackEdit);
         });
 }
 
 void GuildProxy::Quit(std::int32_t guildId, Reply callback) {
-    service().runCall(Mod_Guild::guild_Quit, args({guildId}), std::move(callback));
+    service().runCall(Mod_Guild::guild_Quit, args({guildId}), [this, callback](const Value& r) {
+        leaveGuild();
+        if (callback) callback(r);
+    });
 }
 
 void GuildProxy::GetApplyList(std::int32_t guildId, std::function<void(const Appliers&)> callback) {
@@ -398,6 +406,21 @@ void GuildProxy::editViceChairman(const g::UserGuildModel& member) {
     } else if (guildinfo_->viceChairManArr.size() < 2) {
         guildinfo_->viceChairManArr.push(Value(oid));
     }
+}
+
+void GuildProxy::leaveGuild() {
+    // No screen may still name the guild left.
+    if (userGuildInfo_) userGuildInfo_->guildId = 0;
+    guildinfo_.reset();
+    members_.reset();
+    applylist_.reset();
+}
+
+bool GuildProxy::showSensitiveWord(const Value& reply) {
+    if (!reply.isObject() || reply["err"].toInt() != me::rpc::ErrCode::err_msg_sensword) return false;
+    const auto msg = MessageProxy::getInstance().getMessageById(RemainderIdConst::ContainSensitiveWordGuild);
+    me::view::panel::alert::useAlert::UIInfoMsgAlert::show(msg ? msg->content : std::string());
+    return true;
 }
 
 bool GuildProxy::checkIsRmdGuildByGuildId(std::int32_t guildId) const {

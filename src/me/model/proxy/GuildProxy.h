@@ -49,17 +49,21 @@ class GuildProxy : public ProxyBase {
     void Create(const std::string& name, const std::string& declare, const platform::data::Value& openkey,
                 const platform::data::Value& pf, Reply callback, Reply onError = {});
     void FireMember(std::int32_t guildId, const std::string& oid, Reply callback);
+    // Dismissal and quitting leave the guild: on success the membership's guild id becomes 0 and
+    // the guild, its members and applications are dropped before the callback runs.
     void DissMiss(std::int32_t guildId, const platform::data::Value& openkey, const platform::data::Value& pf,
                   Reply callback);
     void LeaveMessage(std::int32_t guildId, const std::string& text, const platform::data::Value& openkey,
-                      const platform::data::Value& pf, std::function<void(const Notes&)> callback);
+                      const platform::data::Value& pf, std::function<void(const Notes&)> callback,
+                      Reply onError = {});
     void Donate(std::int32_t guildId, std::int32_t itemId, Reply callback);
     void Lottery(std::int32_t guildId, Reply callback);
     void WaterTree(std::int32_t guildId, Reply callback);
     void GetJournal(std::int32_t guildId, std::function<void(const Journal&)> callback);
     void GetRank(std::function<void(const Guilds&)> callback);
-    // Answers with "CmdHallGuild" of type "CmdHallGuild_back_edit": [false], or on a refusal the
-    // sensitive-word toast and [true, msg].
+    // Answers with "CmdHallGuild" of type "CmdHallGuild_back_edit": [false], or on a refusal
+    // [true, msg], after the sensitive-word toast when the server refused a word (other codes
+    // keep the central handling's own text).
     void ModifyDeclare(std::int32_t guildId, const std::string& declare, const platform::data::Value& openkey,
                        const platform::data::Value& pf);
     void Quit(std::int32_t guildId, Reply callback);
@@ -93,6 +97,11 @@ class GuildProxy : public ProxyBase {
     void reassignChairman(const vo::guild::UserGuildModel& member);
     void editViceChairman(const vo::guild::UserGuildModel& member);
     bool checkIsRmdGuildByGuildId(std::int32_t guildId) const;
+    // The membership without a guild; the guild, members and applications dropped.
+    void leaveGuild();
+    // The toast of a refused word ("内容包含敏感词"), which the central handling leaves silent;
+    // true when the reply was that refusal.
+    static bool showSensitiveWord(const platform::data::Value& reply);
     // Marks each guild applied to from the cached membership.
     void markApplying(const Guilds& guilds) const;
     // The journal made ready for display: newest first, item and aim names inserted.

@@ -85,9 +85,8 @@ void CmdFoundGuild::execute(const platform::mvc::Notification& note) {
                     UIInfoMsgAlert::show(GuildApply::text(RemainderIdConst::NameExistedGuild));
                     me::ApplicationFacade::getInstance().sendNotification(C::CmdFoundGuild_back_nameexist,
                                                                           Value::array());
-                } else if (err == me::rpc::ErrCode::err_msg_sensword) {
-                    // The central handling leaves this one silent.
-                    UIInfoMsgAlert::show(GuildApply::text(RemainderIdConst::ContainSensitiveWordGuild));
+                } else {
+                    GuildProxy::showSensitiveWord(reply);
                 }
             });
     } else {

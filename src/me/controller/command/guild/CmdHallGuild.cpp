@@ -5,7 +5,10 @@
 
 #include "App.h"
 #include "me/ApplicationFacade.h"
+#include "me/controller/command/constant/ConstCmdEditGuildName.h"
 #include "me/controller/command/constant/ConstCmdHallGuild.h"
+#include "me/controller/command/constant/ConstCmdMapGuild.h"
+#include "me/controller/command/constant/ConstCmdRmdGuild.h"
 #include "me/model/proxy/GuildProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
@@ -30,6 +33,16 @@ std::shared_ptr<const me::model::vo::GuildLevel> levelOf(const GuildModel& guild
 
 void back(const std::shared_ptr<HallGuildVo>& body, const char* type) {
     me::ApplicationFacade::getInstance().sendNotification(C::CmdHallGuild, body, type);
+}
+
+// The member content refilled from the proxy's member list, after an action changed it.
+void membersBack(const GuildProxy::Guild& guild) {
+    auto& p = GuildProxy::getInstance();
+    auto body = std::make_shared<HallGuildVo>();
+    if (p.members()) body->members = *p.members();
+    body->guild = guild;
+    if (guild) body->level = levelOf(*guild);
+    back(body, C::CmdHallGuild_back_memberContent);
 }
 
 }  // namespace
@@ -87,8 +100,66 @@ void CmdHallGuild::execute(const platform::mvc::Notification& note) {
         });
     } else if (type == C::CmdHallGuild_ManaApply) {
         sendNotification(note.withName("CmdManaApplyGuild", "CmdManaApplyGuild_show"));
+    } else if (type == C::CmdHallGuild_reassign) {
+        if (!guild || !vo->target) return;
+        const auto target = vo->target;
+        proxy.TransferChair(guild->guildId, target->oidText(), [target](const platform::data::Value&) {
+            GuildProxy::getInstance().reassignChairman(*target);
+            back(std::make_shared<HallGuildVo>(), C::CmdHallGuild_hide);
+        });
+    } else if (type == C::CmdHallGuild_setViceChairMan) {
+        const auto& info = proxy.guildinfo();
+        if (!info || !vo || !vo->target) return;
+        const auto target = vo->target;
+        proxy.SetGuildViceChairMan(info->guildId, target->oidText(), [target](const platform::data::Value&) {
+            auto& p = GuildProxy::getInstance();
+            p.editViceChairman(*target);
+            membersBack(p.guildinfo());
+        });
+    } else if (type == C::CmdHallGuild_fire) {
+        if (!guild || !vo->target) return;
+        const std::string oid = vo->target->oidText();
+        proxy.FireMember(guild->guildId, oid, [oid, guild](const platform::data::Value&) {
+            GuildProxy::getInstance().fireMemberData(oid);
+            membersBack(guild);
+        });
+    } else if (type == C::CmdHallGuild_dismiss || type == C::CmdHallGuild_quit) {
+        if (!guild) return;
+        const auto closeAll = [](const platform::data::Value&) {
+            back(std::make_shared<HallGuildVo>(), C::CmdHallGuild_hide);
+            me::ApplicationFacade::getInstance().sendNotification(
+                constant::ConstCmdMapGuild::CmdMapGuild, platform::data::Value::array(),
+                constant::ConstCmdMapGuild::CmdMapGuild_hide);
+        };
+        const auto& user = me::model::proxy::UserProxy::getInstance().user();
+        if (type == C::CmdHallGuild_dismiss)
+            proxy.DissMiss(guild->guildId, user->openkey, user->pf, closeAll);
+        else
+            proxy.Quit(guild->guildId, closeAll);
+    } else if (type == C::CmdHallGuild_edit) {
+        if (!guild) return;
+        const auto& user = me::model::proxy::UserProxy::getInstance().user();
+        proxy.ModifyDeclare(guild->guildId, vo->text, user->openkey, user->pf);
+    } else if (type == C::CmdHallGuild_setQuickJoinGuild) {
+        const auto& info = proxy.guildinfo();
+        if (!info || !vo) return;
+        const bool wanted = vo->flag;
+        proxy.EnableQuickIn(info->guildId, wanted ? 1 : 0, [info, wanted](const platform::data::Value&) {
+            info->enableQuickIn = wanted ? 1 : 0;
+            auto body = std::make_shared<HallGuildVo>();
+            body->guild = info;
+            me::ApplicationFacade::getInstance().sendNotification(C::CmdHallGuild_setQuickJoinGuild_back,
+                                                                  body);
+        });
+    } else if (type == C::CmdHallGuild_editGuildName) {
+        sendNotification(constant::ConstCmdEditGuildName::CmdEditGuildName, platform::data::Value::array(),
+                         constant::ConstCmdEditGuildName::CmdEditGuildName_show);
+    } else if (type == C::CmdHallGuild_rmdGuild) {
+        sendNotification(C::CmdHallGuild, platform::data::Value::array(), C::CmdHallGuild_hide);
+        sendNotification(constant::ConstCmdRmdGuild::CmdRmdGuild, platform::data::Value::array(),
+                         constant::ConstCmdRmdGuild::CmdRmdGuild_show);
     } else {
-        App::log().info(this, "the hall's actions are not built yet:", type);
+        App::log().debug(this, "unknown type:", type);
     }
 }
 

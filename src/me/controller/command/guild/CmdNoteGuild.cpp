@@ -67,11 +67,13 @@ void CmdNoteGuild::execute(const platform::mvc::Notification& note) {
         }
         const auto& guild = proxy.guildinfo();
         if (!guild) return;
-        proxy.LeaveMessage(guild->guildId, note.getBody()[0].toString(), user->openkey, user->pf,
-                           [](const GuildProxy::Notes& notes) {
-                               me::ApplicationFacade::getInstance().sendNotification(
-                                   C::CmdNoteGuild, boardOf(notes), C::CmdNoteGuild_back);
-                           });
+        proxy.LeaveMessage(
+            guild->guildId, note.getBody()[0].toString(), user->openkey, user->pf,
+            [](const GuildProxy::Notes& notes) {
+                me::ApplicationFacade::getInstance().sendNotification(C::CmdNoteGuild, boardOf(notes),
+                                                                      C::CmdNoteGuild_back);
+            },
+            [](const platform::data::Value& reply) { GuildProxy::showSensitiveWord(reply); });
     } else if (type == C::CmdNoteGuild_back) {
         sendNotification(note.withName(C::CmdNoteGuild_back));
     } else {

@@ -1,10 +1,12 @@
 #pragma once
 // The body of the guild hall's notifications: the guild, the viewer's membership, the level row,
-// the member list and the journal (none until loaded), and the pending count of the badge.
+// the member list and the journal (none until loaded), and the pending count of the badge; an
+// action's member acted on, declaration text or wanted quick-join state.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "me/model/vo/GuildLevel.h"
@@ -21,6 +23,9 @@ struct HallGuildVo {
     std::optional<std::vector<std::shared_ptr<UserGuildModel>>> members;
     std::optional<std::vector<std::shared_ptr<InfoLogGuild>>> journal;
     std::int32_t count = -1;
+    std::shared_ptr<UserGuildModel> target;
+    std::string text;
+    bool flag = false;
 };
 
 }  // namespace me::model::vo::guild

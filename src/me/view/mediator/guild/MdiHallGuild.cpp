@@ -40,13 +40,29 @@ void MdiHallGuild::viewComponentCallback(const std::string& typeName, const plat
         {E::memberContent_click, C::CmdHallGuild_memberContent},
         {E::logContent_click, C::CmdHallGuild_logContent},
         {E::applyState_refresh, C::CmdHallGuild_applyState},
-        {E::manaApply_click, C::CmdHallGuild_ManaApply}};
+        {E::manaApply_click, C::CmdHallGuild_ManaApply},
+        {E::reassign_click, C::CmdHallGuild_reassign},
+        {E::viceChairman_click, C::CmdHallGuild_setViceChairMan},
+        {E::fire_click, C::CmdHallGuild_fire},
+        {E::dismiss_click, C::CmdHallGuild_dismiss},
+        {E::quit_click, C::CmdHallGuild_quit},
+        {E::edit_click, C::CmdHallGuild_edit},
+        {E::quickJoinGuild_click, C::CmdHallGuild_setQuickJoinGuild}};
     for (const auto& [callback, type] : withGuild) {
         if (typeName != callback) continue;
         auto body = std::make_shared<HallGuildVo>();
         body->guild = panel_->guild();
+        body->target = panel_->selected();
+        if (paras.isArray() && paras.size() > 0) {
+            if (paras[0].isString()) body->text = paras[0].asString();
+            body->flag = paras[0].toBoolean();
+        }
         return sendNotification(C::CmdHallGuild, body, type);
     }
+    if (typeName == E::editGuildName_click)
+        return sendNotification(C::CmdHallGuild, paras, C::CmdHallGuild_editGuildName);
+    if (typeName == E::rmdGuild_click)
+        return sendNotification(C::CmdHallGuild, paras, C::CmdHallGuild_rmdGuild);
 }
 
 void MdiHallGuild::handleNotification(const platform::mvc::Notification& note) {
@@ -74,6 +90,13 @@ void MdiHallGuild::handleNotification(const platform::mvc::Notification& note) {
         if (vo) panel.fillLogContent(vo->journal);
     } else if (name == C::CmdHallGuild_back_applyState) {
         if (vo) panel.fillApplyState(vo->count);
+    } else if (name == C::CmdHallGuild_back_edit) {
+        const auto& body = note.getBody();
+        const bool editing = body.isArray() && body.size() > 0 && body[0].toBoolean();
+        const bool hasText = body.isArray() && body.size() > 1 && body[1].isString();
+        panel.onEditBack(editing, hasText ? body[1].asString() : std::string());
+    } else if (name == C::CmdHallGuild_setQuickJoinGuild_back) {
+        if (vo) panel.onSetGuildQuickJoinCallBack(vo->guild);
     } else if (name == Init::AppInitCommand_resize) {
         panel.afterShow();
     }

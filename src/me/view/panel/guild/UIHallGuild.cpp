@@ -5,14 +5,27 @@
 
 #include "App.h"
 #include "URI.h"
+#include "fw/utils/Sutil.h"
+#include "me/controller/command/guild/GuildApply.h"
 #include "me/events/guild/EventHallGuild.h"
+#include "me/model/proxy/ConstGuild.h"
+#include "me/model/proxy/RemainderIdConst.h"
+#include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/Player.h"
+#include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
+#include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
+#include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/guild/GuildCell.h"
 #include "me/view/panel/plantRank/PopupTap.h"
 #include "osvan/core/handlers/Handler.h"
+#include "platform/events/FocusEvent.h"
 
 namespace me::view::panel::guild {
 
 using E = me::events::guild::EventHallGuild;
+using me::controller::command::guild::GuildApply;
+using me::model::proxy::RemainderIdConst;
+namespace alert = me::view::panel::alert::useAlert;
 using me::view::panel::plantRank::PopupTap;
 using osvan::core::components::Box;
 using osvan::core::handlers::Handler;
@@ -76,10 +89,15 @@ void UIHallGuild::registListeners() {
     showIf(addViceImg, true);
     showIf(removeViceImg, false);
     addEventListener(MouseEvent::CLICK, this, &UIHallGuild::onTap);
+    if (declareInput)
+        declareInput->addEventListener(platform::events::FocusEvent::FOCUS_IN, this, &UIHallGuild::onFocus);
 }
 
 void UIHallGuild::distroyListeners() {
     removeEventListener(MouseEvent::CLICK, this, &UIHallGuild::onTap);
+    if (declareInput)
+        declareInput->removeEventListener(platform::events::FocusEvent::FOCUS_IN, this,
+                                          &UIHallGuild::onFocus);
 }
 
 void UIHallGuild::fillPanel(const me::model::vo::guild::HallGuildVo& vo) {
@@ -261,6 +279,130 @@ void UIHallGuild::afterHide() {
     if (tabBtn) tabBtn->setSelectedIndex(-1);
 }
 
+bool UIHallGuild::isViewer(const me::model::vo::guild::UserGuildModel& m) const {
+    const auto& user = me::model::proxy::UserProxy::getInstance().user();
+    return user && !m.oid.isNil() && !user->openid.isNil() && m.oidText() == user->openid.toString();
+}
+
+UIHallGuild::Ask UIHallGuild::ask(Action action) const {
+    using K = Ask::Kind;
+    const auto named = [this](const char* id) {
+        platform::data::ValueArray name;
+        name.emplace_back(fw::utils::Sutil::escapeHtml(selected_ ? selected_->nameText() : std::string()));
+        return GuildApply::text(id, name);
+    };
+    const auto hours = [](const char* id) {
+        platform::data::ValueArray h;
+        h.emplace_back(me::model::proxy::ConstGuild::LeaveBufferTimeGuild);
+        return GuildApply::text(id, h);
+    };
+    const bool chairSelected = selected_ && guild_ && selected_->isChairman(guild_->chairman_id);
+    switch (action) {
+        case Action::Reassign:
+        case Action::Fire: {
+            const bool reassign = action == Action::Reassign;
+            if (!selected_)
+                return {K::Toast, GuildApply::text(reassign ? RemainderIdConst::SelectChairmanGuild
+                                                            : RemainderIdConst::SelectFireMemberGuild)};
+            if (chairSelected || isViewer(*selected_)) return {};
+            return {K::Query, named(reassign ? RemainderIdConst::ConfirmChairmanGuild
+                                             : RemainderIdConst::ConfirmFireMemberGuild)};
+        }
+        case Action::Vice: {
+            if (role() != Role::Chairman) return {K::Warning, kViceChairmanOnly};
+            if (!selected_) return {K::Warning, kViceNobody};
+            if (!guild_) return {};
+            const auto vices = guild_->viceChairmen();
+            if (selected_->isViceChairman(vices))
+                return {K::Query, named(RemainderIdConst::RemoveGuildMemberVicePower)};
+            if (chairSelected) return {};
+            if (vices.size() >= 2) return {K::Warning, kViceFull};
+            return {K::Query, named(RemainderIdConst::SetGuildMemberVicePower)};
+        }
+        case Action::Dismiss:
+            if (!members_) return {};
+            if (members_->size() > 1) return {K::Toast, GuildApply::text(RemainderIdConst::DismissFireGuild)};
+            return {K::Query, hours(RemainderIdConst::ConfirmDismissGuild)};
+        case Action::Quit:
+            return {K::Query, hours(RemainderIdConst::ConfirmQuitGuild)};
+        case Action::Declare: {
+            const std::string text = declareInput ? declareInput->text() : std::string();
+            if (text.empty()) return {K::Toast, GuildApply::text(RemainderIdConst::DeclareIsEmptyGuild)};
+            if (!words_.checkUserNameIsLegal(text)) {
+                platform::data::ValueArray blank;
+                blank.emplace_back("");
+                return {K::Toast, GuildApply::text(RemainderIdConst::DeclareStrInvalidGuild, blank)};
+            }
+            return {};
+        }
+    }
+    return {};
+}
+
+void UIHallGuild::raise(Action action) {
+    switch (action) {
+        case Action::Reassign:
+            return runCallbackWith(E::reassign_click, Value::array());
+        case Action::Vice:
+            return runCallbackWith(E::viceChairman_click, Value::array());
+        case Action::Fire:
+            return runCallbackWith(E::fire_click, Value::array());
+        case Action::Dismiss:
+            return runCallbackWith(E::dismiss_click, Value::array());
+        case Action::Quit:
+            return runCallbackWith(E::quit_click, Value::array());
+        case Action::Declare:
+            return runCallbackWith(E::edit_click,
+                                   Value::array({declareInput ? declareInput->text() : std::string()}));
+    }
+}
+
+void UIHallGuild::act(Action action) {
+    const Ask a = ask(action);
+    switch (a.kind) {
+        case Ask::Kind::Nothing:
+            if (action == Action::Declare) raise(action);
+            return;
+        case Ask::Kind::Toast:
+            alert::UIInfoMsgAlert::show(a.text);
+            return;
+        case Ask::Kind::Warning:
+            alert::UIWarnMsgPopup::show(a.text);
+            return;
+        case Ask::Kind::Query: {
+            alert::UIQuerryMsgPopup::show(a.text, [action](const std::string& button) {
+                auto self = getInstance();
+                if (self->isShown() && button == alert::UIQuerryMsgPopup::okBtn) self->raise(action);
+            });
+            return;
+        }
+    }
+}
+
+void UIHallGuild::tapQuickJoin() {
+    // The switch keeps showing the guild's state until the server has switched it.
+    const bool on = guild_ && guild_->IsEnbaleQuickIn();
+    if (setQuickJoinBtn) setQuickJoinBtn->setSelected(on);
+    runCallbackWith(E::quickJoinGuild_click, Value::array({!on}));
+}
+
+void UIHallGuild::onSetGuildQuickJoinCallBack(
+    const std::shared_ptr<me::model::vo::guild::GuildModel>& guild) {
+    if (guild) guild_ = guild;
+    if (setQuickJoinBtn && guild_) setQuickJoinBtn->setSelected(guild_->IsEnbaleQuickIn());
+}
+
+void UIHallGuild::onEditBack(bool editing, const std::string& text) {
+    if (editing && !text.empty() && declareInput) declareInput->setText(text);
+    updateDeclareEditState(editing);
+}
+
+void UIHallGuild::onFocus(platform::events::Event&) {
+    // Entering the edit drops the declaration shown; what the chairman typed since stays.
+    if (declareInput && declareInput->editable() && guild_ && declareInput->text() == guild_->declare)
+        declareInput->setText("");
+}
+
 void UIHallGuild::onTap(MouseEvent& e) {
     if (PopupTap::on(*this, e, "closeBtn")) {
         runCallbackWith(E::close_click, Value::array());
@@ -270,12 +412,23 @@ void UIHallGuild::onTap(MouseEvent& e) {
         runCallbackWith(E::manaApply_click, Value::array());
         return;
     }
-    for (const char* name :
-         {"reassignBtn", "fireBtn", "dismissBtn", "quitBtn", "viceSettingBtn", "aimEditBtn", "aimEditOverBtn",
-          "editGuildNameBtn", "rmdGuildBtn", "setQuickJoinBtn"}) {
+    static const std::pair<const char*, Action> actions[] = {
+        {"reassignBtn", Action::Reassign}, {"viceSettingBtn", Action::Vice},
+        {"fireBtn", Action::Fire},         {"dismissBtn", Action::Dismiss},
+        {"quitBtn", Action::Quit},         {"aimEditOverBtn", Action::Declare}};
+    for (const auto& [name, action] : actions) {
         if (!PopupTap::on(*this, e, name)) continue;
-        App::log().info(this, std::string("the hall's actions are not built yet: ") + name);
+        act(action);
         return;
+    }
+    if (PopupTap::on(*this, e, "aimEditBtn")) {
+        updateDeclareEditState(true);
+    } else if (PopupTap::on(*this, e, "setQuickJoinBtn")) {
+        tapQuickJoin();
+    } else if (PopupTap::on(*this, e, "rmdGuildBtn")) {
+        runCallbackWith(E::rmdGuild_click, Value::array());
+    } else if (PopupTap::on(*this, e, "editGuildNameBtn")) {
+        runCallbackWith(E::editGuildName_click, Value::array());
     }
 }
 
