@@ -1028,13 +1028,13 @@ Value pour(const std::string& name, int playTimes) {
     }
     for (int i = 0; i < 4; ++i)
         parts.push_back({"splash", -20.0 + i * 14, 14, 0, 0, 0.4 + 0.12 * i, 0.75 + 0.12 * i, 0.4, 1.4});
-    return document(regions(waterBoxes()), Value::array({moving(name, "play", 1.2, playTimes, parts)}));
+    return moving(name, "play", 1.2, playTimes, parts);
 }
 }  // namespace
 
 Value SampleSkeletons::wateringDocument() {
     // The flower platforms' pour loops while it shows.
-    return pour("water", 0);
+    return document(regions(waterBoxes()), Value::array({pour("water", 0)}));
 }
 
 std::vector<std::uint8_t> SampleSkeletons::watering() {
@@ -1043,7 +1043,7 @@ std::vector<std::uint8_t> SampleSkeletons::watering() {
 
 Value SampleSkeletons::treeWateringDocument() {
     // The guild tree's pour plays once: the watering is sent at its end.
-    return pour("guildTreeWater", 1);
+    return document(regions(waterBoxes()), Value::array({pour("guildTreeWater", 1)}));
 }
 
 std::vector<std::uint8_t> SampleSkeletons::treeWatering() {
