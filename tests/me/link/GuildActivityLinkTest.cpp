@@ -322,14 +322,12 @@ TEST_F(GuildActivityLinkTest, AHolyTreeAttackPlaysItsBattleOrReloadsWithoutADefe
                 fixture("7336", R"({"err":0,"result":{"nodefender":1,"fightLogic":{}}})");
             else
                 shippedFixtures({"7336"});
-            const std::size_t mains = callsOf(7335);
+            const std::size_t mains = callsOf(7335), n = server->calls().size();
             scene.seen.clear();
             f.sendNotification(ss::ConstCmdHollyTreeOperate::HollyTreeOperateCommand,
                                Value::array({"silver"}),
                                ss::ConstCmdHollyTreeOperate::HollyTreeOperateCommand_fight);
-            ASSERT_TRUE(pumpUntil([&] { return callsOf(7336) > 0; }));
-            for (int i = 0; i < 20; ++i)
-                advance(100);
+            ASSERT_TRUE(settle(n + (empty ? 2 : 1)));
             if (empty) {
                 // No battle and no mode change: the detail reloads.
                 EXPECT_EQ(callsOf(7335), mains + 1);
@@ -343,12 +341,11 @@ TEST_F(GuildActivityLinkTest, AHolyTreeAttackPlaysItsBattleOrReloadsWithoutADefe
     }
     // The battle's end closes the scene and reloads the detail.
     f.registerCommand<fs::CmdFightScene>(fs::ConstCmdFightScene::NAME);
-    const std::size_t mains = callsOf(7335);
+    const std::size_t mains = callsOf(7335), n = server->calls().size();
     f.sendNotification(me::controller::command::fight::ConstCmdFightScene::NAME,
                        Value::array({Value::object()}),
                        me::controller::command::fight::ConstCmdFightScene::FightSceneCommand_SaintTreeResult);
-    for (int i = 0; i < 20; ++i)
-        advance(100);
+    ASSERT_TRUE(settle(n + 1));
     EXPECT_EQ(callsOf(7335), mains + 1);
 }
 

@@ -196,7 +196,8 @@ void UIPanelGuildLotter::renderCell(std::int32_t cell, const std::string& id) {
         }
     } else if (!item->isSingle()) {
         if (num) num->setText("X1");
-        url = item->picUrl();
+        // A bundle without a picture of its own shows none rather than asking for "pic/.png".
+        if (!item->itemImg.empty()) url = item->picUrl();
     }
     me::view::panel::map::putCentredPicture(holder, url, size);
 }

@@ -21,6 +21,8 @@ using platform::events::MouseEvent;
 
 namespace {
 constexpr const char* kWaterAction = "play";
+// An animation that never reports its end (its file missing) still lets the watering go.
+constexpr double kWaterTimeoutMs = 3000;
 
 double serverNow() {
     const auto& user = me::model::proxy::UserProxy::getInstance().user();
@@ -145,6 +147,7 @@ void UIPanelGuildPlant::setWaterState() {
 }
 
 void UIPanelGuildPlant::stopWatering() {
+    App::timer().clearTimer(this, &UIPanelGuildPlant::waterTimedOut);
     waitingWater_ = false;
     if (!waterMc) return;
     waterMc->setIsAttemptContinuePlay(false);
@@ -152,6 +155,10 @@ void UIPanelGuildPlant::stopWatering() {
 }
 
 void UIPanelGuildPlant::onWaterDone(platform::events::Event&) {
+    waterTimedOut();
+}
+
+void UIPanelGuildPlant::waterTimedOut() {
     if (!waitingWater_) return;
     stopWatering();
     runCallbackWith(E::plant_btn, Value::array());
@@ -183,6 +190,7 @@ void UIPanelGuildPlant::onTap(MouseEvent& e) {
         waitingWater_ = true;
         waterMc->setVisible(true);
         waterMc->setIsAttemptGotoAndPlay(kWaterAction);
+        App::timer().doOnce(kWaterTimeoutMs, this, &UIPanelGuildPlant::waterTimedOut);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The guild tree: growing (water button, the player's watering cooldown) or bearing fruit (gather
 // button, the fruit period's countdown, whose end refreshes from the server). Countdowns run only
-// while the panel shows; a watering is asked for only at the end of its animation, and hiding the
-// panel drops a watering whose animation has not ended.
+// while the panel shows; a watering is asked for at the end of its animation (or 3 s after the tap
+// when the animation never ends), and hiding the panel drops a watering not yet asked for.
 
 #include <cstdint>
 #include <memory>
@@ -41,6 +41,7 @@ class UIPanelGuildPlant : public me::view::ui::gonghuihuodong::gonghuizhongzhiUI
   private:
     void onTap(platform::events::MouseEvent& e);
     void onWaterDone(platform::events::Event& e);
+    void waterTimedOut();
     void stopWatering();
     void fruitTick();
     void coolTick();
