@@ -1018,9 +1018,9 @@ std::vector<std::uint8_t> SampleSkeletons::danlu() {
     return file(danluDocument(), 118, 60, danluBoxes());
 }
 
-Value SampleSkeletons::wateringDocument() {
-    // A watering can tilts over the platform and drops of water fall and splash on it, one pour
-    // of 1.2 s that loops while it shows.
+namespace {
+// A watering can tilts over the ground and drops of water fall and splash on it: one pour of 1.2 s.
+Value pour(const std::string& name, int playTimes) {
     std::vector<Mover> parts = {{"can", -40, -70, 0, 0, 0, 1.2}, {"spout", -20, -74, 0, 0, 0, 1.2}};
     for (int i = 0; i < 12; ++i) {
         const double x = -24.0 + (i * 37) % 56, from = (i % 6) * 0.12;
@@ -1028,19 +1028,40 @@ Value SampleSkeletons::wateringDocument() {
     }
     for (int i = 0; i < 4; ++i)
         parts.push_back({"splash", -20.0 + i * 14, 14, 0, 0, 0.4 + 0.12 * i, 0.75 + 0.12 * i, 0.4, 1.4});
-    return document(regions(waterBoxes()), Value::array({moving("water", "play", 1.2, 0, parts)}));
+    return moving(name, "play", 1.2, playTimes, parts);
+}
+}  // namespace
+
+Value SampleSkeletons::wateringDocument() {
+    // The flower platforms' pour loops while it shows.
+    return document(regions(waterBoxes()), Value::array({pour("water", 0)}));
 }
 
 std::vector<std::uint8_t> SampleSkeletons::watering() {
     return file(wateringDocument(), 76, 18, waterBoxes());
 }
 
+Value SampleSkeletons::treeWateringDocument() {
+    // The guild tree's pour plays once: the watering is sent at its end.
+    return document(regions(waterBoxes()), Value::array({pour("guildTreeWater", 1)}));
+}
+
+std::vector<std::uint8_t> SampleSkeletons::treeWatering() {
+    return file(treeWateringDocument(), 76, 18, waterBoxes());
+}
+
 std::vector<SampleSkeletons::Sample> SampleSkeletons::all() {
-    std::vector<Sample> out = {{"pet.png", pet()},           {"effect.png", effect()},
-                               {"wait.png", wait()},         {"sceneeffect.png", ambient()},
-                               {"dwds.png", furnace()},      {"yyjs.png", opening()},
-                               {"tabglow.png", tabGlow()},   {"sneakCaught.png", caught()},
-                               {"danluEffect.png", danlu()}, {"baihuataiWater.png", watering()}};
+    std::vector<Sample> out = {{"pet.png", pet()},
+                               {"effect.png", effect()},
+                               {"wait.png", wait()},
+                               {"sceneeffect.png", ambient()},
+                               {"dwds.png", furnace()},
+                               {"yyjs.png", opening()},
+                               {"tabglow.png", tabGlow()},
+                               {"sneakCaught.png", caught()},
+                               {"danluEffect.png", danlu()},
+                               {"baihuataiWater.png", watering()},
+                               {"guildTreeWater.png", treeWatering()}};
     for (int n = 1; n <= kChainSizes; ++n)
         out.push_back({"liuguang" + std::to_string(n) + ".png", chainEffect(n)});
     for (auto& p : pets())

@@ -19,6 +19,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from breedskins import packed_reply, unpacked_tables  # noqa: E402
 from controlskins import png, rounded, write_fixture, write_pictures  # noqa: E402
+from guildactskins import ACTIVITY_PARAMS, STONE_PRIZE  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 
@@ -311,7 +312,12 @@ def guild_config(version):
         params = dict(tables["globalparam"])
         params.update({"Guild_IsOpen": "1", "Guild_IsVisible": "1", "Guild_Join_LeastLevel": "15",
                        "Guild_Found_CostGold": "100000"})
+        # The guild activities' and the holy tree's settings (guildactskins.py).
+        params.update(ACTIVITY_PARAMS)
         tables["globalparam"] = params
+        item = dict(tables["gameitem"]["8045"])
+        item.update(STONE_PRIZE)
+        tables["gameitem"][STONE_PRIZE["id"]] = item
         return packed_reply(tables, version)
     return config
 

@@ -75,6 +75,8 @@ TEST(SampleAnimation, EffectsAndTheWaitSpinnerLoopOrEnd) {
         {SampleSkeletons::danlu(), "danluWinLoop", "play", false},
         {SampleSkeletons::danlu(), "danluLoseLoop", "play", false},
         {SampleSkeletons::watering(), "water", "play", false},
+        // The guild tree's watering plays once: the watering request waits for its end.
+        {SampleSkeletons::treeWatering(), "guildTreeWater", "play", true},
     };
     const std::string chains[] = {"liuguang1", "liuguang4", "liuguang8"};
     const std::string chainActions[] = {"|liuguang1", "|liuguang4", "|liuguang8"};

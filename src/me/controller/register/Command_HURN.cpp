@@ -1,6 +1,10 @@
 #include "me/controller/register/Command_HURN.h"
 
 #include "me/ApplicationFacade.h"
+#include "me/controller/command/GuildBattle/CmdGuildActivity.h"
+#include "me/controller/command/GuildBattle/CmdGuildDonate.h"
+#include "me/controller/command/GuildBattle/CmdGuildLotter.h"
+#include "me/controller/command/GuildBattle/CmdGuildPlant.h"
 #include "me/controller/command/Home/CmdHome.h"
 #include "me/controller/command/Home/CmdHomePointGain.h"
 #include "me/controller/command/Home/CmdHomeRank.h"
@@ -62,6 +66,9 @@
 #include "me/controller/command/plantRank/CmdPlantRank.h"
 #include "me/controller/command/plantation/CmdPlantation.h"
 #include "me/controller/command/qiandao/CmdSignIn.h"
+#include "me/controller/command/shengshu/CmdHollyTreeMain.h"
+#include "me/controller/command/shengshu/CmdHollyTreeOperate.h"
+#include "me/controller/command/shengshu/CmdHollyTreeRule.h"
 #include "me/controller/command/slipFight/CmdInteractConfigFightTeam.h"
 #include "me/controller/command/slipFight/CmdInteractFightType.h"
 #include "me/controller/command/slipFight/CmdInteractUnlockFightTeam.h"
@@ -182,10 +189,14 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"GuildBattleSceneCommand", "CmdGuildBattleScene", 18},
         {"GuildBattleBiddingCommand", "CmdGuildBattleBidding", 18},
         {"GuildBattleFightCommand", "CmdGuildBattleFight", 18},
-        {"GuildDonateCommand", "CmdGuildDonate", 18},
-        {"GuildActivityCommand", "CmdGuildActivity", 18},
-        {"GuildLotterCommand", "CmdGuildLotter", 18},
-        {"GuildPlantCommand", "CmdGuildPlant", 18},
+        {"GuildDonateCommand", "CmdGuildDonate", 18,
+         platform::mvc::Command::factory<command::GuildBattle::CmdGuildDonate>()},
+        {"GuildActivityCommand", "CmdGuildActivity", 18,
+         platform::mvc::Command::factory<command::GuildBattle::CmdGuildActivity>()},
+        {"GuildLotterCommand", "CmdGuildLotter", 18,
+         platform::mvc::Command::factory<command::GuildBattle::CmdGuildLotter>()},
+        {"GuildPlantCommand", "CmdGuildPlant", 18,
+         platform::mvc::Command::factory<command::GuildBattle::CmdGuildPlant>()},
         {"GuildBattleRuleCommand", "CmdGuildBattleRule", 18},
         {"GuildFightHistoryCommand", "CmdGuildFightHistory", 18},
         {"CmdEditGuildName", "CmdEditGuildName", 17,
@@ -202,9 +213,12 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"CmdRmdGuild", "CmdRmdGuild", 17, platform::mvc::Command::factory<command::guild::CmdRmdGuild>()},
         {"CmdUserSendSysMessage", "CmdUserSendSysMessage", 25,
          platform::mvc::Command::factory<command::message::CmdUserSendSysMessage>()},
-        {"HollyTreeMainCommand", "CmdHollyTreeMain", 18},
-        {"HollyTreeRuleCommand", "CmdHollyTreeRule", 18},
-        {"HollyTreeOperateCommand", "CmdHollyTreeOperate", 18},
+        {"HollyTreeMainCommand", "CmdHollyTreeMain", 18,
+         platform::mvc::Command::factory<command::shengshu::CmdHollyTreeMain>()},
+        {"HollyTreeRuleCommand", "CmdHollyTreeRule", 18,
+         platform::mvc::Command::factory<command::shengshu::CmdHollyTreeRule>()},
+        {"HollyTreeOperateCommand", "CmdHollyTreeOperate", 18,
+         platform::mvc::Command::factory<command::shengshu::CmdHollyTreeOperate>()},
         {"CmdSignIn", "CmdSignIn", 24, platform::mvc::Command::factory<command::qiandao::CmdSignIn>()},
         {"ConstCmdSevenDay", "CmdSevenDay", 24,
          platform::mvc::Command::factory<command::huodong::CmdSevenDay>()},

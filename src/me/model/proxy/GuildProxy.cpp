@@ -128,8 +128,9 @@ void GuildProxy::Donate(std::int32_t guildId, std::int32_t itemId, Reply callbac
     service().runCall(Mod_Guild::guild_donate, args({guildId, itemId}), std::move(callback));
 }
 
-void GuildProxy::Lottery(std::int32_t guildId, Reply callback) {
-    service().runCall(Mod_Guild::guild_lottery, args({guildId}), std::move(callback));
+void GuildProxy::Lottery(std::int32_t guildId, Reply callback, Reply onError) {
+    // A refusal and a lost reply both reach onError, so a draw never waits for good.
+    service().runCall(Mod_Guild::guild_lottery, args({guildId}), std::move(callback), onError, onError);
 }
 
 void GuildProxy::WaterTree(std::int32_t guildId, Reply callback) {

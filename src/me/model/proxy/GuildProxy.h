@@ -57,7 +57,8 @@ class GuildProxy : public ProxyBase {
                       const platform::data::Value& pf, std::function<void(const Notes&)> callback,
                       Reply onError = {});
     void Donate(std::int32_t guildId, std::int32_t itemId, Reply callback);
-    void Lottery(std::int32_t guildId, Reply callback);
+    // onError: after a refusal or a lost reply.
+    void Lottery(std::int32_t guildId, Reply callback, Reply onError = {});
     void WaterTree(std::int32_t guildId, Reply callback);
     void GetJournal(std::int32_t guildId, std::function<void(const Journal&)> callback);
     void GetRank(std::function<void(const Guilds&)> callback);

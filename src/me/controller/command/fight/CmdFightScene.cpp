@@ -44,6 +44,9 @@ void CmdFightScene::execute(const platform::mvc::Notification& note) {
         route("SneakFightResultCommand", Value::array({outcome}), "SneakFightResultCommand_show");
     } else if (type == C::FightSceneCommand_StealBeArrestResult) {
         stealBeArrestResult(outcome);
+    } else if (type == C::FightSceneCommand_SaintTreeResult) {
+        sendNotification(C::NAME, Value::array(), C::FightSceneCommand_hide);
+        sendNotification("HollyTreeOperateCommand", Value::array(), "HollyTreeOperateCommand_refresh");
     } else {
         App::log().debug(this, "unknown type:", type);
     }

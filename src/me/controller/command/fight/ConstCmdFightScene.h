@@ -15,6 +15,7 @@ struct ConstCmdFightScene {
     static constexpr const char* FightSceneCommand_SneakFight = "FightSceneCommand_SneakFight";
     static constexpr const char* FightSceneCommand_StealBeArrestResult =
         "FightSceneCommand_StealBeArrestResult";
+    static constexpr const char* FightSceneCommand_SaintTreeResult = "FightSceneCommand_SaintTreeResult";
 };
 
 }  // namespace me::controller::command::fight

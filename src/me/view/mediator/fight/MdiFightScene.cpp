@@ -46,6 +46,7 @@ void MdiFightScene::viewComponentCallback(const std::string& typeName, const Val
         {EventFightScene::onMatchOverd, C::FightSceneCommand_MatchResult},
         {EventFightScene::onSneakOvered, C::FightSceneCommand_SneakFight},
         {EventFightScene::onStealBeArrestOvered, C::FightSceneCommand_StealBeArrestResult},
+        {EventFightScene::onAttackSaintTreeOverd, C::FightSceneCommand_SaintTreeResult},
     };
     for (const auto& [callback, type] : kRoutes)
         if (typeName == callback) return sendNotification(C::NAME, paras, type);

@@ -11,6 +11,7 @@ struct EventFightScene {
     static constexpr const char* onMatchOverd = "onMatchOverd";
     static constexpr const char* onSneakOvered = "onSneakOvered";
     static constexpr const char* onStealBeArrestOvered = "onStealBeArrestOvered";
+    static constexpr const char* onAttackSaintTreeOverd = "onAttackSaintTreeOverd";
 };
 
 }  // namespace me::view::panel::fightNew

@@ -101,6 +101,9 @@ void UIFightScene::onOverFighted(const Value& outcome) {
         return runCallback(EventFightScene::onSneakOvered, fightReult_);
     if (mode == FightProxy::onSneak_StealBeArrest)
         return runCallback(EventFightScene::onStealBeArrestOvered, fightReult_);
+    // A holy-tree attack shows no result: the detail reloads the tree's holder.
+    if (mode == FightProxy::onAttackSaintTree)
+        return runCallback(EventFightScene::onAttackSaintTreeOverd, fightReult_);
     // The server decided these battles: the record's own outcome closes them.
     runCallback(EventFightScene::close_btn, fightReult_);
 }
