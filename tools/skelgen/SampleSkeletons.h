@@ -3,7 +3,7 @@
 // a pet (10 bones; stand, run, attack), skill and building effects, the chain effect of the
 // building contest for each footprint ("liuguang1" to "liuguang8"), the wait spinner, the
 // island's ambient effects, the opening of a won parcel ("yyjs"), the sneak raid's caught guard,
-// the furnace result's flare and smoke and the flower platforms' watering.
+// the furnace result's flare and smoke, the flower platforms' watering and star-up's effects.
 
 #include <cstdint>
 #include <string>
@@ -87,6 +87,10 @@ class SampleSkeletons {
     // A flower platform's watering: armature "water", action "play", looping.
     static platform::data::Value wateringDocument();
     static std::vector<std::uint8_t> watering();
+    // Star-up's effects, action "play", each played once: "chongxingWin", "chongxingLose",
+    // "chongxingStar" (over the star just gained) and "chongxingRecover" (a star restore).
+    static platform::data::Value chongxingDocument();
+    static std::vector<std::uint8_t> chongxing();
     static std::vector<Sample> all();
 };
 
