@@ -269,8 +269,16 @@ def starrer_config(root):
     builds = dict(tables["builditems"])
     builds["130800"] = dict(builds["130800"], properties=dumps({"bulldozable": "1", "QiangHua": 12}))
     tables["builditems"] = builds
-    # Each species is assisted by an egg of its own kind.
-    tables["dragonitems"] = {k: dict(v, consumeEggId=k) for k, v in tables["dragonitems"].items()}
+    # Each species is assisted by an egg of its own kind, and has base stats to show and raise.
+    tables["dragonitems"] = {k: dict(v, consumeEggId=k, attack=str(30 + int(k) % 10), defense=str(20 + int(k) % 10),
+                                     hp=str(80 + 2 * (int(k) % 10)), speed=str(10 + int(k) % 10))
+                             for k, v in tables["dragonitems"].items()}
+    # The skill rows the list of all pets shows (names and the icons fightgen draws).
+    tables["skillNew"] = {sid: {"id": sid, "name": tables["skill"][sid]["name"], "attribute": element,
+                                "describe": tables["skill"][sid]["name"] + "：对敌方单体造成伤害。", "icon": "s" + sid}
+                          for sid, element in {"1": "-", "2": "-", "101": "e", "102": "f", "103": "w"}.items()}
+    # The battle registry takes the rows under its own table name.
+    tables["skillNew"]["name"] = "skill"
     stones = dict(tables["stone"])
     base = stones["4001"]
     for sid, stars in STONES:
