@@ -890,7 +890,59 @@ const std::vector<SampleSkeletons::Box>& waterBoxes() {
     return boxes;
 }
 
+const std::vector<SampleSkeletons::Box>& chongxingBoxes() {
+    static const std::vector<SampleSkeletons::Box> boxes = {
+        {"halo", 0, 0, 64, 64, 0xffe06070, true},    {"ray", 64, 0, 8, 40, 0xfff4a0d0, false},
+        {"star", 72, 0, 14, 14, 0xffd830ff, true},   {"shard", 86, 0, 10, 16, 0x8c8c9ce0, false},
+        {"cloud", 64, 40, 40, 24, 0x50505ab0, true}, {"ring", 0, 64, 48, 48, 0xc080ffa0, true},
+        {"gem", 48, 64, 16, 20, 0xa050e0ff, false},
+    };
+    return boxes;
+}
+
 }  // namespace
+
+Value SampleSkeletons::chongxingDocument() {
+    // Over the star-up pet: a win opens a golden halo with rays and stars flying up and out; a
+    // loss drops grey shards under a dark cloud; the star effect bursts a small ring of stars
+    // over the star just gained; a restore rings the pet in violet with gems rising. Each plays once.
+    Value arms = Value::array();
+    std::vector<Mover> win = {{"halo", 0, 0, 0, 0, 0, 0.9, 0.3, 2.6}};
+    for (int i = 0; i < 8; ++i) {
+        const double a = 2 * std::numbers::pi * i / 8;
+        win.push_back({"ray", std::round(30 * std::cos(a)), std::round(30 * std::sin(a)),
+                       std::round(40 * std::cos(a)), std::round(40 * std::sin(a)), 0.05, 0.8, 0.6, 1.6});
+    }
+    for (int i = 0; i < 10; ++i) {
+        const double a = 2 * std::numbers::pi * i / 10;
+        win.push_back({"star", 0, -10, std::round(100 * std::cos(a)), std::round(80 * std::sin(a) - 40), 0.2,
+                       1.0, 0.6, 1.4});
+    }
+    arms.asArray().push_back(moving("chongxingWin", "play", 1.0, 1, win));
+    std::vector<Mover> lose = {{"cloud", 0, -60, 0, -10, 0, 1.0, 1.4, 2.4}};
+    for (int i = 0; i < 8; ++i)
+        lose.push_back({"shard", -56.0 + i * 16, -40.0 - (i % 3) * 10, (i % 2 ? 10.0 : -10.0),
+                        90.0 + (i % 3) * 12, 0.05 * i, 0.7 + 0.04 * i, 1.2, 0.8});
+    arms.asArray().push_back(moving("chongxingLose", "play", 1.0, 1, lose));
+    // The screen puts the origin 11 left of and 8 above the star's corner.
+    std::vector<Mover> star = {{"halo", 20, 17, 0, 0, 0, 0.6, 0.1, 0.8}};
+    for (int i = 0; i < 6; ++i) {
+        const double a = 2 * std::numbers::pi * i / 6;
+        star.push_back(
+            {"star", 20, 17, std::round(24 * std::cos(a)), std::round(24 * std::sin(a)), 0.1, 0.6, 1, 0.5});
+    }
+    arms.asArray().push_back(moving("chongxingStar", "play", 0.6, 1, star));
+    std::vector<Mover> recover = {{"ring", 0, 0, 0, 0, 0, 1.0, 0.4, 3.2}};
+    for (int i = 0; i < 6; ++i)
+        recover.push_back(
+            {"gem", -50.0 + i * 20, 40, 0, -100.0 - (i % 2) * 20, 0.08 * i, 0.7 + 0.05 * i, 1, 0.7});
+    arms.asArray().push_back(moving("chongxingRecover", "play", 1.0, 1, recover));
+    return document(regions(chongxingBoxes()), arms);
+}
+
+std::vector<std::uint8_t> SampleSkeletons::chongxing() {
+    return file(chongxingDocument(), 104, 112, chongxingBoxes());
+}
 
 Value SampleSkeletons::caughtDocument() {
     // A guard pet crouching low springs up, a red exclamation mark popping over it in a yellow
@@ -1062,6 +1114,17 @@ std::vector<SampleSkeletons::Sample> SampleSkeletons::all() {
                                {"danluEffect.png", danlu()},
                                {"baihuataiWater.png", watering()},
                                {"guildTreeWater.png", treeWatering()}};
+    std::vector<Sample> out = {{"pet.png", pet()},
+                               {"effect.png", effect()},
+                               {"wait.png", wait()},
+                               {"sceneeffect.png", ambient()},
+                               {"dwds.png", furnace()},
+                               {"yyjs.png", opening()},
+                               {"tabglow.png", tabGlow()},
+                               {"sneakCaught.png", caught()},
+                               {"danluEffect.png", danlu()},
+                               {"baihuataiWater.png", watering()},
+                               {"chongxingEffect.png", chongxing()}};
     for (int n = 1; n <= kChainSizes; ++n)
         out.push_back({"liuguang" + std::to_string(n) + ".png", chainEffect(n)});
     for (auto& p : pets())

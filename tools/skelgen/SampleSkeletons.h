@@ -3,7 +3,8 @@
 // a pet (10 bones; stand, run, attack), skill and building effects, the chain effect of the
 // building contest for each footprint ("liuguang1" to "liuguang8"), the wait spinner, the
 // island's ambient effects, the opening of a won parcel ("yyjs"), the sneak raid's caught guard,
-// the furnace result's flare and smoke, the flower platforms' and the guild tree's watering.
+// the furnace result's flare and smoke, the flower platforms' and the guild tree's watering,
+// star-up's effects.
 
 #include <cstdint>
 #include <string>
@@ -90,6 +91,10 @@ class SampleSkeletons {
     // The guild tree's watering: armature "guildTreeWater", action "play", played once.
     static platform::data::Value treeWateringDocument();
     static std::vector<std::uint8_t> treeWatering();
+    // Star-up's effects, action "play", each played once: "chongxingWin", "chongxingLose",
+    // "chongxingStar" (over the star just gained) and "chongxingRecover" (a star restore).
+    static platform::data::Value chongxingDocument();
+    static std::vector<std::uint8_t> chongxing();
     static std::vector<Sample> all();
 };
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the pet book's pictures into res/skins/tujian/ and lists them in res/skins/manifest.json:
-the element tab (two frames: plain, and the raised gold face of the current tab), the "all
+the element tab (two frames: plain, and the raised gold face of the current tab), the list of all
+pets' view switch (the same faces, the shown view first), the "all
 elements" tab icon, the grey egg of a species not yet collected, the grey egg "png.common.huidan"
 of the detail area, the diamond chest of an unclaimed reward with its digit strip ("0"-"9", "+",
 "-"), the element-set and star-set markers (two frames: unlit, lit), the placeholder of a figure
@@ -165,6 +166,8 @@ def stamp(active):
 
 PICTURES = {
     "png.tujian.tab": ("tab.png", 168, 34, frames(2, 84, 34, tab_face)),
+    # The list of all pets' view switch: frame 0 is the view shown.
+    "png.tujian.viewtab": ("viewtab.png", 168, 34, frames(2, 84, 34, lambda i: tab_face(i == 0))),
     "png.tujian.allicon": ("allicon.png", 24, 24, all_icon),
     "png.tujian.egg_unknown": ("egg_unknown.png", 48, 60, egg(48, 60, (190, 190, 196, 255), (220, 220, 226, 255), True)),
     "png.common.huidan": ("huidan.png", 90, 110, egg(90, 110, (160, 160, 168, 255), (200, 200, 206, 255), False)),
@@ -266,8 +269,16 @@ def starrer_config(root):
     builds = dict(tables["builditems"])
     builds["130800"] = dict(builds["130800"], properties=dumps({"bulldozable": "1", "QiangHua": 12}))
     tables["builditems"] = builds
-    # Each species is assisted by an egg of its own kind.
-    tables["dragonitems"] = {k: dict(v, consumeEggId=k) for k, v in tables["dragonitems"].items()}
+    # Each species is assisted by an egg of its own kind, and has base stats to show and raise.
+    tables["dragonitems"] = {k: dict(v, consumeEggId=k, attack=str(30 + int(k) % 10), defense=str(20 + int(k) % 10),
+                                     hp=str(80 + 2 * (int(k) % 10)), speed=str(10 + int(k) % 10))
+                             for k, v in tables["dragonitems"].items()}
+    # The skill rows the list of all pets shows (names and the icons fightgen draws).
+    tables["skillNew"] = {sid: {"id": sid, "name": tables["skill"][sid]["name"], "attribute": element,
+                                "describe": tables["skill"][sid]["name"] + "：对敌方单体造成伤害。", "icon": "s" + sid}
+                          for sid, element in {"1": "-", "2": "-", "101": "e", "102": "f", "103": "w"}.items()}
+    # The battle registry takes the rows under its own table name.
+    tables["skillNew"]["name"] = "skill"
     stones = dict(tables["stone"])
     base = stones["4001"]
     for sid, stars in STONES:

@@ -247,6 +247,9 @@ def medal(level):
 def stone_picture(img_name):
     base = img_name.split("/")[-1]
     parts = base.split("_")
+    if parts[-2:] == ["stone", "star"]:
+        # A restore stone: a violet gem, more facets for a higher star count (its id's last digit).
+        return gem((150, 80, 210), max(1, min(6, int(parts[0][-1]) if parts[0][-1:].isdigit() else 1)))
     if "stone" in parts and len(parts) >= 4:
         return gem(GEMS.get(parts[2], (150, 150, 150)), max(1, min(6, int(parts[3]) if parts[3].isdigit() else 1)))
     if "medicine" in parts:
@@ -287,6 +290,12 @@ def files(root):
         out[folder / "pet" / (row["img_name"] + "_0.png")] = png(
             SIZE, SIZE, egg(elements[0], elements[1] if len(elements) > 1 else "", max(1, min(8, category))))
     names = {row["img_name"] for row in sample["stone"].values() if row.get("img_name")} | set(EXTRA_STONES)
+    # The restore stones the development accounts' configurations add (other added stones have
+    # pictures of their own generators).
+    for fixture in sorted((root / "devserver/fixtures").glob("6002@*.json")):
+        tables = unpacked_tables(fixture.read_bytes())
+        names |= {row["img_name"] for row in (tables.get("stone") or {}).values()
+                  if row.get("img_name", "").endswith("_stone_star")}
     for name in sorted(names):
         out[folder / (name + ".png")] = png(SIZE, SIZE, stone_picture(name))
     for name, draw in RESOURCES.items():

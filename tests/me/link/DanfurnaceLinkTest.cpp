@@ -370,6 +370,38 @@ TEST_F(DanfurnaceLinkTest, RepairsArePricedByTheDaysRowAndCheckedBeforeAndAfterT
     EXPECT_EQ(server->calls().size(), 1u);
 }
 
+TEST_F(DanfurnaceLinkTest, TheConfirmedRepairTakesTheLimitAndPriceAgain) {
+    using me::view::panel::alert::useAlert::UIQuerenAlert;
+    openFurnace();
+    user().durabilitynow = 40;
+    user().setCash(100);
+    // The dialog asked at 2 of 5; by the confirmation the count moved on.
+    struct Case {
+        std::int32_t atConfirm;
+        const char* warning;  // "" when the dialog asks again
+        const char* asked;
+    };
+    for (const Case& c : {Case{5, "今日修复次数已达上限", ""}, Case{7, "今日修复次数已达上限", ""},
+                          Case{0, "", "修复丹炉需要消耗2000金币今日修复次数为0/5"}}) {
+        user().danluRepairCount = 2;
+        panel().tapRepair();
+        ASSERT_EQ(UIQuerenAlert::getInstance()->text(), "修复丹炉需要消耗10钻石今日修复次数为2/5");
+        user().danluRepairCount = c.atConfirm;
+        UIQuerenAlert::getInstance()->press(UIQuerenAlert::continueBtn);
+        if (*c.warning) {
+            EXPECT_EQ(warning().text(), c.warning) << c.atConfirm;
+            EXPECT_FALSE(UIQuerenAlert::getInstance()->isShown()) << c.atConfirm;
+        } else {
+            ASSERT_TRUE(UIQuerenAlert::getInstance()->isShown()) << c.atConfirm;
+            EXPECT_EQ(UIQuerenAlert::getInstance()->text(), c.asked);
+            UIQuerenAlert::getInstance()->press(UIQuerenAlert::exitBtn);
+        }
+        closePopups();
+        EXPECT_TRUE(server->calls().empty()) << c.atConfirm;
+    }
+    EXPECT_EQ(user().cash(), 100);
+}
+
 TEST_F(DanfurnaceLinkTest, ARefusedRefineOrRepairChangesNothing) {
     fixture("6114", R"({"err": 503, "result": null})");
     fixture("6115", R"({"err": 503, "result": null})");

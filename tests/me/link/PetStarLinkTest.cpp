@@ -20,9 +20,13 @@
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
+#include "me/view/panel/map/chongxing/UIPanelPetRecoveryXing.h"
 #include "me/view/panel/map/chongxing/UIPanelPetStrengthen.h"
 #include "me/view/panel/map/chongxing/UIPanelPetStrengthenChooseAlert.h"
+#include "me/view/panel/map/chongxing/UIPanelPetStrengthenUseStoneAlert.h"
 #include "me/view/scene/SceneBody.h"
+#include "osvan/core/components/Label.h"
+#include "osvan/core/components/NumberClip.h"
 #include "platform/data/Json.h"
 
 namespace linktest {
@@ -264,6 +268,84 @@ TEST_F(PetStarLinkTest, ARestoreSetsTheStoneStarsAndTakesOneStone) {
     closePopups();
     EXPECT_EQ(p->currStar, 3);
     EXPECT_EQ(CmdPetRecover::ownedCount("4112"), 1);
+}
+
+TEST_F(PetStarLinkTest, TheStonePopupFillsItsSlotsAndChecksEachStone) {
+    using me::view::panel::map::chongxing::UIPanelPetStrengthenUseStoneAlert;
+    auto p = pet("3002", "1000003", 20, 3, 8);
+    stone("4111", 1);
+    stone("4112", 2);
+    std::vector<std::string> handed;
+    auto popup =
+        UIPanelPetStrengthenUseStoneAlert::show(p, [&](const std::string& id) { handed.push_back(id); });
+    ASSERT_TRUE(popup->isShown());
+    ASSERT_EQ(popup->slotIds(), (std::vector<std::string>{"4111", "4112", "4113", "4114", "4115"}));
+    const auto slotText = [&](const std::shared_ptr<osvan::core::components::Box>& box) {
+        auto name = std::dynamic_pointer_cast<osvan::core::components::Label>(box->getChildByName("nameTXT"));
+        auto num =
+            std::dynamic_pointer_cast<osvan::core::components::NumberClip>(box->getChildByName("numTXT"));
+        return (name ? name->text() : "?") + " " + (num ? num->labels().value_or("") : "?");
+    };
+    EXPECT_EQ(slotText(popup->box1), "3星复原石 1");
+    EXPECT_EQ(slotText(popup->box2), "6星复原石 2");
+    EXPECT_EQ(slotText(popup->box3), "9星复原石 0");
+    struct Case {
+        std::size_t slot;
+        const char* warning;  // "" when the query asks
+    };
+    for (const Case& c : {Case{0, "当前神兽不满足使用复原石的条件！"},
+                          Case{2, "复原石不足，赶快去参与每日充值返利活动来获取吧～～"}}) {
+        popup->tapSlot(c.slot);
+        EXPECT_EQ(warning().text(), c.warning) << c.slot;
+        EXPECT_FALSE(query().isShown()) << c.slot;
+        closePopups();
+    }
+    EXPECT_TRUE(handed.empty());
+    popup->tapSlot(1);
+    ASSERT_TRUE(query().isShown());
+    EXPECT_EQ(query().text(), "确定使用6星复原石，来恢复星级吗？");
+    query().press(me::view::panel::alert::useAlert::UIQuerryMsgPopup::okBtn);
+    EXPECT_EQ(handed, std::vector<std::string>{"4112"});
+    EXPECT_FALSE(popup->isShown());
+}
+
+TEST_F(PetStarLinkTest, TheRestoreScreensStoneButtonRestoresThroughThePopup) {
+    using me::view::panel::map::chongxing::UIPanelPetRecoveryXing;
+    using me::view::panel::map::chongxing::UIPanelPetStrengthenUseStoneAlert;
+    auto p = pet("3002", "1000003", 20, 3, 8);
+    stone("4112", 1);
+    auto& screen = *UIPanelPetRecoveryXing::getInstance();
+    auto& f = me::ApplicationFacade::getInstance();
+    f.sendNotification(CR::ConstCmdPetRecover_, Value(), CR::ConstCmdPetRecover_show);
+    ASSERT_TRUE(screen.isShown());
+    ASSERT_EQ(screen.shownPet(), p);
+    // A pet at 16 stars is refused before the popup opens.
+    p->currStar = 16;
+    screen.tapStone();
+    EXPECT_EQ(warning().text(), "当前神兽的强化星级已经达到顶级，无法再继续进行冲星!");
+    EXPECT_FALSE(UIPanelPetStrengthenUseStoneAlert::getInstance()->isShown());
+    closePopups();
+    p->currStar = 3;
+    screen.tapStone();
+    auto popup = UIPanelPetStrengthenUseStoneAlert::getInstance();
+    ASSERT_TRUE(popup->isShown());
+    popup->tapSlot(1);
+    const std::size_t n = server->calls().size();
+    query().press(me::view::panel::alert::useAlert::UIQuerryMsgPopup::okBtn);
+    ASSERT_TRUE(settle(n + 1));
+    EXPECT_EQ(Json::stringify(lastCallOf(6212)["paras"]), R"(["1000003","4112"])");
+    EXPECT_EQ(p->currStar, 6);
+    EXPECT_EQ(CmdPetRecover::ownedCount("4112"), 0);
+    // The stone list was rebuilt with no row ticked; the last stone is gone.
+    screen.tapPlay();
+    EXPECT_EQ(warning().text(), "还未选择要使用的复原石!");
+    closePopups();
+    screen.tickStone(1);
+    screen.tapPlay();
+    EXPECT_EQ(warning().text(), "复原石不足，赶快去参与每日充值返利活动来获取吧～～");
+    closePopups();
+    f.sendNotification(CR::ConstCmdPetRecover_, Value(), CR::ConstCmdPetRecover_hide);
+    EXPECT_FALSE(screen.isShown());
 }
 
 TEST_F(PetStarLinkTest, FilterConditions) {

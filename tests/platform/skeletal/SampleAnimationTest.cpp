@@ -77,6 +77,11 @@ TEST(SampleAnimation, EffectsAndTheWaitSpinnerLoopOrEnd) {
         {SampleSkeletons::watering(), "water", "play", false},
         // The guild tree's watering plays once: the watering request waits for its end.
         {SampleSkeletons::treeWatering(), "guildTreeWater", "play", true},
+        // Star-up's win, loss, star and restore effects play once; the screen goes on at their end.
+        {SampleSkeletons::chongxing(), "chongxingWin", "play", true},
+        {SampleSkeletons::chongxing(), "chongxingLose", "play", true},
+        {SampleSkeletons::chongxing(), "chongxingStar", "play", true},
+        {SampleSkeletons::chongxing(), "chongxingRecover", "play", true},
     };
     const std::string chains[] = {"liuguang1", "liuguang4", "liuguang8"};
     const std::string chainActions[] = {"|liuguang1", "|liuguang4", "|liuguang8"};

@@ -10,6 +10,7 @@
 #include "me/controller/command/fight/CmdFightType.h"
 #include "me/controller/command/goals/CmdGoalsList.h"
 #include "me/controller/command/map/CmdPetBook.h"
+#include "me/controller/command/map/CmdPetList.h"
 #include "me/controller/command/market/CmdMarket.h"
 #include "me/controller/command/market/CmdMarketSelect.h"
 #include "me/controller/command/userface/CmdLeftUserFace.h"
@@ -22,7 +23,7 @@ void Command_DMR::register_(ApplicationFacade& facade) {
     // Notification name, command class, subsystem; a factory joins a row when its command is built.
     static const RegistrationTable::CommandRow commands[] = {
         {"PetBookCommand", "CmdPetBook", 14, platform::mvc::Command::factory<command::map::CmdPetBook>()},
-        {"PetListCommand", "CmdPetList", 14},
+        {"PetListCommand", "CmdPetList", 14, platform::mvc::Command::factory<command::map::CmdPetList>()},
         {"GoalsListCommand", "CmdGoalsList", 15,
          platform::mvc::Command::factory<command::goals::CmdGoalsList>()},
         {"LeftUserfaceCommand", "CmdLeftUserFace", 8,

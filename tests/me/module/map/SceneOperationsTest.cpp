@@ -9,11 +9,13 @@
 #include "BuildingWorld.h"
 #include "URI.h"
 #include "ZumbraClientMobile.h"
+#include "me/constant/GroupTypeConst.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
 #include "me/controller/command/scene/SceneCommand.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/view/mediator/scene/SceneMediator.h"
 #include "me/view/panel/novice/UINovice.h"
+#include "me/view/panel/novice/UITriggerGuide.h"
 #include "me/view/scene/EventScene.h"
 #include "me/view/scene/map/BackgroundItem.h"
 #include "me/view/scene/map/OperatingStateConst.h"
@@ -638,6 +640,58 @@ TEST_F(SceneOperationsTest, TheTutorialGateDropsTapsOnOtherBuildingsAndMovesOnOn
     tapCell(12, 45);
     EXPECT_EQ(reports, std::vector<std::string>{E::collect_finish});
     UINovice::onContinuePlay = nullptr;
+}
+
+// The flower-platform guide: its first step centres the island on the platform and moves on when
+// the platform (not another building) is tapped, before the menu opens.
+TEST_F(SceneOperationsTest, TheFlowerPlatformGuideCentresOnThePlatformAndMovesOnAtItsTap) {
+    using me::view::panel::novice::UITriggerGuide;
+    using E = me::view::scene::EventScene;
+    fill();
+    auto* habitat = draw("1010", 5, 50, "51");
+    auto r = record("1007", 12, 45, "52");
+    r->subcategoryId = "315";
+    r->groupType = me::constant::GroupTypeConst::Building;
+    island->addBuild(r);
+    auto* platform = world->curMap->mapBuilding(r).get();
+    world->curMap->sortList();
+    ASSERT_EQ(world->lotuspondBuilding, platform);
+    world->mapVessel->setScaleX(1);
+    world->mapVessel->setScaleY(1);
+    world->centerMapVesByBuildLayerPoint({habitat->x(), habitat->y()});
+    const Point onHabitat = pos();
+    EXPECT_FALSE(UITriggerGuide::centreOnGuideBuilding(*world, UITriggerGuide::LotuspondStep2));
+    EXPECT_EQ(pos().x, onHabitat.x);
+    ASSERT_TRUE(UITriggerGuide::centreOnGuideBuilding(*world, UITriggerGuide::LotuspondStep1));
+    const Point onPlatform = pos();
+    EXPECT_NE(onPlatform.x, onHabitat.x);
+    // Where centring on the platform's own position puts the island.
+    world->centerMapVesByBuildLayerPoint({platform->x(), platform->y()});
+    EXPECT_EQ(pos().x, onPlatform.x);
+    EXPECT_EQ(pos().y, onPlatform.y);
+    struct Case {
+        bool running;
+        std::int32_t step, x, y, after;
+    };
+    const Case cases[] = {
+        {true, UITriggerGuide::LotuspondStep1, 5, 50, UITriggerGuide::LotuspondStep1},    // another building
+        {true, UITriggerGuide::LotuspondStep1, 12, 45, UITriggerGuide::LotuspondStep2},   // the platform
+        {false, UITriggerGuide::LotuspondStep1, 12, 45, UITriggerGuide::LotuspondStep1},  // no guide runs
+        {true, UITriggerGuide::LotuspondStep2, 12, 45,
+         UITriggerGuide::LotuspondStep2},  // past the first step
+    };
+    for (const auto& c : cases) {
+        UITriggerGuide::isOpenNovice = c.running;
+        UITriggerGuide::num = c.step;
+        reports.clear();
+        tapCell(c.x, c.y);
+        EXPECT_EQ(UITriggerGuide::num, c.after) << c.step << " at " << c.x << "," << c.y;
+        // The menu opens all the same.
+        EXPECT_EQ(reports, std::vector<std::string>{E::build_click}) << c.x;
+        world->curMap->ClearBuildSelectState();
+    }
+    UITriggerGuide::isOpenNovice = false;
+    UITriggerGuide::num = 0;
 }
 
 TEST_F(SceneOperationsTest, ATallPictureAboveItsCellsStillPicksTheBuilding) {

@@ -430,14 +430,25 @@ void UIDanfurnace::tapRepair() {
     const std::weak_ptr<UIDanfurnace> weak = std::static_pointer_cast<UIDanfurnace>(shared_from_this());
     const RepairPrice p = *price;
     alert::useAlert::UIQuerenAlert::show(message, [weak, p] {
-        auto self = weak.lock();
-        if (!self) return;
-        if (const std::string refusal = repairRefusal(p); !refusal.empty()) {
-            UIWarnMsgPopup::show(refusal);
-            return;
-        }
-        self->runCallbackWith(EventDanfurnace::xiufuBtn, Value::array({p.key, p.amount}));
+        if (auto self = weak.lock()) self->confirmRepair(p);
     });
+}
+
+void UIDanfurnace::confirmRepair(const RepairPrice& shown) {
+    // The dialog may have stayed open over a new server day or a finished repair: the limit, the
+    // table's end and the price are taken again, and a changed price is asked for again.
+    me::model::proxy::DanMedicineProxy::getInstance().rollDayCounts(player());
+    const auto build = furnace();
+    const auto& u = player();
+    if (build && u.durabilitynow >= build->durability())
+        return void(UIWarnMsgPopup::show("耐久度已满，无需修复！"));
+    const auto price = nextRepairPrice();
+    if (!build || !price || u.danluRepairCount >= build->XiuFuNum())
+        return void(UIWarnMsgPopup::show("今日修复次数已达上限"));
+    if (*price != shown) return tapRepair();
+    if (const std::string refusal = repairRefusal(*price); !refusal.empty())
+        return void(UIWarnMsgPopup::show(refusal));
+    runCallbackWith(EventDanfurnace::xiufuBtn, Value::array({price->key, price->amount}));
 }
 
 void UIDanfurnace::tapMaterial(int position) {

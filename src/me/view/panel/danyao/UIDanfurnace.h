@@ -82,6 +82,8 @@ class UIDanfurnace : public me::view::ui::danyao::danfurnaceUI {
 
     void tapRefine();
     void tapRepair();
+    // The confirmed repair: its checks again, in order, against the price the dialog showed.
+    void confirmRepair(const RepairPrice& shown);
     void tapMaterial(int position);
     void tapRank();
     void tapRankClose();

@@ -1,8 +1,14 @@
 #pragma once
 // The building guides. For now only whether one runs, its step, the steps at which a card of the
-// building operation menu moves it on, and the step forward.
+// building operation menu or a tapped building moves it on, and the step forward with what the
+// new step prepares (the flower-platform guide's first step centres the island on the building).
 
 #include <cstdint>
+#include <string>
+
+namespace me::view::scene {
+class SceneBase;
+}
 
 namespace me::view::panel::novice {
 
@@ -30,8 +36,17 @@ class UITriggerGuide {
     }
     // Ends the running guide.
     static void stop() { isOpenNovice = false; }
+    // Runs the guide from the step, prepared.
+    static void begin(std::int32_t step);
 
-    static void continuePlay() { ++num; }
+    // Moves on by one and prepares the new step.
+    static void continuePlay();
+    // A tapped island building of this subcategory, before its menu opens: the first step of the
+    // building's guide moves on.
+    static bool buildingTapped(const std::string& subcategoryId);
+    // The island centred on the building of a guide's first step, when it names one and the
+    // scene has that building.
+    static bool centreOnGuideBuilding(me::view::scene::SceneBase& scene, std::int32_t step);
 };
 
 }  // namespace me::view::panel::novice

@@ -53,6 +53,7 @@
 #include "me/view/panel/map/UIPutBuildAlert.h"
 #include "me/view/panel/map/UIPutDragonAlert.h"
 #include "me/view/panel/novice/UINovice.h"
+#include "me/view/panel/novice/UITriggerGuide.h"
 #include "me/view/scene/EventScene.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBody.h"
@@ -633,6 +634,9 @@ void MapBase::selectedBd(Building& building) {
             return;
         default:
             setBuildSelect(&building);
+            // A building guide's first step moves on before the menu opens.
+            if (building.itemBuild())
+                me::view::panel::novice::UITriggerGuide::buildingTapped(building.itemBuild()->subcategoryId);
             if (scene) scene->buildingClicked(building);
             fw::utils::morv::AudioPlayer::getInstance().PlayBGS(
                 URI::soundUrl() + fw::utils::morv::AudioPlayer::bgs_selectbuild);

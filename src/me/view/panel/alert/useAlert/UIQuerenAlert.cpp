@@ -51,12 +51,12 @@ void UIQuerenAlert::press(const std::string& button) {
 void UIQuerenAlert::onButton(MouseEvent& e) {
     const std::string name = DialogAnswer::of(e, {continueBtn, exitBtn});
     if (name.empty()) return;
-    // Taken first: a callback may show the dialog again.
+    // Taken and hidden first: a callback may show the dialog again.
     auto cb = name == continueBtn ? std::move(confirm_) : std::move(cancel_);
     confirm_ = nullptr;
     cancel_ = nullptr;
-    if (cb) cb();
     hide();
+    if (cb) cb();
 }
 
 }  // namespace me::view::panel::alert::useAlert

@@ -4,6 +4,7 @@
 #include "fw/utils/PositionUtil.h"
 #include "me/constant/GetClipIndex.h"
 #include "me/controller/command/map/CmdPetRecover.h"
+#include "me/controller/command/map/CmdPetStrengthen.h"
 #include "me/events/map/EventPetStrong.h"
 #include "me/model/proxy/StoneProxy.h"
 #include "me/model/proxy/UserProxy.h"
@@ -19,6 +20,7 @@
 #include "me/view/panel/map/chongxing/UIPanelPetStrengthen.h"
 #include "me/view/panel/map/chongxing/UIPanelPetStrengthenChooseAlert.h"
 #include "me/view/panel/map/chongxing/UIPanelPetStrengthenRuleAlert.h"
+#include "me/view/panel/map/chongxing/UIPanelPetStrengthenUseStoneAlert.h"
 #include "osvan/core/components/CheckBox.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
@@ -43,6 +45,8 @@ using platform::events::MouseEvent;
 
 namespace {
 constexpr double kCellPicture = 64;
+// The restore effect's length: the stars are shown again at its end.
+constexpr double kRecoverEffectMs = 1000;
 
 void showIf(const std::shared_ptr<Component>& c, bool v) {
     if (c) c->setVisible(v);
@@ -132,8 +136,11 @@ void UIPanelPetRecoveryXing::tickStone(int row) {
 }
 
 void UIPanelPetRecoveryXing::clearPanel() {
-    for (const auto& e : {recoverEffect, winEffect, loseEffect, effectClip1})
+    App::timer().clearTimer(this, &UIPanelPetRecoveryXing::afterRecoverEffect);
+    for (const auto& e : {recoverEffect, winEffect, loseEffect, effectClip1}) {
         showIf(e, false);
+        if (e) e->setIsAttemptContinuePlay(false);
+    }
     if (figure_) figure_->dispose();
     figure_.reset();
     if (holder) holder->removeAllChild();
@@ -229,12 +236,40 @@ void UIPanelPetRecoveryXing::tapPlay() {
     });
 }
 
+void UIPanelPetRecoveryXing::tapStone() {
+    if (!pet_) return void(UIWarnMsgPopup::show("还未选择神兽!"));
+    if (pet_->petLvl() < PetVo::LVL_THIRD_CLS)
+        return void(UIWarnMsgPopup::show("当前神兽的等阶不足，未达到冲星条件!"));
+    if (pet_->currStar >= me::controller::command::map::CmdPetStrengthen::kTopStar)
+        return void(UIWarnMsgPopup::show("当前神兽的强化星级已经达到顶级，无法再继续进行冲星!"));
+    std::weak_ptr<UIPanelPetRecoveryXing> weak =
+        std::static_pointer_cast<UIPanelPetRecoveryXing>(sharedFromThis());
+    UIPanelPetStrengthenUseStoneAlert::show(pet_, [weak](const std::string& stoneId) {
+        if (auto self = weak.lock())
+            self->runCallbackWith(me::events::map::EventPetStrong::useProtectedStone,
+                                  Value::array({Value(stoneId)}));
+    });
+}
+
 void UIPanelPetRecoveryXing::OnRecoverPetStarSuccCallBack(const Pet& pet) {
     pet_ = pet;
-    showIf(recoverEffect, true);
-    showStars();
-    showIf(recoverEffect, false);
+    App::timer().clearTimer(this, &UIPanelPetRecoveryXing::afterRecoverEffect);
+    if (recoverEffect) {
+        recoverEffect->setVisible(true);
+        recoverEffect->setIsAttemptGotoAndPlay("");
+        App::timer().doOnce(kRecoverEffectMs, this, &UIPanelPetRecoveryXing::afterRecoverEffect);
+    } else {
+        showStars();
+    }
     intSelcetList();
+}
+
+void UIPanelPetRecoveryXing::afterRecoverEffect() {
+    if (recoverEffect) {
+        recoverEffect->setVisible(false);
+        recoverEffect->setIsAttemptContinuePlay(false);
+    }
+    showStars();
 }
 
 void UIPanelPetRecoveryXing::registListeners() {
@@ -267,6 +302,7 @@ void UIPanelPetRecoveryXing::onTap(MouseEvent& e) {
         if (name == "shopBtn") return runCallbackWith(E::shop_btn, Value::array());
         if (name == "btnClose") return runCallbackWith(E::close_btn, Value::array());
         if (name == "playBtn") return tapPlay();
+        if (name == "stoneBtn") return tapStone();
     }
 }
 

@@ -37,6 +37,9 @@ class UIPanelPetRecoveryXing : public me::view::ui::shenshouchongxing::fuyuanxin
     void tickStone(int row);
     // The use button's rules in order; a passing use asks before it raises "useProtectedStone".
     void tapPlay();
+    // The stone button: a pet of the third class below 16 stars opens the stone popup, whose
+    // chosen stone is used like a ticked one.
+    void tapStone();
 
     const Pet& shownPet() const { return pet_; }
     const std::vector<StoneRow>& stoneRows() const { return rows_; }
@@ -55,6 +58,7 @@ class UIPanelPetRecoveryXing : public me::view::ui::shenshouchongxing::fuyuanxin
     void intSelcetList();
     void clearPanel();
     void showStars();
+    void afterRecoverEffect();
     void showList(std::vector<Pet> pets);
 
     Pet pet_;

@@ -27,6 +27,7 @@
 #include "me/view/panel/map/chongxing/UIPanelPetStrengthenRuleAlert.h"
 #include "me/view/panel/novice/UITriggerGuide.h"
 #include "osvan/core/components/Image.h"
+#include "osvan/core/components/SkelvanePlugin.h"
 #include "osvan/core/handlers/Handler.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenManager.h"
@@ -51,7 +52,8 @@ using me::view::panel::alert::useAlert::UIWarnMsgPopup;
 
 namespace {
 constexpr double kTweenSeconds = 0.7;
-constexpr double kEffectMs = 600;
+// The win and loss effects and the star effect last this long (their animations' length).
+constexpr double kEffectMs = 1000, kStarEffectMs = 600;
 constexpr double kEggScale = 0.32;
 constexpr double kSlotPicture = 60;
 constexpr double kCellPicture = 64;
@@ -59,6 +61,16 @@ constexpr std::int32_t kGuideStep3 = 11;
 
 void setText(const std::shared_ptr<osvan::core::components::Label>& l, const std::string& t) {
     if (l) l->setText(t);
+}
+
+// A skeletal effect shown and played from its start, or hidden and stopped.
+void playEffect(const std::shared_ptr<osvan::core::components::SkelvanePlugin>& fx, bool on) {
+    if (!fx) return;
+    fx->setVisible(on);
+    if (on)
+        fx->setIsAttemptGotoAndPlay("");
+    else
+        fx->setIsAttemptContinuePlay(false);
 }
 
 void showIf(const std::shared_ptr<Component>& c, bool v) {
@@ -145,8 +157,9 @@ void UIPanelPetStrengthen::stopTween() {
 void UIPanelPetStrengthen::clearPanel() {
     stopTween();
     for (const auto& e : {effectClip1, winEffect, loseEffect, recoverEffect})
-        showIf(e, false);
+        playEffect(e, false);
     App::timer().clearTimer(this, &UIPanelPetStrengthen::afterReply);
+    App::timer().clearTimer(this, &UIPanelPetStrengthen::afterStarEffect);
     if (figure_) figure_->dispose();
     figure_.reset();
     if (holder) holder->removeAllChild();
@@ -394,19 +407,21 @@ void UIPanelPetStrengthen::OnStrengthPetCallBack(bool won, const Pet& pet, std::
                 petList->setSelectedIndex(static_cast<int>(pos - dragonArr_.begin()));
         }
     }
-    showIf(won ? winEffect : loseEffect, true);
+    playEffect(won ? winEffect : loseEffect, true);
     App::timer().doOnce(kEffectMs, this, &UIPanelPetStrengthen::afterReply);
 }
 
 void UIPanelPetStrengthen::afterReply() {
-    showIf(winEffect, false);
-    showIf(loseEffect, false);
+    playEffect(winEffect, false);
+    playEffect(loseEffect, false);
     if (!pet_) return;
     if (lastStarNUM_ >= sucStarNUM_) {
         initPetStrengthenInfo();
         return;
     }
-    showIf(effectClip1, true);
+    placeStarEffect();
+    playEffect(effectClip1, true);
+    App::timer().doOnce(kStarEffectMs, this, &UIPanelPetStrengthen::afterStarEffect);
     if (expStar_ == 1 || sucStarNUM_ > lastMaxStarNum_) {
         tweenNum_ = 0;
         platform::tween::TweenVars vars;
@@ -418,15 +433,24 @@ void UIPanelPetStrengthen::afterReply() {
             if (!pet_) return;
             totalExp_ = CmdPetStrengthen::getTotalExp(*pet_);
             pet_->currStarExp = 0;
-            showIf(effectClip1, false);
             initPetStrengthenInfo();
         };
         stopTween();
         tween_ = App::tween().tweens().to(this, kTweenSeconds, std::move(vars));
     } else {
-        showIf(effectClip1, false);
         initPetStrengthenInfo();
     }
+}
+
+void UIPanelPetStrengthen::afterStarEffect() {
+    playEffect(effectClip1, false);
+}
+
+void UIPanelPetStrengthen::placeStarEffect() {
+    if (!effectClip1 || !star1 || sucStarNUM_ < 1) return;
+    const int n = sucStarNUM_;
+    effectClip1->setX(star1->x() - 11 + 20 * ((n - 1) % 8));
+    effectClip1->setY(star1->y() + (n <= 8 ? -8 : 12));
 }
 
 void UIPanelPetStrengthen::registListeners() {

@@ -74,6 +74,9 @@ class UIPanelPetStrengthen : public me::view::ui::shenshouchongxing::chongxing2U
     void tapStrengthen();
     void tapOpen();
     void afterReply();
+    void afterStarEffect();
+    // Over the star just gained (stars 1 to 8 on the upper row).
+    void placeStarEffect();
     void showExp(std::int32_t value);
 
     std::int32_t onceCostGem_ = 0, failExp_ = 0, totalExp_ = 0, maxExp_ = 0, oldExp_ = 0, addExp_ = 0;
