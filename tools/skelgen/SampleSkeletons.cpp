@@ -1113,17 +1113,7 @@ std::vector<SampleSkeletons::Sample> SampleSkeletons::all() {
                                {"sneakCaught.png", caught()},
                                {"danluEffect.png", danlu()},
                                {"baihuataiWater.png", watering()},
-                               {"guildTreeWater.png", treeWatering()}};
-    std::vector<Sample> out = {{"pet.png", pet()},
-                               {"effect.png", effect()},
-                               {"wait.png", wait()},
-                               {"sceneeffect.png", ambient()},
-                               {"dwds.png", furnace()},
-                               {"yyjs.png", opening()},
-                               {"tabglow.png", tabGlow()},
-                               {"sneakCaught.png", caught()},
-                               {"danluEffect.png", danlu()},
-                               {"baihuataiWater.png", watering()},
+                               {"guildTreeWater.png", treeWatering()},
                                {"chongxingEffect.png", chongxing()}};
     for (int n = 1; n <= kChainSizes; ++n)
         out.push_back({"liuguang" + std::to_string(n) + ".png", chainEffect(n)});

@@ -9,6 +9,9 @@
 #include "me/controller/command/Home/CmdHomePointGain.h"
 #include "me/controller/command/Home/CmdHomeRank.h"
 #include "me/controller/command/active/CmdGameAchievement.h"
+#include "me/controller/command/auction/CmdAuctionRule.h"
+#include "me/controller/command/auction/CmdAuctionSelect.h"
+#include "me/controller/command/auction/CmdOfficialAuction.h"
 #include "me/controller/command/danyao/CmdBaihuatai.h"
 #include "me/controller/command/danyao/CmdBaihuataiReward.h"
 #include "me/controller/command/danyao/CmdDanfurnace.h"
@@ -162,11 +165,14 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"RegisterNewUserCommand", "CmdGameRegisterNewUser", 1,
          platform::mvc::Command::factory<command::login::CmdGameRegisterNewUser>()},
         {"LeavingReturnCodeCommand", "CmdLeavingReturnCode", 24},
-        {"AuctionSelectCommand", "CmdAuctionSelect", 20},
-        {"OfficialAuctionCommand", "CmdOfficialAuction", 20},
+        {"AuctionSelectCommand", "CmdAuctionSelect", 20,
+         platform::mvc::Command::factory<command::auction::CmdAuctionSelect>()},
+        {"OfficialAuctionCommand", "CmdOfficialAuction", 20,
+         platform::mvc::Command::factory<command::auction::CmdOfficialAuction>()},
         {"PlayerAuctionCommand", "CmdPlayerAuction", 20},
         {"PlayerAuctionSettingItemCommand", "CmdPlayerAuctionSettingItem", 20},
-        {"AuctionRuleCommand", "CmdAuctionRule", 20},
+        {"AuctionRuleCommand", "CmdAuctionRule", 20,
+         platform::mvc::Command::factory<command::auction::CmdAuctionRule>()},
         {"NewPlayersContinueLoginBounsCommand", "CmdNewPlayersContinueLoginBouns", 24,
          platform::mvc::Command::factory<command::huodong::CmdNewPlayersContinueLoginBouns>()},
         {"RankRuleCommand", "CmdRankRule", 13,

@@ -1,0 +1,128 @@
+#include "me/model/vo/auction/AuctionItemModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "fw/utils/JSONUtil.h"
+#include "me/model/vo/ConfigText.h"
+
+namespace me::model::vo::auction {
+
+using platform::data::Value;
+
+namespace {
+constexpr const char* kOwner = "AuctionItemModel";
+}
+
+const platform::data::RecordFields<AuctionItemModel>& AuctionItemModel::fields() {
+    static const auto t = [] {
+        using A = AuctionItemModel;
+        platform::data::RecordFields<A> f;
+        f.add("result", &A::result)
+            .add("sellerid", &A::sellerid)
+            .add("sellername", &A::sellername)
+            .add("currpeopleid", &A::currpeopleid)
+            .add("currprice", &A::currprice)
+            .add("currpeoplename", &A::currpeoplename)
+            .add("contents", &A::contents)
+            .add("itemid", &A::itemid)
+            .add("startprice", &A::startprice)
+            .add("addstep", &A::addstep)
+            .add("reserveprice", &A::reserveprice)
+            .add("auchistory", &A::auchistory)
+            .add("startts", &A::startts)
+            .add("endts", &A::endts);
+        return f;
+    }();
+    return t;
+}
+
+const AuctionItemModel::Parsed& AuctionItemModel::goods() const {
+    if (!parsed_) parsed_ = std::make_shared<Parsed>();
+    Parsed& p = *parsed_;
+    if (p.contentsRead && p.contentsText == contents) return p;
+    p.contentsRead = true;
+    p.contentsText = contents;
+    const Value obj = ConfigText::object(contents, kOwner);
+    const Value& id = obj.get("itemid");
+    p.goodsId = id.isString() ? id.asString() : id.isNumber() ? id.toString() : std::string();
+    p.goodsNum = ConfigText::intOf(obj, "num");
+    return p;
+}
+
+const std::vector<AuctionItemModel::Bid>& AuctionItemModel::bids() const {
+    if (!parsed_) parsed_ = std::make_shared<Parsed>();
+    Parsed& p = *parsed_;
+    if (p.historyRead && p.historyText == auchistory) return p.bids;
+    p.historyRead = true;
+    p.historyText = auchistory;
+    p.bids.clear();
+    const Value obj = ConfigText::object(auchistory, kOwner);
+    for (const auto& [key, bid] : obj.asObject().members()) {
+        Bid b;
+        b.time = std::string(key.view());
+        const Value& oid = bid.get("oid");
+        b.oid = oid.isString() ? oid.asString() : oid.isNumber() ? oid.toString() : std::string();
+        const double price = bid.get("price").toNumber();
+        b.price = std::isfinite(price) ? price : 0;
+        p.bids.push_back(std::move(b));
+    }
+    return p.bids;
+}
+
+std::vector<AuctionItemModel::Bid> AuctionItemModel::getMyBiddingRecord(const std::string& oid) const {
+    std::vector<Bid> mine;
+    for (const auto& b : bids())
+        if (b.oid == oid) mine.push_back(b);
+    std::stable_sort(mine.begin(), mine.end(), [](const Bid& a, const Bid& b) { return a.price > b.price; });
+    return mine;
+}
+
+std::vector<std::string> AuctionItemModel::getBiddingHistoryArr() const {
+    std::vector<std::string> times;
+    for (const auto& b : bids())
+        times.push_back(b.time);
+    return times;
+}
+
+std::int32_t AuctionItemModel::getMinPriceFromHistory() const {
+    const auto& all = bids();
+    if (all.empty()) return 0;
+    double low = std::numeric_limits<double>::infinity();
+    for (const auto& b : all)
+        low = std::min(low, b.price);
+    return static_cast<std::int32_t>(low);
+}
+
+std::int32_t AuctionItemModel::bestBidOf(const std::string& oid) const {
+    double best = 0;
+    bool any = false;
+    for (const auto& b : bids())
+        if (b.oid == oid && (!any || b.price > best)) {
+            best = b.price;
+            any = true;
+        }
+    return static_cast<std::int32_t>(best);
+}
+
+Value AuctionItemModel::toValue() const {
+    return fields().toValue(*this);
+}
+
+std::shared_ptr<AuctionItemModel> AuctionItemModel::from(const Value& v) {
+    if (!v.isObject()) return nullptr;
+    auto rows = fw::utils::JSONUtil::toArray<AuctionItemModel>(v);
+    if (rows.empty()) return nullptr;
+    return std::make_shared<AuctionItemModel>(std::move(rows.front()));
+}
+
+std::string AuctionItemModel::biddingItemid() const {
+    return goods().goodsId;
+}
+
+std::int32_t AuctionItemModel::biddingItemNum() const {
+    return goods().goodsNum;
+}
+
+}  // namespace me::model::vo::auction
