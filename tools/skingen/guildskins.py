@@ -8,7 +8,8 @@ diamond and the food. The battle camp's picture that the content server serves
 layout's stand-in (flags down), so a screenshot tells which one shows. Pure drawing, no randomness.
 
 With --fixtures it also writes the configurations of the guild accounts ("guildless",
-"guildchair": devserver/fixtures/6002@NAME.json), the sample with the guild switched on.
+"guildchair": devserver/fixtures/6002@NAME.json), the sample with the guild switched on (and for the
+chairman the guild battle with its box quotas).
 
 guildskins.py [--check] [--fixtures] [ROOT]"""
 
@@ -305,11 +306,17 @@ def remote(args):
     return 0
 
 
-def guild_config(version):
+# The guild battle's switch and the daily box quotas of a held villa, main city and holy city.
+BATTLE = {"Guild_FightPanle_Open": "1", "Guild_GetBoxMaxCount_EveryDay_Villa": "2",
+          "Guild_GetBoxMaxCount_EveryDay_City": "5", "Guild_GetBoxMaxCount_EveryDay_HolyCity": "3"}
+
+
+def guild_config(version, extra=None):
     def config(root):
         tables = unpacked_tables((root / "devserver" / "fixtures" / "6002.json").read_bytes())
         params = dict(tables["globalparam"])
         params.update({"Guild_IsOpen": "1", "Guild_IsVisible": "1", "Guild_Join_LeastLevel": "15"})
+        params.update(extra or {})
         tables["globalparam"] = params
         return packed_reply(tables, version)
     return config
@@ -319,7 +326,7 @@ def main(args):
     args = write_fixture(args, "6002@guildless.json", guild_config("1.0.0.1-guildless"))
     if "--fixtures" in sys.argv[1:]:
         write_fixture(["--fixtures"] + [a for a in args if a != "--check"], "6002@guildchair.json",
-                      guild_config("1.0.0.1-guildchair"))
+                      guild_config("1.0.0.1-guildchair", BATTLE))
     return write_pictures(PICTURES, "guild", args) | remote(args)
 
 

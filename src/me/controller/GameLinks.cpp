@@ -199,7 +199,7 @@ void GameLinks::wire() {
         view::panel::message::UIPanelSystemMsg::getInstance()->updateMsg(reply);
     };
     auto& strip = view::panel::message::UIPanelSystemMsg::links();
-    pend(strip.townNames, "UIPanelSystemMsg.townNames", std::vector<std::string>());
+    strip.townNames = [] { return model::proxy::GuildProxy::battleVillageName(); };
     pend(strip.kingTitles, "UIPanelSystemMsg.kingTitles", std::pair<std::string, std::string>());
 
     // What the records read of the features: the pet book's, cultivation's and category's

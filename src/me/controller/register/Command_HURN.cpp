@@ -32,6 +32,12 @@
 #include "me/controller/command/guild/CmdNoteGuild.h"
 #include "me/controller/command/guild/CmdRankGuild.h"
 #include "me/controller/command/guild/CmdRmdGuild.h"
+#include "me/controller/command/guildBattle/CmdGuildBattle.h"
+#include "me/controller/command/guildBattle/CmdGuildBattleBidding.h"
+#include "me/controller/command/guildBattle/CmdGuildBattleFight.h"
+#include "me/controller/command/guildBattle/CmdGuildBattleRule.h"
+#include "me/controller/command/guildBattle/CmdGuildBattleScene.h"
+#include "me/controller/command/guildBattle/CmdGuildFightHistory.h"
 #include "me/controller/command/huodong/CmdNewPlayersContinueLoginBouns.h"
 #include "me/controller/command/huodong/CmdSevenDay.h"
 #include "me/controller/command/login/CmdGameLogin.h"
@@ -159,16 +165,22 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"SuperKingFightMainCommand", "CmdSuperKingFightMain", 19},
         {"SuperKingFightRecordCommand", "CmdSuperKingFightRecord", 19},
         {"SuperKingFightRuleCommand", "CmdSuperKingFightRule", 19},
-        {"GuildBattleCommand", "CmdGuildBattle", 18},
-        {"GuildBattleSceneCommand", "CmdGuildBattleScene", 18},
-        {"GuildBattleBiddingCommand", "CmdGuildBattleBidding", 18},
-        {"GuildBattleFightCommand", "CmdGuildBattleFight", 18},
+        {"GuildBattleCommand", "CmdGuildBattle", 18,
+         platform::mvc::Command::factory<command::guildBattle::CmdGuildBattle>()},
+        {"GuildBattleSceneCommand", "CmdGuildBattleScene", 18,
+         platform::mvc::Command::factory<command::guildBattle::CmdGuildBattleScene>()},
+        {"GuildBattleBiddingCommand", "CmdGuildBattleBidding", 18,
+         platform::mvc::Command::factory<command::guildBattle::CmdGuildBattleBidding>()},
+        {"GuildBattleFightCommand", "CmdGuildBattleFight", 18,
+         platform::mvc::Command::factory<command::guildBattle::CmdGuildBattleFight>()},
         {"GuildDonateCommand", "CmdGuildDonate", 18},
         {"GuildActivityCommand", "CmdGuildActivity", 18},
         {"GuildLotterCommand", "CmdGuildLotter", 18},
         {"GuildPlantCommand", "CmdGuildPlant", 18},
-        {"GuildBattleRuleCommand", "CmdGuildBattleRule", 18},
-        {"GuildFightHistoryCommand", "CmdGuildFightHistory", 18},
+        {"GuildBattleRuleCommand", "CmdGuildBattleRule", 18,
+         platform::mvc::Command::factory<command::guildBattle::CmdGuildBattleRule>()},
+        {"GuildFightHistoryCommand", "CmdGuildFightHistory", 18,
+         platform::mvc::Command::factory<command::guildBattle::CmdGuildFightHistory>()},
         {"CmdEditGuildName", "CmdEditGuildName", 17},
         {"CmdMapGuild", "CmdMapGuild", 17, platform::mvc::Command::factory<command::guild::CmdMapGuild>()},
         {"CmdListGuild", "CmdListGuild", 17, platform::mvc::Command::factory<command::guild::CmdListGuild>()},

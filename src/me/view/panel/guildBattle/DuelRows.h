@@ -1,0 +1,33 @@
+#pragma once
+// What the duel list and the last battle record share: the header with both guilds and the score
+// or result, and a duel's row with both fighters.
+
+#include <cstdint>
+#include <vector>
+
+#include "me/model/vo/guild/GuildBattleTally.h"
+#include "me/model/vo/guild/GuildBattleVo.h"
+#include "me/view/ui/gonghuizhan/gonghuizhanzhiboUI.h"
+#include "platform/data/Value.h"
+
+namespace me::view::panel::guildBattle {
+
+class DuelRows {
+  public:
+    // Hides both guild cards and shows the score card, as every showing starts.
+    static void reset(me::view::ui::gonghuizhan::gonghuizhanzhiboUI& ui);
+    // The guilds (`withZone`: zone, "区:" and name; else the name) or the no-header card, and the
+    // score card's caption and result marks from `win` (-1: none).
+    static void fillHeader(me::view::ui::gonghuizhan::gonghuizhanzhiboUI& ui,
+                           const platform::data::Value& header, bool withZone, std::int32_t win);
+    static void showScore(me::view::ui::gonghuizhan::gonghuizhanzhiboUI& ui,
+                          const me::model::vo::guild::GuildBattleTally& tally);
+    // A row: each present fighter with picture, name, level, streak or defeat and HP; a missing one hidden.
+    static void renderRow(osvan::core::components::Box& cell,
+                          const me::model::vo::guild::GuildBattleVo* duel);
+    // The duel number of a tap on a row's replay button (its index from 0, plus 1); 0 elsewhere.
+    static std::int32_t lookedAt(const osvan::core::components::Box& cell,
+                                 const platform::display::DisplayObject* target, std::int32_t index);
+};
+
+}  // namespace me::view::panel::guildBattle
