@@ -213,7 +213,7 @@ PICTURES.update({
 
 def main(args):
     args = write_fixture(args, "6002@citylord.json",
-                         guild_config("1.0.0.1-citylord", dict(BATTLE, GuildBattle_GodCityISOPen="1")))
+                         guild_config("1.0.0.1-citylord", dict(BATTLE, GuildBattle_GodCityISOPen="1"), True))
     return write_pictures(PICTURES, "guildbattle", args)
 
 

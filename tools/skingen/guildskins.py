@@ -9,7 +9,7 @@ layout's stand-in (flags down), so a screenshot tells which one shows. Pure draw
 
 With --fixtures it also writes the configurations of the guild accounts ("guildless",
 "guildchair": devserver/fixtures/6002@NAME.json), the sample with the guild switched on (and for the
-chairman the guild battle with its box quotas).
+chairman the guild battle with its box quotas and the battle account's skills).
 
 guildskins.py [--check] [--fixtures] [ROOT]"""
 
@@ -311,9 +311,14 @@ BATTLE = {"Guild_FightPanle_Open": "1", "Guild_GetBoxMaxCount_EveryDay_Villa": "
           "Guild_GetBoxMaxCount_EveryDay_City": "5", "Guild_GetBoxMaxCount_EveryDay_HolyCity": "3"}
 
 
-def guild_config(version, extra=None):
+def guild_config(version, extra=None, fighting=False):
     def config(root):
         tables = unpacked_tables((root / "devserver" / "fixtures" / "6002.json").read_bytes())
+        if fighting:
+            # The battle account's skills and fighting pets, so that a replayed duel plays out.
+            fights = unpacked_tables((root / "devserver" / "fixtures" / "6002@battle.json").read_bytes())
+            for name in ("skillNew", "skillBuff", "dragonitems"):
+                tables[name] = fights[name]
         params = dict(tables["globalparam"])
         params.update({"Guild_IsOpen": "1", "Guild_IsVisible": "1", "Guild_Join_LeastLevel": "15"})
         params.update(extra or {})
@@ -326,7 +331,7 @@ def main(args):
     args = write_fixture(args, "6002@guildless.json", guild_config("1.0.0.1-guildless"))
     if "--fixtures" in sys.argv[1:]:
         write_fixture(["--fixtures"] + [a for a in args if a != "--check"], "6002@guildchair.json",
-                      guild_config("1.0.0.1-guildchair", BATTLE))
+                      guild_config("1.0.0.1-guildchair", BATTLE, True))
     return write_pictures(PICTURES, "guild", args) | remote(args)
 
 

@@ -73,12 +73,15 @@ class GuildBattleLinkTest : public MenuLinkHarness {
     // Logs in as the account with its membership and guild, the battle switched on.
     void as(const std::string& account, double ts, bool holyOpen = false) {
         user().openid = Value(account);
+        user().zoneid = "2";  // the zone of the fixtures' own guilds
         for (const char* code : {"7318@", "7351@", "7323@", "7357@", "7352@"}) {
             const std::string name = code + account;
             if (std::filesystem::exists(std::filesystem::path(GAME_SOURCE_DIR) / "devserver/fixtures" /
                                         (name + ".json")))
                 shippedFixtures({name.c_str()});
         }
+        // Every reply carries the account's server time.
+        fixture("clock@" + account, R"({"ts": )" + std::to_string(static_cast<long long>(ts)) + "}");
         me::model::proxy::GameProxy::getInstance().initGlobalParas(
             Value::object({{"Guild_FightPanle_Open", "1"},
                            {"Guild_GetBoxMaxCount_EveryDay_City", "5"},
@@ -205,7 +208,7 @@ TEST_F(GuildBattleLinkTest, BidsAreCheckedSentAndAnsweredByTheServer) {
     EXPECT_EQ(bidding->minimum(), 2200);
     EXPECT_EQ(bidding->maxGuildNumTf->text(), "2");
     EXPECT_EQ(bidding->maxPriceTf->text(), "");
-    EXPECT_EQ(bidding->defendGuildNameTXT->text(), "1区:朱雀楼");
+    EXPECT_EQ(bidding->defendGuildNameTXT->text(), "2区:朱雀楼");
     // Below the minimum: a warning, no call.
     bidding->inputTf->setText("2199");
     ASSERT_TRUE(tap(bidding->priceBtn, 0));
@@ -247,7 +250,8 @@ TEST_F(GuildBattleLinkTest, TheServerRefusesAMembersBidAndTheStageEndsTheDialog)
     EXPECT_TRUE(bidding->isShown());
     closePopups();
     // At 17:00 the bidding has ended: a warning, no bid, the dialog closes.
-    user().setTs(kWednesday10 + 7 * 3600);
+    const double later = platform::runtime::DeviceClock::nowMilliseconds() + 7 * 3600 * 1000.0;
+    platform::runtime::DeviceClock::setNowMsSource([later] { return later; });
     const std::size_t n = server->calls().size();
     tap(bidding->priceBtn, 0);
     EXPECT_EQ(server->calls().size(), n);
@@ -267,7 +271,7 @@ TEST_F(GuildBattleLinkTest, TheDuelListTalliesAndAReplayWaitsForItsRecord) {
     EXPECT_EQ(list->tally().atkWins, 2);
     EXPECT_EQ(list->tally().defWins, 1);
     EXPECT_EQ(list->card3_resultTypeName->text(), "赛果");
-    EXPECT_EQ(list->defentNameTf->text(), "1区:朱雀楼");
+    EXPECT_EQ(list->defentNameTf->text(), "2区:朱雀楼");
     // A refused replay leaves the next battle's mode.
     auto& fight = FightProxy::getInstance();
     fight._currentMode = FightProxy::onRace;

@@ -154,7 +154,7 @@ TEST(GuildBattleDuels, TheTallyScoresAndCarriesStreaks) {
          {{0, 1}, {0, 2}, {1, 0}}},
         {"a draw counts for nobody and passes no streak",
          R"([{"vsDefUser": {"hp": 5}, "vsAtkUser": {"hp": 5}}, {"vsDefUser": {"hp": 5}, "vsAtkUser": {"hp": 0}}])",
-         0,
+         1,
          0,
          {{0, 0}, {0, 0}}},
         {"both at 0 HP count for the attacker",

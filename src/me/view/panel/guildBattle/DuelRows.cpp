@@ -4,12 +4,15 @@
 
 #include "me/model/vo/guild/GuildBattleTownVo.h"
 #include "me/view/panel/fight/OtherHead.h"
+#include "me/view/panel/guild/GuildCell.h"
 #include "me/view/panel/guildBattle/TownCard.h"
+#include "me/view/panel/plantRank/PopupTap.h"
 #include "osvan/core/components/Box.h"
 #include "osvan/core/components/Clip.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/NumberClip.h"
 #include "osvan/core/components/ProgressBar.h"
+#include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::guildBattle {
 
@@ -97,12 +100,25 @@ void DuelRows::renderRow(Box& cell, const me::model::vo::guild::GuildBattleVo* d
         fighter(*atk, duel->vsAtkUser);
 }
 
-std::int32_t DuelRows::lookedAt(const Box& cell, const platform::display::DisplayObject* target,
-                                std::int32_t index) {
-    const auto look = cell.getChildByName("lookBtn");
-    for (auto* d = target; d && d != &cell; d = d->parent())
-        if (d == look.get()) return index + 1;
-    return 0;
+void DuelRows::bindList(gonghuizhanzhiboUI& ui,
+                        std::function<const std::vector<me::model::vo::guild::GuildBattleVo>&()> duels,
+                        std::function<void(std::int32_t)> look) {
+    if (!ui.fighterList) return;
+    gonghuizhanzhiboUI* panel = &ui;
+    me::view::panel::guild::GuildCell::bind(
+        *ui.fighterList,
+        [duels](Box& cell, int i) {
+            const auto& rows = duels();
+            renderRow(cell, i >= 0 && static_cast<std::size_t>(i) < rows.size()
+                                ? &rows[static_cast<std::size_t>(i)]
+                                : nullptr);
+        },
+        [panel, duels, look](platform::events::MouseEvent* e, int i) {
+            if (!e || e->type() != platform::events::MouseEvent::CLICK || i < 0 ||
+                static_cast<std::size_t>(i) >= duels().size())
+                return;
+            if (me::view::panel::plantRank::PopupTap::on(*panel, *e, "lookBtn")) look(i + 1);
+        });
 }
 
 }  // namespace me::view::panel::guildBattle

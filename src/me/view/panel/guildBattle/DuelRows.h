@@ -3,6 +3,7 @@
 // or result, and a duel's row with both fighters.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "me/model/vo/guild/GuildBattleTally.h"
@@ -25,9 +26,11 @@ class DuelRows {
     // A row: each present fighter with picture, name, level, streak or defeat and HP; a missing one hidden.
     static void renderRow(osvan::core::components::Box& cell,
                           const me::model::vo::guild::GuildBattleVo* duel);
-    // The duel number of a tap on a row's replay button (its index from 0, plus 1); 0 elsewhere.
-    static std::int32_t lookedAt(const osvan::core::components::Box& cell,
-                                 const platform::display::DisplayObject* target, std::int32_t index);
+    // Draws the list's rows from `duels` and calls `look` with the duel number (the row's index
+    // from 0, plus 1) of a tap on a row's replay button.
+    static void bindList(me::view::ui::gonghuizhan::gonghuizhanzhiboUI& ui,
+                         std::function<const std::vector<me::model::vo::guild::GuildBattleVo>&()> duels,
+                         std::function<void(std::int32_t)> look);
 };
 
 }  // namespace me::view::panel::guildBattle

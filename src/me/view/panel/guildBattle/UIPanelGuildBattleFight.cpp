@@ -12,7 +12,6 @@ using E = me::events::guildBattle::EventGuildBattleFight;
 using me::model::proxy::GuildProxy;
 using me::model::vo::guild::GuildBattleTally;
 using me::view::panel::guild::GuildCell;
-using osvan::core::components::Box;
 using platform::data::Value;
 using platform::events::MouseEvent;
 
@@ -27,15 +26,11 @@ bool UIPanelGuildBattleFight::foughtOn(std::int32_t townId, std::int32_t day) {
 
 void UIPanelGuildBattleFight::initialize() {
     gonghuizhanzhiboUI::initialize();
-    if (fighterList)
-        GuildCell::bind(
-            *fighterList,
-            [this](Box& cell, int i) {
-                DuelRows::renderRow(cell, i >= 0 && static_cast<std::size_t>(i) < duels_.size()
-                                              ? &duels_[static_cast<std::size_t>(i)]
-                                              : nullptr);
-            },
-            [this](MouseEvent* e, int i) { onRow(e, i); });
+    DuelRows::bindList(
+        *this, [this]() -> const Duels& { return duels_; },
+        [this](std::int32_t n) {
+            runCallbackWith(E::look_btn, Value::array({n, townId_}));
+        });
 }
 
 void UIPanelGuildBattleFight::registListeners() {
@@ -71,13 +66,6 @@ void UIPanelGuildBattleFight::onTap(MouseEvent& e) {
     using me::view::panel::plantRank::PopupTap;
     if (PopupTap::on(*this, e, "closeBtn")) return runCallbackWith(E::close_btn, Value::array());
     if (PopupTap::on(*this, e, "returnBtn")) return runCallbackWith(E::refresh_btn, Value::array({townId_}));
-}
-
-void UIPanelGuildBattleFight::onRow(MouseEvent* e, int index) {
-    if (!e || e->type() != MouseEvent::CLICK || index < 0 || static_cast<std::size_t>(index) >= duels_.size())
-        return;
-    if (me::view::panel::plantRank::PopupTap::on(*this, *e, "lookBtn"))
-        runCallbackWith(E::look_btn, Value::array({index + 1, townId_}));
 }
 
 }  // namespace me::view::panel::guildBattle

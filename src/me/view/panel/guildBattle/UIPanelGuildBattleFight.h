@@ -38,7 +38,6 @@ class UIPanelGuildBattleFight : public me::view::ui::gonghuizhan::gonghuizhanzhi
 
   private:
     void onTap(platform::events::MouseEvent& e);
-    void onRow(platform::events::MouseEvent* e, int index);
 
     std::int32_t townId_ = 0;
     Duels duels_;

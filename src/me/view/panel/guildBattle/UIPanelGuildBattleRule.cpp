@@ -19,6 +19,7 @@ std::shared_ptr<UIPanelGuildBattleRule> UIPanelGuildBattleRule::getInstance() {
 void UIPanelGuildBattleRule::initialize() {
     gonghuizhanguizeUI::initialize();
     if (!tabBtn) return;
+    tabBtn->initItems();
     tabBtn->selectHandler = Handler::make([this](const HandlerArgs& a) {
         const int index = Handler::arg<int>(a, 0);
         if (index >= 0) selectTab(index);

@@ -13,7 +13,6 @@ using me::model::proxy::GuildProxy;
 using me::model::vo::guild::GuildBattleTally;
 using me::model::vo::guild::GuildBattleVo;
 using me::view::panel::guild::GuildCell;
-using osvan::core::components::Box;
 using platform::data::Value;
 using platform::events::MouseEvent;
 
@@ -24,15 +23,9 @@ std::shared_ptr<UIPanelGuildFightHistory> UIPanelGuildFightHistory::getInstance(
 
 void UIPanelGuildFightHistory::initialize() {
     gonghuizhanzhiboUI::initialize();
-    if (fighterList)
-        GuildCell::bind(
-            *fighterList,
-            [this](Box& cell, int i) {
-                DuelRows::renderRow(cell, i >= 0 && static_cast<std::size_t>(i) < duels_.size()
-                                              ? &duels_[static_cast<std::size_t>(i)]
-                                              : nullptr);
-            },
-            [this](MouseEvent* e, int i) { onRow(e, i); });
+    DuelRows::bindList(
+        *this, [this]() -> const Duels& { return duels_; },
+        [this](std::int32_t n) { runCallbackWith(E::look_btn, Value::array({n})); });
 }
 
 void UIPanelGuildFightHistory::registListeners() {
@@ -71,13 +64,6 @@ void UIPanelGuildFightHistory::initPanel(const Value& header, const Duels& duels
 void UIPanelGuildFightHistory::onTap(MouseEvent& e) {
     if (me::view::panel::plantRank::PopupTap::on(*this, e, "closeBtn"))
         runCallbackWith(E::close_btn, Value::array());
-}
-
-void UIPanelGuildFightHistory::onRow(MouseEvent* e, int index) {
-    if (!e || e->type() != MouseEvent::CLICK || index < 0 || static_cast<std::size_t>(index) >= duels_.size())
-        return;
-    if (me::view::panel::plantRank::PopupTap::on(*this, *e, "lookBtn"))
-        runCallbackWith(E::look_btn, Value::array({index + 1}));
 }
 
 }  // namespace me::view::panel::guildBattle

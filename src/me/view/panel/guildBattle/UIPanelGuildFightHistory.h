@@ -35,7 +35,6 @@ class UIPanelGuildFightHistory : public me::view::ui::gonghuizhan::gonghuizhanzh
 
   private:
     void onTap(platform::events::MouseEvent& e);
-    void onRow(platform::events::MouseEvent* e, int index);
 
     Guild guild_;
     Duels duels_;
