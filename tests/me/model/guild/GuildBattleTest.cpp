@@ -11,6 +11,7 @@
 #include "me/model/vo/guild/GuildBattleTally.h"
 #include "me/model/vo/guild/GuildBattleTownVo.h"
 #include "me/model/vo/guild/GuildBattleVo.h"
+#include "me/view/panel/guildBattle/UIPanelNewGuildBattle.h"
 #include "platform/data/Json.h"
 #include "platform/runtime/DeviceClock.h"
 
@@ -133,6 +134,39 @@ TEST(GuildBattleTowns, TheBiddingMinimum) {
             << c.what;
     // The cap of the configuration counts: with a cap of 12 the ten bids are no full list.
     EXPECT_EQ(townOf(ten, "4").minimumBid(4, 1001, "1", 12), 2200);
+}
+
+TEST(GuildBattleTowns, TheBiddingButtonByRoleDayAndHoldings) {
+    using me::view::panel::guildBattle::UIPanelNewGuildBattle;
+    struct Case {
+        const char* what;
+        bool holy;
+        int day;
+        bool leader;
+        int own;
+        bool holdsHoly;
+        bool on;
+    } cases[] = {
+        {"a leader without a town, a villa's day", false, 3, true, -1, false, true},
+        {"a member never", false, 3, false, -1, false, false},
+        {"a villa held, a villa's day", false, 3, true, 2, false, false},
+        {"no town, the main city's day", false, 6, true, -1, false, false},
+        {"a villa held, the main city's day", false, 6, true, 2, false, true},
+        {"the main city held, its own day", false, 6, true, 6, false, false},
+        {"holding only the holy city counts as no town", false, 7, true, -1, true, true},
+        {"holy card: the main city held", true, 7, true, 6, false, true},
+        {"holy card: the holy city held too", true, 7, true, 6, true, false},
+        {"holy card: a villa held", true, 7, true, 2, false, false},
+        {"holy card on another day", true, 5, true, 6, false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UIPanelNewGuildBattle::canBid(c.holy, c.day, c.leader, c.own, c.holdsHoly), c.on) << c.what;
+    // The own town among several held is the lowest id; the holy city is never it.
+    const auto towns = GuildBattleTownVo::listOf(Json::parse(
+        R"({"5": {"defGuild": {"guildId": 7, "zoneid": 2}}, "2": {"defGuild": {"guildId": 7, "zoneid": "2"}},
+            "8": {"defGuild": {"guildId": 7, "zoneid": 2}}, "1": {"defGuild": {"guildId": 7, "zoneid": 3}}})"));
+    EXPECT_EQ(UIPanelNewGuildBattle::ownTownOf(towns, 7, "2"), 2);
+    EXPECT_EQ(UIPanelNewGuildBattle::ownTownOf(towns, 8, "2"), -1);
 }
 
 std::vector<GuildBattleVo> duelsOf(const char* json) {
