@@ -239,7 +239,6 @@ TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkOrNamesTheOnesStillMissing) {
         "AppInitCommand.showNovice",         // novice tutorial
         "AppInitCommand.showTriggerGuide",   // building guides
         "AppInitCommand.refreshBarrelGame",  // barrel mini-game
-        "UIPanelSystemMsg.townNames",        // guild battle towns
         "UINovice.onContinuePlay",           // novice tutorial
     };
     EXPECT_EQ(GameLinks::pending(), notBuilt);

@@ -8,7 +8,8 @@ diamond and the food. The battle camp's picture that the content server serves
 layout's stand-in (flags down), so a screenshot tells which one shows. Pure drawing, no randomness.
 
 With --fixtures it also writes the configurations of the guild accounts ("guildless",
-"guildchair": devserver/fixtures/6002@NAME.json), the sample with the guild switched on.
+"guildchair": devserver/fixtures/6002@NAME.json), the sample with the guild switched on (and for the
+chairman the guild battle with its box quotas and the battle account's skills).
 
 guildskins.py [--check] [--fixtures] [ROOT]"""
 
@@ -306,14 +307,25 @@ def remote(args):
     return 0
 
 
-def guild_config(version):
+# The guild battle's switch and the daily box quotas of a held villa, main city and holy city.
+BATTLE = {"Guild_FightPanle_Open": "1", "Guild_GetBoxMaxCount_EveryDay_Villa": "2",
+          "Guild_GetBoxMaxCount_EveryDay_City": "5", "Guild_GetBoxMaxCount_EveryDay_HolyCity": "3"}
+
+
+def guild_config(version, extra=None, fighting=False):
     def config(root):
         tables = unpacked_tables((root / "devserver" / "fixtures" / "6002.json").read_bytes())
+        if fighting:
+            # The battle account's skills and fighting pets, so that a replayed duel plays out.
+            fights = unpacked_tables((root / "devserver" / "fixtures" / "6002@battle.json").read_bytes())
+            for name in ("skillNew", "skillBuff", "dragonitems"):
+                tables[name] = fights[name]
         params = dict(tables["globalparam"])
         params.update({"Guild_IsOpen": "1", "Guild_IsVisible": "1", "Guild_Join_LeastLevel": "15",
                        "Guild_Found_CostGold": "100000"})
         # The guild activities' and the holy tree's settings (guildactskins.py).
         params.update(ACTIVITY_PARAMS)
+        params.update(extra or {})
         tables["globalparam"] = params
         item = dict(tables["gameitem"]["8045"])
         item.update(STONE_PRIZE)
@@ -326,7 +338,7 @@ def main(args):
     args = write_fixture(args, "6002@guildless.json", guild_config("1.0.0.1-guildless"))
     if "--fixtures" in sys.argv[1:]:
         write_fixture(["--fixtures"] + [a for a in args if a != "--check"], "6002@guildchair.json",
-                      guild_config("1.0.0.1-guildchair"))
+                      guild_config("1.0.0.1-guildchair", BATTLE, True))
     return write_pictures(PICTURES, "guild", args) | remote(args)
 
 

@@ -200,11 +200,11 @@ void GameLinks::wire() {
         view::panel::message::UIPanelSystemMsg::getInstance()->updateMsg(reply);
     };
     auto& strip = view::panel::message::UIPanelSystemMsg::links();
-    pend(strip.townNames, "UIPanelSystemMsg.townNames", std::vector<std::string>());
     strip.kingTitles = [](const std::string& element) {
         const auto* row = constant::KingFightConst::getInstance().getKingInfoByElemnt(element);
         return row ? std::make_pair(row->kingTitle, row->fightTitle) : std::pair<std::string, std::string>();
     };
+    strip.townNames = [] { return model::proxy::GuildProxy::battleVillageName(); };
 
     // What the records read of the features: the pet book's, cultivation's and category's
     // bonuses, element names, the own island and the pet book come from the pet model.

@@ -8,10 +8,10 @@
 
 #include "MenuLinkHarness.h"
 #include "me/ApplicationFacade.h"
-#include "me/controller/command/GuildBattle/CmdGuildDonate.h"
-#include "me/controller/command/GuildBattle/CmdGuildLotter.h"
-#include "me/controller/command/GuildBattle/ConstCmdGuildDonate.h"
-#include "me/controller/command/GuildBattle/ConstCmdGuildLotter.h"
+#include "me/controller/command/guildBattle/CmdGuildDonate.h"
+#include "me/controller/command/guildBattle/CmdGuildLotter.h"
+#include "me/controller/command/guildBattle/ConstCmdGuildDonate.h"
+#include "me/controller/command/guildBattle/ConstCmdGuildLotter.h"
 #include "me/controller/command/fight/CmdFightScene.h"
 #include "me/controller/command/fight/ConstCmdFightScene.h"
 #include "me/controller/command/shengshu/CmdHollyTreeOperate.h"
@@ -22,9 +22,9 @@
 #include "me/model/vo/GlobalParams.h"
 #include "me/model/vo/fight/SaintTreeModel.h"
 #include "me/model/vo/guild/GuildDonateVo.h"
-#include "me/view/panel/GuildBattle/UIPanelGuildDonate.h"
-#include "me/view/panel/GuildBattle/UIPanelGuildLotter.h"
-#include "me/view/panel/GuildBattle/UIPanelGuildPlant.h"
+#include "me/view/panel/guildBattle/UIPanelGuildDonate.h"
+#include "me/view/panel/guildBattle/UIPanelGuildLotter.h"
+#include "me/view/panel/guildBattle/UIPanelGuildPlant.h"
 #include "me/view/panel/shengshu/UIPanelHollyTreeMain.h"
 #include "me/view/panel/shengshu/UIPanelHollyTreeOperate.h"
 #include "platform/data/Json.h"
@@ -37,13 +37,13 @@ using me::model::proxy::GuildProxy;
 using me::model::vo::GlobalParams;
 using me::model::vo::GuildLevel;
 using me::model::vo::fight::SaintTreeModel;
-using me::view::panel::GuildBattle::UIPanelGuildDonate;
-using me::view::panel::GuildBattle::UIPanelGuildLotter;
-using me::view::panel::GuildBattle::UIPanelGuildPlant;
+using me::view::panel::guildBattle::UIPanelGuildDonate;
+using me::view::panel::guildBattle::UIPanelGuildLotter;
+using me::view::panel::guildBattle::UIPanelGuildPlant;
 using me::view::panel::shengshu::UIPanelHollyTreeMain;
 using me::view::panel::shengshu::UIPanelHollyTreeOperate;
 using platform::data::Json;
-namespace gb = me::controller::command::GuildBattle;
+namespace gb = me::controller::command::guildBattle;
 namespace ss = me::controller::command::shengshu;
 
 // 2026-12-29 00:00:00 at UTC+8.

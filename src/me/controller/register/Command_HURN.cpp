@@ -1,10 +1,10 @@
 #include "me/controller/register/Command_HURN.h"
 
 #include "me/ApplicationFacade.h"
-#include "me/controller/command/GuildBattle/CmdGuildActivity.h"
-#include "me/controller/command/GuildBattle/CmdGuildDonate.h"
-#include "me/controller/command/GuildBattle/CmdGuildLotter.h"
-#include "me/controller/command/GuildBattle/CmdGuildPlant.h"
+#include "me/controller/command/guildBattle/CmdGuildActivity.h"
+#include "me/controller/command/guildBattle/CmdGuildDonate.h"
+#include "me/controller/command/guildBattle/CmdGuildLotter.h"
+#include "me/controller/command/guildBattle/CmdGuildPlant.h"
 #include "me/controller/command/Home/CmdHome.h"
 #include "me/controller/command/Home/CmdHomePointGain.h"
 #include "me/controller/command/Home/CmdHomeRank.h"
@@ -40,6 +40,12 @@
 #include "me/controller/command/guild/CmdNoteGuild.h"
 #include "me/controller/command/guild/CmdRankGuild.h"
 #include "me/controller/command/guild/CmdRmdGuild.h"
+#include "me/controller/command/guildBattle/CmdGuildBattle.h"
+#include "me/controller/command/guildBattle/CmdGuildBattleBidding.h"
+#include "me/controller/command/guildBattle/CmdGuildBattleFight.h"
+#include "me/controller/command/guildBattle/CmdGuildBattleRule.h"
+#include "me/controller/command/guildBattle/CmdGuildBattleScene.h"
+#include "me/controller/command/guildBattle/CmdGuildFightHistory.h"
 #include "me/controller/command/huodong/CmdNewPlayersContinueLoginBouns.h"
 #include "me/controller/command/huodong/CmdSevenDay.h"
 #include "me/controller/command/kingFight/CmdGraphicalKingFightResult.h"
@@ -191,22 +197,28 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"SuperKingFightRecordCommand", "CmdSuperKingFightRecord", 19},
         {"SuperKingFightRuleCommand", "CmdSuperKingFightRule", 19,
          platform::mvc::Command::factory<command::kingFight::superking::CmdSuperKingFightRule>()},
-        {"GuildBattleCommand", "CmdGuildBattle", 18},
-        {"GuildBattleSceneCommand", "CmdGuildBattleScene", 18},
-        {"GuildBattleBiddingCommand", "CmdGuildBattleBidding", 18},
-        {"GuildBattleFightCommand", "CmdGuildBattleFight", 18},
         {"GuildDonateCommand", "CmdGuildDonate", 18,
-         platform::mvc::Command::factory<command::GuildBattle::CmdGuildDonate>()},
+         platform::mvc::Command::factory<command::guildBattle::CmdGuildDonate>()},
         {"GuildActivityCommand", "CmdGuildActivity", 18,
-         platform::mvc::Command::factory<command::GuildBattle::CmdGuildActivity>()},
+         platform::mvc::Command::factory<command::guildBattle::CmdGuildActivity>()},
         {"GuildLotterCommand", "CmdGuildLotter", 18,
-         platform::mvc::Command::factory<command::GuildBattle::CmdGuildLotter>()},
+         platform::mvc::Command::factory<command::guildBattle::CmdGuildLotter>()},
         {"GuildPlantCommand", "CmdGuildPlant", 18,
-         platform::mvc::Command::factory<command::GuildBattle::CmdGuildPlant>()},
-        {"GuildBattleRuleCommand", "CmdGuildBattleRule", 18},
-        {"GuildFightHistoryCommand", "CmdGuildFightHistory", 18},
+         platform::mvc::Command::factory<command::guildBattle::CmdGuildPlant>()},
         {"CmdEditGuildName", "CmdEditGuildName", 17,
          platform::mvc::Command::factory<command::guild::CmdEditGuildName>()},
+        {"GuildBattleCommand", "CmdGuildBattle", 18,
+         platform::mvc::Command::factory<command::guildBattle::CmdGuildBattle>()},
+        {"GuildBattleSceneCommand", "CmdGuildBattleScene", 18,
+         platform::mvc::Command::factory<command::guildBattle::CmdGuildBattleScene>()},
+        {"GuildBattleBiddingCommand", "CmdGuildBattleBidding", 18,
+         platform::mvc::Command::factory<command::guildBattle::CmdGuildBattleBidding>()},
+        {"GuildBattleFightCommand", "CmdGuildBattleFight", 18,
+         platform::mvc::Command::factory<command::guildBattle::CmdGuildBattleFight>()},
+        {"GuildBattleRuleCommand", "CmdGuildBattleRule", 18,
+         platform::mvc::Command::factory<command::guildBattle::CmdGuildBattleRule>()},
+        {"GuildFightHistoryCommand", "CmdGuildFightHistory", 18,
+         platform::mvc::Command::factory<command::guildBattle::CmdGuildFightHistory>()},
         {"CmdMapGuild", "CmdMapGuild", 17, platform::mvc::Command::factory<command::guild::CmdMapGuild>()},
         {"CmdListGuild", "CmdListGuild", 17, platform::mvc::Command::factory<command::guild::CmdListGuild>()},
         {"CmdFoundGuild", "CmdFoundGuild", 17,

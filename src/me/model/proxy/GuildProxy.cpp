@@ -1,11 +1,13 @@
 #include "me/model/proxy/GuildProxy.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "fw/utils/JSONUtil.h"
 #include "me/ApplicationFacade.h"
 #include "me/constant/BuildRewardIdConst.h"
 #include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/MessageProxy.h"
 #include "me/model/proxy/RemainderIdConst.h"
 #include "me/model/proxy/ServiceProxy.h"
@@ -456,6 +458,103 @@ std::vector<std::string> GuildProxy::GuildLotterItemIdArr() const {
         break;
     }
     return out;
+}
+
+void GuildProxy::watchMyGuildFightHistory(std::int32_t duel, Reply callback, Reply onError) {
+    service().runCall(Mod_Guild::guild_watchFightHistory, args({duel}), std::move(callback),
+                      std::move(onError));
+}
+
+void GuildProxy::mainInfo(Reply callback) {
+    service().runCall(Mod_Guild::guild_fight_maininfo, args({}), std::move(callback));
+}
+
+void GuildProxy::bidResHole(double price, const std::string& guildId, std::int32_t town, Reply callback) {
+    service().runCall(Mod_Guild::guild_fight_bidreshole, args({price, guildId, town}), std::move(callback));
+}
+
+void GuildProxy::watchGuildFight(std::int32_t town, std::int32_t duel, std::int32_t test, Reply callback,
+                                 Reply onError) {
+    service().runCall(Mod_Guild::guild_fight_watchguildfight, args({town, duel, test}), std::move(callback),
+                      std::move(onError));
+}
+
+void GuildProxy::getResReward(Reply callback) {
+    service().runCall(Mod_Guild::guild_fight_getresreward, args({}), std::move(callback));
+}
+
+void GuildProxy::getFightInfo(std::int32_t town, std::int32_t test, Reply callback) {
+    service().runCall(Mod_Guild::guild_fight_getfightinfo, args({town, test}), std::move(callback));
+}
+
+void GuildProxy::useResReward(Reply callback, Reply onError) {
+    service().runCall(Mod_Guild::guild_fight_useresreward, args({}), std::move(callback), std::move(onError));
+}
+
+const std::vector<std::string>& GuildProxy::battleVillageName() {
+    static const std::vector<std::string> names = {"青龙山庄", "白虎山庄", "朱雀山庄", "玄武山庄",
+                                                   "麒麟山庄", "紫微主城", "凤凰山庄", "圣城"};
+    return names;
+}
+
+std::string GuildProxy::villageName(std::int32_t id) {
+    const auto& names = battleVillageName();
+    return id >= 1 && static_cast<std::size_t>(id) <= names.size() ? names[static_cast<std::size_t>(id - 1)]
+                                                                   : std::string();
+}
+
+GuildProxy::BattleStage GuildProxy::stageAt(std::int32_t type, double now, bool betaTest) {
+    if (!std::isfinite(now)) return {5, std::nan("")};
+    const double t = std::floor(now);
+    // The stage boundaries, as seconds into the server's day (or, in beta test, into the hour).
+    static constexpr double kTown[6] = {0, 8 * 3600, 17 * 3600, 17 * 3600 + 1800, 18 * 3600, 20 * 3600};
+    static constexpr double kHoly[6] = {0, 8 * 3600, 17 * 3600, 17 * 3600 + 1800, 20 * 3600, 22 * 3600};
+    static constexpr double kTownBeta[6] = {0, 2 * 60, 15 * 60, 20 * 60, 25 * 60, 50 * 60};
+    static constexpr double kHolyBeta[6] = {0, 2 * 60, 15 * 60, 20 * 60, 40 * 60, 55 * 60};
+    const bool holy = type == kHolyCitySchedule;
+    const double* b = betaTest ? (holy ? kHolyBeta : kTownBeta) : (holy ? kHoly : kTown);
+    const double period = betaTest ? 3600 : 86400;
+    const double local = t + kServerZoneSeconds;
+    const double start = std::floor(local / period) * period - kServerZoneSeconds;
+    const double into = t - start;
+    for (std::int32_t i = 0; i < 5; ++i)
+        if (into >= b[i] && into < b[i + 1]) return {i, start + b[i + 1]};
+    return {5, std::nan("")};
+}
+
+std::int32_t GuildProxy::weekdayAt(double now, bool betaTest) {
+    if (!std::isfinite(now)) return 1;
+    const double local = std::floor(now) + kServerZoneSeconds;
+    if (betaTest) {
+        const auto hour = static_cast<std::int64_t>(std::floor(local / 3600)) % 24;
+        return static_cast<std::int32_t>(((hour % 7) + 7) % 7) + 1;
+    }
+    // The epoch's first day was a Thursday.
+    const auto days = static_cast<std::int64_t>(std::floor(local / 86400));
+    const auto sundayFirst = static_cast<std::int32_t>((((days + 4) % 7) + 7) % 7);
+    return sundayFirst == 0 ? 7 : sundayFirst;
+}
+
+double GuildProxy::serverNow() {
+    const auto& user = UserProxy::getInstance().user();
+    return user ? user->getNowServerTime() : 0;
+}
+
+namespace {
+
+bool betaTestOn() {
+    const auto& params = GameProxy::getInstance().GlobalParam();
+    return params && params->GameBetaTest();
+}
+
+}  // namespace
+
+std::int32_t GuildProxy::getCurrentBattleWeekday() const {
+    return weekdayAt(serverNow(), betaTestOn());
+}
+
+GuildProxy::BattleStage GuildProxy::getGuildBattleCurrentStage(std::int32_t type) const {
+    return stageAt(type, serverNow(), betaTestOn());
 }
 
 void GuildProxy::resetLoginState() {

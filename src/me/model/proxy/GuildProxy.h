@@ -1,5 +1,6 @@
 #pragma once
-// The guild model of the logged-in player and every guild call (7301-7333 but 7305/7306). The
+// The guild model of the logged-in player and every guild call (7301-7357 but 7305/7306/7353), and
+// the guild battle's towns and stage clock. The
 // caches (membership, guild, members, applications, recommended guilds, the note time) hold what
 // the last successful reply of their call gave; a logout empties them, so no account sees the
 // last one's guild. The level table comes from the configuration.
@@ -88,6 +89,40 @@ class GuildProxy : public ProxyBase {
     void LottertyMain(std::int32_t guildId, Reply callback);
     void LottertyRefreshRewardItems(std::int32_t guildId, Reply callback);
     void SetGuildViceChairMan(std::int32_t guildId, const std::string& oid, Reply callback);
+
+    // The guild battle's calls; each reply's `result` goes to the callback unchanged.
+    void watchMyGuildFightHistory(std::int32_t duel, Reply callback, Reply onError = {});
+    void mainInfo(Reply callback);
+    void bidResHole(double price, const std::string& guildId, std::int32_t town, Reply callback);
+    void watchGuildFight(std::int32_t town, std::int32_t duel, std::int32_t test, Reply callback,
+                         Reply onError = {});
+    void getResReward(Reply callback);
+    void getFightInfo(std::int32_t town, std::int32_t test, Reply callback);
+    void useResReward(Reply callback, Reply onError = {});
+
+    // The eight towns' names, by id - 1.
+    static const std::vector<std::string>& battleVillageName();
+    // A town's name; empty for an id outside 1..8.
+    static std::string villageName(std::int32_t id);
+
+    // The stage of a day's battle: `state` 0 before bidding, 1 bidding, 2 settlement, 3 preparation,
+    // 4 battle, 5 ended; `ts` the stage's end in server seconds, not a number in state 5.
+    struct BattleStage {
+        std::int32_t state = 5;
+        double ts = 0;
+    };
+    static constexpr std::int32_t kTownSchedule = 1;
+    static constexpr std::int32_t kHolyCitySchedule = 2;
+    // The server's zone: the battle's days and hours are its, whatever the device's zone.
+    static constexpr double kServerZoneSeconds = 8 * 3600;
+    // At a server time, in normal or in beta-test mode (one day an hour).
+    static BattleStage stageAt(std::int32_t type, double now, bool betaTest);
+    static std::int32_t weekdayAt(double now, bool betaTest);
+    // Now, by the player's server clock and the beta-test switch of the global parameters.
+    std::int32_t getCurrentBattleWeekday() const;
+    BattleStage getGuildBattleCurrentStage(std::int32_t type) const;
+    // The player's server clock in seconds; 0 before login.
+    static double serverNow();
 
     // Local changes that follow a successful call of the screens.
     void addUserApplyFor(const vo::guild::GuildModel& guild);
