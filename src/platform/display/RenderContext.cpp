@@ -413,13 +413,13 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     stats_ = {};
     std::uint64_t background = stage.backgroundColor();
     mix(background, std::uint64_t(std::uint32_t(width_)) << 32 | std::uint32_t(height_));
-    bool full = whole || !changedOnly_ || !target_ || !shownValid_ || background != shownBackground_ ||
-                !findChanges();
+    bool full = whole || !target_ || !shownValid_ || background != shownBackground_ || !findChanges();
     if (!full && damage_.empty()) {
         keepShown();
         shown_.swap(records_);
         return false;
     }
+    full = full || !changedOnly_;
     if (!full) {
         partialFault_ = false;
         const std::uint32_t bg = stage.backgroundColor();
