@@ -289,8 +289,10 @@ Island& island() {
 
 void BM_IslandFrame(benchmark::State& state) {
     auto& i = island();
+    i.harness.backend().context().setDrawChangedOnly(false);
     for (auto _ : state)
         i.frame();
+    i.harness.backend().context().setDrawChangedOnly(true);
     state.counters["pictures"] = double(RawIsland(i).quads.size());
 }
 BENCHMARK(BM_IslandFrame)->Unit(benchmark::kMillisecond);
@@ -315,16 +317,22 @@ BENCHMARK(BM_IslandFramePrescaledSdl)->Unit(benchmark::kMillisecond);
 void BM_IslandFrameRatio(benchmark::State& state) {
     auto& ours = island();
     ours.harness.backend().context().setKeepScaledCopies(state.range(1) != 0);
+    ours.harness.backend().context().setDrawChangedOnly(state.range(2) != 0);
     RawIsland raw(ours, state.range(0) != 0);
     benchsupport::alternateFrames(state, ours, raw);
     state.counters["scaled_MB"] = double(ours.harness.backend().context().scaledBytes()) / (1 << 20);
+    state.counters["changed_areas"] = ours.harness.backend().context().stats().changedAreas;
     ours.harness.backend().context().setKeepScaledCopies(true);
+    ours.harness.backend().context().setDrawChangedOnly(true);
 }
+// changed_only: 0 draws the whole frame whenever anything moved (the pets walk every frame), 1
+// only where it changed.
 BENCHMARK(BM_IslandFrameRatio)
-    ->ArgNames({"prescaled_peer", "copies"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({1, 1})
+    ->ArgNames({"prescaled_peer", "copies", "changed_only"})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -343,6 +351,7 @@ void BM_IslandIdleFrame(benchmark::State& state) {
     auto& i = island();
     auto& backend = i.harness.backend();
     backend.setDrawUnchanged(state.range(0) != 0);
+    backend.context().setDrawChangedOnly(state.range(2) != 0);
     // Their bobbing (every tween on the map) stopped: nothing on the screen moves.
     if (state.range(1) == 0) stopTweens(*i.scene);
     constexpr int kFrames = 300;
@@ -358,17 +367,20 @@ void BM_IslandIdleFrame(benchmark::State& state) {
         presented += double(backend.presentedFrames() - shown);
     }
     backend.setDrawUnchanged(false);
+    backend.context().setDrawChangedOnly(true);
     const double n = double(state.iterations());
     state.counters["cpu_ms_per_frame"] = cpu / n / kFrames;
     state.counters["presented_of_300"] = presented / n;
     state.counters["core_pct_at_24fps"] = cpu / n / kFrames * 24 / 10;
 }
 BENCHMARK(BM_IslandIdleFrame)
-    ->ArgNames({"draw_unchanged", "icons"})
-    ->Args({1, 1})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({0, 0})
+    ->ArgNames({"draw_unchanged", "icons", "changed_only"})
+    ->Args({1, 1, 0})
+    ->Args({0, 1, 0})
+    ->Args({0, 1, 1})
+    ->Args({1, 0, 0})
+    ->Args({0, 0, 0})
+    ->Args({0, 0, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

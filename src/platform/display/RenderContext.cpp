@@ -26,6 +26,8 @@ namespace {
 constexpr std::uint64_t kEvictAfterFrames = 120;
 // A scaled copy not drawn for this many frames goes (a zoom step leaves the old sizes behind).
 constexpr std::uint64_t kScaledIdleFrames = 24;
+// Past so many changed pictures, or half the screen, a frame is drawn whole.
+constexpr std::size_t kMaxChanges = 512;
 
 std::uint8_t channel(double v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
@@ -175,7 +177,9 @@ void RenderContext::beginFrame() {
     ++frame_;
     stats_ = {};
     clips_.clear();
+    currentDamage_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    appliedClip_ = Box{0, 0, -1, -1};
 }
 
 void RenderContext::endFrame() {
@@ -194,6 +198,9 @@ void RenderContext::endFrame() {
         if (it->second.owner.expired() || frame_ - it->second.lastUsed > kScaledIdleFrames) dropScaled(it);
         it = next;
     }
+    std::erase_if(identities_, [&](const auto& kv) {
+        return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
+    });
     std::erase_if(rasters_, [&](const auto& kv) {
         return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
     });
@@ -237,7 +244,214 @@ void RenderContext::drawStage(const Stage& stage) {
 Rectangle RenderContext::visibleArea() const {
     Rectangle view(0, 0, width_, height_);
     if (!clips_.empty()) view = view.intersection(clips_.back());
+    if (currentDamage_) {
+        const Box& d = *currentDamage_;
+        view = view.intersection(Rectangle(d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0));
+    }
     return view;
+}
+
+void RenderContext::applyClip() {
+    Box want{0, 0, -1, -1};
+    bool any = false;
+    if (!clips_.empty() && !clips_.back().isEmpty()) {
+        const Rectangle& c = clips_.back();
+        want = Box{int(std::floor(c.x)), int(std::floor(c.y)), int(std::ceil(c.right())),
+                   int(std::ceil(c.bottom()))};
+        any = true;
+    }
+    if (currentDamage_) {
+        const Box& d = *currentDamage_;
+        want = any ? Box{std::max(want.x0, d.x0), std::max(want.y0, d.y0), std::min(want.x1, d.x1),
+                         std::min(want.y1, d.y1)}
+                   : d;
+        want.x1 = std::max(want.x1, want.x0);
+        want.y1 = std::max(want.y1, want.y0);
+        any = true;
+    }
+    if (!any) {
+        if (appliedClip_.x1 >= 0) SDL_RenderSetClipRect(renderer_, nullptr);
+        appliedClip_ = Box{0, 0, -1, -1};
+        return;
+    }
+    if (want.x0 == appliedClip_.x0 && want.y0 == appliedClip_.y0 && want.x1 == appliedClip_.x1 &&
+        want.y1 == appliedClip_.y1)
+        return;
+    SDL_Rect sr{want.x0, want.y0, want.x1 - want.x0, want.y1 - want.y0};
+    SDL_RenderSetClipRect(renderer_, &sr);
+    appliedClip_ = want;
+}
+
+RenderContext::Box RenderContext::boxOn(const Rectangle& onTarget) const {
+    Rectangle view(0, 0, width_, height_);
+    if (!clips_.empty()) view = view.intersection(clips_.back());
+    if (!(std::isfinite(onTarget.x) && std::isfinite(onTarget.y) && std::isfinite(onTarget.width) &&
+          std::isfinite(onTarget.height)))
+        return view.isEmpty() ? Box{} : Box{0, 0, width_, height_};
+    const Rectangle r = onTarget.intersection(view);
+    if (r.isEmpty()) return Box{};
+    // A pixel of room each side: SDL cuts places and sizes to integers each its own way.
+    return Box{std::max(int(std::floor(r.x)) - 1, 0), std::max(int(std::floor(r.y)) - 1, 0),
+               std::min(int(std::ceil(r.right())) + 1, width_),
+               std::min(int(std::ceil(r.bottom())) + 1, height_)};
+}
+
+void RenderContext::record(const Rectangle& onTarget, std::uint64_t sig, const BitmapData* bitmap,
+                           const ScaledKey& scaled) {
+    const Box box = boxOn(onTarget);
+    if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
+    // A clip moves where SDL's samples of a scaled picture fall.
+    if (!clips_.empty())
+        for (double v : {clips_.back().x, clips_.back().y, clips_.back().width, clips_.back().height})
+            mixD(sig, v);
+    records_.push_back(DrawRecord{sig, box, bitmap, scaled});
+}
+
+template <typename F>
+void RenderContext::eachChanged(const Rectangle& onTarget, F&& draw) {
+    if (damage_.empty() || currentDamage_) {
+        draw();
+        return;
+    }
+    const Box box = boxOn(onTarget);
+    for (const Box& d : damage_) {
+        if (!box.overlaps(d)) continue;
+        currentDamage_ = &d;
+        applyClip();
+        draw();
+    }
+    currentDamage_ = nullptr;
+    applyClip();
+}
+
+bool RenderContext::findChanges() {
+    damage_.clear();
+    rawDamage_.clear();
+    shownBySignature_.clear();
+    sameSignature_.assign(shown_.size(), -1);
+    matched_.assign(shown_.size(), 0);
+    // Pictures of one signature are met in their order.
+    for (std::size_t j = shown_.size(); j-- > 0;) {
+        auto [it, fresh] = shownBySignature_.try_emplace(shown_[j].signature, std::uint32_t(j));
+        if (!fresh) {
+            sameSignature_[j] = std::int32_t(it->second);
+            it->second = std::uint32_t(j);
+        }
+    }
+    std::int64_t latest = -1;
+    for (const DrawRecord& r : records_) {
+        auto it = shownBySignature_.find(r.signature);
+        if (it == shownBySignature_.end()) {
+            rawDamage_.push_back(r.box);
+            continue;
+        }
+        const std::uint32_t j = it->second;
+        if (sameSignature_[j] >= 0)
+            it->second = std::uint32_t(sameSignature_[j]);
+        else
+            shownBySignature_.erase(it);
+        matched_[j] = 1;
+        // Now drawn before something it was drawn after: where the two meet, one is in the box.
+        if (std::int64_t(j) < latest)
+            rawDamage_.push_back(r.box);
+        else
+            latest = j;
+    }
+    for (std::size_t j = 0; j < shown_.size(); ++j)
+        if (!matched_[j]) rawDamage_.push_back(shown_[j].box);
+    if (rawDamage_.size() > kMaxChanges) return false;
+    // Overlapping boxes merged, so that each pixel is drawn once.
+    for (Box b : rawDamage_) {
+        for (std::size_t k = 0; k < damage_.size();) {
+            if (!damage_[k].overlaps(b)) {
+                ++k;
+                continue;
+            }
+            b = Box{std::min(b.x0, damage_[k].x0), std::min(b.y0, damage_[k].y0),
+                    std::max(b.x1, damage_[k].x1), std::max(b.y1, damage_[k].y1)};
+            damage_[k] = damage_.back();
+            damage_.pop_back();
+            k = 0;
+        }
+        damage_.push_back(b);
+    }
+    std::int64_t area = 0;
+    for (const Box& d : damage_)
+        area += std::int64_t(d.x1 - d.x0) * (d.y1 - d.y0);
+    return area * 2 <= std::int64_t(width_) * height_;
+}
+
+std::uint64_t RenderContext::identityOf(const BitmapData& bmp) {
+    Identity& e = identities_[&bmp];
+    if (e.id == 0 || e.owner.expired()) {
+        // Not shared (drawn once) or new here.
+        e.owner = weakOf(bmp);
+        e.id = ++nextIdentity_;
+    }
+    e.lastUsed = frame_;
+    return e.id;
+}
+
+void RenderContext::keepShown() {
+    for (const DrawRecord& r : records_) {
+        if (!r.bitmap) continue;
+        if (auto it = textures_.find(r.bitmap); it != textures_.end()) it->second.lastUsed = frame_;
+        if (auto it = tints_.find(r.bitmap); it != tints_.end()) it->second.lastUsed = frame_;
+        if (r.scaled.bitmap)
+            if (auto it = scaled_.find(r.scaled); it != scaled_.end()) it->second.lastUsed = frame_;
+    }
+}
+
+bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
+    Matrix id;
+    ColorTransform ct;
+    records_.clear();
+    recording_ = true;
+    for (auto& c : stage.children())
+        drawNode(*c, id, ct);
+    recording_ = false;
+    stats_ = {};
+    std::uint64_t background = stage.backgroundColor();
+    mix(background, std::uint64_t(std::uint32_t(width_)) << 32 | std::uint32_t(height_));
+    bool full = whole || !target_ || !shownValid_ || background != shownBackground_ || !findChanges();
+    if (!full && damage_.empty()) {
+        keepShown();
+        shown_.swap(records_);
+        return false;
+    }
+    full = full || !changedOnly_;
+    if (!full) {
+        partialFault_ = false;
+        const std::uint32_t bg = stage.backgroundColor();
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, (bg >> 16) & 0xff, (bg >> 8) & 0xff, bg & 0xff, 255);
+        for (const Box& d : damage_) {
+            currentDamage_ = &d;
+            applyClip();
+            SDL_Rect r{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
+            SDL_RenderFillRect(renderer_, &r);
+        }
+        currentDamage_ = nullptr;
+        applyClip();
+        for (auto& c : stage.children())
+            drawNode(*c, id, ct);
+        const int areas = int(damage_.size());
+        damage_.clear();
+        // A picture that would not be the same drawn in part: the whole frame after all.
+        full = partialFault_;
+        if (!full) {
+            keepShown();
+            stats_.changedAreas = areas;
+        }
+    }
+    if (full) {
+        damage_.clear();
+        drawStage(stage);
+    }
+    shown_.swap(records_);
+    shownBackground_ = background;
+    shownValid_ = true;
+    return true;
 }
 
 bool RenderContext::offTarget(const Rectangle& r) const {
@@ -256,22 +470,13 @@ bool RenderContext::pushClip(const Rectangle& r) {
     c = c.intersection(Rectangle(0, 0, width_, height_));
     clips_.push_back(c);
     if (c.isEmpty()) return false;
-    SDL_Rect sr{int(std::floor(c.x)), int(std::floor(c.y)), int(std::ceil(c.right()) - std::floor(c.x)),
-                int(std::ceil(c.bottom()) - std::floor(c.y))};
-    SDL_RenderSetClipRect(renderer_, &sr);
+    if (!recording_) applyClip();
     return true;
 }
 
 void RenderContext::popClip() {
     clips_.pop_back();
-    if (clips_.empty() || clips_.back().isEmpty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    const Rectangle& c = clips_.back();
-    SDL_Rect sr{int(std::floor(c.x)), int(std::floor(c.y)), int(std::ceil(c.right()) - std::floor(c.x)),
-                int(std::ceil(c.bottom()) - std::floor(c.y))};
-    SDL_RenderSetClipRect(renderer_, &sr);
+    if (!recording_) applyClip();
 }
 
 void RenderContext::drawNode(const DisplayObject& node, const Matrix& parent, const ColorTransform& parentCt,
@@ -362,6 +567,27 @@ void RenderContext::drawMasked(const DisplayObject& node, const Matrix& m, const
          {maskToTarget.a, maskToTarget.b, maskToTarget.c, maskToTarget.d, maskToTarget.tx, maskToTarget.ty})
         mixD(sig, v);
     mix(sig, std::uint64_t(w) << 32 | std::uint32_t(h));
+    if (recording_) {
+        // Drawn as one picture: its own pictures and the mask's shape folded into one record.
+        const std::size_t from = records_.size();
+        node.render(*this, m, ct);
+        std::uint64_t folded = sig;
+        mix(folded, sceneMix(mask, true));
+        for (std::size_t i = from; i < records_.size(); ++i)
+            mix(folded, records_[i].signature);
+        records_.resize(from);
+        for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier,
+                         ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset})
+            mixD(folded, v);
+        record(Rectangle(x0, y0, w, h), folded);
+        if (auto it = masks_.find(&node); it != masks_.end()) it->second.lastUsed = frame_;
+        return;
+    }
+    if (!damage_.empty()) {
+        const Box box = boxOn(Rectangle(x0, y0, w, h));
+        if (std::none_of(damage_.begin(), damage_.end(), [&](const Box& d) { return d.overlaps(box); }))
+            return;
+    }
     MaskEntry temp;
     bool cacheable = !weakOf(node).expired();
     MaskEntry& e = cacheable ? masks_[&node] : temp;
@@ -432,6 +658,35 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
         ++stats_.culled;
         return;
     }
+    if (recording_) {
+        std::uint64_t sig = identityOf(bmp);
+        mix(sig, bmp.version());
+        for (double v : {src.x, src.y, src.width, src.height, m.a, m.b, m.c, m.d, m.tx, m.ty,
+                         ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier,
+                         ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset})
+            mixD(sig, v);
+        mix(sig, smoothing);
+        // The key its scaled copy would have, so that a frame that does not draw it keeps the copy.
+        ScaledKey key{nullptr, 0, 0, 0, 0, 0, 0, false};
+        if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && !ct.hasOffsets() && ct.redMultiplier <= 1 &&
+            ct.greenMultiplier <= 1 && ct.blueMultiplier <= 1 && src.width * m.a < 1e8 &&
+            src.height * m.d < 1e8)
+            key = ScaledKey{&bmp,
+                            int(src.x),
+                            int(src.y),
+                            int(src.width),
+                            int(src.height),
+                            int(float(src.width * m.a)),
+                            int(float(src.height * m.d)),
+                            smoothing};
+        record(onTarget, sig, &bmp, key);
+        return;
+    }
+    eachChanged(onTarget, [&] { drawBitmapNow(bmp, src, m, ct, smoothing, onTarget); });
+}
+
+void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
+                                  const ColorTransform& ct, bool smoothing, const Rectangle& onTarget) {
     const BitmapData* use = &bmp;
     ColorTransform mods = ct;
     if (ct.hasOffsets() || ct.redMultiplier > 1 || ct.greenMultiplier > 1 || ct.blueMultiplier > 1) {
@@ -527,7 +782,8 @@ SDL_Surface* RenderContext::scaledCopy(const BitmapData& bmp, const std::weak_pt
     if (e.copy) return e.copy;
     // Made on the second frame that asks for it: a size that changes every frame (a zoom under
     // way) is scaled as it is drawn.
-    if (e.firstAsked == frame_) return nullptr;
+    // Drawn in part, SDL's own scaling would be cut by the changed area, so the copy is made now.
+    if (e.firstAsked == frame_ && damage_.empty()) return nullptr;
     while (scaledBytes_ + bytes > kScaledBudget && !scaled_.empty()) {
         auto oldest = scaled_.end();
         for (auto j = scaled_.begin(); j != scaled_.end(); ++j)
@@ -812,6 +1068,15 @@ void RenderContext::drawTextured(SDL_Texture* tex, const Rectangle& src, const M
             d.y -= d.h;
             flip |= SDL_FLIP_VERTICAL;
         }
+        if (flip == SDL_FLIP_NONE && currentDamage_) {
+            // Inside the target SDL scales straight onto it, its samples placed by the clip: not
+            // the same picture when the changed area cuts it.
+            const int x = int(d.x), y = int(d.y), dw = int(d.w), dh = int(d.h);
+            const Box& a = *currentDamage_;
+            if ((dw != s.w || dh != s.h) && x >= 0 && y >= 0 && x + dw <= width_ && y + dh <= height_ &&
+                !(x - 1 >= a.x0 && y - 1 >= a.y0 && x + dw + 1 <= a.x1 && y + dh + 1 <= a.y1))
+                partialFault_ = true;
+        }
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(renderer_, tex, &s, &d);
         else
@@ -832,6 +1097,7 @@ void RenderContext::drawTextured(SDL_Texture* tex, const Rectangle& src, const M
                        {{float(p[2].x), float(p[2].y)}, col, {u1, v1}},
                        {{float(p[3].x), float(p[3].y)}, col, {u0, v1}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
+    if (currentDamage_) partialFault_ = true;
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
 
@@ -849,15 +1115,28 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
         Rectangle t = m.transformRect(r).intersection(visibleArea());
         if (t.isEmpty()) return;
         double a = ((argb >> 24) / 255.0) * ct.alphaMultiplier;
-        // An opaque fill covers what is below: copying is the same picture as blending, and cheaper
-        // (the sea fills the whole screen every frame).
-        SDL_SetRenderDrawBlendMode(renderer_, channel(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, channel(((argb >> 16) & 0xff) / 255.0 * ct.redMultiplier),
-                               channel(((argb >> 8) & 0xff) / 255.0 * ct.greenMultiplier),
-                               channel((argb & 0xff) / 255.0 * ct.blueMultiplier), channel(a));
-        SDL_FRect fr{float(t.x), float(t.y), float(t.width), float(t.height)};
-        SDL_RenderFillRectF(renderer_, &fr);
-        ++stats_.drawn;
+        const std::uint8_t cr = channel(((argb >> 16) & 0xff) / 255.0 * ct.redMultiplier),
+                           cg = channel(((argb >> 8) & 0xff) / 255.0 * ct.greenMultiplier),
+                           cb = channel((argb & 0xff) / 255.0 * ct.blueMultiplier), ca = channel(a);
+        if (recording_) {
+            std::uint64_t sig =
+                std::uint64_t(cr) << 24 | std::uint64_t(cg) << 16 | std::uint64_t(cb) << 8 | ca;
+            for (double v : {t.x, t.y, t.width, t.height})
+                mixD(sig, v);
+            record(t, sig);
+            return;
+        }
+        // The same rectangle whole or in part (SDL cuts its place and size to integers apart), the
+        // changed area only clipping it.
+        eachChanged(t, [&] {
+            // An opaque fill covers what is below: copying is the same picture as blending, and
+            // cheaper (the sea fills the whole screen every frame).
+            SDL_SetRenderDrawBlendMode(renderer_, ca == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, cr, cg, cb, ca);
+            SDL_FRect fr{float(t.x), float(t.y), float(t.width), float(t.height)};
+            SDL_RenderFillRectF(renderer_, &fr);
+            ++stats_.drawn;
+        });
         return;
     }
     // Rasterise at the on-screen scale (in steps, so small zooms reuse the raster).

@@ -32,6 +32,7 @@ class RenderContext {
         int culled = 0;  // leaves skipped as off-target, hidden or transparent
         int uploads = 0;
         int scaledCopies = 0;  // pictures drawn from a copy kept at their on-screen size
+        int changedAreas = 0;  // rectangles drawn again in a frame drawn only where it changed
     };
     // Scaled copies kept at most (bytes); the least recently drawn go first.
     static constexpr std::size_t kScaledBudget = std::size_t(32) << 20;
@@ -45,6 +46,14 @@ class RenderContext {
     void setSize(int width, int height);
     // Clears with the stage colour and draws its children.
     void drawStage(const Stage& stage);
+    // With a target: draws only where the picture differs from the one the target holds (drawn by
+    // this context), from a list of every picture drawn, its inputs and its place, compared with
+    // the list of the frame shown. The whole stage when `whole`, at first, after a change of size
+    // or colour, when most of it changed or when a picture would not be the same drawn in part.
+    // False when nothing changed: nothing drawn.
+    bool drawStageChanges(const Stage& stage, bool whole);
+    // Off: any change draws the whole stage (the way to compare against).
+    void setDrawChangedOnly(bool on) { changedOnly_ = on; }
     void beginFrame();
     void endFrame();
     // A frame in which nothing was drawn (nothing changed): what the last drawn frame used counts
@@ -132,9 +141,35 @@ class RenderContext {
         std::size_t bytes = 0;
     };
 
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    // One picture or fill of a frame: everything that decides its pixels, and where they can fall.
+    struct DrawRecord {
+        std::uint64_t signature = 0;
+        Box box;
+        const BitmapData* bitmap = nullptr;  // whose caches an undrawn frame keeps
+        ScaledKey scaled{nullptr, 0, 0, 0, 0, 0, 0, false};
+    };
+    // Where the target can change, cut to what shows; empty when nothing shows.
+    Box boxOn(const Rectangle& onTarget) const;
+    void record(const Rectangle& onTarget, std::uint64_t signature, const BitmapData* bitmap = nullptr,
+                const ScaledKey& scaled = {nullptr, 0, 0, 0, 0, 0, 0, false});
+    // Fills damage_ from the records against the shown ones; false when most of the screen changed.
+    bool findChanges();
+    // The caches the pictures still shown use, kept as if drawn.
+    void keepShown();
+    // Runs `draw` once for each changed area `onTarget` meets, clipped to it (once, plainly, when
+    // drawing whole).
+    template <typename F>
+    void eachChanged(const Rectangle& onTarget, F&& draw);
+    void applyClip();
     bool rectangularMask(const DisplayObject& mask, const Matrix& toTarget, Rectangle& out) const;
     void drawMasked(const DisplayObject& node, const Matrix& m, const ColorTransform& ct,
                     const Matrix& maskToTarget);
+    void drawBitmapNow(const BitmapData& bmp, const Rectangle& src, const Matrix& m, const ColorTransform& ct,
+                       bool smoothing, const Rectangle& onTarget);
     SDL_Texture* textureFor(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
                             bool smoothing);
     // Draws only the part that shows, sampled on the CPU at the target's resolution.
@@ -179,6 +214,26 @@ class RenderContext {
     // Temporary bitmaps made during this frame (colour-offset copies) that must outlive their draws.
     std::vector<std::shared_ptr<BitmapData>> frameTemps_;
     std::vector<Rectangle> clips_;
+    // Drawing only where the frame changed.
+    bool recording_ = false, changedOnly_ = true, shownValid_ = false, partialFault_ = false;
+    std::uint64_t shownBackground_ = 0;
+    std::vector<DrawRecord> records_, shown_;
+    std::vector<Box> damage_, rawDamage_;
+    const Box* currentDamage_ = nullptr;
+    std::unordered_map<std::uint64_t, std::uint32_t> shownBySignature_;
+    // A number for each picture met, never given twice: a freed picture's successor at its address
+    // with the same version is not taken for it.
+    struct Identity {
+        std::weak_ptr<const BitmapData> owner;
+        std::uint64_t id = 0, lastUsed = 0;
+    };
+    std::unordered_map<const BitmapData*, Identity> identities_;
+    std::uint64_t nextIdentity_ = 0;
+    std::uint64_t identityOf(const BitmapData& bmp);
+    std::vector<std::int32_t> sameSignature_;
+    std::vector<char> matched_;
+    // The clip SDL holds (none: x1 < 0).
+    Box appliedClip_{0, 0, -1, -1};
 };
 
 }  // namespace platform::display

@@ -206,6 +206,18 @@ void SdlBackend::present(const display::Stage& stage) {
     if (!window_ && (stage.stageWidth() != width_ || stage.stageHeight() != height_))
         resizeSurface(stage.stageWidth(), stage.stageHeight());
     if (!ctx_) return;
+    if (surface_) {
+        // Headless the surface keeps the last picture: only what changed is drawn again, and a
+        // frame in which nothing changed draws and shows nothing.
+        ctx_->beginFrame();
+        const bool drawn = ctx_->drawStageChanges(stage, drawUnchanged_ || !shown_);
+        ctx_->endFrame();
+        if (!drawn) return;
+        SDL_RenderPresent(renderer_);
+        shown_ = true;
+        ++presented_;
+        return;
+    }
     // Nothing changed: the screen already shows this picture (a phone's battery).
     const std::uint64_t signature = display::RenderContext::sceneSignature(stage);
     if (shown_ && !drawUnchanged_ && signature == shownSignature_) {
