@@ -243,7 +243,8 @@ TEST_F(BattleHostTest, ReplayFlagKeptOutcomeAndRouteFollowTheMode) {
          R"([{"result":"0"}])"},
         {FightProxy::onSneak_StealBeArrest, R"({"result": 1, "stealFoodNum": 20})", false,
          EventFightScene::onStealBeArrestOvered, R"([{"result":1,"stealFoodNum":20}])"},
-        {FightProxy::onAttackSaintTree, R"({"result": 1})", false, EventFightScene::close_btn,
+        // A holy-tree attack ends on its own route, which reloads the tree's detail.
+        {FightProxy::onAttackSaintTree, R"({"result": 1})", false, EventFightScene::onAttackSaintTreeOverd,
          R"([{"result":1}])"},
         {"someOtherMode", R"({"result": 1})", false, EventFightScene::close_btn, R"([{"result":null}])"},
     };
