@@ -24,6 +24,8 @@
 #include "me/controller/command/fight/CmdRankRule.h"
 #include "me/controller/command/fight/CmdRankScene.h"
 #include "me/controller/command/fight/CmdStrengthShop.h"
+#include "me/controller/command/giftshop/CmdGiftShop.h"
+#include "me/controller/command/giftshop/CmdLimitShop.h"
 #include "me/controller/command/guild/CmdFoundGuild.h"
 #include "me/controller/command/guild/CmdHallGuild.h"
 #include "me/controller/command/guild/CmdListGuild.h"
@@ -32,6 +34,7 @@
 #include "me/controller/command/guild/CmdNoteGuild.h"
 #include "me/controller/command/guild/CmdRankGuild.h"
 #include "me/controller/command/guild/CmdRmdGuild.h"
+#include "me/controller/command/huodong/CmdFristRechargeAction.h"
 #include "me/controller/command/huodong/CmdNewPlayersContinueLoginBouns.h"
 #include "me/controller/command/huodong/CmdSevenDay.h"
 #include "me/controller/command/login/CmdGameLogin.h"
@@ -116,7 +119,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"KingFightCommand_Rule", "CmdKingFightRule", 19},
         {"KingFightCommand_Config", "CmdKingFightConfig", 19},
         {"GraphicalKingFightResultCommand", "CmdGraphicalKingFightResult", 19},
-        {"FristRechargeActionCommand", "CmdFristRechargeAction", 24},
+        {"FristRechargeActionCommand", "CmdFristRechargeAction", 24,
+         platform::mvc::Command::factory<command::huodong::CmdFristRechargeAction>()},
         {"InteractFightTypeCommand", "CmdInteractFightType", 13,
          platform::mvc::Command::factory<command::slipFight::CmdInteractFightType>()},
         {"InteractConfigFightTeamCommand", "CmdInteractConfigFightTeam", 13,
@@ -231,8 +235,10 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"ConstDangwangsai", "CmdDanwangsai", 22},
         {"ConstJianzhusai", "CmdJianzhusai", 22},
         {"ConstCmdHuodong", "CmdHuodong", 22},
-        {"GiftShopCommand", "CmdGiftShop", 21},
-        {"LimitShopCommand", "CmdLimitShop", 21},
+        {"GiftShopCommand", "CmdGiftShop", 21,
+         platform::mvc::Command::factory<command::giftshop::CmdGiftShop>()},
+        {"LimitShopCommand", "CmdLimitShop", 21,
+         platform::mvc::Command::factory<command::giftshop::CmdLimitShop>()},
         {"BindPhoneCommand", "CmdBindPhone", 25},
     };
     RegistrationTable::registerCommands(facade, commands);
