@@ -67,6 +67,8 @@ void UIRightFace::fillPanel() {
         p.Active_Open_HolidayGiftActiveID, t);
     holidayGift_ = holiday.isObject() ? holiday : Value::object();
     if (jieriGift) jieriGift->setVisible(holiday.isObject());
+    // The limit shop is offered once the server has given the player an offer.
+    if (xianshiShop) xianshiShop->setVisible(user.limitShopCache.isArray() && user.limitShopCache.size() > 0);
     stack();
 }
 

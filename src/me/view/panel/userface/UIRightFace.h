@@ -1,8 +1,8 @@
 #pragma once
 // The right face: the entries of the welfare events (first recharge, sign-in, returning player,
-// seven-day carnival, phone binding) and the two shops (limit shop; gift shop while a holiday runs),
-// each shown only while it applies to the player and stacked without gaps; refilled every five minutes while
-// shown. One face for the run.
+// seven-day carnival, phone binding) and the two shops (limit shop with an offer; gift shop while a
+// holiday runs), each shown only while it applies to the player and stacked without gaps; refilled
+// every five minutes while shown. One face for the run.
 
 #include <cstdint>
 #include <memory>
