@@ -40,6 +40,8 @@ class PreloaderHost {
     preloader::IGameMain* game() const;
     REgengxinMustInit& preloader() { return *preloader_; }
 
+    platform::native::SimulatedChannelSdk& sdk() { return *sdk_; }
+
     static bool acceptsServer(const std::string& host);
     // The packaged main package's game, verified; nullptr (with a message) when it cannot be had.
     static std::unique_ptr<preloader::IGameMain> packagedGame();

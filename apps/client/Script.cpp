@@ -7,6 +7,7 @@
 
 #include "platform/data/Json.h"
 #include "platform/events/Keyboard.h"
+#include "platform/native/SimulatedChannelSdk.h"
 
 namespace client {
 
@@ -178,6 +179,15 @@ Script Script::parse(std::string_view source) {
                 }
                 rest = {};
             }
+        } else if (verb == "sdk") {
+            // sdk pay OUTCOME [TEXT]: how the channel ends the next payment.
+            if (word(rest) != "pay") fail(line, "sdk takes: pay OUTCOME [TEXT]");
+            step.op = Op::SdkPay;
+            step.text = std::string(word(rest));
+            if (!platform::native::SimulatedChannelSdk::payOutcomeNamed(step.text))
+                fail(line, "unknown payment outcome \"" + step.text + "\"");
+            step.type = std::string(rest);
+            rest = {};
         } else if (verb == "expect-miss") {
             if (rest.empty()) fail(line, "expect-miss needs a pattern");
             script.expectedMisses_.emplace_back(rest);

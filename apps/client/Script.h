@@ -55,6 +55,7 @@ class Script {
         Type,
         Key,
         Send,
+        SdkPay,
         Mask,
         Screenshot,
         Quit,

@@ -238,6 +238,13 @@ bool ScriptRunner::runStep(const Script::Step& step) {
             harness_.step(1);
             return true;
         }
+        case Op::SdkPay:
+            if (!payOutcomes_) {
+                out_ << "line " << step.line << ": no simulated channel to script\n";
+                return false;
+            }
+            payOutcomes_(step.text, step.type);
+            return true;
         case Op::Mask:
             masks_.push_back({step.x, step.y, step.x2, step.y2});
             return true;

@@ -36,6 +36,11 @@ class ScriptRunner {
     // Misses are looked for in the lines logged after this call.
     void setLog(std::function<const std::vector<std::string>*()> log);
 
+    // Where "sdk pay OUTCOME [TEXT]" goes: the simulated channel's next payment outcome.
+    void setPayOutcomes(std::function<void(const std::string& outcome, const std::string& text)> f) {
+        payOutcomes_ = std::move(f);
+    }
+
     // Screenshots are compared with the picture of the same file name in `references`. A missing
     // or differing one fails the step, unless `staging` is given: the new picture is written there
     // as the new reference (a matching one is left alone). `script` names the script in the hint.
@@ -51,6 +56,7 @@ class ScriptRunner {
     int pending(const std::string& note) const;
 
   private:
+    std::function<void(const std::string&, const std::string&)> payOutcomes_;
     bool frame();
     bool gameQuit() const;
     bool waitUntil(const Script::Step& step, const std::function<bool()>& done);

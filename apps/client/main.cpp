@@ -42,6 +42,7 @@
 #include "PreloaderHost.h"
 #include "Script.h"
 #include "ScriptRunner.h"
+#include "platform/native/SimulatedChannelSdk.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/TestHarness.h"
 #include "platform/runtime/Application.h"
@@ -213,6 +214,10 @@ int runScript(const std::string& file, const std::string& server, const std::str
     runner.setStopped([&] { return host.stopped(); });
     runner.setLog([&]() -> const std::vector<std::string>* {
         return host.game() ? &host.game()->logLines() : nullptr;
+    });
+    runner.setPayOutcomes([&host](const std::string& outcome, const std::string& text) {
+        if (auto o = platform::native::SimulatedChannelSdk::payOutcomeNamed(outcome))
+            host.sdk().queuePayOutcome(*o, text);
     });
     const int rc = runner.run(*script);
     if (rc) std::fprintf(stderr, "script %s failed\n", file.c_str());

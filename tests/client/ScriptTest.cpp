@@ -81,6 +81,15 @@ TEST(Script, DragWheelAndCheckTakeTheirPoints) {
     EXPECT_EQ(s.steps()[1].delta, -3);
 }
 
+TEST(Script, SdkPayTakesAnOutcomeAndTheRestAsItsText) {
+    const auto s = Script::parse("sdk pay duplicate\nsdk pay antiaddiction 未成年人 不可充值\n");
+    ASSERT_EQ(s.steps().size(), 2u);
+    EXPECT_EQ(s.steps()[0].op, Op::SdkPay);
+    EXPECT_EQ(s.steps()[0].text, "duplicate");
+    EXPECT_EQ(s.steps()[1].text, "antiaddiction");
+    EXPECT_EQ(s.steps()[1].type, "未成年人 不可充值");
+}
+
 TEST(Script, WaitLogTakesTheRestOfTheLine) {
     const auto s = Script::parse("wait log notification sent: AppInitCommand 30\n");
     ASSERT_EQ(s.steps().size(), 1u);
@@ -100,6 +109,8 @@ TEST(Script, BadLinesAreRefusedWithTheirLineAndReason) {
         const char* message;
     } cases[] = {
         {"jump 3", "line 1: unknown step \"jump\""},
+        {"sdk login", "line 1: sdk takes: pay OUTCOME [TEXT]"},
+        {"sdk pay late", "line 1: unknown payment outcome \"late\""},
         {"wait", "line 1: frames must be"},
         {"wait 0", "line 1: frames must be"},
         {"wait 100001", "line 1: frames must be"},

@@ -2,13 +2,16 @@
 tab (two frames, idle and selected) and the line under the tabs, the card plate, the price bar,
 the lock overlay and the placeholder's chest, the currency purse and its "+" button, the currency
 icons (six frames: diamond, food, gold, experience, yuanbao, and the pack dialog's diamond) and
+the gift and limit shops' sold-out stamp and discount ribbon, the first-recharge gift's taken stamp,
 the pets' grade backgrounds "png.common2.pet_shangcheng_401" to "408".
 It also writes the treasure cards' item pictures into res/items/gameitem/ (the resource cards of
 the configuration, "yuanbao2" and "yuanbao3" for the two bundles of "shopper", and the honour
 purse). With --fixtures it writes the configuration of the account "shopper"
 (devserver/fixtures/6002@shopper.json): the sample with an honour-priced treasure item, a
 yuanbao-priced pet, a pet-and-building bundle and a gold-and-food bundle; it follows the sample, so
-it is rewritten, not checked. Pure drawing, no randomness."""
+it is rewritten, not checked. The same goes for the recharge accounts "payer" (35 yuanbao, no
+recharge yet), "gifted" (gift to claim) and "limiter" (limit shop and holiday gift shop): their player
+info, configuration and clock. Pure drawing, no randomness."""
 
 import json
 import math
@@ -70,6 +73,34 @@ def lock(w, h):
         if 8 <= px <= 24 and 6 <= py < 18 and abs(math.hypot(px - 16, py - 18) - 6) < 2 and py < 18:
             return (200, 200, 210, 255)
         return rounded(w, h, 14, lambda a, b: (90, 40, 30, 220), (50, 20, 10, 255), 2)(x, y)
+    return pixel
+
+
+def stamp(w, h, colour, mark):
+    """A round ink stamp: a double ring of the colour around its mark ("tick" or "cross")."""
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 2
+        d = math.hypot(px - cx, py - cy)
+        if r - 4 < d <= r or r - 10 < d <= r - 7:
+            return colour
+        u, v = (px - cx) / r, (py - cy) / r
+        if mark == "tick":
+            on = (abs(v - (u + 0.1)) < 0.09 and -0.45 < u < -0.05) or (abs(v + 2 * u - 0.05) < 0.12 and -0.05 <= u < 0.45)
+        else:
+            on = (abs(u - v) < 0.12 or abs(u + v) < 0.12) and abs(u) < 0.42
+        return colour if on else (0, 0, 0, 0)
+    return pixel
+
+
+def ribbon(w, h):
+    """The discount badge: a red ribbon with a notched tail."""
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        notch = px > w - 10 and abs(py - h / 2) < (px - (w - 10)) * 0.9
+        if notch:
+            return (0, 0, 0, 0)
+        return rounded(w, h, 6, lambda a, b: (215, 50, 40, 255), (140, 20, 15, 255), 2)(x, y)
     return pixel
 
 
@@ -190,6 +221,9 @@ PICTURES = {
     "png.mall.purse": ("purse.png", 40, 36, purse(40, 36)),
     "png.mall.plus": ("plus.png", 32, 32, plus(32)),
     "png.mall.pay": ("pay.png", 168, 28, currency_icons(28)),
+    "png.mall.sold": ("sold.png", 96, 96, stamp(96, 96, (200, 40, 30, 235), "cross")),
+    "png.mall.taken": ("taken.png", 96, 96, stamp(96, 96, (200, 40, 30, 235), "tick")),
+    "png.mall.ribbon": ("ribbon.png", 64, 26, ribbon(64, 26)),
 }
 for _grade in range(1, 9):
     PICTURES["png.common2.pet_shangcheng_40%d" % _grade] = ("pet_shangcheng_40%d.png" % _grade, 160, 196,
@@ -285,6 +319,77 @@ def shopper_config(root):
     return packed_reply(tables, "1.0.0.1-shopper")
 
 
+RECHARGE_CLOCK = 1766811600  # 13:00 in the server's zone; the limit shop's last renewal was at 12:00
+LIMIT_RENEWED = 1766808000
+
+
+def recharge_config(root):
+    """The configuration of the recharge accounts: the first-recharge gift, the limit shop's items
+    (getType "7": a discounted gold pack, a diamond pack, a yuanbao pack, a money pack, and one item
+    of another kind that the shop leaves out) and a running holiday with the gift shop's packs."""
+    sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))
+    tables = dict(sample["result"])
+    items = dict(tables["gameitem"])
+    base = dict(items["8013"])
+
+    def row(rid, **fields):
+        r = dict(base)
+        r.update({"id": rid, "type": "1", "shopFist": "", "getType": "1", "disBtime": "", "disEtime": "",
+                  "discount": "0", "disNum": "", "cost": "", "properties": "{}", "showIndex": "0",
+                  "limitedNum": "0", "purchase": "0"})
+        r.update(fields)
+        items[rid] = r
+
+    row("8301", name="首充礼包", content='{"3001":1,"2":100,"1":50000,"3":5000,"45101":2}', prize='{"g":0}',
+        itemImg="gameitem/yuanbao3", itemdescribe="首次充值后领取。")
+    row("8311", name="限时金币袋", getType="7", content='{"1":30000}', prize='{"g":99}', discount="1", disNum="8",
+        showIndex="2", limitedNum="3", itemImg="gameitem/80001_bag_1", itemdescribe="30000金币。")
+    row("8312", name="限时钻石袋", getType="7", content='{"2":20}', prize='{"c":50}', showIndex="1",
+        limitedNum="1", itemImg="gameitem/80021_bag_5", itemdescribe="20钻石。")
+    row("8313", name="限时食物袋", getType="7", content='{"3":8000}', prize='{"g":0}', cost="30", showIndex="3",
+        limitedNum="5", itemImg="gameitem/80011_bag_1", itemdescribe="8000食物。")
+    row("8314", name="限时元宝礼包", getType="7", content='{"1":90000,"3":9000}', prize='{"rmb":6}',
+        showIndex="4", limitedNum="1", itemImg="gameitem/yuanbao2", itemdescribe="人民币购买的礼包。")
+    row("8315", name="普通金币袋", content='{"1":100}', prize='{"g":10}', showIndex="0", limitedNum="9",
+        itemImg="gameitem/80001_bag_1")
+    row("8321", name="节日金币礼包", content='{"1":20000}', prize='{"g":500}', showIndex="1", limitedNum="2",
+        purchase="0", itemImg="gameitem/80001_bag_1", itemdescribe="20000金币。")
+    row("8322", name="节日钻石礼包", content='{"2":30}', prize='{"c":20}', discount="1", disNum="5",
+        showIndex="2", limitedNum="1", purchase="30", itemImg="gameitem/80021_bag_5", itemdescribe="30钻石。")
+    row("8323", name="节日大礼包", content='{"3001":1,"1":50000}', prize='{"g":0}', cost="60", showIndex="3",
+        limitedNum="1", purchase="50", itemImg="gameitem/yuanbao3", itemdescribe="一只火焰兽和50000金币。")
+    tables["gameitem"] = items
+    tables["holidayGiftActive"] = {"1": {"tid": "1", "id": "1", "name": "新年礼包", "tag": "",
+                                         "content": '[{"id":"8323","price":"98"},{"id":"8321","price":"30"},'
+                                                    '{"id":"8322","price":"50"}]',
+                                         "startTs": "1766700000", "endTs": "1767000000"}}
+    params = dict(tables["globalparam"])
+    params.update({"FirstPay_ItemId": "8301", "Active_Open_HolidayGiftActiveID": "1"})
+    tables["globalparam"] = params
+    return packed_reply(tables, "1.0.0.1-recharge")
+
+
+def recharge_player(root, name, yuanbao, private):
+    """An account's player info: the shopper's island under another name, balance and private state."""
+    reply = json.loads((root / "devserver/fixtures/6001@shopper.json").read_text(encoding="utf-8"))
+    reply["result"]["user"].update({"name": name, "yuanbao": yuanbao})
+    reply["result"]["privateState"] = private
+    return (json.dumps(reply, ensure_ascii=False) + "\n").encode()
+
+
+def recharge_fixtures(root):
+    fixtures = root / "devserver/fixtures"
+    config = recharge_config(root)
+    for account in ("payer", "gifted", "limiter"):
+        (fixtures / ("6002@%s.json" % account)).write_bytes(config)
+    (fixtures / "6001@payer.json").write_bytes(recharge_player(root, "初充玩家", 35, {"firstPayGift": False}))
+    (fixtures / "6001@gifted.json").write_bytes(recharge_player(root, "首充礼客", 135, {"firstPayGift": True}))
+    (fixtures / "6001@limiter.json").write_bytes(recharge_player(root, "限购达人", 300, {
+        "lastLimitRefreshTime": LIMIT_RENEWED, "limitShopCache": ["8313", "8311", "8312", "8314", "8315", "9999"],
+        "limitPayDic": {"8311": 1, "8312": 1}, "giftShopPayNum": 30, "giftShopPayDic": {"8321": 2}}))
+    (fixtures / "clock@limiter.json").write_text(json.dumps({"ts": RECHARGE_CLOCK}) + "\n")
+
+
 def main(args):
     """mallskins.py [--check] [--fixtures] [ROOT]"""
     rest = [a for a in args if a != "--fixtures"]
@@ -292,6 +397,7 @@ def main(args):
         paths = [a for a in rest if a != "--check"]
         root = Path(paths[0] if paths else Path(__file__).resolve().parents[2])
         (root / "devserver/fixtures/6002@shopper.json").write_bytes(shopper_config(root))
+        recharge_fixtures(root)
     stale = write_pictures(PICTURES, "mall", rest)
     return write_files(item_pictures, rest) or stale
 

@@ -9,6 +9,7 @@
 #include "me/natxManager/NATXBaiscEventType.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "platform/data/Json.h"
 #include "platform/data/Value.h"
 #include "platform/native/SecretMask.h"
 
@@ -95,6 +96,10 @@ void NATXManager::submitExtendData(const std::string& dataType) {
 
 void NATXManager::CorlexChargeIngameCurrency(std::int64_t RMBNum, PayCallback onSucceedCallback,
                                              const std::string&) {
+    // The SDK's payment screen is modal: an order still waiting when the next one starts was closed
+    // without a status (cancelled), and its amount must not answer the new order's success.
+    while (!payWaits_.empty())
+        dropOldestPayment("superseded by a new payment");
     payWaits_.push_back(std::move(onSucceedCallback));
     NATX_Any::getInstance().CorlexChargeIngameCurrency(RMBNum);
 }
@@ -185,8 +190,27 @@ void NATXManager::onPayDoing(const NATXBasicEvent&) {
     });
 }
 
+std::string NATXManager::orderIdOf(const std::string& orderData) {
+    try {
+        const auto order = platform::data::Json::parse(orderData);
+        if (order.isObject() && order.get("orderId").isString()) return order.get("orderId").asString();
+    } catch (const std::exception&) {
+        // Channels that send no JSON carry no order id to tell repeats by.
+    }
+    return {};
+}
+
 void NATXManager::onPaySucceed(const NATXBasicEvent& e) {
-    if (payWaits_.empty()) return;
+    const std::string order = orderIdOf(e.data);
+    if (!order.empty() && std::find(paidOrders_.begin(), paidOrders_.end(), order) != paidOrders_.end()) {
+        App::log().info(this, "pay_success for an order already synchronised: " + order);
+        return;
+    }
+    if (payWaits_.empty()) {
+        App::log().info(this, "pay_success with no payment waiting");
+        return;
+    }
+    if (!order.empty()) paidOrders_.push_back(order);
     auto cb = std::move(payWaits_.front());
     payWaits_.pop_front();
     if (cb) cb(e.type, e.data);

@@ -3,8 +3,10 @@
 // payment, the update check, the back key's exit request, web pages and the native log. It forwards
 // each call to the bridge and turns the bridge's events into notifications or popups.
 //
-// Payments: each order has its own wait; a success answers the oldest order, a failure or a
-// cancel drops it, so a later success never runs the callback of an order that already ended.
+// Payments: each order has its own wait; a success answers it, a failure or a cancel drops it, and
+// a new payment drops any order still waiting (its screen was closed without a status), so a later
+// success never runs the callback of an order that already ended. A success naming an order that was
+// already answered (a repeat, or a stale one) starts nothing and is logged.
 // Web pages open only over https on the hosts of the build's settings.
 
 #include <cstdint>
@@ -62,9 +64,12 @@ class NATXManager {
     void onPayFailed(const NATXBasicEvent& e);
     void onAntiAddict(const NATXBasicEvent& e);
     void dropOldestPayment(const char* why);
+    // The order's "orderId" when the order data is JSON that has one, else "".
+    static std::string orderIdOf(const std::string& orderData);
 
     std::vector<std::string> nativeLog_;
     std::deque<PayCallback> payWaits_;
+    std::vector<std::string> paidOrders_;
     bool listening_ = false;
     bool exitQueryPending_ = false;
     int exitCount_ = 0;

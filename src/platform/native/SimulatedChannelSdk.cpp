@@ -197,13 +197,52 @@ std::vector<SimulatedChannelSdk::Reply> SimulatedChannelSdk::login(const std::ve
     return {{"login_success", response, std::nullopt}};
 }
 
+std::optional<SimulatedChannelSdk::PayOutcome> SimulatedChannelSdk::payOutcomeNamed(const std::string& word) {
+    static const std::pair<const char*, PayOutcome> names[] = {
+        {"success", PayOutcome::Success},       {"fail", PayOutcome::Fail},
+        {"serverfail", PayOutcome::ServerFail}, {"antiaddiction", PayOutcome::AntiAddiction},
+        {"doing", PayOutcome::Doing},           {"cancel", PayOutcome::Cancel},
+        {"duplicate", PayOutcome::Duplicate},   {"stale", PayOutcome::Stale},
+    };
+    for (const auto& [name, outcome] : names)
+        if (word == name) return outcome;
+    return std::nullopt;
+}
+
 std::vector<SimulatedChannelSdk::Reply> SimulatedChannelSdk::pay(const std::vector<std::string>& args) {
     if (!loggedIn_) return {{"payerr", "", std::nullopt}};
     if (args.size() != kPayFields) return {{"payerr", "", std::nullopt}};
-    const std::string order = "{\"orderId\":" + jsonText("SIM" + std::to_string(++serial_)) +
-                              ",\"productId\":" + jsonText(args[0]) + ",\"count\":" + jsonText(args[3]) +
-                              ",\"roleId\":" + jsonText(args[7]) + ",\"serverId\":" + jsonText(args[13]) +
-                              "}";
+    std::pair<PayOutcome, std::string> next{PayOutcome::Success, {}};
+    if (!payOutcomes_.empty()) {
+        next = std::move(payOutcomes_.front());
+        payOutcomes_.erase(payOutcomes_.begin());
+    }
+    const auto orderText = [&](const std::string& id) {
+        return "{\"orderId\":" + jsonText(id) + ",\"productId\":" + jsonText(args[0]) +
+               ",\"count\":" + jsonText(args[3]) + ",\"roleId\":" + jsonText(args[7]) +
+               ",\"serverId\":" + jsonText(args[13]) + "}";
+    };
+    const std::string previous = orders_.empty() ? std::string() : orders_.back();
+    orders_.push_back("SIM" + std::to_string(++serial_));
+    const std::string order = orderText(orders_.back());
+    switch (next.first) {
+        case PayOutcome::Fail:
+            return {{"payerr", "", std::nullopt}};
+        case PayOutcome::ServerFail:
+            return {{"severpayerr", "", std::nullopt}};
+        case PayOutcome::AntiAddiction:
+            return {{"payerr_antiAddit", next.second, std::nullopt}};
+        case PayOutcome::Doing:
+            return {{"sdkpay_doing", "", std::nullopt}};
+        case PayOutcome::Cancel:
+            return {};
+        case PayOutcome::Duplicate:
+            return {{"pay_success", order, std::nullopt}, {"pay_success", order, std::nullopt}};
+        case PayOutcome::Stale:
+            return {{"pay_success", orderText(previous.empty() ? "SIM0" : previous), std::nullopt}};
+        case PayOutcome::Success:
+            break;
+    }
     return {{"pay_success", order, std::nullopt}};
 }
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::native {
@@ -68,6 +69,26 @@ class SimulatedChannelSdk : public ExtensionBackend {
     void allow(const std::string& op) { refusals_.erase(op); }
     // The next call of op answers with these instead of its usual statuses (once).
     void script(const std::string& op, std::vector<Reply> replies) { scripts_[op] = std::move(replies); }
+    // How the next payments end, one outcome per "pay" call in order (after them: success).
+    enum class PayOutcome {
+        Success,        // "pay_success" with a new order
+        Fail,           // "payerr"
+        ServerFail,     // "severpayerr"
+        AntiAddiction,  // "payerr_antiAddit" with the text
+        Doing,          // "sdkpay_doing"; the order waits for "ResetPay"
+        Cancel,         // the player closes the SDK's screen: no status
+        Duplicate,      // "pay_success" twice for the one order
+        Stale,          // "pay_success" naming the order before this one
+    };
+    void queuePayOutcome(PayOutcome outcome, std::string text = {}) {
+        payOutcomes_.push_back({outcome, std::move(text)});
+    }
+    // The outcome of a script word ("success", "fail", "serverfail", "antiaddiction", "doing",
+    // "cancel", "duplicate", "stale"); none for another word.
+    static std::optional<PayOutcome> payOutcomeNamed(const std::string& word);
+    // Orders the SDK has made, oldest first.
+    const std::vector<std::string>& orders() const { return orders_; }
+
     // A status the SDK sends on its own (its logout button, a payment still running, ...).
     void push(Reply reply);
 
@@ -122,6 +143,8 @@ class SimulatedChannelSdk : public ExtensionBackend {
     bool floatButton_ = false;
     bool exitRequested_ = false;
     std::uint64_t serial_ = 0;
+    std::vector<std::pair<PayOutcome, std::string>> payOutcomes_;
+    std::vector<std::string> orders_;
 };
 
 }  // namespace platform::native

@@ -71,11 +71,18 @@ TEST_F(NATXManagerTest, EachPaymentHasItsOwnWait) {
             paid.push_back(std::string(tag) + " " + type + " " + data);
         };
     };
+    // The first order's screen closed without a status: the second order replaces its wait.
     manager().CorlexChargeIngameCurrency(6, pay("first"));
     manager().CorlexChargeIngameCurrency(30, pay("second"));
-    bridge().onStatus({"pay_success", "o1"});
-    EXPECT_EQ(paid, std::vector<std::string>{"first OnPaySucceed o1"});
-    // The second order fails: a later success must not run its callback.
+    EXPECT_EQ(manager().pendingPayments(), 1u);
+    bridge().onStatus({"pay_success", R"({"orderId":"o1"})"});
+    EXPECT_EQ(paid, std::vector<std::string>{R"(second OnPaySucceed {"orderId":"o1"})"});
+    // The same order again, or an answered one named late, starts nothing.
+    manager().CorlexChargeIngameCurrency(30, pay("again"));
+    bridge().onStatus({"pay_success", R"({"orderId":"o1"})"});
+    EXPECT_EQ(paid.size(), 1u);
+    EXPECT_EQ(manager().pendingPayments(), 1u);
+    // That order fails: a later success must not run its callback.
     bridge().onStatus({"payerr", ""});
     EXPECT_EQ(manager().pendingPayments(), 0u);
     bridge().onStatus({"pay_success", "stray"});

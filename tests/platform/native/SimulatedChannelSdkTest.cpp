@@ -225,6 +225,45 @@ TEST_F(ChannelTest, PaymentNeedsALoginAndAllSeventeenFields) {
     EXPECT_EQ(codes(after(0)), (std::vector<std::string>{"payerr", "payerr", "pay_success"}));
 }
 
+TEST_F(ChannelTest, QueuedPayOutcomesEndTheNextPaymentsInOrder) {
+    startInitialised();
+    context->call("login");
+    after(0);
+    const struct {
+        const char* word;
+        const char* text;
+        std::vector<std::string> codes;
+    } cases[] = {
+        {"success", "", {"pay_success"}},
+        {"fail", "", {"payerr"}},
+        {"serverfail", "", {"severpayerr"}},
+        {"antiaddiction", "未成年人不可充值", {"payerr_antiAddit"}},
+        {"doing", "", {"sdkpay_doing"}},
+        {"cancel", "", {}},
+        {"duplicate", "", {"pay_success", "pay_success"}},
+        {"stale", "", {"pay_success"}},
+    };
+    for (const auto& c : cases) {
+        const auto outcome = SimulatedChannelSdk::payOutcomeNamed(c.word);
+        ASSERT_TRUE(outcome) << c.word;
+        sdk->queuePayOutcome(*outcome, c.text);
+    }
+    EXPECT_FALSE(SimulatedChannelSdk::payOutcomeNamed("late"));
+    std::vector<std::vector<StatusEvent>> seen;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        context->call("pay", payFields());
+        seen.push_back(after(0));
+        EXPECT_EQ(codes(seen.back()), cases[i].codes) << cases[i].word;
+    }
+    EXPECT_EQ(seen[3][0].level, "未成年人不可充值");
+    EXPECT_EQ(seen[6][0].level, seen[6][1].level) << "a duplicate names its one order";
+    const std::string previous = sdk->orders()[sdk->orders().size() - 2];
+    EXPECT_NE(seen[7][0].level.find(previous), std::string::npos) << "a stale success names the order before";
+    // With the queue used up, payments succeed again.
+    context->call("pay", payFields());
+    EXPECT_EQ(codes(after(0)), std::vector<std::string>{"pay_success"});
+}
+
 TEST_F(ChannelTest, NativeLogIsMaskedOnDiskAndInMemory) {
     TempFolder temp;
     const auto file = temp.path() / "native.log";

@@ -32,6 +32,8 @@
 #include "me/controller/command/fight/CmdRankScene.h"
 #include "me/controller/command/fight/CmdStrengthShop.h"
 #include "me/controller/command/guild/CmdEditGuildName.h"
+#include "me/controller/command/giftshop/CmdGiftShop.h"
+#include "me/controller/command/giftshop/CmdLimitShop.h"
 #include "me/controller/command/guild/CmdFoundGuild.h"
 #include "me/controller/command/guild/CmdHallGuild.h"
 #include "me/controller/command/guild/CmdListGuild.h"
@@ -46,6 +48,7 @@
 #include "me/controller/command/guildBattle/CmdGuildBattleRule.h"
 #include "me/controller/command/guildBattle/CmdGuildBattleScene.h"
 #include "me/controller/command/guildBattle/CmdGuildFightHistory.h"
+#include "me/controller/command/huodong/CmdFristRechargeAction.h"
 #include "me/controller/command/huodong/CmdNewPlayersContinueLoginBouns.h"
 #include "me/controller/command/huodong/CmdSevenDay.h"
 #include "me/controller/command/kingFight/CmdGraphicalKingFightResult.h"
@@ -149,7 +152,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::kingFight::CmdKingFightConfig>()},
         {"GraphicalKingFightResultCommand", "CmdGraphicalKingFightResult", 19,
          platform::mvc::Command::factory<command::kingFight::CmdGraphicalKingFightResult>()},
-        {"FristRechargeActionCommand", "CmdFristRechargeAction", 24},
+        {"FristRechargeActionCommand", "CmdFristRechargeAction", 24,
+         platform::mvc::Command::factory<command::huodong::CmdFristRechargeAction>()},
         {"InteractFightTypeCommand", "CmdInteractFightType", 13,
          platform::mvc::Command::factory<command::slipFight::CmdInteractFightType>()},
         {"InteractConfigFightTeamCommand", "CmdInteractConfigFightTeam", 13,
@@ -283,8 +287,10 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"ConstDangwangsai", "CmdDanwangsai", 22},
         {"ConstJianzhusai", "CmdJianzhusai", 22},
         {"ConstCmdHuodong", "CmdHuodong", 22},
-        {"GiftShopCommand", "CmdGiftShop", 21},
-        {"LimitShopCommand", "CmdLimitShop", 21},
+        {"GiftShopCommand", "CmdGiftShop", 21,
+         platform::mvc::Command::factory<command::giftshop::CmdGiftShop>()},
+        {"LimitShopCommand", "CmdLimitShop", 21,
+         platform::mvc::Command::factory<command::giftshop::CmdLimitShop>()},
         {"BindPhoneCommand", "CmdBindPhone", 25},
     };
     RegistrationTable::registerCommands(facade, commands);

@@ -1,5 +1,5 @@
 #pragma once
-// The holiday gift packs, sorted by id.
+// The holiday gift packs, sorted by id, and the gift shop's record of the one now running.
 
 #include <memory>
 #include <vector>
@@ -20,6 +20,11 @@ class HolidayGiftActiveProxy : public ProxyBase {
     const ConfigList<vo::Model_HolidayGiftActive>::List& holidayGiftActiveArr() const {
         return holidayGiftActiveArr_.list();
     }
+
+    // The gift shop's record of the row named by the global parameters while the server clock lies
+    // strictly inside its window: starTime and endTime (texts) and cont (its packs' catalog ids,
+    // comma separated). Undefined when none runs.
+    platform::data::Value runningGiftShop(std::int32_t rowId, std::int64_t now) const;
 
   private:
     HolidayGiftActiveProxy() : ProxyBase(NAME) {}

@@ -1,6 +1,8 @@
 #pragma once
-// One holiday gift pack.
+// One holiday activity of the table "holidayGiftActive": its window on the server clock and its packs
+// (`content`, the JSON text of a list of pack records, each naming a catalog item by `id`).
 
+#include <cstdint>
 #include <string>
 
 #include "platform/data/RecordFields.h"
@@ -8,11 +10,19 @@
 namespace me::model::vo {
 
 struct Model_HolidayGiftActive {
-    std::string id;
+    std::string tid, id, name, content, tag;
+    std::int32_t startTs = 0, endTs = 0;
 
     static const platform::data::RecordFields<Model_HolidayGiftActive>& fields() {
-        static const auto t =
-            platform::data::RecordFields<Model_HolidayGiftActive>().add("id", &Model_HolidayGiftActive::id);
+        using M = Model_HolidayGiftActive;
+        static const auto t = platform::data::RecordFields<M>()
+                                  .add("tid", &M::tid)
+                                  .add("id", &M::id)
+                                  .add("name", &M::name)
+                                  .add("content", &M::content)
+                                  .add("tag", &M::tag)
+                                  .add("startTs", &M::startTs)
+                                  .add("endTs", &M::endTs);
         return t;
     }
 };

@@ -7,6 +7,7 @@
 #include "me/events/userface/EventRightFace.h"
 #include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/GameProxy.h"
+#include "me/model/proxy/HolidayGiftActiveProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/GlobalParams.h"
 #include "me/model/vo/Player.h"
@@ -61,6 +62,13 @@ void UIRightFace::fillPanel() {
     activity.seveDayIsOpen = carnival;
     if (carnival) activity.initAllDataByGetData();
     if (bingdingshouji) bingdingshouji->setVisible(p.Active_BindMobile == 1);
+    // The gift shop sells the packs of the holiday now running; without one it has no way in.
+    const Value holiday = me::model::proxy::HolidayGiftActiveProxy::getInstance().runningGiftShop(
+        p.Active_Open_HolidayGiftActiveID, t);
+    holidayGift_ = holiday.isObject() ? holiday : Value::object();
+    if (jieriGift) jieriGift->setVisible(holiday.isObject());
+    // The limit shop is offered once the server has given the player an offer.
+    if (xianshiShop) xianshiShop->setVisible(user.limitShopCache.isArray() && user.limitShopCache.size() > 0);
     stack();
 }
 
@@ -75,7 +83,8 @@ void UIRightFace::resetSignInBtn() {
 
 void UIRightFace::stack() {
     int n = 0;
-    for (const auto& button : {firstPayGift, signIn, huiguiGift, qiriKh, bingdingshouji}) {
+    for (const auto& button :
+         {firstPayGift, signIn, huiguiGift, qiriKh, xianshiShop, jieriGift, bingdingshouji}) {
         if (!button || !button->visible()) continue;
         button->setX(n <= 3 ? kColumnX : kSecondColumnX);
         button->setY(kStep * (n <= 3 ? n : n - 4));

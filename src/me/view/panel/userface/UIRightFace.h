@@ -1,7 +1,8 @@
 #pragma once
 // The right face: the entries of the welfare events (first recharge, sign-in, returning player,
-// seven-day carnival, phone binding), each shown only while its event applies to the player and
-// stacked without gaps; refilled every five minutes while shown. One face for the run.
+// seven-day carnival, phone binding) and the two shops (limit shop with an offer; gift shop while a
+// holiday runs), each shown only while it applies to the player and stacked without gaps; refilled
+// every five minutes while shown. One face for the run.
 
 #include <cstdint>
 #include <memory>
@@ -38,7 +39,7 @@ class UIRightFace : public me::view::ui::UserFace::RightUserFaceUI {
     void refill() { fillPanel(); }
     void stack();
 
-    // The holiday gift the gift-shop tap carries; nothing fills it.
+    // The running holiday's gift-shop record the gift-shop tap carries.
     platform::data::Value holidayGift_ = platform::data::Value::object();
 };
 

@@ -20,6 +20,7 @@
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/GoalsProxy.h"
+#include "me/model/proxy/HolidayGiftActiveProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
 #include "me/model/vo/map/ItemBuild.h"
@@ -266,6 +267,31 @@ TEST_F(HudTest, TheRightFaceShowsTheButtonsWhoseEventsApplyStackedWithoutGaps) {
         }
         EXPECT_EQ(visible, expected);
         EXPECT_EQ(me::model::proxy::ActivityProxy::getInstance().seveDayIsOpen, face.qiriKh->visible());
+    }
+}
+
+TEST_F(HudTest, TheShopEntriesShowWithAnOfferOrARunningHoliday) {
+    me::model::proxy::HolidayGiftActiveProxy::getInstance().initHolidayGiftActive(platform::data::Json::parse(
+        R"({"3":{"id":"3","content":"[{\"id\":\"8322\"},{\"id\":\"8321\"}]","startTs":"999990000","endTs":"1000010000"}})"));
+    auto& face = *UIRightFace::getInstance();
+    const struct {
+        const char* what;
+        std::int32_t holiday;
+        const char* cache;
+        bool limit, gift;
+    } cases[] = {
+        {"neither", 0, "[]", false, false},
+        {"an offer", 0, R"(["8311"])", true, false},
+        {"the running holiday", 3, "[]", false, true},
+        {"a holiday not in the table", 4, "[]", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        params(Value::object({{"Active_Open_HolidayGiftActiveID", Value(c.holiday)}}));
+        user().limitShopCache = platform::data::Json::parse(c.cache);
+        face.fillPanel();
+        EXPECT_EQ(face.xianshiShop->visible(), c.limit);
+        EXPECT_EQ(face.jieriGift->visible(), c.gift);
     }
 }
 
