@@ -10,7 +10,10 @@ function(game_layouts target dir)
   if(NOT _xml)
     return()
   endif()
-  string(MD5 _tag "${target}${dir}")
+  # Named from the folder's place in the tree, not its absolute path, so that two checkouts of the
+  # tree build the same commands (a compiler cache shared between them then serves both).
+  file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${dir})
+  string(MD5 _tag "${target}${_rel}")
   set(_out ${CMAKE_BINARY_DIR}/generated/layouts-${_tag})
   set(_outputs)
   set(_sources)
