@@ -7,7 +7,8 @@ export GAME_STORAGE_DIR="$storage"
 "$1" --port 0 >"$log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; rm -rf "$log" "$storage"' EXIT
-for _ in $(seq 100); do
+# A sanitizer build's server on a loaded machine may take more than a few seconds: allow it a minute.
+for _ in $(seq 600); do
   grep -q "^devserver: " "$log" && break
   sleep 0.1
 done
