@@ -13,6 +13,7 @@
 #include "platform/loader/PackageLoader.h"
 #include "platform/native/ExtensionRegistry.h"
 #include "platform/native/SimulatedChannelSdk.h"
+#include "platform/net/WaitedPost.h"
 #include "platform/runtime/Application.h"
 
 namespace client {
@@ -59,6 +60,16 @@ PreloaderHost::PreloaderHost(platform::runtime::Application& app, Options option
     sdk_->setDelay("getchanelstr", options.channelDelayMs);
     sdk_->setDelay("UmengManualUpdate", options.updateDelayMs);
     sdk_->onForceExit([&app] { app.quit(0, "the channel SDK's forceExit"); });
+    if (!options.server.empty()) {
+        paidOrders_ = std::make_shared<platform::net::WaitedPost>();
+        sdk_->onPaid([post = paidOrders_, url = "https://" + options.server + "/__devserver/paid"](
+                         const platform::native::SimulatedChannelSdk::PaidOrder& order) {
+            const auto answer = post->send(url, order.toJson(), "application/json");
+            if (!answer.ok)
+                std::fprintf(stderr, "the paid order %s was not reported: %s\n", order.orderId.c_str(),
+                             answer.body.c_str());
+        });
+    }
     auto sdk = sdk_;
     platform::native::ExtensionRegistry::instance().install(
         kExtensionId,
