@@ -283,8 +283,8 @@ Wallet::Credit Gateway::paidOrder(const Value& notice) {
                v.toNumber() >= 0 && v.toNumber() <= kMost;
     };
     if (!whole(yuanbao)) throw std::invalid_argument("yuanbao must be a whole number from 0 to 1e9");
-    if (!after.isUndefined() && !(whole(after) && after.toNumber() <= 10000))
-        throw std::invalid_argument("afterQueries must be a whole number from 0 to 10000");
+    if (!after.isUndefined() && !(whole(after) && after.toNumber() <= 1e6))
+        throw std::invalid_argument("afterQueries must be a whole number from 0 to 1000000");
     order.yuanbao = yuanbao.toInt();
     order.afterQueries = after.isUndefined() ? 0 : after.toInt();
     return wallet_.paid(order);

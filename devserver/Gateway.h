@@ -24,6 +24,9 @@ class Gateway {
     };
 
     explicit Gateway(std::filesystem::path fixturesDir, bool checkSession = false);
+    // The wallet reads the login fixtures through this gateway.
+    Gateway(const Gateway&) = delete;
+    Gateway& operator=(const Gateway&) = delete;
 
     // Whether a session token was issued by the channel for the account (the simulated SDK's
     // "simtoken<user id>x<serial>"; the account is the user id, alone or followed by "-").
