@@ -278,6 +278,15 @@ struct DevServer::Impl {
                 std::lock_guard lock(mutex);
                 ++releases;
                 cv.notify_all();
+            } else if (what == "paid") {
+                const Value notice = Json::parse(req.body);
+                std::lock_guard lock(mutex);
+                const Wallet::Credit credit = gateway->paidOrder(notice);
+                res.set_content(credit == Wallet::Credit::Now     ? "credited"
+                                : credit == Wallet::Credit::Later ? "waiting"
+                                                                  : "known",
+                                "text/plain");
+                return;
             } else if (what == "clear") {
                 std::lock_guard lock(mutex);
                 nextFaults.clear();
@@ -327,6 +336,8 @@ int DevServer::start() {
     server->Post("/__devserver/fault", [impl](const auto& q, auto& r) { impl->control(q, r, "fault"); });
     server->Post("/__devserver/release", [impl](const auto& q, auto& r) { impl->control(q, r, "release"); });
     server->Post("/__devserver/clear", [impl](const auto& q, auto& r) { impl->control(q, r, "clear"); });
+    // Where the simulated channel's server reports paid orders.
+    server->Post("/__devserver/paid", [impl](const auto& q, auto& r) { impl->control(q, r, "paid"); });
     // Only paths on this server, for redirect tests.
     server->Get("/__devserver/redirect", [](const httplib::Request& q, httplib::Response& r) {
         std::string to = q.get_param_value("to");
@@ -408,6 +419,16 @@ void DevServer::release() {
     std::lock_guard lock(impl_->mutex);
     ++impl_->releases;
     impl_->cv.notify_all();
+}
+
+Wallet::Credit DevServer::paidOrder(const platform::data::Value& notice) {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->gateway->paidOrder(notice);
+}
+
+std::int64_t DevServer::walletBalance(const std::string& account, const std::string& zone) {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->gateway->wallet().balance(account, zone);
 }
 
 platform::data::ValueArray DevServer::calls() const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "devserver/Fault.h"
+#include "devserver/Wallet.h"
 #include "platform/data/Value.h"
 
 namespace devserver {
@@ -57,6 +58,12 @@ class DevServer {
     void clearFaults();
     // Lets every held answer go.
     void release();
+
+    // A paid order as the channel's server reports it (also POST /__devserver/paid with its JSON, see
+    // Gateway::paidOrder); throws std::invalid_argument for a bad report.
+    Wallet::Credit paidOrder(const platform::data::Value& notice);
+    // What an account's wallet holds in a zone, opened from its login fixture on first use.
+    std::int64_t walletBalance(const std::string& account, const std::string& zone);
 
     // Request records the gateway received, oldest first.
     platform::data::ValueArray calls() const;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/amf/AmfPacket.h"
 #include "platform/data/Json.h"
@@ -30,7 +31,34 @@ std::string readFile(const std::filesystem::path& p) {
 }  // namespace
 
 Gateway::Gateway(std::filesystem::path fixturesDir, bool checkSession)
-    : fixturesDir_(std::move(fixturesDir)), checkSession_(checkSession) {}
+    : fixturesDir_(std::move(fixturesDir)),
+      checkSession_(checkSession),
+      wallet_([this](const std::string& account) {
+          // The balance the account's login fixture gives its player.
+          try {
+              const Value login = Json::parse(readFile(fixtureFile(6001, account)));
+              const Value& yuanbao = login["result"]["user"]["yuanbao"];
+              return yuanbao.isNumber() ? yuanbao.toInt() : std::int64_t{0};
+          } catch (const std::exception&) {
+              return std::int64_t{0};
+          }
+      }) {}
+
+bool Gateway::plainName(const std::string& name) {
+    return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-';
+    });
+}
+
+std::filesystem::path Gateway::fixtureFile(int cmd, const std::string& account) const {
+    std::error_code ec;
+    // The account names a file: only plain names do, so no call reaches outside the folder.
+    std::filesystem::path file = fixturesDir_ / (std::to_string(cmd) + "@" + account + ".json");
+    if (cmd < 0 || !plainName(account) || !std::filesystem::is_regular_file(file, ec))
+        file = fixturesDir_ / (std::to_string(cmd) + ".json");
+    if (cmd < 0 || !std::filesystem::is_regular_file(file, ec)) file = fixturesDir_ / "default.json";
+    return file;
+}
 
 bool Gateway::sessionFits(const std::string& token, const std::string& account) {
     static constexpr std::string_view kPrefix = "simtoken";
@@ -59,15 +87,8 @@ Gateway::Call Gateway::readCall(const std::uint8_t* p, std::size_t n) {
 }
 
 Value Gateway::replyFor(int cmd, double nowSeconds, const std::string& account) {
-    std::error_code ec;
-    // The account names a file: only plain names do, so no call reaches outside the folder.
-    const bool plain = !account.empty() && account.size() <= 64 &&
-                       std::all_of(account.begin(), account.end(),
-                                   [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
-    std::filesystem::path file = fixturesDir_ / (std::to_string(cmd) + "@" + account + ".json");
-    if (cmd < 0 || !plain || !std::filesystem::is_regular_file(file, ec))
-        file = fixturesDir_ / (std::to_string(cmd) + ".json");
-    if (cmd < 0 || !std::filesystem::is_regular_file(file, ec)) file = fixturesDir_ / "default.json";
+    const bool plain = plainName(account);
+    const std::filesystem::path file = fixtureFile(cmd, account);
     Value reply = Json::parse(readFile(file));
     if (!reply.isObject()) throw std::runtime_error("fixture is not an object: " + file.string());
     if (!reply.has("ts")) reply.set("ts", plain ? accountClock(account, nowSeconds) : nowSeconds);
@@ -203,8 +224,70 @@ std::vector<std::uint8_t> Gateway::answer(const Call& call, const Fault& fault, 
         byArgument(byFirstArgument(inTurn(std::move(reply), call.cmd, account), call.record), call.record),
         call.record);
     if (fault.err) reply.set("err", *fault.err);
+    const Value& zoneid = call.record.isObject() ? call.record["zoneid"] : Value::undefined();
+    const std::string zone = zoneid.isString()   ? zoneid.asString()
+                             : zoneid.isNumber() ? std::to_string(zoneid.toInt())
+                                                 : "";
+    if (reply.has("wallet")) {
+        const Value how = reply["wallet"];
+        reply.remove("wallet");
+        if (std::as_const(reply)["err"].toInt() == 0) applyWallet(how, reply, account, zone);
+    }
+    // A player logging in again finds what the wallet holds.
+    if (call.cmd == 6001 && std::as_const(reply)["err"].toInt() == 0 && wallet_.opened(account, zone) &&
+        std::as_const(reply)["result"]["user"].isObject())
+        reply["result"]["user"].set("yuanbao", wallet_.balance(account, zone));
     if (keyed) answered_[account] = Answered{msgid.asString(), call.cmd, paras, reply.clone()};
     return encode(reply);
+}
+
+void Gateway::applyWallet(const Value& how, Value& reply, const std::string& account,
+                          const std::string& zone) {
+    // Before a login there is no player whose wallet it could be.
+    if (!plainName(account) || !plainName(zone)) return;
+    if (how.isString() && how.asString() == "balance") {
+        reply.set("result", wallet_.query(account, zone));
+        return;
+    }
+    if (how.isObject() && how["spend"].isNumber()) {
+        if (!wallet_.spend(account, zone, how["spend"].toInt())) {
+            reply.set("err", kWalletShort);
+            reply.set("result", Value());
+        }
+    }
+}
+
+Wallet::Credit Gateway::paidOrder(const Value& notice) {
+    if (!notice.isObject()) throw std::invalid_argument("a paid order is an object");
+    const Value& id = notice["orderId"];
+    const Value& role = notice["roleId"];
+    const Value& yuanbao = notice["yuanbao"];
+    const Value& after = notice["afterQueries"];
+    if (!id.isString() || id.asString().empty() || id.asString().size() > 64)
+        throw std::invalid_argument("orderId must be a text of 1 to 64 characters");
+    // The role the game handed the channel: "<openid>,<zone>,main".
+    const std::string roleText = role.isString() ? role.asString() : std::string();
+    const auto first = roleText.find(',');
+    const auto second = first == std::string::npos ? first : roleText.find(',', first + 1);
+    if (second == std::string::npos || roleText.substr(second + 1) != "main")
+        throw std::invalid_argument("roleId must read <account>,<zone>,main");
+    Wallet::Order order;
+    order.id = id.asString();
+    order.account = roleText.substr(0, first);
+    order.zone = roleText.substr(first + 1, second - first - 1);
+    if (!plainName(order.account) || !plainName(order.zone))
+        throw std::invalid_argument("roleId names no plain account and zone");
+    constexpr double kMost = 1e9;  // more yuanbao than any order buys
+    const auto whole = [&](const Value& v) {
+        return v.isNumber() && std::isfinite(v.toNumber()) && v.toNumber() == std::floor(v.toNumber()) &&
+               v.toNumber() >= 0 && v.toNumber() <= kMost;
+    };
+    if (!whole(yuanbao)) throw std::invalid_argument("yuanbao must be a whole number from 0 to 1e9");
+    if (!after.isUndefined() && !(whole(after) && after.toNumber() <= 1e6))
+        throw std::invalid_argument("afterQueries must be a whole number from 0 to 1000000");
+    order.yuanbao = yuanbao.toInt();
+    order.afterQueries = after.isUndefined() ? 0 : after.toInt();
+    return wallet_.paid(order);
 }
 
 std::vector<std::uint8_t> Gateway::faultPacket(const std::string& responseUri, const std::string& code,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devserver/Fault.h"
+#include "devserver/Wallet.h"
 #include "platform/data/Value.h"
 
 namespace devserver {
@@ -23,6 +24,9 @@ class Gateway {
     };
 
     explicit Gateway(std::filesystem::path fixturesDir, bool checkSession = false);
+    // The wallet reads the login fixtures through this gateway.
+    Gateway(const Gateway&) = delete;
+    Gateway& operator=(const Gateway&) = delete;
 
     // Whether a session token was issued by the channel for the account (the simulated SDK's
     // "simtoken<user id>x<serial>"; the account is the user id, alone or followed by "-").
@@ -67,11 +71,27 @@ class Gateway {
     std::vector<std::uint8_t> answer(const Call& call, const Fault& fault, double nowSeconds,
                                      bool* applied = nullptr);
 
+    // The channel's report of a paid order ({"orderId", "roleId": "<account>,<zone>,main", "yuanbao",
+    // optional "afterQueries"}), credited to that account's wallet in that zone. Throws
+    // std::invalid_argument for a report that names no plain account and zone or no sound amount.
+    Wallet::Credit paidOrder(const platform::data::Value& notice);
+    // The wallets behind the balance query (8808), yuanbao purchases (8807) and the login's balance.
+    // A fixture takes part by its "wallet" member: "balance" answers the balance as the result;
+    // {"spend": N} takes N, or refuses the call with kWalletShort when the balance is short.
+    Wallet& wallet() { return wallet_; }
+    static constexpr int kWalletShort = 503;
+
     // A packet with one onStatus message for the call's response address.
     static std::vector<std::uint8_t> faultPacket(const std::string& responseUri, const std::string& code,
                                                  const std::string& text);
 
   private:
+    // The fixture file that answers a command for an account.
+    std::filesystem::path fixtureFile(int cmd, const std::string& account) const;
+    static bool plainName(const std::string& name);
+    void applyWallet(const platform::data::Value& how, platform::data::Value& reply,
+                     const std::string& account, const std::string& zone);
+
     // The last call an account made that carried a msgid, and what it was answered.
     struct Answered {
         std::string msgid;
@@ -85,6 +105,7 @@ class Gateway {
     std::map<std::string, std::size_t> turns_;  // calls so far, by account and command
     bool checkSession_ = false;
     std::uint64_t nextMsgId_ = 1;
+    Wallet wallet_;
 };
 
 }  // namespace devserver

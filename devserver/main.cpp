@@ -1,7 +1,8 @@
 // devserver: the loopback development server for the demo run.
 //   devserver [--port N] [--root DIR] [--fixtures DIR] [--cert FILE] [--key FILE] [--mount /prefix/=DIR]...
 // Faults for the running server: POST /__devserver/fault with a JSON fault (add "cmd" or "path"
-// to scope it), POST /__devserver/release, POST /__devserver/clear.
+// to scope it), POST /__devserver/release, POST /__devserver/clear. The simulated channel reports paid
+// orders with POST /__devserver/paid (see Gateway::paidOrder).
 
 #include <csignal>
 #include <cstdio>

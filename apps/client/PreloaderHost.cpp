@@ -13,6 +13,7 @@
 #include "platform/loader/PackageLoader.h"
 #include "platform/native/ExtensionRegistry.h"
 #include "platform/native/SimulatedChannelSdk.h"
+#include "platform/net/WaitedPost.h"
 #include "platform/runtime/Application.h"
 
 namespace client {
@@ -59,6 +60,19 @@ PreloaderHost::PreloaderHost(platform::runtime::Application& app, Options option
     sdk_->setDelay("getchanelstr", options.channelDelayMs);
     sdk_->setDelay("UmengManualUpdate", options.updateDelayMs);
     sdk_->onForceExit([&app] { app.quit(0, "the channel SDK's forceExit"); });
+    // In the development set the channel's server is simulated as well: it tells the development
+    // server of each paid order, as a live channel's server tells the game's.
+    if (GAME_SVR_FLAG == 1) {
+        const std::string host = options.server.empty() ? std::string(GAME_HOST_DOWNLOAD) : options.server;
+        paidOrders_ = std::make_shared<platform::net::WaitedPost>();
+        sdk_->onPaid([post = paidOrders_, url = "https://" + host + "/__devserver/paid"](
+                         const platform::native::SimulatedChannelSdk::PaidOrder& order) {
+            const auto answer = post->send(url, order.toJson(), "application/json");
+            if (!answer.ok)
+                std::fprintf(stderr, "the paid order %s was not reported: %s\n", order.orderId.c_str(),
+                             answer.body.c_str());
+        });
+    }
     auto sdk = sdk_;
     platform::native::ExtensionRegistry::instance().install(
         kExtensionId,

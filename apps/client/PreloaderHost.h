@@ -1,7 +1,8 @@
 #pragma once
 // What the phone's app package does around the preloader, for this desktop build: it installs the
-// simulated channel SDK as the native side of the extension channel, and puts the preloader,
-// set up from the build's settings, on the stage.
+// simulated channel SDK as the native side of the extension channel (whose paid orders a development
+// server is told of, as a channel's server tells the game's), and puts the preloader, set up from
+// the build's settings, on the stage.
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,9 @@
 
 namespace platform::native {
 class SimulatedChannelSdk;
+}
+namespace platform::net {
+class WaitedPost;
 }
 namespace platform::runtime {
 class Application;
@@ -48,6 +52,8 @@ class PreloaderHost {
 
   private:
     std::shared_ptr<platform::native::SimulatedChannelSdk> sdk_;
+    // With a development server: where the channel's server reports paid orders.
+    std::shared_ptr<platform::net::WaitedPost> paidOrders_;
     std::shared_ptr<REgengxinMustInit> preloader_;
 };
 

@@ -180,13 +180,16 @@ Script Script::parse(std::string_view source) {
                 rest = {};
             }
         } else if (verb == "sdk") {
-            // sdk pay OUTCOME [TEXT]: how the channel ends the next payment.
+            // sdk pay OUTCOME [TEXT]: how the channel ends the next payment; late and over take N.
+            using Sdk = platform::native::SimulatedChannelSdk;
             if (word(rest) != "pay") fail(line, "sdk takes: pay OUTCOME [TEXT]");
             step.op = Op::SdkPay;
             step.text = std::string(word(rest));
-            if (!platform::native::SimulatedChannelSdk::payOutcomeNamed(step.text))
-                fail(line, "unknown payment outcome \"" + step.text + "\"");
+            const auto outcome = Sdk::payOutcomeNamed(step.text);
+            if (!outcome) fail(line, "unknown payment outcome \"" + step.text + "\"");
             step.type = std::string(rest);
+            if (Sdk::payOutcomeTakesCount(*outcome) && !Sdk::payCountOf(step.type))
+                fail(line, step.text + " takes a whole number from 0 to 1000000");
             rest = {};
         } else if (verb == "expect-miss") {
             if (rest.empty()) fail(line, "expect-miss needs a pattern");

@@ -82,8 +82,11 @@ TEST(Script, DragWheelAndCheckTakeTheirPoints) {
 }
 
 TEST(Script, SdkPayTakesAnOutcomeAndTheRestAsItsText) {
-    const auto s = Script::parse("sdk pay duplicate\nsdk pay antiaddiction 未成年人 不可充值\n");
-    ASSERT_EQ(s.steps().size(), 2u);
+    const auto s =
+        Script::parse("sdk pay duplicate\nsdk pay antiaddiction 未成年人 不可充值\nsdk pay late 3\n");
+    ASSERT_EQ(s.steps().size(), 3u);
+    EXPECT_EQ(s.steps()[2].text, "late");
+    EXPECT_EQ(s.steps()[2].type, "3");
     EXPECT_EQ(s.steps()[0].op, Op::SdkPay);
     EXPECT_EQ(s.steps()[0].text, "duplicate");
     EXPECT_EQ(s.steps()[1].text, "antiaddiction");
@@ -110,7 +113,10 @@ TEST(Script, BadLinesAreRefusedWithTheirLineAndReason) {
     } cases[] = {
         {"jump 3", "line 1: unknown step \"jump\""},
         {"sdk login", "line 1: sdk takes: pay OUTCOME [TEXT]"},
-        {"sdk pay late", "line 1: unknown payment outcome \"late\""},
+        {"sdk pay later", "line 1: unknown payment outcome \"later\""},
+        {"sdk pay late", "line 1: late takes a whole number from 0 to 1000000"},
+        {"sdk pay over -5", "line 1: over takes a whole number from 0 to 1000000"},
+        {"sdk pay late 3x", "line 1: late takes a whole number from 0 to 1000000"},
         {"wait", "line 1: frames must be"},
         {"wait 0", "line 1: frames must be"},
         {"wait 100001", "line 1: frames must be"},

@@ -1,8 +1,12 @@
 #include "platform/native/SimulatedChannelSdk.h"
 
 #include <algorithm>
+#include <atomic>
+#include <charconv>
 #include <chrono>
 #include <fstream>
+
+#include "platform/data/Json.h"
 
 namespace platform::native {
 
@@ -199,19 +203,44 @@ std::vector<SimulatedChannelSdk::Reply> SimulatedChannelSdk::login(const std::ve
 
 std::optional<SimulatedChannelSdk::PayOutcome> SimulatedChannelSdk::payOutcomeNamed(const std::string& word) {
     static const std::pair<const char*, PayOutcome> names[] = {
-        {"success", PayOutcome::Success},       {"fail", PayOutcome::Fail},
-        {"serverfail", PayOutcome::ServerFail}, {"antiaddiction", PayOutcome::AntiAddiction},
-        {"doing", PayOutcome::Doing},           {"cancel", PayOutcome::Cancel},
-        {"duplicate", PayOutcome::Duplicate},   {"stale", PayOutcome::Stale},
+        {"success", PayOutcome::Success},
+        {"late", PayOutcome::Late},
+        {"none", PayOutcome::None},
+        {"over", PayOutcome::Over},
+        {"fail", PayOutcome::Fail},
+        {"serverfail", PayOutcome::ServerFail},
+        {"antiaddiction", PayOutcome::AntiAddiction},
+        {"doing", PayOutcome::Doing},
+        {"cancel", PayOutcome::Cancel},
+        {"duplicate", PayOutcome::Duplicate},
+        {"stale", PayOutcome::Stale},
     };
     for (const auto& [name, outcome] : names)
         if (word == name) return outcome;
     return std::nullopt;
 }
 
+std::optional<std::int64_t> SimulatedChannelSdk::payCountOf(const std::string& text) {
+    std::int64_t n = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < 0 || n > 1000000) return std::nullopt;
+    return n;
+}
+
+std::string SimulatedChannelSdk::PaidOrder::toJson() const {
+    return data::Json::stringify(data::Value::object({{"orderId", orderId},
+                                                      {"roleId", roleId},
+                                                      {"yuanbao", static_cast<double>(yuanbao)},
+                                                      {"afterQueries", static_cast<double>(afterQueries)}}));
+}
+
 std::vector<SimulatedChannelSdk::Reply> SimulatedChannelSdk::pay(const std::vector<std::string>& args) {
     if (!loggedIn_) return {{"payerr", "", std::nullopt}};
     if (args.size() != kPayFields) return {{"payerr", "", std::nullopt}};
+    // The price (the product count's field) times the coin rate: what the channel charges for.
+    const auto price = payCountOf(args[3]);
+    const auto rate = payCountOf(args[6]);
+    if (!price || !rate || *price == 0 || *rate == 0) return {{"payerr", "", std::nullopt}};
     std::pair<PayOutcome, std::string> next{PayOutcome::Success, {}};
     if (!payOutcomes_.empty()) {
         next = std::move(payOutcomes_.front());
@@ -223,8 +252,13 @@ std::vector<SimulatedChannelSdk::Reply> SimulatedChannelSdk::pay(const std::vect
                ",\"serverId\":" + jsonText(args[13]) + "}";
     };
     const std::string previous = orders_.empty() ? std::string() : orders_.back();
-    orders_.push_back("SIM" + std::to_string(++serial_));
+    orders_.push_back(nextOrderId());
     const std::string order = orderText(orders_.back());
+    const std::int64_t n = payCountOf(next.second).value_or(0);
+    // The channel's server reports the order before the SDK tells the game.
+    const auto report = [&](std::int64_t extra, std::int64_t afterQueries) {
+        if (onPaid_) onPaid_({orders_.back(), args[7], *price * *rate + extra, afterQueries});
+    };
     switch (next.first) {
         case PayOutcome::Fail:
             return {{"payerr", "", std::nullopt}};
@@ -237,10 +271,21 @@ std::vector<SimulatedChannelSdk::Reply> SimulatedChannelSdk::pay(const std::vect
         case PayOutcome::Cancel:
             return {};
         case PayOutcome::Duplicate:
+            report(0, 0);
+            report(0, 0);
             return {{"pay_success", order, std::nullopt}, {"pay_success", order, std::nullopt}};
         case PayOutcome::Stale:
             return {{"pay_success", orderText(previous.empty() ? "SIM0" : previous), std::nullopt}};
+        case PayOutcome::Late:
+            report(0, n);
+            break;
+        case PayOutcome::Over:
+            report(n, 0);
+            break;
+        case PayOutcome::None:
+            break;
         case PayOutcome::Success:
+            report(0, 0);
             break;
     }
     return {{"pay_success", order, std::nullopt}};
@@ -264,6 +309,15 @@ void SimulatedChannelSdk::writeNativeLog(const std::string& line) {
         out << masked << '\n';
     }
     nativeLog_.push_back(std::move(masked));
+}
+
+std::string SimulatedChannelSdk::nextOrderId() {
+    // Unique beyond this instance, as a channel's are: a restarted client (or another SDK in the
+    // same run) must not name an order the game's server has already been paid for.
+    static const std::int64_t run =
+        duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    static std::atomic<std::uint64_t> serial{0};
+    return "SIM" + std::to_string(run) + "-" + std::to_string(++serial);
 }
 
 std::string SimulatedChannelSdk::nextToken() {

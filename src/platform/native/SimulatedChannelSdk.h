@@ -69,23 +69,45 @@ class SimulatedChannelSdk : public ExtensionBackend {
     void allow(const std::string& op) { refusals_.erase(op); }
     // The next call of op answers with these instead of its usual statuses (once).
     void script(const std::string& op, std::vector<Reply> replies) { scripts_[op] = std::move(replies); }
-    // How the next payments end, one outcome per "pay" call in order (after them: success).
+    // How the next payments end, one outcome per "pay" call in order (after them: success). The
+    // channel's server reports each order it was paid for (see onPaid) with the count times the
+    // rate of the payment's fields in yuanbao.
     enum class PayOutcome {
-        Success,        // "pay_success" with a new order
+        Success,        // "pay_success" with a new order, reported at once
+        Late,           // the same, credited only after the N-th balance query of the order
+        None,           // "pay_success", but the order is never reported
+        Over,           // the same as Success with N yuanbao more reported
         Fail,           // "payerr"
         ServerFail,     // "severpayerr"
         AntiAddiction,  // "payerr_antiAddit" with the text
         Doing,          // "sdkpay_doing"; the order waits for "ResetPay"
         Cancel,         // the player closes the SDK's screen: no status
-        Duplicate,      // "pay_success" twice for the one order
-        Stale,          // "pay_success" naming the order before this one
+        Duplicate,      // "pay_success" twice for the one order, reported twice
+        Stale,          // "pay_success" naming the order before this one, nothing reported
     };
+    // The text is the anti-addiction refusal's, or N (whole, 0 to 1000000) of Late and Over.
     void queuePayOutcome(PayOutcome outcome, std::string text = {}) {
         payOutcomes_.push_back({outcome, std::move(text)});
     }
-    // The outcome of a script word ("success", "fail", "serverfail", "antiaddiction", "doing",
-    // "cancel", "duplicate", "stale"); none for another word.
+    // The outcome of a script word ("success", "late", "none", "over", "fail", "serverfail",
+    // "antiaddiction", "doing", "cancel", "duplicate", "stale"); none for another word.
     static std::optional<PayOutcome> payOutcomeNamed(const std::string& word);
+    // Whether the outcome needs N, and the N a text gives (none when it is no whole number in range).
+    static bool payOutcomeTakesCount(PayOutcome outcome) {
+        return outcome == PayOutcome::Late || outcome == PayOutcome::Over;
+    }
+    static std::optional<std::int64_t> payCountOf(const std::string& text);
+
+    // What the channel's server tells the game's server of a paid order.
+    struct PaidOrder {
+        std::string orderId;
+        std::string roleId;  // the payment's role field: "<openid>,<zone>,main"
+        std::int64_t yuanbao = 0;
+        std::int64_t afterQueries = 0;
+        std::string toJson() const;
+    };
+    // Where paid orders are reported (a development server's endpoint); unset: nowhere.
+    void onPaid(std::function<void(const PaidOrder&)> f) { onPaid_ = std::move(f); }
     // Orders the SDK has made, oldest first.
     const std::vector<std::string>& orders() const { return orders_; }
 
@@ -124,6 +146,7 @@ class SimulatedChannelSdk : public ExtensionBackend {
     void writeNativeLog(const std::string& line);
     std::int64_t now() const { return clock_(); }
     std::string nextToken();
+    static std::string nextOrderId();
 
     Config config_;
     Clock clock_;
@@ -138,6 +161,7 @@ class SimulatedChannelSdk : public ExtensionBackend {
     std::vector<std::string> nativeLog_;
     SecretMask mask_;
     std::function<void()> onForceExit_;
+    std::function<void(const PaidOrder&)> onPaid_;
     bool initialised_ = false;
     bool loggedIn_ = false;
     bool floatButton_ = false;

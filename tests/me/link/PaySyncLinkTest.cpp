@@ -1,23 +1,31 @@
 // The balance synchronisation after a paid recharge against the development server: the balance
 // the server reports decides between the question to recharge again and the continue-or-exit
-// alert; the first-recharge mark; refusals counting as misses; hiding stops every timer.
+// alert; the first-recharge mark; refusals counting as misses; hiding stops every timer. Then each
+// way the simulated channel ends a payment, with its paid orders reported to the server's wallet:
+// what the player record and the wallet hold afterwards.
 
 #include <string>
 
 #include "LinkHarness.h"
+#include "com/quenda/mirbane/extendsion/ExtendSion.h"
+#include "devserver/Gateway.h"
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/AppInitCommandConstant.h"
 #include "me/controller/command/pay/PayMoneyCommand.h"
+#include "me/model/proxy/PayProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
 #include "me/natx/NATX_Any.h"
 #include "me/natxManager/NATXManager.h"
 #include "me/view/panel/alert/useAlert/AutoSynchronizationPaymentAlert.h"
+#include "me/view/panel/alert/useAlert/UIInfoTipAlert.h"
 #include "me/view/panel/alert/useAlert/UIQueryContinueOrExitGameAlert.h"
 #include "me/view/panel/pay/UIPanelPayMoney.h"
 #include "osvan/UiHarness.h"
 #include "osvan/core/structure/UIAlertStruct.h"
 #include "osvan/core/structure/UIPanelStruct.h"
+#include "platform/amf/AmfPacket.h"
+#include "platform/net/WaitedPost.h"
 #include "support/ChannelSdk.h"
 #include "support/NotificationRecorder.h"
 
@@ -232,6 +240,241 @@ TEST_F(PayMoneyLinkTest, ATappedAmountClosesThePanelPaysAndASuccessSynchronises)
     EXPECT_TRUE(panel.isShown()) << "asked again, the panel reopens";
     payMoney("PayMoneyCommand_close");
     EXPECT_FALSE(panel.isShown());
+}
+
+// Paid orders go to the server's wallet through its loopback endpoint, as the client's own start-up
+// sends them; each case plays a player of its own, whose wallet opens at the login fixture's 35.
+class ChannelWalletLinkTest : public PayMoneyLinkTest {
+  protected:
+    void SetUp() override {
+        PayMoneyLinkTest::SetUp();
+        shippedFixtures({"8808", "8807", "8808@refused"});
+        platform::net::NetSettings s;
+        s.extraCaFile = DEVSERVER_CERT_DIR "/cert.pem";
+        post = std::make_shared<platform::net::WaitedPost>(s);
+        sdk->onPaid([this](const platform::native::SimulatedChannelSdk::PaidOrder& order) {
+            answers.push_back(post->send(paidUrl(), order.toJson(), "application/json").body);
+        });
+        channel().callContextFuntion("login");
+        channel().poll();
+        ASSERT_TRUE(sdk->loggedIn());
+        me::natx::NATX_Any::sdkPfName = "kestrinoversea";
+        user().zoneid = "1";
+    }
+    void TearDown() override {
+        sdk->onPaid({});
+        // Its kept-alive connection would hold the server's stop.
+        post.reset();
+        ua::UIInfoTipAlert::getInstance()->hide();
+        PayMoneyLinkTest::TearDown();
+    }
+    static com::quenda::mirbane::extendsion::ExtendSion& channel() {
+        return com::quenda::mirbane::extendsion::ExtendSion::getInstance();
+    }
+    std::string paidUrl() const { return server->baseUrl() + "/__devserver/paid"; }
+    // The player of an account whose login fixture gives 35 yuanbao.
+    void player(const std::string& account) {
+        fixture("6001@" + account, R"({"err": 0, "result": {"user": {"yuanbao": 35}}})");
+        user().openid = Value(account);
+        user().yuanbao = 35;
+        user().myFirstPayGiftState = 0;
+        user().firstPayGift = false;
+    }
+    // 6 yuan tapped on the panel; the channel's statuses delivered.
+    void payFromThePanel() {
+        payMoney("PayMoneyCommand_show");
+        UIPanelPayMoney::getInstance()->tapCell(0);
+        channel().poll();
+    }
+    // The text of the popup the payment left open, if any.
+    static std::string popupShown() {
+        if (ua::UIInfoTipAlert::getInstance()->isShown())
+            return ua::UIInfoTipAlert::getInstance()->txt->text();
+        if (warning().isShown()) return warning().text();
+        if (query().isShown()) return query().text();
+        return "";
+    }
+    std::shared_ptr<platform::net::WaitedPost> post;
+    std::vector<std::string> answers;
+};
+
+TEST_F(ChannelWalletLinkTest, EachOutcomeLeavesThePlayerAndTheWalletAsTheServerCredited) {
+    const char* kPayErr = "充值失败！请您尝试重新登录游戏，核对游戏信息，如问题仍然存在，请及时联系客服！";
+    const char* kServerPayErr =
+        "有未完成订单!充值完成后可能会有短暂延迟，游戏会在2分钟之内自动重新验证支付信息，请稍候！";
+    const char* kDoing = "支付进行中，是否取消本次支付？如果影响您再次支付，请退出游戏重启。";
+    const struct {
+        const char* account;
+        const char* outcome;
+        const char* text;
+        bool synchronised, arrived;
+        const char* popup;  // what shows when there is no synchronisation
+        std::int32_t yuanbao;
+        std::int64_t wallet;
+        std::size_t polls;  // 0: not counted
+    } cases[] = {
+        {"paid", "success", "", true, true, "", 95, 95, 1},
+        {"latepaid", "late", "2", true, true, "", 95, 95, 3},
+        {"toolate", "late", "30", true, false, "", 35, 35, 0},
+        {"unpaid", "none", "", true, false, "", 35, 35, 0},
+        {"overpaid", "over", "5", true, true, "", 100, 100, 1},
+        {"twicetold", "duplicate", "", true, true, "", 95, 95, 1},
+        {"failed", "fail", "", false, false, kPayErr, 35, 35, 0},
+        {"serverfailed", "serverfail", "", false, false, kServerPayErr, 35, 35, 0},
+        {"minor", "antiaddiction", "未成年人不可充值", false, false, "未成年人不可充值", 35, 35, 0},
+        {"doing", "doing", "", false, false, kDoing, 35, 35, 0},
+        {"cancelled", "cancel", "", false, false, "", 35, 35, 0},
+        {"refused", "success", "", true, false, "", 35, 95, 0},
+    };
+    for (const auto& c : cases) {
+        player(c.account);
+        sdk->queuePayOutcome(*platform::native::SimulatedChannelSdk::payOutcomeNamed(c.outcome), c.text);
+        const std::size_t before = balanceQueries();
+        payFromThePanel();
+        EXPECT_EQ(sync().isShown(), c.synchronised) << c.account;
+        if (c.synchronised) {
+            EXPECT_EQ(sync().buyNum(), 6) << c.account;
+            ASSERT_TRUE(decided()) << c.account;
+            EXPECT_EQ(query().text(), AutoSynchronizationPaymentAlert::kContinueQuestion) << c.account;
+            EXPECT_EQ(failed().isShown(), !c.arrived) << c.account;
+            if (c.polls) {
+                EXPECT_EQ(balanceQueries(), before + c.polls) << c.account;
+            }
+        } else {
+            EXPECT_EQ(popupShown(), c.popup) << c.account;
+            EXPECT_EQ(balanceQueries(), before) << c.account;
+        }
+        EXPECT_EQ(user().yuanbao, c.yuanbao) << c.account;
+        EXPECT_EQ(user().myFirstPayGiftState, c.arrived ? 1 : 0) << c.account;
+        EXPECT_EQ(server->walletBalance(c.account, "1"), c.wallet) << c.account;
+        if (std::string(c.outcome) == "doing") {
+            const std::size_t resets = sdk->callCount("ResetPay");
+            query().press("okBtn");
+            EXPECT_EQ(sdk->callCount("ResetPay"), resets + 1);
+            EXPECT_EQ(me::natxManager::NATXManager::getInstance().pendingPayments(), 0u);
+        }
+        failed().hide();
+        query().hide();
+        warning().hide();
+        ua::UIInfoTipAlert::getInstance()->hide();
+    }
+    EXPECT_EQ(answers.size(), 7u) << "success, two late, over, the duplicate's two, the refused one's";
+}
+
+TEST_F(ChannelWalletLinkTest, ALateCreditLandsAfterItsQueriesAndAStaleSuccessStartsNothing) {
+    player("slowpaid");
+    sdk->queuePayOutcome(platform::native::SimulatedChannelSdk::PayOutcome::Late, "30");
+    payFromThePanel();
+    ASSERT_TRUE(decided());
+    closePopups();
+    EXPECT_TRUE(failed().isShown());
+    const std::size_t asked = balanceQueries();
+    failed().press(UIQueryContinueOrExitGameAlert::continueBtn);
+    query().hide();
+    // The rest of the queries the credit waits for; then the server holds it.
+    EXPECT_EQ(server->walletBalance("slowpaid", "1"), 35);
+    std::int64_t last = 0;
+    for (std::size_t i = asked; i <= 30; ++i) {
+        me::model::proxy::PayProxy::getInstance().mGetBalance([&](const Value& r) { last = r.toInt(); });
+        ASSERT_TRUE(
+            run([&] { return queue().connection().callsInFlight() == 0 && queue().queueLength() == 0; }));
+    }
+    EXPECT_EQ(last, 95);
+    EXPECT_EQ(server->walletBalance("slowpaid", "1"), 95);
+
+    // A success naming the order that was just synchronised.
+    player("stalepaid");
+    payFromThePanel();
+    ASSERT_TRUE(decided());
+    query().hide();
+    EXPECT_EQ(user().yuanbao, 95);
+    sdk->queuePayOutcome(platform::native::SimulatedChannelSdk::PayOutcome::Stale);
+    const std::size_t before = balanceQueries();
+    payFromThePanel();
+    EXPECT_FALSE(sync().isShown());
+    EXPECT_EQ(balanceQueries(), before);
+    EXPECT_EQ(user().yuanbao, 95);
+    EXPECT_EQ(server->walletBalance("stalepaid", "1"), 95);
+}
+
+TEST_F(ChannelWalletLinkTest, YuanbaoPurchasesDrawOnTheWalletAndTheLoginReadsIt) {
+    player("spender");
+    auto& pay = me::model::proxy::PayProxy::getInstance();
+    const struct {
+        const char* item;
+        bool bought;
+        std::int64_t wallet;
+    } cases[] = {
+        {"8204", false, 35},  // 40 yuanbao: short
+        {"8201", true, 35},   // not paid in yuanbao
+    };
+    for (const auto& c : cases) {
+        bool got = false;
+        pay.mBuyItem(4, c.item, [&](const Value&) { got = true; });
+        ASSERT_TRUE(
+            run([&] { return queue().connection().callsInFlight() == 0 && queue().queueLength() == 0; }));
+        closePopups();
+        EXPECT_EQ(got, c.bought) << c.item;
+        EXPECT_EQ(server->walletBalance("spender", "1"), c.wallet) << c.item;
+    }
+    payFromThePanel();
+    ASSERT_TRUE(decided());
+    query().hide();
+    bool got = false;
+    pay.mBuyItem(4, "8204", [&](const Value&) { got = true; });
+    ASSERT_TRUE(run([&] { return queue().connection().callsInFlight() == 0 && queue().queueLength() == 0; }));
+    EXPECT_TRUE(got);
+    EXPECT_EQ(server->walletBalance("spender", "1"), 55);
+
+    // Logging in again, the player gets what the wallet holds; another zone has a wallet of its own.
+    devserver::Gateway gateway(root / "fixtures");
+    ASSERT_EQ(gateway.paidOrder(platform::data::Json::parse(
+                  R"({"orderId": "A1", "roleId": "spender,1,main", "yuanbao": 60})")),
+              devserver::Wallet::Credit::Now);
+    const auto loginYuanbao = [&](const char* zone) {
+        devserver::Gateway::Call call;
+        call.responseUri = "/1";
+        call.cmd = 6001;
+        call.record =
+            Value::object({{"cmd", 6001}, {"oid", "spender"}, {"zoneid", zone}, {"paras", Value::array()}});
+        const auto bytes = gateway.answer(call, devserver::Fault{}, 0);
+        return platform::amf::AmfPacket::decode(bytes.data(), bytes.size())
+            .messages.at(0)
+            .body["result"]["user"]["yuanbao"]
+            .toInt();
+    };
+    EXPECT_EQ(loginYuanbao("1"), 95);
+    EXPECT_EQ(loginYuanbao("2"), 35);
+}
+
+TEST_F(ChannelWalletLinkTest, TheEndpointCreditsAnOrderOnceAndRefusesBadReports) {
+    player("reported");
+    const struct {
+        const char* body;
+        bool ok;
+        const char* answer;
+        std::int64_t wallet;
+    } cases[] = {
+        {R"({"orderId": "R1", "roleId": "reported,1,main", "yuanbao": 60})", true, "credited", 95},
+        {R"({"orderId": "R1", "roleId": "reported,1,main", "yuanbao": 60})", true, "known", 95},
+        {R"({"orderId": "R2", "roleId": "reported,1,main", "yuanbao": 10, "afterQueries": 1})", true,
+         "waiting", 95},
+        {R"({"orderId": "R3", "roleId": "../x,1,main", "yuanbao": 10})", false, "", 95},
+        {R"({"orderId": "R4", "roleId": "reported,1", "yuanbao": 10})", false, "", 95},
+        {R"({"orderId": "R5", "roleId": "reported,1,main", "yuanbao": -10})", false, "", 95},
+        {R"({"orderId": "R6", "roleId": "reported,1,main", "yuanbao": 1.5})", false, "", 95},
+        {R"({"orderId": "", "roleId": "reported,1,main", "yuanbao": 10})", false, "", 95},
+        {R"({"orderId": "R7", "roleId": "reported,1,main", "yuanbao": 1e12})", false, "", 95},
+        {R"(not json)", false, "", 95},
+    };
+    for (const auto& c : cases) {
+        const auto a = post->send(paidUrl(), c.body, "application/json");
+        EXPECT_EQ(a.ok, c.ok) << c.body;
+        if (c.ok) {
+            EXPECT_EQ(a.body, c.answer) << c.body;
+        }
+        EXPECT_EQ(server->walletBalance("reported", "1"), c.wallet) << c.body;
+    }
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ class ChannelTest : public ::testing::Test {
         std::vector<std::string> f(SimulatedChannelSdk::kPayFields, "x");
         f[0] = "7";
         f[3] = "10";
+        f[6] = "10";
         f[7] = "10001-fenwick,3,main";
         f[13] = "3";
         return f;
@@ -78,7 +79,7 @@ TEST_F(ChannelTest, AnswersEveryOperationAsAChannelDoes) {
         {"pay",
          payFields(),
          {{"pay_success",
-           R"({"orderId":"SIM2","productId":"7","count":"10","roleId":"10001-fenwick,3,main","serverId":"3"})"}}},
+           R"({"orderId":"@order","productId":"7","count":"10","roleId":"10001-fenwick,3,main","serverId":"3"})"}}},
         {"ResetPay", {}, {}},
         {"openweb", {"https://example.invalid/page"}, {}},
         {"UmengManualUpdate", {}, {{"SDK_UmengHasNoUpdate", ""}}},
@@ -95,8 +96,15 @@ TEST_F(ChannelTest, AnswersEveryOperationAsAChannelDoes) {
     EXPECT_EQ(after(0), (std::vector<StatusEvent>{{"initsucees", ""}}));
     for (const Case& c : cases) {
         context->call(c.op, c.args);
-        EXPECT_EQ(after(0), c.expected) << c.op;
+        // Order ids are the run's own; "@order" stands for the one just made.
+        auto expected = c.expected;
+        for (auto& e : expected)
+            if (auto at = e.level.find("@order"); at != std::string::npos)
+                e.level.replace(at, 6, sdk->orders().back());
+        EXPECT_EQ(after(0), expected) << c.op;
     }
+    ASSERT_EQ(sdk->orders().size(), 1u);
+    EXPECT_TRUE(sdk->orders()[0].starts_with("SIM")) << sdk->orders()[0];
     EXPECT_EQ(sdk->submittedRoleData(), std::vector<std::string>{"dataType&:&1&,&roleId&:&10001-fenwick"});
     EXPECT_EQ(sdk->openedPages(), std::vector<std::string>{"https://example.invalid/page"});
     EXPECT_EQ(sdk->nativeLog(), std::vector<std::string>{"a line"});
@@ -233,35 +241,60 @@ TEST_F(ChannelTest, QueuedPayOutcomesEndTheNextPaymentsInOrder) {
         const char* word;
         const char* text;
         std::vector<std::string> codes;
+        std::vector<std::string> reported;  // the paid orders the channel's server reports
     } cases[] = {
-        {"success", "", {"pay_success"}},
-        {"fail", "", {"payerr"}},
-        {"serverfail", "", {"severpayerr"}},
-        {"antiaddiction", "未成年人不可充值", {"payerr_antiAddit"}},
-        {"doing", "", {"sdkpay_doing"}},
-        {"cancel", "", {}},
-        {"duplicate", "", {"pay_success", "pay_success"}},
-        {"stale", "", {"pay_success"}},
+        {"success", "", {"pay_success"}, {"100 after 0"}},
+        {"fail", "", {"payerr"}, {}},
+        {"serverfail", "", {"severpayerr"}, {}},
+        {"antiaddiction", "未成年人不可充值", {"payerr_antiAddit"}, {}},
+        {"doing", "", {"sdkpay_doing"}, {}},
+        {"cancel", "", {}, {}},
+        {"duplicate", "", {"pay_success", "pay_success"}, {"100 after 0", "100 after 0"}},
+        {"stale", "", {"pay_success"}, {}},
+        {"late", "3", {"pay_success"}, {"100 after 3"}},
+        {"none", "", {"pay_success"}, {}},
+        {"over", "7", {"pay_success"}, {"107 after 0"}},
     };
     for (const auto& c : cases) {
         const auto outcome = SimulatedChannelSdk::payOutcomeNamed(c.word);
         ASSERT_TRUE(outcome) << c.word;
         sdk->queuePayOutcome(*outcome, c.text);
     }
-    EXPECT_FALSE(SimulatedChannelSdk::payOutcomeNamed("late"));
+    EXPECT_FALSE(SimulatedChannelSdk::payOutcomeNamed("later"));
+    std::vector<std::string> reported;
+    sdk->onPaid([&](const SimulatedChannelSdk::PaidOrder& o) {
+        EXPECT_EQ(o.orderId, sdk->orders().back());
+        EXPECT_EQ(o.roleId, "10001-fenwick,3,main");
+        reported.push_back(std::to_string(o.yuanbao) + " after " + std::to_string(o.afterQueries));
+    });
     std::vector<std::vector<StatusEvent>> seen;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
+        reported.clear();
         context->call("pay", payFields());
         seen.push_back(after(0));
         EXPECT_EQ(codes(seen.back()), cases[i].codes) << cases[i].word;
+        EXPECT_EQ(reported, cases[i].reported) << cases[i].word;
     }
     EXPECT_EQ(seen[3][0].level, "未成年人不可充值");
     EXPECT_EQ(seen[6][0].level, seen[6][1].level) << "a duplicate names its one order";
-    const std::string previous = sdk->orders()[sdk->orders().size() - 2];
+    const std::string previous = sdk->orders().at(6);
     EXPECT_NE(seen[7][0].level.find(previous), std::string::npos) << "a stale success names the order before";
     // With the queue used up, payments succeed again.
     context->call("pay", payFields());
     EXPECT_EQ(codes(after(0)), std::vector<std::string>{"pay_success"});
+    // An amount the channel cannot charge fails, reported nowhere.
+    reported.clear();
+    for (const char* price : {"0", "x", "-6", "9999999999"}) {
+        auto fields = payFields();
+        fields[3] = price;
+        context->call("pay", fields);
+        EXPECT_EQ(codes(after(0)), std::vector<std::string>{"payerr"}) << price;
+    }
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(SimulatedChannelSdk::payCountOf("1000000"), 1000000);
+    EXPECT_FALSE(SimulatedChannelSdk::payCountOf("1000001"));
+    EXPECT_FALSE(SimulatedChannelSdk::payCountOf(""));
+    EXPECT_FALSE(SimulatedChannelSdk::payCountOf("3 "));
 }
 
 TEST_F(ChannelTest, NativeLogIsMaskedOnDiskAndInMemory) {
