@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <vector>
 
 namespace platform::events {
 
@@ -18,6 +20,39 @@ void reportError(const std::string& type, const std::string& what) {
     else
         std::fprintf(stderr, "[events] listener of \"%s\" failed: %s\n", type.c_str(), what.c_str());
 }
+
+// The path lists of one dispatch, taken from and given back to a per-thread pool.
+struct PathLists {
+    std::vector<std::shared_ptr<EventDispatcher>> keep;
+    std::vector<EventDispatcher*> path;
+};
+
+std::vector<std::unique_ptr<PathLists>>& pathPool() {
+    // Never destroyed: a node let go during the program's exit may still dispatch.
+    thread_local auto* pool = new std::vector<std::unique_ptr<PathLists>>();
+    return *pool;
+}
+
+struct PathScratch {
+    std::unique_ptr<PathLists> lists;
+    PathScratch() {
+        auto& pool = pathPool();
+        if (pool.empty()) {
+            lists = std::make_unique<PathLists>();
+        } else {
+            lists = std::move(pool.back());
+            pool.pop_back();
+        }
+    }
+    ~PathScratch() {
+        // The nodes are let go here, as before at the end of the dispatch.
+        lists->keep.clear();
+        lists->path.clear();
+        pathPool().push_back(std::move(lists));
+    }
+    PathScratch(const PathScratch&) = delete;
+    PathScratch& operator=(const PathScratch&) = delete;
+};
 
 ListenerId nextListenerId() {
     static ListenerId next = 0;
@@ -159,8 +194,11 @@ bool EventDispatcher::dispatchEvent(Event& incoming) {
     Event& event = *ev;
 
     // Hold every node of the path so listeners that detach or drop nodes cannot free them under us.
-    std::vector<std::shared_ptr<EventDispatcher>> keep;
-    std::vector<EventDispatcher*> path;  // ancestors, nearest first
+    // The lists come from a pool (a listener may dispatch in turn): a frame sends thousands of
+    // events, and growing two fresh lists for each was most of the heap's traffic of a frame.
+    PathScratch scratch;
+    auto& keep = scratch.lists->keep;
+    auto& path = scratch.lists->path;  // ancestors, nearest first
     keep.push_back(weak_from_this().lock());
     for (EventDispatcher* p = eventParent(); p; p = p->eventParent()) {
         path.push_back(p);

@@ -159,3 +159,27 @@ TEST_F(Chain, PreventDefaultOnlyWhenCancelable) {
     EXPECT_TRUE(leaf->dispatchEvent(Event("ping", false, false)));
     EXPECT_FALSE(leaf->dispatchEvent(Event("ping", false, true)));
 }
+
+TEST_F(Chain, ADispatchInsideAListenerLeavesTheOuterPathWhole) {
+    // The inner event goes up another chain (a lone node above the leaf's own two) and one deeper,
+    // while the outer one is between its target and its bubbling.
+    auto other = std::make_shared<Node>();
+    auto deep = std::make_shared<Node>();
+    deep->up = leaf.get();
+    other->addEventListener("pong", [&](Event&) { log.push_back("other"); });
+    deep->addEventListener("pong", [&](Event&) { log.push_back("deep"); });
+    leaf->addEventListener("ping", [&](Event&) {
+        log.push_back("leaf");
+        other->dispatchEvent(Event("pong", true));
+        deep->dispatchEvent(Event("pong", true));
+    });
+    listen(*mid, "mid", false);
+    listen(*root, "root", false);
+    // The one holder of the middle node lets it go while the event runs: it lives until the end.
+    std::weak_ptr<Node> midSeen = mid;
+    leaf->addEventListener(
+        "ping", [&](Event&) { mid.reset(); }, false, -1);
+    leaf->dispatchEvent(Event("ping", true));
+    EXPECT_EQ(log, (std::vector<std::string>{"leaf", "other", "deep", "mid:3", "root:3"}));
+    EXPECT_TRUE(midSeen.expired());
+}

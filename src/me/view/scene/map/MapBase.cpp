@@ -478,11 +478,11 @@ void MapBase::sortList() {
         depthKeysMoved_ = false;
     }
     // One reorder of the layer, no view taken off it: that would stop what plays while on stage.
-    std::vector<const platform::display::DisplayObject*> order;
-    order.reserve(mapItemArr_.size());
+    depthOrder_.clear();
+    depthOrder_.reserve(mapItemArr_.size());
     for (const auto& v : mapItemArr_)
-        order.push_back(v.get());
-    buildLayout_->orderChildren(order);
+        depthOrder_.push_back(v.get());
+    buildLayout_->orderChildren(depthOrder_);
 }
 
 bool MapBase::isMobileBuilding() const {

@@ -266,6 +266,10 @@ class MapBase : public platform::display::Sprite {
     Buildings buildingArr_;
     Buildings mapItemArr_;
     bool depthKeysMoved_ = false;
+    // The layer's order handed over by sortList, kept between sorts: a list this long is a large
+    // block, and asking the heap for one after a frame first merges every small block the frame
+    // freed (about a millisecond on a large island).
+    std::vector<const platform::display::DisplayObject*> depthOrder_;
     Building* selected_ = nullptr;
     Building* downGmi_ = nullptr;
     platform::display::Point downPoint_;
