@@ -50,6 +50,7 @@
 #include "me/controller/command/guildBattle/CmdGuildPlant.h"
 #include "me/controller/command/huodong/CmdFristRechargeAction.h"
 #include "me/controller/command/huodong/CmdNewPlayersContinueLoginBouns.h"
+#include "me/controller/command/huodong/CmdPanelChouJiang.h"
 #include "me/controller/command/huodong/CmdSevenDay.h"
 #include "me/controller/command/kingFight/CmdGraphicalKingFightResult.h"
 #include "me/controller/command/kingFight/CmdKingFightConfig.h"
@@ -114,7 +115,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"PanelActiveCommand", "CmdPanelActive", 22},
         {"LvlupOpenBuildCommand", "LvlUpOpenBuildCommand", 8,
          platform::mvc::Command::factory<command::userface::LvlUpOpenBuildCommand>()},
-        {"PanelChouJiangCommand", "CmdPanelChouJiang", 23},
+        {"PanelChouJiangCommand", "CmdPanelChouJiang", 23,
+         platform::mvc::Command::factory<command::huodong::CmdPanelChouJiang>()},
         {"GameSettingCommand", "CmdGameSetting", 25},
         {"FightConfigPetListCommand", "CmdFightConfigPetList", 13,
          platform::mvc::Command::factory<command::fight::CmdFightConfigPetList>()},
