@@ -1,6 +1,7 @@
 """Writes the lotteries' pictures: the activity tickets' item pictures into res/items/stone/ (one
 colour and mark per ticket: the wheel's two tickets, the two egg tickets, the hammer, the daily
-lottery's ticket and the card flip's two) and the wheel's cell and highlight into res/skins/lottery/.
+lottery's ticket and the card flip's two) and the wheel's cell and highlight, two ticket icons and the turntable's lit and dim page tabs into
+res/skins/lottery/.
 With --fixtures it writes the accounts "lucky" (tickets 45402 x12, 45403 x0, 45408 x3, 45405 x1,
 wheel and egg counters, a clock inside every lottery's window) and "lotteryover" (the same player,
 a clock after every window): their player info, configuration (the wheel's, the daily pool's and the
@@ -83,9 +84,23 @@ def highlight(w, h):
     return pixel
 
 
+def page_tab(w, h, colour, lit):
+    """A page tab: the stage's colour, bright when its page is on show, greyed when not."""
+    fill = colour if lit else tuple(int(c * 0.45 + 110) for c in colour)
+    edge = (255, 220, 90, 255) if lit else (120, 110, 100, 255)
+    return rounded(w, h, 12, fill + (255,), edge, 3)
+
+
 PICTURES = {
     "png.lottery.cell": ("cell.png", 86, 86, cell(86, 86)),
     "png.lottery.highlight": ("highlight.png", 86, 86, highlight(86, 86)),
+    "png.lottery.ticket45402": ("ticket45402.png", 60, 60, ticket(TICKETS["45402"][1], TICKETS["45402"][2])),
+    "png.lottery.ticket45403": ("ticket45403.png", 60, 60, ticket(TICKETS["45403"][1], TICKETS["45403"][2])),
+    # The turntable's page tabs, primary (blue) and advanced (purple), lit ("liang") or dim ("an").
+    "png.common.img_DLCJliang": ("tab_primary_lit.png", 160, 44, page_tab(160, 44, (60, 140, 220), True)),
+    "png.common.img_DLCJan": ("tab_primary_dim.png", 160, 44, page_tab(160, 44, (60, 140, 220), False)),
+    "png.common.img_DLGJliang": ("tab_advanced_lit.png", 160, 44, page_tab(160, 44, (150, 70, 200), True)),
+    "png.common.img_DLGJan": ("tab_advanced_dim.png", 160, 44, page_tab(160, 44, (150, 70, 200), False)),
 }
 
 
