@@ -127,8 +127,10 @@ def lottery_config(root):
     tables["gameitem"] = items
     tables["stone"] = stones
     rewards = dict(tables["buildreward"])
-    wheel1 = ["8050", "8063", "3029", "8049", "6009", "8062", "8054", "8047", "8030", "3035"]
+    wheel1 = ["8050", "8063", "3029", "8049", "8047", "8062", "8054", "8040", "8030", "3035"]
+    daily = ["8062", "8050", "8063", "3029", "8047", "8030", "3035", "8049", "8040", "8054"]
     wheel2 = ["8064", "8037", "8041", "3019", "3033", "3038", "8035", "3013", "8049", "3042"]
+    rewards["11"] = {"id": "11", "name": "初级抽奖", "content": json.dumps({i: 100 for i in daily}), "tag": ",".join(daily)}
     rewards["31"] = {"id": "31", "name": "初级转盘", "content": json.dumps({i: 100 for i in wheel1}), "tag": ",".join(wheel1)}
     rewards["38"] = {"id": "38", "name": "高级转盘", "content": json.dumps({i: 100 for i in wheel2}), "tag": ",".join(wheel2)}
     rewards["29"] = {"id": "29", "name": "银蛋奖池", "content": '{"8063":3000,"8049":400,"8050":100,"3029":100}',

@@ -1,5 +1,7 @@
 #include "me/view/panel/huodong/UIPanelActionItemView.h"
 
+#include "me/view/panel/huodong/LotteryPicture.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -101,26 +103,20 @@ void UIPanelActionItemView::renderCell(Box& cell, int index) {
     if (pet) {
         if (pet->currStar > 0) {
             text = std::to_string(pet->level) + "级" + std::to_string(pet->currStar) + "星" + item->name;
-            scale = 0.7;
+            scale = 0.9;
             if (stars) {
                 stars->setValue(pet->currStar);
                 stars->setVisible(true);
             }
         } else {
             picture = pet->eggPicUrl();
-            scale = 0.5;
+            scale = 0.7;
         }
         me::view::panel::mall::ShopCardParts::showElements(pet->elementArr(), e1, e2);
     }
     if (name) name->setText(text);
     if (!holder) return;
-    auto image = Component::create<Image>(picture);
-    image->setMouseEnabled(false);
-    image->setScaleX(scale);
-    image->setScaleY(scale);
-    image->setX((holder->width() - image->width() * scale) / 2);
-    image->setY((holder->height() - image->height() * scale) / 2);
-    holder->addChild(image);
+    LotteryPicture::put(*holder, picture, scale);
 }
 
 void UIPanelActionItemView::registListeners() {

@@ -1,5 +1,7 @@
 #include "me/view/panel/huodong/UIPanelChouJiang.h"
 
+#include "me/view/panel/huodong/LotteryPicture.h"
+
 #include "fw/utils/Sutil.h"
 #include "me/constant/BuildRewardIdConst.h"
 #include "me/constant/GetClipIndex.h"
@@ -149,14 +151,8 @@ void UIPanelChouJiang::renderCell(Box& cell, const std::vector<std::string>& ids
     }
     if (name) name->setText(item->name);
     if (!holder) return;
-    auto picture = Component::create<Image>(item->picUrl());
-    picture->setMouseEnabled(false);
-    const double scale = pet ? 0.6 : 1.0;
-    picture->setScaleX(scale);
-    picture->setScaleY(scale);
-    picture->setX((holder->width() - picture->width() * scale) / 2);
-    picture->setY((holder->height() - picture->height() * scale) / 2);
-    holder->addChild(picture);
+    const double scale = pet ? 0.8 : 1.0;
+    LotteryPicture::put(*holder, item->picUrl(), scale);
 }
 
 void UIPanelChouJiang::request(std::int32_t count) {

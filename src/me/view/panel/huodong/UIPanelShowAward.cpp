@@ -1,5 +1,7 @@
 #include "me/view/panel/huodong/UIPanelShowAward.h"
 
+#include "me/view/panel/huodong/LotteryPicture.h"
+
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/Model_Gameitem.h"
@@ -65,14 +67,8 @@ void UIPanelShowAward::renderCell(Box& cell, int index) {
     if (!holder) return;
     const auto contents = item->getItems();
     const bool pet = !contents.empty() && dynamic_cast<const me::model::vo::PetVo*>(contents.front().get());
-    auto picture = Component::create<Image>(item->picUrl());
-    picture->setMouseEnabled(false);
-    const double scale = pet ? 0.4 : 0.5;
-    picture->setScaleX(scale);
-    picture->setScaleY(scale);
-    picture->setX((holder->width() - picture->width() * scale) / 2);
-    picture->setY((holder->height() - picture->height() * scale) / 2);
-    holder->addChild(picture);
+    const double scale = pet ? 0.8 : 1.0;
+    LotteryPicture::put(*holder, item->picUrl(), scale);
 }
 
 void UIPanelShowAward::registListeners() {

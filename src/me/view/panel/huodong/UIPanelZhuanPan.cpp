@@ -13,6 +13,7 @@
 #include "me/model/vo/signin/ServerDate.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/panel/huodong/LotteryPicture.h"
 #include "me/view/panel/huodong/UIChoujiangProbabilityTipsAlert.h"
 #include "me/view/panel/huodong/UIPanelChouJiang.h"
 #include "me/view/panel/huodong/UIPanelShowAward.h"
@@ -38,22 +39,15 @@ const me::model::vo::GlobalParams& params() {
 me::model::vo::Player& player() {
     return *me::model::proxy::UserProxy::getInstance().user();
 }
-// A prize's picture at the given size, centred in the holder, and its name; nothing for an id
+// A prize's picture filling its holder, and its name; nothing for an id
 // the catalog lacks or a pack.
-void showPrize(Box* holder, Label* count, const std::string& id, double size) {
+void showPrize(Box* holder, Label* count, const std::string& id) {
     if (holder) holder->removeAllChild();
     if (count) count->setText("");
     const auto item = me::model::proxy::BuildProxy::getInstance().getGameitemById(id);
     if (!item || item->getItems().size() > 1) return;
     if (count) count->setText(item->name);
-    if (!holder) return;
-    auto picture = Component::create<Image>(item->picUrl());
-    picture->setMouseEnabled(false);
-    picture->setWidth(size);
-    picture->setHeight(size);
-    picture->setX((holder->width() - size) / 2);
-    picture->setY((holder->height() - size) / 2);
-    holder->addChild(picture);
+    if (holder) LotteryPicture::put(*holder, item->picUrl());
 }
 }  // namespace
 
@@ -180,7 +174,7 @@ void UIPanelZhuanPan::fillCells() {
             me::model::proxy::BuildProxy::getInstance().getGameitemById(awards[static_cast<std::size_t>(k)]);
         if (!item || item->getItems().size() > 1) break;
         showPrize(holder.get(), std::dynamic_pointer_cast<Label>(cell->getChildByName("count")).get(),
-                  awards[static_cast<std::size_t>(k)], 40);
+                  awards[static_cast<std::size_t>(k)]);
     }
 }
 
@@ -291,7 +285,7 @@ void UIPanelZhuanPan::onStep() {
 void UIPanelZhuanPan::onComplete() {
     if (lastPrizes_.size() == 1 && showAward) {
         showPrize(std::dynamic_pointer_cast<Box>(showAward->getChildByName("holder")).get(),
-                  std::dynamic_pointer_cast<Label>(showAward->getChildByName("count")).get(), single_, 50);
+                  std::dynamic_pointer_cast<Label>(showAward->getChildByName("count")).get(), single_);
     } else {
         hideFinal();
         UIPanelShowAward::show(lastPrizes_);
