@@ -1,11 +1,12 @@
 #include "me/view/mediator/huodong/MdiActionItemView.h"
 
+#include "me/view/mediator/ShowFilled.h"
+
 #include <utility>
 
 #include "me/controller/command/constant/ConstCmdActionItemView.h"
 #include "me/events/huodong/EventActionItemView.h"
 #include "me/view/panel/huodong/UIPanelActionItemView.h"
-#include "osvan/core/structure/UIPanelStruct.h"
 
 namespace me::view::mediator::huodong {
 
@@ -33,15 +34,7 @@ void MdiActionItemView::handleNotification(const platform::mvc::Notification& no
         const auto& body = note.getBody();
         const platform::data::Value& first = body.isArray() && body.size() > 0 ? body[0] : body;
         const std::string id = first.isString() ? first.asString() : first.toString();
-        std::weak_ptr<UIPanelActionItemView> weak = panel_;
-        if (panel.isShown()) {
-            panel.fillPanel(id);
-        } else {
-            panel.showCallback = [weak, id] {
-                if (auto self = weak.lock()) self->fillPanel(id);
-            };
-            panel.show(osvan::core::structure::UIPanelStruct::instance().get(), true);
-        }
+        showOpened(panel_, [id](UIPanelActionItemView& v) { v.fillPanel(id); });
     } else if (name == C::PanelActionItemViewCommand_hide) {
         if (panel.isShown()) panel.hide();
     }

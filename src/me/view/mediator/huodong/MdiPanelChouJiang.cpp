@@ -1,5 +1,7 @@
 #include "me/view/mediator/huodong/MdiPanelChouJiang.h"
 
+#include "me/view/mediator/ShowFilled.h"
+
 #include <utility>
 
 #include "App.h"
@@ -7,7 +9,6 @@
 #include "me/controller/command/constant/ConstCmdPanelChouJiang.h"
 #include "me/events/huodong/EventPanelChouJiange.h"
 #include "me/view/panel/huodong/UIPanelChouJiang.h"
-#include "osvan/core/structure/UIPanelStruct.h"
 
 namespace me::view::mediator::huodong {
 
@@ -46,14 +47,7 @@ void MdiPanelChouJiang::handleNotification(const platform::mvc::Notification& no
     App::log().debug(NAME, name);
     UIPanelChouJiang& panel = *panel_;
     if (name == C::PanelChouJiangCommand_show) {
-        std::weak_ptr<UIPanelChouJiang> weak = panel_;
-        panel.showCallback = [weak] {
-            if (auto self = weak.lock()) self->fillPanel();
-        };
-        if (panel.isShown())
-            panel.fillPanel();
-        else
-            panel.show(osvan::core::structure::UIPanelStruct::instance().get(), true);
+        showFilled(panel_);
     } else if (name == C::PanelChouJiangCommand_hide) {
         if (panel.isShown()) panel.hide();
     } else if (name == C::PanelChouJiangCommand_lotterCallBack) {

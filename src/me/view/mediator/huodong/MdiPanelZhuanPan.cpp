@@ -1,11 +1,12 @@
 #include "me/view/mediator/huodong/MdiPanelZhuanPan.h"
 
+#include "me/view/mediator/ShowFilled.h"
+
 #include <utility>
 
 #include "me/controller/command/constant/ConstCmdPanelZhuanPan.h"
 #include "me/events/huodong/EventPanelZhuanPan.h"
 #include "me/view/panel/huodong/UIPanelZhuanPan.h"
-#include "osvan/core/structure/UIPanelStruct.h"
 
 namespace me::view::mediator::huodong {
 
@@ -36,14 +37,7 @@ void MdiPanelZhuanPan::handleNotification(const platform::mvc::Notification& not
     const std::string& name = note.getName();
     UIPanelZhuanPan& panel = *panel_;
     if (name == C::CmdPanelZhuanPan_show) {
-        std::weak_ptr<UIPanelZhuanPan> weak = panel_;
-        panel.showCallback = [weak] {
-            if (auto self = weak.lock()) self->init();
-        };
-        if (panel.isShown())
-            panel.init();
-        else
-            panel.show(osvan::core::structure::UIPanelStruct::instance().get(), true);
+        showOpened(panel_, [](UIPanelZhuanPan& w) { w.init(); });
     } else if (name == C::CmdPanelZhuanPan_hide || name == C::CmdPanelZhuanPan_close) {
         if (panel.isShown()) panel.hide();
     } else if (name == C::CmdPanelZhuanPan_resultCallBack) {
