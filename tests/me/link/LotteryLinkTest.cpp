@@ -362,5 +362,26 @@ TEST_F(LotteryLinkTest, HidingMidSpinStopsItAndGivesTheControlsBack) {
     EXPECT_EQ(server->calls().size(), m);
 }
 
+TEST_F(LotteryLinkTest, ARefusedTurntableDrawChangesNoTicketCounterOrControl) {
+    as("refused", kLuckyClock);
+    user().setGold(5000);
+    user().ChujiCount = 3;
+    user().allCount_chuji = 3;
+    wheel("CmdPanelZhuanPan_show");
+    auto& w = turntable();
+    const std::size_t n = server->calls().size();
+    const double gold = user().gold();
+    tapWheel("chujiCJ");
+    ASSERT_TRUE(settle(n + 1));
+    closePopups();
+    EXPECT_EQ(lastCallOf(6722)["paras"][2].toString(), "true") << "a ticket draw";
+    EXPECT_EQ(stored("45402"), 12);
+    EXPECT_EQ(user().ChujiCount, 3);
+    EXPECT_EQ(user().allCount_chuji, 3);
+    EXPECT_EQ(user().gold(), gold);
+    EXPECT_FALSE(w.spinning());
+    EXPECT_TRUE(w.controlsOn());
+}
+
 }  // namespace
 }  // namespace linktest
