@@ -48,8 +48,11 @@
 #include "me/controller/command/guildBattle/CmdGuildFightHistory.h"
 #include "me/controller/command/guildBattle/CmdGuildLotter.h"
 #include "me/controller/command/guildBattle/CmdGuildPlant.h"
+#include "me/controller/command/huodong/CmdActionItemView.h"
 #include "me/controller/command/huodong/CmdFristRechargeAction.h"
 #include "me/controller/command/huodong/CmdNewPlayersContinueLoginBouns.h"
+#include "me/controller/command/huodong/CmdPanelChouJiang.h"
+#include "me/controller/command/huodong/CmdPanelZhuanPan.h"
 #include "me/controller/command/huodong/CmdSevenDay.h"
 #include "me/controller/command/kingFight/CmdGraphicalKingFightResult.h"
 #include "me/controller/command/kingFight/CmdKingFightConfig.h"
@@ -114,7 +117,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"PanelActiveCommand", "CmdPanelActive", 22},
         {"LvlupOpenBuildCommand", "LvlUpOpenBuildCommand", 8,
          platform::mvc::Command::factory<command::userface::LvlUpOpenBuildCommand>()},
-        {"PanelChouJiangCommand", "CmdPanelChouJiang", 23},
+        {"PanelChouJiangCommand", "CmdPanelChouJiang", 23,
+         platform::mvc::Command::factory<command::huodong::CmdPanelChouJiang>()},
         {"GameSettingCommand", "CmdGameSetting", 25},
         {"FightConfigPetListCommand", "CmdFightConfigPetList", 13,
          platform::mvc::Command::factory<command::fight::CmdFightConfigPetList>()},
@@ -135,7 +139,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"GameHelpCommand", "CmdGameHelp", 25},
         {"GameAnnouncementCommand", "CmdGameAnnouncement", 25,
          platform::mvc::Command::factory<command::message::CmdGameAnnouncement>()},
-        {"PanelActionItemViewCommand", "CmdActionItemView", 23},
+        {"PanelActionItemViewCommand", "CmdActionItemView", 23,
+         platform::mvc::Command::factory<command::huodong::CmdActionItemView>()},
         {"FightSelectDragonCommand1", "CmdFightConfigTeam1", 13,
          platform::mvc::Command::factory<command::fight::CmdFightConfigTeam1>()},
         {"KingFightCommand_Main", "CmdKingFightMain", 19,
@@ -169,7 +174,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"SneakBeFoundCommand", "CmdSneakBeFound", 13,
          platform::mvc::Command::factory<command::slipFight::CmdSneakBeFound>()},
         {"DuanwuFestivalLotterCommand", "CmdDuanwuFestivalLotter", 23},
-        {"CmdPanelZhuanPan", "CmdPanelZhuanPan", 23},
+        {"CmdPanelZhuanPan", "CmdPanelZhuanPan", 23,
+         platform::mvc::Command::factory<command::huodong::CmdPanelZhuanPan>()},
         {"CmdFightBuyPower", "CmdFightBuyPower", 13,
          platform::mvc::Command::factory<command::fight::CmdFightBuyPower>()},
         {"RegisterNewUserCommand", "CmdGameRegisterNewUser", 1,
