@@ -237,6 +237,49 @@ TEST_F(KingLinkTest, TheFinishedResultsListTheRoundsAndAReplayLeavesTheListAsItW
     EXPECT_TRUE(panel->rows().empty()) << "a refused table shows nothing old";
 }
 
+TEST_F(KingLinkTest, TheLiveListRefreshesUntilTheFinalAndNotOnceHidden) {
+    // Saturday 2026-12-26 20:03:25 in UTC+8, the account "kinglive"'s server time.
+    constexpr double kLive = 1798286605;
+    user() = me::model::vo::Player();
+    user().openid = Value("kingfan");
+    user().setTs(kLive);
+    shipped("6823", "", kLive);
+    auto panel = UIPanelKingFightResult::getInstance();
+    const auto finished = callsOf(6817);
+    auto before = callsOf(6823);
+    send("KingFightCommand_QueryFightResult", "ResultKingFightCommand_show");
+    ASSERT_TRUE(answered(6823, before));
+    // Entering at live time: the fights of the last minutes (37 to 42), and the refresh runs.
+    EXPECT_EQ(paras(server->calls().back()), "[37,42]");
+    EXPECT_EQ(callsOf(6817), finished) << "no finished table during the live time";
+    ASSERT_FALSE(panel->rows().empty());
+    EXPECT_EQ(UIPanelKingFightResult::showFightInfo(panel->rows()[0]), "16强赛：");
+    EXPECT_TRUE(panel->refreshing());
+    before = callsOf(6823);
+    advance(29000);
+    EXPECT_EQ(callsOf(6823), before) << "thirty seconds between asks";
+    ASSERT_TRUE(answered(6823, before));
+    // The next batch, the window held at eight fights; its reply holds the final, which ends it.
+    EXPECT_EQ(paras(server->calls().back()), "[41,48]");
+    EXPECT_EQ(UIPanelKingFightResult::showFightInfo(panel->rows()[0]), "决赛：");
+    EXPECT_FALSE(panel->refreshing());
+    before = callsOf(6823);
+    advance(31000);
+    EXPECT_EQ(callsOf(6823), before);
+    send("KingFightCommand_QueryFightResult", "ResultKingFightCommand_hide");
+
+    // Opened again (no final yet in this window), then hidden before the refresh: nothing is asked.
+    send("KingFightCommand_QueryFightResult", "ResultKingFightCommand_show");
+    ASSERT_TRUE(answered(6823, before));
+    EXPECT_TRUE(panel->refreshing());
+    send("KingFightCommand_QueryFightResult", "ResultKingFightCommand_hide");
+    EXPECT_FALSE(panel->refreshing());
+    before = callsOf(6823);
+    advance(31000);
+    run([] { return false; }, 20);
+    EXPECT_EQ(callsOf(6823), before) << "an end reached on a hidden list asks nothing";
+}
+
 TEST_F(KingLinkTest, TheKingsListIsNewestFirstAndTakesOnlyPlainHeadNames) {
     const auto before = callsOf(6818);
     send("KingFightCommand_Record", "RecordKingFightCommand_show", Value(1));
