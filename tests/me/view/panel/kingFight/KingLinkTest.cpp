@@ -4,6 +4,7 @@
 // with a replay, the kings list, the bracket of a day and the super king screen.
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -278,6 +279,56 @@ TEST_F(KingLinkTest, TheLiveListRefreshesUntilTheFinalAndNotOnceHidden) {
     advance(31000);
     run([] { return false; }, 20);
     EXPECT_EQ(callsOf(6823), before) << "an end reached on a hidden list asks nothing";
+}
+
+// The remaining calls refused ("refused": err 503): no screen shows an earlier or made-up state.
+TEST_F(KingLinkTest, ARefusedListRecordBracketOrSuperKingCallShowsNothingOld) {
+    testsupport::NotificationRecorder results{{"ShowSuperKingFightResult"}};
+    auto record = UIPanelKingFightRecord::getInstance();
+    auto live = UIPanelKingFightResult::getInstance();
+    auto bracket = UIPanelGraphicalFightResult::getInstance();
+    auto superMain = UIPanelNewSuperKingMain::getInstance();
+    struct Case {
+        const char* code;
+        const char* note;
+        const char* type;
+        Value body;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"6818", "KingFightCommand_Record", "RecordKingFightCommand_show", Value(1),
+         [&] { EXPECT_TRUE(record->rows().empty()); }},
+        {"6822", "KingFightCommand_Record", "RecordKingFightCommand_showSuperKingFightRecord", Value(10),
+         [&] { EXPECT_TRUE(record->rows().empty()); }},
+        {"6825", "KingFightCommand_Main", "MainKingFightCommand_QueryOtherKingFightResult",
+         Value::array({20813}), [&] { EXPECT_TRUE(bracket->matches().empty()); }},
+        {"6820", "SuperKingFightMainCommand", "SuperKingFightMainCommand_show", Value::array(),
+         [&] { EXPECT_NE(text(superMain->superKingBox, "resultTXT"), "3区：远方神王"); }},
+        {"6821", "SuperKingFightMainCommand", "SuperKingFightMainCommand_currentSuperKing_queryFightResult",
+         Value::array(), [&] { EXPECT_TRUE(results.seen.empty()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        shipped(c.code, "@refused");
+        const auto before = callsOf(std::stoi(c.code));
+        send(c.note, c.type, c.body);
+        ASSERT_TRUE(answered(std::stoi(c.code), before));
+        c.check();
+        closePopups();
+    }
+    // A refused live window shows no rows and asks nothing more.
+    user() = me::model::vo::Player();
+    user().openid = Value("kingfan");
+    user().setTs(1798286605);
+    shipped("6823", "@refused", 1798286605);
+    const auto before = callsOf(6823);
+    send("KingFightCommand_QueryFightResult", "ResultKingFightCommand_show");
+    ASSERT_TRUE(answered(6823, before));
+    EXPECT_TRUE(live->rows().empty());
+    EXPECT_FALSE(live->refreshing());
+    closePopups();
+    advance(31000);
+    EXPECT_EQ(callsOf(6823), before + 1);
 }
 
 TEST_F(KingLinkTest, TheKingsListIsNewestFirstAndTakesOnlyPlainHeadNames) {
