@@ -2,6 +2,7 @@
 // (donation refusals and bar, tree phases, the lottery's maximum, refusals and spin, the contest's
 // hours, holders, produce and cooldown) and their calls against the development server.
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -527,6 +528,65 @@ TEST_F(GuildActivityLinkTest, ADrawCountsOnlyWhenTheServerTakesItAndARefusalGive
         EXPECT_FALSE(panel->refreshButton->disabled());
         closePopups();
         send(gb::ConstCmdGuildLotter::GuildLotterCommand, gb::ConstCmdGuildLotter::GuildLotterCommand_hide);
+    }
+}
+
+// The pool's cells by content: a pet egg with its elements, gold, food, diamonds, a bundle, an id the
+// catalog lacks (an empty cell) and a second pet, in the order of the shipped pool.
+TEST_F(GuildActivityLinkTest, TheCellsShowEachKindOfPrize) {
+    ASSERT_TRUE(member());
+    activityParams();
+    auto panel = UIPanelGuildLotter::getInstance();
+    send(gb::ConstCmdGuildLotter::GuildLotterCommand, gb::ConstCmdGuildLotter::GuildLotterCommand_show);
+    ASSERT_TRUE(pumpUntil([&] { return callsOf(7331) == 1; }));
+    drain();
+    const struct {
+        std::shared_ptr<osvan::core::components::Box> cell;
+        const char *name, *count;
+        bool pet;
+    } cases[] = {
+        {panel->lotterItemMc1, "九尾狐", "X1", true},        {panel->lotterItemMc2, "金币", "X10000", false},
+        {panel->lotterItemMc3, "食物", "X10000", false},     {panel->lotterItemMc4, "钻石", "X100", false},
+        {panel->lotterItemMc6, "新手引导礼包", "X1", false}, {panel->lotterItemMc7, "", "", false},
+        {panel->lotterItemMc8, "啸月狼", "X1", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(labelOf(c.cell, "itemName"), c.name);
+        EXPECT_EQ(labelOf(c.cell, "numTXT"), c.count);
+        const auto pet = c.cell->getChildByName("petBox");
+        ASSERT_TRUE(pet);
+        EXPECT_EQ(pet->visible(), c.pet);
+    }
+}
+
+// A cooldown that ends at the current server second is over; one a second later runs for that
+// second and then gives the donate buttons back without a call.
+TEST_F(GuildActivityLinkTest, TheDonationCooldownEndsAtItsEndSecond) {
+    activityParams();
+    auto panel = UIPanelGuildDonate::getInstance();
+    send(gb::ConstCmdGuildDonate::GuildDonateCommand, gb::ConstCmdGuildDonate::GuildDonateCommand_show);
+    drain();
+    ASSERT_TRUE(panel->isShown());
+    me::model::vo::guild::GuildModel guild;
+    guild.name = "青龙会";
+    guild.level = 2;
+    for (const double after : {0.0, 1.0}) {
+        SCOPED_TRACE(after);
+        auto m = std::make_shared<me::model::vo::guild::UserGuildModel>();
+        m->guildId = 1001;
+        m->donatecoolingdownts = std::floor(user().getNowServerTime()) + after;
+        panel->refreshGuildInfo(guild, m);
+        EXPECT_EQ(panel->cooling(), after > 0);
+        EXPECT_EQ(panel->donateBtn_1->disabled(), after > 0);
+        EXPECT_EQ(panel->useItemBtn->visible(), after > 0);
+        const std::size_t n = server->calls().size();
+        advance(1000);
+        EXPECT_FALSE(panel->cooling());
+        EXPECT_FALSE(panel->donateBtn_1->disabled());
+        EXPECT_FALSE(panel->useItemBtn->visible());
+        EXPECT_EQ(panel->timeTXT->text(), "剩余：00:00:00");
+        EXPECT_EQ(server->calls().size(), n);
     }
 }
 
