@@ -8,8 +8,8 @@ res/items/stone/45101_cultivate_1.png). Pure drawing, no randomness.
 
 ACTIVITY_PARAMS are the configuration values these screens read. With --fixtures it also writes the
 configurations of the accounts "guildact" (the guild chairman's, with a catalog row of breeding
-stones for the lottery) and "saintfan" (the sample with the contest switched on):
-devserver/fixtures/6002@NAME.json.
+stones for the lottery), "guildvice" (the vice chairman, the same) and "saintfan" (the sample with
+the contest switched on): devserver/fixtures/6002@NAME.json.
 
 guildactskins.py [--check] [--fixtures] [ROOT]"""
 
@@ -190,6 +190,8 @@ def main(args):
     if "--fixtures" in sys.argv[1:]:
         write_fixture(["--fixtures"] + [a for a in args if a != "--check"], "6002@saintfan.json",
                       activity_config("6002.json", "1.0.0.1-saintfan"))
+        write_fixture(["--fixtures"] + [a for a in args if a != "--check"], "6002@guildvice.json",
+                      activity_config("6002@guildchair.json", "1.0.0.1-guildvice", [STONE_PRIZE]))
     return write_pictures(PICTURES, "guildact", args) | write_files(items, args)
 
 

@@ -198,6 +198,42 @@ TEST_F(ScrollListTest, ListBuildsOneSpareLineAndSetsItsRange) {
     EXPECT_DOUBLE_EQ(l->content()->scrollRect()->y, 0);
 }
 
+TEST_F(ScrollListTest, ScrollingByLinesRendersOnlyTheLinesThatComeIn) {
+    auto l = column(20);
+    uitest::frame();
+    std::vector<int> rendered;
+    l->renderHandler =
+        Handler::make([&](const HandlerArgs& a) { rendered.push_back(std::any_cast<int>(a[1])); });
+    auto& bar = *l->scrollBar();
+    struct Case {
+        double value;
+        int start;
+        std::vector<int> rendered;
+    } cases[] = {
+        {30, 0, {}},                       // within the first line: nothing comes in
+        {110, 1, {5}},                     // one line down
+        {335, 3, {6, 7}},                  // two lines down
+        {115, 1, {1, 2}},                  // two lines up
+        {1300, 11, {11, 12, 13, 14, 15}},  // a jump past the cells: all of them
+        {1190, 10, {10}},                  // one line up
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        rendered.clear();
+        bar.setValue(c.value);
+        uitest::frame();
+        EXPECT_EQ(l->startIndex(), c.start);
+        EXPECT_EQ(rendered, c.rendered);
+        // Whatever moved, the cells show the items from the start in their places, top down.
+        for (std::size_t n = 0; n < l->cells().size(); ++n) {
+            const auto& cell = l->cells()[n];
+            EXPECT_EQ(cell->dataSource()["name"].asString(), std::to_string(c.start + int(n)));
+            EXPECT_DOUBLE_EQ(cell->y(), 110.0 * double(n));
+            EXPECT_EQ(cell->name(), "item" + std::to_string(n));
+        }
+    }
+}
+
 TEST_F(ScrollListTest, TenThousandItemsKeepOnlyTheVisibleCells) {
     auto l = column(10000);
     int rendered = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "App.h"
 #include "osvan/core/components/Clip.h"
@@ -9,6 +11,7 @@
 #include "osvan/core/components/VScrollBar.h"
 #include "osvan/core/components/View.h"
 #include "osvan/core/utils/ValueConvert.h"
+#include "platform/display/Point.h"
 #include "platform/events/MouseEvent.h"
 
 namespace osvan::core::components {
@@ -388,12 +391,45 @@ void List::setPage(int v) {
 
 void List::onScrollChange(Event&) {
     if (!scrollBar_) return;
+    auto moveCells = [this](int first) {
+        // Scrolled by fewer lines than the cells hold: the cells that stay keep what they show (their
+        // labels keep their laid-out text) and take the places of their new lines; only the lines that
+        // come in are rendered. Cells that could overlap keep the full render, which keeps their order.
+        const int per = perLine();
+        const int lines = per > 0 ? static_cast<int>(cells_.size()) / per : 0;
+        const int delta = first - std::max(startIndex_, 0);
+        const int moved = per > 0 ? delta / per : 0;
+        if (first < 0 || moved == 0 || delta % per != 0 || std::abs(moved) >= lines ||
+            cells_.size() != static_cast<std::size_t>(lines * per) || getDirSpace() < 0) {
+            setStartIndex(first);
+            return;
+        }
+        std::vector<platform::display::Point> places;
+        places.reserve(cells_.size());
+        for (const auto& c : cells_)
+            places.push_back({c->x(), c->y()});
+        const auto shift = static_cast<std::ptrdiff_t>(std::abs(moved) * per);
+        if (moved > 0)
+            std::rotate(cells_.begin(), cells_.begin() + shift, cells_.end());
+        else
+            std::rotate(cells_.rbegin(), cells_.rbegin() + shift, cells_.rend());
+        for (std::size_t n = 0; n < cells_.size(); ++n) {
+            cells_[n]->setPosition(places[n].x, places[n].y);
+            cells_[n]->setName("item" + std::to_string(n));
+        }
+        startIndex_ = first;
+        const std::size_t from = moved > 0 ? cells_.size() - static_cast<std::size_t>(shift) : 0;
+        for (std::size_t n = from; n < from + static_cast<std::size_t>(shift); ++n)
+            renderCell(n);
+        markSelection();
+    };
+
     exeCallLater(&List::rebuild);
     const double step = lineStep();
     if (!(step > 0)) return;
     const double v = scrollBar_->value();
     const int first = static_cast<int>(std::floor(v / step)) * perLine();
-    if (first != startIndex_) setStartIndex(first);
+    if (first != startIndex_) moveCells(first);
     auto r = content_->scrollRect().value_or(platform::display::Rectangle(0, 0, width(), height()));
     const double offset = std::fmod(v, step);
     r.x = vertical_ ? 0 : offset;

@@ -4,6 +4,7 @@
 // with a replay, the kings list, the bracket of a day and the super king screen.
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -235,6 +236,99 @@ TEST_F(KingLinkTest, TheFinishedResultsListTheRoundsAndAReplayLeavesTheListAsItW
     send("KingFightCommand_QueryFightResult", "ResultKingFightCommand_show");
     EXPECT_TRUE(answered(6817, before + 1));
     EXPECT_TRUE(panel->rows().empty()) << "a refused table shows nothing old";
+}
+
+TEST_F(KingLinkTest, TheLiveListRefreshesUntilTheFinalAndNotOnceHidden) {
+    // Saturday 2026-12-26 20:03:25 in UTC+8, the account "kinglive"'s server time.
+    constexpr double kLive = 1798286605;
+    user() = me::model::vo::Player();
+    user().openid = Value("kingfan");
+    user().setTs(kLive);
+    shipped("6823", "", kLive);
+    auto panel = UIPanelKingFightResult::getInstance();
+    const auto finished = callsOf(6817);
+    auto before = callsOf(6823);
+    send("KingFightCommand_QueryFightResult", "ResultKingFightCommand_show");
+    ASSERT_TRUE(answered(6823, before));
+    // Entering at live time: the fights of the last minutes (37 to 42), and the refresh runs.
+    EXPECT_EQ(paras(server->calls().back()), "[37,42]");
+    EXPECT_EQ(callsOf(6817), finished) << "no finished table during the live time";
+    ASSERT_FALSE(panel->rows().empty());
+    EXPECT_EQ(UIPanelKingFightResult::showFightInfo(panel->rows()[0]), "16强赛：");
+    EXPECT_TRUE(panel->refreshing());
+    before = callsOf(6823);
+    advance(29000);
+    EXPECT_EQ(callsOf(6823), before) << "thirty seconds between asks";
+    ASSERT_TRUE(answered(6823, before));
+    // The next batch, the window held at eight fights; its reply holds the final, which ends it.
+    EXPECT_EQ(paras(server->calls().back()), "[41,48]");
+    EXPECT_EQ(UIPanelKingFightResult::showFightInfo(panel->rows()[0]), "决赛：");
+    EXPECT_FALSE(panel->refreshing());
+    before = callsOf(6823);
+    advance(31000);
+    EXPECT_EQ(callsOf(6823), before);
+    send("KingFightCommand_QueryFightResult", "ResultKingFightCommand_hide");
+
+    // Opened again (no final yet in this window), then hidden before the refresh: nothing is asked.
+    send("KingFightCommand_QueryFightResult", "ResultKingFightCommand_show");
+    ASSERT_TRUE(answered(6823, before));
+    EXPECT_TRUE(panel->refreshing());
+    send("KingFightCommand_QueryFightResult", "ResultKingFightCommand_hide");
+    EXPECT_FALSE(panel->refreshing());
+    before = callsOf(6823);
+    advance(31000);
+    run([] { return false; }, 20);
+    EXPECT_EQ(callsOf(6823), before) << "an end reached on a hidden list asks nothing";
+}
+
+// The remaining calls refused ("refused": err 503): no screen shows an earlier or made-up state.
+TEST_F(KingLinkTest, ARefusedListRecordBracketOrSuperKingCallShowsNothingOld) {
+    testsupport::NotificationRecorder results{{"ShowSuperKingFightResult"}};
+    auto record = UIPanelKingFightRecord::getInstance();
+    auto live = UIPanelKingFightResult::getInstance();
+    auto bracket = UIPanelGraphicalFightResult::getInstance();
+    auto superMain = UIPanelNewSuperKingMain::getInstance();
+    struct Case {
+        const char* code;
+        const char* note;
+        const char* type;
+        Value body;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"6818", "KingFightCommand_Record", "RecordKingFightCommand_show", Value(1),
+         [&] { EXPECT_TRUE(record->rows().empty()); }},
+        {"6822", "KingFightCommand_Record", "RecordKingFightCommand_showSuperKingFightRecord", Value(10),
+         [&] { EXPECT_TRUE(record->rows().empty()); }},
+        {"6825", "KingFightCommand_Main", "MainKingFightCommand_QueryOtherKingFightResult",
+         Value::array({20813}), [&] { EXPECT_TRUE(bracket->matches().empty()); }},
+        {"6820", "SuperKingFightMainCommand", "SuperKingFightMainCommand_show", Value::array(),
+         [&] { EXPECT_NE(text(superMain->superKingBox, "resultTXT"), "3区：远方神王"); }},
+        {"6821", "SuperKingFightMainCommand", "SuperKingFightMainCommand_currentSuperKing_queryFightResult",
+         Value::array(), [&] { EXPECT_TRUE(results.seen.empty()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        shipped(c.code, "@refused");
+        const auto before = callsOf(std::stoi(c.code));
+        send(c.note, c.type, c.body);
+        ASSERT_TRUE(answered(std::stoi(c.code), before));
+        c.check();
+        closePopups();
+    }
+    // A refused live window shows no rows and asks nothing more.
+    user() = me::model::vo::Player();
+    user().openid = Value("kingfan");
+    user().setTs(1798286605);
+    shipped("6823", "@refused", 1798286605);
+    const auto before = callsOf(6823);
+    send("KingFightCommand_QueryFightResult", "ResultKingFightCommand_show");
+    ASSERT_TRUE(answered(6823, before));
+    EXPECT_TRUE(live->rows().empty());
+    EXPECT_FALSE(live->refreshing());
+    closePopups();
+    advance(31000);
+    EXPECT_EQ(callsOf(6823), before + 1);
 }
 
 TEST_F(KingLinkTest, TheKingsListIsNewestFirstAndTakesOnlyPlainHeadNames) {
