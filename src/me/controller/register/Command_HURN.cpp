@@ -63,6 +63,7 @@
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
 #include "me/controller/command/mall/CmdBuildShop.h"
+#include "me/controller/command/map/CmdGameSetting.h"
 #include "me/controller/command/map/CmdPetAwake.h"
 #include "me/controller/command/map/CmdPetAwakeSuccess.h"
 #include "me/controller/command/map/CmdPetRecover.h"
@@ -115,7 +116,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
         {"LvlupOpenBuildCommand", "LvlUpOpenBuildCommand", 8,
          platform::mvc::Command::factory<command::userface::LvlUpOpenBuildCommand>()},
         {"PanelChouJiangCommand", "CmdPanelChouJiang", 23},
-        {"GameSettingCommand", "CmdGameSetting", 25},
+        {"GameSettingCommand", "CmdGameSetting", 25,
+         platform::mvc::Command::factory<command::map::CmdGameSetting>()},
         {"FightConfigPetListCommand", "CmdFightConfigPetList", 13,
          platform::mvc::Command::factory<command::fight::CmdFightConfigPetList>()},
         {"GameAchievementCommand", "CmdGameAchievement", 15,
