@@ -4,14 +4,19 @@ returning reward) into res/skins/account/ and lists them in res/skins/manifest.j
 head frames into res/headframe/ (img_headframe1.png to img_headframe4.png, copied to the picture
 root's "headframe/" folder). Pure drawing, no randomness.
 
-accountskins.py [--check] [ROOT]"""
+With --fixtures it also writes the configuration of the account "returner"
+(devserver/fixtures/6002@returner.json): the sample with the phone binding switched on and the
+returning gift bundle named. It follows the sample, so it is written again, not checked.
+
+accountskins.py [--check] [--fixtures] [ROOT]"""
 
 import math
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from controlskins import png, rounded, write_files, write_pictures  # noqa: E402
+from breedskins import packed_reply, unpacked_tables  # noqa: E402
+from controlskins import png, rounded, write_files, write_fixture, write_pictures  # noqa: E402
 
 SW, SH = 84, 36
 
@@ -126,9 +131,17 @@ PICTURES = {
 }
 
 
+def returner_config(root):
+    tables = unpacked_tables((root / "devserver" / "fixtures" / "6002.json").read_bytes())
+    tables["globalparam"]["Active_BindMobile"] = "1"
+    tables["globalparam"]["Active_ReturnGift_Itemid"] = "8096"
+    return packed_reply(tables, "1.0.0.1-returner")
+
+
 def main(args):
-    stale = write_pictures(PICTURES, "account", args)
-    return stale | write_files(head_frames, args)
+    rest = write_fixture(args, "6002@returner.json", returner_config)
+    stale = write_pictures(PICTURES, "account", rest)
+    return stale | write_files(head_frames, rest)
 
 
 if __name__ == "__main__":

@@ -63,6 +63,7 @@
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
 #include "me/controller/command/mall/CmdBuildShop.h"
+#include "me/controller/command/map/CmdBindPhone.h"
 #include "me/controller/command/map/CmdGameSetting.h"
 #include "me/controller/command/map/CmdPetAwake.h"
 #include "me/controller/command/map/CmdPetAwakeSuccess.h"
@@ -293,7 +294,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::giftshop::CmdGiftShop>()},
         {"LimitShopCommand", "CmdLimitShop", 21,
          platform::mvc::Command::factory<command::giftshop::CmdLimitShop>()},
-        {"BindPhoneCommand", "CmdBindPhone", 25},
+        {"BindPhoneCommand", "CmdBindPhone", 25,
+         platform::mvc::Command::factory<command::map::CmdBindPhone>()},
     };
     RegistrationTable::registerCommands(facade, commands);
 }

@@ -45,7 +45,7 @@ void UIGameSettingTipAlert::distroyListeners() {
 }
 
 void UIGameSettingTipAlert::onTap(MouseEvent& e) {
-    if (me::view::panel::plantRank::PopupTap::on(*this, e, "okBtn")) hide();
+    if (me::view::panel::plantRank::PopupTap::on(*this, e, "aboutOkBtn")) hide();
 }
 
 }  // namespace me::view::panel::map

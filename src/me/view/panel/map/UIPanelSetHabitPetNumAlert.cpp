@@ -58,7 +58,7 @@ void UIPanelSetHabitPetNumAlert::onTap(MouseEvent& e) {
     using me::view::panel::plantRank::PopupTap;
     for (int n = 1; n <= 4; ++n)
         if (PopupTap::on(*this, e, "checkBox" + std::to_string(n))) return choose(n);
-    if (PopupTap::on(*this, e, "btnClose")) confirm();
+    if (PopupTap::on(*this, e, "petCloseBtn")) confirm();
 }
 
 }  // namespace me::view::panel::map

@@ -31,9 +31,9 @@ void UIQuedingzhuxiaoAlert::distroyListeners() {
 
 void UIQuedingzhuxiaoAlert::onTap(MouseEvent& e) {
     using me::view::panel::plantRank::PopupTap;
-    if (PopupTap::on(*this, e, "cancelBtn")) {
+    if (PopupTap::on(*this, e, "sureCancelBtn")) {
         hide();
-    } else if (PopupTap::on(*this, e, "okBtn")) {
+    } else if (PopupTap::on(*this, e, "sureOkBtn")) {
         hide();
         me::model::proxy::UserProxy::getInstance().UnRegisterAndDeleteAccountData([](const Value&) {
             using Init = me::controller::command::AppInitCommandConstant;
