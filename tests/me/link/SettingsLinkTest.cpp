@@ -20,13 +20,16 @@
 #include "me/controller/command/map/CmdBindPhone.h"
 #include "me/controller/command/map/CmdChangeUserName.h"
 #include "me/controller/command/map/CmdGameSetting.h"
+#include "me/controller/command/message/CmdGameHelp.h"
 #include "me/view/panel/map/UIBindUserPhone.h"
 #include "me/view/panel/map/UIGameSettingTipAlert.h"
+#include "me/view/panel/map/UIGenggaiXiangkuang.h"
 #include "me/view/panel/map/UIPanelChangeUserName.h"
 #include "me/view/panel/map/UIPanelGameSetting.h"
 #include "me/view/panel/map/UIPanelSetHabitPetNumAlert.h"
 #include "me/view/panel/map/UIQuedingzhuxiaoAlert.h"
 #include "me/view/panel/map/UIZhuxiaozhanghaoAlert.h"
+#include "me/view/panel/message/UIGameHelp.h"
 #include "platform/fs/ApplicationStorage.h"
 #include "platform/runtime/Clipboard.h"
 
@@ -402,6 +405,63 @@ TEST_F(SettingsLinkTest, TheDeletionAsksTwiceAndLogsOutOnlyAfterTheServer) {
     f.removeMediator("SettingsHeard");
     click(first->cancelBtn);
     EXPECT_FALSE(first->isShown());
+}
+
+TEST_F(SettingsLinkTest, TheChosenHeadFrameStaysInTheWindowForTheRun) {
+    using me::view::panel::map::UIGenggaiXiangkuang;
+    const auto marked = [](int row) {
+        auto cell = UIGenggaiXiangkuang::getInstance()->unlockList->getCell(row);
+        auto mark = cell ? cell->getChildByName("selectedImg") : nullptr;
+        return mark && mark->visible();
+    };
+    int called = 0;
+    UIGenggaiXiangkuang::show([&] { ++called; });
+    auto w = UIGenggaiXiangkuang::getInstance();
+    uitest::frame();
+    EXPECT_EQ(w->chosen(), "img_headframe2.png");
+    EXPECT_TRUE(marked(1));
+    EXPECT_FALSE(marked(0));
+    w->choose(2);
+    uitest::frame();
+    EXPECT_TRUE(marked(2));
+    EXPECT_FALSE(marked(1));
+    const std::size_t n = server->calls().size();
+    w->confirm();
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(w->isShown());
+    UIGenggaiXiangkuang::show({});
+    uitest::frame();
+    EXPECT_EQ(w->chosen(), "img_headframe3.png");
+    EXPECT_TRUE(marked(2));
+    w->confirm();
+    EXPECT_EQ(server->calls().size(), n);
+}
+
+TEST_F(SettingsLinkTest, TheHelpOpensOnItsFirstPageAndSwitchesByTab) {
+    using me::view::panel::message::UIGameHelp;
+    auto& f = me::ApplicationFacade::getInstance();
+    f.registerCommand<me::controller::command::message::CmdGameHelp>("GameHelpCommand");
+    auto help = UIGameHelp::getInstance();
+    f.sendNotification("GameHelpCommand", Value(), "GameHelpCommand_show");
+    ASSERT_TRUE(help->isShown());
+    EXPECT_EQ(help->page(), 1);
+    EXPECT_TRUE(help->panel1->visible());
+    for (const auto& [tab, page] : {std::pair{help->helptab3, 3}, {help->helptab5, 5}, {help->helptab3, 3}}) {
+        click(tab->getChildByName("normalState"));
+        EXPECT_EQ(help->page(), page);
+    }
+    EXPECT_TRUE(help->panel3->visible());
+    EXPECT_FALSE(help->panel5->visible());
+    EXPECT_FALSE(help->helptab3->getChildByName("normalState")->visible());
+    EXPECT_TRUE(help->helptab3->getChildByName("selectState")->visible());
+    click(help->closeBtn);
+    EXPECT_FALSE(help->isShown());
+    f.sendNotification("GameHelpCommand", Value(), "GameHelpCommand_show");
+    EXPECT_EQ(help->page(), 1);
+    EXPECT_TRUE(help->panel1->visible());
+    EXPECT_FALSE(help->panel3->visible());
+    click(help->closeBtn);
+    f.removeCommand("GameHelpCommand");
 }
 
 }  // namespace

@@ -74,6 +74,7 @@
 #include "me/controller/command/message/CmdBREVForumAnnouncement.h"
 #include "me/controller/command/message/CmdEmail.h"
 #include "me/controller/command/message/CmdGameAnnouncement.h"
+#include "me/controller/command/message/CmdGameHelp.h"
 #include "me/controller/command/message/CmdNotification.h"
 #include "me/controller/command/message/CmdUserSendSysMessage.h"
 #include "me/controller/command/pay/PayMoneyCommand.h"
@@ -135,7 +136,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::message::CmdNotification>()},
         {"StrengthShopCommand", "CmdStrengthShop", 13,
          platform::mvc::Command::factory<command::fight::CmdStrengthShop>()},
-        {"GameHelpCommand", "CmdGameHelp", 25},
+        {"GameHelpCommand", "CmdGameHelp", 25,
+         platform::mvc::Command::factory<command::message::CmdGameHelp>()},
         {"GameAnnouncementCommand", "CmdGameAnnouncement", 25,
          platform::mvc::Command::factory<command::message::CmdGameAnnouncement>()},
         {"PanelActionItemViewCommand", "CmdActionItemView", 23},

@@ -21,6 +21,7 @@
 #include "me/natxManager/NATXManager.h"
 #include "me/view/panel/login/UIGamePolicyViewAlert.h"
 #include "me/view/panel/map/UIGameSettingTipAlert.h"
+#include "me/view/panel/map/UIGenggaiXiangkuang.h"
 #include "me/view/panel/map/UIPanelSetHabitPetNumAlert.h"
 #include "me/view/panel/map/UIZhuxiaozhanghaoAlert.h"
 #include "me/view/panel/plantRank/PopupTap.h"
@@ -211,13 +212,15 @@ void UIPanelGameSetting::onTap(MouseEvent& e) {
         runCallbackWith(E::changeUserName, Value::array());
     } else if (tapped("touxiangBtn")) {
         runCallbackWith(E::changeHeadIcon, Value::array());
+    } else if (tapped("txkuangBtn")) {
+        UIGenggaiXiangkuang::show([] {});
     } else if (tapped("deletAccountBtn")) {
         UIZhuxiaozhanghaoAlert::show(false);
     } else if (tapped("exitGameBtn")) {
         runCallbackWith(E::exitGameBtn, Value::array());
     } else if (tapped("guanyuBtn")) {
         UIGameSettingTipAlert::getInstance()->show(alerts, false);
-    } else if (tapped("helpBtn")) {
+    } else if (tapped("settingHelpBtn")) {
         runCallbackWith(E::Help_Btn, Value::array());
     } else if (tapped("achieveBtn")) {
         runCallbackWith(E::achieve, Value::array());
