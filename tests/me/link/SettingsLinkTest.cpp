@@ -407,6 +407,25 @@ TEST_F(SettingsLinkTest, TheDeletionAsksTwiceAndLogsOutOnlyAfterTheServer) {
     EXPECT_FALSE(first->isShown());
 }
 
+TEST_F(SettingsLinkTest, AddedExperienceCountsOnlyWhenTheServerAccepted) {
+    using G = K::ConstCmdGameSetting;
+    shippedFixtures({"6126"});
+    // Without a level table only a player at its first level, short of its cap, gains.
+    user().level = 0;
+    user().maxXp = 100000;
+    const std::int32_t xp = user().xp;
+    ASSERT_TRUE(send(G::GameSettingCommand, G::GameSettingCommand_addExp, Value::array({Value(250)})));
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(6126)["paras"]), "[250]");
+    EXPECT_EQ(user().xp, xp + 250);
+    advance(1000);
+    std::filesystem::copy_file(
+        std::filesystem::path(GAME_SOURCE_DIR) / "devserver/fixtures/6126@refused.json",
+        root / "fixtures" / "6126.json", std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(send(G::GameSettingCommand, G::GameSettingCommand_addExp, Value::array({Value(250)})));
+    closePopups();
+    EXPECT_EQ(user().xp, xp + 250);
+}
+
 TEST_F(SettingsLinkTest, TheChosenHeadFrameStaysInTheWindowForTheRun) {
     using me::view::panel::map::UIGenggaiXiangkuang;
     const auto marked = [](int row) {
