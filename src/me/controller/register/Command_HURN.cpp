@@ -66,6 +66,8 @@
 #include "me/controller/command/login/CmdGameLogin.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
 #include "me/controller/command/mall/CmdBuildShop.h"
+#include "me/controller/command/map/CmdBindPhone.h"
+#include "me/controller/command/map/CmdGameSetting.h"
 #include "me/controller/command/map/CmdPetAwake.h"
 #include "me/controller/command/map/CmdPetAwakeSuccess.h"
 #include "me/controller/command/map/CmdPetRecover.h"
@@ -75,6 +77,7 @@
 #include "me/controller/command/message/CmdBREVForumAnnouncement.h"
 #include "me/controller/command/message/CmdEmail.h"
 #include "me/controller/command/message/CmdGameAnnouncement.h"
+#include "me/controller/command/message/CmdGameHelp.h"
 #include "me/controller/command/message/CmdNotification.h"
 #include "me/controller/command/message/CmdUserSendSysMessage.h"
 #include "me/controller/command/pay/PayMoneyCommand.h"
@@ -119,7 +122,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::userface::LvlUpOpenBuildCommand>()},
         {"PanelChouJiangCommand", "CmdPanelChouJiang", 23,
          platform::mvc::Command::factory<command::huodong::CmdPanelChouJiang>()},
-        {"GameSettingCommand", "CmdGameSetting", 25},
+        {"GameSettingCommand", "CmdGameSetting", 25,
+         platform::mvc::Command::factory<command::map::CmdGameSetting>()},
         {"FightConfigPetListCommand", "CmdFightConfigPetList", 13,
          platform::mvc::Command::factory<command::fight::CmdFightConfigPetList>()},
         {"GameAchievementCommand", "CmdGameAchievement", 15,
@@ -136,7 +140,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::message::CmdNotification>()},
         {"StrengthShopCommand", "CmdStrengthShop", 13,
          platform::mvc::Command::factory<command::fight::CmdStrengthShop>()},
-        {"GameHelpCommand", "CmdGameHelp", 25},
+        {"GameHelpCommand", "CmdGameHelp", 25,
+         platform::mvc::Command::factory<command::message::CmdGameHelp>()},
         {"GameAnnouncementCommand", "CmdGameAnnouncement", 25,
          platform::mvc::Command::factory<command::message::CmdGameAnnouncement>()},
         {"PanelActionItemViewCommand", "CmdActionItemView", 23,
@@ -297,7 +302,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::giftshop::CmdGiftShop>()},
         {"LimitShopCommand", "CmdLimitShop", 21,
          platform::mvc::Command::factory<command::giftshop::CmdLimitShop>()},
-        {"BindPhoneCommand", "CmdBindPhone", 25},
+        {"BindPhoneCommand", "CmdBindPhone", 25,
+         platform::mvc::Command::factory<command::map::CmdBindPhone>()},
     };
     RegistrationTable::registerCommands(facade, commands);
 }

@@ -7,6 +7,7 @@
 #include "me/controller/command/expand/CmdExpansionResults.h"
 #include "me/controller/command/farm/FarmPlantCommand.h"
 #include "me/controller/command/mall/CmdShop.h"
+#include "me/controller/command/map/CmdChangeUserName.h"
 #include "me/controller/command/map/CmdPetEvolveMap.h"
 #include "me/controller/command/map/CmdPetFeedMap.h"
 #include "me/controller/command/map/DragonBreedCommand.h"
@@ -44,7 +45,8 @@ void Command_PLUV::register_(ApplicationFacade& facade) {
         {"AppInitCommand", "AppInitCommand", 1, platform::mvc::Command::factory<command::AppInitCommand>()},
         {"UserHeadInfoCommand", "UserHeadInfoCommand", 8,
          platform::mvc::Command::factory<command::userface::UserHeadInfoCommand>()},
-        {"CmdChangeUserName", "CmdChangeUserName", 25},
+        {"CmdChangeUserName", "CmdChangeUserName", 25,
+         platform::mvc::Command::factory<command::map::CmdChangeUserName>()},
         {"CmdChangeHeadIcon", "CmdChangeHeadIcon", 25},
         {"PlayerOperateCommand", "CmdPlayerOperateFace", 8,
          platform::mvc::Command::factory<command::userface::CmdPlayerOperateFace>()},

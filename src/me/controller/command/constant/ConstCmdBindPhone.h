@@ -1,0 +1,19 @@
+#pragma once
+// The phone binding's notification and its types; each value equals its constant's name.
+
+namespace me::controller::command::constant {
+
+struct ConstCmdBindPhone {
+    static constexpr const char* BindPhoneCommand = "BindPhoneCommand";
+    static constexpr const char* BindPhoneCommand_show = "BindPhoneCommand_show";
+    static constexpr const char* BindPhoneCommand_hide = "BindPhoneCommand_hide";
+    static constexpr const char* BindPhoneCommand_close = "BindPhoneCommand_close";
+    static constexpr const char* BindPhoneCommand_sendCode = "BindPhoneCommand_sendCode";
+    static constexpr const char* BindPhoneCommand_bindPhone = "BindPhoneCommand_bindPhone";
+    static constexpr const char* BindPhoneCommand_removeBind = "BindPhoneCommand_removeBind";
+    static constexpr const char* BindPhoneCommand_sendCallback = "BindPhoneCommand_sendCallback";
+    // After a code was sent: the send button waits, as the text-message service does.
+    static constexpr const char* BindPhoneCommand_codeSent = "BindPhoneCommand_codeSent";
+};
+
+}  // namespace me::controller::command::constant
