@@ -45,18 +45,17 @@ void CmdDanwangsai::execute(const platform::mvc::Notification& note) {
             f->sendNotification("ConstDanfurnace", note.getBody(), "ConstDanfurnace_show");
             return;
         }
-        UIQuerryMsgPopup::show("你的岛屿暂时还未拥有" + (furnace ? furnace->name : std::string("丹炉")) +
-                                   ",赶快去建造一个吧!",
-                               [](const std::string& button) {
-                                   if (button != UIQuerryMsgPopup::okBtn) return;
-                                   auto* hub = platform::mvc::Facade::current();
-                                   if (!hub) return;
-                                   hub->sendNotification(C::ConstDangwangsai, Value::array(), C::ConstDangwangsai_hide);
-                                   hub->sendNotification(
-                                       "BuildShopPanelCommand",
-                                       Value::array({Value(me::constant::ConstMainTypeShop::Build)}),
-                                       "BuildShopPanelCommand_show");
-                               });
+        UIQuerryMsgPopup::show(
+            "你的岛屿暂时还未拥有" + (furnace ? furnace->name : std::string("丹炉")) + ",赶快去建造一个吧!",
+            [](const std::string& button) {
+                if (button != UIQuerryMsgPopup::okBtn) return;
+                auto* hub = platform::mvc::Facade::current();
+                if (!hub) return;
+                hub->sendNotification(C::ConstDangwangsai, Value::array(), C::ConstDangwangsai_hide);
+                hub->sendNotification("BuildShopPanelCommand",
+                                      Value::array({Value(me::constant::ConstMainTypeShop::Build)}),
+                                      "BuildShopPanelCommand_show");
+            });
     } else {
         App::log().debug(this, "unknown type:", type);
     }

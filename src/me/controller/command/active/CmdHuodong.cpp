@@ -17,7 +17,8 @@ void CmdHuodong::execute(const platform::mvc::Notification& note) {
     const std::string& type = note.getType();
     if (type == C::ConstCmdHuodong_show) {
         if (!f->hasMediator(MdiHuodong::NAME))
-            f->registerMediator(std::make_shared<MdiHuodong>(me::view::panel::active::UIHuodong::getInstance()));
+            f->registerMediator(
+                std::make_shared<MdiHuodong>(me::view::panel::active::UIHuodong::getInstance()));
         sendNotification(note.withName(C::ConstCmdHuodong_show));
     } else if (type == C::ConstCmdHuodong_hide) {
         sendNotification(note.withName(C::ConstCmdHuodong_hide));

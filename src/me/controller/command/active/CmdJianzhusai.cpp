@@ -17,7 +17,8 @@ void CmdJianzhusai::execute(const platform::mvc::Notification& note) {
     const std::string& type = note.getType();
     if (type == C::ConstJianzhusai_show) {
         if (!f->hasMediator(MdiJianzhusai::NAME))
-            f->registerMediator(std::make_shared<MdiJianzhusai>(me::view::panel::active::UIjianzhusai::getInstance()));
+            f->registerMediator(
+                std::make_shared<MdiJianzhusai>(me::view::panel::active::UIjianzhusai::getInstance()));
         sendNotification(note.withName(C::ConstJianzhusai_show));
     } else if (type == C::ConstJianzhusai_hide) {
         sendNotification(note.withName(C::ConstJianzhusai_hide));

@@ -14,7 +14,8 @@ using C = me::controller::command::constant::HuodongCommandConst;
 using me::events::active::EventHuodong;
 using me::view::panel::active::UIHuodong;
 
-MdiHuodong::MdiHuodong(std::shared_ptr<UIHuodong> panel) : MediatorBase(NAME, panel), panel_(std::move(panel)) {}
+MdiHuodong::MdiHuodong(std::shared_ptr<UIHuodong> panel)
+    : MediatorBase(NAME, panel), panel_(std::move(panel)) {}
 
 std::vector<std::string> MdiHuodong::listNotificationInterests() const {
     return {C::ConstCmdHuodong_show, C::ConstCmdHuodong_hide};
@@ -55,7 +56,8 @@ void MdiHuodong::viewComponentCallback(const std::string& typeName, const platfo
         f->sendNotification("DragonBreedCommand", body, "DragonBreedCommand_show");
         opened = true;
     }
-    if (opened) f->sendNotification(C::ConstCmdHuodong, platform::data::Value::array(), C::ConstCmdHuodong_hide);
+    if (opened)
+        f->sendNotification(C::ConstCmdHuodong, platform::data::Value::array(), C::ConstCmdHuodong_hide);
 }
 
 }  // namespace me::view::mediator::active

@@ -32,7 +32,8 @@ void MdiJianzhusai::handleNotification(const platform::mvc::Notification& note) 
 void MdiJianzhusai::viewComponentCallback(const std::string& typeName, const platform::data::Value& paras) {
     App::log().debug(NAME, typeName);
     if (typeName != me::events::active::EventJianzhusai::Close_btn) return;
-    if (auto* f = platform::mvc::Facade::current()) f->sendNotification(C::ConstJianzhusai, paras, C::ConstJianzhusai_hide);
+    if (auto* f = platform::mvc::Facade::current())
+        f->sendNotification(C::ConstJianzhusai, paras, C::ConstJianzhusai_hide);
 }
 
 }  // namespace me::view::mediator::active

@@ -37,8 +37,9 @@ const std::vector<std::string>& JianzhuBreakdown::codes() {
     return c;
 }
 
-JianzhuBreakdown::Texts JianzhuBreakdown::compute(const me::model::vo::GlobalParams* params, const Value& patterns,
-                                                  const Value& luckyPets, const std::vector<Building>& buildings,
+JianzhuBreakdown::Texts JianzhuBreakdown::compute(const me::model::vo::GlobalParams* params,
+                                                  const Value& patterns, const Value& luckyPets,
+                                                  const std::vector<Building>& buildings,
                                                   const std::vector<Pet>& pets) {
     Texts out;
     out.chains = "本期连锁\n";
@@ -77,7 +78,8 @@ JianzhuBreakdown::Texts JianzhuBreakdown::compute(const me::model::vo::GlobalPar
             const auto pet = build.getDragonById(id);
             if (!pet) continue;
             const Points& pts = pointsOf(pet->category);
-            out.lucky += pet->name + pts.base + "(+" + pts.perStar + ")" + "每强化星级+" + pts.perStar + ")\n";
+            out.lucky +=
+                pet->name + pts.base + "(+" + pts.perStar + ")" + "每强化星级+" + pts.perStar + ")\n";
         }
 
     std::int64_t total = 0;
@@ -102,7 +104,8 @@ JianzhuBreakdown::Texts JianzhuBreakdown::compute(const me::model::vo::GlobalPar
     for (const auto& code : codes()) {
         double points = 0;
         for (const auto& b : buildings)
-            if (b.categoryId == "2" && b.elemType == code) points = std::trunc(points + base * (1 + b.liansuoBonus));
+            if (b.categoryId == "2" && b.elemType == code)
+                points = std::trunc(points + base * (1 + b.liansuoBonus));
         if (points == 0) continue;
         const std::string name = AttributeTypeConst::getStrByAttributeBuild(code);
         const auto it = noted.find(code);
@@ -121,7 +124,8 @@ JianzhuBreakdown::Texts JianzhuBreakdown::ofIsland() {
     std::vector<Building> buildings;
     if (const auto& scene = me::view::scene::SceneBase::getInstance())
         for (const auto& b : scene->buildingArr())
-            if (b && b->itemBuild()) buildings.push_back({b->itemBuild()->categoryId, b->itemBuild()->elemType, b->liansuoBonus});
+            if (b && b->itemBuild())
+                buildings.push_back({b->itemBuild()->categoryId, b->itemBuild()->elemType, b->liansuoBonus});
     auto& users = me::model::proxy::UserProxy::getInstance();
     std::vector<Pet> pets;
     if (users.map) {
@@ -136,8 +140,8 @@ JianzhuBreakdown::Texts JianzhuBreakdown::ofIsland() {
     }
     const auto& params = me::model::proxy::GameProxy::getInstance().GlobalParam();
     const auto& user = users.user();
-    return compute(params.get(), user ? user->buildChainConst : Value(), user ? user->luckyPet : Value(), buildings,
-                   pets);
+    return compute(params.get(), user ? user->buildChainConst : Value(), user ? user->luckyPet : Value(),
+                   buildings, pets);
 }
 
 }  // namespace me::view::panel::active

@@ -138,8 +138,9 @@ std::vector<UIDanWangSaiNew::Slot> UIDanWangSaiNew::lastSlots(const Value& last)
     if (last.isArray())
         for (std::size_t i = 0; i < last.size(); ++i)
             entries.push_back(last[i]);
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Value& a, const Value& b) { return a["order"].toString() < b["order"].toString(); });
+    std::stable_sort(entries.begin(), entries.end(), [](const Value& a, const Value& b) {
+        return a["order"].toString() < b["order"].toString();
+    });
     std::vector<Slot> slots(3, Slot{"虚位以待", ""});
     for (std::size_t k = 0; k < 3 && k < entries.size(); ++k)
         slots[k] = {entries[k]["name"].toString(), "积分：" + entries[k]["score"].toString()};
@@ -191,9 +192,10 @@ void UIDanWangSaiNew::clear() {
         if (auto n = t->getChildByName("normalState")) n->setVisible(true);
         if (auto s = t->getChildByName("selectState")) s->setVisible(false);
     }
-    for (Component* c : {static_cast<Component*>(bisaiBox.get()), static_cast<Component*>(panel.get()),
-                         static_cast<Component*>(lastRankBox.get()), static_cast<Component*>(everyRankList.get()),
-                         static_cast<Component*>(shopList.get()), static_cast<Component*>(rewardList.get())})
+    for (Component* c :
+         {static_cast<Component*>(bisaiBox.get()), static_cast<Component*>(panel.get()),
+          static_cast<Component*>(lastRankBox.get()), static_cast<Component*>(everyRankList.get()),
+          static_cast<Component*>(shopList.get()), static_cast<Component*>(rewardList.get())})
         if (c) c->setVisible(false);
     if (panel) panel->scrollTo(0, 0);
 }
@@ -207,8 +209,8 @@ void UIDanWangSaiNew::initPanel(int tab) {
         if (auto n = t->getChildByName("normalState")) n->setVisible(false);
         if (auto s = t->getChildByName("selectState")) s->setVisible(true);
     }
-    Component* contents[] = {bisaiBox.get(), panel.get(), lastRankBox.get(), everyRankList.get(), shopList.get(),
-                             rewardList.get()};
+    Component* contents[] = {bisaiBox.get(),      panel.get(),    lastRankBox.get(),
+                             everyRankList.get(), shopList.get(), rewardList.get()};
     if (contents[tab - 1]) contents[tab - 1]->setVisible(true);
     const std::weak_ptr<UIDanWangSaiNew> weak = getInstance();
     const auto current = [weak, tab]() -> std::shared_ptr<UIDanWangSaiNew> {
@@ -314,7 +316,8 @@ void UIDanWangSaiNew::medicineListHandler(Box& cell, int index) {
     if (!f) return;
     const auto& u = me::model::proxy::UserProxy::getInstance().user();
     for (int level = 1; level <= 9; ++level) {
-        const auto info = me::model::proxy::DanMedicineProxy::getInstance().getDanyaoInfo(std::to_string(level));
+        const auto info =
+            me::model::proxy::DanMedicineProxy::getInstance().getDanyaoInfo(std::to_string(level));
         if (!info) continue;
         const auto ids = ConfigText::split(info->unlockformula, ',');
         if (std::find(ids.begin(), ids.end(), f->id) == ids.end()) continue;
@@ -361,8 +364,8 @@ void UIDanWangSaiNew::shopListHandler(Box& cell, int index) {
         }
     }
     if (auto mc = std::dynamic_pointer_cast<osvan::core::components::Clip>(cell.getChildByName("payMc")))
-        mc->setFrame(std::max(0, item ? me::constant::GetClipIndex::GetJinbizhuanshishiwuClipIndex(item->payTypeStr())
-                                      : 0));
+        mc->setFrame(std::max(
+            0, item ? me::constant::GetClipIndex::GetJinbizhuanshishiwuClipIndex(item->payTypeStr()) : 0));
     setLabel(cell, "nameTxt", item ? item->name : "");
     setLabel(cell, "numTxt", item ? std::to_string(item->costPrice()) : "");
 }
@@ -464,8 +467,8 @@ void UIDanWangSaiNew::hide() {
 }
 
 void UIDanWangSaiNew::onTap(MouseEvent& e) {
-    for (const char* name : {"closeBtn", "danluBtn", "helptab1", "helptab2", "helptab3", "helptab4", "helptab5",
-                             "helptab6"})
+    for (const char* name :
+         {"closeBtn", "danluBtn", "helptab1", "helptab2", "helptab3", "helptab4", "helptab5", "helptab6"})
         if (me::view::panel::plantRank::PopupTap::on(*this, e, name)) return press(name);
 }
 

@@ -50,8 +50,12 @@ class UIDanWangSaiNew : public me::view::ui::danyao::danwangsai2UI {
     int curIndex() const { return _curIndex; }
     int activePeriod() const { return _activePeriod; }
     const std::shared_ptr<me::model::vo::ActivitiesCommonVo>& curActiveInfo() const { return _curActiveInfo; }
-    const std::vector<std::shared_ptr<me::model::vo::DanyaoFangInfo>>& medicineShown() const { return medicineShown_; }
-    const std::vector<std::shared_ptr<me::model::vo::map::Model_Gameitem>>& nowItemArr() const { return _nowItemArr; }
+    const std::vector<std::shared_ptr<me::model::vo::DanyaoFangInfo>>& medicineShown() const {
+        return medicineShown_;
+    }
+    const std::vector<std::shared_ptr<me::model::vo::map::Model_Gameitem>>& nowItemArr() const {
+        return _nowItemArr;
+    }
     const platform::data::Value& everyMedicineRank() const { return _everyMedicineRank; }
     // One second of the countdown.
     void refreshTxt();

@@ -69,7 +69,8 @@ UIHuodong::PeriodLabel UIHuodong::monthLabel(double now) {
 
 void UIHuodong::setButton(ButtonBox* button, const PeriodLabel& label) {
     if (!button) return;
-    if (auto l = std::dynamic_pointer_cast<Label>(button->getChildByName("levelText"))) l->setText(label.text);
+    if (auto l = std::dynamic_pointer_cast<Label>(button->getChildByName("levelText")))
+        l->setText(label.text);
     if (auto cover = button->getChildByName("VsBox")) cover->setVisible(!label.enabled);
     button->setMouseEnabled(label.enabled);
     button->setMouseChildren(label.enabled);
@@ -78,10 +79,12 @@ void UIHuodong::setButton(ButtonBox* button, const PeriodLabel& label) {
 void UIHuodong::initPanel() {
     const auto& user = me::model::proxy::UserProxy::getInstance().user();
     filledAt_ = user ? std::floor(user->getNowServerTime()) : 0;
-    setButton(danwangBtn.get(), periodLabel(me::model::proxy::DanwangProxy::getInstance().activeArr(), filledAt_));
+    setButton(danwangBtn.get(),
+              periodLabel(me::model::proxy::DanwangProxy::getInstance().activeArr(), filledAt_));
     setButton(zhongzhiBtn.get(),
               periodLabel(me::model::proxy::PlantRankRewardProxy::getInstance().activeArr(), filledAt_));
-    setButton(peiyuBtn.get(), periodLabel(me::model::proxy::PetRankRewardProxy::getInstance().activeArr(), filledAt_));
+    setButton(peiyuBtn.get(),
+              periodLabel(me::model::proxy::PetRankRewardProxy::getInstance().activeArr(), filledAt_));
     setButton(jianzhuBtn.get(), monthLabel(filledAt_));
 }
 

@@ -39,7 +39,8 @@ void UIjianzhusai::initialize() {
         const bool in = i >= 0 && static_cast<std::size_t>(i) < rankArr_.size();
         const Value row = in ? rankArr_[static_cast<std::size_t>(i)] : Value();
         // Plain labels: other players' names are shown as they are.
-        const std::pair<const char*, const char*> cols[] = {{"rankTxt", "rank"}, {"nameTxt", "name"}, {"pointTxt", "score"}};
+        const std::pair<const char*, const char*> cols[] = {
+            {"rankTxt", "rank"}, {"nameTxt", "name"}, {"pointTxt", "score"}};
         for (const auto& [child, field] : cols)
             if (auto l = std::dynamic_pointer_cast<Label>(cell->getChildByName(child)))
                 l->setText(in ? row[field].toString() : "");
