@@ -98,9 +98,9 @@ def eggs(x, y):
 
 
 def cover(w, h):
-    """A dark veil over the card with a padlock in its middle."""
+    """A dark veil over the card with a padlock over its motif, clear of the texts."""
     def pixel(x, y):
-        px, py = x - w / 2, y - h / 2
+        px, py = x - 60, y - 62
         if abs(px) < 22 and -4 < py < 30:
             return (220, 190, 80, 255) if min(22 - abs(px), py + 4, 30 - py) > 3 else (120, 90, 30, 255)
         d = math.hypot(px, py + 6)
@@ -204,8 +204,13 @@ def contester_config(root):
     shop = [("68101", "百花露礼包", "68001", {"g": "3000"}), ("68102", "灵芝草礼包", "68002", {"c": "5"}),
             ("68103", "星辰砂礼包", "68006", {"g": "8000"})]
     for gid, name, sid, cost in shop:
-        items[gid] = dict(template, id=gid, name=name, content=compact({sid: 5}), cost=compact(cost),
+        items[gid] = dict(template, id=gid, name=name, content=compact({sid: 5}), prize=compact(cost), cost="",
                           itemImg="stone/%s_material" % sid, itemdescribe="%s：五份%s，炼制比赛丹药所需。" % (name, name[:3]))
+    # The reward tiers' elixirs, as catalog items with the stones' pictures.
+    for sid in ("66001", "66002"):
+        stone = tables["stone"][sid]
+        items[sid] = dict(template, id=sid, name=stone["name"], type="9", content=compact({sid: 1}),
+                          itemImg=stone["img_name"], itemdescribe=stone["name"])
     tables["gameitem"] = items
     params = dict(tables["globalparam"])
     params.update({
