@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MenuLinkHarness.h"
+#include "me/constant/ConstMainTypeShop.h"
 #include "me/constant/game/GameConfigReply.h"
 #include "me/controller/command/active/CmdDanwangsai.h"
 #include "me/controller/command/active/CmdHuodong.h"
@@ -274,8 +275,13 @@ TEST_F(ContestsLinkTest, TheHubShowsTheAccountsPeriodsAndAContestButtonClosesItW
     hub->press("peiyuBtn");
     EXPECT_FALSE(hub->isShown());
     EXPECT_FALSE(facade().hasMediator("MdiHuodong"));
-    EXPECT_EQ(me::view::panel::alert::useAlert::UIQuerryMsgPopup::getInstance()->text(),
-              UIHuodong::kNoBreedingText);
+    auto query = me::view::panel::alert::useAlert::UIQuerryMsgPopup::getInstance();
+    EXPECT_EQ(query->text(), UIHuodong::kNoBreedingText);
+    testsupport::NotificationRecorder seen({"BuildShopPanelCommand"});
+    query->press("okBtn");
+    ASSERT_EQ(seen.seen.size(), 1u);
+    EXPECT_EQ(seen.seen[0].type, "BuildShopPanelCommand_show");
+    EXPECT_EQ(seen.seen[0].body[0].toInt(), me::constant::ConstMainTypeShop::Build);
 }
 
 TEST_F(ContestsLinkTest, TabOneShowsTheRunningEditionTheScoreAndASortedCopyOfTheElixirs) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "App.h"
+#include "me/constant/ConstMainTypeShop.h"
 #include "me/events/active/EventHuodong.h"
 #include "me/model/proxy/DanwangProxy.h"
 #include "me/model/proxy/PetRankRewardProxy.h"
@@ -17,6 +18,7 @@
 #include "me/view/panel/plantRank/PopupTap.h"
 #include "me/view/scene/SceneBase.h"
 #include "osvan/core/components/Label.h"
+#include "platform/mvc/Facade.h"
 #include "platform/runtime/DeviceClock.h"
 
 namespace me::view::panel::active {
@@ -101,8 +103,14 @@ void UIHuodong::tapBreeding() {
         runCallbackWith(EventHuodong::Peiyu_Btn, Value::array());
         return;
     }
-    // Either answer only closes the question.
-    alert::useAlert::UIQuerryMsgPopup::show(kNoBreedingText, [](const std::string&) {});
+    // OK leads to the build mall's buildings, as the furnace's question does.
+    alert::useAlert::UIQuerryMsgPopup::show(kNoBreedingText, [](const std::string& button) {
+        if (button != alert::useAlert::UIQuerryMsgPopup::okBtn) return;
+        if (auto* f = platform::mvc::Facade::current())
+            f->sendNotification("BuildShopPanelCommand",
+                                Value::array({Value(me::constant::ConstMainTypeShop::Build)}),
+                                "BuildShopPanelCommand_show");
+    });
     runCallbackWith(EventHuodong::Close_btn, Value::array());
 }
 

@@ -4,7 +4,8 @@
 // it cannot be entered. The labels are set once per showing from one reading of the server clock.
 // A contest button reports its callback; the mediator opens the contest and asks the hide request,
 // so the hub and its mediator go together. The breeding button looks for the first breeding
-// building of the island; without one it asks the player to build one.
+// building of the island; without one it asks the player to build one, and OK opens the build
+// mall on its buildings.
 
 #include <memory>
 #include <string>
