@@ -4,7 +4,10 @@
 #include "me/controller/command/Home/CmdHome.h"
 #include "me/controller/command/Home/CmdHomePointGain.h"
 #include "me/controller/command/Home/CmdHomeRank.h"
+#include "me/controller/command/active/CmdDanwangsai.h"
 #include "me/controller/command/active/CmdGameAchievement.h"
+#include "me/controller/command/active/CmdHuodong.h"
+#include "me/controller/command/active/CmdJianzhusai.h"
 #include "me/controller/command/auction/CmdAuctionRule.h"
 #include "me/controller/command/auction/CmdAuctionSelect.h"
 #include "me/controller/command/auction/CmdOfficialAuction.h"
@@ -295,9 +298,11 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::map::CmdSacrificeBlood>()},
         {"PlantRankCommand", "CmdPlantRank", 11,
          platform::mvc::Command::factory<command::plantRank::CmdPlantRank>()},
-        {"ConstDangwangsai", "CmdDanwangsai", 22},
-        {"ConstJianzhusai", "CmdJianzhusai", 22},
-        {"ConstCmdHuodong", "CmdHuodong", 22},
+        {"ConstDangwangsai", "CmdDanwangsai", 22,
+         platform::mvc::Command::factory<command::active::CmdDanwangsai>()},
+        {"ConstJianzhusai", "CmdJianzhusai", 22,
+         platform::mvc::Command::factory<command::active::CmdJianzhusai>()},
+        {"ConstCmdHuodong", "CmdHuodong", 22, platform::mvc::Command::factory<command::active::CmdHuodong>()},
         {"GiftShopCommand", "CmdGiftShop", 21,
          platform::mvc::Command::factory<command::giftshop::CmdGiftShop>()},
         {"LimitShopCommand", "CmdLimitShop", 21,

@@ -461,7 +461,11 @@ void UIDanfurnace::tapRank() {
     if (!rankBox) return;
     rankBox->setVisible(!rankBox->visible());
     if (rankBtn1) rankBtn1->setVisible(rankBox->visible());
-    // The contest's ranking call comes with the contests; the box stays as it is until then.
+    // Asked again at every press; a reply after the window hid is dropped.
+    const std::weak_ptr<UIDanfurnace> weak = getInstance();
+    me::model::proxy::DanwangProxy::getInstance().rankArr([weak](const Value& reply) {
+        if (auto self = weak.lock(); self && self->isShown()) self->initRank(reply);
+    });
 }
 
 void UIDanfurnace::tapRankClose() {
