@@ -710,8 +710,7 @@ TEST_F(GuildActivityLinkTest, ADonationTheServerTakesCostsItsGoldOnceAndARefusal
         f.sendNotification(gb::ConstCmdGuildDonate::GuildDonateCommand, Value::array({1.0, entry}),
                            gb::ConstCmdGuildDonate::GuildDonateCommand_Donate);
         ASSERT_TRUE(pumpUntil([&] { return callsOf(7310) == before + 1; }));
-        for (int i = 0; i < 20; ++i)
-            advance(100);
+        drain();
         EXPECT_EQ(user().gold(), refused ? 5000 : 0);
         EXPECT_EQ(GuildProxy::getInstance().userGuildInfo()->contribute_total,
                   contribution + (refused ? 0 : 10));
