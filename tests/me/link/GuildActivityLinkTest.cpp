@@ -705,15 +705,22 @@ TEST_F(GuildActivityLinkTest, ADonationTheServerTakesCostsItsGoldOnceAndARefusal
         SCOPED_TRACE(refused);
         user().setGold(5000);
         if (refused) server->pushFault(errFault(503));
-        const std::size_t before = callsOf(7310);
+        const std::size_t before = callsOf(7310), refreshes = callsOf(7318);
         const double contribution = GuildProxy::getInstance().userGuildInfo()->contribute_total;
         f.sendNotification(gb::ConstCmdGuildDonate::GuildDonateCommand, Value::array({1.0, entry}),
                            gb::ConstCmdGuildDonate::GuildDonateCommand_Donate);
         ASSERT_TRUE(pumpUntil([&] { return callsOf(7310) == before + 1; }));
-        drain();
+        // Its answer, and the membership refresh an accepted donation asks, delivered however slow
+        // the machine (the refresh then holds the server's contribution).
+        if (!refused) {
+            ASSERT_TRUE(pumpUntil([&] { return callsOf(7318) == refreshes + 1; }));
+        }
+        ASSERT_TRUE(settle(server->calls().size()));
         EXPECT_EQ(user().gold(), refused ? 5000 : 0);
-        EXPECT_EQ(GuildProxy::getInstance().userGuildInfo()->contribute_total,
-                  contribution + (refused ? 0 : 10));
+        EXPECT_EQ(callsOf(7318), refreshes + (refused ? 0 : 1));
+        if (refused) {
+            EXPECT_EQ(GuildProxy::getInstance().userGuildInfo()->contribute_total, contribution);
+        }
     }
     // Short of the cost: the toast, no call.
     user().setGold(4999);
