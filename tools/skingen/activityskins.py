@@ -4,7 +4,8 @@ res/skins/manifest.json: the window's frame, the menu card plate and the selecte
 rim, the card state tag (three frames: waiting grey, running green, ended red), the twelve card
 emblems (one frame per menu id, each its own shape and colour: a coin stack for the cumulative
 rebate, a wheel for the turntable, an egg, a barrel, a gift box, a key, a stone...), the page
-plate, the tier cell and the claim button. With --fixtures it writes the account "rebater"
+plate, the tier cell and the claim button; and the super-discount page's gold sack
+(res/items/gameitem/80004_bag_4.png). With --fixtures it writes the account "rebater"
 (devserver/fixtures/6001@rebater.json, 6002@rebater.json and its clock): the sample with the
 rebate rows, the holiday packs under a key unlike their id, the restore-stone exchange and the
 pack items, and windows around the pinned clock. Pure drawing, no randomness."""
@@ -16,7 +17,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from breedskins import packed_reply  # noqa: E402
-from controlskins import rounded, write_pictures  # noqa: E402
+from controlskins import png, rounded, write_files, write_pictures  # noqa: E402
+from mallskins import coin_mark, sack  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 
@@ -198,13 +200,20 @@ def rebater_fixtures(root):
     (fixtures / "clock@rebater.json").write_text(json.dumps({"ts": REBATE_CLOCK}) + "\n")
 
 
+def item_pictures(root):
+    """The super-discount page's gold picture: a heaped sack of coins."""
+    folder = Path(root) / "res" / "items" / "gameitem"
+    return {folder / "80004_bag_4.png": png(64, 64, sack((225, 175, 50, 255), coin_mark))}
+
+
 def main(args):
     """activityskins.py [--check] [--fixtures] [ROOT]"""
     rest = [a for a in args if a != "--fixtures"]
     if "--fixtures" in args:
         paths = [a for a in rest if a != "--check"]
         rebater_fixtures(Path(paths[0] if paths else Path(__file__).resolve().parents[2]))
-    return write_pictures(PICTURES, "active", rest)
+    stale = write_pictures(PICTURES, "active", rest)
+    return write_files(item_pictures, rest) or stale
 
 
 if __name__ == "__main__":

@@ -21,6 +21,7 @@ std::string rewardPictureOf(const MapItem& content) {
     if (content.id == ItemIdConst::Gold) return URI::picUrl() + "gameitem/80031_bag_1.png";
     if (content.id == ItemIdConst::Food) return URI::picUrl() + "gameitem/80032_bag_2.png";
     if (content.id == ItemIdConst::Cash) return URI::picUrl() + "gameitem/80033_bag_3.png";
+    if (content.id == ItemIdConst::AccelerateBreedStone) return URI::picUrl() + "stone/45101_cultivate_1.png";
     if (const auto* pet = dynamic_cast<const me::model::vo::PetVo*>(&content))
         return pet->currStar > 0 ? pet->fullLengthPortraitPicUrl() : pet->eggPicUrl();
     if (const auto* stone = dynamic_cast<const me::model::vo::StoneVo*>(&content)) return stone->picUrl();
@@ -52,7 +53,9 @@ std::vector<std::shared_ptr<MapItem>> tierContents(const me::model::vo::Recharge
 std::string rewardText(const std::vector<std::shared_ptr<MapItem>>& contents) {
     std::string text;
     for (const auto& c : contents)
-        text += c->name + "x" + std::to_string(c->count) + ",";
+        text += (c->name.empty() && c->id == ItemIdConst::AccelerateBreedStone ? std::string("培育石")
+                                                                               : c->name) +
+                "x" + std::to_string(c->count) + ",";
     if (!text.empty()) text.back() = '.';
     return text;
 }
