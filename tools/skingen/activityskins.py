@@ -155,14 +155,16 @@ def rebater_config(root):
     tables["holidayGiftActive"] = {"7": {
         "tid": "1", "id": "2", "name": "元旦礼包", "tag": "", "startTs": str(REBATE_CLOCK - DAY),
         "endTs": str(REBATE_CLOCK + DAY // 2),
-        "content": '[{"id":"8413","price":"98"},{"id":"8411","price":"30"},{"id":"8412","price":"50"}]'}}
+        "content": '[{"id":"8413","price":"98"},{"id":"8499","price":"10"},{"id":"8411","price":"30"},'
+                   '{"id":"8412","price":"50"}]'}}
     # Two kinds of restore stone; the player holds two of the first.
     stones = dict(tables["stone"])
     for sid, name, img in (("4601", "赤焰复原石", "stone/4011_stone_r_1"), ("4602", "碧水复原石", "stone/4021_stone_b_1")):
         stones[sid] = dict(stones["4001"], id=sid, name=name, img_name=img)
         items[sid] = dict(items["4001"], id=sid, name=name, content='{"%s":1}' % sid, itemImg=img, shopFist="")
     tables["stone"] = stones
-    tables["exchangeActivity"] = {"1": {"id": "4601", "num": "20"}, "2": {"id": "4602", "num": "50"}}
+    # Keys in the other order than the stones' ids: the page lists by id.
+    tables["exchangeActivity"] = {"1": {"id": "4602", "num": "50"}, "2": {"id": "4601", "num": "20"}}
     # The micro-payment packs stay the sample's row 19 (8098 first); the super discount's row 28 sells 8099.
     rewards = dict(tables["buildreward"])
     rewards["28"] = dict(rewards["19"], id="28", name="超值特惠礼包", content='{"8099":1}', tag="8099")

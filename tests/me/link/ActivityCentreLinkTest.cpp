@@ -444,6 +444,37 @@ TEST_F(ActivityCentreLinkTest, ADailyClaimAppendsToTheDaysListAndStoresTheTier) 
     EXPECT_EQ(callsOf(6721), 2u);
 }
 
+TEST_F(ActivityCentreLinkTest, AClosedCumulativePageWarnsInsteadOfClaiming) {
+    open();
+    const auto end =
+        me::model::proxy::CumulRechargeActiveProxy::getInstance().CurrOpenRechargeGiftInfo()->activeEndTs;
+    // The player's clock past the activity's end (the device clock on).
+    const std::int64_t skip = (end + 1 - page::ActiveTitle::now()) * 1000;
+    wallMs += skip;
+    std::vector<std::int32_t> claims;
+    auto closed = page::UICumulRechargeGiftActiveView::getInstance(
+        [&](const char*, std::int32_t tier) { claims.push_back(tier); });
+    EXPECT_FALSE(closed->title().open());
+    EXPECT_FALSE(closed->titleTXT->visible());
+    closed->show(*centre().box);
+    closed->tierList().tap(1);
+    EXPECT_TRUE(warning().isShown());
+    EXPECT_EQ(warning().text(), page::kActivityEnded);
+    EXPECT_TRUE(claims.empty());
+    closed->hide();
+
+    wallMs -= skip;
+    auto running = page::UICumulRechargeGiftActiveView::getInstance(
+        [&](const char*, std::int32_t tier) { claims.push_back(tier); });
+    running->show(*centre().box);
+    running->tierList().tap(0);
+    running->tierList().tap(2);
+    EXPECT_TRUE(claims.empty()) << "claimed before, or below its threshold";
+    running->tierList().tap(1);
+    EXPECT_EQ(claims, std::vector<std::int32_t>{5});
+    running->hide();
+}
+
 // ---- packs
 
 TEST_F(ActivityCentreLinkTest, PackPagesShowTheirContentsAndPrices) {
@@ -517,10 +548,16 @@ TEST_F(ActivityCentreLinkTest, HolidayPacksGoByTheTableKeyAndTheUnlimitedOneSell
     auto* holiday = pageAs<page::UIHolidayGiftActiveView>();
     ASSERT_TRUE(holiday);
     uitest::frame();
-    std::vector<std::string> ids;
-    for (const auto& p : holiday->record()->GiftContentArr())
-        ids.push_back(p->id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"8411", "8412", "8413"}));
+    const auto idsOf = [](const auto& packs) {
+        std::vector<std::string> ids;
+        for (const auto& p : packs)
+            ids.push_back(p->id);
+        return ids;
+    };
+    EXPECT_EQ(idsOf(holiday->record()->GiftContentArr()),
+              (std::vector<std::string>{"8411", "8412", "8413", "8499"}));
+    EXPECT_EQ(idsOf(holiday->packs()), (std::vector<std::string>{"8411", "8412", "8413"}))
+        << "a pack the catalog does not know is left out";
     EXPECT_EQ(text(*centre().box, "titleTXT").rfind("结束倒计时：1", 0), 0u);
     const auto cash = user().cash();
     holiday->tapBuy(1);

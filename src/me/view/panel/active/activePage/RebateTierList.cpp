@@ -90,18 +90,21 @@ void RebateTierList::listen(Report report) {
     list_->mouseHandler = Handler::make([this](const HandlerArgs& a) {
         auto* e = Handler::arg<MouseEvent*>(a, 0);
         if (!e || e->type() != MouseEvent::CLICK) return;
-        const int index = Handler::arg<int>(a, 1);
         bool onButton = false;
         for (auto* d = dynamic_cast<platform::display::DisplayObject*>(e->target()); d; d = d->parent())
             if (d->name() == "canGetBtn") onButton = d->visible();
-        if (!onButton || index < 0 || static_cast<std::size_t>(index) >= tiers_.size()) return;
-        const auto& tier = tiers_[static_cast<std::size_t>(index)];
-        if (tier->cost > total_) return;
-        if (me::controller::command::active::CmdPanelActive::holds(
-                claimed_ ? claimed_() : platform::data::Value(), std::to_string(tier->id)))
-            return;
-        if (report_) report_(tier);
+        if (onButton) tap(Handler::arg<int>(a, 1));
     });
+}
+
+void RebateTierList::tap(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= tiers_.size()) return;
+    const auto& tier = tiers_[static_cast<std::size_t>(index)];
+    if (tier->cost > total_) return;
+    if (me::controller::command::active::CmdPanelActive::holds(
+            claimed_ ? claimed_() : platform::data::Value(), std::to_string(tier->id)))
+        return;
+    if (report_) report_(tier);
 }
 
 void RebateTierList::unlisten() {

@@ -29,6 +29,8 @@ class RebateTierList {
     void fill(std::vector<Tier> tiers, std::int32_t total);
     void listen(Report report);
     void unlisten();
+    // A tap on the claim button of a cell: reported for a reached tier not claimed yet.
+    void tap(int index);
     const std::vector<Tier>& tiers() const { return tiers_; }
 
   private:

@@ -25,7 +25,7 @@ class UICumulRechargeGiftActiveView : public me::view::ui::huodong::activePage::
     void refreshAfterSuccess() override { onGetGiftSuccedCallBack(); }
     void onGetGiftSuccedCallBack() { init(); }
 
-    const RebateTierList& tierList() const { return list_; }
+    RebateTierList& tierList() { return list_; }
     const ActiveTitle& title() const { return title_; }
 
   private:

@@ -24,7 +24,7 @@ class UIDailyCumulRechargeGiftActiveView : public me::view::ui::huodong::activeP
     void refreshAfterSuccess() override { onGetGiftSuccedCallBack(); }
     void onGetGiftSuccedCallBack() { init(); }
 
-    const RebateTierList& tierList() const { return list_; }
+    RebateTierList& tierList() { return list_; }
 
   private:
     void init();

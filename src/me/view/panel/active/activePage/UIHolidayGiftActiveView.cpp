@@ -51,7 +51,10 @@ std::shared_ptr<UIHolidayGiftActiveView> UIHolidayGiftActiveView::getInstance(Cl
 void UIHolidayGiftActiveView::init() {
     if (!record_) return;
     title_.build(titleTXT.get(), record_->startTs, record_->endTs, [this] { init(); });
-    packs_ = record_->GiftContentArr();
+    // A pack the catalog does not know has neither a cost nor a rule: it is left out.
+    packs_.clear();
+    for (const auto& p : record_->GiftContentArr())
+        if (me::model::proxy::BuildProxy::getInstance().getGameitemById(p->id)) packs_.push_back(p);
     if (!rewardItemList) return;
     rewardItemList->setArray({});
     platform::data::ValueArray rows;
@@ -73,7 +76,6 @@ void UIHolidayGiftActiveView::render(Box& cell, int index) {
     const auto item = me::model::proxy::BuildProxy::getInstance().getGameitemById(pack.id);
     for (int k = 1; k <= 4; ++k)
         if (auto gift = child<Box>(cell, "giftBox" + std::to_string(k))) gift->setVisible(false);
-    // A pack without a catalog item shows its price only: neither its cost nor its rule is known.
     if (!item) return;
     if (button)
         if (auto money = child<NumberClip>(*button, "moneyTXT"))

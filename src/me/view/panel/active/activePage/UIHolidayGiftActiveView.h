@@ -1,7 +1,8 @@
 #pragma once
 // The holiday packs page (menu id 10): the running holiday's title and countdown and one cell per
-// pack (ascending by item id) with its contents, shown price, cost and buy button, or the bought
-// mark for a limited pack bought before. After the end a tap warns instead of buying.
+// pack (ascending by item id; one the catalog does not know is left out) with its contents, shown price, cost
+// and buy button, or the bought mark for a limited pack bought before. After the end a tap warns instead of
+// buying.
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,10 @@ class UIHolidayGiftActiveView : public me::view::ui::huodong::activePage::jiaril
 
     const std::shared_ptr<me::model::vo::Model_HolidayGiftActive>& record() const { return record_; }
     const ActiveTitle& title() const { return title_; }
+    // The packs listed: those of the record with a catalog item.
+    const std::vector<std::shared_ptr<me::model::vo::Model_HolidayGiftContent>>& packs() const {
+        return packs_;
+    }
 
   private:
     void init();

@@ -1,5 +1,7 @@
 #include "me/view/panel/active/activePage/UIfuyuanshiduihuanView.h"
 
+#include <algorithm>
+
 #include "URI.h"
 #include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/BuildProxy.h"
@@ -53,6 +55,9 @@ std::shared_ptr<UIfuyuanshiduihuanView> UIfuyuanshiduihuanView::getInstance(Clic
     if (table.isObject())
         for (const auto& [key, row] : table.asObject().members())
             if (row.isObject()) page->rows_.push_back(row);
+    // Listed by the stone's numeric id, whatever order the table object gives.
+    std::stable_sort(page->rows_.begin(), page->rows_.end(),
+                     [](const Value& a, const Value& b) { return a["id"].toNumber() < b["id"].toNumber(); });
     if (auto& list = page->rewardItemList) {
         list->setArray({});
         list->renderHandler = Handler::make([raw = page.get()](const HandlerArgs& a) {

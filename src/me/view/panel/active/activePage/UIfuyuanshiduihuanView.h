@@ -1,5 +1,5 @@
 #pragma once
-// The restore-stone exchange page: one row per exchange row (in the table's order), the stones
+// The restore-stone exchange page: one row per exchange row (by the stone's numeric id), the stones
 // held against 1, the diamonds given, and an exchange button enabled while one is held.
 
 #include <functional>
