@@ -8,6 +8,7 @@
 #include "me/controller/command/active/CmdGameAchievement.h"
 #include "me/controller/command/active/CmdHuodong.h"
 #include "me/controller/command/active/CmdJianzhusai.h"
+#include "me/controller/command/active/CmdPanelActive.h"
 #include "me/controller/command/auction/CmdAuctionRule.h"
 #include "me/controller/command/auction/CmdAuctionSelect.h"
 #include "me/controller/command/auction/CmdOfficialAuction.h"
@@ -120,7 +121,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::fight::CmdArenasResult>()},
         {"FightArenasModelCommand", "CmdArenasModel", 13,
          platform::mvc::Command::factory<command::fight::CmdArenasModel>()},
-        {"PanelActiveCommand", "CmdPanelActive", 22},
+        {"PanelActiveCommand", "CmdPanelActive", 22,
+         platform::mvc::Command::factory<command::active::CmdPanelActive>()},
         {"LvlupOpenBuildCommand", "LvlUpOpenBuildCommand", 8,
          platform::mvc::Command::factory<command::userface::LvlUpOpenBuildCommand>()},
         {"PanelChouJiangCommand", "CmdPanelChouJiang", 23,

@@ -1,5 +1,7 @@
 #include "me/model/proxy/HolidayGiftActiveProxy.h"
 
+#include "App.h"
+#include "fw/utils/JSONUtil.h"
 #include "platform/data/Json.h"
 
 namespace me::model::proxy {
@@ -13,6 +15,19 @@ HolidayGiftActiveProxy& HolidayGiftActiveProxy::getInstance() {
 
 void HolidayGiftActiveProxy::initHolidayGiftActive(const Value& table) {
     holidayGiftActiveArr_.load(table);
+    table_ = table;
+}
+
+std::shared_ptr<vo::Model_HolidayGiftActive> HolidayGiftActiveProxy::getGiftActiveInofById(
+    std::int32_t id) const {
+    const std::string key = std::to_string(id);
+    if (!table_.isObject() || !table_.has(key) || !table_[key].isObject()) {
+        App::log().error(NAME, kNoRow + key);
+        return nullptr;
+    }
+    auto record = std::make_shared<vo::Model_HolidayGiftActive>();
+    fw::utils::JSONUtil::RowReader<vo::Model_HolidayGiftActive>().fill(table_[key], *record);
+    return record;
 }
 
 Value HolidayGiftActiveProxy::runningGiftShop(std::int32_t rowId, std::int64_t now) const {

@@ -14,12 +14,17 @@ namespace me::model::proxy {
 class HolidayGiftActiveProxy : public ProxyBase {
   public:
     static constexpr const char* NAME = "HolidayGiftActiveProxy";
+    static constexpr const char* kNoRow = "未找到假日活动礼包，id：";
     static HolidayGiftActiveProxy& getInstance();
 
     void initHolidayGiftActive(const platform::data::Value& table);
     const ConfigList<vo::Model_HolidayGiftActive>::List& holidayGiftActiveArr() const {
         return holidayGiftActiveArr_.list();
     }
+
+    // A new record of the table's row under that key (not its `id` field); none, with the error
+    // line, when the table has no such key.
+    std::shared_ptr<vo::Model_HolidayGiftActive> getGiftActiveInofById(std::int32_t id) const;
 
     // The gift shop's record of the row named by the global parameters while the server clock lies
     // strictly inside its window: starTime and endTime (texts) and cont (its packs' catalog ids,
@@ -29,6 +34,7 @@ class HolidayGiftActiveProxy : public ProxyBase {
   private:
     HolidayGiftActiveProxy() : ProxyBase(NAME) {}
     ConfigList<vo::Model_HolidayGiftActive> holidayGiftActiveArr_;
+    platform::data::Value table_;
 };
 
 }  // namespace me::model::proxy

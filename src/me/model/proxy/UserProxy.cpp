@@ -18,6 +18,7 @@
 #include "me/model/proxy/AchievementProxy.h"
 #include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/CumulRechargeActiveProxy.h"
 #include "me/model/proxy/DanMedicineProxy.h"
 #include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/GameConfigDispatch.h"
@@ -346,6 +347,7 @@ void UserProxy::resetLoginState() {
     user_->resetLoginState();
     AchievementProxy::getInstance().resetLoginState();
     ActivityProxy::getInstance().resetLoginState();
+    CumulRechargeActiveProxy::getInstance().resetLoginState();
     GuildProxy::getInstance().resetLoginState();
     FightProxy::getInstance().resetLoginState();
 }

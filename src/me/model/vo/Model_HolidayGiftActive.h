@@ -3,7 +3,11 @@
 // (`content`, the JSON text of a list of pack records, each naming a catalog item by `id`).
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "me/model/vo/Model_HolidayGiftContent.h"
 
 #include "platform/data/RecordFields.h"
 
@@ -12,6 +16,14 @@ namespace me::model::vo {
 struct Model_HolidayGiftActive {
     std::string tid, id, name, content, tag;
     std::int32_t startTs = 0, endTs = 0;
+
+    // The packs, ascending by item id; decoded once per record.
+    const std::vector<std::shared_ptr<Model_HolidayGiftContent>>& GiftContentArr() const {
+        if (!packs_)
+            packs_ = std::make_shared<const std::vector<std::shared_ptr<Model_HolidayGiftContent>>>(
+                Model_HolidayGiftContent::listOf(content));
+        return *packs_;
+    }
 
     static const platform::data::RecordFields<Model_HolidayGiftActive>& fields() {
         using M = Model_HolidayGiftActive;
@@ -25,6 +37,9 @@ struct Model_HolidayGiftActive {
                                   .add("endTs", &M::endTs);
         return t;
     }
+
+  private:
+    mutable std::shared_ptr<const std::vector<std::shared_ptr<Model_HolidayGiftContent>>> packs_;
 };
 
 }  // namespace me::model::vo
