@@ -73,11 +73,11 @@ AuctionGoods AuctionGoods::ofPlayer(const me::model::vo::auction::AuctionItemMod
     const std::string id = item.biddingItemid();
     const std::int32_t n = item.biddingItemNum();
     AuctionGoods out;
+    out.kind = playerKindOf(item);
     out.frameSkin = "png.common.img_paimaidikuang";
     const bool inPetRange = ItemIdRange::isPet(me::model::vo::ConfigText::toInt(id));
     const auto g = id.empty() ? nullptr : build.getGameitemById(id);
     if (g && inPetRange) {
-        out.kind = Kind::Pet;
         out.petPicture = true;
         out.name = g->name + "*" + std::to_string(n);
         out.picture = g->picUrl();
@@ -96,16 +96,15 @@ AuctionGoods AuctionGoods::ofPlayer(const me::model::vo::auction::AuctionItemMod
             out.frameSkin = "png.common2.pet_xiangqing_50" + own->category;
         return out;
     }
-    if (inPetRange) out.kind = Kind::Pet;
     out.name = fw::utils::Sutil::getChineseNum(n);
     const char* unit = nullptr;
     const char* file = nullptr;
     if (id == "1")
-        out.kind = Kind::Gold, unit = "金币", file = "gameitem/80003_bag_3.png";
+        unit = "金币", file = "gameitem/80003_bag_3.png";
     else if (id == "3")
-        out.kind = Kind::Food, unit = "食物", file = "gameitem/80013_bag_3.png";
+        unit = "食物", file = "gameitem/80013_bag_3.png";
     else if (id == "2")
-        out.kind = Kind::Diamond, unit = "钻石", file = "gameitem/80023_bag_3.png";
+        unit = "钻石", file = "gameitem/80023_bag_3.png";
     else if (id == "45101")
         unit = "培育石", file = "stone/45101_cultivate_1.png";
     if (unit) {
@@ -115,7 +114,19 @@ AuctionGoods AuctionGoods::ofPlayer(const me::model::vo::auction::AuctionItemMod
     return out;
 }
 
+AuctionGoods::Kind AuctionGoods::playerKindOf(const me::model::vo::auction::AuctionItemModel& item) {
+    const std::string id = item.biddingItemid();
+    if (id == "1") return Kind::Gold;
+    if (id == "3") return Kind::Food;
+    if (id == "2") return Kind::Diamond;
+    return me::constant::ItemIdRange::isPet(me::model::vo::ConfigText::toInt(id)) ? Kind::Pet : Kind::Other;
+}
+
 bool AuctionGoods::passes(int filter) const {
+    return passes(kind, filter);
+}
+
+bool AuctionGoods::passes(Kind kind, int filter) {
     switch (filter) {
         case 0:
             return true;

@@ -32,6 +32,9 @@ struct AuctionGoods {
     // A player listing's goods: a resource ("1" gold, "3" food, "2" diamonds) or, in the pet range,
     // eggs of that pet. Always some goods: what the catalog lacks shows its count on the plain frame.
     static AuctionGoods ofPlayer(const me::model::vo::auction::AuctionItemModel& item);
+    // The kind alone of a player listing's goods, by its id, without the catalog.
+    static Kind playerKindOf(const me::model::vo::auction::AuctionItemModel& item);
+    static bool passes(Kind kind, int filter);
     // Filter 0 all, 1 gold, 2 food, 3 pets: diamonds and other goods only under all.
     bool passes(int filter) const;
 };

@@ -143,7 +143,7 @@ std::vector<UIPanelPlayerAuction::Item> UIPanelPlayerAuction::filtered(const std
                                                                        int f) {
     std::vector<Item> out;
     for (const auto& item : source)
-        if (AuctionGoods::ofPlayer(*item).passes(f)) out.push_back(item);
+        if (AuctionGoods::passes(AuctionGoods::playerKindOf(*item), f)) out.push_back(item);
     return out;
 }
 
