@@ -53,6 +53,11 @@ class PlayerAuctionLinkTest : public linktest::MenuLinkHarness {
                     std::filesystem::copy_file(from, root / "fixtures" / name,
                                                std::filesystem::copy_options::overwrite_existing);
             }
+        // The replies carry the accounts' fixed server time.
+        for (const char* clock : {"clock@bidder.json", "clock@seller.json"})
+            std::filesystem::copy_file(std::filesystem::path(GAME_SOURCE_DIR) / "devserver/fixtures" / clock,
+                                       root / "fixtures" / clock,
+                                       std::filesystem::copy_options::overwrite_existing);
         auto& f = me::ApplicationFacade::getInstance();
         using namespace me::controller::command::auction;
         f.registerCommand<CmdPlayerAuction>("PlayerAuctionCommand");
@@ -103,9 +108,12 @@ class PlayerAuctionLinkTest : public linktest::MenuLinkHarness {
     template <class Card>
     std::shared_ptr<Card> card(int index) {
         std::shared_ptr<Card> c;
+        // The list draws its cells in the frame.
+        uitest::frame();
         run([&] {
             c = std::dynamic_pointer_cast<Card>(screen().auctionItemList->getCell(index));
-            return c != nullptr;
+            // Filled: every listing names its goods.
+            return c && c->itemName && !c->itemName->text().empty();
         });
         return c;
     }
