@@ -169,7 +169,8 @@ void UIPanelPlayerAuction::requestPlayerAuctionItemsCallback(const Value& reply,
     if (first || tab_ == None) {
         tab_ = None;
         selectTab(All);
-    } else if (tab_ == All) {
+    } else {
+        // The reload after a bid draws the tab on show again.
         draw();
     }
 }
