@@ -67,9 +67,9 @@ std::shared_ptr<UIPanelPlayerAuctionSettingItem> UIPanelPlayerAuctionSettingItem
 
 std::vector<std::int64_t> UIPanelPlayerAuctionSettingItem::amountsOf(const std::string& list) {
     std::vector<std::int64_t> out;
-    for (const auto& piece : me::model::vo::ConfigText::split(list)) {
+    for (const auto& entry : me::model::vo::ConfigText::split(list)) {
         if (out.size() >= kBoxes) break;
-        const std::int32_t n = me::model::vo::ConfigText::toInt(piece);
+        const std::int32_t n = me::model::vo::ConfigText::toInt(entry);
         // A broken or empty entry offers nothing.
         if (n > 0) out.push_back(n);
     }
