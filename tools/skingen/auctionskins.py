@@ -22,7 +22,7 @@ CLEAR = (0, 0, 0, 0)
 
 # The accounts that share the auction configuration.
 ACCOUNTS = ("bidder", "lowbidder", "auction0730", "auction1959", "auction2010", "auction2100",
-            "auctionfriday", "auctionextra")
+            "auctionfriday", "auctionextra", "seller")
 # The extra period: Friday 2027-01-01 12:00 to 14:00 at UTC+8.
 EXTRA_START = 1798776000
 EXTRA_END = 1798783200
@@ -99,11 +99,41 @@ CATEGORY_COLOURS = [
 ]
 
 
+def stamp(w, h, fill, border):
+    """A rounded stamp for a card's mark; the mark's word is the layout's."""
+    return rounded(w, h, 8, fill + (235,), border + (255,), 3)
+
+
+def two_frames(w, h, off, on):
+    """Two frames one above the other: off, then on."""
+    return lambda x, y: off(x, y) if y < h else on(x, y - h)
+
+
+def highlight(w, h):
+    """A clear frame, then a golden ring around a picked cell."""
+    ring = rounded(w, h, 10, CLEAR, (250, 190, 30, 255), 4)
+    return two_frames(w, h, lambda x, y: CLEAR, ring)
+
+
 PICTURES = {
     "png.auction.official": ("official.png", 250, 270, hall(250, 270)),
     "png.auction.player": ("player.png", 250, 270, stall(250, 270)),
     "png.auction.viewtab": ("viewtab.png", 130, 80, view_tab(130, 40)),
     "png.common.img_paimaidikuang": ("card.png", 48, 48, frame((250, 240, 215), (170, 120, 60))),
+    "png.auction.mark_won": ("mark_won.png", 66, 30, stamp(66, 30, (60, 170, 70), (30, 100, 40))),
+    "png.auction.mark_outbid": ("mark_outbid.png", 66, 30, stamp(66, 30, (220, 70, 50), (130, 30, 20))),
+    "png.auction.mark_top": ("mark_top.png", 66, 30, stamp(66, 30, (245, 160, 30), (150, 90, 10))),
+    "png.auction.mark_sold": ("mark_sold.png", 96, 38, stamp(96, 38, (60, 170, 70), (30, 100, 40))),
+    "png.auction.mark_unsold": ("mark_unsold.png", 96, 38, stamp(96, 38, (150, 150, 150), (80, 80, 80))),
+    "png.auction.kindtab": ("kindtab.png", 110, 40,
+                            rounded(110, 40, 10, (150, 100, 60, 255), (90, 55, 25, 255), 2)),
+    "png.auction.kindtab_on": ("kindtab_on.png", 110, 40,
+                               rounded(110, 40, 10, (240, 150, 40, 255), (150, 80, 10, 255), 2)),
+    "png.auction.sellbox": ("sellbox.png", 148, 56,
+                            rounded(148, 56, 10, (250, 240, 215, 255), (170, 120, 60, 255), 2)),
+    "png.auction.sellbox_on": ("sellbox_on.png", 148, 56,
+                               rounded(148, 56, 10, (255, 225, 140, 255), (230, 120, 20, 255), 4)),
+    "png.auction.eggpick": ("eggpick.png", 104, 224, highlight(104, 112)),
 }
 for _i, (_fill, _border) in enumerate(CATEGORY_COLOURS):
     PICTURES["png.common2.pet_xiangqing_50%d" % (_i + 1)] = ("pet_card_%d.png" % (_i + 1), 48, 48,
@@ -117,6 +147,9 @@ def auction_config(version):
         params.update({
             "Auction_Open_PlayerLevel": "12", "OfficialAuction_OpenDay": "6",
             "OfficialAuction_MaxHistoryNum": "5",
+            "Auction_SetSlefItem_GoldNUm": "10000,50000,100000",
+            "Auction_SetSlefItem_FoodNUm": "10000,50000,100000,500000",
+            "Auction_SetSlefItem_CashNUm": "10,50,100", "Auction_Commission_Charge": "5",
             "Auction_StartTime": str(EXTRA_START), "Auction_EndTime": str(EXTRA_END),
             "OfficialAuction_Tips": "<font color='#a03020'><b>官方拍卖今日未开放</b></font><br>"
                                     "官方拍卖在每周六的早8点至晚8点进行，晚8点30分公示拍品归属。<br>"

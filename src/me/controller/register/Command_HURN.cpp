@@ -12,6 +12,8 @@
 #include "me/controller/command/auction/CmdAuctionRule.h"
 #include "me/controller/command/auction/CmdAuctionSelect.h"
 #include "me/controller/command/auction/CmdOfficialAuction.h"
+#include "me/controller/command/auction/CmdPlayerAuction.h"
+#include "me/controller/command/auction/CmdPlayerAuctionSettingItem.h"
 #include "me/controller/command/danyao/CmdBaihuatai.h"
 #include "me/controller/command/danyao/CmdBaihuataiReward.h"
 #include "me/controller/command/danyao/CmdDanfurnace.h"
@@ -195,8 +197,10 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::auction::CmdAuctionSelect>()},
         {"OfficialAuctionCommand", "CmdOfficialAuction", 20,
          platform::mvc::Command::factory<command::auction::CmdOfficialAuction>()},
-        {"PlayerAuctionCommand", "CmdPlayerAuction", 20},
-        {"PlayerAuctionSettingItemCommand", "CmdPlayerAuctionSettingItem", 20},
+        {"PlayerAuctionCommand", "CmdPlayerAuction", 20,
+         platform::mvc::Command::factory<command::auction::CmdPlayerAuction>()},
+        {"PlayerAuctionSettingItemCommand", "CmdPlayerAuctionSettingItem", 20,
+         platform::mvc::Command::factory<command::auction::CmdPlayerAuctionSettingItem>()},
         {"AuctionRuleCommand", "CmdAuctionRule", 20,
          platform::mvc::Command::factory<command::auction::CmdAuctionRule>()},
         {"NewPlayersContinueLoginBounsCommand", "CmdNewPlayersContinueLoginBouns", 24,

@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "App.h"
 #include "URI.h"
 #include "fw/utils/Sutil.h"
 #include "me/constant/GetClipIndex.h"
+#include "me/constant/ItemIdRange.h"
 #include "me/model/proxy/BuildProxy.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/auction/AuctionItemModel.h"
 #include "me/model/vo/map/Model_Gameitem.h"
@@ -64,7 +67,66 @@ std::optional<AuctionGoods> AuctionGoods::of(const me::model::vo::auction::Aucti
     return out;
 }
 
+AuctionGoods AuctionGoods::ofPlayer(const me::model::vo::auction::AuctionItemModel& item) {
+    using me::constant::ItemIdRange;
+    const auto& build = me::model::proxy::BuildProxy::getInstance();
+    const std::string id = item.biddingItemid();
+    const std::int32_t n = item.biddingItemNum();
+    AuctionGoods out;
+    out.kind = playerKindOf(item);
+    out.frameSkin = "png.common.img_paimaidikuang";
+    const bool inPetRange = ItemIdRange::isPet(me::model::vo::ConfigText::toInt(id));
+    const auto g = id.empty() ? nullptr : build.getGameitemById(id);
+    if (g && inPetRange) {
+        out.petPicture = true;
+        out.name = g->name + "*" + std::to_string(n);
+        out.picture = g->picUrl();
+        const auto items = g->getItems();
+        const auto pet = items.empty() ? nullptr : std::dynamic_pointer_cast<PetVo>(items.front());
+        if (pet) {
+            for (const auto& e : pet->elementArr()) {
+                if (out.elementFrames.size() >= 2) break;
+                const int frame = me::constant::GetClipIndex::getPetAttributeAtClipIndex(e);
+                if (frame >= 0) out.elementFrames.push_back(frame);
+            }
+        } else {
+            App::log().error("AuctionGoods", "错误的道具id 没有找到这种道具:" + id);
+        }
+        if (const auto own = build.getDragonById(g->id))
+            out.frameSkin = "png.common2.pet_xiangqing_50" + own->category;
+        return out;
+    }
+    out.name = fw::utils::Sutil::getChineseNum(n);
+    const char* unit = nullptr;
+    const char* file = nullptr;
+    if (id == "1")
+        unit = "金币", file = "gameitem/80003_bag_3.png";
+    else if (id == "3")
+        unit = "食物", file = "gameitem/80013_bag_3.png";
+    else if (id == "2")
+        unit = "钻石", file = "gameitem/80023_bag_3.png";
+    else if (id == "45101")
+        unit = "培育石", file = "stone/45101_cultivate_1.png";
+    if (unit) {
+        out.name += unit;
+        out.picture = URI::picUrl() + file;
+    }
+    return out;
+}
+
+AuctionGoods::Kind AuctionGoods::playerKindOf(const me::model::vo::auction::AuctionItemModel& item) {
+    const std::string id = item.biddingItemid();
+    if (id == "1") return Kind::Gold;
+    if (id == "3") return Kind::Food;
+    if (id == "2") return Kind::Diamond;
+    return me::constant::ItemIdRange::isPet(me::model::vo::ConfigText::toInt(id)) ? Kind::Pet : Kind::Other;
+}
+
 bool AuctionGoods::passes(int filter) const {
+    return passes(kind, filter);
+}
+
+bool AuctionGoods::passes(Kind kind, int filter) {
     switch (filter) {
         case 0:
             return true;

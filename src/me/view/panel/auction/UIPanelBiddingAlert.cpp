@@ -124,7 +124,8 @@ void UIPanelBiddingAlert::fillPanel(const Item& item) {
         App::timer().doLoop(1000, this, &UIPanelBiddingAlert::tick);
     }
 
-    if (const auto goods = AuctionGoods::of(*item)) {
+    const auto goods = item->isOfficial() ? AuctionGoods::of(*item) : AuctionGoods::ofPlayer(*item);
+    if (goods) {
         setText(itemNameTf, goods->name);
         if (!goods->picture.empty()) {
             picture_->setSkin(goods->picture);
