@@ -18,6 +18,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from breedskins import packed_reply  # noqa: E402
 from controlskins import png, rounded, write_files, write_pictures  # noqa: E402
+from lotteryskins import lottery_params, lottery_rows  # noqa: E402
 from mallskins import coin_mark, sack  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
@@ -166,10 +167,12 @@ def rebater_config(root):
     # Keys in the other order than the stones' ids: the page lists by id.
     tables["exchangeActivity"] = {"1": {"id": "4602", "num": "50"}, "2": {"id": "4601", "num": "20"}}
     # The micro-payment packs stay the sample's row 19 (8098 first); the super discount's row 28 sells 8099.
-    rewards = dict(tables["buildreward"])
+    # The lotteries it hands over to draw from their own rows.
+    rewards = lottery_rows(dict(tables["buildreward"]))
     rewards["28"] = dict(rewards["19"], id="28", name="超值特惠礼包", content='{"8099":1}', tag="8099")
     tables["buildreward"] = rewards
     params = dict(tables["globalparam"])
+    params.update(lottery_params())
     params.update({
         "Daily_CumulRechargeGiftActive_IsOpen": "1", "CDKActive_IsOpen": "1",
         "Active_Open_HolidayGiftActiveID": "7",

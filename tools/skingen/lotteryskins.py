@@ -110,6 +110,36 @@ def item_pictures(root):
             for tid, (_, colour, mark) in TICKETS.items()}
 
 
+def lottery_rows(rewards):
+    """The daily lottery's, the two wheels' and the two egg pools' buildreward rows, added to REWARDS."""
+    wheel1 = ["8050", "8063", "3029", "8049", "8047", "8062", "8054", "8040", "8030", "3035"]
+    daily = ["8062", "8050", "8063", "3029", "8047", "8030", "3035", "8049", "8040", "8054"]
+    wheel2 = ["8064", "8037", "8041", "3019", "3033", "3038", "8035", "3013", "8049", "3042"]
+    rewards["11"] = {"id": "11", "name": "初级抽奖", "content": json.dumps({i: 100 for i in daily}), "tag": ",".join(daily)}
+    rewards["31"] = {"id": "31", "name": "初级转盘", "content": json.dumps({i: 100 for i in wheel1}), "tag": ",".join(wheel1)}
+    rewards["38"] = {"id": "38", "name": "高级转盘", "content": json.dumps({i: 100 for i in wheel2}), "tag": ",".join(wheel2)}
+    rewards["29"] = {"id": "29", "name": "银蛋奖池", "content": '{"8063":3000,"8049":400,"8050":100,"3029":100}',
+                     "tag": "8063,8049,8050,3029"}
+    rewards["30"] = {"id": "30", "name": "金蛋奖池", "content": '{"3042":500,"8064":1500,"3019":300,"8037":900}',
+                     "tag": "3042,8064,3019,8037"}
+    return rewards
+
+
+def lottery_params():
+    """The wheel's and the eggs' parameters but their windows."""
+    return {
+        "Active_ZhuanPan_Type": "c", "Active_ZhuanPan_Cost_CJ": "10", "Active_ZhuanPan_Cost_DMR": "30",
+        "Active_ZhuanPan_FreeCount_CJ": "1", "Active_ZhuanPan_FreeCount_DMR": "1",
+        "Active_ZhuanPan_CJ_AllCount": "20", "Active_ZhuanPan_DMR_AllCount": "5",
+        "PetEggLottery_OnOffButton": "1", "LotterEGG_ExtraEggRewards_Open": "1", "LotterEGG_CostType": "c",
+        "PetEggLottery_one": "20", "PetEggLottery_two": "60", "LotteryEgg_one_limit": "3",
+        "LotteryEgg_two_limit": "1",
+        "Active_Zhuanpan_Probability": "<p>初级转盘：每格概率10%</p><p>高级转盘：每格概率10%</p>",
+        "Active_Choujiang_Probability": "<p>金币类奖励：60%</p><p>宝石类奖励：30%</p><p>神兽：10%</p>",
+        "Active_DanDan_Probability": "<p>银蛋：金币60%，宝石30%，神兽10%</p><p>金蛋：神兽50%</p>",
+    }
+
+
 def lottery_config(root):
     sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))
     tables = dict(sample["result"])
@@ -126,33 +156,14 @@ def lottery_config(root):
                        "data2": "0", "data3": "0", "tag": "0"}
     tables["gameitem"] = items
     tables["stone"] = stones
-    rewards = dict(tables["buildreward"])
-    wheel1 = ["8050", "8063", "3029", "8049", "8047", "8062", "8054", "8040", "8030", "3035"]
-    daily = ["8062", "8050", "8063", "3029", "8047", "8030", "3035", "8049", "8040", "8054"]
-    wheel2 = ["8064", "8037", "8041", "3019", "3033", "3038", "8035", "3013", "8049", "3042"]
-    rewards["11"] = {"id": "11", "name": "初级抽奖", "content": json.dumps({i: 100 for i in daily}), "tag": ",".join(daily)}
-    rewards["31"] = {"id": "31", "name": "初级转盘", "content": json.dumps({i: 100 for i in wheel1}), "tag": ",".join(wheel1)}
-    rewards["38"] = {"id": "38", "name": "高级转盘", "content": json.dumps({i: 100 for i in wheel2}), "tag": ",".join(wheel2)}
-    rewards["29"] = {"id": "29", "name": "银蛋奖池", "content": '{"8063":3000,"8049":400,"8050":100,"3029":100}',
-                     "tag": "8063,8049,8050,3029"}
-    rewards["30"] = {"id": "30", "name": "金蛋奖池", "content": '{"3042":500,"8064":1500,"3019":300,"8037":900}',
-                     "tag": "3042,8064,3019,8037"}
-    tables["buildreward"] = rewards
+    tables["buildreward"] = lottery_rows(dict(tables["buildreward"]))
     params = dict(tables["globalparam"])
     params.update({
         "Active_ZhuanPan_Start_TS": str(WINDOW_START), "Active_ZhuanPan_End_TS": str(WINDOW_END),
         "Lotter_startTs": str(WINDOW_START), "Lotter_endTs": str(WINDOW_END),
         "LotterEGG_startTs": str(WINDOW_START), "LotterEGG_endTs": str(WINDOW_END),
-        "Active_ZhuanPan_Type": "c", "Active_ZhuanPan_Cost_CJ": "10", "Active_ZhuanPan_Cost_DMR": "30",
-        "Active_ZhuanPan_FreeCount_CJ": "1", "Active_ZhuanPan_FreeCount_DMR": "1",
-        "Active_ZhuanPan_CJ_AllCount": "20", "Active_ZhuanPan_DMR_AllCount": "5",
-        "PetEggLottery_OnOffButton": "1", "LotterEGG_ExtraEggRewards_Open": "1", "LotterEGG_CostType": "c",
-        "PetEggLottery_one": "20", "PetEggLottery_two": "60", "LotteryEgg_one_limit": "3",
-        "LotteryEgg_two_limit": "1",
-        "Active_Zhuanpan_Probability": "<p>初级转盘：每格概率10%</p><p>高级转盘：每格概率10%</p>",
-        "Active_Choujiang_Probability": "<p>金币类奖励：60%</p><p>宝石类奖励：30%</p><p>神兽：10%</p>",
-        "Active_DanDan_Probability": "<p>银蛋：金币60%，宝石30%，神兽10%</p><p>金蛋：神兽50%</p>",
     })
+    params.update(lottery_params())
     tables["globalparam"] = params
     return packed_reply(tables, "1.0.0.1-lucky")
 
