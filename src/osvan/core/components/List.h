@@ -1,6 +1,7 @@
 #pragma once
 // The virtual list: only the cells that fill its window (one more line when it scrolls) exist;
-// scrolling slides them within a line and gives them the next items when a new line comes up.
+// scrolling slides them within a line; when new lines come up, the cells that stay in view move
+// with their items and only the cells of the incoming lines get new ones.
 
 #include <functional>
 #include <memory>
