@@ -3,6 +3,7 @@
 #include "fw/utils/Sutil.h"
 #include "me/controller/command/active/CmdPanelActive.h"
 #include "me/model/vo/map/MapItem.h"
+#include "me/view/panel/active/activePage/CellChild.h"
 #include "me/view/panel/active/activePage/RewardPicture.h"
 #include "osvan/core/components/Box.h"
 #include "osvan/core/components/ButtonBox.h"
@@ -20,14 +21,6 @@ using osvan::core::components::NumberClip;
 using osvan::core::handlers::Handler;
 using osvan::core::handlers::HandlerArgs;
 using platform::events::MouseEvent;
-
-namespace {
-template <class T>
-std::shared_ptr<T> child(platform::display::DisplayObject& from, const std::string& name) {
-    auto* box = dynamic_cast<platform::display::DisplayObjectContainer*>(&from);
-    return box ? std::dynamic_pointer_cast<T>(box->getChildByName(name)) : nullptr;
-}
-}  // namespace
 
 void RebateTierList::attach(osvan::core::components::List* list, Claimed claimed) {
     list_ = list;

@@ -5,6 +5,7 @@
 #include "me/model/proxy/HolidayGiftActiveProxy.h"
 #include "me/model/vo/GlobalParams.h"
 #include "me/model/vo/map/Model_Gameitem.h"
+#include "me/view/panel/active/activePage/CellChild.h"
 #include "me/view/panel/active/activePage/RewardPicture.h"
 #include "me/view/panel/active/activePage/UILotteryLinkPage.h"
 #include "me/view/panel/active/activePage/UIPackPage.h"
@@ -24,14 +25,6 @@ using osvan::core::components::NumberClip;
 using osvan::core::handlers::Handler;
 using osvan::core::handlers::HandlerArgs;
 using platform::events::MouseEvent;
-
-namespace {
-template <class T>
-std::shared_ptr<T> child(platform::display::DisplayObject& from, const std::string& name) {
-    auto* box = dynamic_cast<platform::display::DisplayObjectContainer*>(&from);
-    return box ? std::dynamic_pointer_cast<T>(box->getChildByName(name)) : nullptr;
-}
-}  // namespace
 
 std::shared_ptr<UIHolidayGiftActiveView> UIHolidayGiftActiveView::getInstance(Click click) {
     auto page = osvan::core::components::Component::create<UIHolidayGiftActiveView>();

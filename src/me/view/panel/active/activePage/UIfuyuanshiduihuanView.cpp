@@ -11,6 +11,7 @@
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/Model_Gameitem.h"
 #include "me/view/panel/active/activePage/ActiveTitle.h"
+#include "me/view/panel/active/activePage/CellChild.h"
 #include "me/view/panel/active/activePage/RewardPicture.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "osvan/core/components/Box.h"
@@ -30,11 +31,6 @@ using platform::data::Value;
 using platform::events::MouseEvent;
 
 namespace {
-template <class T>
-std::shared_ptr<T> child(platform::display::DisplayObject& from, const std::string& name) {
-    auto* box = dynamic_cast<platform::display::DisplayObjectContainer*>(&from);
-    return box ? std::dynamic_pointer_cast<T>(box->getChildByName(name)) : nullptr;
-}
 // The diamond picture at 0.8 of the cell size, kept centred.
 void diamondPicture(Box& thumb) {
     putPicture(thumb, URI::picUrl() + "gameitem/80033_bag_3.png", 44);
