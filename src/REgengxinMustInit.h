@@ -40,9 +40,10 @@ class REgengxinMustInit : public platform::display::Sprite {
     static constexpr const char* kPackageName = "ZumbraClientMobile";
     static constexpr const char* kCachedPackage = "iso/ZumbraClientMobile.so";
     static constexpr const char* kPackagedPackage = "pro_res/iso/ZumbraClientMobile.so";
-    // The main package is the game's native library: near 300 MiB in a sanitizer build, the
-    // largest kind shipped, far less in a release. Its download stops past this size class.
-    static constexpr std::size_t kMaxPackageBytes = 512u * 1024 * 1024;
+    // The main package is the game's native library: near 550 MiB in a sanitizer build (and
+    // growing with the game), the largest kind shipped, far less in a release. Its download stops
+    // past this size class.
+    static constexpr std::size_t kMaxPackageBytes = 1024u * 1024 * 1024;
     static constexpr const char* kProgressPrefix = "加载少量配置：";
 
     enum class Source { None, Cache, Download, Packaged };

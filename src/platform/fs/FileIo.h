@@ -13,7 +13,8 @@ namespace platform::fs {
 class FileIo {
   public:
     // Files larger than this are refused rather than read into memory.
-    static constexpr std::uintmax_t kMaxFileSize = 512u * 1024 * 1024;
+    // (The largest file read whole is a sanitizer build's main package, near 550 MiB.)
+    static constexpr std::uintmax_t kMaxFileSize = 1024u * 1024 * 1024;
 
     // The whole file; nullopt when it does not exist. Throws FileError on any other failure.
     static std::optional<data::Bytes> read(const std::filesystem::path& path);

@@ -28,7 +28,7 @@ struct NetSettings {
     // The ceiling of every body: a larger one fails while it streams rather than exhausting
     // memory. Each download asks for a smaller limit of its own (URLRequest::maxBytes); this one
     // is the main package's size class.
-    std::size_t maxBodyBytes = 512u * 1024 * 1024;
+    std::size_t maxBodyBytes = 1024u * 1024 * 1024;
     // Local files are read in slices of this size per tick, so that a big file cannot stall a frame.
     std::size_t localReadSlice = 256u * 1024;
 
