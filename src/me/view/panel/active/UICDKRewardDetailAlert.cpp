@@ -60,7 +60,8 @@ void UICDKRewardDetailAlert::initialize() {
     if (img_huadongjiantou) arrowX_ = img_huadongjiantou->x();
     if (resultList)
         resultList->renderHandler = Handler::make([this](const HandlerArgs& a) {
-            if (auto cell = Handler::arg<std::shared_ptr<Box>>(a, 0)) render(*cell, Handler::arg<int>(a, 1));
+            if (auto cell = Handler::arg<std::shared_ptr<Box>>(a, 0))
+                renderCell(*cell, Handler::arg<int>(a, 1));
         });
 }
 
@@ -95,7 +96,7 @@ void UICDKRewardDetailAlert::setMessage(const std::string& itemId) {
     }
 }
 
-void UICDKRewardDetailAlert::render(Box& cell, int index) {
+void UICDKRewardDetailAlert::renderCell(Box& cell, int index) {
     auto holder = std::dynamic_pointer_cast<Box>(cell.getChildByName("holder"));
     auto name = std::dynamic_pointer_cast<Label>(cell.getChildByName("itemName"));
     if (holder) holder->removeAllChild();

@@ -47,7 +47,7 @@ class UICDKRewardDetailAlert : public me::view::ui::huodong::shoudanChoujiangJie
     void initialize() override;
 
   private:
-    void render(osvan::core::components::Box& cell, int index);
+    void renderCell(osvan::core::components::Box& cell, int index);
     void onTap(platform::events::MouseEvent& e);
     void stopArrow();
 
