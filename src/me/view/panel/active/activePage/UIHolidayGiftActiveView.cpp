@@ -35,7 +35,7 @@ std::shared_ptr<UIHolidayGiftActiveView> UIHolidayGiftActiveView::getInstance(Cl
     if (page->rewardItemList)
         page->rewardItemList->renderHandler = Handler::make([raw = page.get()](const HandlerArgs& a) {
             if (auto cell = Handler::arg<std::shared_ptr<Box>>(a, 0))
-                raw->render(*cell, Handler::arg<int>(a, 1));
+                raw->renderCell(*cell, Handler::arg<int>(a, 1));
         });
     page->init();
     return page;
@@ -57,7 +57,7 @@ void UIHolidayGiftActiveView::init() {
     rewardItemList->setArray(rows);
 }
 
-void UIHolidayGiftActiveView::render(Box& cell, int index) {
+void UIHolidayGiftActiveView::renderCell(Box& cell, int index) {
     auto mark = child<platform::display::DisplayObject>(cell, "yigoumaiImg");
     auto button = child<osvan::core::components::ButtonBox>(cell, "buyBtn");
     if (mark) mark->setVisible(false);

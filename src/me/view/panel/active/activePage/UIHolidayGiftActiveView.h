@@ -35,7 +35,7 @@ class UIHolidayGiftActiveView : public me::view::ui::huodong::activePage::jiaril
 
   private:
     void init();
-    void render(osvan::core::components::Box& cell, int index);
+    void renderCell(osvan::core::components::Box& cell, int index);
 
     Click click_;
     std::shared_ptr<me::model::vo::Model_HolidayGiftActive> record_;

@@ -124,7 +124,7 @@ std::shared_ptr<UIMicropaymentsView> UIMicropaymentsView::getInstance(Click clic
     if (page->packageList)
         page->packageList->renderHandler = Handler::make([raw = page.get()](const HandlerArgs& a) {
             if (auto cell = Handler::arg<std::shared_ptr<Box>>(a, 0))
-                raw->render(*cell, Handler::arg<int>(a, 1));
+                raw->renderCell(*cell, Handler::arg<int>(a, 1));
         });
     page->init();
     return page;
@@ -165,7 +165,7 @@ void UIMicropaymentsView::fillContents(const Model_Gameitem* item) {
     packageList->setArray(rows);
 }
 
-void UIMicropaymentsView::render(Box& cell, int index) {
+void UIMicropaymentsView::renderCell(Box& cell, int index) {
     auto holder = std::dynamic_pointer_cast<Box>(cell.getChildByName("holder"));
     auto name = std::dynamic_pointer_cast<Label>(cell.getChildByName("txtName"));
     if (holder) holder->removeAllChild();

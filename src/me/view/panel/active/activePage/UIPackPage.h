@@ -105,7 +105,7 @@ class UIMicropaymentsView : public PackPageBase<me::view::ui::huodong::activePag
     std::int32_t priceParam() const override;
 
   private:
-    void render(osvan::core::components::Box& cell, int index);
+    void renderCell(osvan::core::components::Box& cell, int index);
 };
 
 class UISuperDiscountGiftActiveView

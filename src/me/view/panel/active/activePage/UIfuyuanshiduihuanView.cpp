@@ -58,7 +58,7 @@ std::shared_ptr<UIfuyuanshiduihuanView> UIfuyuanshiduihuanView::getInstance(Clic
         list->setArray({});
         list->renderHandler = Handler::make([raw = page.get()](const HandlerArgs& a) {
             if (auto cell = Handler::arg<std::shared_ptr<Box>>(a, 0))
-                raw->render(*cell, Handler::arg<int>(a, 1));
+                raw->renderCell(*cell, Handler::arg<int>(a, 1));
         });
         list->setStartIndex(0);
         platform::data::ValueArray rows;
@@ -72,7 +72,7 @@ std::shared_ptr<UIfuyuanshiduihuanView> UIfuyuanshiduihuanView::getInstance(Clic
     return page;
 }
 
-void UIfuyuanshiduihuanView::render(Box& cell, int index) {
+void UIfuyuanshiduihuanView::renderCell(Box& cell, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= rows_.size()) return;
     const Value& row = rows_[static_cast<std::size_t>(index)];
     const std::string id = row["id"].toString();

@@ -31,7 +31,7 @@ class UIfuyuanshiduihuanView : public me::view::ui::huodong::activePage::fuyuans
     const std::vector<platform::data::Value>& rows() const { return rows_; }
 
   private:
-    void render(osvan::core::components::Box& cell, int index);
+    void renderCell(osvan::core::components::Box& cell, int index);
 
     Click click_;
     std::vector<platform::data::Value> rows_;
