@@ -58,6 +58,7 @@
 #include "me/controller/command/huodong/CmdFristRechargeAction.h"
 #include "me/controller/command/huodong/CmdNewPlayersContinueLoginBouns.h"
 #include "me/controller/command/huodong/CmdPanelChouJiang.h"
+#include "me/controller/command/huodong/CmdPanelChouJiangPetEgg.h"
 #include "me/controller/command/huodong/CmdPanelZhuanPan.h"
 #include "me/controller/command/huodong/CmdSevenDay.h"
 #include "me/controller/command/kingFight/CmdGraphicalKingFightResult.h"
@@ -139,7 +140,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::fight::CmdMatchScene>()},
         {"MatchResultCommand", "CmdMatchResult", 13,
          platform::mvc::Command::factory<command::fight::CmdMatchResult>()},
-        {"PanelChouJiang_PetEggCommand", "CmdPanelChouJiangPetEgg", 23},
+        {"PanelChouJiang_PetEggCommand", "CmdPanelChouJiangPetEgg", 23,
+         platform::mvc::Command::factory<command::huodong::CmdPanelChouJiangPetEgg>()},
         {"GameLoginCommand", "CmdGameLogin", 1,
          platform::mvc::Command::factory<command::login::CmdGameLogin>()},
         {"ConstCmdAchievement", "CmdAchievement", 15},
