@@ -1102,6 +1102,48 @@ std::vector<std::uint8_t> SampleSkeletons::treeWatering() {
     return file(treeWateringDocument(), 76, 18, waterBoxes());
 }
 
+namespace {
+const std::vector<SampleSkeletons::Box>& lotteryBoxes() {
+    static const std::vector<SampleSkeletons::Box> boxes = {
+        {"flash", 0, 0, 64, 64, 0xfff2a0a0, true},   {"ring", 64, 0, 48, 48, 0xffb020c0, true},
+        {"ray", 112, 0, 8, 40, 0xfff8c0e0, false},   {"star", 120, 0, 16, 16, 0xffd020ff, true},
+        {"coin", 120, 16, 14, 14, 0xf0a010ff, true},
+    };
+    return boxes;
+}
+}  // namespace
+
+Value SampleSkeletons::lotteryEffectDocument() {
+    // The turntable's stop rings the prize cell in gold with a burst of stars; the daily lottery's
+    // draw opens with a flash and rays, and a many-prize draw follows with a shower of stars and
+    // coins. Each plays once.
+    Value arms = Value::array();
+    std::vector<Mover> stop = {{"ring", 0, 0, 0, 0, 0, 0.8, 0.4, 2.2}};
+    for (int i = 0; i < 8; ++i) {
+        const double a = 2 * std::numbers::pi * i / 8;
+        stop.push_back(
+            {"star", 0, 0, std::round(60 * std::cos(a)), std::round(60 * std::sin(a)), 0.1, 0.8, 0.6, 1.2});
+    }
+    arms.asArray().push_back(moving("zhuanpanStop", "play", 0.8, 1, stop));
+    std::vector<Mover> open = {{"flash", 0, 0, 0, 0, 0, 0.8, 0.2, 3.0}};
+    for (int i = 0; i < 12; ++i) {
+        const double a = 2 * std::numbers::pi * i / 12;
+        open.push_back({"ray", std::round(20 * std::cos(a)), std::round(20 * std::sin(a)),
+                        std::round(70 * std::cos(a)), std::round(70 * std::sin(a)), 0.05, 0.7, 0.6, 1.8});
+    }
+    arms.asArray().push_back(moving("choujiangOpen", "play", 0.8, 1, open));
+    std::vector<Mover> shower;
+    for (int i = 0; i < 14; ++i)
+        shower.push_back({i % 2 ? "coin" : "star", -130.0 + (i * 41) % 260, -90.0 - (i % 3) * 14, 0,
+                          150.0 + (i % 4) * 10, 0.04 * i, 0.6 + 0.03 * i, 1, 0.8});
+    arms.asArray().push_back(moving("choujiangShower", "play", 1.0, 1, shower));
+    return document(regions(lotteryBoxes()), arms);
+}
+
+std::vector<std::uint8_t> SampleSkeletons::lotteryEffect() {
+    return file(lotteryEffectDocument(), 136, 64, lotteryBoxes());
+}
+
 std::vector<SampleSkeletons::Sample> SampleSkeletons::all() {
     std::vector<Sample> out = {{"pet.png", pet()},
                                {"effect.png", effect()},
@@ -1114,7 +1156,8 @@ std::vector<SampleSkeletons::Sample> SampleSkeletons::all() {
                                {"danluEffect.png", danlu()},
                                {"baihuataiWater.png", watering()},
                                {"guildTreeWater.png", treeWatering()},
-                               {"chongxingEffect.png", chongxing()}};
+                               {"chongxingEffect.png", chongxing()},
+                               {"lotteryEffect.png", lotteryEffect()}};
     for (int n = 1; n <= kChainSizes; ++n)
         out.push_back({"liuguang" + std::to_string(n) + ".png", chainEffect(n)});
     for (auto& p : pets())

@@ -95,6 +95,10 @@ class SampleSkeletons {
     // "chongxingStar" (over the star just gained) and "chongxingRecover" (a star restore).
     static platform::data::Value chongxingDocument();
     static std::vector<std::uint8_t> chongxing();
+    // The lotteries' effects, action "play", each played once: "zhuanpanStop" (the turntable's
+    // stop), "choujiangOpen" and "choujiangShower" (the daily lottery's first and second).
+    static platform::data::Value lotteryEffectDocument();
+    static std::vector<std::uint8_t> lotteryEffect();
     static std::vector<Sample> all();
 };
 

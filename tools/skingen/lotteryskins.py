@@ -173,7 +173,9 @@ def lottery_player(root, name):
     result = reply["result"]
     result["user"].update({"name": name, "gold": 80000, "cash": 200, "yuanbao": 50})
     result["privateState"] = {"ChujiCount": 3, "GaojiCount": 0, "allCount_chuji": 3, "allCount_gaoji": 0,
-                              "lotteryDan1FreeCount": 1, "lotteryDan2FreeCount": 0}
+                              "lotteryDan1FreeCount": 1, "lotteryDan2FreeCount": 0,
+                              "lotteryCountEver": 8, "lotteryCount2Ever": 3,
+                              "lotteryDailyCountEver": 1, "lotteryDailyCount2Ever": 0}
     stones = dict(result["map"]["store"].get("stones") or {})
     stones.update({"45402": 12, "45408": 3, "45405": 1})
     result["map"]["store"]["stones"] = stones

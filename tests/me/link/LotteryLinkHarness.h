@@ -15,12 +15,14 @@
 #include "me/controller/command/huodong/CmdPanelZhuanPan.h"
 #include "me/model/proxy/StoneProxy.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/view/panel/huodong/LotteryEffect.h"
 #include "me/view/panel/huodong/UIGoumaidaojuAlert.h"
 #include "me/view/panel/huodong/UIPanelActionItemView.h"
 #include "me/view/panel/huodong/UIPanelChouJiang.h"
 #include "me/view/panel/huodong/UIPanelShowAward.h"
 #include "me/view/panel/huodong/UIPanelZhuanPan.h"
 #include "osvan/core/components/Label.h"
+#include "osvan/core/components/SkelvanePlugin.h"
 #include "platform/events/MouseEvent.h"
 
 namespace linktest {

@@ -65,10 +65,64 @@ TEST_F(LotteryLinkTest, DailyDrawTakesTicketsAndCreditsPrizesAtTheReply) {
     EXPECT_EQ(user().cash(), cash + 10);
     EXPECT_EQ(window().result, std::vector<std::string>{"8050"});
     EXPECT_TRUE(window().resultBox->visible());
+    // The list waits for the first effect; its completion never comes headless, the time-out ends it.
+    EXPECT_TRUE(window().effectClip1->visible());
+    EXPECT_FALSE(window().resultList->visible());
+    EXPECT_TRUE(window().blocked());
+    advance(static_cast<std::int64_t>(me::view::panel::huodong::LotteryEffect::kTimeoutMs));
+    EXPECT_FALSE(window().effectClip1->visible());
+    EXPECT_FALSE(window().effectClip2->visible()) << "one prize: no second effect";
+    EXPECT_TRUE(window().resultList->visible());
     EXPECT_FALSE(window().blocked());
     EXPECT_EQ(label(window().oneCostTXT), "2/1");
     tap("continueBtn");
     EXPECT_TRUE(window().awardBox->visible());
+}
+
+TEST_F(LotteryLinkTest, AManyPrizeDrawPlaysBothEffectsAndHidingMidEffectUnlocks) {
+    using me::view::panel::huodong::LotteryEffect;
+    const auto ms = static_cast<std::int64_t>(LotteryEffect::kTimeoutMs);
+    fixture("6708", R"({"err": 0, "result": {"itemArr": ["8050", "8063", "3029"]}})");
+    user().setCash(200);
+    struct Case {
+        const char* name;
+        bool hideMidway;
+    };
+    for (const Case c : {Case{"played to the list", false}, Case{"hidden during the first effect", true}}) {
+        SCOPED_TRACE(c.name);
+        island->storeStones().clear();
+        auto t = me::model::proxy::StoneProxy::getInstance().getStoneById("45408");
+        ASSERT_TRUE(t);
+        t->count = 5;
+        island->putInStore(t);
+        daily("PanelChouJiangCommand_show");
+        const std::size_t n = server->calls().size();
+        tap("fiveBtn");
+        ASSERT_TRUE(settle(n + 1));
+        EXPECT_TRUE(window().effectClip1->visible());
+        if (c.hideMidway) {
+            daily("PanelChouJiangCommand_hide");
+            EXPECT_FALSE(window().blocked());
+            EXPECT_FALSE(window().effectClip1->visible());
+            advance(2 * ms);
+            EXPECT_FALSE(window().effectClip2->visible()) << "nothing follows a stopped effect";
+            daily("PanelChouJiangCommand_show");
+            EXPECT_TRUE(window().awardBox->visible());
+            EXPECT_FALSE(window().resultBox->visible());
+            daily("PanelChouJiangCommand_hide");
+            continue;
+        }
+        advance(ms);
+        EXPECT_FALSE(window().effectClip1->visible());
+        EXPECT_TRUE(window().effectClip2->visible()) << "many prizes: the second effect";
+        EXPECT_TRUE(window().blocked());
+        advance(ms);
+        EXPECT_FALSE(window().effectClip2->visible());
+        EXPECT_TRUE(window().resultList->visible());
+        EXPECT_EQ(window().resultList->repeatX(), 4);
+        EXPECT_FALSE(window().blocked());
+        daily("PanelChouJiangCommand_hide");
+    }
 }
 
 TEST_F(LotteryLinkTest, RefusedOrEmptyDrawsChangeNothingAndUnlockTheWindow) {
@@ -202,6 +256,11 @@ TEST_F(LotteryLinkTest, TurntableDrawsTakeTicketsAtTheReplyAndSpinToThePrize) {
     EXPECT_EQ(spinToEnd(&firstWait), 33);
     EXPECT_EQ(firstWait, 50) << "the first spin of the run";
     EXPECT_EQ(w.highlighted(), 2);
+    // The stop's effect plays with the controls still off; the time-out ends it headless.
+    EXPECT_TRUE(w.effectClip1->visible());
+    EXPECT_FALSE(w.controlsOn());
+    advance(static_cast<std::int64_t>(me::view::panel::huodong::LotteryEffect::kTimeoutMs));
+    EXPECT_FALSE(w.effectClip1->visible());
     EXPECT_TRUE(w.controlsOn());
 
     // The ten-draw after it: asked first, ten tickets at the reply, 2 + 31 steps, then the list.
@@ -230,6 +289,16 @@ TEST_F(LotteryLinkTest, HidingMidSpinStopsItAndGivesTheControlsBack) {
     wheel("CmdPanelZhuanPan_hide");
     EXPECT_FALSE(w.spinning());
     EXPECT_EQ(w.spinStep(), 0);
+    EXPECT_TRUE(w.controlsOn());
+    // Hidden while the stop's effect plays: the effect goes and the controls come back.
+    wheel("CmdPanelZhuanPan_show");
+    const std::size_t e = server->calls().size();
+    tapWheel("chujiCJ");
+    ASSERT_TRUE(settle(e + 1));
+    spinToEnd();
+    ASSERT_TRUE(w.effectClip1->visible());
+    wheel("CmdPanelZhuanPan_hide");
+    EXPECT_FALSE(w.effectClip1->visible());
     EXPECT_TRUE(w.controlsOn());
     // Refused outside its window ("lotteryover"): nothing sent, OK closes the window.
     as("lotteryover", 1767400000);

@@ -82,6 +82,11 @@ TEST(SampleAnimation, EffectsAndTheWaitSpinnerLoopOrEnd) {
         {SampleSkeletons::chongxing(), "chongxingLose", "play", true},
         {SampleSkeletons::chongxing(), "chongxingStar", "play", true},
         {SampleSkeletons::chongxing(), "chongxingRecover", "play", true},
+        // The lotteries' effects play once: the turntable's controls and the daily lottery's list
+        // come back at their end.
+        {SampleSkeletons::lotteryEffect(), "zhuanpanStop", "play", true},
+        {SampleSkeletons::lotteryEffect(), "choujiangOpen", "play", true},
+        {SampleSkeletons::lotteryEffect(), "choujiangShower", "play", true},
     };
     const std::string chains[] = {"liuguang1", "liuguang4", "liuguang8"};
     const std::string chainActions[] = {"|liuguang1", "|liuguang4", "|liuguang8"};

@@ -18,6 +18,7 @@
 #include "me/view/panel/mall/ShopCardParts.h"
 #include "osvan/core/components/Clip.h"
 #include "osvan/core/components/Image.h"
+#include "osvan/core/components/SkelvanePlugin.h"
 #include "osvan/core/handlers/Handler.h"
 
 namespace me::view::panel::huodong {
@@ -60,6 +61,9 @@ std::vector<std::string> UIPanelChouJiang::poolOf(const std::string& buildReward
 
 void UIPanelChouJiang::fillPanel() {
     // Every opening counts as a change of the hidden tab: the pool with fresh numbers.
+    effect_.stop();
+    for (const auto& clip : {effectClip1, effectClip2})
+        if (clip) clip->setVisible(false);
     unblock();
     selectedTab = 1;
     showPool();
@@ -99,11 +103,24 @@ void UIPanelChouJiang::showGainItemCallBack(const Value& prizeIds) {
     if (prizeIds.isArray())
         for (const auto& id : prizeIds.asArray())
             result.push_back(id.isString() ? id.asString() : id.toString());
-    if (moveEffectBox) moveEffectBox->setVisible(result.size() > 1);
+    if (moveEffectBox) moveEffectBox->setVisible(false);
     if (awardBox) awardBox->setVisible(false);
     if (resultBox) resultBox->setVisible(true);
+    if (resultList) resultList->setVisible(false);
     initShowUserInfo();
+    // The list once the draw's effects have played (or timed out); the second only for many prizes.
+    effect_.play(effectClip1, [this] {
+        if (result.size() > 1)
+            effect_.play(effectClip2, [this] { showResultList(); });
+        else
+            showResultList();
+    });
+}
+
+void UIPanelChouJiang::showResultList() {
+    if (moveEffectBox) moveEffectBox->setVisible(result.size() > 1);
     if (resultList) {
+        resultList->setVisible(true);
         resultList->setRepeatX(result.size() > 1 ? 4 : 1);
         resultList->setX(result.size() > 1 ? 0 : (resultBox ? (resultBox->width() - 150) / 2 : 0));
         resultList->stopTween();
@@ -172,6 +189,7 @@ void UIPanelChouJiang::distroyListeners() {
 }
 
 void UIPanelChouJiang::afterHide() {
+    effect_.stop();
     selectedTab = -1;
     unblock();
 }

@@ -1,14 +1,15 @@
 #pragma once
 // The daily lottery: the prize pool of its buildreward row, the gold and the tickets held, draws of
 // 1, 5 and 20 tickets and the prizes won. A draw with enough tickets blocks the window's input until
-// its end: the result list, or a draw that ended without one (refused, failed, empty), or the
-// window's hiding.
+// its end: the result list after the draw's effects, or a draw that ended without one (refused,
+// failed, empty), or the window's hiding.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "me/view/panel/huodong/LotteryEffect.h"
 #include "me/view/ui/huodong/choujiangUI.h"
 #include "platform/data/Value.h"
 #include "platform/events/MouseEvent.h"
@@ -42,10 +43,13 @@ class UIPanelChouJiang : public me::view::ui::huodong::choujiangUI {
 
   private:
     void showPool();
+    void showResultList();
     void request(std::int32_t count);
     void renderCell(osvan::core::components::Box& cell, const std::vector<std::string>& ids, int index,
                     bool pool);
     void onTap(platform::events::MouseEvent& e);
+
+    LotteryEffect effect_;
 };
 
 }  // namespace me::view::panel::huodong

@@ -1,5 +1,7 @@
 #include "me/view/panel/huodong/UIPanelZhuanPan.h"
 
+#include "osvan/core/components/SkelvanePlugin.h"
+
 #include "App.h"
 #include "fw/utils/Sutil.h"
 #include "me/constant/BuildRewardIdConst.h"
@@ -98,6 +100,7 @@ void UIPanelZhuanPan::init() {
         costWord = "元宝";
     initShowUserInfo();
     clearPrize();
+    if (effectClip1) effectClip1->setVisible(false);
     if (ChujiCount < cjAll && GaojiCount == 0)
         switchPage(true);
     else if (ChujiCount == cjAll)
@@ -291,8 +294,8 @@ void UIPanelZhuanPan::onComplete() {
         UIPanelShowAward::show(lastPrizes_);
     }
     initShowUserInfo();
-    // No effect is played here, so the wheel is idle at once.
-    endSpin();
+    // The controls come back when the stop's effect has played (or timed out).
+    effect_.play(effectClip1, [this] { endSpin(); });
 }
 
 void UIPanelZhuanPan::endSpin() {
@@ -348,6 +351,7 @@ void UIPanelZhuanPan::distroyListeners() {
 void UIPanelZhuanPan::afterHide() {
     // A spin cut short by the hiding ends here: its prize is already credited.
     if (spinning()) hideFinal();
+    effect_.stop();
     endSpin();
 }
 

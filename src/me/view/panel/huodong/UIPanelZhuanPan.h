@@ -2,14 +2,15 @@
 // The turntable: a wheel of ten prizes in two stages (primary, then advanced once the primary draws
 // of the cycle are made), free draws each day, ticket draws after them and the primary ten-draw.
 // A draw's result spins the highlight three laps and on to the prize's cell, slow at the ends and
-// fast between; the ten controls stay off from the result to the spin's end. Hiding the window
-// mid-spin stops and resets the spin and gives the controls back.
+// fast between; the ten controls stay off from the result until the stop's effect has played (or
+// timed out). Hiding the window mid-spin stops and resets the spin and gives the controls back.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "me/view/panel/huodong/LotteryEffect.h"
 #include "me/view/ui/huodong/zhuanpandachoujiangUI.h"
 #include "platform/data/Value.h"
 #include "platform/events/MouseEvent.h"
@@ -91,6 +92,7 @@ class UIPanelZhuanPan : public me::view::ui::huodong::zhuanpandachoujiangUI {
     std::vector<std::string> lastPrizes_;
     std::string single_;
     int highlighted_ = -1;
+    LotteryEffect effect_;
 };
 
 }  // namespace me::view::panel::huodong
