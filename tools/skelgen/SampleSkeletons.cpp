@@ -1105,8 +1105,8 @@ std::vector<std::uint8_t> SampleSkeletons::treeWatering() {
 namespace {
 const std::vector<SampleSkeletons::Box>& lotteryBoxes() {
     static const std::vector<SampleSkeletons::Box> boxes = {
-        {"flash", 0, 0, 64, 64, 0xfff2a0a0, true},   {"ring", 64, 0, 48, 48, 0xffb020c0, true},
-        {"ray", 112, 0, 8, 40, 0xfff8c0e0, false},   {"star", 120, 0, 16, 16, 0xffd020ff, true},
+        {"flash", 0, 0, 64, 64, 0xffb030b0, true},   {"ring", 64, 0, 48, 48, 0xff7a00d0, true},
+        {"ray", 112, 0, 8, 40, 0xff9818e8, false},   {"star", 120, 0, 16, 16, 0xe83020ff, true},
         {"coin", 120, 16, 14, 14, 0xf0a010ff, true},
     };
     return boxes;
