@@ -58,6 +58,7 @@
 #include "me/controller/command/huodong/CmdFristRechargeAction.h"
 #include "me/controller/command/huodong/CmdNewPlayersContinueLoginBouns.h"
 #include "me/controller/command/huodong/CmdPanelChouJiang.h"
+#include "me/controller/command/huodong/CmdDuanwuFestivalLotter.h"
 #include "me/controller/command/huodong/CmdPanelZhuanPan.h"
 #include "me/controller/command/huodong/CmdSevenDay.h"
 #include "me/controller/command/kingFight/CmdGraphicalKingFightResult.h"
@@ -185,7 +186,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::slipFight::CmdSneakFightResult>()},
         {"SneakBeFoundCommand", "CmdSneakBeFound", 13,
          platform::mvc::Command::factory<command::slipFight::CmdSneakBeFound>()},
-        {"DuanwuFestivalLotterCommand", "CmdDuanwuFestivalLotter", 23},
+        {"DuanwuFestivalLotterCommand", "CmdDuanwuFestivalLotter", 23,
+         platform::mvc::Command::factory<command::huodong::CmdDuanwuFestivalLotter>()},
         {"CmdPanelZhuanPan", "CmdPanelZhuanPan", 23,
          platform::mvc::Command::factory<command::huodong::CmdPanelZhuanPan>()},
         {"CmdFightBuyPower", "CmdFightBuyPower", 13,

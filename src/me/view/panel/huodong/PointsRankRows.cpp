@@ -1,5 +1,7 @@
 #include "me/view/panel/huodong/PointsRankRows.h"
 
+#include <exception>
+
 #include "fw/utils/JSONUtil.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/vo/map/Model_Gameitem.h"
@@ -22,7 +24,13 @@ void set(osvan::core::components::Box& cell, const char* name, const std::string
 
 std::vector<std::string> PointsRankRows::prizeNames(const std::string& json) {
     std::vector<std::string> out;
-    const Value ids = fw::utils::JSONUtil::decode(json, false);
+    // A prize list that is missing or no JSON gives no prizes, not a failed window.
+    Value ids;
+    try {
+        if (!json.empty()) ids = fw::utils::JSONUtil::decode(json, false);
+    } catch (const std::exception&) {
+        return out;
+    }
     auto take = [&out](const Value& id) {
         const auto item = me::model::proxy::BuildProxy::getInstance().getGameitemById(text(id));
         out.push_back(item ? item->name : std::string());
