@@ -66,6 +66,7 @@ class FlipBarrelLinkTest : public LotteryLinkHarness {
         me::view::panel::huodong::UIActionRuleTipAlert::getInstance()->hide();
         // Each test starts without a kept deal.
         flip()._lotterInfo = Value();
+        barrels().userInfo = nullptr;
         LotteryLinkHarness::TearDown();
     }
     static void flipNote(const char* type, const Value& body = Value::array()) {
