@@ -187,7 +187,9 @@ void GameLinks::wire() {
         return ids;
     };
     pend(init.showTriggerGuide, "AppInitCommand.showTriggerGuide");
-    init.refreshBarrelGame = [] { view::panel::minigame::UIZaMuTong1Game::getInstance()->initShowUserInfo(); };
+    init.refreshBarrelGame = [] {
+        view::panel::minigame::UIZaMuTong1Game::getInstance()->initShowUserInfo();
+    };
     pend(view::panel::novice::UINovice::onContinuePlay, "UINovice.onContinuePlay");
 
     // The mail box's counter-raid asks the raid rules.

@@ -39,11 +39,13 @@ class FlipBarrelLinkTest : public LotteryLinkHarness {
         LotteryLinkHarness::SetUp();
         islandtest::loadSample(
             me::constant::game::GameConfigReply::unpack(shippedJson("6002@flipper.json")["result"]));
-        shippedFixtures({"6710", "6710@refused", "6711", "6711@refused", "6717", "6717@refused", "6718",
-                         "6718@refused", "6733", "6733@ranked", "6733@refused", "7101", "7101@refused", "7102",
-                         "7102@refused", "7103", "7103@refused", "7104", "7104@ranked", "7104@refused"});
+        shippedFixtures({"6710",         "6710@refused", "6711",         "6711@refused", "6717",
+                         "6717@refused", "6718",         "6718@refused", "6733",         "6733@ranked",
+                         "6733@refused", "7101",         "7101@refused", "7102",         "7102@refused",
+                         "7103",         "7103@refused", "7104",         "7104@ranked",  "7104@refused"});
         auto& users = me::model::proxy::UserProxy::getInstance();
-        users.map = me::model::vo::map::DragMap::fromServer(shippedJson("6001@flipper.json")["result"]["map"]);
+        users.map =
+            me::model::vo::map::DragMap::fromServer(shippedJson("6001@flipper.json")["result"]["map"]);
         island = users.map;
         as("flipper", kLuckyClock);
         user().setGold(80000);
@@ -108,10 +110,11 @@ TEST_F(FlipBarrelLinkTest, LevelsOfPointsAndSmashCounts) {
     // The card flip's rows end at 100, 300 and 600 points.
     const auto& flipRows = DuanwuFestivalLotterProxy::getInstance();
     ASSERT_EQ(flipRows.levelRewardArr().size(), 3u);
-    for (const Case& c : {Case{"no points", 0, {1, 0, "0/100"}}, Case{"mid level 2", 250, {2, 0.75, "150/200"}},
-                          Case{"at a row's end", 100, {2, 0, "0/200"}},
-                          Case{"the last row is the top", 450, {3, 0, "已达上限", true}},
-                          Case{"past the last row", 600, {3, 0, "已达上限", true}}}) {
+    for (const Case& c :
+         {Case{"no points", 0, {1, 0, "0/100"}}, Case{"mid level 2", 250, {2, 0.75, "150/200"}},
+          Case{"at a row's end", 100, {2, 0, "0/200"}},
+          Case{"the last row is the top", 450, {3, 0, "已达上限", true}},
+          Case{"past the last row", 600, {3, 0, "已达上限", true}}}) {
         const auto b = flipRows.levelBar(c.count);
         EXPECT_EQ(b.lv, c.want.lv) << c.name;
         EXPECT_DOUBLE_EQ(b.value, c.want.value) << c.name;
@@ -126,10 +129,11 @@ TEST_F(FlipBarrelLinkTest, LevelsOfPointsAndSmashCounts) {
     // The barrel game's sample thresholds 5, 10, 20, … 1500 and the top row.
     const auto& barrelRows = MiniProxy::getInstance();
     ASSERT_EQ(barrelRows.goldEggLevelArr().size(), 11u);
-    for (const Case& c : {Case{"none smashed", 0, {1, 0, "0/5"}}, Case{"level 2 begins", 5, {2, 0, "0/5"}},
-                          Case{"inside level 2", 7, {2, 0.4, "2/5"}}, Case{"inside level 3", 12, {3, 0.2, "2/10"}},
-                          Case{"the top", 1500, {11, 0, "已达上限", true}},
-                          Case{"at the largest count", 2147483647, {11, 0, "已达上限", true}}}) {
+    for (const Case& c :
+         {Case{"none smashed", 0, {1, 0, "0/5"}}, Case{"level 2 begins", 5, {2, 0, "0/5"}},
+          Case{"inside level 2", 7, {2, 0.4, "2/5"}}, Case{"inside level 3", 12, {3, 0.2, "2/10"}},
+          Case{"the top", 1500, {11, 0, "已达上限", true}},
+          Case{"at the largest count", 2147483647, {11, 0, "已达上限", true}}}) {
         const auto b = barrelRows.levelBar(c.count);
         EXPECT_EQ(b.lv, c.want.lv) << c.name;
         EXPECT_DOUBLE_EQ(b.value, c.want.value) << c.name;
@@ -141,9 +145,9 @@ TEST_F(FlipBarrelLinkTest, LevelsOfPointsAndSmashCounts) {
         std::int32_t level, row;
         bool taken, canGet, notCanGet;
     };
-    for (const Claim c : {Claim{2, 1, false, true, false}, Claim{2, 1, true, false, false},
-                          Claim{2, 2, false, false, true}, Claim{3, 3, false, false, true},
-                          Claim{3, 3, true, false, true}}) {
+    for (const Claim c :
+         {Claim{2, 1, false, true, false}, Claim{2, 1, true, false, false}, Claim{2, 2, false, false, true},
+          Claim{3, 3, false, false, true}, Claim{3, 3, true, false, true}}) {
         const auto s = LevelRewardState::of(c.level, c.row, c.taken);
         EXPECT_EQ(s.canGet, c.canGet) << c.level << "/" << c.row;
         EXPECT_EQ(s.notCanGet, c.notCanGet) << c.level << "/" << c.row;
@@ -189,7 +193,8 @@ TEST_F(FlipBarrelLinkTest, ADealRevealsShufflesAndFlipsThroughEveryState) {
     };
     std::vector<Row> seen;
     auto note = [&](const char* step) {
-        seen.push_back({step, flip().state(), flip().refreshOn(), flip().shuffleOn(), flip()._couldStartClickCard});
+        seen.push_back(
+            {step, flip().state(), flip().refreshOn(), flip().shuffleOn(), flip()._couldStartClickCard});
     };
     note("filled");
     tapFlip("refreshBtn");
@@ -210,7 +215,8 @@ TEST_F(FlipBarrelLinkTest, ADealRevealsShufflesAndFlipsThroughEveryState) {
     note("shuffling");
     ASSERT_TRUE(run([] { return flip().state() == State::Ready; }));
     note("ready");
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(flip().cardCost(i), "1") << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(flip().cardCost(i), "1") << i;
 
     // A flip: the query, 6711 with the token, one ticket, the diamonds of 8050 stored at the reply.
     const double cash = user().cash();
@@ -240,11 +246,14 @@ TEST_F(FlipBarrelLinkTest, ADealRevealsShufflesAndFlipsThroughEveryState) {
     tapFlip("card4");
     EXPECT_FALSE(query().isShown());
 
-    const std::vector<Row> want = {
-        {"filled", State::NoDeal, true, false, false},      {"revealing", State::Revealing, false, false, false},
-        {"dealt", State::Dealt, true, true, false},         {"shuffling", State::Shuffling, false, false, false},
-        {"ready", State::Ready, true, false, true},         {"flipping", State::Flipping, true, false, false},
-        {"flip shown", State::Flipping, false, false, false}, {"ready again", State::Ready, true, false, true}};
+    const std::vector<Row> want = {{"filled", State::NoDeal, true, false, false},
+                                   {"revealing", State::Revealing, false, false, false},
+                                   {"dealt", State::Dealt, true, true, false},
+                                   {"shuffling", State::Shuffling, false, false, false},
+                                   {"ready", State::Ready, true, false, true},
+                                   {"flipping", State::Flipping, true, false, false},
+                                   {"flip shown", State::Flipping, false, false, false},
+                                   {"ready again", State::Ready, true, false, true}};
     ASSERT_EQ(seen.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(seen[i].state, want[i].state) << want[i].step;
@@ -260,7 +269,8 @@ TEST_F(FlipBarrelLinkTest, CancelledOrRefusedDealsAndFlipsSpendNothingAndGiveThe
         const char* account;
         const char* button;
     };
-    for (const Case c : {Case{"deal cancelled", "flipper", "cancelBtn"}, Case{"deal refused", "refused", "okBtn"}}) {
+    for (const Case c :
+         {Case{"deal cancelled", "flipper", "cancelBtn"}, Case{"deal refused", "refused", "okBtn"}}) {
         SCOPED_TRACE(c.name);
         as(c.account, kLuckyClock);
         openFlip();
@@ -281,7 +291,8 @@ TEST_F(FlipBarrelLinkTest, CancelledOrRefusedDealsAndFlipsSpendNothingAndGiveThe
     openFlip();
     deal();
     shuffle();
-    for (const Case c : {Case{"flip cancelled", "flipper", "cancelBtn"}, Case{"flip refused", "refused", "okBtn"}}) {
+    for (const Case c :
+         {Case{"flip cancelled", "flipper", "cancelBtn"}, Case{"flip refused", "refused", "okBtn"}}) {
         SCOPED_TRACE(c.name);
         as(c.account, kLuckyClock);
         const std::size_t n = server->calls().size();
@@ -370,7 +381,8 @@ TEST_F(FlipBarrelLinkTest, RankRowsAndTheLastRankingOfEachKind) {
     auto text = [&](const char* name) {
         return std::dynamic_pointer_cast<osvan::core::components::Label>(cell->getChildByName(name))->text();
     };
-    const auto prizes = PointsRankRows::prizeNames(R"(["8064","8062","8054","8063","8060","8050","8049","8047","8040","8030"])");
+    const auto prizes = PointsRankRows::prizeNames(
+        R"(["8064","8062","8054","8063","8060","8050","8049","8047","8040","8030"])");
     ASSERT_EQ(prizes.size(), 10u);
     me::model::vo::minigame::MiniGameRankUser player{"<b>粗体</b>", 420};
     struct Case {
@@ -380,7 +392,8 @@ TEST_F(FlipBarrelLinkTest, RankRowsAndTheLastRankingOfEachKind) {
     };
     for (const Case c : {Case{0, false, "1", "<b>粗体</b>", "420", "10000食物"},
                          Case{9, false, "10", "<b>粗体</b>", "420", "100食物"},
-                         Case{10, false, "11", "<b>粗体</b>", "420", "暂无"}, Case{11, true, "12", "虚位以待", "暂无", "暂无"}}) {
+                         Case{10, false, "11", "<b>粗体</b>", "420", "暂无"},
+                         Case{11, true, "12", "虚位以待", "暂无", "暂无"}}) {
         PointsRankRows::fill(*cell, c.index, c.vacant ? nullptr : &player, prizes);
         EXPECT_EQ(text("rankingTXT"), c.rank) << c.index;
         EXPECT_EQ(text("nameText"), c.name) << c.index;
@@ -445,7 +458,8 @@ TEST_F(FlipBarrelLinkTest, BarrelSmashesSendAtTheTouchAndRenewAfterEveryThird) {
     };
     const double gold = user().gold();
     int k = 0;
-    for (const Smash s : {Smash{1, 4, "2", "0/5", 1}, Smash{2, 3, "2", "1/5", 2}, Smash{5, 2, "2", "2/5", 0}}) {
+    for (const Smash s :
+         {Smash{1, 4, "2", "0/5", 1}, Smash{2, 3, "2", "1/5", 2}, Smash{5, 2, "2", "2/5", 0}}) {
         SCOPED_TRACE(s.barrel);
         const std::size_t n = server->calls().size();
         tapBarrel("stuff" + std::to_string(s.barrel));
@@ -458,7 +472,8 @@ TEST_F(FlipBarrelLinkTest, BarrelSmashesSendAtTheTouchAndRenewAfterEveryThird) {
         EXPECT_EQ(label(barrels().lvTf), s.lv);
         EXPECT_EQ(barrels().bar->label(), s.bar);
         int broken = 0;
-        for (int b = 1; b <= 7; ++b) broken += barrels().broken(b) ? 1 : 0;
+        for (int b = 1; b <= 7; ++b)
+            broken += barrels().broken(b) ? 1 : 0;
         EXPECT_EQ(broken, s.broken);
         auto result = me::view::panel::huodong::UIPetEggLotteryResultAlert::getInstance();
         ASSERT_TRUE(result->isShown());
@@ -515,7 +530,8 @@ TEST_F(FlipBarrelLinkTest, BarrelWindowEndsRefusalsAndLevelRewards) {
     ASSERT_EQ(popup->rows().size(), 10u);
     EXPECT_TRUE(popup->stateOf(0).canGet);
     EXPECT_TRUE(popup->stateOf(1).canGet);
-    for (std::size_t r = 2; r < 10; ++r) EXPECT_TRUE(popup->stateOf(r).notCanGet) << r;
+    for (std::size_t r = 2; r < 10; ++r)
+        EXPECT_TRUE(popup->stateOf(r).notCanGet) << r;
     const double food = user().food();
     n = server->calls().size();
     popup->claim(0);
@@ -529,7 +545,8 @@ TEST_F(FlipBarrelLinkTest, BarrelWindowEndsRefusalsAndLevelRewards) {
     tapBarrel("btnClose");
     EXPECT_FALSE(barrels().isShown());
     me::ApplicationFacade::getInstance().sendNotification("ZamutongCommand", Value(), "ZamutongCommand_show");
-    for (int b = 1; b <= 7; ++b) EXPECT_FALSE(barrels().broken(b)) << b;
+    for (int b = 1; b <= 7; ++b)
+        EXPECT_FALSE(barrels().broken(b)) << b;
     EXPECT_EQ(barrels().clickedNum, 0);
 }
 

@@ -18,12 +18,13 @@ void DuanwuFestivalLotterProxy::initDuanwuLotterLevelReward(const Value& table) 
 
 std::vector<vo::DuanwuLotterLevelRewardVo> DuanwuFestivalLotterProxy::DuanwuLotterLevelRewardArr() const {
     std::vector<vo::DuanwuLotterLevelRewardVo> out;
-    for (const auto& r : levelRewardArr()) out.push_back(*r);
+    for (const auto& r : levelRewardArr())
+        out.push_back(*r);
     return out;
 }
 
-std::shared_ptr<const vo::DuanwuLotterLevelRewardVo> DuanwuFestivalLotterProxy::getDuanwuLotterLevelRewardByLv(
-    const std::string& id) const {
+std::shared_ptr<const vo::DuanwuLotterLevelRewardVo>
+DuanwuFestivalLotterProxy::getDuanwuLotterLevelRewardByLv(const std::string& id) const {
     return levelRewardArr_.byId(id, NAME);
 }
 

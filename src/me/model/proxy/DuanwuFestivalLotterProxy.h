@@ -31,10 +31,17 @@ class DuanwuFestivalLotterProxy : public ProxyBase {
     // Clones of the rows, in id order.
     std::vector<vo::DuanwuLotterLevelRewardVo> DuanwuLotterLevelRewardArr() const;
 
-    bool checkIsMaxLeve(std::int32_t lv) const { return lv == static_cast<std::int32_t>(levelRewardArr().size()); }
-    std::shared_ptr<const vo::DuanwuLotterLevelRewardVo> getDuanwuLotterLevelRewardByLv(const std::string& id) const;
-    std::int32_t getDuanwuLotterLevel(std::int64_t points) const { return Ladder::level(levelRewardArr(), points); }
-    std::int64_t getLotterLvCnt(std::int64_t points) const { return Ladder::within(levelRewardArr(), points); }
+    bool checkIsMaxLeve(std::int32_t lv) const {
+        return lv == static_cast<std::int32_t>(levelRewardArr().size());
+    }
+    std::shared_ptr<const vo::DuanwuLotterLevelRewardVo> getDuanwuLotterLevelRewardByLv(
+        const std::string& id) const;
+    std::int32_t getDuanwuLotterLevel(std::int64_t points) const {
+        return Ladder::level(levelRewardArr(), points);
+    }
+    std::int64_t getLotterLvCnt(std::int64_t points) const {
+        return Ladder::within(levelRewardArr(), points);
+    }
     std::int64_t lvMaxPoint(std::int32_t lv) const { return Ladder::span(levelRewardArr(), lv); }
     LevelBar levelBar(std::int64_t points) const { return Ladder::bar(levelRewardArr(), points); }
 

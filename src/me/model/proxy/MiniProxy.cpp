@@ -21,7 +21,8 @@ std::shared_ptr<const vo::GoldEggLevelVo> MiniProxy::getGoldEggLevelByLv(const s
 }
 
 void MiniProxy::smashGoldEgg(Callback cb, Callback onFail) {
-    resultCall(rpc::Mod_Mini::mini_smashgoldegg, Value::array({Value(true)}), std::move(cb), std::move(onFail));
+    resultCall(rpc::Mod_Mini::mini_smashgoldegg, Value::array({Value(true)}), std::move(cb),
+               std::move(onFail));
 }
 
 void MiniProxy::mainGoldEgg(Callback cb, Callback onFail) {

@@ -27,10 +27,14 @@ class MiniProxy : public ProxyBase {
     void initGoldEggLevel(const platform::data::Value& table);
     const ConfigList<vo::GoldEggLevelVo>::List& goldEggLevelArr() const { return goldEggLevelArr_.list(); }
 
-    bool checkIsMaxLeve(std::int32_t lv) const { return lv == static_cast<std::int32_t>(goldEggLevelArr().size()); }
+    bool checkIsMaxLeve(std::int32_t lv) const {
+        return lv == static_cast<std::int32_t>(goldEggLevelArr().size());
+    }
     std::shared_ptr<const vo::GoldEggLevelVo> getGoldEggLevelByLv(const std::string& id) const;
     std::int32_t getGoldEggLevel(std::int64_t count) const { return Ladder::level(goldEggLevelArr(), count); }
-    std::int64_t getGoldEggHammerCnt(std::int64_t count) const { return Ladder::within(goldEggLevelArr(), count); }
+    std::int64_t getGoldEggHammerCnt(std::int64_t count) const {
+        return Ladder::within(goldEggLevelArr(), count);
+    }
     std::int64_t lvMaxPoint(std::int32_t lv) const { return Ladder::span(goldEggLevelArr(), lv); }
     LevelBar levelBar(std::int64_t count) const { return Ladder::bar(goldEggLevelArr(), count); }
 

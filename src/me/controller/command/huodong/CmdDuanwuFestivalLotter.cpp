@@ -70,7 +70,8 @@ void CmdDuanwuFestivalLotter::execute(const platform::mvc::Notification& note) {
                type == C::lotter_cancelOpe || type == C::updateUserInfo) {
         sendNotification(note.withName(type));
     } else if (type == C::buyItem) {
-        UserProxy::getInstance().buyActicveItemVerymuch(static_cast<std::int32_t>(ConfigText::toInt(body[0])));
+        UserProxy::getInstance().buyActicveItemVerymuch(
+            static_cast<std::int32_t>(ConfigText::toInt(body[0])));
     } else if (type == C::lastRank) {
         lastRank(body);
     } else {
@@ -102,7 +103,8 @@ void CmdDuanwuFestivalLotter::flip(const Value& body) {
     const Value token = body[2];
     const std::int32_t index = static_cast<std::int32_t>(ConfigText::toInt(body[3]));
     if (flipped >= 8) return send(C::lotter_cancelOpe);
-    const std::int32_t cost = me::model::proxy::GameProxy::getInstance().getActive_DuanwuTurnCardCost(flipped + 1, 2);
+    const std::int32_t cost =
+        me::model::proxy::GameProxy::getInstance().getActive_DuanwuTurnCardCost(flipped + 1, 2);
     const std::int32_t held = CmdPanelChouJiang::ticketsHeld("45407");
     if (held < cost) {
         send(C::lotter_cancelOpe);
@@ -120,8 +122,9 @@ void CmdDuanwuFestivalLotter::flip(const Value& body) {
                 if (auto item = me::model::proxy::BuildProxy::getInstance().getGameitemById(itemid))
                     UserProxy::getInstance().putGameItemInStore(item);
                 const Value points = result.isObject() ? result["addpoint"] : Value();
-                send(C::lotter_callBack, Value::array({Value(itemid), Value(index),
-                                                       Value(static_cast<std::int32_t>(points.isNil() ? 0 : points.toInt()))}));
+                send(C::lotter_callBack,
+                     Value::array({Value(itemid), Value(index),
+                                   Value(static_cast<std::int32_t>(points.isNil() ? 0 : points.toInt()))}));
             },
             [](const Value&) { send(C::lotter_cancelOpe); });
     });

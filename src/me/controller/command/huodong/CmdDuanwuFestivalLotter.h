@@ -18,7 +18,9 @@ class CmdDuanwuFestivalLotter : public platform::mvc::Command {
     static constexpr const char* kNoLastRank = "未查询到上次积分排行信息";
 
     void execute(const platform::mvc::Notification& note) override;
-    static std::string flipAsk(std::int32_t cost) { return "是否要花费" + std::to_string(cost) + "抽奖券，翻一次牌？"; }
+    static std::string flipAsk(std::int32_t cost) {
+        return "是否要花费" + std::to_string(cost) + "抽奖券，翻一次牌？";
+    }
 
   private:
     static void deal(const platform::data::Value& body);

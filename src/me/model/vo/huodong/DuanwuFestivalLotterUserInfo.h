@@ -18,11 +18,10 @@ struct DuanwuFestivalLotterUserInfo {
 
     static const platform::data::RecordFields<DuanwuFestivalLotterUserInfo>& fields() {
         using V = DuanwuFestivalLotterUserInfo;
-        static const auto t =
-            platform::data::RecordFields<V>()
-                .add("duanwuFestivalLotterPoint", &V::duanwuFestivalLotterPoint)
-                .add("duanwuFestivalLotterLvReward", &V::duanwuFestivalLotterLvReward,
-                     platform::data::FieldType::Any);
+        static const auto t = platform::data::RecordFields<V>()
+                                  .add("duanwuFestivalLotterPoint", &V::duanwuFestivalLotterPoint)
+                                  .add("duanwuFestivalLotterLvReward", &V::duanwuFestivalLotterLvReward,
+                                       platform::data::FieldType::Any);
         return t;
     }
 };

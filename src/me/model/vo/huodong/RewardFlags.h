@@ -19,7 +19,8 @@ struct RewardFlags {
     static void mark(platform::data::Value& flags, std::int32_t level) {
         if (level < 1) return;
         if (!flags.isArray()) flags = platform::data::Value::array();
-        while (flags.size() < static_cast<std::size_t>(level)) flags.asArray().push_back(platform::data::Value(0));
+        while (flags.size() < static_cast<std::size_t>(level))
+            flags.asArray().push_back(platform::data::Value(0));
         flags.asArray()[static_cast<std::size_t>(level - 1)] = platform::data::Value(1);
     }
 };

@@ -17,11 +17,18 @@ MdiDuanwuFestivalLotter::MdiDuanwuFestivalLotter(std::shared_ptr<UIPanelDuanwuFe
     : MediatorBase(NAME, panel), panel_(std::move(panel)) {}
 
 std::vector<std::string> MdiDuanwuFestivalLotter::listNotificationInterests() const {
-    return {C::show,           C::hide,           C::close,           C::refresh_callBack, C::refresh_cancelOpe,
-            C::lotter_callBack, C::lotter_cancelOpe, C::updateUserInfo};
+    return {C::show,
+            C::hide,
+            C::close,
+            C::refresh_callBack,
+            C::refresh_cancelOpe,
+            C::lotter_callBack,
+            C::lotter_cancelOpe,
+            C::updateUserInfo};
 }
 
-void MdiDuanwuFestivalLotter::viewComponentCallback(const std::string& typeName, const platform::data::Value& paras) {
+void MdiDuanwuFestivalLotter::viewComponentCallback(const std::string& typeName,
+                                                    const platform::data::Value& paras) {
     const char* type = typeName == E::close      ? C::close
                        : typeName == E::shopBtn  ? C::RechargeCash
                        : typeName == E::refresh  ? C::refresh

@@ -17,8 +17,8 @@ struct ActivityPeriod {
         const std::int64_t s = std::isfinite(seconds) ? static_cast<std::int64_t>(std::floor(seconds)) : 0;
         const std::int64_t inDay = ((s + ServerDate::kZoneSeconds) % 86400 + 86400) % 86400;
         auto two = [](std::int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-        return std::to_string(d.year) + "年" + std::to_string(d.month) + "月" + std::to_string(d.day) + "日 " +
-               two(inDay / 3600) + ":" + two(inDay / 60 % 60);
+        return std::to_string(d.year) + "年" + std::to_string(d.month) + "月" + std::to_string(d.day) +
+               "日 " + two(inDay / 3600) + ":" + two(inDay / 60 % 60);
     }
     static std::string text(double start, double end) { return "活动时间：" + at(start) + "至" + at(end); }
 };

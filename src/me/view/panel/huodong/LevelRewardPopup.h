@@ -27,10 +27,11 @@ class LevelRewardPopup : public UI {
 
     // The state a row shows for the kept player record.
     me::model::proxy::LevelRewardState stateOf(std::size_t row) const {
-        const std::int32_t lv = Traits::Ladder::shownLevel(Traits::levels(), info_ ? Traits::count(*info_) : 0);
+        const std::int32_t lv =
+            Traits::Ladder::shownLevel(Traits::levels(), info_ ? Traits::count(*info_) : 0);
         const std::int32_t id = row < rows_.size() ? rows_[row].id : 0;
-        return me::model::proxy::LevelRewardState::of(lv, id,
-                                                      info_ && info_->taken(static_cast<std::int32_t>(row) + 1));
+        return me::model::proxy::LevelRewardState::of(
+            lv, id, info_ && info_->taken(static_cast<std::int32_t>(row) + 1));
     }
     // A tap on the row's claim button (for code without a pointer).
     void claim(std::size_t row) {
@@ -88,7 +89,8 @@ class LevelRewardPopup : public UI {
             rows_.push_back({static_cast<std::int32_t>(std::stoll("0" + r->id)), r->itemid});
         }
         if (this->rewardList) LevelRewardRows::show(*this->rewardList, rows_.size());
-        this->MyDialog::show(parent ? parent : osvan::core::structure::UIPanelStruct::instance().get(), modal);
+        this->MyDialog::show(parent ? parent : osvan::core::structure::UIPanelStruct::instance().get(),
+                             modal);
     }
 
   private:

@@ -15,9 +15,11 @@ namespace me::view::panel::huodong {
 using osvan::core::components::Box;
 using osvan::core::components::Label;
 
-void LevelRewardRows::fill(Box& cell, const LevelRewardRow& row, const me::model::proxy::LevelRewardState& state) {
+void LevelRewardRows::fill(Box& cell, const LevelRewardRow& row,
+                           const me::model::proxy::LevelRewardState& state) {
     const auto item = me::model::proxy::BuildProxy::getInstance().getGameitemById(row.itemid);
-    if (auto l = std::dynamic_pointer_cast<Label>(cell.getChildByName("lvTf"))) l->setText(std::to_string(row.id));
+    if (auto l = std::dynamic_pointer_cast<Label>(cell.getChildByName("lvTf")))
+        l->setText(std::to_string(row.id));
     if (auto l = std::dynamic_pointer_cast<Label>(cell.getChildByName("contentTf")))
         l->setText(item ? item->name : std::string());
     if (auto thumb = std::dynamic_pointer_cast<Box>(cell.getChildByName("thumb"))) {
@@ -25,7 +27,8 @@ void LevelRewardRows::fill(Box& cell, const LevelRewardRow& row, const me::model
         if (item) LotteryPicture::put(*thumb, item->picUrl());
     }
     if (auto b = cell.getChildByName("canGetBtn")) b->setVisible(state.canGet);
-    if (auto b = std::dynamic_pointer_cast<osvan::core::components::Component>(cell.getChildByName("notCanGetBtn"))) {
+    if (auto b = std::dynamic_pointer_cast<osvan::core::components::Component>(
+            cell.getChildByName("notCanGetBtn"))) {
         b->setVisible(state.notCanGet);
         b->setDisabled(state.notCanGet);
     }
@@ -35,7 +38,8 @@ void LevelRewardRows::fill(Box& cell, const LevelRewardRow& row, const me::model
 void LevelRewardRows::show(osvan::core::components::List& list, std::size_t rows) {
     list.stopTween();
     platform::data::ValueArray items;
-    for (std::size_t i = 0; i < rows && i < LvRewardNumPerPage; ++i) items.emplace_back(static_cast<std::int32_t>(i));
+    for (std::size_t i = 0; i < rows && i < LvRewardNumPerPage; ++i)
+        items.emplace_back(static_cast<std::int32_t>(i));
     list.startOver(items);
 }
 

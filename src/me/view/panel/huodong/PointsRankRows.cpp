@@ -36,9 +36,11 @@ std::vector<std::string> PointsRankRows::prizeNames(const std::string& json) {
         out.push_back(item ? item->name : std::string());
     };
     if (ids.isArray())
-        for (const auto& id : ids.asArray()) take(id);
+        for (const auto& id : ids.asArray())
+            take(id);
     else if (ids.isObject())
-        for (const auto& [key, id] : ids.asObject().members()) take(id);
+        for (const auto& [key, id] : ids.asObject().members())
+            take(id);
     return out;
 }
 
@@ -59,7 +61,8 @@ void PointsRankRows::fill(osvan::core::components::Box& cell, int index,
 void PointsRankRows::show(osvan::core::components::List& list, std::size_t rows) {
     list.stopTween();
     platform::data::ValueArray items;
-    for (std::size_t i = 0; i < rows; ++i) items.emplace_back(static_cast<std::int32_t>(i));
+    for (std::size_t i = 0; i < rows; ++i)
+        items.emplace_back(static_cast<std::int32_t>(i));
     list.startOver(items);
 }
 

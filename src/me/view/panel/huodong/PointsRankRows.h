@@ -22,7 +22,8 @@ struct PointsRankRows {
     static std::vector<std::string> prizeNames(const std::string& json);
     // Row `index` (from 0); no player gives the vacant row.
     static void fill(osvan::core::components::Box& cell, int index,
-                     const me::model::vo::minigame::MiniGameRankUser* user, const std::vector<std::string>& prizes);
+                     const me::model::vo::minigame::MiniGameRankUser* user,
+                     const std::vector<std::string>& prizes);
     // A list drawn afresh with one row per ranked player.
     static void show(osvan::core::components::List& list, std::size_t rows);
 };

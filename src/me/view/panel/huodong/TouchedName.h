@@ -13,7 +13,8 @@ namespace me::view::panel::huodong {
 // Runs `take` on each name until it returns true.
 inline void forEachTouchedName(platform::events::MouseEvent& e, const platform::display::DisplayObject* top,
                                const std::function<bool(const std::string&)>& take) {
-    for (auto* d = dynamic_cast<platform::display::DisplayObject*>(e.target()); d && d != top; d = d->parent())
+    for (auto* d = dynamic_cast<platform::display::DisplayObject*>(e.target()); d && d != top;
+         d = d->parent())
         if (!d->name().empty() && take(d->name())) return;
 }
 

@@ -3,7 +3,8 @@
 namespace me::view::panel::huodong {
 
 std::shared_ptr<UIDuanwuFestivalLotteryLVRewardAlert> UIDuanwuFestivalLotteryLVRewardAlert::getInstance() {
-    static const auto instance = osvan::core::components::Component::create<UIDuanwuFestivalLotteryLVRewardAlert>();
+    static const auto instance =
+        osvan::core::components::Component::create<UIDuanwuFestivalLotteryLVRewardAlert>();
     return instance;
 }
 

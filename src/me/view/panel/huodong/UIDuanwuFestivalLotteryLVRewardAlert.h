@@ -14,7 +14,9 @@ struct DuanwuLevelRewardTraits {
     using UserInfo = me::model::vo::huodong::DuanwuFestivalLotterUserInfo;
     using Ladder = me::model::proxy::DuanwuFestivalLotterProxy::Ladder;
     static constexpr const char* kCreditTail = "，物品已入库，请注意查收！";
-    static const auto& levels() { return me::model::proxy::DuanwuFestivalLotterProxy::getInstance().levelRewardArr(); }
+    static const auto& levels() {
+        return me::model::proxy::DuanwuFestivalLotterProxy::getInstance().levelRewardArr();
+    }
     static std::int64_t count(const UserInfo& u) { return u.duanwuFestivalLotterPoint; }
     static void claim(std::int32_t lv, me::model::proxy::DuanwuFestivalLotterProxy::Callback cb) {
         me::model::proxy::DuanwuFestivalLotterProxy::getInstance().getDuanwuLotterLvReward(lv, std::move(cb));
@@ -26,7 +28,8 @@ class UIDuanwuFestivalLotteryLVRewardAlert
   public:
     static std::shared_ptr<UIDuanwuFestivalLotteryLVRewardAlert> getInstance();
     static std::shared_ptr<UIDuanwuFestivalLotteryLVRewardAlert> show(
-        std::shared_ptr<UserInfo> info, bool modal = true, platform::display::DisplayObjectContainer* parent = nullptr);
+        std::shared_ptr<UserInfo> info, bool modal = true,
+        platform::display::DisplayObjectContainer* parent = nullptr);
 };
 
 }  // namespace me::view::panel::huodong

@@ -50,10 +50,10 @@ void UIPanelActiveIntergralRank::fill(const std::string& kind) {
     const bool zongzi = kind == "zongzi";
     if (activeType) activeType->setText(zongzi ? "疯狂红包积分榜" : "桶桶有礼积分榜");
     if (ruleTxt)
-        ruleTxt->setText(!info ? std::string()
+        ruleTxt->setText(!info    ? std::string()
                          : zongzi ? info->Active_RuleExplain_DuanWu
                                   : info->Active_RuleExplain_Tongtong);
-    prizes_ = PointsRankRows::prizeNames(!info ? std::string()
+    prizes_ = PointsRankRows::prizeNames(!info    ? std::string()
                                          : zongzi ? info->LastRankPrize_DuanWu
                                                   : info->LastRankPrize_Tongtong);
     rows_ = zongzi ? me::model::proxy::DuanwuFestivalLotterProxy::getInstance().lastRankArr()

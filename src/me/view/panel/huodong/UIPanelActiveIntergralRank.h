@@ -19,8 +19,9 @@ namespace me::view::panel::huodong {
 class UIPanelActiveIntergralRank : public me::view::ui::huodong::huodongjifenpaihangbangUI {
   public:
     static std::shared_ptr<UIPanelActiveIntergralRank> getInstance();
-    static std::shared_ptr<UIPanelActiveIntergralRank> show(const std::string& kind, bool modal = true,
-                                                           platform::display::DisplayObjectContainer* parent = nullptr);
+    static std::shared_ptr<UIPanelActiveIntergralRank> show(
+        const std::string& kind, bool modal = true,
+        platform::display::DisplayObjectContainer* parent = nullptr);
 
     const std::vector<me::model::vo::minigame::MiniGameRankUser>& rows() const { return rows_; }
     const std::vector<std::string>& prizes() const { return prizes_; }

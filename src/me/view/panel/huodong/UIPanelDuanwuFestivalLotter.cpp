@@ -84,15 +84,24 @@ void UIPanelDuanwuFestivalLotter::initialize() {
 
 std::shared_ptr<Box> UIPanelDuanwuFestivalLotter::card(int index) const {
     switch (index) {
-        case 0: return card1;
-        case 1: return card2;
-        case 2: return card3;
-        case 3: return card4;
-        case 4: return card5;
-        case 5: return card6;
-        case 6: return card7;
-        case 7: return card8;
-        default: return nullptr;
+        case 0:
+            return card1;
+        case 1:
+            return card2;
+        case 2:
+            return card3;
+        case 3:
+            return card4;
+        case 4:
+            return card5;
+        case 5:
+            return card6;
+        case 6:
+            return card7;
+        case 7:
+            return card8;
+        default:
+            return nullptr;
     }
 }
 
@@ -123,7 +132,8 @@ void UIPanelDuanwuFestivalLotter::fill() {
         auto self = weak.lock();
         if (!self || !result.isObject()) return;
         auto info = std::make_shared<me::model::vo::huodong::DuanwuFestivalLotterUserInfo>();
-        fw::utils::JSONUtil::RowReader<me::model::vo::huodong::DuanwuFestivalLotterUserInfo>().fill(result, *info);
+        fw::utils::JSONUtil::RowReader<me::model::vo::huodong::DuanwuFestivalLotterUserInfo>().fill(result,
+                                                                                                    *info);
         self->_userinfo = info;
         self->setLevelBar();
     });
@@ -172,7 +182,8 @@ void UIPanelDuanwuFestivalLotter::restoreDeal() {
         state_ = State::Ready;
         showCost();
     } else {
-        for (int i = 0; i < kCards; ++i) showFace(i);
+        for (int i = 0; i < kCards; ++i)
+            showFace(i);
         enable(xipaiEffectBtn, true);
         _couldStartClickCard = false;
         state_ = State::Dealt;
@@ -184,14 +195,16 @@ void UIPanelDuanwuFestivalLotter::initShowUserInfo() {
     if (cashTXT) cashTXT->setText(u ? Value(u->cash()).toString() : "0");
     const std::int32_t refresh = CmdPanelChouJiang::ticketsHeld("45401");
     if (zongziTXT) zongziTXT->setText(std::to_string(CmdPanelChouJiang::ticketsHeld("45102")));
-    if (lbl_choujiangTicket1) lbl_choujiangTicket1->setText(std::to_string(CmdPanelChouJiang::ticketsHeld("45407")));
+    if (lbl_choujiangTicket1)
+        lbl_choujiangTicket1->setText(std::to_string(CmdPanelChouJiang::ticketsHeld("45407")));
     if (lbl_shuaxinTicket2) lbl_shuaxinTicket2->setText(std::to_string(refresh));
     if (refreshCostTXT) refreshCostTXT->setText("1");
     if (refreshBtn_numTXT) refreshBtn_numTXT->setText(std::to_string(refresh) + "/1");
 }
 
 void UIPanelDuanwuFestivalLotter::setLevelBar() {
-    const auto b = DuanwuFestivalLotterProxy::getInstance().levelBar(_userinfo ? _userinfo->duanwuFestivalLotterPoint : 0);
+    const auto b = DuanwuFestivalLotterProxy::getInstance().levelBar(
+        _userinfo ? _userinfo->duanwuFestivalLotterPoint : 0);
     if (lvTf) lvTf->setText(std::to_string(b.lv));
     if (bar) {
         bar->setValue(b.value);
@@ -210,7 +223,8 @@ void UIPanelDuanwuFestivalLotter::onDeal(const Value& reply) {
     enable(refreshBtn, false);
     enable(xipaiEffectBtn, false);
     if (reply.isObject() && reply["cards"].isArray())
-        for (const auto& id : reply["cards"].asArray()) _lotterItemArr.push_back(text(id));
+        for (const auto& id : reply["cards"].asArray())
+            _lotterItemArr.push_back(text(id));
     _couldStartClickCard = false;
     state_ = State::Revealing;
     count = 0;
@@ -249,7 +263,8 @@ void UIPanelDuanwuFestivalLotter::showFace(int index) {
     setShown(c->getChildByName("infoBox"), true);
 }
 
-void UIPanelDuanwuFestivalLotter::playTurn(int index, double ms, void (UIPanelDuanwuFestivalLotter::*done)()) {
+void UIPanelDuanwuFestivalLotter::playTurn(int index, double ms,
+                                           void (UIPanelDuanwuFestivalLotter::*done)()) {
     auto c = card(index);
     if (c) c->setVisible(false);
     if (effectClip2) {
@@ -327,7 +342,8 @@ void UIPanelDuanwuFestivalLotter::showCost() {
             setShown(box->getChildByName("costTicket"), true);
             setShown(box->getChildByName("costCash"), false);
             setShown(box->getChildByName("costZongZi"), false);
-            if (auto n = std::dynamic_pointer_cast<Label>(box->getChildByName("numTXT"))) n->setText(std::to_string(next));
+            if (auto n = std::dynamic_pointer_cast<Label>(box->getChildByName("numTXT")))
+                n->setText(std::to_string(next));
         }
         const bool flipped = std::find(_recordSelectCardIdArr.begin(), _recordSelectCardIdArr.end(), i) !=
                              _recordSelectCardIdArr.end();
@@ -340,13 +356,14 @@ void UIPanelDuanwuFestivalLotter::showCost() {
 
 void UIPanelDuanwuFestivalLotter::clickCard(int index) {
     if (!_couldStartClickCard || index < 0 || index >= kCards) return;
-    if (std::find(_recordSelectCardIdArr.begin(), _recordSelectCardIdArr.end(), index) != _recordSelectCardIdArr.end())
+    if (std::find(_recordSelectCardIdArr.begin(), _recordSelectCardIdArr.end(), index) !=
+        _recordSelectCardIdArr.end())
         return;
     _couldStartClickCard = false;
     state_ = State::Flipping;
-    runCallbackWith(E::lotter, Value::array({Value(static_cast<std::int32_t>(_recordSelectCardIdArr.size())),
-                                             Value(std::to_string(_lotterIndex)), _lotterInfo["token"],
-                                             Value(index)}));
+    runCallbackWith(E::lotter,
+                    Value::array({Value(static_cast<std::int32_t>(_recordSelectCardIdArr.size())),
+                                  Value(std::to_string(_lotterIndex)), _lotterInfo["token"], Value(index)}));
 }
 
 void UIPanelDuanwuFestivalLotter::onFlip(const std::string& itemid, int index, std::int32_t addpoint) {
@@ -425,7 +442,8 @@ void UIPanelDuanwuFestivalLotter::openDrawer() {
         auto self = weak.lock();
         if (!self) return;
         if (result.isObject() && result["duanwuaUserRankInfo"].isArray())
-            self->_currentRankArr = me::model::vo::minigame::MiniGameRankUser::listOf(result["duanwuaUserRankInfo"]);
+            self->_currentRankArr =
+                me::model::vo::minigame::MiniGameRankUser::listOf(result["duanwuaUserRankInfo"]);
         self->_currentRankReward = PointsRankRows::prizeNames(prizes);
         if (self->rankList) PointsRankRows::show(*self->rankList, self->_currentRankArr.size());
     });

@@ -25,7 +25,8 @@ namespace me::view::panel::huodong {
 class UIPanelDuanwuFestivalLotter : public me::view::ui::huodong::choujiangzongziUI {
   public:
     static constexpr const char* kTips =
-        "1、每次洗牌需要花费1张刷新券;  2、第七第八张卡牌较大概率珍稀神兽；3、每次翻牌花费的抽奖券自动转化为积分奖励；"
+        "1、每次洗牌需要花费1张刷新券;  "
+        "2、第七第八张卡牌较大概率珍稀神兽；3、每次翻牌花费的抽奖券自动转化为积分奖励；"
         "4、积分奖励最高可获得新重明鸟神兽哦！";
     // How long each effect shows; its end comes from this time, never from the animation data.
     static constexpr double kRevealMs = 240, kShuffleMs = 600, kTurnMs = 360;

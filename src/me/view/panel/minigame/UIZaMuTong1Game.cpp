@@ -66,7 +66,8 @@ std::shared_ptr<UIZaMuTong1Game> UIZaMuTong1Game::getInstance() {
     return instance;
 }
 
-std::shared_ptr<UIZaMuTong1Game> UIZaMuTong1Game::show(bool modal, platform::display::DisplayObjectContainer* parent) {
+std::shared_ptr<UIZaMuTong1Game> UIZaMuTong1Game::show(bool modal,
+                                                       platform::display::DisplayObjectContainer* parent) {
     const auto& w = getInstance();
     w->MyDialog::show(parent ? parent : osvan::core::structure::UIPanelStruct::instance().get(), modal);
     w->setMessage();
@@ -81,12 +82,14 @@ void UIZaMuTong1Game::initialize() {
             const int index = Handler::arg<int>(a, 1);
             if (!cell || index < 0) return;
             const auto at = static_cast<std::size_t>(index);
-            PointsRankRows::fill(*cell, index, at < currentRank.size() ? &currentRank[at] : nullptr, currentRankReward);
+            PointsRankRows::fill(*cell, index, at < currentRank.size() ? &currentRank[at] : nullptr,
+                                 currentRankReward);
         });
 }
 
 std::shared_ptr<Clip> UIZaMuTong1Game::barrel(int n) const {
-    return stuffBox ? std::dynamic_pointer_cast<Clip>(stuffBox->getChildByName("stuff" + std::to_string(n))) : nullptr;
+    return stuffBox ? std::dynamic_pointer_cast<Clip>(stuffBox->getChildByName("stuff" + std::to_string(n)))
+                    : nullptr;
 }
 
 bool UIZaMuTong1Game::broken(int n) const {
@@ -99,8 +102,11 @@ void UIZaMuTong1Game::setMessage() {
     renew();
     locked_ = false;
     const auto& p = params();
-    if (activeTxT) activeTxT->setText(huodong::ActivityPeriod::text(p.Active_ZaMuTong_Start_TS, p.Active_ZaMuTong_EndTS));
-    if (ruleTXT) ruleTXT->setText("1、每敲碎一个罐子需要消耗" + std::to_string(p.Active_ZaMuTong_Cost) + "钻石");
+    if (activeTxT)
+        activeTxT->setText(
+            huodong::ActivityPeriod::text(p.Active_ZaMuTong_Start_TS, p.Active_ZaMuTong_EndTS));
+    if (ruleTXT)
+        ruleTXT->setText("1、每敲碎一个罐子需要消耗" + std::to_string(p.Active_ZaMuTong_Cost) + "钻石");
     initShowUserInfo();
     foldPanel();
     const bool ranks = p.Tongtong_OnOffButton == 1;

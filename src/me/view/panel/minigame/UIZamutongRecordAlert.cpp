@@ -7,9 +7,9 @@ std::shared_ptr<UIZamutongRecordAlert> UIZamutongRecordAlert::getInstance() {
     return instance;
 }
 
-std::shared_ptr<UIZamutongRecordAlert> UIZamutongRecordAlert::show(std::shared_ptr<UserInfo> info, bool modal,
-                                                                   platform::display::DisplayObjectContainer* parent,
-                                                                   std::function<void()>) {
+std::shared_ptr<UIZamutongRecordAlert> UIZamutongRecordAlert::show(
+    std::shared_ptr<UserInfo> info, bool modal, platform::display::DisplayObjectContainer* parent,
+    std::function<void()>) {
     const auto& popup = getInstance();
     popup->open(std::move(info), modal, parent);
     return popup;

@@ -27,9 +27,9 @@ class UIZamutongRecordAlert
   public:
     static std::shared_ptr<UIZamutongRecordAlert> getInstance();
     // The callback is kept for the callers' shape; the popup never calls it.
-    static std::shared_ptr<UIZamutongRecordAlert> show(std::shared_ptr<UserInfo> info, bool modal = true,
-                                                       platform::display::DisplayObjectContainer* parent = nullptr,
-                                                       std::function<void()> callback = {});
+    static std::shared_ptr<UIZamutongRecordAlert> show(
+        std::shared_ptr<UserInfo> info, bool modal = true,
+        platform::display::DisplayObjectContainer* parent = nullptr, std::function<void()> callback = {});
 };
 
 }  // namespace me::view::panel::minigame
