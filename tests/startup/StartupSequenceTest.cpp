@@ -220,9 +220,9 @@ TEST_F(StartupSequenceTest, RunsItsStepsInOrderToTheLoginRequest) {
     EXPECT_EQ(sdk->callCount("exitSDK"), 1u);
 
     // A command not built yet tells the log that its notification came.
-    facade.sendNotification("ZamutongCommand", {}, "ZamutongCommand_show");
-    EXPECT_FALSE(findLog("notification sent: ZamutongCommand ZamutongCommand_show "
-                         "(CmdZamutong of subsystem 23 is not built yet)")
+    facade.sendNotification("SuperKingFightRecordCommand", {}, "SuperKingFightRecordCommand_show");
+    EXPECT_FALSE(findLog("notification sent: SuperKingFightRecordCommand SuperKingFightRecordCommand_show "
+                         "(CmdSuperKingFightRecord of subsystem 19 is not built yet)")
                      .empty());
 }
 
@@ -236,10 +236,9 @@ TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkOrNamesTheOnesStillMissing) {
     for (const auto& link : GameLinks::all())
         EXPECT_TRUE(link.isSet()) << link.name;
     const std::vector<std::string> notBuilt = {
-        "AppInitCommand.showNovice",         // novice tutorial
-        "AppInitCommand.showTriggerGuide",   // building guides
-        "AppInitCommand.refreshBarrelGame",  // barrel mini-game
-        "UINovice.onContinuePlay",           // novice tutorial
+        "AppInitCommand.showNovice",        // novice tutorial
+        "AppInitCommand.showTriggerGuide",  // building guides
+        "UINovice.onContinuePlay",          // novice tutorial
     };
     EXPECT_EQ(GameLinks::pending(), notBuilt);
     for (const auto& link : GameLinks::all()) {

@@ -44,6 +44,7 @@
 #include "me/view/panel/huodong/UIPiliangGoumaidaojuAlert.h"
 #include "me/view/panel/inherited/UIInheritedPanel.h"
 #include "me/view/panel/message/UIPanelSystemMsg.h"
+#include "me/view/panel/minigame/UIZaMuTong1Game.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/panel/userface/UIPlayerOpeFace.h"
 #include "me/view/panel/userface/UITopRightFace.h"
@@ -186,7 +187,9 @@ void GameLinks::wire() {
         return ids;
     };
     pend(init.showTriggerGuide, "AppInitCommand.showTriggerGuide");
-    pend(init.refreshBarrelGame, "AppInitCommand.refreshBarrelGame");
+    init.refreshBarrelGame = [] {
+        view::panel::minigame::UIZaMuTong1Game::getInstance()->initShowUserInfo();
+    };
     pend(view::panel::novice::UINovice::onContinuePlay, "UINovice.onContinuePlay");
 
     // The mail box's counter-raid asks the raid rules.

@@ -55,6 +55,7 @@
 #include "me/controller/command/guildBattle/CmdGuildLotter.h"
 #include "me/controller/command/guildBattle/CmdGuildPlant.h"
 #include "me/controller/command/huodong/CmdActionItemView.h"
+#include "me/controller/command/huodong/CmdDuanwuFestivalLotter.h"
 #include "me/controller/command/huodong/CmdFristRechargeAction.h"
 #include "me/controller/command/huodong/CmdNewPlayersContinueLoginBouns.h"
 #include "me/controller/command/huodong/CmdPanelChouJiang.h"
@@ -187,7 +188,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::slipFight::CmdSneakFightResult>()},
         {"SneakBeFoundCommand", "CmdSneakBeFound", 13,
          platform::mvc::Command::factory<command::slipFight::CmdSneakBeFound>()},
-        {"DuanwuFestivalLotterCommand", "CmdDuanwuFestivalLotter", 23},
+        {"DuanwuFestivalLotterCommand", "CmdDuanwuFestivalLotter", 23,
+         platform::mvc::Command::factory<command::huodong::CmdDuanwuFestivalLotter>()},
         {"CmdPanelZhuanPan", "CmdPanelZhuanPan", 23,
          platform::mvc::Command::factory<command::huodong::CmdPanelZhuanPan>()},
         {"CmdFightBuyPower", "CmdFightBuyPower", 13,

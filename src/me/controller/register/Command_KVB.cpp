@@ -1,6 +1,7 @@
 #include "me/controller/register/Command_KVB.h"
 
 #include "me/ApplicationFacade.h"
+#include "me/controller/command/minigame/CmdZamutong.h"
 #include "me/controller/command/task/CmdAmbrelNovice.h"
 #include "me/controller/command/userface/CmdRightFace.h"
 #include "me/controller/command/userface/CmdUserFace.h"
@@ -50,7 +51,8 @@ void Command_KVB::register_(ApplicationFacade& facade) {
     RegistrationTable::registerProxies(facade, proxies);
     // Notification name, command class, subsystem; a factory joins a row when its command is built.
     static const RegistrationTable::CommandRow commands[] = {
-        {"ZamutongCommand", "CmdZamutong", 23},
+        {"ZamutongCommand", "CmdZamutong", 23,
+         platform::mvc::Command::factory<command::minigame::CmdZamutong>()},
         {"UserFaceCommand", "CmdUserFace", 8,
          platform::mvc::Command::factory<command::userface::CmdUserFace>()},
         {"CmdRightFace", "CmdRightFace", 8,

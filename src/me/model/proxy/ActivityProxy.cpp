@@ -8,6 +8,7 @@
 #include "App.h"
 #include "me/controller/command/constant/ConstCmdRightFace.h"
 #include "me/model/proxy/FightProxy.h"
+#include "me/model/proxy/ResultCall.h"
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/ConfigText.h"
@@ -55,14 +56,7 @@ std::int32_t daysPlanned() {
 
 void call(const rpc::RequestDescriptor& desc, Value args, ActivityProxy::Callback cb,
           ActivityProxy::Callback onFail) {
-    ServiceProxy::Callback fail;
-    if (onFail) fail = [onFail](const Value& reply) { onFail(reply); };
-    ServiceProxy::instance().runCall(
-        desc, std::move(args),
-        [cb = std::move(cb)](const Value& result) {
-            if (cb) cb(result);
-        },
-        fail, fail);
+    resultCall(desc, std::move(args), std::move(cb), std::move(onFail));
 }
 
 // How many pets have each element letter, and each level, class and star at least a value.

@@ -1,6 +1,7 @@
 #pragma once
 // One level of the golden-egg mini-game.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/data/RecordFields.h"
@@ -8,8 +9,9 @@
 namespace me::model::vo {
 
 struct GoldEggLevelVo {
+    std::string tid;
     std::string id;
-    std::string maxpoint;
+    std::int32_t maxpoint = 0;
     std::string itemid;
     std::string tag;
     std::string tag2;
@@ -17,6 +19,7 @@ struct GoldEggLevelVo {
 
     static const platform::data::RecordFields<GoldEggLevelVo>& fields() {
         static const auto t = platform::data::RecordFields<GoldEggLevelVo>()
+                                  .add("tid", &GoldEggLevelVo::tid)
                                   .add("id", &GoldEggLevelVo::id)
                                   .add("maxpoint", &GoldEggLevelVo::maxpoint)
                                   .add("itemid", &GoldEggLevelVo::itemid)

@@ -6,6 +6,7 @@
 #include "me/controller/command/constant/ConstCmdItemGetAway.h"
 #include "me/model/proxy/DanMedicineProxy.h"
 #include "me/view/mediator/userface/MdiItemGetAway.h"
+#include "me/view/panel/minigame/UIZaMuTong1Game.h"
 #include "me/view/panel/userface/UIItemGetAway.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBody.h"
@@ -24,8 +25,7 @@ void CmdItemGetAway::openSource(const std::string& source, const std::string& it
     if (source == "银花台" || source == "金花台" || source == "玉花台") {
         f->sendNotification("ConstBaihuatai", body, "ConstBaihuatai_show");
     } else if (source == "桶桶有礼") {
-        // The smash-bucket game has no screen in this client yet.
-        App::log().info("CmdItemGetAway", "the smash-bucket game is not available");
+        me::view::panel::minigame::UIZaMuTong1Game::show();
     } else if (source == "蛋蛋忧伤") {
         f->sendNotification("PanelChouJiang_PetEggCommand", body, "PanelChouJiang_PetEggCommand_show");
     } else if (source == me::view::panel::userface::UIItemGetAway::kRefine) {
