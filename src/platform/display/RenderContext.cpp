@@ -862,6 +862,23 @@ struct Stepped {
     }
 };
 
+// Narrows [lo, hi) to the x where w + x * dx >= 0; false when no x is.
+bool insideSpan(std::int64_t w, std::int64_t dx, std::int64_t& lo, std::int64_t& hi) {
+    if (dx == 0) return w >= 0;
+    if (dx > 0) {
+        // x >= ceil(-w / dx)
+        const std::int64_t n = -w;
+        const std::int64_t first = n >= 0 ? (n + dx - 1) / dx : -((-n) / dx);
+        lo = std::max(lo, first);
+    } else {
+        // x <= floor(w / -dx)
+        const std::int64_t d = -dx;
+        const std::int64_t last = w >= 0 ? w / d : -((-w + d - 1) / d);
+        hi = std::min(hi, last + 1);
+    }
+    return true;
+}
+
 struct TurnPaint {
     const std::uint32_t* pixels;
     int pitch;  // in pixels
@@ -907,19 +924,25 @@ void blitTriangle(const TurnPaint& paint, TurnPoint s0, TurnPoint s1, TurnPoint 
     const std::int64_t stepY = std::int64_t(d2d1y) * s20y + std::int64_t(d0d2y) * s21y;
     auto* rowPtr = static_cast<std::uint8_t*>(dst->pixels) + std::ptrdiff_t(box.y) * dst->pitch;
     for (int y = 0; y < box.h; ++y, rowPtr += dst->pitch) {
-        int w0 = w0row, w1 = w1row, w2 = w2row;
-        Stepped u(std::int64_t(w0) * s20x + std::int64_t(w1) * s21x + std::int64_t(s2.x) * area, stepX, area);
-        Stepped v(std::int64_t(w0) * s20y + std::int64_t(w1) * s21y + std::int64_t(s2.y) * area, stepY, area);
+        const int w0 = w0row, w1 = w1row, w2 = w2row;
+        w0row += d1d2x;
+        w1row += d2d0x;
+        w2row += d0d1x;
+        // The row's pixels inside all three edges, found at once instead of tested one by one.
+        std::int64_t lo = 0, hi = box.w;
+        if (!insideSpan(w0 + b0, d2d1y, lo, hi) || !insideSpan(w1 + b1, d0d2y, lo, hi) ||
+            !insideSpan(w2 + b2, d1d0y, lo, hi) || lo >= hi)
+            continue;
+        Stepped u(std::int64_t(w0) * s20x + std::int64_t(w1) * s21x + std::int64_t(s2.x) * area + lo * stepX,
+                  stepX, area);
+        Stepped v(std::int64_t(w0) * s20y + std::int64_t(w1) * s21y + std::int64_t(s2.y) * area + lo * stepY,
+                  stepY, area);
         auto* row = reinterpret_cast<std::uint32_t*>(rowPtr) + box.x;
-        for (int x = 0; x < box.w; ++x, w0 += d2d1y, w1 += d0d2y, w2 += d1d0y, u.next(), v.next()) {
-            if (w0 + b0 < 0 || w1 + b1 < 0 || w2 + b2 < 0) continue;
+        for (std::int64_t x = lo; x < hi; ++x, u.next(), v.next()) {
             row[x] = blendPixel(paint.pixels[std::size_t(v.q) * std::size_t(paint.pitch) + std::size_t(u.q)],
                                 row[x], paint.modR, paint.modG, paint.modB, paint.modA, paint.modColour,
                                 paint.modAlpha);
         }
-        w0row += d1d2x;
-        w1row += d2d0x;
-        w2row += d0d1x;
     }
 }
 

@@ -177,14 +177,16 @@ TEST_F(Shortcuts, TurnedPicturesAreTheVeryPixelsOfSdlsOwn) {
     pic->setX(-45);
     pic->setY(-45);
     holder->addChild(pic);
-    // Turned, skewed, mirrored, faded, tinted, half off the screen and inside a clip.
-    for (double angle : {1.0, 17.0, 45.0, 90.0, 133.0, 200.5, 271.0, 359.0}) {
+    // Turned, skewed, mirrored, faded, tinted, half off the screen (each side) and inside a clip;
+    // hair's-breadth turns give rows that end a pixel apart.
+    for (double angle : {0.25, 1.0, 17.0, 45.0, 89.75, 90.0, 133.0, 200.5, 271.0, 359.0}) {
         SCOPED_TRACE(angle);
         holder->setRotation(angle);
         holder->setAlpha(angle > 180 ? 0.7 : 1);
         holder->setColorTransform(angle == 133.0 ? ColorTransform(0.6, 1, 0.3, 1) : ColorTransform());
         holder->setScaleX(angle == 45.0 ? -1.3 : 1);
-        holder->setX(angle == 271.0 ? 300 : 160);
+        holder->setX(angle == 271.0 ? 300 : angle == 0.25 ? 10 : 160);
+        holder->setY(angle == 89.75 ? 20 : 100);
         holder->setScrollRect(angle == 17.0 ? std::optional<Rectangle>(Rectangle(-30, -40, 50, 70))
                                             : std::nullopt);
         const auto before = plain();

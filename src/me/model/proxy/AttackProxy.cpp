@@ -35,7 +35,10 @@ void AttackProxy::initAttackRelation(const Value& table) {
 
 std::optional<double> AttackProxy::relationEffect(const std::string& attacking,
                                                   const std::string& defending) const {
-    const auto it = effects_.find(attacking + "," + defending);
+    // The pair's key is built in one buffer kept between hits: no allocation per hit.
+    thread_local std::string key;
+    key.assign(attacking).append(1, ',').append(defending);
+    const auto it = effects_.find(key);
     if (it == effects_.end()) return std::nullopt;
     return it->second;
 }

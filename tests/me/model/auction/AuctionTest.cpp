@@ -148,6 +148,30 @@ TEST(AuctionItemModelTest, UnreadableTextsReadAsEmptyWithoutThrowing) {
     EXPECT_TRUE(AuctionProxy::itemsOf(Json::parse("null")).empty());
 }
 
+// The history is the reply's own text, whatever kind of member the reply sends.
+TEST(AuctionItemModelTest, HistoryOfTheReplyOfAnyKind) {
+    struct Case {
+        const char* history;  // the member as JSON
+        size_t bids;
+    };
+    const Case cases[] = {
+        {R"("{\"100\":{\"oid\":\"me\",\"price\":120},\"101\":{\"oid\":\"p\",\"price\":130}}")", 2},
+        {"7", 0},
+        {"null", 0},
+        {R"({"100":{"oid":"me","price":120}})", 0},
+    };
+    for (const auto& c : cases) {
+        const auto reply = Json::parse(std::string("[{\"itemid\":\"1\",\"auchistory\":") + c.history + "}]");
+        const auto items = AuctionProxy::itemsOf(reply);
+        ASSERT_EQ(items.size(), 1u) << c.history;
+        EXPECT_NO_THROW(EXPECT_EQ(items[0]->getBiddingHistoryArr().size(), c.bids) << c.history);
+        const auto& sent = reply[0]["auchistory"];
+        if (sent.isString()) {
+            EXPECT_EQ(items[0]->auchistory.asText().data(), sent.asText().data());
+        }
+    }
+}
+
 TEST(AuctionBidPlanTest, PrefillMinimumAndChecks) {
     const auto official = [](const std::string& h) {
         AuctionItemModel r;
@@ -179,9 +203,9 @@ TEST(AuctionBidPlanTest, PrefillMinimumAndChecks) {
     };
     for (const auto& c : cases) {
         const auto plan = UIPanelBiddingAlert::planOf(c.item, "me", 5);
-        EXPECT_EQ(plan.prefill, c.prefill) << c.item.auchistory << c.item.currprice;
-        EXPECT_EQ(plan.minimum, c.minimum) << c.item.auchistory << c.item.currprice;
-        EXPECT_EQ(plan.lowest, c.lowest) << c.item.auchistory;
+        EXPECT_EQ(plan.prefill, c.prefill) << c.item.auchistory.asText() << c.item.currprice;
+        EXPECT_EQ(plan.minimum, c.minimum) << c.item.auchistory.asText() << c.item.currprice;
+        EXPECT_EQ(plan.lowest, c.lowest) << c.item.auchistory.asText();
     }
     const auto plan = UIPanelBiddingAlert::planOf(player(120), "me", 5);
     const struct {

@@ -13,7 +13,14 @@ using platform::data::Value;
 
 namespace {
 constexpr const char* kOwner = "AuctionItemModel";
+
+// The same text, found without reading it when both share one.
+bool sameText(const Value& a, const Value& b) {
+    if (!a.isString() || !b.isString()) return false;
+    const std::string_view x = a.asText(), y = b.asText();
+    return (x.data() == y.data() && x.size() == y.size()) || x == y;
 }
+}  // namespace
 
 const platform::data::RecordFields<AuctionItemModel>& AuctionItemModel::fields() {
     static const auto t = [] {
@@ -30,7 +37,7 @@ const platform::data::RecordFields<AuctionItemModel>& AuctionItemModel::fields()
             .add("startprice", &A::startprice)
             .add("addstep", &A::addstep)
             .add("reserveprice", &A::reserveprice)
-            .add("auchistory", &A::auchistory)
+            .add("auchistory", &A::auchistory, platform::data::FieldType::Text)
             .add("startts", &A::startts)
             .add("endts", &A::endts);
         return f;
@@ -54,11 +61,12 @@ const AuctionItemModel::Parsed& AuctionItemModel::goods() const {
 const std::vector<AuctionItemModel::Bid>& AuctionItemModel::bids() const {
     if (!parsed_) parsed_ = std::make_shared<Parsed>();
     Parsed& p = *parsed_;
-    if (p.historyRead && p.historyText == auchistory) return p.bids;
+    if (p.historyRead && sameText(p.historyText, auchistory)) return p.bids;
     p.historyRead = true;
-    p.historyText = auchistory;
+    p.historyText =
+        auchistory.isString() ? auchistory : Value(auchistory.isNil() ? "" : auchistory.toString());
     p.bids.clear();
-    const Value obj = ConfigText::object(auchistory, kOwner);
+    const Value obj = ConfigText::object(std::string(p.historyText.asText()), kOwner);
     for (const auto& [key, bid] : obj.asObject().members()) {
         Bid b;
         b.time = std::string(key.view());

@@ -2,7 +2,8 @@
 // One listing of either auction as the server sends it (seller "official" for the game's own):
 // the goods and the bid history travel as JSON object texts. The texts are read once per text, so
 // a screen that asks the same record again and again parses nothing anew; text that is no JSON
-// object reads as empty and is logged.
+// object reads as empty and is logged. The history, kilobytes a listing, is held as the reply's
+// own text (shared, not copied); anything but a text in it reads as its text form.
 
 #include <cstdint>
 #include <memory>
@@ -36,7 +37,7 @@ class AuctionItemModel {
     std::int32_t startprice = 0;
     std::int32_t addstep = 1;
     std::int32_t reserveprice = 0;
-    std::string auchistory;
+    platform::data::Value auchistory{""};
     std::int32_t startts = 0;
     std::int32_t endts = 0;
 
@@ -63,7 +64,8 @@ class AuctionItemModel {
 
   private:
     struct Parsed {
-        std::string contentsText, historyText;
+        std::string contentsText;
+        platform::data::Value historyText;
         bool contentsRead = false, historyRead = false;
         std::string goodsId;
         std::int32_t goodsNum = 0;
