@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
+#include <csetjmp>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -151,6 +155,62 @@ class DecodeCapScope {
     DecodeCapScope& operator=(const DecodeCapScope&) = delete;
 };
 
+// The plain PNGs (8-bit RGB or RGBA, no transparent colour key: every picture the game draws)
+// are decoded by libpng straight into the bitmap's own pixels, so that a large picture is held
+// once while it decodes instead of three times (the decoder's surface, its converted copy and
+// the bitmap). Other PNGs take the general path below.
+struct PngSource {
+    const std::uint8_t* bytes;
+    std::size_t size, at;
+};
+
+void readPngBytes(png_structp png, png_bytep out, png_size_t n) {
+    auto* src = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (n > src->size - src->at) png_error(png, "truncated PNG");
+    std::memcpy(out, src->bytes + src->at, n);
+    src->at += n;
+}
+
+void pngFailed(png_structp png, png_const_charp message) {
+    static_cast<std::string*>(png_get_error_ptr(png))->assign(message);
+    png_longjmp(png, 1);
+}
+
+void pngWarned(png_structp, png_const_charp) {}
+
+enum class PngRead { Done, NotPlain, Failed };
+
+// libpng leaves this frame by longjmp on a fault, so nothing here has a destructor; the pixels
+// are the caller's bitmap's own. Rows are read one by one into their place (passes of an interlaced picture
+// combine in the same rows).
+PngRead readPlainPng(png_structp png, png_infop info, PngSource& src, std::vector<std::uint32_t>& pixels,
+                     int& width, int& height) {
+    if (setjmp(png_jmpbuf(png))) return PngRead::Failed;
+    png_set_user_limits(png, BitmapData::kMaxSide, BitmapData::kMaxSide);
+    png_set_read_fn(png, &src, readPngBytes);
+    png_read_info(png, info);
+    png_uint_32 w = 0, h = 0;
+    int depth = 0, type = 0;
+    png_get_IHDR(png, info, &w, &h, &depth, &type, nullptr, nullptr, nullptr);
+    if (depth != 8 || (type != PNG_COLOR_TYPE_RGBA && type != PNG_COLOR_TYPE_RGB) ||
+        png_get_valid(png, info, PNG_INFO_tRNS))
+        return PngRead::NotPlain;
+    if (!fits(w, h)) png_error(png, "size too large");
+    // Bytes B, G, R, A: one 32-bit ARGB word each on this machine.
+    png_set_bgr(png);
+    if (type == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != std::size_t(w) * 4) return PngRead::NotPlain;
+    pixels.resize(std::size_t(w) * h);
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < h; ++y)
+            png_read_row(png, reinterpret_cast<png_bytep>(pixels.data() + std::size_t(y) * w), nullptr);
+    width = int(w);
+    height = int(h);
+    return PngRead::Done;
+}
+
 }  // namespace
 
 std::shared_ptr<BitmapData> BitmapData::decode(const std::uint8_t* bytes, std::size_t size,
@@ -167,6 +227,27 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::uint8_t* bytes, std::s
     if (!wholePng(bytes, size)) {
         DisplayLog::error("cannot decode " + what + ": truncated PNG");
         return nullptr;
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+        if (size >= 8 && !png_sig_cmp(bytes, 0, 8)) {
+            std::string why = "not a PNG";
+            PngSource src{bytes, size, 0};
+            auto out = std::make_shared<BitmapData>(1, 1, true, 0);
+            int w = 0, h = 0;
+            png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &why, pngFailed, pngWarned);
+            png_infop info = png ? png_create_info_struct(png) : nullptr;
+            const PngRead read = info ? readPlainPng(png, info, src, out->pixels_, w, h) : PngRead::Failed;
+            png_destroy_read_struct(&png, &info, nullptr);
+            if (read == PngRead::Done) {
+                out->width_ = w;
+                out->height_ = h;
+                return out;
+            }
+            if (read == PngRead::Failed) {
+                DisplayLog::error("cannot decode " + what + ": " + why);
+                return nullptr;
+            }
+        }
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (!rw) {

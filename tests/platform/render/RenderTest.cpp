@@ -1,6 +1,9 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include <fstream>
 #include <iterator>
@@ -450,6 +453,96 @@ TEST(PictureChecks, CutOrOversizedPicturesAreRefusedBeforeDecoding) {
                                 0x20, 0x00, 0x20, 0,   0,   0};  // 8192 x 8192
     EXPECT_EQ(BitmapData::decode(gif, sizeof gif, "huge.gif"), nullptr);
     DisplayLog::setSink(nullptr);
+}
+
+// Plain PNGs are decoded straight into the bitmap's pixels; every kind must come out as the
+// general decoder (SDL_image, converted to ARGB) gives it, and a damaged one is refused.
+TEST(PictureChecks, PngsOfEveryKindDecodeAsTheGeneralDecoderDoes) {
+    constexpr int w = 7, h = 5;
+    std::vector<std::uint8_t> rgba(w * h * 4);
+    for (std::size_t i = 0; i < rgba.size(); ++i)
+        rgba[i] = std::uint8_t(i * 37 + i / 4 * 11);
+    auto encode = [&](png_uint_32 format) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = w;
+        image.height = h;
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<std::uint8_t> px(rgba), colours;
+        if (format != PNG_FORMAT_RGBA) {
+            // Convert through libpng's own reader so that each format gets its own channel layout.
+            std::vector<std::uint8_t> tmp(PNG_IMAGE_SIZE(image));
+            png_alloc_size_t n = 0;
+            EXPECT_TRUE(png_image_write_get_memory_size(image, n, 0, rgba.data(), 0, nullptr));
+            std::vector<std::uint8_t> file(n);
+            EXPECT_TRUE(png_image_write_to_memory(&image, file.data(), &n, 0, rgba.data(), 0, nullptr));
+            png_image back{};
+            back.version = PNG_IMAGE_VERSION;
+            EXPECT_TRUE(png_image_begin_read_from_memory(&back, file.data(), n));
+            back.format = format;
+            px.assign(PNG_IMAGE_SIZE(back), 0);
+            colours.assign(PNG_IMAGE_COLORMAP_SIZE(back), 0);
+            EXPECT_TRUE(png_image_finish_read(&back, nullptr, px.data(), 0, colours.data()));
+            image.format = format;
+            image.colormap_entries = back.colormap_entries;
+        }
+        const void* map = colours.empty() ? nullptr : colours.data();
+        png_alloc_size_t n = 0;
+        EXPECT_TRUE(png_image_write_get_memory_size(image, n, 0, px.data(), 0, map));
+        std::vector<std::uint8_t> file(n);
+        EXPECT_TRUE(png_image_write_to_memory(&image, file.data(), &n, 0, px.data(), 0, map));
+        file.resize(n);
+        return file;
+    };
+    auto general = [](const std::vector<std::uint8_t>& file) {
+        std::vector<std::uint32_t> out;
+        SDL_RWops* rw = SDL_RWFromConstMem(file.data(), int(file.size()));
+        SDL_Surface* raw = IMG_LoadPNG_RW(rw);
+        SDL_RWclose(rw);
+        if (!raw) return out;
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+        for (int y = 0; s && y < s->h; ++y) {
+            auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                               y * s->pitch);
+            out.insert(out.end(), row, row + s->w);
+        }
+        SDL_FreeSurface(s);
+        SDL_FreeSurface(raw);
+        return out;
+    };
+    for (const auto& [name, format] :
+         std::vector<std::pair<std::string, png_uint_32>>{{"RGBA", PNG_FORMAT_RGBA},
+                                                          {"RGB", PNG_FORMAT_RGB},
+                                                          {"grey", PNG_FORMAT_GRAY},
+                                                          {"grey and alpha", PNG_FORMAT_GA},
+                                                          {"palette", PNG_FORMAT_RGBA_COLORMAP}}) {
+        SCOPED_TRACE(name);
+        const auto file = encode(format);
+        ASSERT_GT(file.size(), 40u);
+        const auto expected = general(file);
+        ASSERT_EQ(expected.size(), std::size_t(w * h));
+        auto got = BitmapData::decode(file.data(), file.size(), name);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->width(), w);
+        EXPECT_EQ(got->height(), h);
+        EXPECT_EQ(got->pixels(), expected);
+    }
+    // A damaged picture data chunk (its checksum no longer matches) is refused with one log line.
+    auto bad = encode(PNG_FORMAT_RGBA);
+    for (std::size_t i = 8; i + 12 <= bad.size();) {
+        const std::size_t len = std::size_t(bad[i]) << 24 | bad[i + 1] << 16 | bad[i + 2] << 8 | bad[i + 3];
+        if (!std::memcmp(&bad[i + 4], "IDAT", 4)) {
+            bad[i + 8 + len / 2] ^= 0x5A;
+            break;
+        }
+        i += 12 + len;
+    }
+    std::vector<std::string> logged;
+    DisplayLog::setSink([&](DisplayLog::Level, const std::string& line) { logged.push_back(line); });
+    EXPECT_EQ(BitmapData::decode(bad.data(), bad.size(), "damaged.png"), nullptr);
+    DisplayLog::setSink(nullptr);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("cannot decode damaged.png"), std::string::npos) << logged[0];
 }
 
 // GIF is not decoded at all (no game picture is one, and fuzzing found the library's GIF decoder
