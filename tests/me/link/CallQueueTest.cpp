@@ -251,12 +251,15 @@ TEST_F(CallQueueTest, AReplyPastTheLimitOfItsCallIsRefused) {
         std::uint64_t bytes;
         bool chunked;
         const char* prompt;
-        std::uint64_t maxSent;  // filler bytes the server got out before the client stopped it
+        // Filler bytes the server got out before the client stopped it. Loopback buffers take up to
+        // 4 MiB of send buffer plus the receive window without the client reading, so the bound for
+        // a stopped reply is twice that, still half an ordinary reply's limit.
+        std::uint64_t maxSent;
     } cases[] = {
         {"an ordinary reply past its limit", Mod_Build::build_collect, NetConnection::kMaxReplyBytes + 1,
-         false, "网络不给力，是否重新连接？", 4u << 20},
+         false, "网络不给力，是否重新连接？", 8u << 20},
         {"the configuration past its limit", Mod_Player::get_game_cfg, kConfigLimit + 1, false,
-         "网络不给力，是否重新连接？", 4u << 20},
+         "网络不给力，是否重新连接？", 8u << 20},
         // Within the configuration's own limit the body is read, and is no remoting packet.
         {"the configuration past an ordinary reply's limit", Mod_Player::get_game_cfg,
          NetConnection::kMaxReplyBytes + 1, true, "[AMF]哎呀！网络不给力，是否重新启动？",
