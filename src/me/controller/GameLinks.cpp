@@ -45,6 +45,7 @@
 #include "me/view/panel/inherited/UIInheritedPanel.h"
 #include "me/view/panel/message/UIPanelSystemMsg.h"
 #include "me/view/panel/novice/UINovice.h"
+#include "me/view/panel/novice/UITriggerGuide.h"
 #include "me/view/panel/userface/UIPlayerOpeFace.h"
 #include "me/view/panel/userface/UITopRightFace.h"
 #include "me/view/panel/xiulian/UIPanelPetSoaring.h"
@@ -185,7 +186,7 @@ void GameLinks::wire() {
             ids.push(item ? Value(item->id) : Value::null());
         return ids;
     };
-    pend(init.showTriggerGuide, "AppInitCommand.showTriggerGuide");
+    init.showTriggerGuide = &view::panel::novice::UITriggerGuide::show;
     pend(init.refreshBarrelGame, "AppInitCommand.refreshBarrelGame");
     pend(view::panel::novice::UINovice::onContinuePlay, "UINovice.onContinuePlay");
 
