@@ -2,8 +2,7 @@
 """Writes the building guides' pictures into res/skins/npc2/ and lists them in
 res/skins/manifest.json: the guide panel's plate, the eight portraits (the azure dragon, the
 vermilion bird, the black tortoise and the white tiger, each calm and cheerful), the tap prompt
-(two frames: a ring and a wider ring) and the stand-in pointing hand (two frames: raised and
-pressing). It also draws the catalog pictures of the pet-book hall and the blood-sacrifice tower
+(two frames: a ring and a wider ring). It also draws the catalog pictures of the pet-book hall and the blood-sacrifice tower
 into res/buildings/. With --fixtures it writes the accounts "guider" (every guide building built
 and waiting for its completing tap) and "guideresume" (the same island with the pet-book guide
 saved at step 4): devserver/fixtures/6001@guider.json, 6001@guideresume.json and
@@ -114,24 +113,6 @@ def tap_prompt(x, y):
     return CLEAR
 
 
-def hand(x, y):
-    """160 x 96: two frames of a pointing hand, its fingertip at the frame's top left; the second
-    frame presses a little further in with a ring at the tip."""
-    frame, u = divmod(x, 80)
-    off = 0 if frame == 0 else 6
-    fu, fv = u - off, y - off
-    finger = abs(fu - fv) < 7 and 4 < fu + fv < 60
-    palm = math.hypot(fu - 38, fv - 44) < 20
-    thumb = math.hypot(fu - 52, fv - 24) < 8
-    if finger or palm or thumb:
-        edge = not (abs(fu - fv) < 5 and 6 < fu + fv < 58) and not math.hypot(fu - 38, fv - 44) < 18 \
-            and not math.hypot(fu - 52, fv - 24) < 6
-        return (90, 60, 30, 255) if edge else (255, 225, 190, 255)
-    if frame == 1 and abs(math.hypot(u - 4, y - 4) - 6) < 1.5:
-        return (255, 255, 255, 230)
-    return CLEAR
-
-
 def building(kind):
     """A catalog picture, 120 x 120, on a grass plot: the pet-book hall (an open book with a paw)
     or the blood-sacrifice tower (a stone tower with a red drop)."""
@@ -170,7 +151,6 @@ PICTURES = {"png.npc2." + key: (key + ".png", PW, PH, portrait(beast, cheerful))
             for key, beast, cheerful in PORTRAITS}
 PICTURES["png.npc2.panel"] = ("panel.png", 96, 96, rounded(96, 96, 20, (255, 244, 214, 240), (150, 90, 40, 255), 3))
 PICTURES["png.npc2.tap"] = ("tap.png", 80, 40, tap_prompt)
-PICTURES["png.npc2.hand"] = ("hand.png", 160, 96, hand)
 
 DRAWN = {"131100_building_book_1": "book", "131500_building_blood_1": "blood"}
 

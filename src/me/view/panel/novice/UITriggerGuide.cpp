@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "App.h"
-#include "fw/utils/kvb/KvbUtil.h"
 #include "me/ApplicationFacade.h"
 #include "me/assist/PlayGuidUtil.h"
 #include "me/constant/SubCategoryIdConst.h"
@@ -24,36 +23,22 @@
 #include "me/view/panel/plantation/UIPlantationzhongzhi.h"
 #include "me/view/panel/userface/UIBuildOpeMenuFace.h"
 #include "me/view/scene/SceneBase.h"
-#include "me/view/scene/map/MapBase.h"
-#include "osvan/core/components/Clip.h"
 #include "osvan/core/components/Component.h"
 #include "osvan/core/components/ScrollBar.h"
 #include "osvan/core/components/View.h"
 #include "osvan/core/events/TweenComponentEvent.h"
-#include "osvan/core/managers/RenderManager.h"
-#include "osvan/core/utils/Context.h"
-#include "platform/display/Graphics.h"
-#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/events/Event.h"
 #include "platform/events/MouseEvent.h"
-#include "platform/tween/DisplayTween.h"
-#include "platform/tween/Ease.h"
 
 namespace me::view::panel::novice {
 
 using me::module::fight::config::ConfigManager;
 using platform::display::DisplayObject;
-using platform::display::Point;
-using platform::display::Rectangle;
 using Sub = me::constant::SubCategoryIdConst;
 
 namespace {
 constexpr const char* kReporter = "UITriggerGuide";
-// The blocker: the colour and opacity around a hole, and of the waiting form.
-constexpr std::uint32_t MaskBgColor = 0x000000;
-constexpr double MaskBgAlpha = 0.5;
-constexpr double kHandSeconds = 1.0;
 
 // The scene's building of each guide.
 using SceneSlot = me::view::scene::SceneBase::Building* me::view::scene::SceneBase::*;
@@ -257,8 +242,8 @@ bool UITriggerGuide::buildingCompleted(const std::string& buildId) {
 
 void UITriggerGuide::startNext() {
     auto self = getInstance();
-    self->drawReset();
     self->prepareOnce();
+    self->guide_.mask().drawReset();
     const auto [index, step] = queue_.front();
     queue_.pop_front();
     const auto* g = guideOfIndex(index);
@@ -272,31 +257,20 @@ void UITriggerGuide::startNext() {
 }
 
 void UITriggerGuide::prepareOnce() {
-    if (prepared_ && blocker_) return;
+    if (prepared_) return;
     prepared_ = true;
     setIsBtnVisible(false);
     updateHeroByState(1);
-    if (!blocker_) {
-        blocker_ = std::make_shared<platform::display::Sprite>();
-        blocker_->setName("blocker");
-    }
-    if (!hand_) {
-        auto hand = std::make_shared<osvan::core::components::Clip>("png.npc2.hand", 2, 1);
-        hand->setName("guideHand");
-        hand->setInterval(250);
-        hand_ = hand;
-    }
-    hand_->setVisible(false);
-    hand_->setScaleX(0.5);
-    hand_->setScaleY(0.5);
-    hand_->setMouseEnabled(false);
-    if (auto* c = dynamic_cast<platform::display::DisplayObjectContainer*>(hand_.get()))
-        c->setMouseChildren(false);
-    addChildAt(hand_, 0);
-    addChildAt(blocker_, 0);
+    guide_.install();
+    guide_.moveHand(true);
     if (continueBtn)
         continueBtn->addEventListener(platform::events::MouseEvent::CLICK,
                                       [](platform::events::Event&) { continuePlay(); });
+    // A new screen size gets the same hole again.
+    if (auto* stage = App::stage())
+        stage->addEventListener(platform::events::Event::RESIZE, [](platform::events::Event&) {
+            getInstance()->guide_.mask().redraw();
+        });
 }
 
 void UITriggerGuide::continuePlay() {
@@ -328,14 +302,10 @@ void UITriggerGuide::close() {
     if (self->isShown()) self->hide();
     num = 0;
     index_ = lastStep_ = 0;
-    if (self->hand_) {
-        App::tween().tweens().killTweensOf(self->hand_.get());
-        self->hand_->setVisible(false);
-        if (auto* clip = dynamic_cast<osvan::core::components::Clip*>(self->hand_.get())) clip->stop();
-    }
+    self->guide_.hand().hide();
     isOpenNovice = false;
     self->unwait();
-    self->clearMask();
+    self->guide_.mask().clearMask();
 }
 
 void UITriggerGuide::saveCleared() {
@@ -392,7 +362,7 @@ void UITriggerGuide::pointNow(std::int32_t step) {
         Building* building = scene ? guideBuilding(*scene, step) : nullptr;
         if (!building) {
             updatePanel();
-            App::log().info(kReporter, "no building for the guide's first step", step);
+            guide_.lostTarget("the building of step " + std::to_string(step));
             stop();
             return;
         }
@@ -405,104 +375,20 @@ void UITriggerGuide::pointNow(std::int32_t step) {
 
 void UITriggerGuide::updateByDisp(DisplayObject* target) {
     updatePanel();
-    if (!target) {
+    if (!guide_.pointAtControl(target, "step " + std::to_string(num))) {
         stop();
         return;
     }
-    App::render().renderAll();
-    const Rectangle bounds = target->getBounds(this);
-    arrowPos_ = aimOf(bounds);
-    updateHand();
-    drawByRect(bounds);
+    guide_.moveHand(false);
 }
 
 void UITriggerGuide::updateByBuild(Building& building) {
     updatePanel();
-    const auto d = drawByBuild(building);
-    arrowPos_ = Point(d[1].x + (static_cast<std::int32_t>(d[3].x - d[1].x) >> 1),
-                      d[2].y + (static_cast<std::int32_t>(d[0].y - d[2].y) >> 1));
-    updateHand();
-}
-
-Point UITriggerGuide::aimOf(const Rectangle& rect) {
-    return Point(rect.x + (static_cast<std::int32_t>(rect.width) >> 1),
-                 rect.y + (static_cast<std::int32_t>(rect.height) >> 1));
-}
-
-std::vector<Point> UITriggerGuide::footprint(double x, double y, std::int32_t n, double w, double h) {
-    const double half = n / 2.0;
-    return {Point(x, y), Point(x - half * w, y - half * h), Point(x, y - n * h),
-            Point(x + half * w, y - half * h)};
-}
-
-void UITriggerGuide::drawReset() {
-    prepareOnce();
-    holeRect_.reset();
-    auto& g = blocker_->graphics();
-    g.clear();
-    const auto& ctx = osvan::core::utils::Context::getInstance();
-    g.beginFill(0x000000, 0.5);
-    g.drawRect(0, 0, ctx.stageWidth(), ctx.stageHeight());
-    g.endFill();
-}
-
-void UITriggerGuide::drawByRect(const Rectangle& rect) {
-    prepareOnce();
-    holeRect_ = rect;
-    auto& g = blocker_->graphics();
-    g.clear();
-    const auto& ctx = osvan::core::utils::Context::getInstance();
-    g.beginFill(MaskBgColor, MaskBgAlpha);
-    g.drawRect(0, 0, ctx.stageWidth(), ctx.stageHeight());
-    g.drawRoundRect(rect.x, rect.y, rect.width, rect.height, rect.width / 4, rect.width / 4);
-    g.endFill();
-}
-
-std::vector<Point> UITriggerGuide::drawByBuild(Building& building) {
-    prepareOnce();
-    double w = 64, h = 32;
-    if (building.mapBase) {
-        w = building.mapBase->tileWidth();
-        h = building.mapBase->tileHeight();
+    if (!guide_.pointAtBuilding(&building, "step " + std::to_string(num))) {
+        stop();
+        return;
     }
-    auto d = footprint(building.x(), building.y(), building.pointArea, w, h);
-    if (const auto* parent = building.parent())
-        for (auto& p : d)
-            p = fw::utils::kvb::KvbUtil::getLocalized(*parent, p, *this);
-    holeRect_ = Rectangle(d[1].x, d[2].y, d[3].x - d[1].x, d[0].y - d[2].y);
-    auto& g = blocker_->graphics();
-    g.clear();
-    const auto& ctx = osvan::core::utils::Context::getInstance();
-    g.beginFill(MaskBgColor, MaskBgAlpha);
-    g.drawRect(0, 0, ctx.stageWidth(), ctx.stageHeight());
-    g.moveTo(d[0].x, d[0].y);
-    for (const std::size_t i : {1u, 2u, 3u, 0u})
-        g.lineTo(d[i].x, d[i].y);
-    g.endFill();
-    return d;
-}
-
-void UITriggerGuide::clearMask() {
-    holeRect_.reset();
-    if (blocker_) blocker_->graphics().clear();
-}
-
-void UITriggerGuide::updateHand() {
-    if (!hand_) return;
-    hand_->setVisible(true);
-    auto* clip = dynamic_cast<osvan::core::components::Clip*>(hand_.get());
-    if (clip) clip->stop();
-    auto& tweens = App::tween().tweens();
-    tweens.killTweensOf(hand_.get());
-    platform::tween::TweenVars vars;
-    vars.ease = &platform::tween::Ease::circOut;
-    std::weak_ptr<DisplayObject> weak = hand_;
-    vars.onComplete = [weak] {
-        if (auto h = weak.lock())
-            if (auto* c = dynamic_cast<osvan::core::components::Clip*>(h.get())) c->play();
-    };
-    platform::tween::DisplayTween::to(tweens, hand_, kHandSeconds, {{"x", arrowPos_.x}, {"y", arrowPos_.y}},
-                                      std::move(vars));
+    guide_.moveHand(false);
 }
 
 void UITriggerGuide::updatePanel() {

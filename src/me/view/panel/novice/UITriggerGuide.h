@@ -11,18 +11,15 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
+#include "me/view/panel/novice/GuideOverlay.h"
 #include "me/view/ui/npc2UI.h"
-#include "platform/display/Point.h"
-#include "platform/display/Rectangle.h"
 
 namespace platform::display {
 class DisplayObject;
-class Sprite;
-}  // namespace platform::display
+}
 namespace platform::events {
 class Event;
 }
@@ -115,7 +112,7 @@ class UITriggerGuide : public me::view::ui::npc2UI {
     static void reset();
 
     // Points at a control: the guide panel follows the step's row; a missing target ends the
-    // guide. The hand aims at the centre of the target's bounds.
+    // guide and clears its saved pair. The hand aims at the centre of the target's bounds.
     void updateByDisp(platform::display::DisplayObject* target);
     // Points at a building: a diamond hole over its footprint, the hand at the diamond's centre.
     void updateByBuild(Building& building);
@@ -125,26 +122,8 @@ class UITriggerGuide : public me::view::ui::npc2UI {
     void updateHeroByState(std::int32_t heroPosID);
     void setIsBtnVisible(bool visible);
 
-    // The blocker's forms: black over the stage without hole; a rounded hole over a rectangle; a
-    // diamond hole over a building's footprint (its four vertices are returned: bottom, left,
-    // top, right, in the overlay's space); nothing drawn.
-    void drawReset();
-    void drawByRect(const platform::display::Rectangle& rect);
-    std::vector<platform::display::Point> drawByBuild(Building& building);
-    void clearMask();
-
-    // The diamond of a square footprint of n tiles of w by h at its bottom vertex (x, y):
-    // bottom, left, top, right.
-    static std::vector<platform::display::Point> footprint(double x, double y, std::int32_t n, double w,
-                                                           double h);
-    // The hand's aim inside a rectangle: its centre, halves taken as whole numbers.
-    static platform::display::Point aimOf(const platform::display::Rectangle& rect);
-
-    const std::shared_ptr<platform::display::Sprite>& blocker() const { return blocker_; }
-    const std::shared_ptr<platform::display::DisplayObject>& hand() const { return hand_; }
-    platform::display::Point arrowPos() const { return arrowPos_; }
-    // The last hole, none while the blocker has none.
-    const std::optional<platform::display::Rectangle>& holeRect() const { return holeRect_; }
+    // The shared pointing machinery: blocker, hand, the last target's bounds and the hand's point.
+    GuideOverlay& guide() { return guide_; }
 
   private:
     static void startNext();
@@ -156,17 +135,13 @@ class UITriggerGuide : public me::view::ui::npc2UI {
     void unwait();
     void pointNow(std::int32_t step);
     void prepareOnce();
-    void updateHand();
     void onAppear(platform::events::Event& e);
 
     static inline std::int32_t index_ = 0, lastStep_ = 0;
     static inline std::deque<std::pair<std::int32_t, std::int32_t>> queue_;
     static inline bool prepared_ = false;
 
-    std::shared_ptr<platform::display::Sprite> blocker_;
-    std::shared_ptr<platform::display::DisplayObject> hand_;
-    platform::display::Point arrowPos_{};
-    std::optional<platform::display::Rectangle> holeRect_;
+    GuideOverlay guide_{*this, "UITriggerGuide"};
     platform::display::DisplayObject* awaited_ = nullptr;
 };
 
