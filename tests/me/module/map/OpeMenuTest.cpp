@@ -14,7 +14,6 @@
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/view/panel/alert/useAlert/UIHatchInfoAlert.h"
-#include "me/view/panel/alert/useAlert/UIWaitSvcPopup.h"
 #include "me/view/panel/alert/useAlert/UIInfoTipAlert.h"
 #include "me/view/panel/alert/useAlert/UIPerchInfoAlert.h"
 #include "me/view/panel/map/UIBreedGet.h"
@@ -308,8 +307,6 @@ TEST_F(OpeMenuTest, TutorialAndGuideStepsFilterAndAdvanceOnTheirCard) {
         EXPECT_EQ(!taps.empty(), c.reported) << c.name;
         EXPECT_EQ(UINovice::num, c.noviceAfter) << c.name;
         EXPECT_EQ(UITriggerGuide::num, c.guideAfter) << c.name;
-        // The guide's last step saves its pair: the wait cover of that call, unanswered here.
-        me::view::panel::alert::useAlert::UIWaitSvcPopup::hide();
     }
 }
 

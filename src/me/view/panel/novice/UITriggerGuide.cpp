@@ -268,9 +268,8 @@ void UITriggerGuide::prepareOnce() {
                                       [](platform::events::Event&) { continuePlay(); });
     // A new screen size gets the same hole again.
     if (auto* stage = App::stage())
-        stage->addEventListener(platform::events::Event::RESIZE, [](platform::events::Event&) {
-            getInstance()->guide_.mask().redraw();
-        });
+        stage->addEventListener(platform::events::Event::RESIZE,
+                                [](platform::events::Event&) { getInstance()->guide_.mask().redraw(); });
 }
 
 void UITriggerGuide::continuePlay() {
@@ -317,8 +316,9 @@ void UITriggerGuide::enterStep(std::int32_t step, bool resumed) {
     auto self = getInstance();
     const auto row = ConfigManager::triggerGuide.getTriggerGuideConfig(step);
     self->setIsBtnVisible(row && row->guideBtnShow);
-    if (isLastStep(step)) saveCleared();
-    if (step == PetBookStep4 && !resumed) assist::PlayGuidUtil::triggerGuideStep(PetBookStep4);
+    // Only a guide the queue started has a saved pair of its own.
+    if (index_ != 0 && isLastStep(step)) saveCleared();
+    if (index_ != 0 && step == PetBookStep4 && !resumed) assist::PlayGuidUtil::triggerGuideStep(PetBookStep4);
     if (DisplayObject* panel = awaitedPanel(step, resumed)) {
         self->waitFor(panel);
         if (step == PetBookStep4)
