@@ -237,7 +237,6 @@ TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkOrNamesTheOnesStillMissing) {
         EXPECT_TRUE(link.isSet()) << link.name;
     const std::vector<std::string> notBuilt = {
         "AppInitCommand.showNovice",         // novice tutorial
-        "AppInitCommand.showTriggerGuide",   // building guides
         "AppInitCommand.refreshBarrelGame",  // barrel mini-game
         "UINovice.onContinuePlay",           // novice tutorial
     };
