@@ -236,9 +236,8 @@ TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkOrNamesTheOnesStillMissing) {
     for (const auto& link : GameLinks::all())
         EXPECT_TRUE(link.isSet()) << link.name;
     const std::vector<std::string> notBuilt = {
-        "AppInitCommand.showNovice",        // novice tutorial
-        "AppInitCommand.showTriggerGuide",  // building guides
-        "UINovice.onContinuePlay",          // novice tutorial
+        "AppInitCommand.showNovice",  // novice tutorial
+        "UINovice.onContinuePlay",    // novice tutorial
     };
     EXPECT_EQ(GameLinks::pending(), notBuilt);
     for (const auto& link : GameLinks::all()) {

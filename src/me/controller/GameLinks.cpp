@@ -46,6 +46,7 @@
 #include "me/view/panel/message/UIPanelSystemMsg.h"
 #include "me/view/panel/minigame/UIZaMuTong1Game.h"
 #include "me/view/panel/novice/UINovice.h"
+#include "me/view/panel/novice/UITriggerGuide.h"
 #include "me/view/panel/userface/UIPlayerOpeFace.h"
 #include "me/view/panel/userface/UITopRightFace.h"
 #include "me/view/panel/xiulian/UIPanelPetSoaring.h"
@@ -186,7 +187,7 @@ void GameLinks::wire() {
             ids.push(item ? Value(item->id) : Value::null());
         return ids;
     };
-    pend(init.showTriggerGuide, "AppInitCommand.showTriggerGuide");
+    init.showTriggerGuide = &view::panel::novice::UITriggerGuide::show;
     init.refreshBarrelGame = [] {
         view::panel::minigame::UIZaMuTong1Game::getInstance()->initShowUserInfo();
     };

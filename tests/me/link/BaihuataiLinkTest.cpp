@@ -132,7 +132,8 @@ TEST_F(BaihuataiLinkTest, TheGuideMovesAtTheHelpAndTheClose) {
     EXPECT_TRUE(me::view::panel::danyao::UIDanyaoguize::getInstance()->isShown());
     UITriggerGuide::num = UITriggerGuide::LotuspondStepEnd;
     facade().sendNotification("ConstBaihuatai", Value(), "ConstBaihuatai_hide");
-    EXPECT_EQ(UITriggerGuide::num, UITriggerGuide::LotuspondStepEnd + 1);
+    // Past its last step the guide has ended.
+    EXPECT_EQ(UITriggerGuide::num, 0);
     EXPECT_FALSE(panel().isShown());
     EXPECT_FALSE(facade().hasMediator("MdiBaihuatai"));
 }

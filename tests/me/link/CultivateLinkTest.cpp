@@ -255,7 +255,10 @@ TEST_F(CultivateLinkTest, RulesPopupTextsAndTaps) {
     UITriggerGuide::isOpenNovice = true;
     UITriggerGuide::num = UITriggerGuide::BloodSacrificeStep4;
     rules->tapOn("arrow");
-    EXPECT_EQ(UITriggerGuide::num, UITriggerGuide::BloodSacrificeStepEnd);
+    // Its last step points at the blood-sacrifice panel's close button, which is not open here:
+    // the guide has ended.
+    EXPECT_FALSE(UITriggerGuide::isOpenNovice);
+    EXPECT_EQ(UITriggerGuide::num, 0);
     EXPECT_FALSE(rules->isShown());
     UITriggerGuide::isOpenNovice = false;
     UITriggerGuide::num = 0;

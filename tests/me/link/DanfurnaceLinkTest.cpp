@@ -149,11 +149,13 @@ TEST_F(DanfurnaceLinkTest, TheFurnaceGuideMovesThroughTheChooser) {
     chooser().tapFormula(1, 0);
     EXPECT_EQ(UITriggerGuide::num, UITriggerGuide::BlastfurnaceStepEnd);
     facade().sendNotification("ConstDanfurnace", Value(), "ConstDanfurnace_hide");
-    EXPECT_EQ(UITriggerGuide::num, UITriggerGuide::BlastfurnaceStepEnd + 1);
+    // Past its last step the guide has ended.
+    EXPECT_EQ(UITriggerGuide::num, 0);
     EXPECT_FALSE(panel().isShown());
 
     // A chooser without the guide's formula in view ends the guide.
     chooser().selectFamily(1);
+    UITriggerGuide::isOpenNovice = true;
     UITriggerGuide::num = UITriggerGuide::BlastfurnaceStep3;
     openFurnace();
     facade().sendNotification("ConstDanfurnace", Value::array(), "ConstDanfurnace_ChooseId");

@@ -315,10 +315,12 @@ void BuildCardAction::levelUp(const Building& building) {
         }
         f->sendNotification(kLevelUpCommand, cardBody(building, 4), kLevelUpShow);
     };
-    if (UITriggerGuide::isOpenNovice) {
-        if (UITriggerGuide::num == UITriggerGuide::TotemStepEnd) open();
-        return;
-    }
+    // While a guide runs the card works only at the totem guide's level-up step, with the usual
+    // checks: a refused one ends the guide rather than leaving it waiting for the panel.
+    const bool guided = UITriggerGuide::isOpenNovice;
+    if (guided && UITriggerGuide::num != UITriggerGuide::TotemStepEnd) return;
+    if (guided && (!building->verifyLvUp() || building->state == 3 || building->state == 8))
+        UITriggerGuide::stop();
     if (!building->verifyLvUp()) {
         UIInfoMsgAlert::show(message("2"));
     } else if (building->state == 3) {

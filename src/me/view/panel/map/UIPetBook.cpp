@@ -26,6 +26,7 @@
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/NumberClip.h"
+#include "osvan/core/components/ScrollBar.h"
 #include "osvan/core/handlers/Handler.h"
 #include "platform/tween/DisplayTween.h"
 
@@ -146,6 +147,8 @@ void UIPetBook::initialize() {
             auto* box = dynamic_cast<Component*>(d);
             if (!box || !box->mouseEnabled() || !box->visible()) return;
             box->setMouseEnabled(false);
+            if (entries_[static_cast<std::size_t>(index)]->id == Guide::EarthPetID)
+                Guide::continueAt(Guide::PetBookStep3);
             runCallbackWith(me::events::map::EventPetBookPanel::reward_btn,
                             Value::array({Value(entries_[static_cast<std::size_t>(index)]->id)}));
             return;
@@ -396,7 +399,22 @@ void UIPetBook::distroyListeners() {
 }
 
 void UIPetBook::beforeHide() {
+    // The guide took the list's scrolling away at its reward-box step.
+    if (petList)
+        if (const auto& bar = petList->scrollBar()) {
+            bar->setTouchScrollEnable(true);
+            bar->setMouseWheelEnable(true);
+        }
+    Guide::continueAt(Guide::PetBookStepEnd);
     tujianchuangti1UI::beforeHide();
+}
+
+platform::display::DisplayObject* UIPetBook::guideRewardBox(const std::string& speciesId) {
+    const int index = getListIndexByPetID(speciesId);
+    if (index < 0 || !petList) return nullptr;
+    petList->scrollTo(index);
+    const auto cell = petList->getCell(index);
+    return cell ? part<Box>(cell.get(), "rewardBox").get() : nullptr;
 }
 
 void UIPetBook::afterHide() {

@@ -45,6 +45,8 @@ class UIPetBook : public me::view::ui::tujian::tujianchuangti1UI {
     void giveRewardBack();
     // The species' index in the shown entries, -1 when absent or none were built.
     int getListIndexByPetID(const std::string& speciesId) const;
+    // The reward box of a species' row, scrolled into view; none when the species is not listed.
+    platform::display::DisplayObject* guideRewardBox(const std::string& speciesId);
 
     void selectTab(int tab);
     void showFigure(int stage);

@@ -20,6 +20,7 @@
 #include "me/model/vo/map/PlantationBuilding.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/panel/novice/UITriggerGuide.h"
 #include "me/view/panel/plantation/UIPlantationzhongzhi.h"
 #include "me/view/panel/plantation/UIPlantyuanHelp.h"
 #include "me/view/panel/plantation/UIPlantyuanYilan.h"
@@ -249,6 +250,9 @@ void UIPlantation::act(const std::string& control, std::int32_t position) {
     const std::int32_t status = ConfigText::toInt(plot["status"]);
     if (busy(id)) return;
     const std::string index = building_->itemBuild()->index;
+    if (control == "jia_btn" && position == 0)
+        me::view::panel::novice::UITriggerGuide::continueAt(
+            me::view::panel::novice::UITriggerGuide::PlatationStep3);
     if (control == "jia_btn" && status == 1) {
         std::weak_ptr<UIPlantation> weak = getInstance();
         UIPlantationzhongzhi::getInstance()->showListChoise(
@@ -310,7 +314,17 @@ void UIPlantation::onMenu(MouseEvent& e) {
         UIPlantyuanYilan::show();
 }
 
+platform::display::DisplayObject* UIPlantation::firstPlotAddButton() {
+    if (!plantationList) return nullptr;
+    plantationList->scrollTo(0);
+    const auto cell = plantationList->getCell(0);
+    const auto bg = cell ? child(*cell, "itemBg") : nullptr;
+    return bg ? child(*bg, "jia_btn").get() : nullptr;
+}
+
 void UIPlantation::beforeHide() {
+    me::view::panel::novice::UITriggerGuide::continueAt(
+        me::view::panel::novice::UITriggerGuide::PlatationStepEnd);
     App::timer().clearTimer(this, &UIPlantation::timeProfit);
     zhongzhiyuanjiemianUI::beforeHide();
 }

@@ -27,6 +27,8 @@ namespace me::view::panel::plantation {
 
 class UIPlantation : public me::view::ui::zhongzhiyuanjiemianUI {
   public:
+    // The add button inside the first plot's box, for the building guide; none before the list.
+    platform::display::DisplayObject* firstPlotAddButton();
     using Building = std::shared_ptr<me::model::vo::map::GameMapItem>;
 
     ~UIPlantation() override;

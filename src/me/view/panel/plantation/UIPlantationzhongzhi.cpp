@@ -10,6 +10,7 @@
 #include "me/model/vo/Player.h"
 #include "me/model/vo/StoneVo.h"
 #include "me/model/vo/ZhongzhiZuwuData.h"
+#include "me/view/panel/novice/UITriggerGuide.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/handlers/Handler.h"
@@ -172,9 +173,11 @@ void UIPlantationzhongzhi::distroyListeners() {
 
 void UIPlantationzhongzhi::onMenu(MouseEvent& e) {
     auto* target = dynamic_cast<platform::display::DisplayObject*>(e.currentTarget());
-    if (closed_btn && target == closed_btn.get())
+    if (closed_btn && target == closed_btn.get()) {
+        me::view::panel::novice::UITriggerGuide::continueAt(
+            me::view::panel::novice::UITriggerGuide::PlatationStep4);
         hide();
-    else if (huaxi_btn && target == huaxi_btn.get())
+    } else if (huaxi_btn && target == huaxi_btn.get())
         selctNum(1);
     else if (yaoxi_btn && target == yaoxi_btn.get())
         selctNum(2);

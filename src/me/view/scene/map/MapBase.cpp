@@ -614,7 +614,9 @@ void MapBase::selectedBd(Building& building) {
         case 2:
             if (scene) scene->collectFinish(building);
             building.chargeExp();
-            // The building-triggered guides after a construction come with those guides.
+            // The first completion of a feature building starts its guide.
+            if (building.itemBuild())
+                me::view::panel::novice::UITriggerGuide::buildingCompleted(building.itemBuild()->id);
             return;
         case 1:
             if (scene) scene->collectFinish(building);
@@ -1072,6 +1074,11 @@ bool MapBase::putBuildingNew() {
         scene->buyBuild(view, state);
         scene->homePointByBuild(*record);
     }
+    // A pet book that needs no build time is complete once placed: its guide starts now.
+    if (state == OperatingStateConst::AddBuild &&
+        record->id == me::view::panel::novice::UITriggerGuide::kGuides[0].buildId &&
+        me::model::vo::ConfigText::toInt(record->build_time) <= 0)
+        me::view::panel::novice::UITriggerGuide::buildingCompleted(record->id);
     if (UINovice::num == UINovice::buyFood4) UINovice::farmBuildIndex = record->index;
     if (UINovice::num == UINovice::buyBreed4) UINovice::breedBuildIndex = record->index;
     if (state == OperatingStateConst::AddBuild) view->demolish();

@@ -1,0 +1,70 @@
+#include "me/view/panel/novice/GuideOverlay.h"
+
+#include "App.h"
+#include "fw/utils/kvb/KvbUtil.h"
+#include "me/model/vo/map/GameMapItem.h"
+#include "me/view/scene/map/MapBase.h"
+#include "me/view/ui/views/HandMovieUI.h"
+#include "osvan/core/managers/LogManager.h"
+#include "osvan/core/managers/RenderManager.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Sprite.h"
+
+namespace me::view::panel::novice {
+
+using fw::utils::kvb::KvbUtil;
+
+GuideOverlay::GuideOverlay(platform::display::DisplayObjectContainer& owner, std::string name)
+    : owner_(owner), name_(std::move(name)) {}
+
+void GuideOverlay::install() {
+    owner_.addChildAt(hand_.view(), 0);
+    owner_.addChildAt(mask_.sprite(), 0);
+}
+
+bool GuideOverlay::pointAtControl(const platform::display::DisplayObject* target, const std::string& what) {
+    if (!target || !target->stage()) {
+        lostTarget(what);
+        return false;
+    }
+    // Deferred layout first, so that the bounds are current.
+    App::render().renderAll();
+    rect_ = target->getBounds(&owner_);
+    arrowPos_ = GuideGeometry::arrowOfRect(rect_);
+    mask_.drawByRect(rect_);
+    return true;
+}
+
+bool GuideOverlay::pointAtBuilding(const me::model::vo::map::GameMapItem* building, const std::string& what) {
+    if (!building || !building->parent() || !building->mapBase) {
+        lostTarget(what);
+        return false;
+    }
+    pointAtFootprint(*building->parent(), building->x(), building->y(), building->pointArea,
+                     building->mapBase->tileWidth(), building->mapBase->tileHeight());
+    return true;
+}
+
+void GuideOverlay::pointAtFootprint(const platform::display::DisplayObject& space, double x, double y,
+                                    std::int32_t n, double tileWidth, double tileHeight) {
+    auto d = GuideGeometry::footprint(x, y, n, tileWidth, tileHeight);
+    for (auto* p : {&d.bottom, &d.left, &d.top, &d.right})
+        *p = KvbUtil::getLocalized(space, *p, owner_);
+    arrowPos_ = GuideGeometry::arrowOfDiamond(d);
+    mask_.drawByDiamond(d);
+}
+
+void GuideOverlay::moveHand(bool hidden) {
+    if (hidden)
+        hand_.hide();
+    else
+        hand_.moveTo(arrowPos_);
+}
+
+void GuideOverlay::lostTarget(const std::string& what) {
+    mask_.clearMask();
+    hand_.hide();
+    App::log().warn(name_, "guide target missing, blocker cleared:", what);
+}
+
+}  // namespace me::view::panel::novice

@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Writes the novice tutorial's pictures into res/skins/novice/ and lists them in
+res/skins/manifest.json: the pointing hand's four frames ("png.novice.hand": the hand glides in
+with the first, taps with the others, a ring opening under the fingertip), the guide panel, the two
+guide portraits (the sage in a green robe and the little fire beast), the continue and skip
+buttons, and the tap prompt's two frames. Pure drawing, no randomness."""
+
+import math
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from controlskins import rounded, write_pictures  # noqa: E402
+
+CLEAR = (0, 0, 0, 0)
+HAND_W, HAND_H = 96, 112
+# The fingertip's place in a frame: the hand view's origin lies there.
+TIP = (22, 6)
+
+
+def capsule(px, py, ax, ay, bx, by, r):
+    """Distance test to a segment: a rounded stroke of radius r."""
+    t = max(0.0, min(1.0, ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2)))
+    return math.hypot(px - ax - t * (bx - ax), py - ay - t * (by - ay)) - r
+
+
+def hand(frames):
+    """A white gloved hand pointing up-left; frame 0 at rest, 1..3 pressed with a growing ring."""
+    def pixel(x, y):
+        frame, x = divmod(x, HAND_W)
+        press = 0 if frame == 0 else 4
+        px, py = x + 0.5, y + 0.5 - press
+        tx, ty = TIP
+        # The ring under the fingertip (not pressed down with the hand).
+        if frame > 0:
+            d = math.hypot(x + 0.5 - tx, y + 0.5 - ty - 2)
+            rr = 4 + frame * 5
+            if abs(d - rr) < 1.6:
+                return (255, 230, 90, 230 - frame * 40)
+        finger = capsule(px, py, tx + 2, ty + 4, tx + 16, ty + 40, 7)
+        palm = capsule(px, py, tx + 26, ty + 52, tx + 42, ty + 72, 20)
+        knuckles = min(capsule(px, py, tx + 30, ty + 40, tx + 34, ty + 48, 7),
+                       capsule(px, py, tx + 42, ty + 44, tx + 46, ty + 52, 7),
+                       capsule(px, py, tx + 52, ty + 52, tx + 55, ty + 60, 6))
+        cuff = capsule(px, py, tx + 44, ty + 88, tx + 62, ty + 98, 13)
+        d = min(finger, palm, knuckles)
+        if cuff < 0:
+            return (60, 120, 210, 255) if cuff < -2 else (20, 50, 110, 255)
+        if d < -2:
+            return (255, 252, 245, 255)
+        if d < 0.5:
+            return (90, 70, 60, 255)
+        return CLEAR
+    return pixel
+
+
+def portrait(robe, skin, hat, beast):
+    """A half figure on a clear ground: a round face with eyes and smile, robe, hat or horns."""
+    w, h = 150, 190
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        cx, cy = w / 2, 70
+        face = math.hypot((px - cx) / 42, (py - cy) / 40)
+        body = math.hypot((px - cx) / 62, (py - 185) / 80)
+        if beast:
+            ear = min(capsule(px, py, cx - 30, cy - 30, cx - 46, cy - 62, 8),
+                      capsule(px, py, cx + 30, cy - 30, cx + 46, cy - 62, 8))
+            flame = capsule(px, py, cx, cy - 38, cx, cy - 64, 10 - max(0, (cy - 38 - py)) / 4)
+            if flame < 0:
+                return (255, 200, 60, 255) if flame < -4 else (240, 90, 30, 255)
+            if ear < 0:
+                return hat if ear < -2 else (90, 30, 20, 255)
+        else:
+            top = capsule(px, py, cx - 46, cy - 30, cx + 46, cy - 30, 8)
+            cone = abs(px - cx) < (py - (cy - 80)) * 0.55 and cy - 80 < py < cy - 30
+            if top < 0 or cone:
+                return hat if top < -2 or cone else (40, 60, 30, 255)
+        if face < 1:
+            for ex in (cx - 15, cx + 15):
+                if math.hypot(px - ex, py - cy + 4) < 5:
+                    return (40, 30, 30, 255)
+            if abs(math.hypot(px - cx, py - cy - 4) - 18) < 2 and py > cy + 8:
+                return (170, 60, 50, 255)
+            return skin if face < 0.94 else (110, 70, 50, 255)
+        if body < 1 and py > cy + 30:
+            return robe if body < 0.96 else (50, 40, 30, 255)
+        return CLEAR
+    return pixel
+
+
+def prompt(frames):
+    """Two frames of a small golden arrow pointing left, the second nudged towards the button."""
+    fw, fh = 36, 28
+
+    def pixel(x, y):
+        frame, x = divmod(x, fw)
+        px = x + 0.5 + (0 if frame == 0 else 6)
+        py = y + 0.5
+        head = px < 20 and abs(py - fh / 2) < (px - 6) * 0.8 and px > 6
+        shaft = 18 <= px < 34 and abs(py - fh / 2) < 4
+        if head or shaft:
+            return (255, 215, 60, 255)
+        return CLEAR
+    return pixel
+
+
+PICTURES = {
+    "png.novice.hand": ("hand.png", HAND_W * 4, HAND_H, hand(4)),
+    "png.novice.panel": ("panel.png", 64, 64, rounded(64, 64, 18, (255, 246, 220, 240), (150, 95, 35, 255), 4)),
+    "png.novice.title": ("title.png", 64, 40, rounded(64, 40, 14, (190, 90, 30, 255), (120, 50, 10, 255), 3)),
+    "png.novice.sage": ("sage.png", 150, 190, portrait((70, 150, 90, 255), (250, 220, 190, 255),
+                                                     (60, 110, 60, 255), False)),
+    "png.novice.firebeast": ("firebeast.png", 150, 190, portrait((230, 110, 50, 255), (255, 190, 120, 255),
+                                                               (200, 60, 30, 255), True)),
+    "png.novice.btn_continue": ("btn_continue.png", 48, 48,
+                                rounded(48, 48, 14, (80, 175, 80, 255), (30, 100, 30, 255), 3)),
+    "png.novice.btn_skip": ("btn_skip.png", 48, 48,
+                            rounded(48, 48, 14, (120, 120, 130, 230), (60, 60, 70, 255), 3)),
+    "png.novice.prompt": ("prompt.png", 72, 28, prompt(2)),
+}
+
+
+def main(args):
+    """noviceskins.py [--check] [ROOT]"""
+    return write_pictures(PICTURES, "novice", args)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
