@@ -66,6 +66,12 @@ std::string num(double v) {
     return platform::data::formatNumber(v);
 }
 
+// A furnace whose catalog row names no bonus adds none (its number reads as NaN).
+double bonusOf(const me::model::vo::map::ItemBuild* build) {
+    const double b = build ? build->bonus() : 0;
+    return std::isnan(b) ? 0 : b;
+}
+
 void write(const std::shared_ptr<Label>& label, const std::string& text,
            std::optional<std::uint32_t> colour = {}) {
     if (!label) return;
@@ -265,7 +271,7 @@ void UIDanfurnace::drawMasterLines() {
     if (expMc) expMc->setValue(need > 0 ? static_cast<double>(u.liandanshiexp) / need : 0);
     const auto build = furnace();
     write(danluNameText, build ? build->name : std::string());
-    write(danlujiaText, "炼丹成功率：+" + num(build ? build->bonus() : 0) + "%");
+    write(danlujiaText, "炼丹成功率：+" + num(bonusOf(build.get())) + "%");
     write(naijiuText, "耐久度：" + std::to_string(u.durabilitynow) + "/" +
                           std::to_string(build ? build->durability() : 0));
 }
@@ -289,8 +295,7 @@ void UIDanfurnace::updateIcon(const Formula& formula) {
     }
     const double chance = chanceOf(*formula);
     write(successText, "成功几率：" + num(chance) + "%");
-    double bonus = 0;
-    if (const auto build = furnace()) bonus = build->bonus();
+    double bonus = bonusOf(furnace().get());
     const auto row = me::model::proxy::DanMedicineProxy::getInstance().getDanyaoInfo(
         std::to_string(player().liandanshiLevel));
     bonus += (row ? ConfigText::toInt(row->successrate) : 0) * chance / 100;
