@@ -157,9 +157,11 @@ def danwang_head(level):
 DANWANG_IDS = (67001, 67002, 67003)
 
 
+# "head" in the name sends the picture to the "head/" folder wherever a player's head is drawn.
 def danwang_heads(root):
     folder = root / "res" / "Vessimo" / "ResRemote" / "pic" / "head"
-    return {folder / ("%d_danwang.png" % i): png(60, 60, danwang_head(n + 1)) for n, i in enumerate(DANWANG_IDS)}
+    return {folder / ("%d_danwanghead.png" % i): png(60, 60, danwang_head(n + 1))
+            for n, i in enumerate(DANWANG_IDS)}
 
 
 # The head table of "returner": seven base heads, seven pet heads over five elements (two rows)
@@ -171,9 +173,11 @@ PET_PICTURES = {3000: "3000_zumbra_e_0.png", 3005: "3005_zumbra_ep_0.png", 3001:
 
 
 def head_table():
-    rows = [{"id": str(i), "ImgPath": "img_head%d.png" % i, "subtype": "0", "conditions": "0"} for i in range(1, 8)]
+    rows = [{"id": str(i), "ImgPath": "img_head%d.png" % i, "subtype": "0", "conditions": "0"}
+            for i in range(1, 8)]
     rows += [{"id": str(i), "ImgPath": PET_PICTURES[i], "subtype": e, "conditions": "0"} for i, e in PET_HEADS]
-    rows += [{"id": str(i), "ImgPath": "%d_danwang.png" % i, "subtype": "k", "conditions": "1"} for i in DANWANG_IDS]
+    rows += [{"id": str(i), "ImgPath": "%d_danwanghead.png" % i, "subtype": "k", "conditions": "1"}
+             for i in DANWANG_IDS]
     return {str(n + 1): row for n, row in enumerate(rows)}
 
 
@@ -184,8 +188,8 @@ def returner_config(root):
     tables["userHeadImage"] = head_table()
     model = dict(next(iter(tables["stone"].values())))
     for n, i in enumerate(DANWANG_IDS):
-        tables["stone"][str(i)] = dict(model, id=str(i), name="%d阶丹王令" % (n + 1), img_name="head/%d_danwang" % i,
-                                       timeType="2")
+        tables["stone"][str(i)] = dict(model, id=str(i), name="%d阶丹王令" % (n + 1),
+                                       img_name="head/%d_danwanghead" % i, timeType="2")
     return packed_reply(tables, "1.0.0.1-returner")
 
 

@@ -68,10 +68,10 @@ TEST(HeadIcon, AnElixirKingPictureWithoutItsItemFallsBackToTheDefault) {
         std::int32_t held;  // the one time-limited item held, 0 none
         const char* kept;
     } cases[] = {
-        {"67002_danwang.png", 0, "img_head1.png"},
-        {"67002_danwang.png", 67001, "img_head1.png"},
-        {"67002_danwang.png", 67002, "67002_danwang.png"},
-        {"67004_danwang.png", 0, "67004_danwang.png"},
+        {"67002_danwanghead.png", 0, "img_head1.png"},
+        {"67002_danwanghead.png", 67001, "img_head1.png"},
+        {"67002_danwanghead.png", 67002, "67002_danwanghead.png"},
+        {"67004_danwanghead.png", 0, "67004_danwanghead.png"},
         {"img_head3.png", 0, "img_head3.png"},
         {"3000_zumbra_e_0.png", 0, "3000_zumbra_e_0.png"},
         {"", 0, ""},
@@ -296,7 +296,7 @@ TEST_F(AccountLinkTest, TheHeadChangesOnlyWhenTheServerSucceeded) {
     fs::copy_file(fs::path(DEVSERVER_FIXTURES_DIR) / "6405@returner.json", root / "fixtures" / "6405.json",
                   fs::copy_options::overwrite_existing);
     ASSERT_FALSE(me::model::proxy::PlayerProxy::getInstance()._headArr.empty());
-    user().profile_img = "67002_danwang.png";
+    user().profile_img = "67002_danwanghead.png";
     user().img_Arr = Value::array({Value("3000")});
     auto w = UIPanelChangeHeadIcon::getInstance();
     auto& f = me::ApplicationFacade::getInstance();
@@ -340,7 +340,7 @@ TEST_F(AccountLinkTest, TheHeadChangesOnlyWhenTheServerSucceeded) {
     } cases[] = {
         {UIPanelChangeHeadIcon::Base, 1, nullptr, "img_head1.png"},
         {UIPanelChangeHeadIcon::Pets, 3000, R"({"err": 0, "result": "fail"})", "img_head1.png"},
-        {UIPanelChangeHeadIcon::Danwang, 67001, R"({"err": 0, "result": "succeed!"})", "67001_danwang.png"},
+        {UIPanelChangeHeadIcon::Danwang, 67001, R"({"err": 0, "result": "succeed!"})", "67001_danwanghead.png"},
     };
     for (const auto& c : cases) {
         f.sendNotification(C::CmdChangeHeadIcon, Value(), C::CmdChangeHeadIcon_show);
