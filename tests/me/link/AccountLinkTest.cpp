@@ -340,7 +340,8 @@ TEST_F(AccountLinkTest, TheHeadChangesOnlyWhenTheServerSucceeded) {
     } cases[] = {
         {UIPanelChangeHeadIcon::Base, 1, nullptr, "img_head1.png"},
         {UIPanelChangeHeadIcon::Pets, 3000, R"({"err": 0, "result": "fail"})", "img_head1.png"},
-        {UIPanelChangeHeadIcon::Danwang, 67001, R"({"err": 0, "result": "succeed!"})", "67001_danwanghead.png"},
+        {UIPanelChangeHeadIcon::Danwang, 67001, R"({"err": 0, "result": "succeed!"})",
+         "67001_danwanghead.png"},
     };
     for (const auto& c : cases) {
         f.sendNotification(C::CmdChangeHeadIcon, Value(), C::CmdChangeHeadIcon_show);
