@@ -1,7 +1,8 @@
 // The returning-player reward, the return code and the head icon against the development server,
 // on the configuration of the account "returner" (the sample with the returning gift bundle, the
 // head table and the elixir-king items): the refusals before a call, the claim, the save and the
-// head change with the server's yes and no, and the code kept out of the log.
+// head change with the server's yes and no, the code kept out of the log, and the welcome video's
+// window.
 
 #include <fstream>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include "me/view/panel/huodong/UILeavingReturnCode.h"
 #include "me/view/panel/huodong/UIPanelOldPlayerReturnAction.h"
 #include "me/view/panel/map/UIPanelChangeHeadIcon.h"
+#include "me/view/panel/video/UIWelcomeVideoAlert.h"
 
 namespace linktest {
 namespace {
@@ -363,6 +365,29 @@ TEST_F(AccountLinkTest, TheHeadChangesOnlyWhenTheServerSucceeded) {
             << c.id;
         f.sendNotification(C::CmdChangeHeadIcon, Value(), C::CmdChangeHeadIcon_hide);
     }
+}
+
+TEST_F(AccountLinkTest, TheWelcomeVideoRunsItsCallbackOnceWhicheverWayItEnds) {
+    using me::view::panel::video::UIWelcomeVideoAlert;
+    auto w = UIWelcomeVideoAlert::getInstance();
+    int done = 0;
+    UIWelcomeVideoAlert::show([&] { ++done; });
+    ASSERT_TRUE(w->isShown());
+    // The close button stays above the picture.
+    EXPECT_EQ(w->getChildIndex(w->holder().get()), 0);
+    platform::events::MouseEvent tap(platform::events::MouseEvent::CLICK, true);
+    w->btnClose->dispatchEvent(tap);
+    EXPECT_FALSE(w->isShown());
+    EXPECT_FALSE(w->playing());
+    // A later end of the video, or a second close, changes nothing.
+    UIWelcomeVideoAlert::close();
+    EXPECT_EQ(done, 1);
+    // A hide from outside stops it without the callback.
+    UIWelcomeVideoAlert::show([&] { ++done; });
+    w->hide();
+    UIWelcomeVideoAlert::close();
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(w->isShown());
 }
 
 }  // namespace
