@@ -2,11 +2,13 @@
 """Writes the pictures of the player's own windows (settings, rename, head icon, phone binding,
 returning reward) into res/skins/account/ and lists them in res/skins/manifest.json, and the four
 head frames into res/headframe/ (img_headframe1.png to img_headframe4.png, copied to the picture
-root's "headframe/" folder). Pure drawing, no randomness.
+root's "headframe/" folder) and the three elixir-king heads into the picture root's "head/" folder.
+Pure drawing, no randomness.
 
 With --fixtures it also writes the configuration of the account "returner"
 (devserver/fixtures/6002@returner.json): the sample with the phone binding switched on and the
-returning gift bundle named. It follows the sample, so it is written again, not checked.
+returning gift bundle named, the head table and the elixir-king items. It follows the sample, so
+it is written again, not checked.
 
 accountskins.py [--check] [--fixtures] [ROOT]"""
 
@@ -131,16 +133,70 @@ PICTURES = {
 }
 
 
+def danwang_head(level):
+    """An elixir-king head: a gold crown with one to three gems over a furnace-red disc."""
+    def pixel(x, y):
+        px, py = (x + 0.5) / 60, (y + 0.5) / 60
+        d = math.hypot(px - 0.5, py - 0.55)
+        for g in range(level):
+            gx = 0.5 + (g - (level - 1) / 2) * 0.2
+            if math.hypot(px - gx, py - 0.3) < 0.055:
+                return (60, 200, 230, 255)
+        in_band = 0.22 < px < 0.78 and 0.26 < py < 0.4
+        spikes = 0.12 < py <= 0.26 and any(abs(px - sx) < (0.26 - py) * 0.5 + 0.02 for sx in (0.25, 0.5, 0.75))
+        if in_band or spikes:
+            return (250, 200, 50, 255)
+        if d < 0.36:
+            return (200, 60, 40, 255) if d < 0.33 else (120, 30, 20, 255)
+        if 0.35 < px < 0.65 and 0.82 < py < 0.9:
+            return (120, 30, 20, 255)
+        return (0, 0, 0, 0)
+    return pixel
+
+
+DANWANG_IDS = (67001, 67002, 67003)
+
+
+# "head" in the name sends the picture to the "head/" folder wherever a player's head is drawn.
+def danwang_heads(root):
+    folder = root / "res" / "Vessimo" / "ResRemote" / "pic" / "head"
+    return {folder / ("%d_danwanghead.png" % i): png(60, 60, danwang_head(n + 1))
+            for n, i in enumerate(DANWANG_IDS)}
+
+
+# The head table of "returner": seven base heads, seven pet heads over five elements (two rows)
+# and the three elixir-king heads.
+PET_HEADS = [(3000, "e"), (3005, "e"), (3001, "f"), (3008, "f"), (3002, "w"), (3003, "p"), (3004, "m")]
+PET_PICTURES = {3000: "3000_zumbra_e_0.png", 3005: "3005_zumbra_ep_0.png", 3001: "3001_zumbra_f_0.png",
+                3008: "3008_zumbra_fw_0.png", 3002: "3002_zumbra_w_0.png", 3003: "3003_zumbra_p_0.png",
+                3004: "3004_zumbra_m_0.png"}
+
+
+def head_table():
+    rows = [{"id": str(i), "ImgPath": "img_head%d.png" % i, "subtype": "0", "conditions": "0"}
+            for i in range(1, 8)]
+    rows += [{"id": str(i), "ImgPath": PET_PICTURES[i], "subtype": e, "conditions": "0"} for i, e in PET_HEADS]
+    rows += [{"id": str(i), "ImgPath": "%d_danwanghead.png" % i, "subtype": "k", "conditions": "1"}
+             for i in DANWANG_IDS]
+    return {str(n + 1): row for n, row in enumerate(rows)}
+
+
 def returner_config(root):
     tables = unpacked_tables((root / "devserver" / "fixtures" / "6002.json").read_bytes())
     tables["globalparam"]["Active_BindMobile"] = "1"
     tables["globalparam"]["Active_ReturnGift_Itemid"] = "8096"
+    tables["userHeadImage"] = head_table()
+    model = dict(next(iter(tables["stone"].values())))
+    for n, i in enumerate(DANWANG_IDS):
+        tables["stone"][str(i)] = dict(model, id=str(i), name="%d阶丹王令" % (n + 1),
+                                       img_name="head/%d_danwanghead" % i, timeType="2")
     return packed_reply(tables, "1.0.0.1-returner")
 
 
 def main(args):
     rest = write_fixture(args, "6002@returner.json", returner_config)
     stale = write_pictures(PICTURES, "account", rest)
+    stale |= write_files(danwang_heads, rest)
     return stale | write_files(head_frames, rest)
 
 

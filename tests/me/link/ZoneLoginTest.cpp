@@ -286,7 +286,7 @@ TEST_F(ZoneLoginTest, WelcomeVideoOnceWhenTheBuildPlaysItAndNeverWhenItDoesNot) 
     struct Restore {
         ~Restore() {
             AppConfig::PlayWelcomeVideo = false;
-            UIWelcomeVideoAlert::hide();
+            UIWelcomeVideoAlert::getInstance()->hide();
         }
     } restore;
     fw::data::GameConfig::savePrivateConfig(Value::object({{"playVideo", true}, {"Volume", 40}}));
@@ -303,23 +303,22 @@ TEST_F(ZoneLoginTest, WelcomeVideoOnceWhenTheBuildPlaysItAndNeverWhenItDoesNot) 
     ASSERT_TRUE(pumpQueued([&] { return configAsks() == 1; }));
     EXPECT_TRUE(fw::data::GameConfig::readPrivateConfig()["playVideo"].toBoolean());
 
-    // With it, the video comes first, once; the island follows when it ends, and a video that
-    // cannot be found does not hold the player back.
+    // With it, the video window comes first, once; the island follows when it is closed.
     AppConfig::PlayWelcomeVideo = true;
     users().beforeEnterMap();
-    if (UIWelcomeVideoAlert::isShown()) {
-        EXPECT_EQ(configAsks(), 1) << "nothing is asked while the video plays";
-        // A tap on the video ends it, from inside the popup's own event.
-        platform::events::MouseEvent tap(platform::events::MouseEvent::CLICK);
-        UIWelcomeVideoAlert::getInstance()->dispatchEvent(tap);
-        EXPECT_FALSE(UIWelcomeVideoAlert::isShown());
-    }
+    const auto video = UIWelcomeVideoAlert::getInstance();
+    ASSERT_TRUE(video->isShown());
+    EXPECT_EQ(configAsks(), 1) << "nothing is asked while the video plays";
+    // A tap on the close button ends it, from inside the window's own event.
+    platform::events::MouseEvent tap(platform::events::MouseEvent::CLICK, true);
+    video->btnClose->dispatchEvent(tap);
+    EXPECT_FALSE(video->isShown());
     ASSERT_TRUE(pumpQueued([&] { return configAsks() == 2; }));
     const Value stored = fw::data::GameConfig::readPrivateConfig();
     EXPECT_FALSE(stored["playVideo"].toBoolean());
     EXPECT_EQ(stored["Volume"].toInt(), 40) << "the other settings are kept";
     users().beforeEnterMap();
-    EXPECT_FALSE(UIWelcomeVideoAlert::isShown()) << "shown once";
+    EXPECT_FALSE(UIWelcomeVideoAlert::getInstance()->isShown()) << "shown once";
     ASSERT_TRUE(settle(3));
 }
 

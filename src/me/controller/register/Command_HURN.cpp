@@ -57,7 +57,9 @@
 #include "me/controller/command/huodong/CmdActionItemView.h"
 #include "me/controller/command/huodong/CmdDuanwuFestivalLotter.h"
 #include "me/controller/command/huodong/CmdFristRechargeAction.h"
+#include "me/controller/command/huodong/CmdLeavingReturnCode.h"
 #include "me/controller/command/huodong/CmdNewPlayersContinueLoginBouns.h"
+#include "me/controller/command/huodong/CmdOldPlayerReturnAction.h"
 #include "me/controller/command/huodong/CmdPanelChouJiang.h"
 #include "me/controller/command/huodong/CmdPanelChouJiangPetEgg.h"
 #include "me/controller/command/huodong/CmdPanelZhuanPan.h"
@@ -196,7 +198,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::fight::CmdFightBuyPower>()},
         {"RegisterNewUserCommand", "CmdGameRegisterNewUser", 1,
          platform::mvc::Command::factory<command::login::CmdGameRegisterNewUser>()},
-        {"LeavingReturnCodeCommand", "CmdLeavingReturnCode", 24},
+        {"LeavingReturnCodeCommand", "CmdLeavingReturnCode", 24,
+         platform::mvc::Command::factory<command::huodong::CmdLeavingReturnCode>()},
         {"AuctionSelectCommand", "CmdAuctionSelect", 20,
          platform::mvc::Command::factory<command::auction::CmdAuctionSelect>()},
         {"OfficialAuctionCommand", "CmdOfficialAuction", 20,
@@ -217,7 +220,8 @@ void Command_HURN::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::map::CmdPetRecover>()},
         {"PayMoneyCommand", "PayMoneyCommand", 21,
          platform::mvc::Command::factory<command::pay::PayMoneyCommand>()},
-        {"OldPlayerReturnActionCommand", "CmdOldPlayerReturnAction", 24},
+        {"OldPlayerReturnActionCommand", "CmdOldPlayerReturnAction", 24,
+         platform::mvc::Command::factory<command::huodong::CmdOldPlayerReturnAction>()},
         {"BREVForumAnnouncementCommand", "CmdBREVForumAnnouncement", 25,
          platform::mvc::Command::factory<command::message::CmdBREVForumAnnouncement>()},
         {"SuperKingFightMainCommand", "CmdSuperKingFightMain", 19,

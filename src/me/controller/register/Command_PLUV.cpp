@@ -7,6 +7,7 @@
 #include "me/controller/command/expand/CmdExpansionResults.h"
 #include "me/controller/command/farm/FarmPlantCommand.h"
 #include "me/controller/command/mall/CmdShop.h"
+#include "me/controller/command/map/CmdChangeHeadIcon.h"
 #include "me/controller/command/map/CmdChangeUserName.h"
 #include "me/controller/command/map/CmdPetEvolveMap.h"
 #include "me/controller/command/map/CmdPetFeedMap.h"
@@ -47,7 +48,8 @@ void Command_PLUV::register_(ApplicationFacade& facade) {
          platform::mvc::Command::factory<command::userface::UserHeadInfoCommand>()},
         {"CmdChangeUserName", "CmdChangeUserName", 25,
          platform::mvc::Command::factory<command::map::CmdChangeUserName>()},
-        {"CmdChangeHeadIcon", "CmdChangeHeadIcon", 25},
+        {"CmdChangeHeadIcon", "CmdChangeHeadIcon", 25,
+         platform::mvc::Command::factory<command::map::CmdChangeHeadIcon>()},
         {"PlayerOperateCommand", "CmdPlayerOperateFace", 8,
          platform::mvc::Command::factory<command::userface::CmdPlayerOperateFace>()},
         {"UserFaceTopRightCommand", "CmdTopRightFace", 8,

@@ -14,6 +14,7 @@ struct EventGameSetting {
     static constexpr const char* addExp = "addExp";
     static constexpr const char* changeUserName = "changeUserName";
     static constexpr const char* changeHeadIcon = "changeHeadIcon";
+    static constexpr const char* playVideo = "playVideo";
 };
 
 }  // namespace me::events::map

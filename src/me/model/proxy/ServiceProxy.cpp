@@ -58,13 +58,16 @@ bool gameLocalTest() {
 #endif
 }
 
-// Calls whose arguments carry login data, phone numbers and codes, or payment orders.
+// Calls whose arguments carry login data, phone numbers and codes, return codes, or payment
+// orders.
 bool secretArguments(std::uint32_t cmd) {
     switch (cmd) {
         case CmdCode::cmd_user_loginuserinfo:
         case CmdCode::cmd_user_getPlayerLoginInfoBySerialNum:
         case CmdCode::cmd_user_bindmobile_getValicode:
         case CmdCode::cmd_user_bindmobile_Verify:
+        case CmdCode::cmd_active_LeavingReturnCode:
+        case CmdCode::cmd_active_getReturnCodeReward:
         case CmdCode::cmd_pay_buygoods:
         case CmdCode::cmd_pay_confirmdelivery:
         case CmdCode::cmd_mpya_pay:

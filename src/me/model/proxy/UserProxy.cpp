@@ -1153,16 +1153,16 @@ void UserProxy::getSelfBeRobberMessage(std::function<void(platform::data::ValueA
                                      });
 }
 
-void UserProxy::ChangeUserName(const std::string& newName, const std::string& oldName,
-                               ReplyCallback callback) {
+void UserProxy::ChangeUserName(const std::string& newName, const std::string& oldName, ReplyCallback callback,
+                               ReplyCallback onError) {
     const std::string name = fw::utils::PlayerName::stripDirectionControls(newName);
     if (fw::utils::PlayerName::showsNothing(name)) {
         UIWarnMsgPopup::show(fw::utils::PlayerName::kEmptyPrompt);
         return;
     }
     ServiceProxy::instance().runCall(rpc::Mod_Player::ChangeUserName,
-                                     Value::array({Value(name), Value(oldName)}),
-                                     passOn(std::move(callback)));
+                                     Value::array({Value(name), Value(oldName)}), passOn(std::move(callback)),
+                                     passOn(std::move(onError)));
 }
 
 void UserProxy::ChangeUserHeadImg(const std::string& headId, ReplyCallback callback) {

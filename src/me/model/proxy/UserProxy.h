@@ -260,8 +260,9 @@ class UserProxy : public ProxyBase {
 
     // Account operations.
     // The new name leaves without direction controls; one that shows nothing is refused with the
-    // empty-name prompt and not sent.
-    void ChangeUserName(const std::string& newName, const std::string& oldName, ReplyCallback callback);
+    // empty-name prompt and not sent. onError gets the server's refusal after the central handling.
+    void ChangeUserName(const std::string& newName, const std::string& oldName, ReplyCallback callback,
+                        ReplyCallback onError = {});
     void ChangeUserHeadImg(const std::string& headId, ReplyCallback callback);
     void BindMobileGetValiCode(const std::string& phone, ReplyCallback callback);
     void BindMobileVerifyVCode(

@@ -17,6 +17,8 @@ struct ConstCmdGameSetting {
     static constexpr const char* GameSettingCommand_addExp = "GameSettingCommand_addExp";
     static constexpr const char* GameSettingCommand_changeUserName = "GameSettingCommand_changeUserName";
     static constexpr const char* GameSettingCommand_changeHeadIcon = "GameSettingCommand_changeHeadIcon";
+    // Also the development way to the welcome video, whose button this build hides.
+    static constexpr const char* GameSettingCommand_playVideo = "GameSettingCommand_playVideo";
     static constexpr const char* GameSettingCommand_changeHeadIconEnd =
         "GameSettingCommand_changeHeadIconEnd";
 };

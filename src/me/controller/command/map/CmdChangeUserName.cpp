@@ -8,13 +8,10 @@
 #include "me/controller/command/constant/ConstCmdChangeUserName.h"
 #include "me/controller/command/constant/ConstCmdGameSetting.h"
 #include "me/controller/command/constant/ConstCmdPlayerHeadInfo.h"
-#include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
 #include "me/rpc/ErrCode.h"
-#include "me/rpc/Mod_Player.h"
 #include "me/view/mediator/map/MdiChangeUserName.h"
-#include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/map/UIPanelChangeUserName.h"
 #include "platform/mvc/Facade.h"
 
@@ -58,21 +55,13 @@ void CmdChangeUserName::execute(const platform::mvc::Notification& note) {
         f.removeMediator(MdiChangeUserName::NAME);
     } else if (type == C::CmdChangeUserName_ok) {
         if (!body.isArray() || body.size() < 1 || !body[0].isString()) return;
-        const std::string name = body[0].asString();
-        // Called here rather than through the user proxy, which takes no refusal callback: the
-        // server's sensitive-word refusal needs its own warning.
-        const std::string sent = fw::utils::PlayerName::stripDirectionControls(name);
-        if (fw::utils::PlayerName::showsNothing(sent)) {
-            me::view::panel::alert::useAlert::UIWarnMsgPopup::show(fw::utils::PlayerName::kEmptyPrompt);
-            return;
-        }
-        me::model::proxy::ServiceProxy::instance().runCall(
-            me::rpc::Mod_Player::ChangeUserName,
-            Value::array({Value(sent), Value(me::model::proxy::UserProxy::getInstance().user()->name)}),
-            [sent](const Value& reply) {
+        const std::string name = fw::utils::PlayerName::stripDirectionControls(body[0].asString());
+        me::model::proxy::UserProxy::getInstance().ChangeUserName(
+            name, me::model::proxy::UserProxy::getInstance().user()->name,
+            [name](const Value& reply) {
                 auto& fc = me::ApplicationFacade::getInstance();
                 if (reply.isString() && reply.asString() == "succeed!")
-                    renamed(sent);
+                    renamed(name);
                 else
                     fc.sendNotification(C::CmdChangeUserName, Value::array(), C::CmdChangeUserName_errorName);
             },

@@ -15,6 +15,7 @@
 #include "me/model/proxy/UserProxy.h"
 #include "me/view/mediator/map/MdiGameSetting.h"
 #include "me/view/panel/map/UIPanelGameSetting.h"
+#include "me/view/panel/video/UIWelcomeVideoAlert.h"
 #include "platform/mvc/Facade.h"
 
 namespace me::controller::command::map {
@@ -88,6 +89,8 @@ void CmdGameSetting::execute(const platform::mvc::Notification& note) {
         f.sendNotification("CmdChangeUserName", Value::null(), "CmdChangeUserName_show");
     } else if (type == C::GameSettingCommand_changeHeadIcon) {
         f.sendNotification("CmdChangeHeadIcon", Value::null(), "CmdChangeHeadIcon_show");
+    } else if (type == C::GameSettingCommand_playVideo) {
+        me::view::panel::video::UIWelcomeVideoAlert::show({});
     } else if (type == C::GameSettingCommand_changeHeadIconEnd) {
         f.sendNotification(C::GameSettingCommand_changeHeadIconEnd, body);
     } else {

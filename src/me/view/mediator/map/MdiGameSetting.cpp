@@ -37,6 +37,7 @@ void MdiGameSetting::viewComponentCallback(const std::string& typeName, const pl
         {E::addExp, C::GameSettingCommand_addExp},
         {E::changeUserName, C::GameSettingCommand_changeUserName},
         {E::changeHeadIcon, C::GameSettingCommand_changeHeadIcon},
+        {E::playVideo, C::GameSettingCommand_playVideo},
     };
     for (const auto& [callback, type] : own)
         if (typeName == callback) return sendNotification(C::GameSettingCommand, paras, type);

@@ -25,7 +25,6 @@
 #include "me/view/panel/map/UIPanelSetHabitPetNumAlert.h"
 #include "me/view/panel/map/UIZhuxiaozhanghaoAlert.h"
 #include "me/view/panel/plantRank/PopupTap.h"
-#include "me/view/panel/video/UIWelcomeVideoAlert.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/structure/UIAlertStruct.h"
@@ -225,7 +224,7 @@ void UIPanelGameSetting::onTap(MouseEvent& e) {
     } else if (tapped("achieveBtn")) {
         runCallbackWith(E::achieve, Value::array());
     } else if (tapped("videoBtn")) {
-        me::view::panel::video::UIWelcomeVideoAlert::show({});
+        runCallbackWith(E::playVideo, Value::array());
     } else if (tapped("petBtn")) {
         UIPanelSetHabitPetNumAlert::getInstance()->show(alerts, true);
     } else if (tapped("yonghuxieyiBtn")) {
