@@ -187,7 +187,9 @@ void GameLinks::wire() {
     };
     pend(init.showTriggerGuide, "AppInitCommand.showTriggerGuide");
     pend(init.refreshBarrelGame, "AppInitCommand.refreshBarrelGame");
-    view::panel::novice::UINovice::onContinuePlay = [] { view::panel::novice::UINovice::getInstance()->stepMoved(); };
+    view::panel::novice::UINovice::onContinuePlay = [] {
+        view::panel::novice::UINovice::getInstance()->stepMoved();
+    };
 
     // The mail box's counter-raid asks the raid rules.
     command::message::CmdEmail::links().checkSneak = [](const Value& report) {

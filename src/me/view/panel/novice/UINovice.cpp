@@ -10,11 +10,16 @@
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
 #include "me/model/vo/map/GameMapItem.h"
+#include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
+#include "me/view/panel/dialogs/UIBuyPetAlert.h"
 #include "me/view/panel/goals/UIGoalsList.h"
 #include "me/view/panel/mall/UIBuildMall.h"
+#include "me/view/panel/map/UIHatchOverMap.h"
+#include "me/view/panel/map/UIPutBuildAlert.h"
 #include "me/view/panel/novice/NoviceSteps.h"
 #include "me/view/panel/userface/UILeftDownFace.h"
 #include "me/view/panel/userface/UILeftUserface.h"
+#include "me/view/panel/userface/UIPlayerOpeCard.h"
 #include "me/view/panel/userface/UIPlayerOpeFace.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/MapBase.h"
@@ -61,6 +66,16 @@ DisplayObject* childNamed(DisplayObject* root, const std::string& name) {
     return nullptr;
 }
 
+// The control of a panel that a step points at: the operation bar's build card, or a child by name.
+DisplayObject* targetIn(DisplayObject* panel, const std::string& name) {
+    if (name == "jianzhuBtn") {
+        const auto& bar = me::view::panel::userface::UIPlayerOpeFace::getInstance();
+        const auto card = panel == bar.get() ? bar->jianzhuBtn() : nullptr;
+        return card ? card->cardView().get() : nullptr;
+    }
+    return childNamed(panel, name);
+}
+
 using PanelFn = DisplayObject* (*)();
 DisplayObject* opeFace() {
     return me::view::panel::userface::UIPlayerOpeFace::getInstance().get();
@@ -73,6 +88,18 @@ DisplayObject* leftDownFace() {
 }
 DisplayObject* leftFace() {
     return me::view::panel::userface::UILeftUserface::getInstance().get();
+}
+DisplayObject* putBuild() {
+    return me::view::panel::map::UIPutBuildAlert::getInstance().get();
+}
+DisplayObject* buyPet() {
+    return me::view::panel::dialogs::UIBuyPetAlert::getInstance().get();
+}
+DisplayObject* query() {
+    return me::view::panel::alert::useAlert::UIQuerryMsgPopup::getInstance().get();
+}
+DisplayObject* hatchOver() {
+    return me::view::panel::map::UIHatchOverMap::getInstance().get();
 }
 DisplayObject* goalsList() {
     return me::view::panel::goals::UIGoalsList::getInstance().get();
@@ -90,7 +117,12 @@ const std::vector<Awaited>& awaited() {
         {UINovice::buyBreed1, &opeFace, "jianzhuBtn"},  {UINovice::buyFarm1, &buildMall, nullptr},
         {UINovice::buyFood1, &buildMall, nullptr},      {UINovice::buyBreed1, &buildMall, nullptr},
         {UINovice::warfb1, &leftDownFace, "arenasBtn"}, {UINovice::leadTask1, &leftFace, "taskBtn"},
-        {UINovice::leadTask2, &goalsList, "closeButt"},
+        {UINovice::leadTask2, &goalsList, "closeButt"}, {UINovice::buyFarm4, &putBuild, "okBtn"},
+        {UINovice::buyFood4, &putBuild, "okBtn"},       {UINovice::buyPet4, &buyPet, "buyBtn"},
+        {UINovice::buyNewPet4, &buyPet, "buyBtn"},      {UINovice::speedHatch2, &query, "okBtn"},
+        {UINovice::speedFood2, &query, "okBtn"},        {UINovice::speedHatchNew2, &query, "okBtn"},
+        {UINovice::speedBreed2, &query, "okBtn"},       {UINovice::setPet2, &hatchOver, "btnPlace"},
+        {UINovice::setNewPet2, &hatchOver, "btnPlace"},
     };
     return rows;
 }
@@ -292,13 +324,15 @@ void UINovice::waitFor(DisplayObject* panel) {
 
 void UINovice::onPanelAppear(Event& e) {
     auto* panel = dynamic_cast<DisplayObject*>(e.currentTarget());
+    // A popup closed again before its report gets no pointer.
+    if (!onStage(panel)) return;
     for (const auto& row : awaited()) {
         if (row.step != num || row.panel() != panel) continue;
         if (!row.child) {
             continuePlay();
             return;
         }
-        updateByDisp(childNamed(panel, row.child), row.child);
+        updateByDisp(targetIn(panel, row.child), row.child);
         return;
     }
 }
@@ -313,7 +347,7 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
     auto pointOrWait = [this](PanelFn panel, const char* child) {
         auto* p = panel();
         if (onStage(p))
-            updateByDisp(childNamed(p, child), child);
+            updateByDisp(targetIn(p, child), child);
         else
             waitFor(p);
     };
@@ -337,7 +371,7 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
             if (step == buyBreed1 && !isInit) saveStage(buyBreed1);
             updatePanel();
             if (onStage(opeFace())) {
-                updateByDisp(childNamed(opeFace(), "jianzhuBtn"), "jianzhuBtn");
+                updateByDisp(targetIn(opeFace(), "jianzhuBtn"), "jianzhuBtn");
             } else {
                 waitFor(opeFace());
                 if (s && s->curMap) s->curMap->ClearBuildSelectState();
@@ -401,7 +435,7 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
             guide_.mask().drawReset();
             if (!isInit) saveStage(warfb1);
             if (onStage(leftDownFace())) {
-                updateByDisp(childNamed(leftDownFace(), "arenasBtn"), "arenasBtn");
+                updateByDisp(targetIn(leftDownFace(), "arenasBtn"), "arenasBtn");
             } else {
                 updatePanel();
                 waitFor(leftDownFace());
@@ -416,7 +450,7 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
         case leadTask1:
             setIsBtnVisible(false);
             if (onStage(leftFace())) {
-                updateByDisp(childNamed(leftFace(), "taskBtn"), "taskBtn");
+                updateByDisp(targetIn(leftFace(), "taskBtn"), "taskBtn");
             } else {
                 guide_.mask().drawReset();
                 updatePanel();
@@ -428,11 +462,38 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
             updatePanel();
             pointOrWait(&goalsList, "closeButt");
             return;
+        case buyFarm4:
+        case buyFood4:
+        case buyPet4:
+        case buyNewPet4:
+        case speedHatch2:
+        case speedFood2:
+        case speedHatchNew2:
+        case speedBreed2:
+        case setPet2:
+        case setNewPet2:
+            // The popup of the step: pointed at when it is up, else when it has appeared.
+            for (const auto& row : awaited())
+                if (row.step == step) {
+                    guide_.mask().clearMask();
+                    guide_.hand().hide();
+                    if (step == setPet2 || step == setNewPet2) setIsBtnVisible(false);
+                    updatePanel();
+                    pointOrWait(row.panel, row.child);
+                    break;
+                }
+            return;
+        case buyBreed4:
+            updateByDisp(targetIn(putBuild(), "okBtn"), "okBtn");
+            return;
         case end5:
             closePlayGuid();
             return;
         default:
-            // The step's screen reports itself; until then the game stays dimmed and the skip stays.
+            // A step with no target of its own here: the game stays free to tap, so the screen that
+            // the step waits for can still report it.
+            guide_.mask().clearMask();
+            guide_.hand().hide();
             updatePanel();
             return;
     }
@@ -449,6 +510,7 @@ void UINovice::closePlayGuid() {
     isOpenNovice = false;
     dropBuildings();
     if (jumpBtn) jumpBtn->setVisible(true);
+    App::log().info("UINovice", "novice tutorial closed");
     // The start-up sequence shows what it held back while the tutorial ran.
     using Init = me::controller::command::AppInitCommandConstant;
     me::ApplicationFacade::getInstance().sendNotification(Init::NAME, platform::data::Value::null(),
