@@ -217,3 +217,38 @@ TEST_F(NoviceTest, FightStepClearsTheBlockerAndTheFarewellHidesTheSkip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NoviceTest, TapsOutsideThePanelReachTheGameWhenTheStepLeavesItFree) {
+    auto game = std::make_shared<platform::display::Sprite>();
+    game->graphics().beginFill(0x336699);
+    game->graphics().drawRect(600, 400, 80, 60);
+    game->graphics().endFill();
+    int taps = 0;
+    struct Counter {
+        int* n;
+        void on(platform::events::MouseEvent&) { ++*n; }
+    } counter{&taps};
+    game->addEventListener(platform::events::MouseEvent::CLICK, &counter, &Counter::on);
+    uitest::ui().main->addChild(game);
+    startAt(5);
+    uitest::frame();
+    uitest::ui().harness.tap(640, 430);
+    EXPECT_EQ(taps, 1);
+    // Pointed at: the hole over it passes the tap, the rest of the game takes none.
+    ui().updateByDisp(game.get(), "game");
+    uitest::frame();
+    uitest::ui().harness.tap(640, 430);
+    EXPECT_EQ(taps, 2);
+    uitest::ui().harness.tap(300, 100);
+    EXPECT_EQ(taps, 2);
+    // The waiting form takes every tap.
+    ui().guide().mask().drawReset();
+    uitest::ui().harness.tap(640, 430);
+    EXPECT_EQ(taps, 2);
+    game->removeEventListener(platform::events::MouseEvent::CLICK, &counter, &Counter::on);
+    uitest::ui().main->removeChild(game.get());
+}
+
+}  // namespace
