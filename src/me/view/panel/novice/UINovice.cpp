@@ -43,8 +43,8 @@ using platform::events::MouseEvent;
 
 namespace {
 
-// The skip button's distance from the bottom: above the operation bar.
-constexpr double kSkipBottom = 96;
+// The skip button's distance from the top.
+constexpr double kSkipTop = 62;
 // The end move of the map: three times the whole-island scale, to this corner.
 constexpr double kEndScaleStage = 3;
 constexpr double kEndX = -206, kEndY = -454;
@@ -143,12 +143,9 @@ const std::shared_ptr<UINovice>& UINovice::getInstance() {
 void UINovice::initialize() {
     npc1UI::initialize();
     setName("UINovice");
-    // The skip button stands above the operation bar: the top-right corner is where the panels
-    // the steps point into keep their close buttons.
-    if (jumpBtn) {
-        jumpBtn->setTop(kUnset);
-        jumpBtn->setBottom(kSkipBottom);
-    }
+    // The skip button stands below the corner where the panels the steps point into keep their
+    // close buttons, and above the guide panel at either bottom corner.
+    if (jumpBtn) jumpBtn->setTop(kSkipTop);
 }
 
 void UINovice::noteTutorialBuilding(const std::string& groupType, const std::string& subcategoryId,
