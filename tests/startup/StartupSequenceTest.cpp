@@ -226,26 +226,14 @@ TEST_F(StartupSequenceTest, RunsItsStepsInOrderToTheLoginRequest) {
                      .empty());
 }
 
-// The client's own start-up sets every link of the game: to its owner, or, while the owner's
-// feature is not built, to a stand-in that says so once. The second list below is that short list;
-// a feature that lands takes its names out of it.
+// The client's own start-up sets every link of the game to its owner: none is left to a stand-in.
 TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkOrNamesTheOnesStillMissing) {
     using me::controller::GameLinks;
     start();
     ASSERT_TRUE(runUntil([&] { return reachedLogin(); }));
     for (const auto& link : GameLinks::all())
         EXPECT_TRUE(link.isSet()) << link.name;
-    const std::vector<std::string> notBuilt = {
-        "AppInitCommand.showNovice",  // novice tutorial
-        "UINovice.onContinuePlay",    // novice tutorial
-    };
-    EXPECT_EQ(GameLinks::pending(), notBuilt);
-    for (const auto& link : GameLinks::all()) {
-        if (std::find(notBuilt.begin(), notBuilt.end(), link.name) == notBuilt.end()) continue;
-        link.callStandIn();
-        link.callStandIn();
-        EXPECT_EQ(findLog(GameLinks::missingLine(link.name)).size(), 1u) << link.name;
-    }
+    EXPECT_EQ(GameLinks::pending(), std::vector<std::string>{});
 
     // A few owners as the player meets them: the allowance of free speed-ups is the global
     // parameter's, and the role data carries the team's power and no guild.

@@ -179,7 +179,7 @@ void GameLinks::wire() {
     // The way onto the island.
     auto& init = AppInitCommand::links();
     init.setCurGuidStage = &assist::PlayGuidUtil::setCurGuidStage;
-    pend(init.showNovice, "AppInitCommand.showNovice");
+    init.showNovice = [](std::int32_t) { view::panel::novice::UINovice::show(); };
     // The login-bonus window reads the day bundles by id; a missing day keeps its place, empty.
     init.loginBonusItems = [] {
         Value ids = Value::array();
@@ -191,7 +191,9 @@ void GameLinks::wire() {
     init.refreshBarrelGame = [] {
         view::panel::minigame::UIZaMuTong1Game::getInstance()->initShowUserInfo();
     };
-    pend(view::panel::novice::UINovice::onContinuePlay, "UINovice.onContinuePlay");
+    view::panel::novice::UINovice::onContinuePlay = [] {
+        view::panel::novice::UINovice::getInstance()->stepMoved();
+    };
 
     // The mail box's counter-raid asks the raid rules.
     command::message::CmdEmail::links().checkSneak = [](const Value& report) {

@@ -264,6 +264,8 @@ void AppInitCommand::resetAccountState() {
     model::proxy::ServiceProxy::instance().resetForLogout();
     model::proxy::SysMessageProxy::getInstance().resetForLogout();
     view::panel::map::chongxing::UIPanelPetStrengthenChooseAlert::getInstance()->resetForLogout();
+    // A tutorial under way ends with its account; the next login prepares its own.
+    UINovice::getInstance()->reset();
     // The next account's levels are announced afresh.
     auto& notices = *view::panel::message::UIPanelNotice::getInstance();
     notices.hasShowedLv.clear();

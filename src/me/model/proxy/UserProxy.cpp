@@ -42,6 +42,7 @@
 #include "me/rpc/Mod_Shop.h"
 #include "me/view/panel/alert/useAlert/LoginLoadView.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/panel/novice/NoviceSteps.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/panel/start/UIPanelUpdateVersionAlert.h"
 #include "me/view/panel/video/UIWelcomeVideoAlert.h"
@@ -70,37 +71,9 @@ UserProxy& UserProxy::getInstance() {
 }
 
 UserProxy::TutorialReport UserProxy::checkQueryServiceNeddSetTutorial() {
-    const std::int32_t step = UINovice::num;
-    switch (step) {
-        case UINovice::buyFarm4:
-        case UINovice::buyFarm5:
-        case UINovice::buyPet4:
-        case UINovice::speedHatch2:
-        case UINovice::setPet3:
-        case UINovice::buyFood4:
-        case UINovice::plantFood3:
-        case UINovice::speedFood2:
-        case UINovice::collectFood1:
-        case UINovice::feedPet4:
-        case UINovice::buyNewPet4:
-        case UINovice::speedHatchNew2:
-        case UINovice::setNewPet3:
-        case UINovice::breedPet7:
-        case UINovice::speedBreed2:
-        case UINovice::warfb7:
-            return {true, step + 1};
-        case UINovice::PetJinhua4:
-        case UINovice::buyBreed4:
-            return {true, step + 2};
-        case UINovice::feedPet1:
-            return {true, UINovice::feedPet1};
-        case UINovice::getNewEgg1:
-            return {true, UINovice::warfb1};
-        case UINovice::warStar2:
-            return {true, UINovice::leadTask1};
-        default:
-            return {false, 0};
-    }
+    const auto value = me::view::panel::novice::NoviceSteps::requestValue(UINovice::num);
+    if (!value) return {false, 0};
+    return {true, *value};
 }
 
 namespace {

@@ -221,6 +221,10 @@ void SceneBase::fillBuilds(const std::shared_ptr<me::model::vo::map::DragMap>& m
     // Back home from a visit: the feed that the clearing closed comes on again.
     if (isReloadBg && initUserOrVisitor) openSystemMessage();
     centreOnBuildings();
+    // The own islands are in: the tutorial prepared at login starts.
+    if (initUserOrVisitor && !me::view::panel::novice::UINovice::isOpenNovice &&
+        me::view::panel::novice::UINovice::getInstance()->prepared())
+        me::view::panel::novice::UINovice::getInstance()->init2();
 }
 
 void SceneBase::clearMap(bool isClearGrid) {

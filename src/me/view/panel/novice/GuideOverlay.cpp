@@ -32,6 +32,7 @@ bool GuideOverlay::pointAtControl(const platform::display::DisplayObject* target
     rect_ = target->getBounds(&owner_);
     arrowPos_ = GuideGeometry::arrowOfRect(rect_);
     mask_.drawByRect(rect_);
+    App::log().debug(name_, "hole over", what, rect_.x, rect_.y, rect_.width, rect_.height);
     return true;
 }
 

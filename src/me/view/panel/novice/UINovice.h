@@ -1,18 +1,37 @@
 #pragma once
-// The novice tutorial. For now only the step at which it stands (0 while no tutorial runs), the
-// names of the steps that the server link, the building menu and the island's taps read, and the
-// step forward.
+// The novice tutorial's overlay over the whole game: the guide panel (chapter title, the step's
+// line, a portrait, continue), the skip button, the pointing hand and the blocker with its hole.
+// It decides nothing about the game: each step points at a control or building or waits for a
+// panel, and the screens move it on with continuePlay when the player has done what the step
+// asks; they read `num` (0 while no tutorial runs) to hold features back.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "me/view/panel/novice/GuideOverlay.h"
+#include "me/view/ui/npc1UI.h"
+
+namespace platform::events {
+class Event;
+class MouseEvent;
+}  // namespace platform::events
+namespace me::model::vo::map {
+class GameMapItem;
+}
 
 namespace me::view::panel::novice {
 
-class UINovice {
+class UINovice : public me::view::ui::npc1UI {
   public:
+    // The current step; 0 while no tutorial runs.
     static inline std::int32_t num = 0;
+    // True from init2 until the tutorial closes; before it continuePlay counts but prepares nothing.
+    static inline bool isOpenNovice = false;
+    static constexpr std::int32_t SumNum = 78;
 
+    static constexpr std::int32_t start1 = 2, start2 = 3;
     // The shop card of the operation bar moves the tutorial on at this step.
     static constexpr std::int32_t buyFarm1 = 4;
     // Steps of the malls: the build mall's appearance (4, 18, 46) and its cards 3, 1 and 0 (5, 19,
@@ -42,15 +61,77 @@ class UINovice {
     static constexpr std::int32_t breedPet3 = 53, breedPet4 = 54, breedPet5 = 55, breedPet6 = 56;
     // Steps of the first placements: the bought building starts on a fixed cell.
     static constexpr std::int32_t buyFarm3 = 6, buyFood3 = 20, buyBreed3 = 48;
-    // The indexes the tutorial's farm and breeding ground took.
-    static inline std::string farmBuildIndex, breedBuildIndex;
+    static constexpr std::int32_t waterBreed1 = 50, warfb4 = 65, warfb5 = 66, leadTask2 = 76, end2 = 77,
+                                  end5 = 78;
 
-    // Moves the tutorial on by that many steps; the tutorial view hooks in when it is built.
+    // Indexes of the tutorial's buildings; the map keeps them up to date while the stage is not 0.
+    static inline std::string earthHabitatIndex = "10001", fireHabitatIndex = "10002",
+                              breedBuildIndex = "10003", farmBuildIndex = "10004";
+
+    // A building of the map while the stage is not 0: the fire or earth habitat, the breeding
+    // pool or the farm that the steps find by index.
+    static void noteTutorialBuilding(const std::string& groupType, const std::string& subcategoryId,
+                                     const std::string& elemType, const std::string& index);
+
+    // Told after every step forward (the overlay prepares the new step when it runs).
     static inline std::function<void()> onContinuePlay;
+    // Moves the tutorial on by that many steps; at or past the last step it closes instead.
     static void continuePlay(std::int32_t steps = 1) {
-        num += steps;
+        if (num < SumNum) num += steps;
         if (onContinuePlay) onContinuePlay();
     }
+
+    static const std::shared_ptr<UINovice>& getInstance();
+    // Puts the overlay on the stage at the saved stage; nothing (and no callback) while it is 0.
+    static void show(std::function<void()> callback = {});
+
+    // Starts driving the tutorial once the own islands have loaded; nothing while the stage is 0
+    // or the overlay was not prepared.
+    void init2();
+    // The step moved on: prepares it, or closes at the last step.
+    void stepMoved();
+    // Points at a control (the guide panel is updated first); none clears the blocker.
+    void updateByDisp(const platform::display::DisplayObject* target, const std::string& what = "control");
+    void updateByBuild(const me::model::vo::map::GameMapItem* building, const std::string& what = "building");
+    // Closing without saving; the skip saves stage 0 as well.
+    void closePlayGuid();
+    void onJumpClick();
+    // At logout: the overlay off and its state cleared, the looked-up buildings dropped.
+    void reset();
+
+    GuideOverlay& guide() { return guide_; }
+    bool prepared() const { return prepared_; }
+    bool isBtnVisible() const;
+
+  protected:
+    void initialize() override;
+
+  private:
+    void preInit();
+    void prepareState(std::int32_t step, bool isInit = false);
+    void updatePanel();
+    void updateHeroByState(std::int32_t state);
+    void updateLabelByState(std::int32_t state);
+    void setIsBtnVisible(bool visible);
+    void updateHand();
+    void endingThePosScale();
+    void saveStage(std::int32_t stage);
+    void pointAtOwnBuilding(me::model::vo::map::GameMapItem* building, const std::string& what, bool dim);
+    me::model::vo::map::GameMapItem* tutorialBuilding(const std::string& index,
+                                                      std::weak_ptr<me::model::vo::map::GameMapItem>& kept);
+    void dropBuildings();
+    void waitFor(platform::display::DisplayObject* panel);
+    void onPanelAppear(platform::events::Event& e);
+    void onContinueClick(platform::events::MouseEvent& e);
+    void onJumpTap(platform::events::MouseEvent& e);
+    void onResize(platform::events::Event& e);
+    void listen(bool on);
+
+    GuideOverlay guide_{*this, "UINovice"};
+    bool prepared_ = false;
+    bool guideInstalled_ = false;
+    bool listening_ = false;
+    std::weak_ptr<me::model::vo::map::GameMapItem> fireGmi_, farmGmi_, breedGmi_;
 };
 
 }  // namespace me::view::panel::novice

@@ -11,6 +11,7 @@
 #include "URI.h"
 #include "fw/utils/Sutil.h"
 #include "fw/utils/morv/AudioPlayer.h"
+#include "me/assist/PlayGuidUtil.h"
 #include "me/constant/CategoryIdConst.h"
 #include "me/constant/GroupTypeConst.h"
 #include "me/constant/ItemIdConst.h"
@@ -405,6 +406,9 @@ std::shared_ptr<MapBase::Building> MapBase::mapBuilding(const std::shared_ptr<Re
     std::string slot;
     if (!record || !hasViewClass(*record, &slot)) return nullptr;
     auto view = createView(record);
+    if (initUserOrVisitor && me::assist::PlayGuidUtil::getCurGuidStage() != 0)
+        UINovice::noteTutorialBuilding(record->groupType, record->subcategoryId, record->elemType,
+                                       record->index);
     if (initUserOrVisitor && scene && !slot.empty())
         if (auto** s = scene->slotByName(slot)) *s = view.get();
     const bool mark =

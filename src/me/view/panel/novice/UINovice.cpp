@@ -1,0 +1,558 @@
+#include "me/view/panel/novice/UINovice.h"
+
+#include <vector>
+
+#include "App.h"
+#include "me/ApplicationFacade.h"
+#include "me/assist/PlayGuidUtil.h"
+#include "me/constant/GroupTypeConst.h"
+#include "me/controller/command/AppInitCommandConstant.h"
+#include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/Player.h"
+#include "me/model/vo/map/GameMapItem.h"
+#include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
+#include "me/view/panel/dialogs/UIBuyPetAlert.h"
+#include "me/view/panel/goals/UIGoalsList.h"
+#include "me/view/panel/mall/UIBuildMall.h"
+#include "me/view/panel/map/UIHatchOverMap.h"
+#include "me/view/panel/map/UIPutBuildAlert.h"
+#include "me/view/panel/novice/NoviceSteps.h"
+#include "me/view/panel/userface/UILeftDownFace.h"
+#include "me/view/panel/userface/UILeftUserface.h"
+#include "me/view/panel/userface/UIPlayerOpeCard.h"
+#include "me/view/panel/userface/UIPlayerOpeFace.h"
+#include "me/view/scene/SceneBase.h"
+#include "me/view/scene/map/MapBase.h"
+#include "me/view/scene/map/RoomGridLayer.h"
+#include "osvan/core/components/ButtonBox.h"
+#include "osvan/core/components/Clip.h"
+#include "osvan/core/components/Image.h"
+#include "osvan/core/components/Label.h"
+#include "osvan/core/events/TweenComponentEvent.h"
+#include "osvan/core/managers/LogManager.h"
+#include "platform/display/Stage.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/tween/DisplayTween.h"
+#include "platform/tween/Ease.h"
+
+namespace me::view::panel::novice {
+
+using platform::display::DisplayObject;
+using platform::events::Event;
+using platform::events::MouseEvent;
+
+namespace {
+
+// The skip button's distance from the top.
+constexpr double kSkipTop = 62;
+// The end move of the map: three times the whole-island scale, to this corner.
+constexpr double kEndScaleStage = 3;
+constexpr double kEndX = -206, kEndY = -454;
+constexpr double kEndSeconds = 1.5;
+// Grid cells of the tutorial's buildings.
+constexpr double kBeerGridX = 35, kBeerGridY = 75;
+constexpr double kFireGridX = 27, kFireGridY = 75;
+constexpr double kFarmGridX = 35, kFarmGridY = 83;
+
+me::view::scene::SceneBase* scene() {
+    return me::view::scene::SceneBase::getInstance().get();
+}
+
+// A child of a panel by its name, anywhere below it.
+DisplayObject* childNamed(DisplayObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->name() == name) return root;
+    if (auto* c = dynamic_cast<platform::display::DisplayObjectContainer*>(root))
+        for (const auto& child : c->children())
+            if (auto* hit = childNamed(child.get(), name)) return hit;
+    return nullptr;
+}
+
+// The control of a panel that a step points at: the operation bar's build card, or a child by name.
+DisplayObject* targetIn(DisplayObject* panel, const std::string& name) {
+    if (name == "jianzhuBtn") {
+        const auto& bar = me::view::panel::userface::UIPlayerOpeFace::getInstance();
+        const auto card = panel == bar.get() ? bar->jianzhuBtn() : nullptr;
+        return card ? card->cardView().get() : nullptr;
+    }
+    return childNamed(panel, name);
+}
+
+using PanelFn = DisplayObject* (*)();
+DisplayObject* opeFace() {
+    return me::view::panel::userface::UIPlayerOpeFace::getInstance().get();
+}
+DisplayObject* buildMall() {
+    return me::view::panel::mall::UIBuildMall::getInstance().get();
+}
+DisplayObject* leftDownFace() {
+    return me::view::panel::userface::UILeftDownFace::getInstance().get();
+}
+DisplayObject* leftFace() {
+    return me::view::panel::userface::UILeftUserface::getInstance().get();
+}
+DisplayObject* putBuild() {
+    return me::view::panel::map::UIPutBuildAlert::getInstance().get();
+}
+DisplayObject* buyPet() {
+    return me::view::panel::dialogs::UIBuyPetAlert::getInstance().get();
+}
+DisplayObject* query() {
+    return me::view::panel::alert::useAlert::UIQuerryMsgPopup::getInstance().get();
+}
+DisplayObject* hatchOver() {
+    return me::view::panel::map::UIHatchOverMap::getInstance().get();
+}
+DisplayObject* goalsList() {
+    return me::view::panel::goals::UIGoalsList::getInstance().get();
+}
+
+// What an awaited panel's report does at a step: point at its child, or advance.
+struct Awaited {
+    std::int32_t step;
+    PanelFn panel;
+    const char* child;  // none: advance
+};
+const std::vector<Awaited>& awaited() {
+    static const std::vector<Awaited> rows = {
+        {UINovice::buyFarm1, &opeFace, "jianzhuBtn"},   {UINovice::buyFood1, &opeFace, "jianzhuBtn"},
+        {UINovice::buyBreed1, &opeFace, "jianzhuBtn"},  {UINovice::buyFarm1, &buildMall, nullptr},
+        {UINovice::buyFood1, &buildMall, nullptr},      {UINovice::buyBreed1, &buildMall, nullptr},
+        {UINovice::warfb1, &leftDownFace, "arenasBtn"}, {UINovice::leadTask1, &leftFace, "taskBtn"},
+        {UINovice::leadTask2, &goalsList, "closeButt"}, {UINovice::buyFarm4, &putBuild, "okBtn"},
+        {UINovice::buyFood4, &putBuild, "okBtn"},       {UINovice::buyPet4, &buyPet, "buyBtn"},
+        {UINovice::buyNewPet4, &buyPet, "buyBtn"},      {UINovice::speedHatch2, &query, "okBtn"},
+        {UINovice::speedFood2, &query, "okBtn"},        {UINovice::speedHatchNew2, &query, "okBtn"},
+        {UINovice::speedBreed2, &query, "okBtn"},       {UINovice::setPet2, &hatchOver, "btnPlace"},
+        {UINovice::setNewPet2, &hatchOver, "btnPlace"},
+    };
+    return rows;
+}
+
+bool onStage(const DisplayObject* d) {
+    return d && d->stage();
+}
+
+}  // namespace
+
+const std::shared_ptr<UINovice>& UINovice::getInstance() {
+    static const auto instance = osvan::core::components::Component::create<UINovice>();
+    return instance;
+}
+
+void UINovice::initialize() {
+    npc1UI::initialize();
+    setName("UINovice");
+    // The skip button stands below the corner where the panels the steps point into keep their
+    // close buttons, and above the guide panel at either bottom corner.
+    if (jumpBtn) jumpBtn->setTop(kSkipTop);
+}
+
+void UINovice::noteTutorialBuilding(const std::string& groupType, const std::string& subcategoryId,
+                                    const std::string& elemType, const std::string& index) {
+    if (groupType == me::constant::GroupTypeConst::Habitat) {
+        if (elemType == "f") fireHabitatIndex = index;
+        if (elemType == "e") earthHabitatIndex = index;
+    } else if (groupType == me::constant::GroupTypeConst::Farm) {
+        farmBuildIndex = index;
+    } else if (subcategoryId == "304") {
+        breedBuildIndex = index;
+    }
+}
+
+void UINovice::show(std::function<void()> callback) {
+    if (me::assist::PlayGuidUtil::getCurGuidStage() == 0) return;
+    const auto& self = getInstance();
+    self->preInit();
+    self->MyDialog::show(App::stage(), false);
+    if (callback) callback();
+}
+
+void UINovice::preInit() {
+    if (!guideInstalled_) {
+        guide_.install();
+        guideInstalled_ = true;
+    }
+    dropBuildings();
+    guide_.mask().drawReset();
+    guide_.hand().hide();
+    num = std::max(me::assist::PlayGuidUtil::getCurGuidStage(), start1);
+    setIsBtnVisible(false);
+    updateHeroByState(NoviceSteps::JoyHeroState1);
+    prepared_ = true;
+}
+
+void UINovice::init2() {
+    if (me::assist::PlayGuidUtil::getCurGuidStage() == 0 || !prepared_ || isOpenNovice) return;
+    setIsBtnVisible(true);
+    isOpenNovice = true;
+    if (jumpBtn) addChild(jumpBtn);
+    listen(true);
+    prepareState(num, true);
+}
+
+void UINovice::listen(bool on) {
+    if (on == listening_) return;
+    listening_ = on;
+    if (on) {
+        if (continueBtn) continueBtn->addEventListener(MouseEvent::CLICK, this, &UINovice::onContinueClick);
+        if (jumpBtn) jumpBtn->addEventListener(MouseEvent::CLICK, this, &UINovice::onJumpTap);
+        if (App::stage()) App::stage()->addEventListener(Event::RESIZE, this, &UINovice::onResize);
+    } else {
+        if (continueBtn)
+            continueBtn->removeEventListener(MouseEvent::CLICK, this, &UINovice::onContinueClick);
+        if (jumpBtn) jumpBtn->removeEventListener(MouseEvent::CLICK, this, &UINovice::onJumpTap);
+        if (App::stage()) App::stage()->removeEventListener(Event::RESIZE, this, &UINovice::onResize);
+        for (const auto& row : awaited())
+            if (auto* p = row.panel())
+                p->removeEventListener(osvan::core::events::TweenComponentEvent::AppearComplete, this,
+                                       &UINovice::onPanelAppear);
+    }
+}
+
+void UINovice::stepMoved() {
+    if (num >= SumNum) {
+        closePlayGuid();
+        return;
+    }
+    if (isOpenNovice) prepareState(num);
+}
+
+void UINovice::onContinueClick(MouseEvent&) {
+    continuePlay();
+}
+
+void UINovice::onJumpTap(MouseEvent&) {
+    onJumpClick();
+}
+
+void UINovice::onResize(Event&) {
+    // The blocker covers the new screen size; the next step points afresh.
+    guide_.mask().redraw();
+}
+
+bool UINovice::isBtnVisible() const {
+    return continueBtn && continueBtn->visible();
+}
+
+void UINovice::setIsBtnVisible(bool visible) {
+    if (continueBtn) continueBtn->setVisible(visible);
+    if (clickClip) {
+        clickClip->setVisible(visible);
+        if (visible)
+            clickClip->play();
+        else
+            clickClip->stop();
+    }
+}
+
+void UINovice::updateHeroByState(std::int32_t state) {
+    const bool second = state == NoviceSteps::NormalHeroState2 || state == NoviceSteps::JoyHeroState2;
+    if (heroNormal1) heroNormal1->setVisible(!second);
+    if (heroNormal2) heroNormal2->setVisible(second);
+    if (heroJoy1) heroJoy1->setVisible(false);
+    if (heroJoy2) heroJoy2->setVisible(false);
+}
+
+void UINovice::updateLabelByState(std::int32_t state) {
+    if (const char* text = NoviceSteps::caption(state); text && btnLable) btnLable->setText(text);
+}
+
+void UINovice::updatePanel() {
+    if (txttilte) txttilte->setText(NoviceSteps::title(NoviceSteps::chapterOf(num)));
+    const auto row = NoviceSteps::row(num);
+    if (!row || !row->text) {
+        if (desPanel) desPanel->setVisible(false);
+        return;
+    }
+    if (txt) txt->setText(row->text);
+    if (desPanel) {
+        desPanel->setCenterDivX(row->anchorX);
+        desPanel->setCenterDivY(row->anchorY);
+        desPanel->resetPosition();
+    }
+    updateHeroByState(row->portrait);
+    updateLabelByState(row->caption);
+    if (desPanel) desPanel->setVisible(true);
+}
+
+void UINovice::updateHand() {
+    const bool hidden = num == start1 || num == start2 || num == getNewEgg1 || num == end2;
+    guide_.moveHand(hidden);
+}
+
+void UINovice::updateByDisp(const DisplayObject* target, const std::string& what) {
+    updatePanel();
+    if (!guide_.pointAtControl(target, what + " at step " + std::to_string(num))) return;
+    updateHand();
+}
+
+void UINovice::updateByBuild(const me::model::vo::map::GameMapItem* building, const std::string& what) {
+    updatePanel();
+    if (!guide_.pointAtBuilding(building, what + " at step " + std::to_string(num))) return;
+    updateHand();
+}
+
+void UINovice::saveStage(std::int32_t stage) {
+    me::assist::PlayGuidUtil::setCurGuidStage(stage);
+}
+
+me::model::vo::map::GameMapItem* UINovice::tutorialBuilding(
+    const std::string& index, std::weak_ptr<me::model::vo::map::GameMapItem>& kept) {
+    if (auto held = kept.lock(); held && held->parent()) return held.get();
+    auto* s = scene();
+    if (!s) return nullptr;
+    auto* found = s->getGameMapItemByItemIndex(index);
+    kept = s->sharedOf(found);
+    return found;
+}
+
+void UINovice::dropBuildings() {
+    fireGmi_.reset();
+    farmGmi_.reset();
+    breedGmi_.reset();
+}
+
+void UINovice::pointAtOwnBuilding(me::model::vo::map::GameMapItem* building, const std::string& what,
+                                  bool dim) {
+    setIsBtnVisible(false);
+    if (dim) guide_.mask().drawReset();
+    if (auto* s = scene(); s && building) s->centerMapVesByBuildLayerPoint({building->x(), building->y()});
+    updateByBuild(building, what);
+}
+
+void UINovice::waitFor(DisplayObject* panel) {
+    if (panel)
+        panel->addEventListener(osvan::core::events::TweenComponentEvent::AppearComplete, this,
+                                &UINovice::onPanelAppear);
+}
+
+void UINovice::onPanelAppear(Event& e) {
+    auto* panel = dynamic_cast<DisplayObject*>(e.currentTarget());
+    // A popup closed again before its report gets no pointer.
+    if (!onStage(panel)) return;
+    for (const auto& row : awaited()) {
+        if (row.step != num || row.panel() != panel) continue;
+        if (!row.child) {
+            continuePlay();
+            return;
+        }
+        updateByDisp(targetIn(panel, row.child), row.child);
+        return;
+    }
+}
+
+void UINovice::prepareState(std::int32_t step, bool isInit) {
+    auto* s = scene();
+    auto centreOnCell = [s](double gx, double gy) {
+        if (!s || !s->curMap || !s->curMap->gridWorld()) return;
+        s->centerMapVesByBuildLayerPoint(s->curMap->gridWorld()->getStagePointByGrid(gx, gy));
+    };
+    // A step into a face or panel: point now when it is shown, else wait for it.
+    auto pointOrWait = [this](PanelFn panel, const char* child) {
+        auto* p = panel();
+        if (onStage(p))
+            updateByDisp(targetIn(p, child), child);
+        else
+            waitFor(p);
+    };
+    switch (step) {
+        case start1:
+        case start2:
+        case end2:
+            if (step == end2) {
+                if (!isInit) saveStage(0);
+                setIsBtnVisible(true);
+                if (jumpBtn) jumpBtn->setVisible(false);
+            }
+            updateByDisp(continueBtn.get(), "continueBtn");
+            return;
+        case buyFarm1:
+        case buyFood1:
+        case buyBreed1:
+            setIsBtnVisible(false);
+            guide_.mask().drawReset();
+            if (step == buyFarm1 && !isInit) saveStage(buyFarm1);
+            if (step == buyBreed1 && !isInit) saveStage(buyBreed1);
+            updatePanel();
+            if (onStage(opeFace())) {
+                updateByDisp(targetIn(opeFace(), "jianzhuBtn"), "jianzhuBtn");
+            } else {
+                waitFor(opeFace());
+                if (s && s->curMap) s->curMap->ClearBuildSelectState();
+            }
+            waitFor(buildMall());
+            return;
+        case buyFarm3:
+            centreOnCell(kFireGridX, kFireGridY);
+            updatePanel();
+            return;
+        case buyFood3:
+            centreOnCell(kFarmGridX, kFarmGridY);
+            updatePanel();
+            return;
+        case buyBreed3:
+            centreOnCell(kBeerGridX, kBeerGridY);
+            updatePanel();
+            return;
+        case buyFarm5:
+        case waterBreed1:
+            if (step == buyFarm5) setIsBtnVisible(false);
+            guide_.mask().drawReset();
+            centreOnCell(kBeerGridX, kBeerGridY);
+            updatePanel();
+            guide_.hand().hide();
+            return;
+        case buyPet1:
+        case buyNewPet1:
+            if (step == buyNewPet1) saveStage(buyNewPet1);
+            pointAtOwnBuilding(s ? s->hatchBuilding : nullptr, "hatchery", true);
+            return;
+        case setPet3:
+        case setNewPet3:
+            pointAtOwnBuilding(tutorialBuilding(fireHabitatIndex, fireGmi_), "fire habitat", false);
+            return;
+        case PetJinhua1:
+            pointAtOwnBuilding(tutorialBuilding(fireHabitatIndex, fireGmi_), "fire habitat", false);
+            return;
+        case feedPet1:
+            pointAtOwnBuilding(tutorialBuilding(fireHabitatIndex, fireGmi_), "fire habitat", true);
+            return;
+        case plantFood1:
+        case collectFood1:
+            pointAtOwnBuilding(tutorialBuilding(farmBuildIndex, farmGmi_), "farm", true);
+            return;
+        case breedPet1:
+        case collectBreed1:
+            pointAtOwnBuilding(tutorialBuilding(breedBuildIndex, breedGmi_), "breeding pool", true);
+            return;
+        case feedPet4:
+            if (isInit) {
+                // The feed screen is not open after a login: back to tapping the habitat.
+                num = feedPet1;
+                prepareState(num, true);
+                return;
+            }
+            updatePanel();
+            return;
+        case warfb1:
+            setIsBtnVisible(false);
+            guide_.mask().drawReset();
+            if (!isInit) saveStage(warfb1);
+            if (onStage(leftDownFace())) {
+                updateByDisp(targetIn(leftDownFace(), "arenasBtn"), "arenasBtn");
+            } else {
+                updatePanel();
+                waitFor(leftDownFace());
+                if (s && s->curMap) s->curMap->ClearBuildSelectState();
+            }
+            return;
+        case warStar3:
+            guide_.mask().clearMask();
+            updatePanel();
+            guide_.hand().hide();
+            return;
+        case leadTask1:
+            setIsBtnVisible(false);
+            if (onStage(leftFace())) {
+                updateByDisp(targetIn(leftFace(), "taskBtn"), "taskBtn");
+            } else {
+                guide_.mask().drawReset();
+                updatePanel();
+                waitFor(leftFace());
+            }
+            return;
+        case leadTask2:
+            guide_.mask().drawReset();
+            updatePanel();
+            pointOrWait(&goalsList, "closeButt");
+            return;
+        case buyFarm4:
+        case buyFood4:
+        case buyPet4:
+        case buyNewPet4:
+        case speedHatch2:
+        case speedFood2:
+        case speedHatchNew2:
+        case speedBreed2:
+        case setPet2:
+        case setNewPet2:
+            // The popup of the step: pointed at when it is up, else when it has appeared.
+            for (const auto& row : awaited())
+                if (row.step == step) {
+                    guide_.mask().clearMask();
+                    guide_.hand().hide();
+                    if (step == setPet2 || step == setNewPet2) setIsBtnVisible(false);
+                    updatePanel();
+                    pointOrWait(row.panel, row.child);
+                    break;
+                }
+            return;
+        case buyBreed4:
+            updateByDisp(targetIn(putBuild(), "okBtn"), "okBtn");
+            return;
+        case end5:
+            closePlayGuid();
+            return;
+        default:
+            // A step with no target of its own here: the game stays free to tap, so the screen that
+            // the step waits for can still report it.
+            guide_.mask().clearMask();
+            guide_.hand().hide();
+            updatePanel();
+            return;
+    }
+}
+
+void UINovice::closePlayGuid() {
+    listen(false);
+    hide();
+    num = 0;
+    prepared_ = false;
+    guide_.hand().hide();
+    endingThePosScale();
+    me::assist::PlayGuidUtil::isShowGoals(true);
+    isOpenNovice = false;
+    dropBuildings();
+    if (jumpBtn) jumpBtn->setVisible(true);
+    App::log().info("UINovice", "novice tutorial closed");
+    // The start-up sequence shows what it held back while the tutorial ran.
+    using Init = me::controller::command::AppInitCommandConstant;
+    me::ApplicationFacade::getInstance().sendNotification(Init::NAME, platform::data::Value::null(),
+                                                          Init::AppInitCommand_CheckUpdateVersionGift);
+}
+
+void UINovice::endingThePosScale() {
+    auto* s = scene();
+    if (!s || !s->mapVessel) return;
+    const double scale = s->getMapVesScaleByStage(kEndScaleStage);
+    platform::tween::TweenVars vars;
+    vars.ease = &platform::tween::Ease::quadOut;
+    vars.onComplete = [] {
+        if (auto* sc = scene()) {
+            sc->updateWhenMapChanged();
+            sc->enableGesture();
+        }
+    };
+    platform::tween::DisplayTween::to(App::tween().tweens(), s->mapVessel, kEndSeconds,
+                                      {{"scaleX", scale}, {"scaleY", scale}, {"x", kEndX}, {"y", kEndY}},
+                                      std::move(vars));
+}
+
+void UINovice::onJumpClick() {
+    closePlayGuid();
+    saveStage(0);
+}
+
+void UINovice::reset() {
+    listen(false);
+    if (isShown()) hide();
+    num = 0;
+    isOpenNovice = false;
+    prepared_ = false;
+    guide_.hand().hide();
+    guide_.mask().clearMask();
+    dropBuildings();
+}
+
+}  // namespace me::view::panel::novice

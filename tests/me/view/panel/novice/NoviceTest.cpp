@@ -1,0 +1,254 @@
+// The novice tutorial's tables and overlay: the per-step rows and chapter titles, request values,
+// showing and starting at a stage, moving on (also before the start and past the end), the jump
+// of the campaign step, the guide panel at steps without a line, closing and skipping.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "App.h"
+#include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/Player.h"
+#include "me/view/panel/novice/NoviceSteps.h"
+#include "me/view/panel/novice/UINovice.h"
+#include "me/view/ui/views/HandMovieUI.h"
+#include "osvan/UiHarness.h"
+#include "osvan/core/components/ButtonBox.h"
+#include "osvan/core/components/Clip.h"
+#include "osvan/core/components/Image.h"
+#include "osvan/core/components/Label.h"
+#include "platform/display/Stage.h"
+#include "support/ProjectResources.h"
+
+using me::view::panel::novice::NoviceSteps;
+using me::view::panel::novice::UINovice;
+
+namespace {
+
+me::model::vo::Player& player() {
+    return *me::model::proxy::UserProxy::getInstance().user();
+}
+
+class NoviceTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        uitest::ui();
+        testsupport::installProjectLayouts();
+        testsupport::installProjectSkins();
+    }
+    void SetUp() override {
+        UINovice::onContinuePlay = [] { UINovice::getInstance()->stepMoved(); };
+        UINovice::getInstance()->reset();
+    }
+    void TearDown() override {
+        UINovice::getInstance()->reset();
+        UINovice::onContinuePlay = nullptr;
+        player().completed_tutorial = 0;
+    }
+    static UINovice& ui() { return *UINovice::getInstance(); }
+    // Shown and started at the stage, as the login and the loaded islands do.
+    static void startAt(std::int32_t stage) {
+        player().completed_tutorial = stage;
+        UINovice::show();
+        ui().init2();
+    }
+};
+
+TEST(NoviceSteps, RowsFollowTheChaptersAndSixtyStepsSpeak) {
+    int spoken = 0;
+    for (int step = NoviceSteps::First; step <= NoviceSteps::Last; ++step) {
+        const auto row = NoviceSteps::row(step);
+        ASSERT_TRUE(row) << step;
+        EXPECT_EQ(row->chapter, NoviceSteps::chapterOf(step)) << step;
+        if (row->text) {
+            ++spoken;
+            EXPECT_GT(std::string(row->text).size(), 10u) << step;
+        }
+    }
+    EXPECT_EQ(spoken, 60);
+    EXPECT_FALSE(NoviceSteps::row(1));
+    EXPECT_FALSE(NoviceSteps::row(78));
+    struct Case {
+        int step;
+        const char* title;
+    };
+    const Case titles[] = {
+        {0, "欢迎进入灵珀世界"}, {2, "欢迎进入灵珀世界"}, {3, "建造火系领地"}, {8, "购买火焰兽"},
+        {14, "孵化火焰兽"},      {15, "放置火焰兽"},      {24, "建造农场"},    {25, "种植食物"},
+        {31, "喂养火焰兽"},      {32, "进化火焰兽"},      {46, "培育新神兽"},  {61, "培育新神兽"},
+        {62, "挑战副本"},        {74, "挑战副本"},        {75, "结语"},        {78, "结语"}};
+    for (const auto& c : titles)
+        EXPECT_STREQ(NoviceSteps::title(NoviceSteps::chapterOf(c.step)), c.title) << c.step;
+    const struct {
+        int step, x, y, portrait, caption;
+        bool text;
+    } rows[] = {{2, 0, 0, 2, 1, true},  {3, 0, 0, 1, 2, true},   {6, -1, 1, 3, 4, false},
+                {9, 1, 1, 1, 4, true},  {39, 0, 0, 2, 3, false}, {59, 1, 1, 3, 3, false},
+                {72, 0, 0, 1, 5, true}, {77, 0, 0, 4, 5, true}};
+    for (const auto& r : rows) {
+        const auto row = *NoviceSteps::row(r.step);
+        EXPECT_EQ(row.anchorX, r.x) << r.step;
+        EXPECT_EQ(row.anchorY, r.y) << r.step;
+        EXPECT_EQ(row.portrait, r.portrait) << r.step;
+        EXPECT_EQ(row.caption, r.caption) << r.step;
+        EXPECT_EQ(row.text != nullptr, r.text) << r.step;
+    }
+    EXPECT_STREQ(NoviceSteps::caption(5), "开始探索之旅");
+    EXPECT_EQ(NoviceSteps::caption(6), nullptr);
+}
+
+TEST(NoviceSteps, RequestValuesByStep) {
+    std::map<int, int> expected;
+    for (int s : {7, 8, 12, 14, 17, 21, 24, 26, 27, 31, 35, 37, 40, 57, 59, 61, 68})
+        expected[s] = s + 1;
+    expected[44] = 46;
+    expected[49] = 51;
+    expected[28] = 28;
+    expected[70] = 75;
+    for (int step = 0; step <= 80; ++step) {
+        const auto v = NoviceSteps::requestValue(step);
+        const auto it = expected.find(step);
+        if (it == expected.end())
+            EXPECT_FALSE(v) << step;
+        else
+            EXPECT_EQ(v.value_or(-1), it->second) << step;
+    }
+}
+
+TEST_F(NoviceTest, ShowPreparesOnlyAStageAboveZero) {
+    bool called = false;
+    player().completed_tutorial = 0;
+    UINovice::show([&] { called = true; });
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(ui().isShown());
+    EXPECT_EQ(UINovice::num, 0);
+    ui().init2();
+    EXPECT_FALSE(UINovice::isOpenNovice);
+
+    player().completed_tutorial = 1;
+    UINovice::show([&] { called = true; });
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(ui().isShown());
+    EXPECT_EQ(UINovice::num, 2);
+    EXPECT_FALSE(ui().isBtnVisible());
+    // Before the start a step forward only counts.
+    UINovice::continuePlay();
+    EXPECT_EQ(UINovice::num, 3);
+    EXPECT_EQ(ui().guide().mask().form(), me::view::panel::novice::GuideMask::Form::Waiting);
+    EXPECT_FALSE(ui().guide().hand().view()->visible());
+}
+
+TEST_F(NoviceTest, WelcomeShowsTheGuidePanelAndContinueMovesOnOncePerTap) {
+    // Twice in one run: the second run's listeners are the only ones.
+    for (int run = 0; run < 2; ++run) {
+        startAt(1);
+        ASSERT_TRUE(UINovice::isOpenNovice);
+        EXPECT_TRUE(ui().isBtnVisible());
+        EXPECT_TRUE(ui().clickClip->isPlaying());
+        EXPECT_EQ(ui().txttilte->text(), "欢迎进入灵珀世界");
+        EXPECT_EQ(ui().btnLable->text(), "进入灵珀的世界");
+        EXPECT_TRUE(ui().heroNormal1->visible());
+        EXPECT_FALSE(ui().heroNormal2->visible());
+        EXPECT_TRUE(ui().desPanel->visible());
+        EXPECT_FALSE(ui().guide().hand().view()->visible());
+        // The skip button lies on top of everything.
+        EXPECT_EQ(ui().getChildIndex(ui().jumpBtn.get()), ui().numChildren() - 1);
+        ui().continueBtn->dispatchEvent(platform::events::MouseEvent(platform::events::MouseEvent::CLICK));
+        EXPECT_EQ(UINovice::num, 3) << run;
+        EXPECT_EQ(ui().btnLable->text(), "早就准备好了");
+        ui().onJumpClick();
+        EXPECT_EQ(UINovice::num, 0);
+        EXPECT_EQ(player().completed_tutorial, 0);
+    }
+}
+
+TEST_F(NoviceTest, StepsWithoutALineHideThePanelButRetitle) {
+    startAt(5);
+    EXPECT_TRUE(ui().desPanel->visible());
+    UINovice::continuePlay();  // 6 has no line
+    EXPECT_EQ(UINovice::num, 6);
+    EXPECT_FALSE(ui().desPanel->visible());
+    UINovice::num = 13;
+    UINovice::continuePlay();  // 14: a new chapter, no line
+    EXPECT_FALSE(ui().desPanel->visible());
+    EXPECT_EQ(ui().txttilte->text(), "孵化火焰兽");
+}
+
+TEST_F(NoviceTest, MovingOnPastTheEndAndTheCampaignJump) {
+    struct Case {
+        int from, by, to;
+        bool open;
+    };
+    const Case cases[] = {{65, 4, 69, true}, {76, 1, 77, true}, {77, 1, 0, false}, {78, 1, 0, false}};
+    for (const auto& c : cases) {
+        startAt(c.from);
+        UINovice::num = c.from;
+        UINovice::continuePlay(c.by);
+        EXPECT_EQ(UINovice::num, c.to) << c.from;
+        EXPECT_EQ(UINovice::isOpenNovice, c.open) << c.from;
+        EXPECT_EQ(ui().isShown(), c.open) << c.from;
+        ui().reset();
+    }
+}
+
+TEST_F(NoviceTest, ResumeAtTheFeedCloseGoesBackToTheHabitat) {
+    startAt(31);
+    EXPECT_EQ(UINovice::num, 28);
+    EXPECT_EQ(ui().txttilte->text(), "喂养火焰兽");
+    // No island here: the habitat is missing, so the blocker lets the player through.
+    EXPECT_EQ(ui().guide().mask().form(), me::view::panel::novice::GuideMask::Form::None);
+    EXPECT_TRUE(uitest::logged("guide target missing, blocker cleared: fire habitat at step 28"));
+}
+
+TEST_F(NoviceTest, FightStepClearsTheBlockerAndTheFarewellHidesTheSkip) {
+    startAt(71);
+    EXPECT_EQ(ui().guide().mask().form(), me::view::panel::novice::GuideMask::Form::None);
+    EXPECT_FALSE(ui().desPanel->visible());
+    UINovice::num = 76;
+    UINovice::continuePlay();
+    EXPECT_EQ(UINovice::num, 77);
+    EXPECT_EQ(player().completed_tutorial, 0);
+    EXPECT_TRUE(ui().isBtnVisible());
+    EXPECT_FALSE(ui().jumpBtn->visible());
+    EXPECT_EQ(ui().btnLable->text(), "开始探索之旅");
+    UINovice::continuePlay();
+    EXPECT_EQ(UINovice::num, 0);
+    EXPECT_FALSE(ui().isShown());
+    EXPECT_TRUE(ui().jumpBtn->visible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NoviceTest, TapsOutsideThePanelReachTheGameWhenTheStepLeavesItFree) {
+    auto game = std::make_shared<platform::display::Sprite>();
+    game->graphics().beginFill(0x336699);
+    game->graphics().drawRect(600, 400, 80, 60);
+    game->graphics().endFill();
+    int taps = 0;
+    struct Counter {
+        int* n;
+        void on(platform::events::MouseEvent&) { ++*n; }
+    } counter{&taps};
+    game->addEventListener(platform::events::MouseEvent::CLICK, &counter, &Counter::on);
+    uitest::ui().main->addChild(game);
+    startAt(5);
+    uitest::frame();
+    uitest::ui().harness.tap(640, 430);
+    EXPECT_EQ(taps, 1);
+    // Pointed at: the hole over it passes the tap, the rest of the game takes none.
+    ui().updateByDisp(game.get(), "game");
+    uitest::frame();
+    uitest::ui().harness.tap(640, 430);
+    EXPECT_EQ(taps, 2);
+    uitest::ui().harness.tap(300, 100);
+    EXPECT_EQ(taps, 2);
+    // The waiting form takes every tap.
+    ui().guide().mask().drawReset();
+    uitest::ui().harness.tap(640, 430);
+    EXPECT_EQ(taps, 2);
+    game->removeEventListener(platform::events::MouseEvent::CLICK, &counter, &Counter::on);
+    uitest::ui().main->removeChild(game.get());
+}
+
+}  // namespace
