@@ -227,7 +227,7 @@ TEST_F(StartupSequenceTest, RunsItsStepsInOrderToTheLoginRequest) {
 }
 
 // The client's own start-up sets every link of the game to its owner: none is left to a stand-in.
-TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkOrNamesTheOnesStillMissing) {
+TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkToItsOwner) {
     using me::controller::GameLinks;
     start();
     ASSERT_TRUE(runUntil([&] { return reachedLogin(); }));
