@@ -30,7 +30,17 @@ struct Entry {
     std::uint64_t revision = 0;
     std::int32_t watch = -1;  // place in watched(), for pictures and texts
     const Graphics* graphics = nullptr;
+    // A container of many children: their boxes, its own content's, and the children that moved
+    // since (measured again alone while few).
+    std::vector<ChildBox> kids;
+    bool kidsKept = false, partial = false;
+    Rectangle own;
+    std::vector<const DisplayObject*> moved;
+    std::int32_t kidIndex = -1;  // place in the parent's kids
 };
+
+constexpr std::size_t kManyChildren = 32, kFewMoved = 256;
+const Rectangle kEverywhere(-1e300, -1e300, 2e300, 2e300);
 
 // References to the entries stay valid while the map grows.
 std::unordered_map<const DisplayObject*, Entry>& entries() {
@@ -48,13 +58,27 @@ std::vector<std::pair<const DisplayObject*, Entry*>>& watched() {
 
 // Up from `n` while the bounds are kept. A kept node's shown children are all kept, so a node
 // being measured (or never measured) has nothing kept above it that depends on it.
-void markFrom(const DisplayObject* n) {
+// `from`: the child of `n` the change came up through (its placement or visibility).
+void markFrom(const DisplayObject* n, const DisplayObject* from = nullptr) {
     auto& all = entries();
     if (all.empty()) return;
-    for (; n; n = n->parent()) {
+    for (; n; from = n, n = n->parent()) {
         auto it = all.find(n);
-        if (it == all.end() || it->second.state == kMeasure) return;
-        it->second.state = kMeasure;
+        if (it == all.end()) return;
+        Entry& e = it->second;
+        if (e.state == kMeasure && !e.partial) return;
+        if (from && e.kidsKept && (e.state != kMeasure || e.partial) && e.moved.size() < kFewMoved) {
+            // Only that child's box is measured again.
+            const bool already = e.state == kMeasure;
+            e.partial = true;
+            e.state = kMeasure;
+            e.moved.push_back(from);
+            if (already) return;
+            continue;
+        }
+        e.partial = false;
+        e.moved.clear();
+        e.state = kMeasure;
     }
 }
 
@@ -80,6 +104,8 @@ void watch(const DisplayObject& n, Entry& e) {
     watched().emplace_back(&n, &e);
 }
 
+const Rectangle* boundsWith(const DisplayObject& node, Entry*& out);
+
 std::optional<Rectangle> measure(const DisplayObject& n, Entry& e) {
     // A filter draws past the node (a glow) by screen pixels.
     bool known = n.filtersRef().empty();
@@ -101,15 +127,29 @@ std::optional<Rectangle> measure(const DisplayObject& n, Entry& e) {
             ownGraphics(n, e, sprite->graphics());
             b = graphicsBounds(sprite->graphics());
         }
-        for (const auto& c : box->children()) {
-            if (!c->visible() || c->isMask()) continue;
-            const Rectangle* cb = boundsOf(*c);
-            if (!cb) {
-                known = false;
-                continue;
+        const auto& children = box->children();
+        e.own = b;
+        e.kidsKept = children.size() >= kManyChildren;
+        e.kids.clear();
+        if (e.kidsKept) e.kids.reserve(children.size());
+        for (const auto& c : children) {
+            Rectangle placed;
+            Entry* ce = nullptr;
+            if (c->visible() && !c->isMask()) {
+                const Rectangle* cb = boundsWith(*c, ce);
+                if (!cb) {
+                    known = false;
+                    placed = kEverywhere;
+                } else if (!cb->isEmpty()) {
+                    placed = c->localMatrix().transformRect(*cb);
+                    b = b.unite(placed);
+                }
             }
-            if (cb->isEmpty()) continue;
-            b = b.unite(c->localMatrix().transformRect(*cb));
+            if (e.kidsKept) {
+                if (!ce) ce = &entries()[c.get()];
+                ce->kidIndex = std::int32_t(e.kids.size());
+                e.kids.push_back({c.get(), placed});
+            }
         }
     } else if (typeid(n) != typeid(DisplayObject)) {
         // Drawn by its own class (an armature's pose moves without telling the tree).
@@ -120,10 +160,62 @@ std::optional<Rectangle> measure(const DisplayObject& n, Entry& e) {
     return b;
 }
 
+// The moved children's boxes measured again; false when that is not enough.
+bool remeasureMoved(const DisplayObject& node, Entry& e) {
+    const auto* box = dynamic_cast<const DisplayObjectContainer*>(&node);
+    if (!box || !e.kidsKept || e.kids.size() != box->children().size()) return false;
+    bool known = node.filtersRef().empty();
+    for (const DisplayObject* c : e.moved) {
+        auto it = entries().find(c);
+        if (it == entries().end() || it->second.kidIndex < 0 ||
+            std::size_t(it->second.kidIndex) >= e.kids.size() ||
+            e.kids[std::size_t(it->second.kidIndex)].node != c || c->parent() != box)
+            return false;
+        Rectangle placed;
+        if (c->visible() && !c->isMask()) {
+            const Rectangle* cb = boundsOf(*c);
+            if (!cb)
+                placed = kEverywhere;
+            else if (!cb->isEmpty())
+                placed = c->localMatrix().transformRect(*cb);
+        }
+        e.kids[std::size_t(it->second.kidIndex)].box = placed;
+    }
+    Rectangle b = e.own;
+    for (const ChildBox& k : e.kids) {
+        if (k.box.width >= kEverywhere.width) known = false;
+        if (!k.box.isEmpty()) b = b.unite(k.box);
+    }
+    if (node.scrollRect()) b = b.intersection(*node.scrollRect());
+    e.bounds = b;
+    e.state = known ? kKnown : kUnknown;
+    return true;
+}
+
 }  // namespace
 
+const std::vector<ChildBox>* childBoxesOf(const DisplayObject& container) {
+    boundsOf(container);
+    auto it = entries().find(&container);
+    return it != entries().end() && it->second.kidsKept ? &it->second.kids : nullptr;
+}
+
 const Rectangle* boundsOf(const DisplayObject& node) {
+    Entry* e = nullptr;
+    return boundsWith(node, e);
+}
+
+namespace {
+
+const Rectangle* boundsWith(const DisplayObject& node, Entry*& out) {
     Entry& e = entries()[&node];
+    out = &e;
+    if (e.state == kMeasure && e.partial) {
+        e.partial = false;
+        const bool done = remeasureMoved(node, e);
+        e.moved.clear();
+        if (done) return e.state == kKnown ? &e.bounds : nullptr;
+    }
     if (e.state == kMeasure) {
         // Marked first: a measure that meets this node again (it cannot) would not loop.
         e.state = kUnknown;
@@ -134,12 +226,14 @@ const Rectangle* boundsOf(const DisplayObject& node) {
     return e.state == kKnown ? &e.bounds : nullptr;
 }
 
+}  // namespace
+
 void contentChanged(const DisplayObject* node) {
     markFrom(node);
 }
 
 void placementChanged(const DisplayObject* node) {
-    if (node) markFrom(node->parent());
+    if (node && node->parent()) markFrom(node->parent(), node);
 }
 
 void graphicsChanged(const Graphics* graphics) {

@@ -546,6 +546,40 @@ void RenderContext::drawNode(const DisplayObject& node, const Matrix& parent, co
         popClip();
 }
 
+void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix& m,
+                                 const ColorTransform& ct) {
+    const auto& children = box.children();
+    const std::vector<drawn::ChildBox>* kids = nullptr;
+    if (cullSubtrees_ && children.size() >= 32 && m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0)
+        kids = drawn::childBoxesOf(box);
+    if (!kids) {
+        for (auto& c : children)
+            drawNode(*c, m, ct);
+        return;
+    }
+    // What can show, in the container's space (room for SDL's cutting to whole pixels).
+    const Rectangle view = visibleArea();
+    const Rectangle local =
+        m.inverted().transformRect(Rectangle(view.x - 2, view.y - 2, view.width + 4, view.height + 4));
+    bool reordered = false;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const auto& c = children[i];
+        if (i < kids->size() && (*kids)[i].node == c.get()) {
+            const Rectangle& b = (*kids)[i].box;
+            if (b.isEmpty() || !b.intersects(local)) {
+                ++stats_.culled;
+                ++stats_.culledSubtrees;
+                continue;
+            }
+        } else {
+            reordered = true;
+        }
+        drawNode(*c, m, ct);
+    }
+    // Kept in the former order: measured again in this one for the next frame.
+    if (reordered) drawn::contentChanged(&box);
+}
+
 bool RenderContext::missesTarget(const DisplayObject& node, const Matrix& m) const {
     const Rectangle* b = drawn::boundsOf(node);
     if (!b) return false;

@@ -22,6 +22,7 @@ namespace platform::display {
 
 class BitmapData;
 class DisplayObject;
+class DisplayObjectContainer;
 class Graphics;
 class Stage;
 
@@ -80,6 +81,8 @@ class RenderContext {
     // text, the children and their order, masks, focus); an equal value draws the same picture.
     static std::uint64_t sceneSignature(const Stage& stage);
 
+    // A container's children; of many, those whose kept boxes miss the target are not visited.
+    void drawChildren(const DisplayObjectContainer& box, const Matrix& m, const ColorTransform& ct);
     // `parent` maps the node's parent space to the target.
     void drawNode(const DisplayObject& node, const Matrix& parent, const ColorTransform& parentCt,
                   bool ownTransform = true);

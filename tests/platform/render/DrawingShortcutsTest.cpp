@@ -216,6 +216,19 @@ TEST_F(Shortcuts, ASubtreePassedOverByItsBoundsShowsEveryChangeInsideIt) {
          },
          0},
         {"its scroll rectangle dropped", [](World& w) { w.inner->setScrollRect(std::nullopt); }, 0},
+        {"its children reordered, then one moved into view",
+         [](World& w) {
+             w.inner->setChildIndex(w.pic.get(), w.inner->numChildren() - 1);
+             w.inner->swapChildrenAt(0, 3);
+             w.pic->setX(-300);
+         },
+         0},
+        {"a child hidden, then another moved into view",
+         [](World& w) {
+             w.inner->getChildAt(10)->setVisible(false);
+             w.inner->getChildAt(20)->setX(-200);
+         },
+         0},
         {"moved further off", [](World& w) { w.pic->setX(200); }, 2},
         {"the shown picture beside it hidden", [](World& w) { w.other->getChildAt(0)->setVisible(false); },
          1},
@@ -255,6 +268,13 @@ TEST_F(Shortcuts, ASubtreePassedOverByItsBoundsShowsEveryChangeInsideIt) {
         extra->setX(100);
         extra->setY(130);
         w.inner->addChild(extra);
+        // Many more children: the container keeps each one's box.
+        for (int i = 0; i < 40; ++i) {
+            auto filler = std::make_shared<Bitmap>(picture(8, 8, 20 + i));
+            filler->setX(150 + (i % 8) * 10);
+            filler->setY((i / 8) * 10);
+            w.inner->addChild(filler);
+        }
         h.stage().addChild(w.far);
         // A subtree that shows, beside it.
         w.other = std::make_shared<Sprite>();
