@@ -338,21 +338,25 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     auto& ours = island();
     ours.harness.backend().context().setKeepScaledCopies(state.range(1) != 0);
     ours.harness.backend().context().setDrawChangedOnly(state.range(2) != 0);
+    ours.harness.backend().context().setCullSubtrees(state.range(3) != 0);
     RawIsland raw(ours, state.range(0) != 0);
     benchsupport::alternateFrames(state, ours, raw);
     state.counters["scaled_MB"] = double(ours.harness.backend().context().scaledBytes()) / (1 << 20);
     state.counters["changed_areas"] = ours.harness.backend().context().stats().changedAreas;
     ours.harness.backend().context().setKeepScaledCopies(true);
     ours.harness.backend().context().setDrawChangedOnly(true);
+    ours.harness.backend().context().setCullSubtrees(true);
 }
 // changed_only: 0 draws the whole frame whenever anything moved (the pets walk every frame), 1
 // only where it changed.
+// cull: 0 visits every node (the way before subtrees were passed over by their bounds).
 BENCHMARK(BM_IslandFrameRatio)
-    ->ArgNames({"prescaled_peer", "copies", "changed_only"})
-    ->Args({0, 0, 0})
-    ->Args({1, 0, 0})
-    ->Args({1, 1, 0})
-    ->Args({1, 1, 1})
+    ->ArgNames({"prescaled_peer", "copies", "changed_only", "cull"})
+    ->Args({0, 0, 0, 0})
+    ->Args({1, 0, 0, 0})
+    ->Args({1, 1, 0, 0})
+    ->Args({1, 1, 1, 0})
+    ->Args({1, 1, 1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -502,11 +502,6 @@ void RenderContext::drawNode(const DisplayObject& node, const Matrix& parent, co
         ++stats_.culled;
         return;
     }
-    if (ownTransform && cullSubtrees_ && missesTarget(node, m)) {
-        ++stats_.culled;
-        ++stats_.culledSubtrees;
-        return;
-    }
     // Scroll rectangles clip to their box; a rectangular mask too, other masks cut exactly.
     // A bitmap draw of a node ignores its own placement, clipping and filters.
     int pushed = 0;
@@ -578,24 +573,6 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
     }
     // Kept in the former order: measured again in this one for the next frame.
     if (reordered) drawn::contentChanged(&box);
-}
-
-bool RenderContext::missesTarget(const DisplayObject& node, const Matrix& m) const {
-    const Rectangle* b = drawn::boundsOf(node);
-    if (!b) return false;
-    if (b->isEmpty()) return true;
-    Rectangle r = m.transformRect(*b);
-    if (!(std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height)))
-        return false;
-    // Room for SDL cutting places and sizes to whole pixels.
-    r = Rectangle(r.x - 2, r.y - 2, r.width + 4, r.height + 4);
-    if (!r.intersects(visibleArea())) return true;
-    // Drawing only where the frame changed: a subtree that meets no changed area draws nothing.
-    if (!recording_ && !currentDamage_ && !damage_.empty()) {
-        const Box box = boxOn(r);
-        return std::none_of(damage_.begin(), damage_.end(), [&](const Box& d) { return d.overlaps(box); });
-    }
-    return false;
 }
 
 bool RenderContext::rectangularMask(const DisplayObject& mask, const Matrix& toTarget, Rectangle& out) const {

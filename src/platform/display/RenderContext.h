@@ -71,7 +71,8 @@ class RenderContext {
     void setTarget(SDL_Surface* surface) { target_ = surface; }
     // Off: turned pictures go through SDL even with a target (the way to compare against).
     void setDrawTurned(bool on);
-    // Off: every node of the tree is visited, whatever its bounds (the way to compare against).
+    // Off: every child of a container of many is visited, whatever its bounds (the way to compare
+    // against).
     void setCullSubtrees(bool on) { cullSubtrees_ = on; }
     // Off: a picture larger than the screen is scaled whole by SDL (the way to compare against).
     void setDrawVisiblePart(bool on) { visiblePart_ = on; }
@@ -203,9 +204,6 @@ class RenderContext {
     bool pushClip(const Rectangle& targetRect);
     void popClip();
     bool offTarget(const Rectangle& targetRect) const;
-    // The node's subtree, placed by `m`, draws nothing that shows (off the target, the clip, or
-    // every changed area).
-    bool missesTarget(const DisplayObject& node, const Matrix& m) const;
     // The target, cut to the innermost clip.
     Rectangle visibleArea() const;
     // Far larger than the target: such a picture is cut to what shows before SDL sees it, since
