@@ -42,18 +42,19 @@ struct Entry {
 constexpr std::size_t kManyChildren = 32, kFewMoved = 256;
 const Rectangle kEverywhere(-1e300, -1e300, 2e300, 2e300);
 
-// References to the entries stay valid while the map grows.
+// References to the entries stay valid while the map grows. Never freed: nodes held by other
+// static objects are destroyed after any static here would be, and forget themselves then.
 std::unordered_map<const DisplayObject*, Entry>& entries() {
-    static std::unordered_map<const DisplayObject*, Entry> e;
-    return e;
+    static auto* e = new std::unordered_map<const DisplayObject*, Entry>();
+    return *e;
 }
 std::unordered_map<const Graphics*, const DisplayObject*>& graphicsOwners() {
-    static std::unordered_map<const Graphics*, const DisplayObject*> g;
-    return g;
+    static auto* g = new std::unordered_map<const Graphics*, const DisplayObject*>();
+    return *g;
 }
 std::vector<std::pair<const DisplayObject*, Entry*>>& watched() {
-    static std::vector<std::pair<const DisplayObject*, Entry*>> w;
-    return w;
+    static auto* w = new std::vector<std::pair<const DisplayObject*, Entry*>>();
+    return *w;
 }
 
 // Up from `n` while the bounds are kept. A kept node's shown children are all kept, so a node
