@@ -223,9 +223,16 @@ struct RawIsland {
     }
     // prescaled: each picture scaled once to its size on the screen (as SDL would scale it),
     // so that a frame only copies.
-    explicit RawIsland(Island& island, bool prescaled = false)
+    // visibleOnly: only the pictures that show (the walkers' always), a picture larger than the
+    // screen cut to the part that shows once scaled.
+    explicit RawIsland(Island& island, bool prescaled = false, bool visibleOnly = false)
         : source(island), prescaled(prescaled), frameNo(island.frameNo) {
         collect(island.harness.stage(), -1);
+        if (visibleOnly)
+            std::erase_if(quads, [](const Quad& q) {
+                return q.walker < 0 && (q.dest.x >= kW || q.dest.y >= kH || q.dest.x + q.dest.w <= 0 ||
+                                        q.dest.y + q.dest.h <= 0);
+            });
         if (!prescaled) return;
         for (auto& q : quads) {
             int tw = 0, th = 0;
@@ -243,13 +250,26 @@ struct RawIsland {
             SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
             SDL_RenderCopy(sr, from, nullptr, nullptr);
             SDL_RenderFlush(sr);
-            SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+            SDL_Rect part{0, 0, w, h};
+            if (visibleOnly && q.walker < 0) {
+                const SDL_Rect at{int(q.dest.x), int(q.dest.y), w, h}, screen{0, 0, kW, kH};
+                SDL_IntersectRect(&at, &screen, &part);
+                part.x -= at.x;
+                part.y -= at.y;
+            }
+            SDL_Texture* t =
+                SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, part.w, part.h);
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_UpdateTexture(t, nullptr, to->pixels, to->pitch);
+            SDL_UpdateTexture(
+                t, nullptr,
+                static_cast<std::uint8_t*>(to->pixels) + std::ptrdiff_t(part.y) * to->pitch + part.x * 4,
+                to->pitch);
             scaledCopies.push_back(t);
             q.texture = t;
-            q.dest.w = float(w);
-            q.dest.h = float(h);
+            q.dest.x = float(int(q.dest.x) + part.x);
+            q.dest.y = float(int(q.dest.y) + part.y);
+            q.dest.w = float(part.w);
+            q.dest.h = float(part.h);
             SDL_DestroyTexture(from);
             SDL_DestroyRenderer(sr);
             SDL_FreeSurface(to);
@@ -318,21 +338,117 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     auto& ours = island();
     ours.harness.backend().context().setKeepScaledCopies(state.range(1) != 0);
     ours.harness.backend().context().setDrawChangedOnly(state.range(2) != 0);
+    ours.harness.backend().context().setCullSubtrees(state.range(3) != 0);
     RawIsland raw(ours, state.range(0) != 0);
     benchsupport::alternateFrames(state, ours, raw);
     state.counters["scaled_MB"] = double(ours.harness.backend().context().scaledBytes()) / (1 << 20);
     state.counters["changed_areas"] = ours.harness.backend().context().stats().changedAreas;
     ours.harness.backend().context().setKeepScaledCopies(true);
     ours.harness.backend().context().setDrawChangedOnly(true);
+    ours.harness.backend().context().setCullSubtrees(true);
 }
 // changed_only: 0 draws the whole frame whenever anything moved (the pets walk every frame), 1
 // only where it changed.
+// cull: 0 visits every node (the way before subtrees were passed over by their bounds).
 BENCHMARK(BM_IslandFrameRatio)
-    ->ArgNames({"prescaled_peer", "copies", "changed_only"})
-    ->Args({0, 0, 0})
-    ->Args({1, 0, 0})
-    ->Args({1, 1, 0})
-    ->Args({1, 1, 1})
+    ->ArgNames({"prescaled_peer", "copies", "changed_only", "cull"})
+    ->Args({0, 0, 0, 0})
+    ->Args({1, 0, 0, 0})
+    ->Args({1, 1, 0, 0})
+    ->Args({1, 1, 1, 0})
+    ->Args({1, 1, 1, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A larger island seen through the 200-building island's camera: the first 200 buildings on the
+// same cells, the rest beside and below them in a block as wide as it is deep, the ground under
+// all of them, the same walkers on its building layer; it takes the 200's place while it lives.
+struct LargeIsland {
+    Island& base;
+    std::shared_ptr<me::model::vo::map::DragMap> map = std::make_shared<me::model::vo::map::DragMap>();
+    std::shared_ptr<me::view::scene::SceneBase> scene = std::make_shared<me::view::scene::SceneBase>();
+    int frameNo = 0;
+    std::vector<Walker>& walkers;
+
+    LargeIsland(Island& island, int n) : base(island), walkers(island.walkers) {
+        const int cols = std::max(16, int(std::ceil(16 * std::sqrt(n / double(kBuildings)))));
+        for (int i = 0; i < kBuildings; ++i)
+            map->addBuild(scenebench::sampleBuilding(i, 20 + (i % 16) * 4, 20 + (i / 16) * 4));
+        for (int cell = 0, i = kBuildings; i < n; ++cell) {
+            const int cx = cell % cols, cy = cell / cols;
+            // The 200's block keeps its own cells.
+            if (cx < 16 && cy * 16 + cx < kBuildings) continue;
+            map->addBuild(scenebench::sampleBuilding(i++, 20 + cx * 4, 20 + cy * 4));
+        }
+        auto& main = *base.main;
+        main.removeChild(base.scene.get());
+        main.addChildAt(scene, 0);
+        scene->fillPanel(platform::data::Value::array(), map);
+        scene->fillBuilds(map, false, true, true);
+        base.harness.step(3);
+        auto& layer = *scene->curMap;
+        layer.bgroundLayout()->graphics().clear();
+        double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+        for (const auto& child : layer.buildLayout()->children()) {
+            minX = std::min(minX, child->x() - 200);
+            maxX = std::max(maxX, child->x() + 200);
+            minY = std::min(minY, child->y() - 300);
+            maxY = std::max(maxY, child->y() + 40);
+        }
+        const auto& groundPic = base.scene->curMap->bgroundLayout()->getChildAt(0);
+        auto ground = std::make_shared<Bitmap>(static_cast<const Bitmap&>(*groundPic).bitmapData());
+        ground->setX(minX);
+        ground->setY(minY);
+        ground->setScaleX((maxX - minX) / 512);
+        ground->setScaleY((maxY - minY) / 256);
+        layer.bgroundLayout()->addChild(ground);
+        const auto& camera = *base.scene->mapVessel;
+        scene->mapVessel->setTransformMatrix(camera.transformMatrix());
+        for (auto& w : walkers)
+            layer.buildLayout()->addChild(w.sprite);
+        frame();
+        base.harness.step(2);
+    }
+    ~LargeIsland() {
+        for (auto& w : walkers)
+            base.scene->curMap->buildLayout()->addChild(w.sprite);
+        base.main->removeChild(scene.get());
+        base.main->addChildAt(base.scene, 0);
+        scene->clearMap(true);
+        base.harness.step(2);
+    }
+    void frame() {
+        base.walk();
+        base.harness.step(1);
+    }
+};
+
+// The large island's frame alternating with raw SDL2 drawing what shows, each picture scaled once
+// (the ground cut to its visible part). Arguments: the number of buildings, and whether subtrees
+// off the screen are passed over whole and a picture larger than the screen drawn from its visible
+// part (0 is the way it drew before).
+void BM_LargeIslandFrameRatio(benchmark::State& state) {
+    auto& base = island();
+    LargeIsland large(base, int(state.range(0)));
+    auto& ctx = base.harness.backend().context();
+    const bool cull = state.range(1) != 0;
+    ctx.setCullSubtrees(cull);
+    ctx.setDrawVisiblePart(cull);
+    RawIsland raw(base, true, true);
+    raw.frameNo = base.frameNo;
+    benchsupport::alternateFrames(state, large, raw);
+    state.counters["pictures_shown"] = double(raw.quads.size());
+    state.counters["subtrees_passed"] = ctx.stats().culledSubtrees;
+    state.counters["changed_areas"] = ctx.stats().changedAreas;
+    ctx.setCullSubtrees(true);
+    ctx.setDrawVisiblePart(true);
+}
+BENCHMARK(BM_LargeIslandFrameRatio)
+    ->ArgNames({"buildings", "cull"})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({3000, 0})
+    ->Args({3000, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 
 #include "platform/display/BitmapFilter.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/DrawnBounds.h"
 #include "platform/display/NodeCount.h"
 #include "platform/display/Stage.h"
 
@@ -45,6 +46,7 @@ DisplayObject::DisplayObject() {
 }
 
 DisplayObject::~DisplayObject() {
+    drawn::forget(this);
     auto& r = registry();
     r.alive.erase(this);
     for (auto& [type, list] : r.byType)
@@ -91,6 +93,7 @@ void DisplayObject::setX(double v) {
     const double placed = placedAt({v, matrix_.ty}).x;
     if (!std::isfinite(placed)) return;
     matrix_.tx = placed;
+    drawn::placementChanged(this);
     placementChanged();
 }
 
@@ -99,6 +102,7 @@ void DisplayObject::setY(double v) {
     const double placed = placedAt({matrix_.tx, v}).y;
     if (!std::isfinite(placed)) return;
     matrix_.ty = placed;
+    drawn::placementChanged(this);
     placementChanged();
 }
 
@@ -127,6 +131,7 @@ void DisplayObject::setRotation(double degrees) {
 }
 
 void DisplayObject::rebuildMatrix() {
+    drawn::placementChanged(this);
     double rad = rotation_ * std::numbers::pi / 180.0;
     double cs = std::cos(rad), sn = std::sin(rad);
     matrix_.a = scaleX_ * cs;
@@ -137,6 +142,7 @@ void DisplayObject::rebuildMatrix() {
 
 void DisplayObject::setTransformMatrix(const Matrix& m) {
     matrix_ = m;
+    drawn::placementChanged(this);
     scaleX_ = std::hypot(m.a, m.b);
     scaleY_ = std::hypot(m.c, m.d);
     if (m.determinant() < 0) scaleY_ = -scaleY_;
@@ -157,6 +163,7 @@ void DisplayObject::setAlpha(double v) {
 void DisplayObject::setVisible(bool v) {
     const bool was = visible_;
     visible_ = v;
+    drawn::placementChanged(this);
     visibilityChanged(was);
 }
 
@@ -210,10 +217,14 @@ void DisplayObject::setFilters(const std::vector<std::shared_ptr<BitmapFilter>>&
     for (auto& x : f)
         if (x) filters_.push_back(x->clone());
     invalidate();
+    drawn::contentChanged(this);
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (m.get() == this) return;
+    // A mask is left out of its parent's bounds.
+    drawn::placementChanged(mask_.get());
+    drawn::placementChanged(m.get());
     if (mask_ && mask_->maskOwner_ == this) mask_->maskOwner_ = nullptr;
     mask_ = std::move(m);
     if (mask_) {
@@ -227,6 +238,7 @@ void DisplayObject::setScrollRect(std::optional<Rectangle> r) {
               !std::isfinite(r->height)))
         return;
     scrollRect_ = r;
+    drawn::contentChanged(this);
 }
 
 Rectangle DisplayObject::localBounds() const {
@@ -340,6 +352,8 @@ void DisplayObject::countStageListeners(std::size_t which, std::int64_t delta) {
 
 void DisplayObject::setParentInternal(DisplayObjectContainer* p) {
     if (p == parent_) return;
+    drawn::contentChanged(parent_);
+    drawn::contentChanged(p);
     if (p) ++nodesPlaced;
     for (std::size_t which = 0; which < 2; ++which) {
         const auto mine = static_cast<std::int64_t>(stageListeners_[which]);

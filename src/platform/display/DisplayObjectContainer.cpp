@@ -292,8 +292,7 @@ DisplayObject* DisplayObjectContainer::hitInteractive(const Point& parentPoint) 
 }
 
 void DisplayObjectContainer::render(RenderContext& ctx, const Matrix& m, const ColorTransform& ct) const {
-    for (auto& c : children_)
-        ctx.drawNode(*c, m, ct);
+    ctx.drawChildren(*this, m, ct);
 }
 
 }  // namespace platform::display

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/display/BitmapData.h"
+#include "platform/display/DrawnBounds.h"
 
 namespace platform::display {
 
@@ -150,6 +151,7 @@ void Graphics::clear() {
     filling_ = stroking_ = false;
     pen_ = contourStart_ = {};
     ++revision_;
+    drawn::graphicsChanged(this);
 }
 
 void Graphics::beginFill(std::uint32_t color, double alpha) {
@@ -161,6 +163,7 @@ void Graphics::beginFill(std::uint32_t color, double alpha) {
     paths_.push_back({f, false, {}});
     filling_ = true;
     ++revision_;
+    drawn::graphicsChanged(this);
 }
 
 void Graphics::beginGradientFill(const std::string& type, const std::vector<std::uint32_t>& colors,
@@ -176,6 +179,7 @@ void Graphics::beginGradientFill(const std::string& type, const std::vector<std:
     paths_.push_back({f, false, {}});
     filling_ = true;
     ++revision_;
+    drawn::graphicsChanged(this);
 }
 
 void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix, bool repeat,
@@ -190,11 +194,13 @@ void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix&
     paths_.push_back({f, false, {}});
     filling_ = true;
     ++revision_;
+    drawn::graphicsChanged(this);
 }
 
 void Graphics::endFill() {
     filling_ = false;
     ++revision_;
+    drawn::graphicsChanged(this);
 }
 
 void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha) {
@@ -227,6 +233,7 @@ void Graphics::addPoint(const Point& p) {
     }
     pen_ = p;
     ++revision_;
+    drawn::graphicsChanged(this);
 }
 
 void Graphics::moveTo(double x, double y) {

@@ -13,6 +13,7 @@
 #include "platform/display/BitmapFilter.h"
 #include "platform/display/DisplayLog.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/DrawnBounds.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/NodeCount.h"
 #include "platform/display/Shape.h"
@@ -166,6 +167,7 @@ RenderContext::~RenderContext() {
         if (e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [k, e] : scaled_)
         if (e.copy) SDL_FreeSurface(e.copy);
+    if (visiblePartSurface_) SDL_FreeSurface(visiblePartSurface_);
 }
 
 void RenderContext::setSize(int width, int height) {
@@ -231,6 +233,7 @@ void RenderContext::idleFrame() {
 }
 
 void RenderContext::drawStage(const Stage& stage) {
+    if (cullSubtrees_) drawn::refresh();
     std::uint32_t bg = stage.backgroundColor();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, (bg >> 16) & 0xff, (bg >> 8) & 0xff, bg & 0xff, 255);
@@ -403,6 +406,7 @@ void RenderContext::keepShown() {
 }
 
 bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
+    if (cullSubtrees_) drawn::refresh();
     Matrix id;
     ColorTransform ct;
     records_.clear();
@@ -535,6 +539,40 @@ void RenderContext::drawNode(const DisplayObject& node, const Matrix& parent, co
     }
     while (pushed-- > 0)
         popClip();
+}
+
+void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix& m,
+                                 const ColorTransform& ct) {
+    const auto& children = box.children();
+    const std::vector<drawn::ChildBox>* kids = nullptr;
+    if (cullSubtrees_ && children.size() >= 32 && m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0)
+        kids = drawn::childBoxesOf(box);
+    if (!kids) {
+        for (auto& c : children)
+            drawNode(*c, m, ct);
+        return;
+    }
+    // What can show, in the container's space (room for SDL's cutting to whole pixels).
+    const Rectangle view = visibleArea();
+    const Rectangle local =
+        m.inverted().transformRect(Rectangle(view.x - 2, view.y - 2, view.width + 4, view.height + 4));
+    bool reordered = false;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const auto& c = children[i];
+        if (i < kids->size() && (*kids)[i].node == c.get()) {
+            const Rectangle& b = (*kids)[i].box;
+            if (b.isEmpty() || !b.intersects(local)) {
+                ++stats_.culled;
+                ++stats_.culledSubtrees;
+                continue;
+            }
+        } else {
+            reordered = true;
+        }
+        drawNode(*c, m, ct);
+    }
+    // Kept in the former order: measured again in this one for the next frame.
+    if (reordered) drawn::contentChanged(&box);
 }
 
 bool RenderContext::rectangularMask(const DisplayObject& mask, const Matrix& toTarget, Rectangle& out) const {
@@ -724,6 +762,7 @@ void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, c
             drawScaledCopy(copy, at, crossesEdge || smoothing, mods);
             return;
         }
+    if (drawVisiblePart(*use, src, m, smoothing, mods)) return;
     if (weakOk) {
         tex = textureFor(*use, weak, smoothing);
     } else {
@@ -1033,6 +1072,66 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
             row[x] = blendPixel(from[x], row[x], modR, modG, modB, modA, modColour, modAlpha);
     }
     if (lock) SDL_UnlockSurface(target_);
+}
+
+bool RenderContext::drawVisiblePart(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
+                                    bool smoothing, const ColorTransform& ct) {
+    if (!visiblePart_ || smoothing || !target_ || !softwareOneToOne_ ||
+        target_->format->format != SDL_PIXELFORMAT_ARGB8888 || target_->w != width_ || target_->h != height_)
+        return false;
+    if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) return false;
+    if (src.x != std::floor(src.x) || src.y != std::floor(src.y) || src.width != std::floor(src.width) ||
+        src.height != std::floor(src.height) || src.x < 0 || src.y < 0 || src.right() > bmp.width() ||
+        src.bottom() > bmp.height() || src.width < 1 || src.height < 1)
+        return false;
+    // The rectangle SDL makes of the float one, as in scaledCopy.
+    const float fx = float(m.tx + src.x * m.a), fy = float(m.ty + src.y * m.d);
+    const float fw = float(src.width * m.a), fh = float(src.height * m.d);
+    if (!(std::abs(fx) < 1e8f && std::abs(fy) < 1e8f && fw < 65536.f && fh < 65536.f)) return false;
+    const SDL_Rect at{int(fx), int(fy), int(fw), int(fh)};
+    const int sw = int(src.width), sh = int(src.height);
+    if (at.w <= 0 || at.h <= 0 || (at.w == sw && at.h == sh)) return false;
+    // Only a picture larger than the screen across its edge: SDL would scale it into a picture the
+    // size of its whole destination and copy the part that shows.
+    const bool crossesEdge = at.x < 0 || at.y < 0 || at.x + at.w > width_ || at.y + at.h > height_;
+    if (!crossesEdge || std::int64_t(at.w) * at.h <= std::int64_t(width_) * height_) return false;
+    SDL_Rect clip{0, 0, width_, height_};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&at, &clip, &part)) return true;
+    // That part sampled as SDL's nearest stretch samples the whole (16.16 steps from half a step).
+    const std::uint32_t incx = (std::uint32_t(sw) << 16) / std::uint32_t(at.w),
+                        incy = (std::uint32_t(sh) << 16) / std::uint32_t(at.h);
+    visibleCols_.resize(std::size_t(part.w));
+    for (int x = 0; x < part.w; ++x)
+        visibleCols_[std::size_t(x)] =
+            int((incx / 2 + std::uint32_t(part.x - at.x + x) * incx) >> 16) + int(src.x);
+    if (!visiblePartSurface_ || visiblePartSurface_->w < part.w || visiblePartSurface_->h < part.h) {
+        if (visiblePartSurface_) SDL_FreeSurface(visiblePartSurface_);
+        visiblePartSurface_ = SDL_CreateRGBSurfaceWithFormat(
+            0, std::max(part.w, width_), std::max(part.h, height_), 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!visiblePartSurface_) return false;
+    }
+    const std::uint32_t* pixels = bmp.pixels().data();
+    for (int y = 0; y < part.h; ++y) {
+        const int sy = int((incy / 2 + std::uint32_t(part.y - at.y + y) * incy) >> 16) + int(src.y);
+        const std::uint32_t* from = pixels + std::size_t(sy) * std::size_t(bmp.width());
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(visiblePartSurface_->pixels) +
+                                                     std::ptrdiff_t(y) * visiblePartSurface_->pitch);
+        for (int x = 0; x < part.w; ++x)
+            row[x] = from[visibleCols_[std::size_t(x)]];
+    }
+    // Cut to the part: the blit then copies it as SDL copies its whole scaled picture.
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(visiblePartSurface_->pixels, part.w, part.h, 32,
+                                           visiblePartSurface_->pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!view) return false;
+    SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_BLEND);
+    drawScaledCopy(view, part, true, ct);
+    --stats_.scaledCopies;
+    ++stats_.visibleParts;
+    SDL_FreeSurface(view);
+    return true;
 }
 
 void RenderContext::dropScaled(std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash>::iterator it) {

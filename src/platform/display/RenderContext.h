@@ -22,6 +22,7 @@ namespace platform::display {
 
 class BitmapData;
 class DisplayObject;
+class DisplayObjectContainer;
 class Graphics;
 class Stage;
 
@@ -31,8 +32,10 @@ class RenderContext {
         int drawn = 0;   // textured or filled quads sent to SDL
         int culled = 0;  // leaves skipped as off-target, hidden or transparent
         int uploads = 0;
-        int scaledCopies = 0;  // pictures drawn from a copy kept at their on-screen size
-        int changedAreas = 0;  // rectangles drawn again in a frame drawn only where it changed
+        int scaledCopies = 0;    // pictures drawn from a copy kept at their on-screen size
+        int changedAreas = 0;    // rectangles drawn again in a frame drawn only where it changed
+        int culledSubtrees = 0;  // of those, nodes passed over whole by their bounds
+        int visibleParts = 0;    // pictures larger than the screen drawn from their visible part
     };
     // Scaled copies kept at most (bytes); the least recently drawn go first.
     static constexpr std::size_t kScaledBudget = std::size_t(32) << 20;
@@ -68,12 +71,19 @@ class RenderContext {
     void setTarget(SDL_Surface* surface) { target_ = surface; }
     // Off: turned pictures go through SDL even with a target (the way to compare against).
     void setDrawTurned(bool on);
+    // Off: every child of a container of many is visited, whatever its bounds (the way to compare
+    // against).
+    void setCullSubtrees(bool on) { cullSubtrees_ = on; }
+    // Off: a picture larger than the screen is scaled whole by SDL (the way to compare against).
+    void setDrawVisiblePart(bool on) { visiblePart_ = on; }
     std::size_t scaledBytes() const { return scaledBytes_; }
     std::size_t scaledEntries() const { return scaled_.size(); }
     // Changes whenever anything the stage would draw changes (placement, appearance, pixels,
     // text, the children and their order, masks, focus); an equal value draws the same picture.
     static std::uint64_t sceneSignature(const Stage& stage);
 
+    // A container's children; of many, those whose kept boxes miss the target are not visited.
+    void drawChildren(const DisplayObjectContainer& box, const Matrix& m, const ColorTransform& ct);
     // `parent` maps the node's parent space to the target.
     void drawNode(const DisplayObject& node, const Matrix& parent, const ColorTransform& parentCt,
                   bool ownTransform = true);
@@ -182,6 +192,10 @@ class RenderContext {
                             const Rectangle& src, const Matrix& m, bool smoothing, SDL_Rect& at,
                             bool& crossesEdge);
     void drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool plainBlit, const ColorTransform& ct);
+    // A picture larger than the screen, unsmoothed, across the target's edge: only the part that
+    // shows is sampled, the same pixels as SDL's scaling of the whole. False: not such a picture.
+    bool drawVisiblePart(const BitmapData& bmp, const Rectangle& src, const Matrix& m, bool smoothing,
+                         const ColorTransform& ct);
     // A rotated or skewed picture drawn into the target surface; false where it is not drawn.
     bool drawTurned(const BitmapData& bmp, const Rectangle& src, const Matrix& m, const ColorTransform& ct);
     void dropScaled(std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash>::iterator it);
@@ -211,6 +225,9 @@ class RenderContext {
     bool keepScaled_ = false, softwareOneToOne_ = false;
     SDL_Surface* target_ = nullptr;
     bool drawTurned_ = true;
+    bool cullSubtrees_ = true, visiblePart_ = true;
+    SDL_Surface* visiblePartSurface_ = nullptr;
+    std::vector<int> visibleCols_;
     // Temporary bitmaps made during this frame (colour-offset copies) that must outlive their draws.
     std::vector<std::shared_ptr<BitmapData>> frameTemps_;
     std::vector<Rectangle> clips_;

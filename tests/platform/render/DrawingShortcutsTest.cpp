@@ -61,10 +61,14 @@ struct Shortcuts : ::testing::Test {
     std::shared_ptr<BitmapData> plain() {
         ctx().setKeepScaledCopies(false);
         ctx().setDrawTurned(false);
+        ctx().setCullSubtrees(false);
+        ctx().setDrawVisiblePart(false);
         h.backend().setDrawUnchanged(true);
         auto shot = h.screenshot();
         ctx().setKeepScaledCopies(true);
         ctx().setDrawTurned(true);
+        ctx().setCullSubtrees(true);
+        ctx().setDrawVisiblePart(true);
         h.backend().setDrawUnchanged(false);
         return shot;
     }
@@ -72,6 +76,13 @@ struct Shortcuts : ::testing::Test {
     std::shared_ptr<BitmapData> drawn() {
         h.backend().redrawNext();
         return h.screenshot();
+    }
+    // The plain frame without `node`.
+    std::shared_ptr<BitmapData> drawnWithout(const std::shared_ptr<Sprite>& node) {
+        node->setVisible(false);
+        auto shot = plain();
+        node->setVisible(true);
+        return shot;
     }
     std::shared_ptr<Bitmap> add(const std::shared_ptr<BitmapData>& data, double x, double y, double sx,
                                 double sy, bool smoothing = false) {
@@ -118,6 +129,175 @@ TEST_F(Shortcuts, ScaledCopiesGiveTheVeryPixelsOfScalingAsItDraws) {
     EXPECT_GT(ctx().scaledBytes(), 0u);
     const Difference d = compare(*before, *after);
     EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+}
+
+// A picture far larger than the screen, across its edges, is sampled where it shows only: the
+// pixels of SDL scaling it whole (tolerance: none differ), whatever its place, scale, tint or clip.
+TEST_F(Shortcuts, APictureLargerThanTheScreenDrawnFromItsVisiblePartIsSdlsPicture) {
+    h.stage().setBackgroundColor(0x102030);
+    const auto ground = picture(128, 64, 5);
+    struct Case {
+        const char* name;
+        double x, y, sx, sy;
+        std::optional<Rectangle> clip;
+        ColorTransform ct;
+        bool drawnInPart;
+    };
+    const Case cases[] = {
+        {"up, across every edge", -100.3, -60.7, 4.1, 5.3, std::nullopt, ColorTransform(), true},
+        {"one side out", 12.5, -300.2, 3.3, 9.7, std::nullopt, ColorTransform(), true},
+        {"faded and tinted", -41, -17, 7.77, 6.1, std::nullopt, ColorTransform(0.5, 0.9, 1, 0.6), true},
+        {"under a clip", -200.6, -90.1, 6.2, 6.2, Rectangle(30, 20, 150, 90), ColorTransform(), true},
+        {"odd steps", -3.9, -2.1, 2.63, 3.71, std::nullopt, ColorTransform(), true},
+        {"inside the screen (SDL's own way)", 10, 10, 1.5, 1.5, std::nullopt, ColorTransform(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto holder = std::make_shared<Sprite>();
+        if (c.clip) holder->setScrollRect(*c.clip);
+        if (c.clip) holder->setX(c.clip->x), holder->setY(c.clip->y);
+        auto pic = std::make_shared<Bitmap>(ground);
+        pic->setX(c.x);
+        pic->setY(c.y);
+        pic->setScaleX(c.sx);
+        pic->setScaleY(c.sy);
+        pic->setColorTransform(c.ct);
+        holder->addChild(pic);
+        add(picture(20, 20, 6), 50, 50, 1, 1);  // something over it
+        h.stage().addChildAt(holder, 0);
+        const auto before = plain();
+        const auto after = drawn();
+        EXPECT_EQ(ctx().stats().visibleParts, c.drawnInPart ? 1 : 0);
+        const Difference d = compare(*before, *after);
+        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        h.stage().removeChildren(0, h.stage().numChildren() - 1);
+    }
+}
+
+// Subtrees off the screen are passed over without their children being visited; whatever changes
+// inside one (a child moved in, grown, shown, given new pixels, text or graphics, a new parent)
+// shows in the next frame as in a frame that visits every node, and one taken off or hidden
+// leaves nothing behind.
+TEST_F(Shortcuts, ASubtreePassedOverByItsBoundsShowsEveryChangeInsideIt) {
+    h.stage().setBackgroundColor(0x304050);
+    struct World {
+        std::shared_ptr<Sprite> far, inner, other;
+        std::shared_ptr<Bitmap> pic, hidden;
+        std::shared_ptr<Shape> shape;
+        std::shared_ptr<TextField> text;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(World&)> change;
+        // 0: something comes into view; 1: the far subtree is still passed over whole in the
+        // frame drawn; 2: nothing on the screen changes, nothing is drawn.
+        int after;
+    };
+    const Case cases[] = {
+        {"a grandchild moved into view", [](World& w) { w.pic->setX(-300); }, 0},
+        {"a grandchild scaled into view", [](World& w) { w.pic->setScaleX(-30); }, 0},
+        {"the subtree moved in", [](World& w) { w.far->setX(-100); }, 0},
+        {"its hidden child shown, reaching into view", [](World& w) { w.hidden->setVisible(true); }, 0},
+        {"graphics grown into view",
+         [](World& w) {
+             w.shape->graphics().beginFill(0xff8800);
+             w.shape->graphics().drawRect(-300, 0, 400, 30);
+             w.shape->graphics().endFill();
+         },
+         0},
+        {"a new, wider picture", [](World& w) { w.pic->setBitmapData(picture(420, 20, 9)); }, 0},
+        {"text grown into view", [](World& w) { w.text->setText(std::string(60, 'W')); }, 0},
+        {"a child of another subtree moved under it, into view",
+         [](World& w) {
+             auto moved = std::make_shared<Bitmap>(picture(30, 30, 8));
+             w.other->addChild(moved);
+             w.inner->addChild(moved);
+             moved->setX(-395);
+         },
+         0},
+        {"its scroll rectangle dropped", [](World& w) { w.inner->setScrollRect(std::nullopt); }, 0},
+        {"its children reordered, then one moved into view",
+         [](World& w) {
+             w.inner->setChildIndex(w.pic.get(), w.inner->numChildren() - 1);
+             w.inner->swapChildrenAt(0, 3);
+             w.pic->setX(-300);
+         },
+         0},
+        {"a child hidden, then another moved into view",
+         [](World& w) {
+             w.inner->getChildAt(10)->setVisible(false);
+             w.inner->getChildAt(20)->setX(-200);
+         },
+         0},
+        {"moved further off", [](World& w) { w.pic->setX(200); }, 2},
+        {"the shown picture beside it hidden", [](World& w) { w.other->getChildAt(0)->setVisible(false); },
+         1},
+        {"the shown picture beside it taken off", [](World& w) { w.other->removeChildAt(0); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        // A subtree right of the screen (320 wide): a point x of `inner` is at x + 420 on it.
+        w.far = std::make_shared<Sprite>();
+        w.far->setX(420);
+        w.far->setY(30);
+        w.inner = std::make_shared<Sprite>();
+        w.inner->setScrollRect(Rectangle(-400, 0, 720, 160));
+        w.inner->setX(-400);
+        w.far->addChild(w.inner);
+        w.pic = std::make_shared<Bitmap>(picture(24, 24, 7));
+        w.pic->setX(-66);  // mirrored: from -90 to -66
+        w.pic->setScaleX(-1);
+        w.inner->addChild(w.pic);
+        w.hidden = std::make_shared<Bitmap>(picture(420, 16, 10));
+        w.hidden->setX(-410);
+        w.hidden->setY(40);
+        w.hidden->setVisible(false);
+        w.inner->addChild(w.hidden);
+        w.shape = std::make_shared<Shape>();
+        w.shape->setY(70);
+        w.inner->addChild(w.shape);
+        w.text = std::make_shared<TextField>();
+        w.text->setAutoSize("right");
+        w.text->setX(-95);
+        w.text->setY(110);
+        w.text->setText("W");
+        w.inner->addChild(w.text);
+        // Inside the scroll rectangle's reach but off the screen; on it without the rectangle.
+        auto extra = std::make_shared<Bitmap>(picture(30, 20, 12));
+        extra->setX(100);
+        extra->setY(130);
+        w.inner->addChild(extra);
+        // Many more children: the container keeps each one's box.
+        for (int i = 0; i < 40; ++i) {
+            auto filler = std::make_shared<Bitmap>(picture(8, 8, 20 + i));
+            filler->setX(150 + (i % 8) * 10);
+            filler->setY((i / 8) * 10);
+            w.inner->addChild(filler);
+        }
+        h.stage().addChild(w.far);
+        // A subtree that shows, beside it.
+        w.other = std::make_shared<Sprite>();
+        w.other->addChild(std::make_shared<Bitmap>(picture(40, 30, 11)));
+        w.other->setX(60);
+        w.other->setY(120);
+        h.stage().addChild(w.other);
+        drawn();
+        EXPECT_GE(ctx().stats().culledSubtrees, 1);
+        c.change(w);
+        const auto shown = h.backend().presentedFrames();
+        const auto after = h.screenshot();
+        EXPECT_EQ(h.backend().presentedFrames() - shown, c.after == 2 ? 0u : 1u);
+        if (c.after == 1) {
+            EXPECT_GE(ctx().stats().culledSubtrees, 1);
+        }
+        const Difference d = compare(*plain(), *after);
+        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        if (c.after == 0) {
+            EXPECT_GT(compare(*plain(), *drawnWithout(w.far)).pixels, 0) << "nothing came in";
+        }
+        h.stage().removeChildren(0, h.stage().numChildren() - 1);
+    }
 }
 
 TEST_F(Shortcuts, CopiesFollowThePixelsAndGoWithTheirPictureWithinTheirBudget) {

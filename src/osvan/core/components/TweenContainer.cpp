@@ -7,6 +7,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/DrawnBounds.h"
 
 namespace osvan::core::components {
 
@@ -17,6 +18,10 @@ using platform::display::BitmapData;
 namespace {
 const char* const kDirections[] = {"none", "top", "bottom", "left", "right", "inside", "outside"};
 const char* const kEases[] = {"ease_smooth", "ease_backin", "ease_backout", "ease_backinout"};
+// Shown or hidden without the hook: the drawing bounds above it still change.
+void shownQuietly(const platform::display::DisplayObject* node) {
+    platform::display::drawn::placementChanged(node);
+}
 }  // namespace
 
 TweenContainer::~TweenContainer() {
@@ -70,9 +75,11 @@ std::shared_ptr<Bitmap> TweenContainer::takeSnapshot() {
     // Drawn at full opacity; a hidden container would draw nothing.
     DisplayObject::setAlpha(1);
     setVisibleQuietly(true);
+    shownQuietly(this);
     pixels->draw(*this, m, nullptr, std::nullopt, false);
     DisplayObject::setAlpha(a);
     setVisibleQuietly(v);
+    shownQuietly(this);
     auto snap = std::make_shared<Bitmap>(pixels);
     snap->setX(transformMatrix().tx);
     snap->setY(transformMatrix().ty);
@@ -137,6 +144,7 @@ void TweenContainer::playAppearEffect() {
         return;
     }
     setVisibleQuietly(true);
+    shownQuietly(this);
     drop(snapshot_);
     snapshot_ = takeSnapshot();
     insertAbove(snapshot_, this);
@@ -148,10 +156,12 @@ void TweenContainer::playAppearEffect() {
                                                        tween_.reset();
                                                        drop(snapshot_);
                                                        setVisibleQuietly(true);
+                                                       shownQuietly(this);
                                                        setAlpha(1);
                                                        sendEvent(events::TweenComponentEvent::AppearComplete);
                                                    }});
     setVisibleQuietly(false);
+    shownQuietly(this);
 }
 
 void TweenContainer::playDisappearEffect() {
@@ -160,6 +170,7 @@ void TweenContainer::playDisappearEffect() {
         return;
     }
     setVisibleQuietly(true);
+    shownQuietly(this);
     drop(snapshot_);
     snapshot_ = takeSnapshot();
     snapshot_->setAlpha(1);
@@ -184,12 +195,14 @@ void TweenContainer::refreshEffectLock() {
 
 void TweenContainer::slideIn(const Effect& e, std::function<void()> done) {
     setVisibleQuietly(true);
+    shownQuietly(this);
     drop(snapshot_);
     snapshot_ = takeSnapshot();
     insertAbove(snapshot_, oldSnapshot_ ? static_cast<const DisplayObject*>(oldSnapshot_.get()) : this);
     stopTween();
     tween_ = App::tween().from(snapshot_, e.time, {directionValues(e.direction), e.ease, std::move(done)});
     setVisibleQuietly(false);
+    shownQuietly(this);
 }
 
 void TweenContainer::playRefreshEffect() {
@@ -201,6 +214,7 @@ void TweenContainer::playRefreshEffect() {
     slideIn(refresh, [this] {
         tween_.reset();
         setVisibleQuietly(true);
+        shownQuietly(this);
         drop(snapshot_);
         drop(oldSnapshot_);
         sendEvent(events::TweenComponentEvent::RefreshComplete);
@@ -223,6 +237,7 @@ void TweenContainer::playCustomEffect(const handlers::HandlerPtr& done) {
     slideIn(custom, [this, done] {
         tween_.reset();
         setVisibleQuietly(true);
+        shownQuietly(this);
         drop(snapshot_);
         if (done) done->execute();
     });
@@ -247,6 +262,7 @@ void TweenContainer::visibilityChanged(bool was) {
         if (canPlay(disappear)) {
             playDisappearEffect();
             setVisibleQuietly(false);
+            shownQuietly(this);
             return;
         }
         stopTween();

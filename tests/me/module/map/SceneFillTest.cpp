@@ -17,6 +17,8 @@
 #include "me/view/scene/EventScene.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBody.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/mvc/Facade.h"
 
 namespace buildingtest {
@@ -283,6 +285,59 @@ TEST_F(SceneFillTest, TheMediatorRoutesReportsAndRelayedTypesThroughTheCommand) 
         EXPECT_EQ(world->curMap->ifPlace(cells), cellsFree) << platform::data::Json::stringify(body);
     }
 }
+
+// The island frame of a large island at the normal view's zoom, drawn the way it was (every node
+// visited, every picture scaled by SDL as it draws, the ground scaled whole) against the frame with
+// subtrees off the screen passed over, pictures scaled once and the ground sampled where it shows:
+// tolerance none, no pixel differs; after the view pans, too.
+TEST_F(SceneFillTest, TheLargeIslandFrameIsTheSameWithSubtreesPassedOverAndTheGroundCut) {
+    const char* kinds[] = {"1010", "1012", "1007", "1005", "1020", "1024", "1100", "1041"};
+    for (int i = 0; i < 160; ++i)
+        add(kinds[i % 8], 20 + (i % 16) * 4, 20 + (i / 16) * 4, std::to_string(100 + i));
+    world->fillBuilds(island, false, true, true);
+    auto groundData = platform::display::BitmapData::create(64, 32, false, 0x5fae4a);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            if ((x / 4 + y / 2) % 2) groundData->setPixel32(x, y, 0xff6fbe58u);
+    auto ground = std::make_shared<platform::display::Bitmap>(groundData);
+    ground->setX(-2000);
+    ground->setY(-500);
+    ground->setScaleX(9000.0 / 64);
+    ground->setScaleY(5000.0 / 32);
+    world->curMap->bgroundLayout()->addChild(ground);
+    h().stage().addChild(world);
+    world->mapVessel->setScaleX(0.43);
+    world->mapVessel->setScaleY(0.43);
+    auto& ctx = h().backend().context();
+    const auto shortcuts = [&](bool on) {
+        ctx.setKeepScaledCopies(on);
+        ctx.setCullSubtrees(on);
+        ctx.setDrawVisiblePart(on);
+    };
+    for (const auto& [x, y] : {std::pair{-180.5, -95.25}, std::pair{-1480.75, -612.5}}) {
+        SCOPED_TRACE(x);
+        world->mapVessel->setX(x);
+        world->mapVessel->setY(y);
+        h().step(3);
+        shortcuts(false);
+        h().backend().redrawNext();
+        const auto before = h().screenshot();
+        shortcuts(true);
+        h().backend().redrawNext();
+        h().screenshot();  // the first frame that asks for a size scales as it draws
+        h().backend().redrawNext();
+        const auto after = h().screenshot();
+        EXPECT_GT(ctx.stats().culledSubtrees, 20);
+        EXPECT_EQ(ctx.stats().visibleParts, 1);
+        int differing = 0;
+        for (int yy = 0; yy < before->height(); ++yy)
+            for (int xx = 0; xx < before->width(); ++xx)
+                differing += before->getPixel32(xx, yy) != after->getPixel32(xx, yy);
+        EXPECT_EQ(differing, 0);
+    }
+    h().stage().removeChild(world.get());
+}
+
 }  // namespace
 }  // namespace buildingtest
 

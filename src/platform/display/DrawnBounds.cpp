@@ -1,0 +1,269 @@
+#include "platform/display/DrawnBounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+
+namespace platform::display::drawn {
+
+namespace {
+
+enum : std::uint8_t { kMeasure = 0, kKnown = 1, kUnknown = 2 };
+
+struct Entry {
+    Rectangle bounds;
+    std::uint8_t state = kMeasure;
+    std::uint64_t revision = 0;
+    std::int32_t watch = -1;  // place in watched(), for pictures and texts
+    const Graphics* graphics = nullptr;
+    // A container of many children: their boxes, its own content's, and the children that moved
+    // since (measured again alone while few).
+    std::vector<ChildBox> kids;
+    bool kidsKept = false, partial = false;
+    Rectangle own;
+    std::vector<const DisplayObject*> moved;
+    std::int32_t kidIndex = -1;  // place in the parent's kids
+};
+
+constexpr std::size_t kManyChildren = 32, kFewMoved = 256;
+const Rectangle kEverywhere(-1e300, -1e300, 2e300, 2e300);
+
+// References to the entries stay valid while the map grows. Never freed: nodes held by other
+// static objects are destroyed after any static here would be, and forget themselves then.
+std::unordered_map<const DisplayObject*, Entry>& entries() {
+    static auto* e = new std::unordered_map<const DisplayObject*, Entry>();
+    return *e;
+}
+std::unordered_map<const Graphics*, const DisplayObject*>& graphicsOwners() {
+    static auto* g = new std::unordered_map<const Graphics*, const DisplayObject*>();
+    return *g;
+}
+std::vector<std::pair<const DisplayObject*, Entry*>>& watched() {
+    static auto* w = new std::vector<std::pair<const DisplayObject*, Entry*>>();
+    return *w;
+}
+
+// Up from `n` while the bounds are kept. A kept node's shown children are all kept, so a node
+// being measured (or never measured) has nothing kept above it that depends on it.
+// `from`: the child of `n` the change came up through (its placement or visibility).
+void markFrom(const DisplayObject* n, const DisplayObject* from = nullptr) {
+    auto& all = entries();
+    if (all.empty()) return;
+    for (; n; from = n, n = n->parent()) {
+        auto it = all.find(n);
+        if (it == all.end()) return;
+        Entry& e = it->second;
+        if (e.state == kMeasure && !e.partial) return;
+        if (from && e.kidsKept && (e.state != kMeasure || e.partial) && e.moved.size() < kFewMoved) {
+            // Only that child's box is measured again.
+            const bool already = e.state == kMeasure;
+            e.partial = true;
+            e.state = kMeasure;
+            e.moved.push_back(from);
+            if (already) return;
+            continue;
+        }
+        e.partial = false;
+        e.moved.clear();
+        e.state = kMeasure;
+    }
+}
+
+// A raster rounds outwards to its pixels, coarser for a very large shape.
+Rectangle graphicsBounds(const Graphics& g) {
+    if (g.empty()) return {};
+    const Rectangle b = g.bounds();
+    const double pad = 1 + std::max(b.width, b.height) / 1024;
+    return {b.x - pad, b.y - pad, b.width + 2 * pad, b.height + 2 * pad};
+}
+
+void ownGraphics(const DisplayObject& n, Entry& e, const Graphics& g) {
+    if (e.graphics != &g) {
+        e.graphics = &g;
+        graphicsOwners()[&g] = &n;
+    }
+}
+
+void watch(const DisplayObject& n, Entry& e) {
+    e.revision = n.revision();
+    if (e.watch >= 0) return;
+    e.watch = std::int32_t(watched().size());
+    watched().emplace_back(&n, &e);
+}
+
+const Rectangle* boundsWith(const DisplayObject& node, Entry*& out);
+
+std::optional<Rectangle> measure(const DisplayObject& n, Entry& e) {
+    // A filter draws past the node (a glow) by screen pixels.
+    bool known = n.filtersRef().empty();
+    Rectangle b;
+    if (const auto* bmp = dynamic_cast<const Bitmap*>(&n)) {
+        watch(n, e);
+        b = bmp->contentBounds();
+    } else if (const auto* text = dynamic_cast<const TextField*>(&n)) {
+        watch(n, e);
+        // The drawn picture is the box rounded up to whole pixels.
+        const Rectangle box = text->contentBounds();
+        if (box.width > 0 && box.height > 0)
+            b = Rectangle(0, 0, std::max(std::ceil(box.width), 1.0), std::max(std::ceil(box.height), 1.0));
+    } else if (const auto* shape = dynamic_cast<const Shape*>(&n)) {
+        ownGraphics(n, e, shape->graphics());
+        b = graphicsBounds(shape->graphics());
+    } else if (const auto* box = dynamic_cast<const DisplayObjectContainer*>(&n)) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(box)) {
+            ownGraphics(n, e, sprite->graphics());
+            b = graphicsBounds(sprite->graphics());
+        }
+        const auto& children = box->children();
+        e.own = b;
+        e.kidsKept = children.size() >= kManyChildren;
+        e.kids.clear();
+        if (e.kidsKept) e.kids.reserve(children.size());
+        for (const auto& c : children) {
+            Rectangle placed;
+            Entry* ce = nullptr;
+            if (c->visible() && !c->isMask()) {
+                const Rectangle* cb = boundsWith(*c, ce);
+                if (!cb) {
+                    known = false;
+                    placed = kEverywhere;
+                } else if (!cb->isEmpty()) {
+                    placed = c->localMatrix().transformRect(*cb);
+                    b = b.unite(placed);
+                }
+            }
+            if (e.kidsKept) {
+                if (!ce) ce = &entries()[c.get()];
+                ce->kidIndex = std::int32_t(e.kids.size());
+                e.kids.push_back({c.get(), placed});
+            }
+        }
+    } else if (typeid(n) != typeid(DisplayObject)) {
+        // Drawn by its own class (an armature's pose moves without telling the tree).
+        known = false;
+    }
+    if (!known) return std::nullopt;
+    if (n.scrollRect()) b = b.intersection(*n.scrollRect());
+    return b;
+}
+
+// The moved children's boxes measured again; false when that is not enough.
+bool remeasureMoved(const DisplayObject& node, Entry& e) {
+    const auto* box = dynamic_cast<const DisplayObjectContainer*>(&node);
+    if (!box || !e.kidsKept || e.kids.size() != box->children().size()) return false;
+    bool known = node.filtersRef().empty();
+    for (const DisplayObject* c : e.moved) {
+        auto it = entries().find(c);
+        if (it == entries().end() || it->second.kidIndex < 0 ||
+            std::size_t(it->second.kidIndex) >= e.kids.size() ||
+            e.kids[std::size_t(it->second.kidIndex)].node != c || c->parent() != box)
+            return false;
+        Rectangle placed;
+        if (c->visible() && !c->isMask()) {
+            const Rectangle* cb = boundsOf(*c);
+            if (!cb)
+                placed = kEverywhere;
+            else if (!cb->isEmpty())
+                placed = c->localMatrix().transformRect(*cb);
+        }
+        e.kids[std::size_t(it->second.kidIndex)].box = placed;
+    }
+    Rectangle b = e.own;
+    for (const ChildBox& k : e.kids) {
+        if (k.box.width >= kEverywhere.width) known = false;
+        if (!k.box.isEmpty()) b = b.unite(k.box);
+    }
+    if (node.scrollRect()) b = b.intersection(*node.scrollRect());
+    e.bounds = b;
+    e.state = known ? kKnown : kUnknown;
+    return true;
+}
+
+}  // namespace
+
+const std::vector<ChildBox>* childBoxesOf(const DisplayObject& container) {
+    boundsOf(container);
+    auto it = entries().find(&container);
+    return it != entries().end() && it->second.kidsKept ? &it->second.kids : nullptr;
+}
+
+const Rectangle* boundsOf(const DisplayObject& node) {
+    Entry* e = nullptr;
+    return boundsWith(node, e);
+}
+
+namespace {
+
+const Rectangle* boundsWith(const DisplayObject& node, Entry*& out) {
+    Entry& e = entries()[&node];
+    out = &e;
+    if (e.state == kMeasure && e.partial) {
+        e.partial = false;
+        const bool done = remeasureMoved(node, e);
+        e.moved.clear();
+        if (done) return e.state == kKnown ? &e.bounds : nullptr;
+    }
+    if (e.state == kMeasure) {
+        // Marked first: a measure that meets this node again (it cannot) would not loop.
+        e.state = kUnknown;
+        const auto b = measure(node, e);
+        e.bounds = b.value_or(Rectangle());
+        e.state = b ? kKnown : kUnknown;
+    }
+    return e.state == kKnown ? &e.bounds : nullptr;
+}
+
+}  // namespace
+
+void contentChanged(const DisplayObject* node) {
+    markFrom(node);
+}
+
+void placementChanged(const DisplayObject* node) {
+    if (node && node->parent()) markFrom(node->parent(), node);
+}
+
+void graphicsChanged(const Graphics* graphics) {
+    auto& owners = graphicsOwners();
+    if (owners.empty()) return;
+    if (auto it = owners.find(graphics); it != owners.end()) markFrom(it->second);
+}
+
+void refresh() {
+    for (auto& [node, entry] : watched())
+        if (node->revision() != entry->revision) {
+            entry->revision = node->revision();
+            markFrom(node);
+        }
+}
+
+void forget(const DisplayObject* node) {
+    auto& all = entries();
+    auto it = all.find(node);
+    if (it == all.end()) return;
+    Entry& e = it->second;
+    if (e.watch >= 0) {
+        auto& w = watched();
+        w[std::size_t(e.watch)] = w.back();
+        w[std::size_t(e.watch)].second->watch = e.watch;
+        w.pop_back();
+    }
+    if (e.graphics) graphicsOwners().erase(e.graphics);
+    all.erase(it);
+}
+
+}  // namespace platform::display::drawn

@@ -1,0 +1,39 @@
+#pragma once
+// Where each subtree can draw, kept between frames so that drawing passes over a subtree off the
+// target without visiting its children. Bounds are in the node's own space and never smaller than
+// what it draws (masks are left out); they are measured again once something in the subtree moved
+// or changed: placement, visibility, children, scroll rectangle, filters and graphics say so when
+// they change, pictures and texts are checked by their revision before each frame.
+
+#include <vector>
+
+#include "platform/display/Rectangle.h"
+
+namespace platform::display {
+
+class DisplayObject;
+class Graphics;
+
+namespace drawn {
+
+// nullptr: not known without drawing (a filter, an armature, a kind of node not known here).
+const Rectangle* boundsOf(const DisplayObject& node);
+// A container of many children keeps each child's box in its own space, in the order measured
+// (a box that covers everything for a child not known, an empty one for a hidden child), so that
+// drawing finds the ones that show without visiting the others. nullptr: not kept.
+struct ChildBox {
+    const DisplayObject* node;
+    Rectangle box;
+};
+const std::vector<ChildBox>* childBoxesOf(const DisplayObject& container);
+// The node's own drawing changed (content, children, scroll rectangle, filters).
+void contentChanged(const DisplayObject* node);
+// The node's placement or visibility changed: its parent's bounds change.
+void placementChanged(const DisplayObject* node);
+void graphicsChanged(const Graphics* graphics);
+// Pictures and texts whose revision moved since they were measured; before each frame.
+void refresh();
+void forget(const DisplayObject* node);
+
+}  // namespace drawn
+}  // namespace platform::display
