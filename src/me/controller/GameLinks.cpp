@@ -3,8 +3,6 @@
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <set>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -64,52 +62,9 @@ using platform::data::Value;
 
 namespace {
 
-std::set<std::string>& standIns() {
-    static std::set<std::string> names;
-    return names;
-}
-
-void tellMissing(const std::string& name) {
-    static std::set<std::string> told;
-    if (told.insert(name).second) App::log().error("GameLinks", GameLinks::missingLine(name));
-}
-
-template <class F>
-struct StandIn;
-template <class R, class... A>
-struct StandIn<std::function<R(A...)>> {
-    static std::function<R(A...)> make(std::string name, R value) {
-        return [name = std::move(name), value = std::move(value)](A...) -> R {
-            tellMissing(name);
-            return value;
-        };
-    }
-};
-template <class... A>
-struct StandIn<std::function<void(A...)>> {
-    static std::function<void(A...)> make(std::string name) {
-        return [name = std::move(name)](A...) { tellMissing(name); };
-    }
-};
-
-// A link whose feature is not built yet: a stand-in that gives the empty answer.
-template <class F, class... V>
-void pend(F& link, const char* name, V&&... value) {
-    standIns().insert(name);
-    link = StandIn<F>::make(name, std::forward<V>(value)...);
-}
-
-template <class R, class... A>
-void callEmpty(const std::function<R(A...)>& f) {
-    if (f) std::apply(f, std::tuple<std::decay_t<A>...>{});
-}
-
 template <class F>
 GameLinks::Link entry(std::string name, F& link) {
-    return {name, [&link] { return static_cast<bool>(link); },
-            [&link, name] {
-                if (standIns().count(name)) callEmpty(link);
-            }};
+    return {std::move(name), [&link] { return static_cast<bool>(link); }};
 }
 
 // The island's pet-book building tells whether it now shows a new species.
@@ -129,10 +84,6 @@ const model::vo::GlobalParams* globals() {
 }
 
 }  // namespace
-
-std::string GameLinks::missingLine(const std::string& name) {
-    return "not built yet, skipped: " + name;
-}
 
 void GameLinks::wire() {
     using model::proxy::BuildProxy;
@@ -337,13 +288,6 @@ const std::vector<GameLinks::Link>& GameLinks::all() {
         };
     }();
     return links;
-}
-
-std::vector<std::string> GameLinks::pending() {
-    std::vector<std::string> out;
-    for (const auto& link : all())
-        if (standIns().count(link.name)) out.push_back(link.name);
-    return out;
 }
 
 }  // namespace me::controller

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "App.h"
+#include "me/constant/ConstMainTypeShop.h"
 #include "me/constant/ItemIdConst.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/UserProxy.h"
@@ -262,8 +263,11 @@ void UIInheritedPanel::press(const std::string& name) {
     } else if (name == "btnAdd") {
         if (openShop)
             openShop();
-        else
-            App::log().info(this, "the new-items shop is not built yet");
+        else if (auto* f = platform::mvc::Facade::current())
+            // The shop on its new-items page, as the start-up command's showShop opens it.
+            f->sendNotification("ShopPanelCommand",
+                                Value::array({Value(me::constant::ConstMainTypeShop::NewItem)}),
+                                "ShopPanelCommand_show");
     }
 }
 

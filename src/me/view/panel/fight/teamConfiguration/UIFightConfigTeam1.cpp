@@ -11,6 +11,7 @@
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/panel/danyao/UIDanyaoguize.h"
 #include "me/view/panel/fight/teamConfiguration/TeamSlotView.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "osvan/core/components/Label.h"
@@ -113,8 +114,8 @@ void UIFightConfigTeam1::press(const std::string& control) {
     else if (control == "btnFight")
         fightTap();
     else if (control == "zhandouguize")
-        // The shared rules popup belongs to the pet cultivation screens.
-        App::log().info(this, "not built yet, skipped: UIDanyaoguize.showTextInfo", 3);
+        // The team rules: the team sizes by level.
+        me::view::panel::danyao::UIDanyaoguize::getInstance()->showTextInfo(3);
 }
 
 void UIFightConfigTeam1::closeTap() {
