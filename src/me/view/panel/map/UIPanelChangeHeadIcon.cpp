@@ -200,7 +200,7 @@ void UIPanelChangeHeadIcon::confirm() {
                     Value::array({selected_ ? UserHead::fields().toValue(*selected_) : Value::null()}));
 }
 
-void UIPanelChangeHeadIcon::render(Group g, Box& cell, int row) {
+void UIPanelChangeHeadIcon::renderCell(Group g, Box& cell, int row) {
     const Heads& heads = lists_.of(g);
     auto holder = std::dynamic_pointer_cast<Box>(cell.getChildByName("holder"));
     if (holder) holder->removeAllChild();
@@ -228,7 +228,7 @@ void UIPanelChangeHeadIcon::initialize() {
         auto* l = listOf(g);
         if (!l) continue;
         GuildCell::bind(
-            *l, [this, g](Box& cell, int row) { render(g, cell, row); },
+            *l, [this, g](Box& cell, int row) { renderCell(g, cell, row); },
             [this, g](MouseEvent* e, int row) {
                 if (e && e->type() == MouseEvent::CLICK) tap(Cell{g, row});
             });

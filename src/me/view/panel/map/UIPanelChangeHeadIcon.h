@@ -69,7 +69,7 @@ class UIPanelChangeHeadIcon : public me::view::ui::xitongshezhi::genggaitouxiang
 
   private:
     osvan::core::components::List* listOf(Group g) const;
-    void render(Group g, osvan::core::components::Box& cell, int row);
+    void renderCell(Group g, osvan::core::components::Box& cell, int row);
     void placeDanwang();
     void refillLater();
     void onTap(platform::events::MouseEvent& e);
