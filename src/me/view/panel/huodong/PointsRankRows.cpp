@@ -7,6 +7,7 @@
 #include "me/model/vo/map/Model_Gameitem.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/List.h"
+#include "osvan/core/handlers/Handler.h"
 
 namespace me::view::panel::huodong {
 
@@ -56,6 +57,19 @@ void PointsRankRows::fill(osvan::core::components::Box& cell, int index,
     set(cell, "rankScore", user ? Value(user->point).toString() : kNone);
     const auto at = static_cast<std::size_t>(index);
     set(cell, "rewardTxt", at < prizes.size() && !prizes[at].empty() ? prizes[at] : kNone);
+}
+
+void PointsRankRows::bind(osvan::core::components::List& list,
+                          const std::vector<me::model::vo::minigame::MiniGameRankUser>& users,
+                          const std::vector<std::string>& prizes) {
+    using osvan::core::handlers::Handler;
+    list.renderHandler = Handler::make([&users, &prizes](const osvan::core::handlers::HandlerArgs& a) {
+        const auto cell = Handler::arg<std::shared_ptr<osvan::core::components::Box>>(a, 0);
+        const int index = Handler::arg<int>(a, 1);
+        if (!cell || index < 0) return;
+        const auto at = static_cast<std::size_t>(index);
+        fill(*cell, index, at < users.size() ? &users[at] : nullptr, prizes);
+    });
 }
 
 void PointsRankRows::show(osvan::core::components::List& list, std::size_t rows) {

@@ -24,6 +24,11 @@ struct PointsRankRows {
     static void fill(osvan::core::components::Box& cell, int index,
                      const me::model::vo::minigame::MiniGameRankUser* user,
                      const std::vector<std::string>& prizes);
+    // Sets the list's cell handler to fill each row from `users` and `prizes`, which the owner keeps
+    // alive as long as the list.
+    static void bind(osvan::core::components::List& list,
+                     const std::vector<me::model::vo::minigame::MiniGameRankUser>& users,
+                     const std::vector<std::string>& prizes);
     // A list drawn afresh with one row per ranked player.
     static void show(osvan::core::components::List& list, std::size_t rows);
 };

@@ -16,8 +16,6 @@ namespace me::view::panel::huodong {
 
 using osvan::core::components::Box;
 using osvan::core::components::Component;
-using osvan::core::handlers::Handler;
-using osvan::core::handlers::HandlerArgs;
 using platform::events::MouseEvent;
 
 std::shared_ptr<UIPanelActiveIntergralRank> UIPanelActiveIntergralRank::getInstance() {
@@ -27,14 +25,7 @@ std::shared_ptr<UIPanelActiveIntergralRank> UIPanelActiveIntergralRank::getInsta
 
 void UIPanelActiveIntergralRank::initialize() {
     huodongjifenpaihangbangUI::initialize();
-    if (rankList)
-        rankList->renderHandler = Handler::make([this](const HandlerArgs& a) {
-            const auto cell = Handler::arg<std::shared_ptr<Box>>(a, 0);
-            const int index = Handler::arg<int>(a, 1);
-            if (!cell || index < 0) return;
-            const auto at = static_cast<std::size_t>(index);
-            PointsRankRows::fill(*cell, index, at < rows_.size() ? &rows_[at] : nullptr, prizes_);
-        });
+    if (rankList) PointsRankRows::bind(*rankList, rows_, prizes_);
 }
 
 std::shared_ptr<UIPanelActiveIntergralRank> UIPanelActiveIntergralRank::show(

@@ -32,8 +32,6 @@ using me::model::proxy::DuanwuFestivalLotterProxy;
 using osvan::core::components::Box;
 using osvan::core::components::Component;
 using osvan::core::components::Label;
-using osvan::core::handlers::Handler;
-using osvan::core::handlers::HandlerArgs;
 using platform::data::Value;
 using platform::events::MouseEvent;
 
@@ -71,15 +69,7 @@ UIPanelDuanwuFestivalLotter::~UIPanelDuanwuFestivalLotter() {
 
 void UIPanelDuanwuFestivalLotter::initialize() {
     choujiangzongziUI::initialize();
-    if (rankList)
-        rankList->renderHandler = Handler::make([this](const HandlerArgs& a) {
-            const auto cell = Handler::arg<std::shared_ptr<Box>>(a, 0);
-            const int index = Handler::arg<int>(a, 1);
-            if (!cell || index < 0) return;
-            const auto at = static_cast<std::size_t>(index);
-            PointsRankRows::fill(*cell, index, at < _currentRankArr.size() ? &_currentRankArr[at] : nullptr,
-                                 _currentRankReward);
-        });
+    if (rankList) PointsRankRows::bind(*rankList, _currentRankArr, _currentRankReward);
 }
 
 std::shared_ptr<Box> UIPanelDuanwuFestivalLotter::card(int index) const {

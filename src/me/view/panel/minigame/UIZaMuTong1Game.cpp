@@ -40,8 +40,6 @@ using me::view::panel::huodong::PointsRankRows;
 using osvan::core::components::Box;
 using osvan::core::components::Clip;
 using osvan::core::components::Component;
-using osvan::core::handlers::Handler;
-using osvan::core::handlers::HandlerArgs;
 using platform::data::Value;
 using platform::events::MouseEvent;
 
@@ -76,15 +74,7 @@ std::shared_ptr<UIZaMuTong1Game> UIZaMuTong1Game::show(bool modal,
 
 void UIZaMuTong1Game::initialize() {
     tongtongUI::initialize();
-    if (rankList)
-        rankList->renderHandler = Handler::make([this](const HandlerArgs& a) {
-            const auto cell = Handler::arg<std::shared_ptr<Box>>(a, 0);
-            const int index = Handler::arg<int>(a, 1);
-            if (!cell || index < 0) return;
-            const auto at = static_cast<std::size_t>(index);
-            PointsRankRows::fill(*cell, index, at < currentRank.size() ? &currentRank[at] : nullptr,
-                                 currentRankReward);
-        });
+    if (rankList) PointsRankRows::bind(*rankList, currentRank, currentRankReward);
 }
 
 std::shared_ptr<Clip> UIZaMuTong1Game::barrel(int n) const {
