@@ -3,9 +3,11 @@
 in res/skins/manifest.json: the lucky box (a chest), the category ribbons of the breeding
 guide's kind chooser and the category badges of the breeding lists. With --fixtures it also writes the configuration of the account
 "luckybreeder" (devserver/fixtures/6002@luckybreeder.json): the breeder's configuration with the
-breeding rank rewards, a breeding contest window and the lucky box and help parameters; it follows
+breeding rank rewards, a breeding contest window and the lucky box and help parameters, and its
+server clock (clock@luckybreeder.json); it follows
 the sample, so it is rewritten, not checked. Pure drawing, no randomness."""
 
+import json
 import math
 import sys
 from pathlib import Path
@@ -111,8 +113,18 @@ def lucky_config(root):
     return packed_reply(tables, "1.0.0.1-luckybreeder")
 
 
+# The daily rank rewards differ by weekday: the account's server clock stays on a Tuesday noon
+# (UTC+8) inside the contest, so its screens read the same on any day.
+LUCKY_CLOCK = 1798516800
+
+
+def lucky_clock(root):
+    return (json.dumps({"ts": LUCKY_CLOCK}) + "\n").encode()
+
+
 def main(args):
     """breedpanelskins.py [--check] [--fixtures] [ROOT]"""
+    write_fixture(args, "clock@luckybreeder.json", lucky_clock)
     return write_pictures(PICTURES, "breedpanel", write_fixture(args, "6002@luckybreeder.json", lucky_config))
 
 

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "me/constant/KingFightClock.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/PetRankRewardProxy.h"
+#include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/PetRankVo.h"
 #include "me/model/vo/map/MapItem.h"
 #include "me/model/vo/map/Model_Gameitem.h"
@@ -86,8 +88,13 @@ void UIPetRankRewardAlert::initialize() {
 
 std::shared_ptr<UIPetRankRewardAlert> UIPetRankRewardAlert::show() {
     auto p = getInstance();
-    using platform::runtime::DeviceClock;
-    p->weekday_ = DeviceClock::toLocal(DeviceClock::nowSeconds()).weekday;
+    // Today's row is the server's weekday (UTC+8): a device in another zone would show the
+    // neighbouring day's reward, not the one the server pays.
+    const auto& user = me::model::proxy::UserProxy::getInstance().user();
+    p->weekday_ = me::constant::KingFightClock::at(
+                      static_cast<std::int64_t>(user ? user->getNowServerTime()
+                                                     : platform::runtime::DeviceClock::nowSeconds()))
+                      .weekday;
     const platform::data::ValueArray rows(
         me::model::proxy::PetRankRewardProxy::getInstance().rewardArr().size(), Value(0));
     for (const auto& list : {p->rewardkList1, p->rewardkList2})

@@ -28,6 +28,7 @@
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/scene/SceneBody.h"
 #include "platform/mvc/Command.h"
+#include "platform/runtime/DeviceClock.h"
 
 namespace linktest {
 namespace {
@@ -230,7 +231,9 @@ TEST_F(BreedSideLinkTest, RankingLoopRunsWhileShownAndAsksNearTheEndOfTheDay) {
 }
 
 TEST_F(BreedSideLinkTest, RankRewardsListTheBandsAboveTheLowestWithTodaysReward) {
-    wallMs = 1798041000LL * 1000;  // a Wednesday
+    wallMs = 1798041000LL * 1000;  // a Wednesday, 23:50 at the server (UTC+8)
+    // On a device at UTC+10 it is already Thursday; today's row is the server's day.
+    platform::runtime::DeviceClock::setUtcOffsetSeconds(10 * 3600);
     open();
     panel().press("chakanBtn");
     auto& popup = *me::view::panel::map::UIPetRankRewardAlert::getInstance();
