@@ -172,8 +172,12 @@ std::string Sutil::activeFormatTimeToStringByPoint(double time, std::string_view
 }
 
 std::string Sutil::turnTimeToDataStr(double time) {
+    return turnTimeToDataStr(time, static_cast<double>(DeviceClock::nowSeconds()));
+}
+
+std::string Sutil::turnTimeToDataStr(double time, double nowSeconds) {
     const std::int64_t then = whole(time);
-    const std::int64_t now = DeviceClock::nowSeconds();
+    const std::int64_t now = whole(nowSeconds);
     const auto a = DeviceClock::toLocal(then);
     const auto b = DeviceClock::toLocal(now);
     const int years = b.year - a.year;

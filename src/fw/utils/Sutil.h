@@ -33,8 +33,9 @@ class Sutil {
     static std::string activeFormatTimeToString(double time, std::string_view format = "ymdhs");
     static std::string activeFormatTimeToString1(double time, std::string_view format = "ymdhs");
     static std::string activeFormatTimeToStringByPoint(double time, std::string_view format = "ymdhs");
-    // Relative to the device clock: "刚刚", "6分钟前", "1小时前", "3.5 9:7", ...
+    // Relative to now (the device clock unless given): "刚刚", "6分钟前", "1小时前", "3.5 9:7", ...
     static std::string turnTimeToDataStr(double time);
+    static std::string turnTimeToDataStr(double time, double now);
 
     static std::string getChineseNum(double value);
     static std::string getHabitatTipChineseNum(double value);

@@ -105,6 +105,11 @@ TEST_F(SutilTest, RelativeTimes) {
         setNow(c.now);
         EXPECT_EQ(Sutil::turnTimeToDataStr(c.then), c.text) << c.then << " at " << c.now;
     }
+    // Given a now (the server's), the device clock plays no part.
+    setNow(static_cast<std::int64_t>(kDec30) + 9 * 366 * 86400);
+    for (const auto& c : cases)
+        EXPECT_EQ(Sutil::turnTimeToDataStr(c.then, static_cast<double>(c.now)), c.text)
+            << c.then << " at " << c.now;
 }
 
 struct AmountCase {

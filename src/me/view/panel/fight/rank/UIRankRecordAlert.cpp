@@ -61,10 +61,13 @@ void UIRankRecordAlert::fill() {
 void UIRankRecordAlert::renderRow(Box& cell, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= records_.size()) return;
     const auto vo = me::model::vo::RankRecordVo::from(records_[static_cast<std::size_t>(index)]);
-    const auto reader = me::model::proxy::UserProxy::getInstance().user()->openid.toString();
+    const auto& user = me::model::proxy::UserProxy::getInstance().user();
+    const auto reader = user->openid.toString();
     const auto sentence = vo.sentenceFor(reader);
     if (auto l = std::dynamic_pointer_cast<Label>(cell.getChildByName("dateTXT")))
-        l->setText(fw::utils::Sutil::turnTimeToDataStr(vo.ts));
+        // The records carry the server's times: measured against the server's clock, a device
+        // whose clock is off does not call a fight of today "a year ago".
+        l->setText(fw::utils::Sutil::turnTimeToDataStr(vo.ts, user->getNowServerTime()));
     if (auto l = std::dynamic_pointer_cast<Label>(cell.getChildByName("contentTXT")))
         l->setText(sentence.text);
     if (auto face = std::dynamic_pointer_cast<osvan::core::components::Clip>(cell.getChildByName("faceClip")))
