@@ -234,6 +234,7 @@ TEST_F(BreedSideLinkTest, RankRewardsListTheBandsAboveTheLowestWithTodaysReward)
     wallMs = 1798041000LL * 1000;  // a Wednesday, 23:50 at the server (UTC+8)
     // On a device at UTC+10 it is already Thursday; today's row is the server's day.
     platform::runtime::DeviceClock::setUtcOffsetSeconds(10 * 3600);
+    user().setTs(1798041000);
     open();
     panel().press("chakanBtn");
     auto& popup = *me::view::panel::map::UIPetRankRewardAlert::getInstance();
