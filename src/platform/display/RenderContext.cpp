@@ -209,6 +209,9 @@ void RenderContext::endFrame() {
     std::erase_if(tints_, [&](const auto& kv) {
         return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
     });
+    std::erase_if(covers_, [&](const auto& kv) {
+        return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
+    });
     std::erase_if(masks_, [&](const auto& kv) {
         return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
     });
@@ -228,6 +231,7 @@ void RenderContext::idleFrame() {
     keep(filtered_);
     keep(masks_);
     keep(tints_);
+    keep(covers_);
     keep(scaled_);
     endFrame();
 }
@@ -923,6 +927,8 @@ struct TurnPaint {
     int rows;
     std::uint32_t modR, modG, modB, modA;
     bool modColour, modAlpha;
+    const std::uint8_t* filled;  // per 8 x 8 block: any texel not fully transparent; nullptr: all
+    int blockColumns;
 };
 
 void blitTriangle(const TurnPaint& painted, TurnPoint s0, TurnPoint s1, TurnPoint s2, TurnPoint d0,
@@ -991,6 +997,11 @@ void blitTriangle(const TurnPaint& painted, TurnPoint s0, TurnPoint s1, TurnPoin
         std::int64_t pu = fixed(double(u.q) + aheadX), pv = fixed(double(v.q) + aheadY);
         const auto cols = std::uint64_t(paint.pitch), rows = std::uint64_t(paint.rows);
         for (std::int64_t x = lo; x < hi; ++x, u.next(), v.next(), pu += fx, pv += fy) {
+            // A texel of an empty block blends to what is there: not read at all.
+            if (paint.filled &&
+                !paint
+                     .filled[std::size_t(v.q >> 3) * std::size_t(paint.blockColumns) + std::size_t(u.q >> 3)])
+                continue;
             if (std::uint64_t(pu >> 16) < cols && std::uint64_t(pv >> 16) < rows)
                 __builtin_prefetch(paint.pixels + std::size_t(pv >> 16) * cols + std::size_t(pu >> 16));
             row[x] = blendPixel(paint.pixels[std::size_t(v.q) * std::size_t(paint.pitch) + std::size_t(u.q)],
@@ -1001,6 +1012,26 @@ void blitTriangle(const TurnPaint& painted, TurnPoint s0, TurnPoint s1, TurnPoin
 }
 
 }  // namespace
+
+const RenderContext::CoverEntry* RenderContext::coverOf(const BitmapData& bmp) {
+    auto owner = weakOf(bmp);
+    if (owner.expired()) return nullptr;
+    CoverEntry& e = covers_[&bmp];
+    if (e.owner.lock().get() != &bmp || e.version != bmp.version() || e.filled.empty()) {
+        e.owner = owner;
+        e.version = bmp.version();
+        const int w = bmp.width(), h = bmp.height();
+        e.columns = (w + 7) / 8;
+        e.filled.assign(std::size_t(e.columns) * std::size_t((h + 7) / 8), 0);
+        const std::uint32_t* px = bmp.pixels().data();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (px[std::size_t(y) * std::size_t(w) + std::size_t(x)] >> 24)
+                    e.filled[std::size_t(y / 8) * std::size_t(e.columns) + std::size_t(x / 8)] = 1;
+    }
+    e.lastUsed = frame_;
+    return &e;
+}
 
 bool RenderContext::drawTurned(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
                                const ColorTransform& ct) {
@@ -1039,7 +1070,13 @@ bool RenderContext::drawTurned(const BitmapData& bmp, const Rectangle& src, cons
                     channel(ct.blueMultiplier),
                     channel(ct.alphaMultiplier),
                     false,
-                    false};
+                    false,
+                    nullptr,
+                    0};
+    if (const CoverEntry* cover = skipEmpty_ ? coverOf(bmp) : nullptr) {
+        paint.filled = cover->filled.data();
+        paint.blockColumns = cover->columns;
+    }
     paint.modColour = paint.modR != 255 || paint.modG != 255 || paint.modB != 255;
     paint.modAlpha = paint.modA != 255;
     blitTriangle(paint, s[0], s[1], s[2], d[0], d[1], d[2], target_, clip);
