@@ -68,18 +68,23 @@ struct Side {
     }
 };
 
-// Argument: 1 draws the turned pictures straight into the screen, 0 through SDL (as before).
+// direct: 1 draws the turned pictures straight into the screen, 0 through SDL (as before);
+// skip: 1 reads no texel of their fully transparent blocks, 0 reads every one.
 void BM_CultivateMapTurningFrame(benchmark::State& state) {
     static Maps maps;
-    maps.harness.backend().context().setDrawTurned(state.range(0) != 0);
+    auto& ctx = maps.harness.backend().context();
+    ctx.setDrawTurned(state.range(0) != 0);
+    ctx.setSkipEmptyBlocks(state.range(1) != 0);
     Side ours{maps, maps.turning, maps.still}, peer{maps, maps.still, maps.turning};
     benchsupport::alternateFrames(state, ours, peer);
-    maps.harness.backend().context().setDrawTurned(true);
+    ctx.setDrawTurned(true);
+    ctx.setSkipEmptyBlocks(true);
 }
 BENCHMARK(BM_CultivateMapTurningFrame)
-    ->ArgName("direct")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"direct", "skip"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -209,6 +209,9 @@ void RenderContext::endFrame() {
     std::erase_if(tints_, [&](const auto& kv) {
         return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
     });
+    std::erase_if(covers_, [&](const auto& kv) {
+        return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
+    });
     std::erase_if(masks_, [&](const auto& kv) {
         return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
     });
@@ -228,6 +231,7 @@ void RenderContext::idleFrame() {
     keep(filtered_);
     keep(masks_);
     keep(tints_);
+    keep(covers_);
     keep(scaled_);
     endFrame();
 }
@@ -891,13 +895,12 @@ struct Stepped {
         dq = step >= 0 ? step / d : -((-step + d - 1) / d);
         dr = step - dq * d;
     }
+    // Without a branch: whether the remainder carries is as good as random along a turned row.
     void next() {
-        q += dq;
         r += dr;
-        if (r >= d) {
-            r -= d;
-            ++q;
-        }
+        const std::int64_t carry = -std::int64_t(r >= d);
+        q += dq - carry;
+        r -= d & carry;
     }
 };
 
@@ -921,14 +924,19 @@ bool insideSpan(std::int64_t w, std::int64_t dx, std::int64_t& lo, std::int64_t&
 struct TurnPaint {
     const std::uint32_t* pixels;
     int pitch;  // in pixels
+    int rows;
     std::uint32_t modR, modG, modB, modA;
     bool modColour, modAlpha;
+    const std::uint8_t* filled;  // per 8 x 8 block: any texel not fully transparent; nullptr: all
+    int blockColumns;
 };
 
-void blitTriangle(const TurnPaint& paint, TurnPoint s0, TurnPoint s1, TurnPoint s2, TurnPoint d0,
+void blitTriangle(const TurnPaint& painted, TurnPoint s0, TurnPoint s1, TurnPoint s2, TurnPoint d0,
                   TurnPoint d1, TurnPoint d2, SDL_Surface* dst, const SDL_Rect& clip) {
     int area = cross(d0, d1, d2.x, d2.y);
     if (area == 0) return;
+    // A copy of our own, which the screen's stores cannot alias: its fields stay in registers.
+    const TurnPaint paint = painted;
     const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
     const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
     SDL_Rect box{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
@@ -961,6 +969,15 @@ void blitTriangle(const TurnPaint& paint, TurnPoint s0, TurnPoint s1, TurnPoint 
     const std::int64_t s20x = s0.x - s2.x, s21x = s1.x - s2.x, s20y = s0.y - s2.y, s21y = s1.y - s2.y;
     const std::int64_t stepX = std::int64_t(d2d1y) * s20x + std::int64_t(d0d2y) * s21x;
     const std::int64_t stepY = std::int64_t(d2d1y) * s20y + std::int64_t(d0d2y) * s21y;
+    // A turned walk crosses texel rows at every step, which the hardware does not fetch ahead:
+    // the texels a few rows down are asked for while this row is drawn (only a hint, so the
+    // floating steps need not be exact).
+    constexpr int kAhead = 4;
+    const double texelX = double(stepX) / area, texelY = double(stepY) / area;
+    const double aheadX = kAhead * double(std::int64_t(d1d2x) * s20x + std::int64_t(d2d0x) * s21x) / area,
+                 aheadY = kAhead * double(std::int64_t(d1d2x) * s20y + std::int64_t(d2d0x) * s21y) / area;
+    const auto fixed = [](double v) { return std::int64_t(std::clamp(v, -1e6, 1e6) * 65536); };
+    const std::int64_t fx = fixed(texelX), fy = fixed(texelY);
     auto* rowPtr = static_cast<std::uint8_t*>(dst->pixels) + std::ptrdiff_t(box.y) * dst->pitch;
     for (int y = 0; y < box.h; ++y, rowPtr += dst->pitch) {
         const int w0 = w0row, w1 = w1row, w2 = w2row;
@@ -977,7 +994,16 @@ void blitTriangle(const TurnPaint& paint, TurnPoint s0, TurnPoint s1, TurnPoint 
         Stepped v(std::int64_t(w0) * s20y + std::int64_t(w1) * s21y + std::int64_t(s2.y) * area + lo * stepY,
                   stepY, area);
         auto* row = reinterpret_cast<std::uint32_t*>(rowPtr) + box.x;
-        for (std::int64_t x = lo; x < hi; ++x, u.next(), v.next()) {
+        std::int64_t pu = fixed(double(u.q) + aheadX), pv = fixed(double(v.q) + aheadY);
+        const auto cols = std::uint64_t(paint.pitch), rows = std::uint64_t(paint.rows);
+        for (std::int64_t x = lo; x < hi; ++x, u.next(), v.next(), pu += fx, pv += fy) {
+            // A texel of an empty block blends to what is there: not read at all.
+            if (paint.filled &&
+                !paint
+                     .filled[std::size_t(v.q >> 3) * std::size_t(paint.blockColumns) + std::size_t(u.q >> 3)])
+                continue;
+            if (std::uint64_t(pu >> 16) < cols && std::uint64_t(pv >> 16) < rows)
+                __builtin_prefetch(paint.pixels + std::size_t(pv >> 16) * cols + std::size_t(pu >> 16));
             row[x] = blendPixel(paint.pixels[std::size_t(v.q) * std::size_t(paint.pitch) + std::size_t(u.q)],
                                 row[x], paint.modR, paint.modG, paint.modB, paint.modA, paint.modColour,
                                 paint.modAlpha);
@@ -986,6 +1012,26 @@ void blitTriangle(const TurnPaint& paint, TurnPoint s0, TurnPoint s1, TurnPoint 
 }
 
 }  // namespace
+
+const RenderContext::CoverEntry* RenderContext::coverOf(const BitmapData& bmp) {
+    auto owner = weakOf(bmp);
+    if (owner.expired()) return nullptr;
+    CoverEntry& e = covers_[&bmp];
+    if (e.owner.lock().get() != &bmp || e.version != bmp.version() || e.filled.empty()) {
+        e.owner = owner;
+        e.version = bmp.version();
+        const int w = bmp.width(), h = bmp.height();
+        e.columns = (w + 7) / 8;
+        e.filled.assign(std::size_t(e.columns) * std::size_t((h + 7) / 8), 0);
+        const std::uint32_t* px = bmp.pixels().data();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (px[std::size_t(y) * std::size_t(w) + std::size_t(x)] >> 24)
+                    e.filled[std::size_t(y / 8) * std::size_t(e.columns) + std::size_t(x / 8)] = 1;
+    }
+    e.lastUsed = frame_;
+    return &e;
+}
 
 bool RenderContext::drawTurned(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
                                const ColorTransform& ct) {
@@ -1018,12 +1064,19 @@ bool RenderContext::drawTurned(const BitmapData& bmp, const Rectangle& src, cons
     if (lock && SDL_LockSurface(target_) != 0) return true;
     TurnPaint paint{bmp.pixels().data(),
                     tw,
+                    th,
                     channel(ct.redMultiplier),
                     channel(ct.greenMultiplier),
                     channel(ct.blueMultiplier),
                     channel(ct.alphaMultiplier),
                     false,
-                    false};
+                    false,
+                    nullptr,
+                    0};
+    if (const CoverEntry* cover = skipEmpty_ ? coverOf(bmp) : nullptr) {
+        paint.filled = cover->filled.data();
+        paint.blockColumns = cover->columns;
+    }
     paint.modColour = paint.modR != 255 || paint.modG != 255 || paint.modB != 255;
     paint.modAlpha = paint.modA != 255;
     blitTriangle(paint, s[0], s[1], s[2], d[0], d[1], d[2], target_, clip);

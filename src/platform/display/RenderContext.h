@@ -71,6 +71,9 @@ class RenderContext {
     void setTarget(SDL_Surface* surface) { target_ = surface; }
     // Off: turned pictures go through SDL even with a target (the way to compare against).
     void setDrawTurned(bool on);
+    // Off: a turned picture's walk reads the texels of its fully transparent blocks too (the way
+    // to compare against).
+    void setSkipEmptyBlocks(bool on) { skipEmpty_ = on; }
     // Off: every child of a container of many is visited, whatever its bounds (the way to compare
     // against).
     void setCullSubtrees(bool on) { cullSubtrees_ = on; }
@@ -131,6 +134,16 @@ class RenderContext {
         std::weak_ptr<const DisplayObject> owner;
         std::uint64_t signature = 0;
         std::vector<std::uint8_t> cover;
+        std::uint64_t lastUsed = 0;
+    };
+
+    // Which 8 x 8 blocks of a picture hold a pixel that is not fully transparent: the walk of a
+    // turned picture reads no texel of an empty one.
+    struct CoverEntry {
+        std::weak_ptr<const BitmapData> owner;
+        std::uint64_t version = 0;
+        int columns = 0;
+        std::vector<std::uint8_t> filled;
         std::uint64_t lastUsed = 0;
     };
 
@@ -219,6 +232,9 @@ class RenderContext {
     std::unordered_map<const DisplayObject*, FilterEntry> filtered_;
     std::unordered_map<const DisplayObject*, MaskEntry> masks_;
     std::unordered_map<const BitmapData*, TintEntry> tints_;
+    std::unordered_map<const BitmapData*, CoverEntry> covers_;
+    bool skipEmpty_ = true;
+    const CoverEntry* coverOf(const BitmapData& bmp);
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
     std::size_t scaledBytes_ = 0;
     // A software renderer drawing 1:1 onto its surface: scaling there is per pixel on the CPU.

@@ -378,6 +378,45 @@ TEST_F(Shortcuts, TurnedPicturesAreTheVeryPixelsOfSdlsOwn) {
     EXPECT_EQ(compare(*before, *drawn()).pixels, 0);
 }
 
+TEST_F(Shortcuts, TurnedRingsReadNoEmptyBlockYetShowEveryPixel) {
+    h.stage().setBackgroundColor(0x304050);
+    // A ring: fully transparent outside and in its hole (whole empty blocks), soft at its edges.
+    auto ring = BitmapData::create(100, 100, true, 0);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const double r = std::hypot(x - 49.5, y - 49.5);
+            const std::uint32_t a = r > 48 || r < 22 ? 0 : (r > 46 || r < 24 ? 0x60 : 0xff);
+            ring->setPixel32(x, y, a << 24 | ((x * 5 + y * 3) & 0xff) << 16 | 0x4080);
+        }
+    auto holder = std::make_shared<Sprite>();
+    holder->setX(160);
+    holder->setY(100);
+    h.stage().addChild(holder);
+    auto pic = std::make_shared<Bitmap>(ring);
+    pic->setX(-50);
+    pic->setY(-50);
+    holder->addChild(pic);
+    const auto same = [&](const char* what) {
+        const auto before = plain();
+        const Difference d = compare(*before, *drawn());
+        EXPECT_EQ(d.pixels, 0) << what << ": largest channel difference " << d.largest;
+    };
+    for (double angle : {0.5, 33.0, 90.0, 181.0, 300.0}) {
+        SCOPED_TRACE(angle);
+        holder->setRotation(angle);
+        holder->setAlpha(angle == 181.0 ? 0.5 : 1);
+        same("ring");
+    }
+    // Pixels painted into the hole and a corner, empty blocks until now, show at once.
+    ring->fillRect(Rectangle(44, 44, 12, 12), 0xffff0000u);
+    ring->fillRect(Rectangle(0, 0, 9, 9), 0x80ffffffu);
+    holder->setRotation(47);
+    same("painted");
+    // And wiped again, they go.
+    ring->fillRect(Rectangle(44, 44, 12, 12), 0);
+    same("wiped");
+}
+
 TEST_F(Shortcuts, AFrameInWhichNothingChangedShowsNothingNewAndEveryChangeIsDrawn) {
     auto box = std::make_shared<Sprite>();
     box->graphics().beginFill(0xff0000);
