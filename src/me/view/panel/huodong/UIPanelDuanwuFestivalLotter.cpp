@@ -272,6 +272,8 @@ void UIPanelDuanwuFestivalLotter::revealNext() {
         enable(refreshBtn, true);
         enable(xipaiEffectBtn, true);
         state_ = State::Dealt;
+        App::log().info("UIPanelDuanwuFestivalLotter", "deal revealed:", static_cast<std::int64_t>(count),
+                        "cards");
         return;
     }
     putItem(static_cast<int>(count), _lotterItemArr[count]);
