@@ -1105,11 +1105,134 @@ std::vector<std::uint8_t> SampleSkeletons::treeWatering() {
 namespace {
 const std::vector<SampleSkeletons::Box>& lotteryBoxes() {
     static const std::vector<SampleSkeletons::Box> boxes = {
-        {"flash", 0, 0, 64, 64, 0xffb030b0, true},   {"ring", 64, 0, 48, 48, 0xff7a00d0, true},
-        {"ray", 112, 0, 8, 40, 0xff9818e8, false},   {"star", 120, 0, 16, 16, 0xe83020ff, true},
+        {"flash", 0, 0, 64, 64, 0xffb030b0, true},
+        {"ring", 64, 0, 48, 48, 0xff7a00d0, true},
+        {"ray", 112, 0, 8, 40, 0xff9818e8, false},
+        {"star", 120, 0, 16, 16, 0xe83020ff, true},
         {"coin", 120, 16, 14, 14, 0xf0a010ff, true},
+        // The card flip's cards (drawn four times their size) and the barrel's hammer and staves.
+        {"cardBack", 136, 0, 25, 33, 0xb8283cff, false},
+        {"cardFace", 161, 0, 25, 33, 0xfff0c8ff, false},
+        {"hammer", 136, 34, 30, 16, 0x8c8ca0ff, false},
+        {"handle", 166, 34, 6, 30, 0x7a4a1eff, false},
+        {"stave", 172, 34, 10, 22, 0xa86a32ff, false},
     };
     return boxes;
+}
+
+// A part of a keyed armature: a region on its own bone, with the bone's keys and the slot's colour keys.
+struct Keyed {
+    const char* region;
+    std::vector<Value> bone;
+    std::vector<Value> slot;
+};
+
+Value keyed(const std::string& name, double duration, const std::vector<Keyed>& parts) {
+    Value bones = Value::array({bone("root", nullptr, 0, 0)});
+    Value slots = Value::array();
+    Value boneLines = Value::array();
+    Value slotLines = Value::array();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Keyed& p = parts[i];
+        const std::string b = name + std::to_string(i);
+        bones.asArray().push_back(bone(b.c_str(), "root", 0, 0));
+        slots.asArray().push_back(slot(b.c_str(), b.c_str(), {p.region}));
+        Value keys = Value::array();
+        for (const Value& k : p.bone)
+            keys.asArray().push_back(k);
+        boneLines.asArray().push_back(Value::object({{"bone", b}, {"keys", keys}}));
+        if (p.slot.empty()) continue;
+        Value colours = Value::array();
+        for (const Value& k : p.slot)
+            colours.asArray().push_back(k);
+        slotLines.asArray().push_back(Value::object({{"slot", b}, {"keys", colours}}));
+    }
+    Value anim = Value::object({{"name", "play"},
+                                {"duration", duration},
+                                {"playTimes", 1},
+                                {"bones", boneLines},
+                                {"slots", slotLines}});
+    return Value::object(
+        {{"name", name}, {"bones", bones}, {"slots", slots}, {"animations", Value::array({anim})}});
+}
+
+Value shown(double t, double a) {
+    return key(t, {{"color", colour(1, 1, 1, a)}});
+}
+
+// The card flip's card turn, drawn from the effect's place (6 left of and 5 above the card): the back
+// narrows to an edge, the face widens from it, with a glint at the middle. 0.3 s.
+Value cardTurn() {
+    constexpr double cx = 56, cy = 70, s = 4, half = 0.15, end = 0.3;
+    std::vector<Keyed> parts = {
+        {"cardBack",
+         {key(0, {{"x", cx}, {"y", cy}, {"scaleX", s}, {"scaleY", s}, {"ease", "quadIn"}}),
+          key(half, {{"x", cx}, {"y", cy}, {"scaleX", 0.05}, {"scaleY", s}})},
+         {shown(0, 1), shown(half, 1), shown(half + 0.001, 0)}},
+        {"cardFace",
+         {key(0, {{"x", cx}, {"y", cy}, {"scaleX", 0.05}, {"scaleY", s}}),
+          key(half, {{"x", cx}, {"y", cy}, {"scaleX", 0.05}, {"scaleY", s}, {"ease", "quadOut"}}),
+          key(end, {{"x", cx}, {"y", cy}, {"scaleX", s}, {"scaleY", s}})},
+         {shown(0, 0), shown(half, 0), shown(half + 0.001, 1)}},
+        {"flash",
+         {key(0, {{"x", cx}, {"y", cy}, {"scaleX", 0.2}, {"scaleY", 0.2}}),
+          key(half - 0.05, {{"x", cx}, {"y", cy}, {"scaleX", 0.2}, {"scaleY", 0.2}}),
+          key(end, {{"x", cx}, {"y", cy}, {"scaleX", 1.6}, {"scaleY", 1.6}})},
+         {shown(0, 0), shown(half - 0.05, 0.9), shown(end, 0)}},
+    };
+    return keyed("fanpai", end, parts);
+}
+
+// The card flip's shuffle, drawn from the first card's place: the eight backs gather in a pile at the
+// middle of the cards, the pile turns, and they go back to their places. 0.9 s.
+Value shuffleCards() {
+    constexpr double s = 4, midX = 212, midY = 135;
+    std::vector<Keyed> parts;
+    for (int i = 0; i < 8; ++i) {
+        const double x = 50 + 108 * (i % 4), y = 65 + 140 * (i / 4);
+        const double px = midX + (i - 3.5) * 3, py = midY - i * 2, turn = i % 2 ? 8 : -8;
+        parts.push_back(
+            {"cardBack",
+             {key(0, {{"x", x}, {"y", y}, {"scaleX", s}, {"scaleY", s}, {"ease", "quadInOut"}}),
+              key(0.3, {{"x", px}, {"y", py}, {"scaleX", s}, {"scaleY", s}}),
+              key(0.45, {{"x", px}, {"y", py}, {"rotation", turn}, {"scaleX", s}, {"scaleY", s}}),
+              key(0.6, {{"x", px}, {"y", py}, {"scaleX", s}, {"scaleY", s}, {"ease", "quadInOut"}}),
+              key(0.9, {{"x", x}, {"y", y}, {"scaleX", s}, {"scaleY", s}})},
+             {}});
+    }
+    return keyed("xipai", 0.9, parts);
+}
+
+// The barrel's smash, drawn from the effect's place (60 right of and 65 above the barrel): the hammer
+// swings down onto the barrel, which bursts in a flash, staves and stars. 0.7 s.
+Value smashBarrel() {
+    constexpr double bx = -15, by = 120, hit = 0.25, end = 0.7;
+    std::vector<Keyed> parts = {
+        {"handle",
+         {key(0, {{"x", 10}, {"y", 20}, {"rotation", -50}, {"ease", "quadIn"}}),
+          key(hit, {{"x", bx + 8}, {"y", by - 40}, {"rotation", 30}})},
+         {shown(0, 1), shown(hit + 0.1, 1), shown(hit + 0.2, 0)}},
+        {"hammer",
+         {key(0, {{"x", 0}, {"y", 2}, {"rotation", -50}, {"ease", "quadIn"}}),
+          key(hit, {{"x", bx}, {"y", by - 56}, {"rotation", 30}})},
+         {shown(0, 1), shown(hit + 0.1, 1), shown(hit + 0.2, 0)}},
+        {"flash",
+         {key(0, {{"x", bx}, {"y", by}, {"scaleX", 0.3}, {"scaleY", 0.3}}),
+          key(hit, {{"x", bx}, {"y", by}, {"scaleX", 0.3}, {"scaleY", 0.3}, {"ease", "quadOut"}}),
+          key(hit + 0.3, {{"x", bx}, {"y", by}, {"scaleX", 2.2}, {"scaleY", 2.2}})},
+         {shown(0, 0), shown(hit, 0), shown(hit + 0.01, 0.9), shown(hit + 0.3, 0)}},
+    };
+    for (int i = 0; i < 8; ++i) {
+        const double a = 2 * std::numbers::pi * (i + 0.5) / 8;
+        const double dx = std::round(70 * std::cos(a)), dy = std::round(60 * std::sin(a));
+        const char* region = i % 2 ? "star" : "stave";
+        parts.push_back(
+            {region,
+             {key(0, {{"x", bx}, {"y", by}}), key(hit, {{"x", bx}, {"y", by}, {"ease", "quadOut"}}),
+              key(end, {{"x", bx + dx}, {"y", by + dy}, {"rotation", i % 2 ? 0.0 : 160.0 - 40 * i}})},
+             {shown(0, 0), shown(hit, 0), shown(hit + 0.01, 1), shown(end - 0.15, 1), shown(end, 0)}});
+    }
+    return keyed("zatong", end, parts);
 }
 }  // namespace
 
@@ -1137,11 +1260,14 @@ Value SampleSkeletons::lotteryEffectDocument() {
         shower.push_back({i % 2 ? "coin" : "star", -130.0 + (i * 41) % 260, -90.0 - (i % 3) * 14, 0,
                           150.0 + (i % 4) * 10, 0.04 * i, 0.6 + 0.03 * i, 1, 0.8});
     arms.asArray().push_back(moving("choujiangShower", "play", 1.0, 1, shower));
+    arms.asArray().push_back(shuffleCards());
+    arms.asArray().push_back(cardTurn());
+    arms.asArray().push_back(smashBarrel());
     return document(regions(lotteryBoxes()), arms);
 }
 
 std::vector<std::uint8_t> SampleSkeletons::lotteryEffect() {
-    return file(lotteryEffectDocument(), 136, 64, lotteryBoxes());
+    return file(lotteryEffectDocument(), 192, 64, lotteryBoxes());
 }
 
 std::vector<SampleSkeletons::Sample> SampleSkeletons::all() {

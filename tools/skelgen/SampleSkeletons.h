@@ -96,7 +96,8 @@ class SampleSkeletons {
     static platform::data::Value chongxingDocument();
     static std::vector<std::uint8_t> chongxing();
     // The lotteries' effects, action "play", each played once: "zhuanpanStop" (the turntable's
-    // stop), "choujiangOpen" and "choujiangShower" (the daily lottery's first and second).
+    // stop), "choujiangOpen" and "choujiangShower" (the daily lottery's first and second), "xipai"
+    // and "fanpai" (the card flip's shuffle and card turn), "zatong" (the barrel's smash).
     static platform::data::Value lotteryEffectDocument();
     static std::vector<std::uint8_t> lotteryEffect();
     static std::vector<Sample> all();

@@ -1,8 +1,10 @@
 // The festival card flip and the barrel game against the development server, on the configuration
 // and player of the account "flipper" (and "ranked", "refused"): the level arithmetic, deals and
 // flips that take tickets and store prizes only when the server accepts, controls that always come
-// back, a paid deal that outlives a hide, the level rewards and the points rankings.
+// back, a paid deal that outlives a hide, the level rewards and the points rankings; the effects that
+// end at their animation's end or their time-out, the ranking slides and the barrel picture's bob.
 
+#include "App.h"
 #include "LotteryLinkHarness.h"
 #include "me/controller/command/huodong/CmdDuanwuFestivalLotter.h"
 #include "me/controller/command/minigame/CmdZamutong.h"
@@ -17,8 +19,13 @@
 #include "me/view/panel/huodong/UIPetEggLotteryResultAlert.h"
 #include "me/view/panel/minigame/UIZaMuTong1Game.h"
 #include "me/view/panel/minigame/UIZamutongRecordAlert.h"
+#include "osvan/core/components/Box.h"
 #include "osvan/core/components/Clip.h"
+#include "osvan/core/components/Image.h"
 #include "osvan/core/components/ProgressBar.h"
+#include "osvan/core/managers/GlidexProxy.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Clock.h"
 
 namespace linktest {
 namespace {
@@ -32,6 +39,7 @@ using me::view::panel::huodong::UIPanelActiveIntergralRank;
 using me::view::panel::huodong::UIPanelDuanwuFestivalLotter;
 using me::view::panel::minigame::UIZaMuTong1Game;
 using State = UIPanelDuanwuFestivalLotter::State;
+using Drawer = me::view::panel::huodong::RankDrawer;
 
 class FlipBarrelLinkTest : public LotteryLinkHarness {
   protected:
@@ -69,6 +77,8 @@ class FlipBarrelLinkTest : public LotteryLinkHarness {
         // Each test starts without a kept deal.
         flip()._lotterInfo = Value();
         barrels().userInfo = nullptr;
+        App::tween().tweens().killAll();
+        program.reset();
         LotteryLinkHarness::TearDown();
     }
     static void flipNote(const char* type, const Value& body = Value::array()) {
@@ -99,6 +109,44 @@ class FlipBarrelLinkTest : public LotteryLinkHarness {
         ASSERT_TRUE(run([] { return flip().state() == State::Ready; }));
     }
     std::string bar() const { return flip().bar ? flip().bar->label() : "<none>"; }
+    // The tweens' clock is the running program's: the tests of slides and bobs run one on the link
+    // clock.
+    struct LinkClock : platform::runtime::Clock {
+        explicit LinkClock(const std::int64_t& ms) : ms(ms) {}
+        std::int64_t now() const override { return ms; }
+        const std::int64_t& ms;
+    };
+    void runProgram() {
+        program =
+            std::make_unique<platform::runtime::Application>(800, 600, std::make_shared<LinkClock>(clockMs));
+    }
+    std::unique_ptr<platform::runtime::Application> program;
+    // Moves the clocks on in frames of 50 ms, the tweens with them.
+    void frames(std::int64_t ms) {
+        for (std::int64_t t = 0; t < ms; t += 50) {
+            advance(50);
+            App::tween().tick();
+        }
+    }
+    // The end of an effect's animation, as the armature reports it.
+    static void complete(const std::shared_ptr<osvan::core::components::SkelvanePlugin>& clip) {
+        platform::events::Event e("complete");
+        clip->dispatchEvent(e);
+    }
+    void showBarrels() {
+        const std::size_t n = server->calls().size();
+        me::ApplicationFacade::getInstance().sendNotification("ZamutongCommand", Value(),
+                                                              "ZamutongCommand_show");
+        ASSERT_TRUE(settle(n + 1));
+        ASSERT_TRUE(barrels().userInfo != nullptr);
+        me::view::panel::huodong::UIActionRuleTipAlert::getInstance()->hide();
+    }
+    std::size_t callsOf(std::int64_t cmd) const {
+        std::size_t n = 0;
+        for (const auto& c : server->calls())
+            n += c["cmd"].toInt() == cmd ? 1 : 0;
+        return n;
+    }
 };
 
 TEST_F(FlipBarrelLinkTest, LevelsOfPointsAndSmashCounts) {
@@ -467,7 +515,7 @@ TEST_F(FlipBarrelLinkTest, BarrelSmashesSendAtTheTouchAndRenewAfterEveryThird) {
         EXPECT_TRUE(barrels().locked());
         ASSERT_TRUE(settle(n + 1));
         EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7101)["paras"]), "[true]");
-        EXPECT_FALSE(barrels().locked());
+        ASSERT_TRUE(run([] { return !barrels().locked(); }));
         EXPECT_EQ(stored("45406"), s.hammers);
         EXPECT_EQ(label(barrels().lvTf), s.lv);
         EXPECT_EQ(barrels().bar->label(), s.bar);
@@ -548,6 +596,226 @@ TEST_F(FlipBarrelLinkTest, BarrelWindowEndsRefusalsAndLevelRewards) {
     for (int b = 1; b <= 7; ++b)
         EXPECT_FALSE(barrels().broken(b)) << b;
     EXPECT_EQ(barrels().clickedNum, 0);
+}
+
+TEST_F(FlipBarrelLinkTest, EffectsEndAtTheirAnimationsEndOrAfterTheirTimeOutAndOnlyOnce) {
+    // Headless the animations never load, so a test reports each end itself, or lets the time-out come.
+    for (const bool byEnd : {true, false}) {
+        SCOPED_TRACE(byEnd ? "animation end" : "time-out");
+        openFlip();
+        const std::size_t n = server->calls().size();
+        tapFlip("refreshBtn");
+        query().press("okBtn");
+        ASSERT_TRUE(settle(n + 1));
+        ASSERT_EQ(flip().state(), State::Revealing);
+        ASSERT_TRUE(flip().effectClip2->visible());
+        EXPECT_FALSE(flip().cardFaceUp(0));
+        if (byEnd) {
+            complete(flip().effectClip2);
+        } else {
+            advance(static_cast<std::int64_t>(UIPanelDuanwuFestivalLotter::kTurnTimeoutMs) - 100);
+            EXPECT_FALSE(flip().cardFaceUp(0)) << "the time-out is not yet";
+            advance(100);
+        }
+        // The first card is up and the second is turning with the same effect.
+        EXPECT_TRUE(flip().cardFaceUp(0));
+        EXPECT_FALSE(flip().cardFaceUp(1));
+        EXPECT_TRUE(flip().effectPlaying());
+        for (int i = 1; i < 8; ++i)
+            byEnd ? complete(flip().effectClip2)
+                  : advance(static_cast<std::int64_t>(UIPanelDuanwuFestivalLotter::kTurnTimeoutMs));
+        EXPECT_EQ(flip().state(), State::Dealt);
+        EXPECT_FALSE(flip().effectClip2->visible());
+        // A late end of an effect already over does nothing.
+        complete(flip().effectClip2);
+        EXPECT_EQ(flip().state(), State::Dealt);
+
+        tapFlip("xipaiEffectBtn");
+        ASSERT_EQ(flip().state(), State::Shuffling);
+        EXPECT_TRUE(flip().effectClip1->visible());
+        if (byEnd) {
+            complete(flip().effectClip1);
+        } else {
+            advance(static_cast<std::int64_t>(UIPanelDuanwuFestivalLotter::kShuffleTimeoutMs) - 100);
+            EXPECT_EQ(flip().state(), State::Shuffling);
+            advance(100);
+        }
+        EXPECT_EQ(flip().state(), State::Ready);
+        EXPECT_FALSE(flip().effectClip1->visible());
+        flipNote("DuanwuFestivalLotterCommand_hide");
+        flip()._lotterInfo = Value();
+    }
+
+    // The barrel: the reply's prize is stored at once, its popup and level wait for the effect.
+    showBarrels();
+    for (const bool byEnd : {true, false}) {
+        SCOPED_TRACE(byEnd ? "smash by end" : "smash by time-out");
+        const double gold = user().gold();
+        const std::size_t n = server->calls().size();
+        tapBarrel(byEnd ? "stuff2" : "stuff3");
+        ASSERT_TRUE(settle(n + 1));
+        EXPECT_EQ(user().gold(), gold + 100000.0);
+        EXPECT_TRUE(barrels().locked());
+        EXPECT_TRUE(barrels().effectClip->visible());
+        EXPECT_FALSE(me::view::panel::huodong::UIPetEggLotteryResultAlert::getInstance()->isShown());
+        if (byEnd) {
+            complete(barrels().effectClip);
+        } else {
+            advance(static_cast<std::int64_t>(UIZaMuTong1Game::kSmashTimeoutMs));
+        }
+        EXPECT_FALSE(barrels().locked());
+        EXPECT_FALSE(barrels().effectClip->visible());
+        EXPECT_TRUE(barrels().broken(byEnd ? 2 : 3));
+        auto result = me::view::panel::huodong::UIPetEggLotteryResultAlert::getInstance();
+        ASSERT_TRUE(result->isShown());
+        result->close();
+    }
+}
+
+TEST_F(FlipBarrelLinkTest, HidingMidEffectStopsItWithNothingFollowing) {
+    // The card flip hidden mid-shuffle: nothing turns up later, the deal comes back dealt.
+    openFlip();
+    deal();
+    tapFlip("xipaiEffectBtn");
+    ASSERT_EQ(flip().state(), State::Shuffling);
+    flipNote("DuanwuFestivalLotterCommand_hide");
+    EXPECT_FALSE(flip().effectPlaying());
+    EXPECT_FALSE(flip().effectClip1->visible());
+    advance(2 * static_cast<std::int64_t>(UIPanelDuanwuFestivalLotter::kShuffleTimeoutMs));
+    EXPECT_EQ(flip().state(), State::Shuffling) << "no end ran after the hide";
+    openFlip();
+    EXPECT_EQ(flip().state(), State::Dealt);
+    EXPECT_TRUE(flip().shuffleOn());
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(flip().cardFaceUp(i)) << i;
+
+    // The barrel hidden mid-effect, before and after its reply: the hammer and the prize are the
+    // player's either way, no popup comes and the next show is usable.
+    struct Case {
+        const char* name;
+        bool replyFirst;
+    };
+    showBarrels();
+    for (const Case c : {Case{"reply before the hide", true}, Case{"reply after the hide", false}}) {
+        SCOPED_TRACE(c.name);
+        const std::int32_t hammers = stored("45406");
+        const double gold = user().gold();
+        const std::size_t n = server->calls().size();
+        tapBarrel("stuff1");
+        ASSERT_TRUE(barrels().effectPlaying());
+        if (c.replyFirst) {
+            ASSERT_TRUE(settle(n + 1));
+        }
+        // The window takes no touch meanwhile, its own close included: hidden from outside.
+        barrels().hide();
+        EXPECT_FALSE(barrels().effectPlaying());
+        EXPECT_FALSE(barrels().effectClip->visible());
+        if (!c.replyFirst) {
+            ASSERT_TRUE(settle(n + 1));
+        }
+        advance(2 * static_cast<std::int64_t>(UIZaMuTong1Game::kSmashTimeoutMs));
+        EXPECT_EQ(stored("45406"), hammers - 1);
+        EXPECT_EQ(user().gold(), gold + 100000.0);
+        EXPECT_FALSE(barrels().locked());
+        EXPECT_FALSE(me::view::panel::huodong::UIPetEggLotteryResultAlert::getInstance()->isShown());
+        showBarrels();
+        EXPECT_FALSE(barrels().locked());
+        EXPECT_FALSE(barrels().broken(1));
+    }
+}
+
+TEST_F(FlipBarrelLinkTest, RankingDrawersSlideInBeforeAskingAndOutAtOnce) {
+    runProgram();
+    struct Window {
+        const char* name;
+        std::function<void()> show;
+        std::function<void(const std::string&)> tap;
+        std::function<Drawer::State()> state;
+        std::function<void()> hide;
+        std::shared_ptr<osvan::core::components::Image> image;
+        std::shared_ptr<osvan::core::components::Box> sprite;
+        std::shared_ptr<osvan::core::components::Label> caption;
+        std::int64_t call;
+    };
+    const Window windows[] = {
+        {"card flip", [this] { openFlip(); }, [this](const std::string& n) { tapFlip(n); },
+         [] { return flip().drawerState(); }, [] { flipNote("DuanwuFestivalLotterCommand_hide"); },
+         flip().showImage, flip().showSprite, flip().stateLabel, 6717},
+        {"barrel", [this] { showBarrels(); }, [this](const std::string& n) { tapBarrel(n); },
+         [] { return barrels().panelState(); }, [] { barrels().hide(); }, barrels().showImage,
+         barrels().showSprite, barrels().stateLabel, 7102},
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.name);
+        w.show();
+        ASSERT_EQ(w.state(), Drawer::State::Closed);
+        EXPECT_EQ(label(w.caption), Drawer::kClosedCaption);
+        const double width = w.sprite->width(), rest = w.sprite->x();
+        std::size_t asked = callsOf(w.call);
+
+        // Opening: the background widens from the right edge; the content and the call at its end.
+        w.tap("currentRankBtn");
+        EXPECT_EQ(w.state(), Drawer::State::Opening);
+        EXPECT_TRUE(w.image->visible());
+        EXPECT_FALSE(w.sprite->visible());
+        frames(150);
+        EXPECT_GT(w.image->width(), 0);
+        EXPECT_LT(w.image->width(), width);
+        EXPECT_NEAR(w.image->x() + w.image->width(), rest + width, 1);
+        EXPECT_EQ(callsOf(w.call), asked) << "nothing asked mid-slide";
+        frames(200);
+        EXPECT_EQ(w.state(), Drawer::State::Open);
+        EXPECT_DOUBLE_EQ(w.image->x(), rest);
+        EXPECT_DOUBLE_EQ(w.image->width(), width);
+        EXPECT_TRUE(w.sprite->visible());
+        EXPECT_EQ(label(w.caption), Drawer::kOpenCaption);
+        ASSERT_TRUE(settle(server->calls().size()));
+        EXPECT_EQ(callsOf(w.call), asked + 1);
+
+        // Closing: the content goes at once, the background slides back.
+        w.tap("currentRankBtn");
+        EXPECT_EQ(w.state(), Drawer::State::Closing);
+        EXPECT_FALSE(w.sprite->visible());
+        frames(300);
+        EXPECT_EQ(w.state(), Drawer::State::Closed);
+        EXPECT_FALSE(w.image->visible());
+        EXPECT_EQ(label(w.caption), Drawer::kClosedCaption);
+
+        // Turned round mid-opening, and hidden mid-opening: nothing asked either time.
+        asked = callsOf(w.call);
+        w.tap("currentRankBtn");
+        frames(100);
+        w.tap("currentRankBtn");
+        EXPECT_EQ(w.state(), Drawer::State::Closing);
+        frames(300);
+        EXPECT_EQ(w.state(), Drawer::State::Closed);
+        w.tap("currentRankBtn");
+        frames(100);
+        w.hide();
+        EXPECT_EQ(w.state(), Drawer::State::Closed);
+        frames(400);
+        EXPECT_EQ(callsOf(w.call), asked);
+        EXPECT_FALSE(w.image->visible());
+    }
+}
+
+TEST_F(FlipBarrelLinkTest, TheBarrelPictureBobsWhileShownAndRestsWhenHidden) {
+    runProgram();
+    const double rest = barrels().effectImg->y();
+    for (int show = 0; show < 2; ++show) {
+        SCOPED_TRACE(show);
+        showBarrels();
+        EXPECT_TRUE(barrels().bobbing());
+        EXPECT_DOUBLE_EQ(barrels().effectImg->y(), rest) << "every show starts from the rest";
+        frames(static_cast<std::int64_t>(UIZaMuTong1Game::kBobSec * 1000));
+        EXPECT_NEAR(barrels().effectImg->y(), rest + UIZaMuTong1Game::kBobDrop, 0.5);
+        frames(static_cast<std::int64_t>(UIZaMuTong1Game::kBobSec * 1000));
+        EXPECT_NEAR(barrels().effectImg->y(), rest, 0.5);
+        frames(300);
+        barrels().hide();
+        EXPECT_FALSE(barrels().bobbing());
+        EXPECT_DOUBLE_EQ(barrels().effectImg->y(), rest);
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "me/view/panel/huodong/UIPanelShowAward.h"
 #include "me/view/panel/huodong/UIPanelZhuanPan.h"
 #include "osvan/core/components/Label.h"
+#include "osvan/core/components/NumberClip.h"
 #include "osvan/core/components/SkelvanePlugin.h"
 #include "platform/events/MouseEvent.h"
 
@@ -126,6 +127,9 @@ class LotteryLinkHarness : public MenuLinkHarness {
     static UIPanelChouJiang& window() { return *UIPanelChouJiang::getInstance(); }
     static std::string label(const std::shared_ptr<osvan::core::components::Label>& l) {
         return l ? l->text() : "<none>";
+    }
+    static std::string label(const std::shared_ptr<osvan::core::components::NumberClip>& n) {
+        return n ? n->labels().value_or("") : "<none>";
     }
 };
 

@@ -46,6 +46,9 @@ TEST(SkeletonFile, SamplesReadBack) {
         {SampleSkeletons::effect(), "skill_fire", 10, {"play"}},
         {SampleSkeletons::effect(), "build_effect", 2, {"|build_effect"}},
         {SampleSkeletons::wait(), "wait", 9, {"loop"}},
+        {SampleSkeletons::lotteryEffect(), "xipai", 9, {"play"}},
+        {SampleSkeletons::lotteryEffect(), "fanpai", 4, {"play"}},
+        {SampleSkeletons::lotteryEffect(), "zatong", 12, {"play"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.armature);

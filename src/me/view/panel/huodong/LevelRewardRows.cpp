@@ -9,6 +9,7 @@
 #include "osvan/core/components/ButtonBox.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/List.h"
+#include "osvan/core/components/NumberClip.h"
 
 namespace me::view::panel::huodong {
 
@@ -18,8 +19,8 @@ using osvan::core::components::Label;
 void LevelRewardRows::fill(Box& cell, const LevelRewardRow& row,
                            const me::model::proxy::LevelRewardState& state) {
     const auto item = me::model::proxy::BuildProxy::getInstance().getGameitemById(row.itemid);
-    if (auto l = std::dynamic_pointer_cast<Label>(cell.getChildByName("lvTf")))
-        l->setText(std::to_string(row.id));
+    if (auto n = std::dynamic_pointer_cast<osvan::core::components::NumberClip>(cell.getChildByName("lvTf")))
+        n->setLabels(std::to_string(row.id));
     if (auto l = std::dynamic_pointer_cast<Label>(cell.getChildByName("contentTf")))
         l->setText(item ? item->name : std::string());
     if (auto thumb = std::dynamic_pointer_cast<Box>(cell.getChildByName("thumb"))) {

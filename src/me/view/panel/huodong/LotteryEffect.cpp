@@ -15,7 +15,7 @@ LotteryEffect::~LotteryEffect() {
 }
 
 void LotteryEffect::play(const std::shared_ptr<osvan::core::components::SkelvanePlugin>& clip,
-                         std::function<void()> then) {
+                         std::function<void()> then, double timeoutMs) {
     stop();
     if (!clip) {
         if (then) then();
@@ -25,12 +25,12 @@ void LotteryEffect::play(const std::shared_ptr<osvan::core::components::Skelvane
     then_ = std::move(then);
     clip_->addEventListener("complete", this, &LotteryEffect::onComplete);
     clip_->setVisible(true);
-    clip_->setIsAttemptGotoAndPlay(kAction);
-    App::timer().doOnce(kTimeoutMs, this, &LotteryEffect::finish);
+    clip_->setIsAttemptGotoAndPlay(clip_->actionName().value_or(kAction));
+    App::timer().doOnce(timeoutMs, this, &LotteryEffect::onTimeout);
 }
 
 void LotteryEffect::stop() {
-    App::timer().clearTimer(this, &LotteryEffect::finish);
+    App::timer().clearTimer(this, &LotteryEffect::onTimeout);
     then_ = nullptr;
     if (!clip_) return;
     clip_->removeEventListener("complete", this, &LotteryEffect::onComplete);
@@ -40,11 +40,16 @@ void LotteryEffect::stop() {
 }
 
 void LotteryEffect::onComplete(platform::events::Event&) {
-    finish();
+    finish("end");
 }
 
-void LotteryEffect::finish() {
+void LotteryEffect::onTimeout() {
+    finish("time-out");
+}
+
+void LotteryEffect::finish(const char* how) {
     if (!clip_) return;
+    App::log().info("LotteryEffect", "effect done:", clip_->armatureName().value_or(""), how);
     auto then = std::move(then_);
     stop();
     if (then) then();

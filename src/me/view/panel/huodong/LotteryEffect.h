@@ -25,16 +25,18 @@ class LotteryEffect {
     LotteryEffect& operator=(const LotteryEffect&) = delete;
     ~LotteryEffect();
 
-    // Shows the clip and plays it from its start; a clip missing runs `then` at once.
+    // Shows the clip and plays its action (or "play") from its start; a clip missing runs `then` at
+    // once.
     void play(const std::shared_ptr<osvan::core::components::SkelvanePlugin>& clip,
-              std::function<void()> then);
+              std::function<void()> then, double timeoutMs = kTimeoutMs);
     // Stops and hides the clip; its step does not run.
     void stop();
     bool playing() const { return clip_ != nullptr; }
 
   private:
     void onComplete(platform::events::Event& e);
-    void finish();
+    void onTimeout();
+    void finish(const char* how);
 
     std::shared_ptr<osvan::core::components::SkelvanePlugin> clip_;
     std::function<void()> then_;

@@ -19,6 +19,7 @@
 #include "osvan/core/components/ButtonBox.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/List.h"
+#include "osvan/core/components/NumberClip.h"
 #include "osvan/core/components/ProgressBar.h"
 #include "osvan/core/components/SkelvanePlugin.h"
 #include "osvan/core/handlers/Handler.h"
@@ -70,6 +71,7 @@ UIPanelDuanwuFestivalLotter::~UIPanelDuanwuFestivalLotter() {
 void UIPanelDuanwuFestivalLotter::initialize() {
     choujiangzongziUI::initialize();
     if (rankList) PointsRankRows::bind(*rankList, _currentRankArr, _currentRankReward);
+    drawer_.bind({showImage, showSprite, rankGrayImage, stateLabel}, [this] { onDrawerOpened(); });
 }
 
 std::shared_ptr<Box> UIPanelDuanwuFestivalLotter::card(int index) const {
@@ -127,7 +129,8 @@ void UIPanelDuanwuFestivalLotter::fill() {
         self->_userinfo = info;
         self->setLevelBar();
     });
-    closeDrawer();
+    drawer_.close();
+    isOpen = drawer_.isOpen();
     const bool ranks = p.DuanWu_OnOffButton == 1;
     setShown(lastRankBtn, ranks);
     setShown(currentRankBtn, ranks);
@@ -195,7 +198,7 @@ void UIPanelDuanwuFestivalLotter::initShowUserInfo() {
 void UIPanelDuanwuFestivalLotter::setLevelBar() {
     const auto b = DuanwuFestivalLotterProxy::getInstance().levelBar(
         _userinfo ? _userinfo->duanwuFestivalLotterPoint : 0);
-    if (lvTf) lvTf->setText(std::to_string(b.lv));
+    if (lvTf) lvTf->setLabels(std::to_string(b.lv));
     if (bar) {
         bar->setValue(b.value);
         bar->setLabel(b.label);
@@ -253,19 +256,15 @@ void UIPanelDuanwuFestivalLotter::showFace(int index) {
     setShown(c->getChildByName("infoBox"), true);
 }
 
-void UIPanelDuanwuFestivalLotter::playTurn(int index, double ms,
-                                           void (UIPanelDuanwuFestivalLotter::*done)()) {
+void UIPanelDuanwuFestivalLotter::playTurn(int index, void (UIPanelDuanwuFestivalLotter::*done)()) {
     auto c = card(index);
     if (c) c->setVisible(false);
-    if (effectClip2) {
-        if (c) {
-            effectClip2->setX(c->x() - 6);
-            effectClip2->setY(c->y() - 5);
-        }
-        effectClip2->setVisible(true);
-        if (effectClip2->actionName()) effectClip2->setIsAttemptGotoAndPlay(*effectClip2->actionName());
+    if (effectClip2 && c) {
+        effectClip2->setX(c->x() - 6);
+        effectClip2->setY(c->y() - 5);
     }
-    App::timer().doOnce(ms, this, done);
+    effect_.play(
+        effectClip2, [this, done] { (this->*done)(); }, kTurnTimeoutMs);
 }
 
 void UIPanelDuanwuFestivalLotter::revealNext() {
@@ -273,17 +272,15 @@ void UIPanelDuanwuFestivalLotter::revealNext() {
         enable(refreshBtn, true);
         enable(xipaiEffectBtn, true);
         state_ = State::Dealt;
+        App::log().info("UIPanelDuanwuFestivalLotter", "deal revealed:", static_cast<std::int64_t>(count),
+                        "cards");
         return;
     }
     putItem(static_cast<int>(count), _lotterItemArr[count]);
-    playTurn(static_cast<int>(count), kRevealMs, &UIPanelDuanwuFestivalLotter::onRevealed);
+    playTurn(static_cast<int>(count), &UIPanelDuanwuFestivalLotter::onRevealed);
 }
 
 void UIPanelDuanwuFestivalLotter::onRevealed() {
-    if (effectClip2) {
-        effectClip2->setIsAttemptContinuePlay(false);
-        effectClip2->setVisible(false);
-    }
     showFace(static_cast<int>(count));
     ++count;
     revealNext();
@@ -301,19 +298,12 @@ void UIPanelDuanwuFestivalLotter::shuffle() {
             setShown(c->getChildByName("infoBox"), false);
             setShown(c->getChildByName("costBox"), false);
         }
-    if (effectClip1) {
-        effectClip1->setVisible(true);
-        if (effectClip1->actionName()) effectClip1->setIsAttemptGotoAndPlay(*effectClip1->actionName());
-    }
     state_ = State::Shuffling;
-    App::timer().doOnce(kShuffleMs, this, &UIPanelDuanwuFestivalLotter::onShuffled);
+    effect_.play(
+        effectClip1, [this] { onShuffled(); }, kShuffleTimeoutMs);
 }
 
 void UIPanelDuanwuFestivalLotter::onShuffled() {
-    if (effectClip1) {
-        effectClip1->setIsAttemptContinuePlay(false);
-        effectClip1->setVisible(false);
-    }
     enable(refreshBtn, true);
     shuffled_ = true;
     showCost();
@@ -367,14 +357,10 @@ void UIPanelDuanwuFestivalLotter::onFlip(const std::string& itemid, int index, s
     selectCardIndex = index;
     // No deal over a flip being shown: both would turn cards with the one effect.
     enable(refreshBtn, false);
-    playTurn(index, kTurnMs, &UIPanelDuanwuFestivalLotter::onTurned);
+    playTurn(index, &UIPanelDuanwuFestivalLotter::onTurned);
 }
 
 void UIPanelDuanwuFestivalLotter::onTurned() {
-    if (effectClip2) {
-        effectClip2->setIsAttemptContinuePlay(false);
-        effectClip2->setVisible(false);
-    }
     showFace(selectCardIndex);
     selectCardIndex = -1;
     enable(refreshBtn, true);
@@ -418,12 +404,8 @@ std::string UIPanelDuanwuFestivalLotter::cardCost(int index) const {
     return n ? n->text() : std::string();
 }
 
-void UIPanelDuanwuFestivalLotter::openDrawer() {
-    isOpen = true;
-    setShown(rankGrayImage, true);
-    setShown(showImage, true);
-    if (stateLabel) stateLabel->setText("点击缩进排名显示");
-    setShown(showSprite, true);
+// The drawer has slid in: the running ranking is asked for afresh.
+void UIPanelDuanwuFestivalLotter::onDrawerOpened() {
     const auto& info = me::model::proxy::GameProxy::getInstance().ActiveInfos();
     std::weak_ptr<UIPanelDuanwuFestivalLotter> weak =
         std::static_pointer_cast<UIPanelDuanwuFestivalLotter>(shared_from_this());
@@ -439,18 +421,8 @@ void UIPanelDuanwuFestivalLotter::openDrawer() {
     });
 }
 
-void UIPanelDuanwuFestivalLotter::closeDrawer() {
-    isOpen = false;
-    if (stateLabel) stateLabel->setText("向左展开当前积分");
-    setShown(showImage, false);
-    setShown(rankGrayImage, false);
-    setShown(showSprite, false);
-}
-
 void UIPanelDuanwuFestivalLotter::stopEffects() {
-    App::timer().clearTimer(this, &UIPanelDuanwuFestivalLotter::onRevealed);
-    App::timer().clearTimer(this, &UIPanelDuanwuFestivalLotter::onShuffled);
-    App::timer().clearTimer(this, &UIPanelDuanwuFestivalLotter::onTurned);
+    effect_.stop();
     for (const auto& e : {effectClip1, effectClip2})
         if (e) {
             e->setIsAttemptContinuePlay(false);
@@ -462,6 +434,8 @@ void UIPanelDuanwuFestivalLotter::afterHide() {
     choujiangzongziUI::afterHide();
     // A flip being shown is the player's already: its card stays flipped in the kept deal.
     stopEffects();
+    drawer_.interrupt();
+    isOpen = drawer_.isOpen();
     selectCardIndex = -1;
     if (state_ == State::Revealing) count = _lotterItemArr.size();
 }
@@ -493,7 +467,8 @@ void UIPanelDuanwuFestivalLotter::onTap(MouseEvent& e) {
         } else if (name == "getRewardsBtn") {
             UIDuanwuFestivalLotteryLVRewardAlert::show(_userinfo, true, parent());
         } else if (name == "currentRankBtn") {
-            isOpen ? closeDrawer() : openDrawer();
+            drawer_.toggle();
+            isOpen = drawer_.isOpen();
         } else if (name == "lastRank") {
             runCallbackWith(E::lastRank, Value::array({Value("zongzi")}));
         } else if (name == "btnProbabilityTips") {

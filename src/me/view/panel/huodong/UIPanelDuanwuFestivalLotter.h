@@ -3,8 +3,9 @@
 // one shuffle per deal turns them down, then each flip costs draw tickets by its number in the
 // deal. Around them the counters, the activity time and rules, the level bar, the ranking drawer.
 // A paid deal outlives a hide: the next show of the same login brings its cards, token and flipped
-// cards back. Every effect ends after its own time, so nothing waits on animation data; the
-// refresh button is off while a flip is shown, so a deal never takes over a flip's effect.
+// cards back. Every effect ends at its animation's end or after its own time-out, so nothing waits
+// on animation data that never comes; the refresh button is off while a flip is shown, so a deal
+// never takes over a flip's effect.
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,8 @@
 
 #include "me/model/vo/huodong/DuanwuFestivalLotterUserInfo.h"
 #include "me/model/vo/minigame/MiniGameRankUser.h"
+#include "me/view/panel/huodong/LotteryEffect.h"
+#include "me/view/panel/huodong/RankDrawer.h"
 #include "me/view/ui/huodong/choujiangzongziUI.h"
 #include "platform/data/Value.h"
 
@@ -28,8 +31,8 @@ class UIPanelDuanwuFestivalLotter : public me::view::ui::huodong::choujiangzongz
         "1、每次洗牌需要花费1张刷新券;  "
         "2、第七第八张卡牌较大概率珍稀神兽；3、每次翻牌花费的抽奖券自动转化为积分奖励；"
         "4、积分奖励最高可获得新重明鸟神兽哦！";
-    // How long each effect shows; its end comes from this time, never from the animation data.
-    static constexpr double kRevealMs = 240, kShuffleMs = 600, kTurnMs = 360;
+    // The longest each effect may show (its animation takes 0.3 s a card turn, 0.9 s the shuffle).
+    static constexpr double kTurnTimeoutMs = 1000, kShuffleTimeoutMs = 2000;
     static constexpr int kCards = 8;
 
     enum class State { NoDeal, Revealing, Dealt, Shuffling, Ready, Flipping };
@@ -47,6 +50,8 @@ class UIPanelDuanwuFestivalLotter : public me::view::ui::huodong::choujiangzongz
     State state() const { return state_; }
     bool refreshOn() const;
     bool shuffleOn() const;
+    bool effectPlaying() const { return effect_.playing(); }
+    RankDrawer::State drawerState() const { return drawer_.state(); }
     // A click on card `index` (0 to 7), as the pointer gives it.
     void clickCard(int index);
     std::string cardItem(int index) const;
@@ -78,19 +83,20 @@ class UIPanelDuanwuFestivalLotter : public me::view::ui::huodong::choujiangzongz
     void showCost();
     void showFace(int index);
     void putItem(int index, const std::string& id);
-    void playTurn(int index, double ms, void (UIPanelDuanwuFestivalLotter::*done)());
+    void playTurn(int index, void (UIPanelDuanwuFestivalLotter::*done)());
     void revealNext();
     void onRevealed();
     void onShuffled();
     void onTurned();
     void shuffle();
-    void openDrawer();
-    void closeDrawer();
+    void onDrawerOpened();
     void stopEffects();
     void onTap(platform::events::MouseEvent& e);
     std::shared_ptr<osvan::core::components::Box> card(int index) const;
 
     State state_ = State::NoDeal;
+    LotteryEffect effect_;
+    RankDrawer drawer_;
     bool shuffled_ = false;
     // The login whose deal is kept.
     std::string dealOwner_;

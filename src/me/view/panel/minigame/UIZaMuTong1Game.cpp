@@ -1,5 +1,7 @@
 #include "me/view/panel/minigame/UIZaMuTong1Game.h"
 
+#include "App.h"
+#include "fw/utils/kvb/TweenUtil.h"
 #include "me/ApplicationFacade.h"
 #include "me/constant/BuildRewardIdConst.h"
 #include "me/constant/ResTypeConst.h"
@@ -24,13 +26,16 @@
 #include "me/view/panel/huodong/UIPetEggLotteryResultAlert.h"
 #include "me/view/panel/minigame/UIZamutongRecordAlert.h"
 #include "osvan/core/components/Clip.h"
+#include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/List.h"
+#include "osvan/core/components/NumberClip.h"
 #include "osvan/core/components/ProgressBar.h"
 #include "osvan/core/components/SkelvanePlugin.h"
 #include "osvan/core/handlers/Handler.h"
 #include "osvan/core/structure/UIPanelStruct.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/tween/Tween.h"
 
 namespace me::view::panel::minigame {
 
@@ -75,6 +80,8 @@ std::shared_ptr<UIZaMuTong1Game> UIZaMuTong1Game::show(bool modal,
 void UIZaMuTong1Game::initialize() {
     tongtongUI::initialize();
     if (rankList) PointsRankRows::bind(*rankList, currentRank, currentRankReward);
+    drawer_.bind({showImage, showSprite, rankGrayImage, stateLabel}, [this] { onPanelOpened(); });
+    if (effectImg) effectImgY_ = effectImg->y();
 }
 
 std::shared_ptr<Clip> UIZaMuTong1Game::barrel(int n) const {
@@ -88,9 +95,11 @@ bool UIZaMuTong1Game::broken(int n) const {
 }
 
 void UIZaMuTong1Game::setMessage() {
+    effect_.stop();
     setShown(effectClip, false);
     renew();
     locked_ = false;
+    pendingPrize_.reset();
     const auto& p = params();
     if (activeTxT)
         activeTxT->setText(
@@ -98,7 +107,9 @@ void UIZaMuTong1Game::setMessage() {
     if (ruleTXT)
         ruleTXT->setText("1、每敲碎一个罐子需要消耗" + std::to_string(p.Active_ZaMuTong_Cost) + "钻石");
     initShowUserInfo();
-    foldPanel();
+    startBob();
+    drawer_.close();
+    isOpen = drawer_.isOpen();
     const bool ranks = p.Tongtong_OnOffButton == 1;
     setShown(lastRankBtn, ranks);
     setShown(currentRankBtn, ranks);
@@ -132,7 +143,7 @@ void UIZaMuTong1Game::renew() {
 void UIZaMuTong1Game::drawLevel() {
     locked_ = false;
     const auto b = MiniProxy::getInstance().levelBar(userInfo ? userInfo->hammerCount : 0);
-    if (lvTf) lvTf->setText(std::to_string(b.lv));
+    if (lvTf) lvTf->setLabels(std::to_string(b.lv));
     if (bar) {
         bar->setValue(b.value);
         bar->setLabel(b.label);
@@ -153,44 +164,58 @@ void UIZaMuTong1Game::smash(int n) {
         return;
     }
     locked_ = true;
+    pendingPrize_.reset();
     b->setMouseEnabled(false);
     if (effectClip) {
         effectClip->setX((stuffBox ? stuffBox->x() : 0) + b->x() + 60);
         effectClip->setY((stuffBox ? stuffBox->y() : 0) + b->y() - 65);
-        effectClip->setVisible(true);
-        if (effectClip->actionName()) effectClip->setIsAttemptGotoAndPlay(*effectClip->actionName());
     }
+    effect_.play(
+        effectClip, [this, n] { smashShown(n); }, kSmashTimeoutMs);
     std::weak_ptr<UIZaMuTong1Game> weak = std::static_pointer_cast<UIZaMuTong1Game>(shared_from_this());
     // Sent at the touch: the effect plays while the server answers, so no animation holds it up.
     MiniProxy::getInstance().smashGoldEgg(
-        [weak, n](const Value& result) {
-            if (auto self = weak.lock()) self->smashed(n, result);
+        [weak](const Value& result) {
+            if (auto self = weak.lock()) self->smashed(result);
         },
         [weak, n](const Value&) {
             if (auto self = weak.lock()) self->smashFailed(n);
         });
 }
 
-void UIZaMuTong1Game::smashed(int n, const Value& result) {
-    if (effectClip) {
-        effectClip->setIsAttemptContinuePlay(false);
-        effectClip->setVisible(false);
-    }
+void UIZaMuTong1Game::smashShown(int n) {
     if (auto b = barrel(n)) b->setFrame(1);
+    if (pendingPrize_) showSmash();
+}
+
+// The server has taken the hammer and drawn the prize: both are the player's now, whatever the
+// window shows meanwhile.
+void UIZaMuTong1Game::smashed(const Value& result) {
     auto& users = me::model::proxy::UserProxy::getInstance();
     if (users.map)
         if (auto stone = users.map->getStoreStoneMapItemById("45406"))
             users.map->removeFromStore(me::model::vo::map::DragMap::StoreStone, *stone, 1);
-    initShowUserInfo();
-    if (++clickedNum >= RenewNum) renew();
     if (!userInfo) userInfo = std::make_shared<me::model::vo::minigame::MiniGameUserInfo>();
     const Value points = result.isObject() ? result["addpoint"] : Value();
     userInfo->goldEggPoint += static_cast<std::int32_t>(points.isNil() ? 0 : points.toInt());
     userInfo->hammerCount += 1;
     const std::string itemid = result.isObject() ? text(result["itemid"]) : std::string();
-    // The prize is the player's once the server has drawn it; closing the popup only flies it.
+    if (const auto item = me::model::proxy::BuildProxy::getInstance().getGameitemById(itemid))
+        users.putGameItemInStore(item);
+    pendingPrize_ = itemid;
+    if (!effect_.playing()) showSmash();
+}
+
+void UIZaMuTong1Game::showSmash() {
+    const std::string itemid = pendingPrize_.value_or("");
+    pendingPrize_.reset();
+    initShowUserInfo();
+    if (!isShown()) {
+        locked_ = false;
+        return;
+    }
+    if (++clickedNum >= RenewNum) renew();
     const auto item = me::model::proxy::BuildProxy::getInstance().getGameitemById(itemid);
-    if (item) users.putGameItemInStore(item);
     huodong::UIPetEggLotteryResultAlert::show({itemid}, [item] {
         if (item) me::module::map::effect::RewardCollect::showItem(*item);
     });
@@ -198,10 +223,8 @@ void UIZaMuTong1Game::smashed(int n, const Value& result) {
 }
 
 void UIZaMuTong1Game::smashFailed(int n) {
-    if (effectClip) {
-        effectClip->setIsAttemptContinuePlay(false);
-        effectClip->setVisible(false);
-    }
+    effect_.stop();
+    pendingPrize_.reset();
     if (auto b = barrel(n)) {
         b->setFrame(0);
         b->setMouseEnabled(true);
@@ -209,12 +232,8 @@ void UIZaMuTong1Game::smashFailed(int n) {
     locked_ = false;
 }
 
-void UIZaMuTong1Game::openPanel() {
-    isOpen = true;
-    setShown(rankGrayImage, true);
-    setShown(showImage, true);
-    if (stateLabel) stateLabel->setText("点击缩进排名显示");
-    setShown(showSprite, true);
+// The panel has slid out: the running ranking is asked for afresh.
+void UIZaMuTong1Game::onPanelOpened() {
     const auto& info = me::model::proxy::GameProxy::getInstance().ActiveInfos();
     const std::string prizes = info ? info->RankPrize_Tongtong : std::string();
     std::weak_ptr<UIZaMuTong1Game> weak = std::static_pointer_cast<UIZaMuTong1Game>(shared_from_this());
@@ -228,12 +247,19 @@ void UIZaMuTong1Game::openPanel() {
     });
 }
 
-void UIZaMuTong1Game::foldPanel() {
-    isOpen = false;
-    if (stateLabel) stateLabel->setText("向左展开当前积分");
-    setShown(showImage, false);
-    setShown(rankGrayImage, false);
-    setShown(showSprite, false);
+void UIZaMuTong1Game::startBob() {
+    stopBob();
+    bob_ = fw::utils::kvb::TweenUtil::tweenPosition(effectImg, kBobSec, 0, kBobDrop);
+}
+
+void UIZaMuTong1Game::stopBob() {
+    if (bob_) bob_->kill();
+    bob_.reset();
+    if (effectImg) effectImg->setY(effectImgY_);
+}
+
+bool UIZaMuTong1Game::bobbing() const {
+    return bob_ && bob_->isActive();
 }
 
 void UIZaMuTong1Game::lastRank() {
@@ -252,6 +278,16 @@ void UIZaMuTong1Game::lastRank() {
 void UIZaMuTong1Game::afterHide() {
     tongtongUI::afterHide();
     clickedNum = 0;
+    stopBob();
+    drawer_.interrupt();
+    isOpen = drawer_.isOpen();
+    // Nothing follows a smash effect cut short: its prize is stored already, or will be at its reply,
+    // which then only unlocks the hidden window.
+    effect_.stop();
+    if (pendingPrize_) {
+        pendingPrize_.reset();
+        locked_ = false;
+    }
 }
 
 void UIZaMuTong1Game::registListeners() {
@@ -282,7 +318,8 @@ void UIZaMuTong1Game::onTap(MouseEvent& e) {
             f.sendNotification("PayCommand", Value::array({Value(me::constant::ResTypeConst::Cash)}),
                                "PayCommand_Account_not_enoughProperty");
         } else if (name == "currentRankBtn") {
-            isOpen ? foldPanel() : openPanel();
+            drawer_.toggle();
+            isOpen = drawer_.isOpen();
         } else if (name == "lastRank") {
             lastRank();
         } else if (name == "btnProbabilityTips") {
