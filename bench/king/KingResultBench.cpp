@@ -1,7 +1,8 @@
 // The king results list with a finished round table of 4,095 matches (a 4,096-player tournament),
 // headless with the project's layout and pictures: filling the list from the reply beside
 // decoding the reply's text, and a frame that scrolls the list by a few pixels beside a frame of
-// the same list standing still, each pair alternating in one run.
+// the same list standing still (nothing drawn, and drawn again in its window), each pair
+// alternating in one run.
 
 #include <benchmark/benchmark.h>
 
@@ -112,6 +113,26 @@ void BM_KingResultScrollFrame(benchmark::State& state) {
     benchsupport::alternateFrames(state, ours, peer);
 }
 BENCHMARK(BM_KingResultScrollFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The list standing still but drawn again in its window (the frame a still list costs when it is
+// drawn at all: the list nudged by a thousandth of a pixel each way, which moves no pixel).
+struct StillDrawn {
+    bool back = false;
+    void frame() {
+        auto& s = screen();
+        auto& list = *s.panel->recordList;
+        list.setX(list.x() + (back ? -0.001 : 0.001));
+        back = !back;
+        s.harness.step(1);
+    }
+};
+
+void BM_KingResultScrollFrameVsStillDrawn(benchmark::State& state) {
+    Scrolling ours;
+    StillDrawn peer;
+    benchsupport::alternateFrames(state, ours, peer);
+}
+BENCHMARK(BM_KingResultScrollFrameVsStillDrawn)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
