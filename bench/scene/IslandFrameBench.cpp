@@ -28,6 +28,7 @@
 #include "osvan/core/managers/ResLoader.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/DrawnBounds.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -339,6 +340,7 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     ours.harness.backend().context().setKeepScaledCopies(state.range(1) != 0);
     ours.harness.backend().context().setDrawChangedOnly(state.range(2) != 0);
     ours.harness.backend().context().setCullSubtrees(state.range(3) != 0);
+    platform::display::drawn::setPlaceKnown(state.range(3) > 1);
     RawIsland raw(ours, state.range(0) != 0);
     benchsupport::alternateFrames(state, ours, raw);
     state.counters["scaled_MB"] = double(ours.harness.backend().context().scaledBytes()) / (1 << 20);
@@ -346,10 +348,13 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     ours.harness.backend().context().setKeepScaledCopies(true);
     ours.harness.backend().context().setDrawChangedOnly(true);
     ours.harness.backend().context().setCullSubtrees(true);
+    platform::display::drawn::setPlaceKnown(true);
 }
 // changed_only: 0 draws the whole frame whenever anything moved (the pets walk every frame), 1
 // only where it changed.
-// cull: 0 visits every node (the way before subtrees were passed over by their bounds).
+// cull: 0 visits every node (the way before subtrees were passed over by their bounds), 1 passes
+// over them but has every move measure its parents again, 2 sets a moved node's box in its parents
+// at once.
 BENCHMARK(BM_IslandFrameRatio)
     ->ArgNames({"prescaled_peer", "copies", "changed_only", "cull"})
     ->Args({0, 0, 0, 0})
@@ -357,6 +362,7 @@ BENCHMARK(BM_IslandFrameRatio)
     ->Args({1, 1, 0, 0})
     ->Args({1, 1, 1, 0})
     ->Args({1, 1, 1, 1})
+    ->Args({1, 1, 1, 2})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -426,7 +432,8 @@ struct LargeIsland {
 // The large island's frame alternating with raw SDL2 drawing what shows, each picture scaled once
 // (the ground cut to its visible part). Arguments: the number of buildings, and whether subtrees
 // off the screen are passed over whole and a picture larger than the screen drawn from its visible
-// part (0 is the way it drew before).
+// part (0 is the way it drew before; 1 with every move measuring its parents again, 2 with a moved
+// node's box set in its parents at once).
 void BM_LargeIslandFrameRatio(benchmark::State& state) {
     auto& base = island();
     LargeIsland large(base, int(state.range(0)));
@@ -434,6 +441,7 @@ void BM_LargeIslandFrameRatio(benchmark::State& state) {
     const bool cull = state.range(1) != 0;
     ctx.setCullSubtrees(cull);
     ctx.setDrawVisiblePart(cull);
+    platform::display::drawn::setPlaceKnown(state.range(1) > 1);
     RawIsland raw(base, true, true);
     raw.frameNo = base.frameNo;
     benchsupport::alternateFrames(state, large, raw);
@@ -442,13 +450,16 @@ void BM_LargeIslandFrameRatio(benchmark::State& state) {
     state.counters["changed_areas"] = ctx.stats().changedAreas;
     ctx.setCullSubtrees(true);
     ctx.setDrawVisiblePart(true);
+    platform::display::drawn::setPlaceKnown(true);
 }
 BENCHMARK(BM_LargeIslandFrameRatio)
     ->ArgNames({"buildings", "cull"})
     ->Args({1000, 0})
     ->Args({1000, 1})
+    ->Args({1000, 2})
     ->Args({3000, 0})
     ->Args({3000, 1})
+    ->Args({3000, 2})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

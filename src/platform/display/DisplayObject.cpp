@@ -131,13 +131,13 @@ void DisplayObject::setRotation(double degrees) {
 }
 
 void DisplayObject::rebuildMatrix() {
-    drawn::placementChanged(this);
     double rad = rotation_ * std::numbers::pi / 180.0;
     double cs = std::cos(rad), sn = std::sin(rad);
     matrix_.a = scaleX_ * cs;
     matrix_.b = scaleX_ * sn;
     matrix_.c = -scaleY_ * sn;
     matrix_.d = scaleY_ * cs;
+    drawn::placementChanged(this);
 }
 
 void DisplayObject::setTransformMatrix(const Matrix& m) {

@@ -39,6 +39,8 @@ struct Entry {
     std::int32_t kidIndex = -1;  // place in the parent's kids
 };
 
+bool placeKnownOn = true;
+
 constexpr std::size_t kManyChildren = 32, kFewMoved = 256;
 const Rectangle kEverywhere(-1e300, -1e300, 2e300, 2e300);
 
@@ -233,8 +235,47 @@ void contentChanged(const DisplayObject* node) {
     markFrom(node);
 }
 
+namespace {
+
+// A known node moved or was shown: its box in each kept parent is set at once, and the parent's
+// bounds only grow (they may stay larger than needed: drawing then visits a subtree that is off
+// the target, never the other way). A bobbing icon inside its view's box stops at its view.
+// false: what was met is not known well enough, so the climb is left to markFrom from `from`.
+bool placeKnown(const DisplayObject*& from) {
+    auto& all = entries();
+    for (const DisplayObject* n = from; n->parent(); from = n = n->parent()) {
+        if (!n->visible() || n->isMask()) return false;
+        auto ci = all.find(n);
+        if (ci == all.end() || ci->second.state != kKnown) return false;
+        const DisplayObject* p = n->parent();
+        auto pi = all.find(p);
+        if (pi == all.end()) return true;  // nothing kept above
+        Entry& pe = pi->second;
+        if (pe.state != kKnown) return false;
+        const Entry& ce = ci->second;
+        Rectangle placed;
+        if (!ce.bounds.isEmpty()) placed = n->localMatrix().transformRect(ce.bounds);
+        if (pe.kidsKept) {
+            const auto k = std::size_t(ce.kidIndex);
+            if (ce.kidIndex < 0 || k >= pe.kids.size() || pe.kids[k].node != n) return false;
+            pe.kids[k].box = placed;
+        }
+        if (p->scrollRect()) placed = placed.intersection(*p->scrollRect());
+        if (placed.isEmpty()) return true;
+        const Rectangle grown = pe.bounds.isEmpty() ? placed : pe.bounds.unite(placed);
+        if (grown == pe.bounds) return true;
+        pe.bounds = grown;
+    }
+    return true;
+}
+
+}  // namespace
+
 void placementChanged(const DisplayObject* node) {
-    if (node && node->parent()) markFrom(node->parent(), node);
+    if (!node || !node->parent()) return;
+    if (entries().empty()) return;
+    if (placeKnownOn && placeKnown(node)) return;
+    if (node->parent()) markFrom(node->parent(), node);
 }
 
 void graphicsChanged(const Graphics* graphics) {
@@ -249,6 +290,10 @@ void refresh() {
             entry->revision = node->revision();
             markFrom(node);
         }
+}
+
+void setPlaceKnown(bool on) {
+    placeKnownOn = on;
 }
 
 void forget(const DisplayObject* node) {

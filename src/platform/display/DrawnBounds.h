@@ -34,6 +34,9 @@ void graphicsChanged(const Graphics* graphics);
 // Pictures and texts whose revision moved since they were measured; before each frame.
 void refresh();
 void forget(const DisplayObject* node);
+// On (the default): a known node that moves sets its box in its parents at once, their bounds
+// only growing; off: every move has its parents measured again (the former way, for comparison).
+void setPlaceKnown(bool on);
 
 }  // namespace drawn
 }  // namespace platform::display

@@ -231,3 +231,51 @@ TEST_F(TimerFixture, ClearingAnOwnerAfterReplacementsAndRunsLeavesNothingOfIt) {
     at(1200);
     EXPECT_EQ(runs, (std::vector<std::string>{"g", "f1"}));
 }
+
+// Jobs re-armed many times and cleared leave earlier due times queued behind them (enough to
+// make the timer rebuild its queues): each runs once, as last armed, at the first tick that
+// reaches it, in order of due time, and a loop beside them keeps its schedule.
+TEST_F(TimerFixture, JobsReArmedAndClearedOftenRunOnceAsLastArmed) {
+    struct Run {
+        std::int64_t due, at;
+        int label;
+        bool operator==(const Run&) const = default;
+    };
+    std::vector<Run> got;
+    constexpr int kKeys = 50, kRounds = 10, kLoop = -1;
+    for (int r = 0; r < kRounds; ++r)
+        for (int i = 0; i < kKeys; ++i) {
+            const std::int64_t due = now + 100 + 10 * i + r;
+            timer.doOnce(static_cast<double>(due - now), TimerManager::Key::tagged(this, std::size_t(i)),
+                         [this, &got, due, i, r] {
+                             got.push_back({due, now, i * 100 + r});
+                         });
+        }
+    for (int i = 0; i < kKeys; i += 5)
+        timer.clearTimer(TimerManager::Key::tagged(this, std::size_t(i)));
+    std::int64_t loopDue = now + 30;
+    timer.doLoop(30, TimerManager::Key::tagged(this, 999), [this, &got, &loopDue] {
+        got.push_back({loopDue, now, kLoop});
+        loopDue += 30;
+    });
+    std::vector<std::int64_t> ticks;
+    for (std::int64_t t = 1000; t <= 1700; t += 7)
+        ticks.push_back(t);
+    for (std::int64_t t : ticks)
+        at(t);
+
+    const auto firstTick = [&](std::int64_t due) {
+        return *std::lower_bound(ticks.begin(), ticks.end(), due);
+    };
+    std::vector<Run> expected;
+    for (int i = 0; i < kKeys; ++i)
+        if (i % 5 != 0) {
+            const std::int64_t due = 1000 + 100 + 10 * i + (kRounds - 1);
+            expected.push_back({due, firstTick(due), i * 100 + kRounds - 1});
+        }
+    for (std::int64_t due = 1030; due <= 1700; due += 30)
+        expected.push_back({due, firstTick(due), kLoop});
+    std::sort(expected.begin(), expected.end(), [](const Run& a, const Run& b) { return a.due < b.due; });
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(timer.count(), 1);
+}

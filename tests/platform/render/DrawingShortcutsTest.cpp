@@ -185,12 +185,15 @@ TEST_F(Shortcuts, ASubtreePassedOverByItsBoundsShowsEveryChangeInsideIt) {
         std::shared_ptr<Bitmap> pic, hidden;
         std::shared_ptr<Shape> shape;
         std::shared_ptr<TextField> text;
+        // A frame as the game draws it, between steps of a change.
+        std::function<void()> frame;
     };
     struct Case {
         const char* name;
         std::function<void(World&)> change;
         // 0: something comes into view; 1: the far subtree is still passed over whole in the
-        // frame drawn; 2: nothing on the screen changes, nothing is drawn.
+        // frame drawn; 2: nothing on the screen changes, nothing is drawn; 3: something leaves the
+        // screen (the subtree may still be visited: its bounds only grew).
         int after;
     };
     const Case cases[] = {
@@ -229,6 +232,61 @@ TEST_F(Shortcuts, ASubtreePassedOverByItsBoundsShowsEveryChangeInsideIt) {
              w.inner->getChildAt(20)->setX(-200);
          },
          0},
+        // A known node's move sets its box in its parents at once; their bounds only grow.
+        {"a grandchild bobbing past its box over frames, then into view",
+         [](World& w) {
+             for (double y : {-30.0, 150.0, 0.0, 60.0}) {
+                 w.pic->setY(y);
+                 w.frame();
+             }
+             w.pic->setX(-300);
+         },
+         0},
+        {"a grandchild turned and stretched into view",
+         [](World& w) {
+             w.pic->setScaleY(12);
+             w.frame();
+             w.pic->setRotation(90);
+         },
+         0},
+        {"the subtree moved away and back into view",
+         [](World& w) {
+             w.far->setY(900);
+             w.frame();
+             w.far->setY(30);
+             w.far->setX(-100);
+         },
+         0},
+        {"a child moved while hidden, then shown",
+         [](World& w) {
+             w.hidden->setX(-300);
+             w.frame();
+             w.hidden->setY(120);
+             w.hidden->setVisible(true);
+         },
+         0},
+        {"a grandchild moved into view and out again",
+         [](World& w) {
+             w.pic->setX(-300);
+             w.frame();
+             w.pic->setX(-66);
+         },
+         3},
+        // The bounds grown by the moves are measured again: the subtree is passed over again.
+        {"a grandchild moved into view, then taken off",
+         [](World& w) {
+             w.pic->setX(-300);
+             w.frame();
+             w.inner->removeChild(w.pic.get());
+         },
+         1},
+        {"a grandchild moved into view, then hidden",
+         [](World& w) {
+             w.pic->setX(-300);
+             w.frame();
+             w.pic->setVisible(false);
+         },
+         1},
         {"moved further off", [](World& w) { w.pic->setX(200); }, 2},
         {"the shown picture beside it hidden", [](World& w) { w.other->getChildAt(0)->setVisible(false); },
          1},
@@ -237,6 +295,7 @@ TEST_F(Shortcuts, ASubtreePassedOverByItsBoundsShowsEveryChangeInsideIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         World w;
+        w.frame = [this] { h.screenshot(); };
         // A subtree right of the screen (320 wide): a point x of `inner` is at x + 420 on it.
         w.far = std::make_shared<Sprite>();
         w.far->setX(420);
