@@ -157,23 +157,56 @@ void BM_PlaceOneBuilding(benchmark::State& state) {
     scene->fillBuilds(island, false, true, true);
     auto& map = *scene->curMap;
     const auto record = scenebench::sampleBuilding(n, 50, 50);
+    double makeT = 0;
     for (auto _ : state) {
         if (!state.range(1)) map.depthKeyMoved();
         const auto start = std::chrono::steady_clock::now();
         const auto view = map.createView(record);
+        const auto made = std::chrono::steady_clock::now();
         view->realWH = {record->bx, record->by};
         map.addBuilding(view);
+        // Making the view apart from placing it: the view's block is the placement's one request
+        // of a kilobyte or more.
+        makeT += std::chrono::duration<double>(made - start).count();
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         map.buildingRemove(*view, false);
         w.harness.step(1);
     }
+    state.counters["make_us"] = makeT * 1e6 / double(state.iterations());
     scene->clearMap(true);
     w.main->removeChild(scene.get());
 }
 BENCHMARK(BM_PlaceOneBuilding)
     ->ArgNames({"", "keys_kept"})
     ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The heap's part of a placement: on a filled island of n, after a frame, one block of a view's
+// size (a building's view is about 1.3 KB) asked for and given back. The first request of that
+// size after the frame's many small frees makes the heap sort them all first.
+void BM_ViewSizedBlockAfterFramePeer(benchmark::State& state) {
+    auto& w = world();
+    const int n = static_cast<int>(state.range(0));
+    const auto island = islandOf(n);
+    const auto scene = sceneOf(island, true);
+    scene->fillBuilds(island, false, true, true);
+    for (auto _ : state) {
+        w.harness.step(1);
+        const auto start = std::chrono::steady_clock::now();
+        void* block = ::operator new(1360);
+        benchmark::DoNotOptimize(block);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        ::operator delete(block);
+    }
+    scene->clearMap(true);
+    w.main->removeChild(scene.get());
+}
+BENCHMARK(BM_ViewSizedBlockAfterFramePeer)
+    ->Arg(1000)
+    ->Arg(10000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -239,6 +272,51 @@ std::shared_ptr<platform::display::Sprite> bareCopy(const platform::display::Dis
             copy->addChild(bareCopy(*k));
     return copy;
 }
+
+// The floor of the login fill: bare sprites in the same trees as the n views, placed where the
+// views stand, put on the layer on the stage and ordered by one sort of their y.
+void BM_LoginFillBareSpritesPeer(benchmark::State& state) {
+    auto& w = world();
+    const auto island = islandOf(static_cast<int>(state.range(0)));
+    const auto scene = sceneOf(island, true);
+    scene->fillBuilds(island, false, true, true);
+    w.harness.step(1);
+    std::vector<std::shared_ptr<platform::display::Sprite>> shapes;
+    std::vector<std::pair<double, double>> places;
+    for (const auto& v : scene->curMap->buildLayout()->children()) {
+        shapes.push_back(bareCopy(*v));
+        places.emplace_back(v->x(), v->y());
+    }
+    scene->clearMap(false);
+    auto& layer = *scene->curMap->buildLayout();
+    for (auto _ : state) {
+        w.harness.step(1);
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<std::shared_ptr<platform::display::Sprite>> trees;
+        trees.reserve(shapes.size());
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            auto t = bareCopy(*shapes[i]);
+            t->setX(places[i].first);
+            t->setY(places[i].second);
+            layer.addChild(t);
+            trees.push_back(std::move(t));
+        }
+        auto order = trees;
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a->y() < b->y(); });
+        std::vector<const platform::display::DisplayObject*> front;
+        front.reserve(order.size());
+        for (const auto& t : order)
+            front.push_back(t.get());
+        layer.orderChildren(front);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        layer.removeChildren();
+    }
+    scene->clearMap(true);
+    w.main->removeChild(scene.get());
+}
+BENCHMARK(BM_LoginFillBareSpritesPeer)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ClearMapFloor(benchmark::State& state) {
     auto& w = world();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/display/BitmapFilter.h"
@@ -26,6 +27,9 @@ bool isBroadcastType(const std::string& t) {
 struct BroadcastRegistry {
     std::map<std::string, std::vector<DisplayObject*>, std::less<>> byType;
     std::unordered_set<DisplayObject*> alive;
+    // How many of the lists hold each listed node: a node in none (nearly all of them) is not
+    // looked for in lists as long as the playing clips when it goes.
+    std::unordered_map<DisplayObject*, std::uint32_t> listedIn;
 };
 
 BroadcastRegistry& registry() {
@@ -49,8 +53,11 @@ DisplayObject::~DisplayObject() {
     drawn::forget(this);
     auto& r = registry();
     r.alive.erase(this);
-    for (auto& [type, list] : r.byType)
-        std::erase(list, this);
+    if (auto listed = r.listedIn.find(this); listed != r.listedIn.end()) {
+        r.listedIn.erase(listed);
+        for (auto& [type, list] : r.byType)
+            std::erase(list, this);
+    }
     if (mask_ && mask_->maskOwner_ == this) mask_->maskOwner_ = nullptr;
     if (maskOwner_ && maskOwner_->mask_.get() == this) maskOwner_->mask_.reset();
 }
@@ -67,10 +74,18 @@ void DisplayObject::listenerCountChanged(const std::string& type, std::size_t co
         return;
     }
     if (!isBroadcastType(type)) return;
-    auto& list = registry().byType[type];
+    auto& r = registry();
+    auto& list = r.byType[type];
     auto it = std::find(list.begin(), list.end(), this);
-    if (count > 0 && it == list.end()) list.push_back(this);
-    if (count == 0 && it != list.end()) list.erase(it);
+    if (count > 0 && it == list.end()) {
+        list.push_back(this);
+        ++r.listedIn[this];
+    }
+    if (count == 0 && it != list.end()) {
+        list.erase(it);
+        if (auto listed = r.listedIn.find(this); listed != r.listedIn.end() && --listed->second == 0)
+            r.listedIn.erase(listed);
+    }
 }
 
 void DisplayObject::broadcast(events::Event& event, bool onStageOnly) {

@@ -305,6 +305,45 @@ TEST_F(Tree, ListenersMayDestroyNodesWhileEventsRun) {
     EXPECT_EQ(secondCalls, 0);
 }
 
+// A node that goes leaves every broadcast list it is in, however it came to be in them: a new node
+// made in its place (often at its address) and listening is called once per broadcast, in order.
+TEST_F(Tree, ADestroyedNodeLeavesEveryBroadcastListItWasIn) {
+    struct Case {
+        const char* what;
+        bool listenExit, stopExit, stopEnter, listenEnterAgain;
+    };
+    const Case cases[] = {
+        {"enter only", false, false, false, false},
+        {"enter and exit", true, false, false, false},
+        {"enter and exit, exit stopped", true, true, false, false},
+        {"exit only after enter stopped", true, false, true, false},
+        {"enter stopped and listened again", false, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> calls;
+        {
+            auto gone = std::make_shared<Sprite>();
+            const auto enter =
+                gone->addEventListener(Event::ENTER_FRAME, [&](Event&) { calls.push_back(-1); });
+            const auto exit = c.listenExit ? gone->addEventListener(Event::EXIT_FRAME, [&](Event&) {}) : 0;
+            if (c.stopExit) gone->removeEventListener(Event::EXIT_FRAME, exit);
+            if (c.stopEnter) gone->removeEventListener(Event::ENTER_FRAME, enter);
+            if (c.listenEnterAgain)
+                gone->addEventListener(Event::ENTER_FRAME, [&](Event&) { calls.push_back(-1); });
+        }
+        std::vector<std::shared_ptr<Sprite>> fresh;
+        for (int i = 0; i < 8; ++i) {
+            fresh.push_back(std::make_shared<Sprite>());
+            fresh.back()->addEventListener(Event::ENTER_FRAME, [&calls, i](Event&) { calls.push_back(i); });
+            fresh.back()->addEventListener(Event::EXIT_FRAME, [](Event&) {});
+        }
+        Event tick(Event::ENTER_FRAME);
+        DisplayObject::broadcast(tick);
+        EXPECT_EQ(calls, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    }
+}
+
 TEST_F(Tree, ObjectsUnderAPointInDepthOrder) {
     auto panel = box(0, 0, 100, 100, "panel");
     auto inner = box(10, 10, 20, 20, "inner");
