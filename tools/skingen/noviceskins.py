@@ -176,7 +176,7 @@ def novice46_login(root):
 
 def novice46_config(root):
     """The battle configuration (pets with fighting strength, the campaign's stamina) with a
-    breeding pool that takes earth and fire parents."""
+    breeding pool that takes earth and fire parents and is built in 3 s."""
     from fightgen import battle_tables  # noqa: E402
     tables = battle_tables(root)
     builds = dict(tables["builditems"])
@@ -184,6 +184,8 @@ def novice46_config(root):
     props = json.loads(pool.get("properties") or "{}")
     props.update({"peiyuchitype": "*", "BreedCategory": "8"})
     pool["properties"] = json.dumps(props, separators=(",", ":"))
+    # Built in a few seconds: the tutorial waits for it with the blocker up.
+    pool["build_time"] = "3"
     builds["1005"] = pool
     tables["builditems"] = builds
     pets = {}

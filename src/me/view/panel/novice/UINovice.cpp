@@ -321,6 +321,7 @@ void UINovice::stepMoved() {
         closePlayGuid();
         return;
     }
+    App::log().debug("UINovice", "novice step " + std::to_string(num));
     if (isOpenNovice) prepareState(num);
 }
 
@@ -551,6 +552,11 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
             centreOnCell(kBeerGridX, kBeerGridY);
             updatePanel();
             guide_.hand().hide();
+            // A pool that needed no building time is done before this step began.
+            if (step == waterBreed1)
+                if (auto* pool = tutorialBuilding(breedBuildIndex, breedGmi_);
+                    pool && pool->remainBuildTime <= 0)
+                    continuePlay();
             return;
         case buyPet1:
         case buyNewPet1:
@@ -639,7 +645,8 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
                 }
             return;
         case buyBreed4:
-            updateByDisp(targetIn(putBuild(), "okBtn"), "okBtn");
+            // The popup is normally up already; else its report points.
+            if (onStage(putBuild())) updateByDisp(targetIn(putBuild(), "okBtn"), "okBtn");
             return;
         case buyBreed2:
             if (auto* list =
