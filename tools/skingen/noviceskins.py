@@ -157,7 +157,7 @@ def novice46_login(root):
     }
     result = {
         "isNewUser": False,
-        "user": {"name": "新手", "level": 6, "xp": 3200, "maxXp": 5400, "gold": 56000, "food": 3400, "cash": 120,
+        "user": {"name": "新手", "level": 6, "xp": 5200, "maxXp": 9900, "gold": 56000, "food": 3400, "cash": 120,
                  "profile_img": "img_head2.png", "completed_tutorial": 46},
         "privateState": {"armyList": [0, 0, 0, 0, 0, 0, 0, 0, 0]},
         "goalState": {"ingGoals": [], "dailyGoals": [], "finishGoals": []},
