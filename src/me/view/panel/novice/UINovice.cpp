@@ -85,6 +85,9 @@ DisplayObject* childNamed(DisplayObject* root, const std::string& name) {
 // A cell of a list child of a panel, when the list has that many cells.
 DisplayObject* listCell(DisplayObject* panel, const std::string& list, int index) {
     auto* l = dynamic_cast<osvan::core::components::List*>(childNamed(panel, list));
+    // The parent picker's list is known by its member, not by a node name.
+    if (auto* picker = dynamic_cast<me::view::panel::map::UIPetBreedListAlert*>(panel); picker && !l)
+        l = picker->petList.get();
     if (!l || index < 0 || static_cast<std::size_t>(index) >= l->array().size()) return nullptr;
     return l->getCell(index).get();
 }
