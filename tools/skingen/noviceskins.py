@@ -5,11 +5,15 @@ with the first, taps with the others, a ring opening under the fingertip), the g
 guide portraits (the sage in a green robe and the little fire beast), the continue and skip
 buttons, and the tap prompt's two frames. Pure drawing, no randomness."""
 
+import base64
+import json
 import math
 import sys
+import zlib
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "fightgen"))
 from controlskins import rounded, write_pictures  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
@@ -121,9 +125,102 @@ PICTURES = {
 }
 
 
+# The account "novice46": a player who has done the tutorial's first half (the fire habitat with
+# its evolved fire pet, the farm, the hatchery) and resumes at the breeding pool. It holds an earth
+# pet of level 8 for the first parent slot, the fire pet for the second, room for the pool on the
+# grid cell the tutorial places it on, and what the campaign's first gate asks.
+NOVICE46_TS = 1766700000
+
+
+def pet(pid, kind, habitat, name, level, xp, extra=None):
+    row = {"type": kind, "id": pid, "habitatId": habitat, "name": name, "xp": str(xp), "level": str(level),
+           "work_id": "0", "workPosition": "0", "currStar": "0", "currStarExp": "0", "currStarIsOpen": "0",
+           "maxStar": "5", "awakeState": "0"}
+    row.update(extra or {})
+    return row
+
+
+def novice46_login(root):
+    items = {
+        "1": {"buildid": "1001", "id": "1", "mapid": "1", "x": "27", "y": "69", "ts": str(NOVICE46_TS)},
+        "10001": {"buildid": "1010", "id": "10001", "mapid": "1", "x": "21", "y": "75",
+                  "ts": str(NOVICE46_TS + 100), "basicgold": "40", "basictime": str(NOVICE46_TS + 90000)},
+        "10002": {"buildid": "1012", "id": "10002", "mapid": "1", "x": "27", "y": "75",
+                  "ts": str(NOVICE46_TS + 200), "basicgold": "0", "basictime": str(NOVICE46_TS + 95000)},
+        # The tutorial's farm, harvested; the pool's cell (35, 75) stays free.
+        "10004": {"buildid": "1007", "id": "10004", "mapid": "1", "x": "35", "y": "83",
+                  "ts": str(NOVICE46_TS + 300)},
+    }
+    zumbras = {
+        "1000001": pet("1000001", "3000", "10001", "小土", 8, 28),
+        "1000003": pet("1000003", "3001", "10002", "火火", 4, 12, {"category": "2"}),
+    }
+    result = {
+        "isNewUser": False,
+        "user": {"name": "新手", "level": 6, "xp": 5200, "maxXp": 9900, "gold": 56000, "food": 3400, "cash": 120,
+                 "profile_img": "img_head2.png", "completed_tutorial": 46},
+        "privateState": {"armyList": [0, 0, 0, 0, 0, 0, 0, 0, 0]},
+        "goalState": {"ingGoals": [], "dailyGoals": [], "finishGoals": []},
+        "achievementState": {},
+        "zumbraManual": {"exp": 10, "zumbraDic": {"3000": [0], "3001": [0, 1]}, "zumbraStarDic": {},
+                         "rewarded": {}, "attributeSuits": {"elements": {}}, "starSuits": {"elements": {}}},
+        "visitCount": 1,
+        "map": {"id": "5c1e46", "maxZumbraIndex": "1000003", "isEggFull": False, "islandNumber": 1, "lands": [],
+                "items": items, "zumbras": zumbras, "eggs": {},
+                "store": {"zumbras": [], "items": {}, "stones": {}, "timeStone": [], "adultpets": {}},
+                "expansions": [{"mapid": "1", "island": [{"islandid": "1", "shandow": ["1", "2", "3"]}]}],
+                "ownedDragons": {"3000": 1, "3001": 1}},
+    }
+    return (json.dumps({"err": 0, "result": result}, ensure_ascii=False) + "\n").encode()
+
+
+def novice46_config(root):
+    """The battle configuration (pets with fighting strength, the campaign's stamina) with a
+    breeding pool that takes earth and fire parents and is built in 3 s."""
+    from fightgen import battle_tables  # noqa: E402
+    tables = battle_tables(root)
+    builds = dict(tables["builditems"])
+    pool = dict(builds["1005"])
+    props = json.loads(pool.get("properties") or "{}")
+    props.update({"peiyuchitype": "*", "BreedCategory": "8"})
+    pool["properties"] = json.dumps(props, separators=(",", ":"))
+    # Built in a few seconds: the tutorial waits for it with the blocker up.
+    pool["build_time"] = "3"
+    builds["1005"] = pool
+    tables["builditems"] = builds
+    pets = {}
+    for pid, row in tables["dragonitems"].items():
+        row = dict(row)
+        row.update({"joinBreed": "1", "canBirth": "1"})
+        pets[pid] = row
+    tables["dragonitems"] = pets
+    data = zlib.compress(json.dumps(tables, ensure_ascii=False, separators=(",", ":")).encode(), 9)
+    reply = {"err": 0, "result": {"version": "1.0.0.1-novice46", "data": base64.b64encode(data).decode()},
+             "num": 0, "tag": None}
+    return (json.dumps(reply) + "\n").encode()
+
+
+FIXTURES = {
+    "6001@novice46.json": novice46_login,
+    "6002@novice46.json": novice46_config,
+}
+
+
+def write_fixtures(args):
+    """With --fixtures in args, writes the tutorial accounts' fixtures into devserver/fixtures/
+    (rewritten, not checked: the configuration follows the sample); gives the other arguments."""
+    rest = [a for a in args if a != "--fixtures"]
+    if "--fixtures" in args:
+        paths = [a for a in rest if a != "--check"]
+        root = Path(paths[0] if paths else Path(__file__).resolve().parents[2])
+        for name, make in FIXTURES.items():
+            (root / "devserver" / "fixtures" / name).write_bytes(make(root))
+    return rest
+
+
 def main(args):
-    """noviceskins.py [--check] [ROOT]"""
-    return write_pictures(PICTURES, "novice", args)
+    """noviceskins.py [--check] [--fixtures] [ROOT]"""
+    return write_pictures(PICTURES, "novice", write_fixtures(args))
 
 
 if __name__ == "__main__":

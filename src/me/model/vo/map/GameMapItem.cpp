@@ -21,6 +21,7 @@
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/panel/novice/UINovice.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/MapBase.h"
 #include "me/view/ui/MapState/BuildSelectBoxUI.h"
@@ -333,6 +334,10 @@ void GameMapItem::finishConstruction() {
     App::timer().clearTimer(this, &GameMapItem::countdownTick);
     chargeIcon(IconExp);
     state = 2;
+    // The tutorial's waiting steps end with the building done.
+    using me::view::panel::novice::UINovice;
+    if (UINovice::num == UINovice::buyFarm5 || UINovice::num == UINovice::waterBreed1)
+        UINovice::continuePlay();
 }
 
 void GameMapItem::accelerate() {

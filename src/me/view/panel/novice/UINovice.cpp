@@ -10,13 +10,25 @@
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
 #include "me/model/vo/map/GameMapItem.h"
+#include "me/view/panel/alert/useAlert/UIGainNewPetEggAlert.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
+#include "me/view/panel/dialogs/UIBuyBuildAlert.h"
 #include "me/view/panel/dialogs/UIBuyPetAlert.h"
+#include "me/view/panel/fight/UIFightType.h"
+#include "me/view/panel/fight/arenas/UIArenasDetail.h"
+#include "me/view/panel/fight/arenas/UIArenasModel.h"
+#include "me/view/panel/fight/arenas/UIArenasResult.h"
+#include "me/view/panel/fight/arenas/UILevelScene.h"
+#include "me/view/panel/fight/teamConfiguration/UIFightConfigPetList.h"
+#include "me/view/panel/fight/teamConfiguration/UIFightConfigTeam1.h"
 #include "me/view/panel/goals/UIGoalsList.h"
 #include "me/view/panel/mall/UIBuildMall.h"
 #include "me/view/panel/map/UIHatchOverMap.h"
+#include "me/view/panel/map/UIPetBreedListAlert.h"
+#include "me/view/panel/map/UIPetBreedMap.h"
 #include "me/view/panel/map/UIPutBuildAlert.h"
 #include "me/view/panel/novice/NoviceSteps.h"
+#include "me/view/panel/userface/UIBuildOpeMenuFace.h"
 #include "me/view/panel/userface/UILeftDownFace.h"
 #include "me/view/panel/userface/UILeftUserface.h"
 #include "me/view/panel/userface/UIPlayerOpeCard.h"
@@ -28,6 +40,8 @@
 #include "osvan/core/components/Clip.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
+#include "osvan/core/components/List.h"
+#include "osvan/core/components/ScrollBar.h"
 #include "osvan/core/events/TweenComponentEvent.h"
 #include "osvan/core/managers/LogManager.h"
 #include "platform/display/Stage.h"
@@ -68,14 +82,44 @@ DisplayObject* childNamed(DisplayObject* root, const std::string& name) {
     return nullptr;
 }
 
-// The control of a panel that a step points at: the operation bar's build card, or a child by name.
+// A cell of a list child of a panel, when the list has that many cells.
+DisplayObject* listCell(DisplayObject* panel, const std::string& list, int index) {
+    auto* l = dynamic_cast<osvan::core::components::List*>(childNamed(panel, list));
+    // The parent picker's list is known by its member, not by a node name.
+    if (auto* picker = dynamic_cast<me::view::panel::map::UIPetBreedListAlert*>(panel); picker && !l)
+        l = picker->petList.get();
+    if (!l || index < 0 || static_cast<std::size_t>(index) >= l->array().size()) return nullptr;
+    return l->getCell(index).get();
+}
+
+// The control of a panel that a step points at: the operation bar's build card, the building
+// menu's last or first pet card, the whole panel ("*"), a list's cell ("list#index", optionally
+// "/child" inside it), a child inside a named box ("box/child"), or a child by name.
 DisplayObject* targetIn(DisplayObject* panel, const std::string& name) {
     if (name == "jianzhuBtn") {
         const auto& bar = me::view::panel::userface::UIPlayerOpeFace::getInstance();
         const auto card = panel == bar.get() ? bar->jianzhuBtn() : nullptr;
         return card ? card->cardView().get() : nullptr;
     }
-    return childNamed(panel, name);
+    if (name == "*") return panel;
+    if (name == "lastCard" || name == "firstPetCard" || name == "lastCard/box") {
+        const auto& menu = me::view::panel::userface::UIBuildOpeMenuFace::getInstance();
+        if (panel != menu.get()) return nullptr;
+        const auto& cards = name == "firstPetCard" ? menu->petCardArr() : menu->cardarr();
+        if (cards.empty()) return nullptr;
+        const auto& card = name == "firstPetCard" ? cards.front() : cards.back();
+        DisplayObject* view = card ? card->cardView().get() : nullptr;
+        return name == "lastCard/box" ? childNamed(view, "box") : view;
+    }
+    const auto slash = name.find('/');
+    const std::string head = name.substr(0, slash);
+    const std::string tail = slash == std::string::npos ? std::string() : name.substr(slash + 1);
+    DisplayObject* found = nullptr;
+    if (const auto hash = head.find('#'); hash != std::string::npos)
+        found = listCell(panel, head.substr(0, hash), std::atoi(head.c_str() + hash + 1));
+    else
+        found = childNamed(panel, head);
+    return tail.empty() ? found : childNamed(found, tail);
 }
 
 using PanelFn = DisplayObject* (*)();
@@ -106,6 +150,45 @@ DisplayObject* hatchOver() {
 DisplayObject* goalsList() {
     return me::view::panel::goals::UIGoalsList::getInstance().get();
 }
+DisplayObject* buyBuild() {
+    return me::view::panel::dialogs::UIBuyBuildAlert::getInstance().get();
+}
+DisplayObject* buildMenu() {
+    return me::view::panel::userface::UIBuildOpeMenuFace::getInstance().get();
+}
+DisplayObject* breedPanel() {
+    return me::view::panel::map::UIPetBreedMap::getInstance().get();
+}
+DisplayObject* breedList() {
+    return me::view::panel::map::UIPetBreedListAlert::getInstance().get();
+}
+DisplayObject* newEgg() {
+    return me::view::panel::alert::useAlert::UIGainNewPetEggAlert::getInstance().get();
+}
+DisplayObject* fightType() {
+    return me::view::panel::fight::UIFightType::getInstance().get();
+}
+DisplayObject* arenas() {
+    return me::view::panel::fight::arenas::UIArenasModel::getInstance().get();
+}
+DisplayObject* levelMap() {
+    return me::view::panel::fight::arenas::UILevelScene::getInstance().get();
+}
+DisplayObject* lineUp() {
+    return me::view::panel::fight::teamConfiguration::UIFightConfigTeam1::getInstance().get();
+}
+DisplayObject* lineUpPets() {
+    return me::view::panel::fight::teamConfiguration::UIFightConfigPetList::getInstance().get();
+}
+DisplayObject* gateDetail() {
+    return me::view::panel::fight::arenas::UIArenasDetail::getInstance().get();
+}
+DisplayObject* fightResult() {
+    return me::view::panel::fight::arenas::UIArenasResult::getInstance().get();
+}
+
+// The build mall's catalog entry of the breeding pool; the step points at whichever cell shows it.
+constexpr const char* kPoolCatalogId = "5005";
 
 // What an awaited panel's report does at a step: point at its child, or advance.
 struct Awaited {
@@ -115,16 +198,39 @@ struct Awaited {
 };
 const std::vector<Awaited>& awaited() {
     static const std::vector<Awaited> rows = {
-        {UINovice::buyFarm1, &opeFace, "jianzhuBtn"},   {UINovice::buyFood1, &opeFace, "jianzhuBtn"},
-        {UINovice::buyBreed1, &opeFace, "jianzhuBtn"},  {UINovice::buyFarm1, &buildMall, nullptr},
-        {UINovice::buyFood1, &buildMall, nullptr},      {UINovice::buyBreed1, &buildMall, nullptr},
-        {UINovice::warfb1, &leftDownFace, "arenasBtn"}, {UINovice::leadTask1, &leftFace, "taskBtn"},
-        {UINovice::leadTask2, &goalsList, "closeButt"}, {UINovice::buyFarm4, &putBuild, "okBtn"},
-        {UINovice::buyFood4, &putBuild, "okBtn"},       {UINovice::buyPet4, &buyPet, "buyBtn"},
-        {UINovice::buyNewPet4, &buyPet, "buyBtn"},      {UINovice::speedHatch2, &query, "okBtn"},
-        {UINovice::speedFood2, &query, "okBtn"},        {UINovice::speedHatchNew2, &query, "okBtn"},
-        {UINovice::speedBreed2, &query, "okBtn"},       {UINovice::setPet2, &hatchOver, "btnPlace"},
+        {UINovice::buyFarm1, &opeFace, "jianzhuBtn"},
+        {UINovice::buyFood1, &opeFace, "jianzhuBtn"},
+        {UINovice::buyBreed1, &opeFace, "jianzhuBtn"},
+        {UINovice::buyFarm1, &buildMall, nullptr},
+        {UINovice::buyFood1, &buildMall, nullptr},
+        {UINovice::buyBreed1, &buildMall, nullptr},
+        {UINovice::warfb1, &leftDownFace, "arenasBtn"},
+        {UINovice::leadTask1, &leftFace, "taskBtn"},
+        {UINovice::leadTask2, &goalsList, "closeButt"},
+        {UINovice::buyFarm4, &putBuild, "okBtn"},
+        {UINovice::buyFood4, &putBuild, "okBtn"},
+        {UINovice::buyPet4, &buyPet, "buyBtn"},
+        {UINovice::buyNewPet4, &buyPet, "buyBtn"},
+        {UINovice::speedHatch2, &query, "okBtn"},
+        {UINovice::speedFood2, &query, "okBtn"},
+        {UINovice::speedHatchNew2, &query, "okBtn"},
+        {UINovice::speedBreed2, &query, "okBtn"},
+        {UINovice::setPet2, &hatchOver, "btnPlace"},
         {UINovice::setNewPet2, &hatchOver, "btnPlace"},
+        {UINovice::buyBreed2, &buyBuild, nullptr},
+        {UINovice::buyBreed4, &putBuild, "okBtn"},
+        {UINovice::breedPet2, &buildMenu, "lastCard"},
+        {UINovice::speedBreed1, &buildMenu, "lastCard"},
+        {UINovice::breedPet3, &breedPanel, "hitMC1"},
+        {UINovice::breedPet4, &breedList, "petList#0"},
+        {UINovice::breedPet6, &breedList, "petList#1"},
+        {UINovice::getNewEgg1, &newEgg, "*"},
+        {UINovice::warfb1, &fightType, nullptr},
+        {UINovice::warfb3, &arenas, "img_1"},
+        {UINovice::warStar6, &arenas, "btn_home"},
+        {UINovice::warfb4, &lineUp, nullptr},
+        {UINovice::warfb5, &lineUpPets, nullptr},
+        {UINovice::warStar1, &gateDetail, nullptr},
     };
     return rows;
 }
@@ -207,6 +313,9 @@ void UINovice::listen(bool on) {
             if (auto* p = row.panel())
                 p->removeEventListener(osvan::core::events::TweenComponentEvent::AppearComplete, this,
                                        &UINovice::onPanelAppear);
+        if (auto* map = levelMap())
+            map->removeEventListener(me::view::panel::fight::arenas::UILevelScene::kMapHasBeComplet, this,
+                                     &UINovice::onLevelMapComplete);
     }
 }
 
@@ -215,6 +324,7 @@ void UINovice::stepMoved() {
         closePlayGuid();
         return;
     }
+    App::log().debug("UINovice", "novice step " + std::to_string(num));
     if (isOpenNovice) prepareState(num);
 }
 
@@ -307,6 +417,10 @@ me::model::vo::map::GameMapItem* UINovice::tutorialBuilding(
     return found;
 }
 
+void UINovice::unlockLists() {
+    lockList(dynamic_cast<osvan::core::components::List*>(childNamed(buildMall(), "listBuild")), false);
+}
+
 void UINovice::dropBuildings() {
     fireGmi_.reset();
     farmGmi_.reset();
@@ -340,6 +454,44 @@ void UINovice::onPanelAppear(Event& e) {
         updateByDisp(targetIn(panel, row.child), row.child);
         return;
     }
+}
+
+void UINovice::waitForLevelMap() {
+    if (auto* map = levelMap())
+        map->addEventListener(me::view::panel::fight::arenas::UILevelScene::kMapHasBeComplet, this,
+                              &UINovice::onLevelMapComplete);
+}
+
+void UINovice::onLevelMapComplete(Event&) {
+    auto* map = levelMap();
+    if (num == warfb4) {
+        const auto& user = me::model::proxy::UserProxy::getInstance().user();
+        // A player who left the tutorial at the first gate has a line-up already.
+        if (user && user->completed_yindaoSet == warStar1)
+            continuePlay(warStar1 - warfb4);
+        else
+            updateByDisp(targetIn(map, "configBtn"), "configBtn");
+    } else if (num == warStar1) {
+        updateByDisp(targetIn(map, "gate_1/txtLevel"), "txtLevel of gate_1");
+    } else if (num == warStar5) {
+        updateByDisp(targetIn(map, "returnBtn"), "returnBtn");
+    }
+}
+
+DisplayObject* UINovice::mallCell(const std::string& catalogId) {
+    const auto& mall = me::view::panel::mall::UIBuildMall::getInstance();
+    const auto& items = mall->nowItemArr();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] && items[i]->id == catalogId)
+            return listCell(mall.get(), "listBuild", static_cast<int>(i));
+    App::log().warn("UINovice", "no build mall cell shows catalog item " + catalogId);
+    return nullptr;
+}
+
+void UINovice::lockList(osvan::core::components::List* list, bool locked) {
+    if (!list || !list->scrollBar()) return;
+    list->scrollBar()->setTouchScrollEnable(!locked);
+    list->scrollBar()->setMouseWheelEnable(!locked);
 }
 
 void UINovice::prepareState(std::int32_t step, bool isInit) {
@@ -393,7 +545,8 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
             return;
         case buyBreed3:
             centreOnCell(kBeerGridX, kBeerGridY);
-            updatePanel();
+            updateByDisp(targetIn(buyBuild(), "buyBtn"), "buyBtn");
+            waitFor(putBuild());
             return;
         case buyFarm5:
         case waterBreed1:
@@ -402,6 +555,11 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
             centreOnCell(kBeerGridX, kBeerGridY);
             updatePanel();
             guide_.hand().hide();
+            // A pool that needed no building time is done before this step began.
+            if (step == waterBreed1)
+                if (auto* pool = tutorialBuilding(breedBuildIndex, breedGmi_);
+                    pool && pool->remainBuildTime <= 0)
+                    continuePlay();
             return;
         case buyPet1:
         case buyNewPet1:
@@ -446,6 +604,7 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
                 waitFor(leftDownFace());
                 if (s && s->curMap) s->curMap->ClearBuildSelectState();
             }
+            waitFor(fightType());
             return;
         case warStar3:
             guide_.mask().clearMask();
@@ -489,7 +648,86 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
                 }
             return;
         case buyBreed4:
-            updateByDisp(targetIn(putBuild(), "okBtn"), "okBtn");
+            // The popup is normally up already; else its report points.
+            if (onStage(putBuild())) updateByDisp(targetIn(putBuild(), "okBtn"), "okBtn");
+            return;
+        case buyBreed2:
+            if (auto* list =
+                    dynamic_cast<osvan::core::components::List*>(childNamed(buildMall(), "listBuild")))
+                lockList(list, true);
+            updateByDisp(mallCell(kPoolCatalogId), "breeding pool's cell");
+            waitFor(buyBuild());
+            return;
+        case breedPet2:
+        case breedPet3:
+        case breedPet4:
+        case breedPet6:
+        case getNewEgg1:
+        case warfb4:
+        case warfb5:
+            if (step == getNewEgg1) {
+                guide_.mask().drawReset();
+                guide_.hand().hide();
+            }
+            updatePanel();
+            waitFor(step == breedPet2    ? buildMenu()
+                    : step == breedPet3  ? breedPanel()
+                    : step == warfb4     ? lineUp()
+                    : step == warfb5     ? lineUpPets()
+                    : step == getNewEgg1 ? newEgg()
+                                         : breedList());
+            if (step == warfb5) updateByDisp(targetIn(lineUp(), "posList#0"), "posList cell 0");
+            // The level map reports once its gates are laid out (subscribed at step 64 too).
+            if (step == warfb4) waitForLevelMap();
+            return;
+        case breedPet5:
+            updateByDisp(targetIn(breedPanel(), "hitMC2"), "hitMC2");
+            return;
+        case breedPet7:
+            updateByDisp(targetIn(breedPanel(), "okBtn"), "okBtn");
+            return;
+        case speedBreed1:
+            setIsBtnVisible(false);
+            guide_.mask().drawReset();
+            if (onStage(buildMenu())) {
+                updateByDisp(targetIn(buildMenu(), "lastCard"), "lastCard");
+                return;
+            }
+            updatePanel();
+            waitFor(buildMenu());
+            // Selecting a pool that is breeding opens its menu.
+            if (auto* pool = tutorialBuilding(breedBuildIndex, breedGmi_); pool && s && s->curMap)
+                s->curMap->selectedBd(*pool);
+            return;
+        case warfb2:
+            updateByDisp(targetIn(fightType(), "AreaCard"), "AreaCard");
+            waitFor(arenas());
+            return;
+        case warfb3:
+        case warStar6:
+            pointOrWait(&arenas, step == warfb3 ? "img_1" : "btn_home");
+            if (step == warfb3) waitForLevelMap();
+            return;
+        case warfb6:
+            updateByDisp(targetIn(lineUpPets(), "petList#1/lookBtn"), "lookBtn of cell 1");
+            return;
+        case warfb7:
+            updateByDisp(targetIn(lineUp(), "btnClose"), "btnClose");
+            return;
+        case warStar1:
+        case warStar5:
+            if (onStage(levelMap()))
+                updateByDisp(targetIn(levelMap(), step == warStar1 ? "gate_1" : "returnBtn"),
+                             step == warStar1 ? "gate_1" : "returnBtn");
+            else
+                waitForLevelMap();
+            if (step == warStar1) waitFor(gateDetail());
+            return;
+        case warStar2:
+            updateByDisp(targetIn(gateDetail(), "btnOK"), "btnOK");
+            return;
+        case warStar4:
+            updateByDisp(targetIn(fightResult(), "returnBtn"), "returnBtn");
             return;
         case end5:
             closePlayGuid();
@@ -514,6 +752,7 @@ void UINovice::closePlayGuid() {
     me::assist::PlayGuidUtil::isShowGoals(true);
     isOpenNovice = false;
     dropBuildings();
+    unlockLists();
     if (jumpBtn) jumpBtn->setVisible(true);
     App::log().info("UINovice", "novice tutorial closed");
     // The start-up sequence shows what it held back while the tutorial ran.
@@ -553,6 +792,7 @@ void UINovice::reset() {
     guide_.hand().hide();
     guide_.mask().clearMask();
     dropBuildings();
+    unlockLists();
 }
 
 }  // namespace me::view::panel::novice

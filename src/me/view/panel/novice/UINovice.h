@@ -20,6 +20,9 @@ class MouseEvent;
 namespace me::model::vo::map {
 class GameMapItem;
 }
+namespace osvan::core::components {
+class List;
+}
 
 namespace me::view::panel::novice {
 
@@ -120,8 +123,16 @@ class UINovice : public me::view::ui::npc1UI {
     me::model::vo::map::GameMapItem* tutorialBuilding(const std::string& index,
                                                       std::weak_ptr<me::model::vo::map::GameMapItem>& kept);
     void dropBuildings();
+    // The lists a step locked take touch and wheel scrolling again.
+    static void unlockLists();
     void waitFor(platform::display::DisplayObject* panel);
     void onPanelAppear(platform::events::Event& e);
+    // The level map's notice that its gates are laid out (steps 65, 69, 73).
+    void waitForLevelMap();
+    void onLevelMapComplete(platform::events::Event& e);
+    // The build mall's cell that shows that catalog entry; none (logged) when it is not listed.
+    platform::display::DisplayObject* mallCell(const std::string& catalogId);
+    static void lockList(osvan::core::components::List* list, bool locked);
     void onContinueClick(platform::events::MouseEvent& e);
     void onJumpTap(platform::events::MouseEvent& e);
     void onResize(platform::events::Event& e);

@@ -8,6 +8,7 @@
 #include "App.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
+#include "me/view/panel/fight/arenas/UILevelScene.h"
 #include "me/view/panel/novice/NoviceSteps.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/ui/views/HandMovieUI.h"
@@ -249,6 +250,50 @@ TEST_F(NoviceTest, TapsOutsideThePanelReachTheGameWhenTheStepLeavesItFree) {
     EXPECT_EQ(taps, 2);
     game->removeEventListener(platform::events::MouseEvent::CLICK, &counter, &Counter::on);
     uitest::ui().main->removeChild(game.get());
+}
+
+}  // namespace
+
+namespace {
+
+// The level map's notice that its gates are laid out serves three steps: at the line-up step it
+// jumps to the first gate for a player who had left the tutorial there, else points at the
+// line-up button; at the gate and the leaving steps it points; at any other step it does nothing.
+TEST_F(NoviceTest, LevelMapNoticeServesOnlyItsSteps) {
+    struct Case {
+        const char* what;
+        std::int32_t step, loginStage, after;
+        const char* pointed;  // the control the notice aims at; none: no pointing
+    };
+    const Case cases[] = {
+        {"line-up step, left at the gate before", 65, 69, 69, nullptr},
+        {"line-up step", 65, 65, 65, "configBtn at step 65"},
+        {"first gate", 69, 69, 69, "txtLevel of gate_1 at step 69"},
+        {"leaving the map", 73, 69, 73, "returnBtn at step 73"},
+        {"a step it does not serve", 70, 69, 70, nullptr},
+    };
+    const auto& map = me::view::panel::fight::arenas::UILevelScene::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAt(c.step);
+        UINovice::num = c.step;
+        player().completed_yindaoSet = c.loginStage;
+        const std::size_t before = App::log().lines().size();
+        platform::events::Event notice(me::view::panel::fight::arenas::UILevelScene::kMapHasBeComplet);
+        map->dispatchEvent(notice);
+        EXPECT_EQ(UINovice::num, c.after);
+        // The map is not on the stage here: a step that points finds no control and says so.
+        std::string said;
+        const auto& lines = App::log().lines();
+        for (std::size_t i = before; i < lines.size(); ++i)
+            if (lines[i].find("guide target missing") != std::string::npos) said += lines[i];
+        if (c.pointed)
+            EXPECT_NE(said.find(c.pointed), std::string::npos) << said;
+        else
+            EXPECT_EQ(said.find("at step " + std::to_string(c.step)), std::string::npos) << said;
+        ui().reset();
+    }
+    player().completed_yindaoSet = 0;
 }
 
 }  // namespace
