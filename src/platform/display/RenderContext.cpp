@@ -837,9 +837,20 @@ SDL_Surface* RenderContext::scaledCopy(const BitmapData& bmp, const std::weak_pt
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bmp.pixels().data()), bmp.width(),
                                            bmp.height(), 32, bmp.width() * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = to ? SDL_CreateSoftwareRenderer(to) : nullptr;
-    SDL_Texture* t = r && from ? SDL_CreateTextureFromSurface(r, from) : nullptr;
     bool made = false;
+    if (!smoothing && from && to) {
+        // Unsmoothed, the software renderer's copy of a texture onto the whole of a surface is this
+        // very blit of the texture's pixels: done from the picture's own pixels, with no texture
+        // (a second copy of the whole picture: 56 MB for the island at zoom-out).
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+        SDL_Rect s{key.sx, key.sy, key.sw, key.sh};
+        SDL_Rect d{0, 0, w, h};
+        made = SDL_BlitScaled(from, &s, to, &d) == 0;
+        SDL_FreeSurface(from);
+        from = nullptr;
+    }
+    SDL_Renderer* r = !made && to ? SDL_CreateSoftwareRenderer(to) : nullptr;
+    SDL_Texture* t = r && from ? SDL_CreateTextureFromSurface(r, from) : nullptr;
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(t, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
