@@ -190,10 +190,24 @@ void RenderContext::endFrame() {
         bool dead = it->second.owner.expired() || frame_ - it->second.lastUsed > kEvictAfterFrames;
         if (dead) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            textureBytes_ -= it->second.bytes;
             it = textures_.erase(it);
         } else {
             ++it;
         }
+    }
+    // Over the budget the least recently drawn go, never one this frame drew (it is drawn again
+    // from its picture when it comes back).
+    while (textureBytes_ > textureBudget_) {
+        auto oldest = textures_.end();
+        for (auto it = textures_.begin(); it != textures_.end(); ++it)
+            if (it->second.lastUsed < frame_ &&
+                (oldest == textures_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == textures_.end()) break;
+        if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
+        textureBytes_ -= oldest->second.bytes;
+        textures_.erase(oldest);
     }
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         auto next = std::next(it);
@@ -660,6 +674,8 @@ SDL_Texture* RenderContext::textureFor(const BitmapData& bmp, const std::weak_pt
         if (!sameOwner || tw != bmp.width() || th != bmp.height()) {
             SDL_DestroyTexture(e.texture);
             e.texture = nullptr;
+            textureBytes_ -= e.bytes;
+            e.bytes = 0;
         }
     }
     if (!e.texture) {
@@ -673,6 +689,8 @@ SDL_Texture* RenderContext::textureFor(const BitmapData& bmp, const std::weak_pt
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         e.version = 0;
         e.smoothing = !smoothing;
+        e.bytes = std::size_t(bmp.width()) * std::size_t(bmp.height()) * 4;
+        textureBytes_ += e.bytes;
     }
     e.owner = weak;
     if (e.version != bmp.version()) {
