@@ -292,9 +292,10 @@ void REgengxinMustInit::onPackageDownloaded() {
 
 void REgengxinMustInit::onSignatureDownloaded(platform::data::Bytes signature) {
     if (!loader_) return fallBack("主程序包无法校验");
-    const platform::data::Bytes package = download_->takeBytes();
     try {
-        // Verified before anything is written; a refused package is dropped with the buffer.
+        // Verified before anything is written; a refused package is dropped with the buffer. The
+        // buffer goes before the written copy is read back, not to hold the package twice.
+        const platform::data::Bytes package = download_->takeBytes();
         loader_->cache(storage_, kCachedPackage, {kPackageName, xml_.versionNumber()}, package, signature);
     } catch (const platform::loader::PackageError& e) {
         log(std::string("主程序包校验失败，已丢弃: ") + e.what());

@@ -61,6 +61,10 @@ constexpr int kWidth = 800, kHeight = 480;
 constexpr int kSettleFrames = 30;
 // A headless start-up that has not reached its point by then has failed.
 constexpr auto kHeadlessLimit = std::chrono::seconds(60);
+// Headless: the gap between frames while the screen changes, and how long after its last change
+// frames still follow that closely.
+constexpr auto kBusyFrameGap = std::chrono::milliseconds(5);
+constexpr auto kBusyWindow = std::chrono::milliseconds(100);
 
 int usage() {
     std::fprintf(stderr,
@@ -104,14 +108,25 @@ int runDemo(const std::string& shot, const std::string& popup, int frames) {
 }
 
 // Runs frames in real time until done() holds; false when the start-up stopped or took too long.
+// Frames follow closely while the screen changes and for a moment after (a start-up step under
+// way often waits for the next frame without showing anything); a screen that has stayed the
+// same (the logo's wait) gets frames at the stage's rate only.
 template <class F>
-bool runUntil(runtime::Application& app, client::PreloaderHost& host, F done) {
-    const auto deadline = std::chrono::steady_clock::now() + kHeadlessLimit;
+bool runUntil(runtime::Application& app, render::SdlBackend& screen, client::PreloaderHost& host, F done) {
+    using clock = std::chrono::steady_clock;
+    const auto deadline = clock::now() + kHeadlessLimit;
+    auto changed = clock::now();
     while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        const auto started = clock::now();
+        if (started > deadline) return false;
         if (host.stopped()) return false;
+        const auto shown = screen.presentedFrames();
         app.tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (screen.presentedFrames() != shown) changed = clock::now();
+        if (clock::now() - changed < kBusyWindow)
+            std::this_thread::sleep_for(kBusyFrameGap);
+        else
+            std::this_thread::sleep_until(started + std::chrono::milliseconds(app.frameInterval()));
     }
     return true;
 }
@@ -129,7 +144,7 @@ int runHeadless(const std::string& shot, bool timing, const std::string& server)
     if (!host.ok()) return 2;
     if (!shot.empty()) {
         int shownFrames = 0;
-        const bool ok = runUntil(app, host, [&] {
+        const bool ok = runUntil(app, *screen, host, [&] {
             // The screen is built from its layout: ask for it only once the start-up has shown it.
             if (host.game() && host.game()->updateCheckShown()) ++shownFrames;
             return shownFrames > 10;
@@ -141,7 +156,7 @@ int runHeadless(const std::string& shot, bool timing, const std::string& server)
             return 1;
         }
     }
-    if (!runUntil(app, host, [&] { return host.game() && host.game()->reachedLogin(); })) {
+    if (!runUntil(app, *screen, host, [&] { return host.game() && host.game()->reachedLogin(); })) {
         std::fprintf(stderr, "start-up did not reach the login screen's request\n");
         return 1;
     }

@@ -190,10 +190,24 @@ void RenderContext::endFrame() {
         bool dead = it->second.owner.expired() || frame_ - it->second.lastUsed > kEvictAfterFrames;
         if (dead) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            textureBytes_ -= it->second.bytes;
             it = textures_.erase(it);
         } else {
             ++it;
         }
+    }
+    // Over the budget the least recently drawn go, never one this frame drew (it is drawn again
+    // from its picture when it comes back).
+    while (textureBytes_ > textureBudget_) {
+        auto oldest = textures_.end();
+        for (auto it = textures_.begin(); it != textures_.end(); ++it)
+            if (it->second.lastUsed < frame_ &&
+                (oldest == textures_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == textures_.end()) break;
+        if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
+        textureBytes_ -= oldest->second.bytes;
+        textures_.erase(oldest);
     }
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         auto next = std::next(it);
@@ -664,6 +678,8 @@ SDL_Texture* RenderContext::textureFor(const BitmapData& bmp, const std::weak_pt
         if (!sameOwner || tw != bmp.width() || th != bmp.height()) {
             SDL_DestroyTexture(e.texture);
             e.texture = nullptr;
+            textureBytes_ -= e.bytes;
+            e.bytes = 0;
         }
     }
     if (!e.texture) {
@@ -677,6 +693,8 @@ SDL_Texture* RenderContext::textureFor(const BitmapData& bmp, const std::weak_pt
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         e.version = 0;
         e.smoothing = !smoothing;
+        e.bytes = std::size_t(bmp.width()) * std::size_t(bmp.height()) * 4;
+        textureBytes_ += e.bytes;
     }
     e.owner = weak;
     if (e.version != bmp.version()) {
@@ -841,9 +859,20 @@ SDL_Surface* RenderContext::scaledCopy(const BitmapData& bmp, const std::weak_pt
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bmp.pixels().data()), bmp.width(),
                                            bmp.height(), 32, bmp.width() * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = to ? SDL_CreateSoftwareRenderer(to) : nullptr;
-    SDL_Texture* t = r && from ? SDL_CreateTextureFromSurface(r, from) : nullptr;
     bool made = false;
+    if (!smoothing && from && to) {
+        // Unsmoothed, the software renderer's copy of a texture onto the whole of a surface is this
+        // very blit of the texture's pixels: done from the picture's own pixels, with no texture
+        // (a second copy of the whole picture: 56 MB for the island at zoom-out).
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+        SDL_Rect s{key.sx, key.sy, key.sw, key.sh};
+        SDL_Rect d{0, 0, w, h};
+        made = SDL_BlitScaled(from, &s, to, &d) == 0;
+        SDL_FreeSurface(from);
+        from = nullptr;
+    }
+    SDL_Renderer* r = !made && to ? SDL_CreateSoftwareRenderer(to) : nullptr;
+    SDL_Texture* t = r && from ? SDL_CreateTextureFromSurface(r, from) : nullptr;
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(t, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);

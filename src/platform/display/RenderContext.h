@@ -39,6 +39,9 @@ class RenderContext {
     };
     // Scaled copies kept at most (bytes); the least recently drawn go first.
     static constexpr std::size_t kScaledBudget = std::size_t(32) << 20;
+    // Textures kept at most (bytes) beyond those the last frame drew; the least recently drawn go
+    // first. A software renderer's texture is a second copy of its picture's pixels.
+    static constexpr std::size_t kTextureBudget = std::size_t(64) << 20;
 
     RenderContext(SDL_Renderer* renderer, int width, int height);
     ~RenderContext();
@@ -81,6 +84,8 @@ class RenderContext {
     void setDrawVisiblePart(bool on) { visiblePart_ = on; }
     std::size_t scaledBytes() const { return scaledBytes_; }
     std::size_t scaledEntries() const { return scaled_.size(); }
+    std::size_t textureBytes() const { return textureBytes_; }
+    void setTextureBudget(std::size_t bytes) { textureBudget_ = bytes; }
     // Changes whenever anything the stage would draw changes (placement, appearance, pixels,
     // text, the children and their order, masks, focus); an equal value draws the same picture.
     static std::uint64_t sceneSignature(const Stage& stage);
@@ -106,6 +111,7 @@ class RenderContext {
         std::uint64_t version = 0;
         std::uint64_t lastUsed = 0;
         bool smoothing = false;
+        std::size_t bytes = 0;
     };
     struct RasterEntry {
         std::weak_ptr<const DisplayObject> owner;
@@ -237,6 +243,7 @@ class RenderContext {
     const CoverEntry* coverOf(const BitmapData& bmp);
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
     std::size_t scaledBytes_ = 0;
+    std::size_t textureBytes_ = 0, textureBudget_ = kTextureBudget;
     // A software renderer drawing 1:1 onto its surface: scaling there is per pixel on the CPU.
     bool keepScaled_ = false, softwareOneToOne_ = false;
     SDL_Surface* target_ = nullptr;

@@ -72,7 +72,21 @@ std::optional<data::Bytes> FileIo::read(const std::filesystem::path& path) {
     data::Bytes out(static_cast<std::size_t>(st.st_size));
     std::size_t got = 0;
     for (;;) {
-        if (got == out.size()) out.resize(got + 4096);  // the file may have grown since fstat
+        if (got == out.size()) {
+            // Read to the size first; only a file that grew since fstat grows the buffer (a
+            // resize at the end would double a large file's buffer for nothing).
+            std::uint8_t probe[4096];
+            ssize_t n = ::read(fd.get(), probe, sizeof probe);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                fail("cannot read", path, errno);
+            }
+            if (n == 0) break;
+            out.insert(out.end(), probe, probe + n);
+            got += static_cast<std::size_t>(n);
+            if (got > kMaxFileSize) throw FileError("file too large: " + path.string());
+            continue;
+        }
         ssize_t n = ::read(fd.get(), out.data() + got, out.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;

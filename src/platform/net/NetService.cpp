@@ -91,6 +91,14 @@ std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* user)
         t->tooLarge = true;
         return 0;  // aborts the transfer with CURLE_WRITE_ERROR
     }
+    if (t->body.empty() && t->easy) {
+        // Sized once from the announced length: growing by doubling would hold up to three times
+        // a large download (the main package) at the moment of a copy.
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+            length > 0 && static_cast<std::uint64_t>(length) <= t->maxBody)
+            t->body.reserve(static_cast<std::size_t>(length));
+    }
     t->body.insert(t->body.end(), data, data + n);
     t->progressed = true;
     return n;

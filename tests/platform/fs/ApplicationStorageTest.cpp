@@ -1,6 +1,7 @@
 #include "platform/fs/ApplicationDirectory.h"
 #include "platform/fs/ApplicationStorage.h"
 #include "platform/fs/FileError.h"
+#include "platform/fs/FileIo.h"
 #include "platform/fs/PathGuard.h"
 
 #include "support/TempFolder.h"
@@ -18,6 +19,7 @@ using platform::data::Bytes;
 using platform::fs::ApplicationDirectory;
 using platform::fs::ApplicationStorage;
 using platform::fs::FileError;
+using platform::fs::FileIo;
 using platform::fs::PathGuard;
 
 namespace {
@@ -52,6 +54,28 @@ TEST_F(StorageTest, WritesReadsReplacesAndDeletes) {
     EXPECT_FALSE(storage.exists("cg.bs"));
     EXPECT_FALSE(storage.remove("cg.bs"));
     EXPECT_EQ(entriesIn(storage.root()), 0u);  // no temporaries left behind
+}
+
+// A whole-file read holds the file once: a buffer grown past the size at the end would double a
+// large package in memory. Sizes around the read's chunk of 4096.
+TEST_F(StorageTest, ReadsWholeFilesIntoABufferOfTheirSize) {
+    for (std::size_t size :
+         {std::size_t(1), std::size_t(4095), std::size_t(4096), std::size_t(4097), std::size_t(3) << 20}) {
+        SCOPED_TRACE(size);
+        Bytes bytes(size);
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = std::uint8_t(i * 31 + 7);
+        storage.write("big.bin", bytes);
+        const auto read = FileIo::read(storage.root() / "big.bin");
+        ASSERT_TRUE(read);
+        EXPECT_EQ(*read, bytes);
+        EXPECT_EQ(read->capacity(), size);
+    }
+    // A file longer than its stat said (as under /proc) is still read to its end.
+    const auto status = FileIo::read("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_GT(status->size(), 100u);
+    EXPECT_EQ(std::string(status->begin(), status->begin() + 5), "Name:");
 }
 
 TEST_F(StorageTest, CreatesFoldersInsideTheName) {

@@ -405,6 +405,39 @@ TEST_F(Shortcuts, CopiesFollowThePixelsAndGoWithTheirPictureWithinTheirBudget) {
     EXPECT_GT(ctx().scaledEntries(), 1u);
 }
 
+// Textures past their budget: those the frame drew stay whatever their size, the others go oldest
+// first, and a picture whose texture went is drawn again from its pixels, never from a stale one.
+TEST_F(Shortcuts, TexturesBeyondTheirBudgetGoOldestFirstAndComeBackFromTheirPixels) {
+    constexpr std::size_t kPicture = 64 * 64 * 4;
+    ctx().setTextureBudget(2 * kPicture);
+    std::vector<std::shared_ptr<Bitmap>> pics;
+    for (int i = 0; i < 4; ++i)
+        pics.push_back(add(picture(64, 64, 10 + i), 10 + 70 * i, 20, 1, 1));
+    const auto all = plain();
+    drawn();
+    EXPECT_EQ(ctx().textureBytes(), 4 * kPicture);  // all four drawn in the frame: none goes
+    // Only the first shows for a while, the last briefly after it: the hidden ones go, the
+    // longest unused first, down to the budget.
+    for (int i = 1; i < 4; ++i)
+        pics[i]->setVisible(false);
+    drawn();
+    pics[3]->setVisible(true);
+    drawn();
+    pics[3]->setVisible(false);
+    drawn();
+    EXPECT_EQ(ctx().textureBytes(), 2 * kPicture);
+    // New pixels on a picture whose texture went, then all shown again: every pixel as SDL draws.
+    pics[1]->bitmapData()->fillRect(Rectangle(0, 0, 32, 32), 0xff2040a0u);
+    for (auto& p : pics)
+        p->setVisible(true);
+    const auto again = plain();
+    EXPECT_NE(compare(*all, *again).pixels, 0);
+    drawn();
+    const Difference d = compare(*again, *drawn());
+    EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+    EXPECT_LE(ctx().textureBytes(), 4 * kPicture);
+}
+
 TEST_F(Shortcuts, TurnedPicturesAreTheVeryPixelsOfSdlsOwn) {
     h.stage().setBackgroundColor(0x102030);
     const auto ring = picture(90, 90, 4);
