@@ -125,7 +125,7 @@ void UnitData::setAttributeByID(std::int32_t attr, std::int32_t v) {
     }
 }
 
-const std::string& UnitData::mainElement() const {
+const std::string& UnitData::readMainElement() const {
     static const std::string none;
     if (!petVo || petVo->elementArr().empty()) return none;
     return petVo->elementArr().front();

@@ -70,8 +70,15 @@ class UnitData {
     // By UnitAttributeType; isOri gives the start value (hpMax for hit points); others 0.
     std::int32_t getAttributeByID(std::int32_t attr, bool isOri = false) const;
     void setAttributeByID(std::int32_t attr, std::int32_t value);
-    // The pet's first element; "" without one.
-    const std::string& mainElement() const;
+    // The pet's first element; "" without one. Asked twice a hit: kept while the pet record is the
+    // same (the record keeps its element list once read).
+    const std::string& mainElement() const {
+        if (petVo != elementPet_) {
+            elementPet_ = petVo;
+            element_ = readMainElement();
+        }
+        return element_;
+    }
     // The pet's animation file and symbol of its present figure; "" without a pet record.
     std::string nowSwfUrl() const { return petVo ? petVo->nowSwfUrl() : ""; }
     std::string nowSwfClassStr() const { return petVo ? petVo->nowSwfClassStr() : ""; }
@@ -80,6 +87,9 @@ class UnitData {
 
   private:
     static std::int32_t floor0(std::int32_t v) { return v < 0 ? 0 : v; }
+    const std::string& readMainElement() const;
+    mutable std::shared_ptr<model::vo::PetVo> elementPet_;  // the record element_ was read from
+    mutable std::string element_;
     std::int32_t hp_ = 0, speed_ = 0, attack_ = 0, defense_ = 0, ritical_ = 0, tough_ = 0, evade_ = 0,
                  hit_ = 0;
     struct Start {
