@@ -134,10 +134,12 @@ void BM_SimulateBattleVsPeer(benchmark::State& state) {
                 runBattle(d, logic, seed++ % 16);
             }
             const auto t1 = std::chrono::steady_clock::now();
-            if (batch > 0) ours = std::min(ours, std::chrono::duration<double, std::micro>(t1 - t0).count() / kRuns);
+            if (batch > 0)
+                ours = std::min(ours, std::chrono::duration<double, std::micro>(t1 - t0).count() / kRuns);
         }
-        const std::string cmd = "node '" + std::string(GAME_SOURCE_DIR) + "/bench/peers/battle_peer.js' bench '" +
-                                file.string() + "' " + std::to_string(kRuns) + " " + std::to_string(kBatches);
+        const std::string cmd = "node '" + std::string(GAME_SOURCE_DIR) +
+                                "/bench/peers/battle_peer.js' bench '" + file.string() + "' " +
+                                std::to_string(kRuns) + " " + std::to_string(kBatches);
         std::string out;
         if (FILE* p = popen(cmd.c_str(), "r")) {
             char buf[256];

@@ -77,7 +77,8 @@ std::optional<double> AttackProxy::relationEffect(const std::string& attacking,
                                                   const std::string& defending) const {
     const std::int32_t a = elementIndex(attacking), d = elementIndex(defending);
     if (a >= 0 && d >= 0) {
-        const double e = byIndex_[static_cast<std::size_t>(a) * elements_.size() + static_cast<std::size_t>(d)];
+        const double e =
+            byIndex_[static_cast<std::size_t>(a) * elements_.size() + static_cast<std::size_t>(d)];
         if (std::isnan(e)) return std::nullopt;
         return e;
     }

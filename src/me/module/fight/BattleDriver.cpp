@@ -172,7 +172,12 @@ void BattleDriver::beginTurns() {
         replayLoop();
         return;
     }
-    actions_.emplace_back();
+    if (spareRounds_.empty()) {
+        actions_.emplace_back();
+    } else {
+        actions_.push_back(std::move(spareRounds_.back()));
+        spareRounds_.pop_back();
+    }
     queue_.clear();
     eachPlaced([this](Unit& u) {
         if (!u.data().isDead()) queue_.push_back(&u);
@@ -335,9 +340,12 @@ std::shared_ptr<FightActData> BattleDriver::newAct() {
 
 void BattleDriver::keepSpareActs() {
     // An act that someone still holds (a result's copy, a show) is theirs: only ours come back.
-    for (auto& round : actions_)
+    for (auto& round : actions_) {
         for (auto& act : round)
             if (act.use_count() == 1) spareActs_.push_back(std::move(act));
+        round.clear();
+        spareRounds_.push_back(std::move(round));
+    }
     actions_.clear();
 }
 

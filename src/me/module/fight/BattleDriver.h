@@ -132,6 +132,7 @@ class BattleDriver {
     ActionList actions_;
     // Their lists keep their room, so a battle's records need no allocation per turn.
     std::vector<std::shared_ptr<FightActData>> spareActs_;
+    std::vector<std::vector<std::shared_ptr<FightActData>>> spareRounds_;
     std::vector<Mismatch> mismatches_;
     std::deque<Step> pending_;
     StepFn turnNext_ = nullptr;  // what the end of the current turn runs

@@ -18,7 +18,8 @@ class BuffManager {
     // A buff the unit has already only restarts its count.
     bool addBuff(UnitData& unit, std::int32_t buffId);
     // The same with the buff's row looked up already (none: not configured).
-    bool addBuff(UnitData& unit, std::int32_t buffId, const std::shared_ptr<const config::BuffConfig>& config);
+    bool addBuff(UnitData& unit, std::int32_t buffId,
+                 const std::shared_ptr<const config::BuffConfig>& config);
     // False when the unit lacks the buff or it is good and the unit is frozen.
     bool removeBuff(UnitData& unit, std::int32_t buffId);
     // Every good (bad) buff present at the start, in landing order: its id when removed, else -1.

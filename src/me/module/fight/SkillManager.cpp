@@ -127,8 +127,8 @@ const std::vector<Unit*>& SkillManager::seleceUnits(Unit& user, Unit& target, co
             for (Unit* u : side)
                 if (eligible(u)) all.push_back(u);
             if (!all.empty())
-                out.assign(1, all[static_cast<std::size_t>(
-                                  MathUtils::instance().randomRange(0, static_cast<std::int32_t>(all.size())))]);
+                out.assign(1, all[static_cast<std::size_t>(MathUtils::instance().randomRange(
+                                  0, static_cast<std::int32_t>(all.size())))]);
         }
         if (skill.attackType == SkillAttackType::Damage && user.data().sputterDamage > 0) {
             std::vector<Unit*> around;

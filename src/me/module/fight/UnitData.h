@@ -3,6 +3,7 @@
 // kind. The setters keep attack, defence, speed, ritical, tough, evade and hit at 0 or above and
 // hit points at hpMax or below (they may fall below 0).
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,7 +46,10 @@ class UnitData {
     std::int32_t hp() const { return hp_; }
     void setHp(std::int32_t v) { hp_ = v > hpMax ? hpMax : v; }
     // hp + delta in 64 bits, so a huge amount can't wrap around.
-    void addHp(std::int64_t delta);
+    void addHp(std::int64_t delta) {
+        const std::int64_t v = std::int64_t{hp_} + delta;
+        setHp(static_cast<std::int32_t>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v));
+    }
     std::int32_t speed() const { return speed_; }
     void setSpeed(std::int32_t v) { speed_ = floor0(v); }
     std::int32_t attack() const { return attack_; }

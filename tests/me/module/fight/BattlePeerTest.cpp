@@ -70,8 +70,8 @@ std::string firstDifference(const Value& ours, const Value& peer) {
         for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
             const Value x = i < a.size() ? a[i] : Value(), y = i < b.size() ? b[i] : Value();
             if (!(x == y))
-                return "round " + std::to_string(r + 1) + " act " + std::to_string(i + 1) +
-                       ":\n  ours " + Json::stringify(x) + "\n  peer " + Json::stringify(y);
+                return "round " + std::to_string(r + 1) + " act " + std::to_string(i + 1) + ":\n  ours " +
+                       Json::stringify(x) + "\n  peer " + Json::stringify(y);
         }
     }
     return "";
@@ -80,7 +80,8 @@ std::string firstDifference(const Value& ours, const Value& peer) {
 class BattlePeer : public ::testing::TestWithParam<Lineup> {
   protected:
     static void SetUpTestSuite() {
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tests/tools/fightsim/battle.json", std::ios::binary);
+        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tests/tools/fightsim/battle.json",
+                         std::ios::binary);
         const Value file = Json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
         mf::BattleTables::load(file["config"]);
     }
