@@ -1,12 +1,19 @@
 // One battle of 18 units over 30 rounds, headless, by fixed seeds: simulated (every draw, formula
-// and buff rule) beside its peer, the replay of the same record (no draws, acts applied).
+// and buff rule) beside the replay of the same record (no draws, acts applied), and beside the
+// plain JavaScript version of the same loop.
 // Tables: the command-line simulator's sample battle.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <unistd.h>
 
 #include "me/module/fight/BattleDriver.h"
 #include "me/module/fight/BattleTables.h"
@@ -101,6 +108,57 @@ void BM_ActionListToValue18x30(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ActionListToValue18x30)->Unit(benchmark::kMicrosecond);
+
+// The same battles by ours and by the plain JavaScript peer of the loop (bench/peers/battle_peer.js,
+// checked to give the same acts by BattlePeerTest), seeds 0 to 15 in turn: each side's mean of the
+// fastest of several batches (on a shared machine the other batches carry time taken by other
+// work), the peer's measured by node after a warm-up batch; "ratio" is how many times faster ours is.
+void BM_SimulateBattleVsPeer(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    if (std::system("node --version > /dev/null 2>&1") != 0) {
+        state.SkipWithError("node is missing: the JavaScript peer can't run");
+        return;
+    }
+    const Value& logic = battle();
+    const fs::path file = fs::temp_directory_path() / ("battle_bench_" + std::to_string(getpid()) + ".json");
+    std::ofstream(file, std::ios::binary) << platform::data::Json::stringify(logic);
+    constexpr int kBatches = 5, kRuns = 400;
+    BattleDriver d;
+    for (auto _ : state) {
+        double ours = 1e300;
+        std::uint64_t seed = 0;
+        for (int batch = 0; batch <= kBatches; ++batch) {  // batch 0 warms the caches
+            const auto t0 = std::chrono::steady_clock::now();
+            for (int i = 0; i < kRuns; ++i) {
+                GameGlobal::isWatch = false;
+                runBattle(d, logic, seed++ % 16);
+            }
+            const auto t1 = std::chrono::steady_clock::now();
+            if (batch > 0)
+                ours = std::min(ours, std::chrono::duration<double, std::micro>(t1 - t0).count() / kRuns);
+        }
+        const std::string cmd = "node '" + std::string(GAME_SOURCE_DIR) +
+                                "/bench/peers/battle_peer.js' bench '" + file.string() + "' " +
+                                std::to_string(kRuns) + " " + std::to_string(kBatches);
+        std::string out;
+        if (FILE* p = popen(cmd.c_str(), "r")) {
+            char buf[256];
+            for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
+                out.append(buf, n);
+            if (pclose(p) != 0) out.clear();
+        }
+        const double peer = out.empty() ? 0 : std::stod(out);
+        if (peer <= 0) {
+            state.SkipWithError("the JavaScript peer did not run");
+            break;
+        }
+        state.counters["ours_us"] = ours;
+        state.counters["peer_us"] = peer;
+        state.counters["ratio"] = peer / ours;
+    }
+    fs::remove(file);
+}
+BENCHMARK(BM_SimulateBattleVsPeer)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

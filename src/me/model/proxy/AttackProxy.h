@@ -36,8 +36,15 @@ class AttackProxy : public ProxyBase {
     std::optional<double> relationEffect(const std::string& attacking, const std::string& defending) const;
 
   private:
+    // The element's place in elements_, or -1.
+    std::int32_t elementIndex(const std::string& element) const;
+
     std::vector<std::shared_ptr<vo::fight::SkillVo>> skillArr_;
     std::unordered_map<std::string, double> effects_;
+    // The relations of two elements without a comma, by place: effects_ without the key's text.
+    // NaN where the pair has none; a name outside elements_ goes through effects_.
+    std::vector<std::string> elements_;
+    std::vector<double> byIndex_;
     ConfigRows<vo::fight::AttackRelationVo> relations_;
 };
 

@@ -356,6 +356,8 @@ void GameConfigDispatch::apply(const Value& config) const {
 void GameConfigDispatch::provideSkillServices() {
     using module::fight::config::ConfigManager;
     vo::VoServices::skillLevel = [](std::int32_t id) -> std::optional<std::int32_t> {
+        // Asked for every skill of every fighter a battle sets up: the index first, no key text.
+        if (const auto* s = ConfigManager::skill.indexedSkill(id)) return s->level;
         if (!ConfigManager::skill.hasConfig("skill", id)) return std::nullopt;
         return ConfigManager::skill.getSkillConfig(id)->level;
     };

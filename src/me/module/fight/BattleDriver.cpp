@@ -140,7 +140,7 @@ void BattleDriver::enterScene() {
     SkillManager::instance().bind(&teams_, show_);
     fighting_ = true;
     round_ = 0;
-    actions_.clear();
+    keepSpareActs();
     mismatches_.clear();
     postStep(&BattleDriver::roundStart);
 }
@@ -172,17 +172,30 @@ void BattleDriver::beginTurns() {
         replayLoop();
         return;
     }
-    actions_.emplace_back();
+    if (spareRounds_.empty()) {
+        actions_.emplace_back();
+    } else {
+        actions_.push_back(std::move(spareRounds_.back()));
+        spareRounds_.pop_back();
+    }
     queue_.clear();
     eachPlaced([this](Unit& u) {
         if (!u.data().isDead()) queue_.push_back(&u);
     });
-    // Equal group and speed keep the list order: player side, then enemy side, in cell order.
-    std::stable_sort(queue_.begin(), queue_.end(), [](const Unit* a, const Unit* b) {
+    // Equal group and speed keep the list order: player side, then enemy side, in cell order. An
+    // insertion sort (stable, at most 18 units, no buffer to allocate each round).
+    const auto before = [](const Unit* a, const Unit* b) {
         const bool fa = a->data().isFirstAttack > 0, fb = b->data().isFirstAttack > 0;
         if (fa != fb) return fa;
         return a->data().speed() > b->data().speed();
-    });
+    };
+    for (std::size_t i = 1; i < queue_.size(); ++i) {
+        Unit* u = queue_[i];
+        std::size_t j = i;
+        for (; j > 0 && before(u, queue_[j - 1]); --j)
+            queue_[j] = queue_[j - 1];
+        queue_[j] = u;
+    }
     turnLoop();
 }
 
@@ -208,7 +221,7 @@ void BattleDriver::turnLoop() {
     if (!GameGlobal::SkipFight && show_) show_->startFightOne(queue_);
     Unit& unit = *queue_.front();
     queue_.erase(queue_.begin());
-    auto act = std::make_shared<FightActData>();
+    auto act = newAct();
     act->attPosiID = unit.data().posID;
     actions_.back().push_back(act);
     unit.data().fightAct = act;
@@ -293,8 +306,6 @@ void BattleDriver::endBattle(std::int32_t result, bool skipped) {
     GameGlobal::SkipFight = false;
     current_ = nullptr;
     result_ = result;
-    End end;
-    end.result = result;
     if (watch_) {
         // Hit points stay as the replayed acts made them; the differences are only noted. The end
         // records stand in for the acts only when the replay was skipped.
@@ -306,6 +317,9 @@ void BattleDriver::endBattle(std::int32_t result, bool skipped) {
             if (skipped) u->data().setHp(hpOf(m));
         }
     }
+    if (!overFightCallBack) return;  // nobody to copy the result for
+    End end;
+    end.result = result;
     if (fighters_.empty()) {  // decided at set-up: the members that stand
         for (const auto& m : membersOf(logic_, "startInfo").asArray())
             if (result == 1 && hpOf(m) > 0 && FightTeams::isPlayerSide(posOf(m))) ++end.standing;
@@ -313,7 +327,26 @@ void BattleDriver::endBattle(std::int32_t result, bool skipped) {
         end.standing = result == 0 ? 0 : livingPlayerUnits();
     }
     end.actions = actions_;
-    if (overFightCallBack) overFightCallBack(end);
+    overFightCallBack(end);
+}
+
+std::shared_ptr<FightActData> BattleDriver::newAct() {
+    if (spareActs_.empty()) return std::make_shared<FightActData>();
+    auto act = std::move(spareActs_.back());
+    spareActs_.pop_back();
+    act->reset();
+    return act;
+}
+
+void BattleDriver::keepSpareActs() {
+    // An act that someone still holds (a result's copy, a show) is theirs: only ours come back.
+    for (auto& round : actions_) {
+        for (auto& act : round)
+            if (act.use_count() == 1) spareActs_.push_back(std::move(act));
+        round.clear();
+        spareRounds_.push_back(std::move(round));
+    }
+    actions_.clear();
 }
 
 Value BattleDriver::toValue(const ActionList& actions) {
@@ -381,8 +414,8 @@ void BattleDriver::exit() {
     current_ = nullptr;
     queue_.clear();
     teams_.clear();
-    fighters_.clear();
-    actions_.clear();
+    fighters_.clear();  // first: their units hold their last acts
+    keepSpareActs();
     roundActs_.clear();
     pending_.clear();
     if (&MathUtils::instance().random() == &random_) MathUtils::instance().useRandom(nullptr);

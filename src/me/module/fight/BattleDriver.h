@@ -108,6 +108,10 @@ class BattleDriver {
     std::int32_t livingPlayerUnits() const;
     template <class F>
     void eachPlaced(F f);
+    // A cleared act record, one of an earlier battle's where there is one.
+    std::shared_ptr<FightActData> newAct();
+    // The finished battle's act records that nobody else holds become spares; the list is emptied.
+    void keepSpareActs();
 
     UnitData::PetSource pets_;
     FightShow* show_ = nullptr;
@@ -126,6 +130,9 @@ class BattleDriver {
     std::vector<FightActData> roundActs_;
     std::size_t actIndex_ = 0;
     ActionList actions_;
+    // Their lists keep their room, so a battle's records need no allocation per turn.
+    std::vector<std::shared_ptr<FightActData>> spareActs_;
+    std::vector<std::vector<std::shared_ptr<FightActData>>> spareRounds_;
     std::vector<Mismatch> mismatches_;
     std::deque<Step> pending_;
     StepFn turnNext_ = nullptr;  // what the end of the current turn runs

@@ -21,7 +21,9 @@ void BuffLogic::afterRound() {
 
 void BuffLogic::mathBuffCount() {
     if (data_.buffDic.length() == 0) return;
-    for (std::int32_t id : data_.buffDic.keys()) {
+    // A removal may refuse the next (a frozen unit keeps its good buffs): one at a time, in order.
+    data_.buffDic.keysInto(keys_);
+    for (std::int32_t id : keys_) {
         BuffData* b = data_.buffDic.get(id);
         if (!b || !b->config || b->config->keepCount <= 0) continue;  // lasts to the battle's end
         // A buff whose removal was refused (a good buff on a frozen unit) stays at 0 and is

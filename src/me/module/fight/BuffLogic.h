@@ -3,6 +3,7 @@
 // sums over the unit's buffs, walked in landing order.
 
 #include <cstdint>
+#include <vector>
 
 #include "me/module/fight/UnitData.h"
 
@@ -38,6 +39,7 @@ class BuffLogic {
 
     UnitData& data_;
     Unit* unit_;
+    std::vector<std::int32_t> keys_;  // the count-down's walk, kept for its room
 };
 
 }  // namespace me::module::fight

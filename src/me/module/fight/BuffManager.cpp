@@ -31,12 +31,18 @@ bool BuffManager::addBuff(UnitData& unit, std::int32_t buffId) {
         App::log().error(kReporter, "没有找到buff配置,id：", buffId);
         return false;
     }
+    return addBuff(unit, buffId, config);
+}
+
+bool BuffManager::addBuff(UnitData& unit, std::int32_t buffId,
+                          const std::shared_ptr<const config::BuffConfig>& config) {
+    if (!config) return false;
     if (config->type == BuffType::Bad && (unit.isImmune > 0 || unit.isFrozen > 0)) return false;
     if (BuffData* present = unit.buffDic.get(buffId)) {
         present->reset();
         return true;
     }
-    BuffData buff(buffId, std::move(config));
+    BuffData buff(buffId, config);
     handlerAddBuffEff(unit, buff);
     unit.buffDic.set(buffId, std::move(buff));
     return true;

@@ -3,6 +3,7 @@
 // or heal amount into what the unit really takes.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "me/module/fight/UnitData.h"
@@ -16,6 +17,9 @@ class BuffManager {
     // False when refused (a bad buff on an immune or frozen unit) or the buff is not configured.
     // A buff the unit has already only restarts its count.
     bool addBuff(UnitData& unit, std::int32_t buffId);
+    // The same with the buff's row looked up already (none: not configured).
+    bool addBuff(UnitData& unit, std::int32_t buffId,
+                 const std::shared_ptr<const config::BuffConfig>& config);
     // False when the unit lacks the buff or it is good and the unit is frozen.
     bool removeBuff(UnitData& unit, std::int32_t buffId);
     // Every good (bad) buff present at the start, in landing order: its id when removed, else -1.

@@ -43,6 +43,23 @@ class Dictionary {
             out.push_back(e.first);
         return out;
     }
+    // The same into a list the caller keeps, so that a walk each round allocates nothing.
+    void keysInto(std::vector<std::int32_t>& out) const {
+        out.clear();
+        for (const auto& e : entries_)
+            out.push_back(e.first);
+    }
+    // Walks the entries in order, removing those for which f (which may change the value) says so.
+    template <class F>
+    void removeIf(F f) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (f(entries_[i].second)) continue;
+            if (kept != i) entries_[kept] = std::move(entries_[i]);
+            ++kept;
+        }
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+    }
     const std::vector<std::pair<std::int32_t, V>>& entries() const { return entries_; }
     std::vector<std::pair<std::int32_t, V>>& entries() { return entries_; }
 

@@ -44,9 +44,22 @@ void FightActData::init(std::size_t n) {
     accPosiID.assign(n, 0);
     damageNums.assign(n, 0);
     treatmentNums.assign(n, 0);
-    isBoms.assign(n, false);
+    isBoms.assign(n, 0);
     addBuffID.assign(n, -1);
     removeBuffIDs.assign(n, {});
+}
+
+void FightActData::reset() {
+    attPosiID = -1;
+    skillID = -1;
+    accPosiID.clear();
+    damageNums.clear();
+    treatmentNums.clear();
+    isBoms.clear();
+    addBuffID.clear();
+    removeBuffIDs.clear();
+    selfDamageNum = 0;
+    selfTreatmentNum = 0;
 }
 
 std::optional<FightActData> FightActData::objToData(const Value& r) {

@@ -18,7 +18,7 @@ class FightActData {
     std::vector<std::int32_t> accPosiID;
     std::vector<std::int32_t> damageNums;
     std::vector<std::int32_t> treatmentNums;
-    std::vector<bool> isBoms;
+    std::vector<std::uint8_t> isBoms;  // 1: a critical hit (bytes: set at every hit)
     std::vector<std::int32_t> addBuffID;
     std::vector<std::vector<std::int32_t>> removeBuffIDs;
     std::int32_t selfDamageNum = 0;
@@ -27,6 +27,8 @@ class FightActData {
     static FightActData createData() { return {}; }
     // n targets: positions and amounts 0, no critical hits, addBuffID -1, no removals.
     void init(std::size_t n);
+    // As made: no unit, no skill, no targets; the lists keep their room for the next record.
+    void reset();
 
     // A server record with the ten fields; none (logged) when a field is missing or of the wrong
     // kind, or a per-target list is shorter than accPosiID.

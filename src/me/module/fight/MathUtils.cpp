@@ -10,20 +10,6 @@ MathUtils& MathUtils::instance() {
     return m;
 }
 
-std::int32_t MathUtils::toInt(double v) {
-    if (std::isnan(v)) return 0;
-    return static_cast<std::int32_t>(std::trunc(std::clamp(v, -2147483648.0, 2147483647.0)));
-}
-
-std::int32_t MathUtils::randomRange(std::int32_t min, std::int32_t max) {
-    return toInt(min + random_->next() * (static_cast<double>(max) - min));
-}
-
-std::int32_t MathUtils::randomRangeCeil(std::int32_t a, std::int32_t b) {
-    const double lo = std::min(a, b), hi = std::max(a, b);
-    return toInt(lo + std::trunc(random_->next() * (hi - lo + 1)));
-}
-
 std::vector<std::int32_t> MathUtils::getSurroundNumByRC(std::int32_t index, std::int32_t rows,
                                                         std::int32_t cols, bool isArr) {
     std::vector<std::int32_t> out;

@@ -3,6 +3,8 @@
 // generator of a fixed algorithm (the standard's 64-bit Mersenne twister, whose output the
 // standard fixes), so one seed gives the same battle with every compiler and build.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -19,15 +21,24 @@ class MathUtils {
     platform::runtime::Random& random() { return *random_; }
 
     // min + r × (max − min), truncated: uniform over min .. max − 1 for min < max.
-    std::int32_t randomRange(std::int32_t min, std::int32_t max);
+    std::int32_t randomRange(std::int32_t min, std::int32_t max) {
+        return toInt(min + random_->next() * (static_cast<double>(max) - min));
+    }
     // Uniform over lo .. hi, both included, whatever the order of the arguments.
-    std::int32_t randomRangeCeil(std::int32_t a, std::int32_t b);
+    std::int32_t randomRangeCeil(std::int32_t a, std::int32_t b) {
+        const double lo = std::min(a, b), hi = std::max(a, b);
+        return toInt(lo + std::trunc(random_->next() * (hi - lo + 1)));
+    }
     static double perRatio(std::int32_t value) { return value / 100.0; }
     // Orthogonal neighbours in the order up, left, right, down; with isArr indexes count from 0.
     static std::vector<std::int32_t> getSurroundNumByRC(std::int32_t index, std::int32_t rows,
                                                         std::int32_t cols, bool isArr = true);
     // Cut toward zero to a 32-bit integer; NaN gives 0, out-of-range values the nearest end.
-    static std::int32_t toInt(double v);
+    // Inline: the rules cut every amount, thousands of times a battle.
+    static std::int32_t toInt(double v) {
+        if (std::isnan(v)) return 0;
+        return static_cast<std::int32_t>(std::trunc(std::clamp(v, -2147483648.0, 2147483647.0)));
+    }
 
   private:
     platform::runtime::Random fallback_;

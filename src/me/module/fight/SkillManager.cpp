@@ -48,7 +48,13 @@ bool SkillManager::checkUseSkill(Unit& unit, Unit* target) const {
     const UnitData& d = unit.data();
     if (!unit.attackLock || !d.canControl() || !d.hasSkill(d.useSkillID) || d.skillDic.has(d.useSkillID))
         return false;
-    const auto skill = ConfigManager::skill.getSkillConfig(d.useSkillID);
+    return checkUseSkill(unit, target, ConfigManager::skill.getSkillConfig(d.useSkillID).get());
+}
+
+bool SkillManager::checkUseSkill(Unit& unit, Unit* target, const SkillConfig* skill) const {
+    const UnitData& d = unit.data();
+    if (!unit.attackLock || !d.canControl() || !d.hasSkill(d.useSkillID) || d.skillDic.has(d.useSkillID))
+        return false;
     if (!skill || !target) return false;
     const bool foe = target->data().type != d.type;
     if ((skill->targetType == SkillTargetType::Enemy) != foe) return false;
@@ -56,9 +62,12 @@ bool SkillManager::checkUseSkill(Unit& unit, Unit* target) const {
 }
 
 void SkillManager::useSkill(Unit& unit, Unit& target) {
+    useSkill(unit, target, ConfigManager::skill.getSkillConfig(unit.data().useSkillID));
+}
+
+void SkillManager::useSkill(Unit& unit, Unit& target, const std::shared_ptr<const SkillConfig>& skill) {
     unit.attackLock = false;
     UnitData& d = unit.data();
-    const auto skill = ConfigManager::skill.getSkillConfig(d.useSkillID);
     if (!d.fightAct) d.fightAct = std::make_shared<FightActData>();
     FightActData& act = *d.fightAct;
     if (!skill) {  // checkUseSkill refuses this; a direct caller still gets a finished turn
@@ -70,7 +79,7 @@ void SkillManager::useSkill(Unit& unit, Unit& target) {
     if (skill->cd != 0) d.skillDic.set(skill->id, cooldown);
     act.skillID = skill->id;
 
-    const auto targets = seleceUnits(unit, target, *skill);
+    const auto& targets = seleceUnits(unit, target, *skill);
     act.init(targets.size());
     for (std::size_t i = 0; i < targets.size(); ++i)
         act.accPosiID[i] = targets[i]->data().posID;
@@ -105,8 +114,9 @@ void SkillManager::show(Unit& unit) {
     show_->startSkillShow(unit, *unit.data().fightAct, [&unit] { unit.attackOver(); });
 }
 
-std::vector<Unit*> SkillManager::seleceUnits(Unit& user, Unit& target, const SkillConfig& skill) {
-    std::vector<Unit*> out{&target};
+const std::vector<Unit*>& SkillManager::seleceUnits(Unit& user, Unit& target, const SkillConfig& skill) {
+    std::vector<Unit*>& out = targets_;
+    out.assign(1, &target);
     if (!teams_) return out;
     const auto& side = teams_->list(target.data().type);
     auto eligible = [&](const Unit* u) { return u && checkUseSkillType(skill.attackType, *u); };
@@ -117,8 +127,8 @@ std::vector<Unit*> SkillManager::seleceUnits(Unit& user, Unit& target, const Ski
             for (Unit* u : side)
                 if (eligible(u)) all.push_back(u);
             if (!all.empty())
-                out = {all[static_cast<std::size_t>(
-                    MathUtils::instance().randomRange(0, static_cast<std::int32_t>(all.size())))]};
+                out.assign(1, all[static_cast<std::size_t>(MathUtils::instance().randomRange(
+                                  0, static_cast<std::int32_t>(all.size())))]);
         }
         if (skill.attackType == SkillAttackType::Damage && user.data().sputterDamage > 0) {
             std::vector<Unit*> around;
@@ -198,7 +208,7 @@ void SkillManager::skillDamage(Unit& user, const std::vector<Unit*>& targets, co
         amount = handlerSpecial(*targets[i], skill, amount);
         if (user.data().ritical() >= MathUtils::instance().randomRangeCeil(1, 100)) {
             amount = MathUtils::toInt(amount * 1.5);
-            act.isBoms[i] = true;
+            act.isBoms[i] = 1;
         }
         t.addHp(-std::int64_t{amount});
         if (!t.isDead()) {
@@ -236,7 +246,7 @@ void SkillManager::addBuff(const std::vector<Unit*>& targets, const SkillConfig&
         std::int32_t chance = skill.buffRandom;
         if (buff->type == BuffType::Bad) chance -= targets[i]->buffLogic().getAddImmunePro(chance);
         const bool lands = chance >= MathUtils::instance().randomRangeCeil(1, 100) &&
-                           BuffManager::instance().addBuff(targets[i]->data(), skill.buffID);
+                           BuffManager::instance().addBuff(targets[i]->data(), skill.buffID, buff);
         act.addBuffID[i] = lands ? skill.buffID : -1;
     }
 }

@@ -4,6 +4,7 @@
 // applies a given record instead of drawing anything.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,9 @@ class SkillManager {
     bool checkUseSkill(Unit& unit, Unit* target) const;
     // Only after checkUseSkill agreed.
     void useSkill(Unit& unit, Unit& target);
+    // The same with the unit's chosen skill looked up already (none: not configured).
+    bool checkUseSkill(Unit& unit, Unit* target, const config::SkillConfig* skill) const;
+    void useSkill(Unit& unit, Unit& target, const std::shared_ptr<const config::SkillConfig>& skill);
 
     void setCurFightAct(FightActData act) { curFightAct_ = std::move(act); }
     // Applies the set replay record (its positions and lists already checked by the driver).
@@ -44,7 +48,8 @@ class SkillManager {
 
   private:
     static bool checkUseSkillType(std::int32_t attackType, const Unit& target);
-    std::vector<Unit*> seleceUnits(Unit& user, Unit& target, const config::SkillConfig& skill);
+    // The targets of one use, in targets_ (kept for its room).
+    const std::vector<Unit*>& seleceUnits(Unit& user, Unit& target, const config::SkillConfig& skill);
     void skillDamage(Unit& user, const std::vector<Unit*>& targets, const config::SkillConfig& skill,
                      FightActData& act);
     static std::int32_t handlerSpecial(const Unit& target, const config::SkillConfig& skill,
@@ -58,6 +63,7 @@ class SkillManager {
     FightTeams* teams_ = nullptr;
     FightShow* show_ = nullptr;
     std::optional<FightActData> curFightAct_;
+    std::vector<Unit*> targets_;
 };
 
 }  // namespace me::module::fight

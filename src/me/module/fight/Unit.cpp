@@ -82,14 +82,14 @@ void Unit::autoAttack() {
         return;
     }
     auto& skills = SkillManager::instance();
-    if (!skills.checkUseSkill(*this, target)) {
+    if (!skills.checkUseSkill(*this, target, config.get())) {
         // A revival skill without a dead target, or a kind the rules don't handle: the turn ends
         // as the other failures do, instead of the battle standing still.
         App::log().error(kReporter, "自动战斗 技能无法使用,战斗对象位置：", data_->posID, "技能：", skill);
         attackOver();
         return;
     }
-    skills.useSkill(*this, *target);
+    skills.useSkill(*this, *target, config);
 }
 
 void Unit::attackOver() {

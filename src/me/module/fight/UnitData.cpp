@@ -43,15 +43,19 @@ std::shared_ptr<UnitData> UnitData::create(const Value& m, std::int32_t type, co
     pet.currHomePoint = ConfigText::intOf(m, "currHomePoint");
 
     d->skillArr = pet.getCurSkillArr();
-    d->autoSkills = d->skillArr;
-    auto sortPer = [](std::int32_t skill) {
+    // Each skill's priority looked up once, not at every comparison.
+    std::vector<std::pair<std::int32_t, std::int32_t>> byPriority;  // sortPer, skill
+    byPriority.reserve(d->skillArr.size());
+    for (std::int32_t skill : d->skillArr) {
         const auto c = config::ConfigManager::skill.getSkillConfig(skill);
-        return c ? c->sortPer : 0;
-    };
-    std::stable_sort(d->autoSkills.begin(), d->autoSkills.end(), [&](std::int32_t a, std::int32_t b) {
-        const auto pa = sortPer(a), pb = sortPer(b);
-        return pa != pb ? pa > pb : a > b;
+        byPriority.emplace_back(c ? c->sortPer : 0, skill);
+    }
+    std::stable_sort(byPriority.begin(), byPriority.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second > b.second;
     });
+    d->autoSkills.clear();
+    for (const auto& [per, skill] : byPriority)
+        d->autoSkills.push_back(skill);
 
     d->setEvade(pet.getEvade());
     d->setRitical(pet.getRitical());
@@ -60,11 +64,6 @@ std::shared_ptr<UnitData> UnitData::create(const Value& m, std::int32_t type, co
     d->setAttack(pet.getAtk());
     d->takeStartValues();
     return d;
-}
-
-void UnitData::addHp(std::int64_t delta) {
-    const std::int64_t v = std::clamp<std::int64_t>(std::int64_t{hp_} + delta, INT32_MIN, INT32_MAX);
-    setHp(static_cast<std::int32_t>(v));
 }
 
 bool UnitData::hasSkill(std::int32_t skillId) const {
@@ -125,7 +124,7 @@ void UnitData::setAttributeByID(std::int32_t attr, std::int32_t v) {
     }
 }
 
-const std::string& UnitData::mainElement() const {
+const std::string& UnitData::readMainElement() const {
     static const std::string none;
     if (!petVo || petVo->elementArr().empty()) return none;
     return petVo->elementArr().front();

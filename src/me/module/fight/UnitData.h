@@ -3,6 +3,7 @@
 // kind. The setters keep attack, defence, speed, ritical, tough, evade and hit at 0 or above and
 // hit points at hpMax or below (they may fall below 0).
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,7 +46,10 @@ class UnitData {
     std::int32_t hp() const { return hp_; }
     void setHp(std::int32_t v) { hp_ = v > hpMax ? hpMax : v; }
     // hp + delta in 64 bits, so a huge amount can't wrap around.
-    void addHp(std::int64_t delta);
+    void addHp(std::int64_t delta) {
+        const std::int64_t v = std::int64_t{hp_} + delta;
+        setHp(static_cast<std::int32_t>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v));
+    }
     std::int32_t speed() const { return speed_; }
     void setSpeed(std::int32_t v) { speed_ = floor0(v); }
     std::int32_t attack() const { return attack_; }
@@ -70,8 +74,15 @@ class UnitData {
     // By UnitAttributeType; isOri gives the start value (hpMax for hit points); others 0.
     std::int32_t getAttributeByID(std::int32_t attr, bool isOri = false) const;
     void setAttributeByID(std::int32_t attr, std::int32_t value);
-    // The pet's first element; "" without one.
-    const std::string& mainElement() const;
+    // The pet's first element; "" without one. Asked twice a hit: kept while the pet record is the
+    // same (the record keeps its element list once read).
+    const std::string& mainElement() const {
+        if (petVo != elementPet_) {
+            elementPet_ = petVo;
+            element_ = readMainElement();
+        }
+        return element_;
+    }
     // The pet's animation file and symbol of its present figure; "" without a pet record.
     std::string nowSwfUrl() const { return petVo ? petVo->nowSwfUrl() : ""; }
     std::string nowSwfClassStr() const { return petVo ? petVo->nowSwfClassStr() : ""; }
@@ -80,6 +91,9 @@ class UnitData {
 
   private:
     static std::int32_t floor0(std::int32_t v) { return v < 0 ? 0 : v; }
+    const std::string& readMainElement() const;
+    mutable std::shared_ptr<model::vo::PetVo> elementPet_;  // the record element_ was read from
+    mutable std::string element_;
     std::int32_t hp_ = 0, speed_ = 0, attack_ = 0, defense_ = 0, ritical_ = 0, tough_ = 0, evade_ = 0,
                  hit_ = 0;
     struct Start {

@@ -229,6 +229,46 @@ TEST_F(BattleDriverTest, OneSeedGivesOneBattle) {
     EXPECT_NE(run(43), first);
 }
 
+// A driver reuses its act records from one battle to the next: a record that the result handed out
+// is never reused under its holder, and a reused record starts as clean as a new one.
+TEST_F(BattleDriverTest, ActRecordsAreReusedOnlyWhenNobodyElseHoldsThem) {
+    const Battle b{{unit(1, "101|1,102|1,107|1", 12), unit(2, "103|1,101|1", 9), unit(5, "113|1,101|1", 15),
+                    unit(10, "101|1,108|1", 11), unit(12, "102|1,104|1", 9), unit(14, "101|1", 15)}};
+    auto text = [](const BattleDriver::ActionList& a) {
+        return platform::data::Json::stringify(BattleDriver::toValue(a));
+    };
+    auto fresh = [&](std::uint64_t seed) {
+        drive(b, seed).enterScene();
+        return text(driver->actionList());
+    };
+    const std::string first = fresh(42), second = fresh(43);
+    ASSERT_NE(first, second);
+
+    BattleDriver reused(b.pets());
+    std::vector<BattleDriver::End> held;
+    reused.overFightCallBack = [&](const BattleDriver::End& e) { held.push_back(e); };
+    for (std::uint64_t seed : {42, 43, 42, 43}) {
+        reused.setSeed(seed);
+        reused.beforeEnter(b.logic());
+        GameGlobal::AutoFight = true;
+        reused.enterScene();
+        EXPECT_EQ(text(reused.actionList()), seed == 42 ? first : second);
+    }
+    ASSERT_EQ(held.size(), 4u);
+    for (std::size_t i = 0; i < held.size(); ++i)
+        EXPECT_EQ(text(held[i].actions), i % 2 == 0 ? first : second) << "battle " << i;
+
+    reused.overFightCallBack = nullptr;  // nobody holds them now: every record comes back
+    held.clear();
+    for (std::uint64_t seed : {43, 42}) {
+        reused.setSeed(seed);
+        reused.beforeEnter(b.logic());
+        GameGlobal::AutoFight = true;
+        reused.enterScene();
+        EXPECT_EQ(text(reused.actionList()), seed == 42 ? first : second);
+    }
+}
+
 // Without a seed of its own a battle draws a fresh one, so two sessions fight different battles;
 // its record keeps the seed, and the battle run again from that record is the same battle.
 TEST_F(BattleDriverTest, EachBattleDrawsAFreshSeedThatItsRecordKeeps) {

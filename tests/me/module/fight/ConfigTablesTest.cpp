@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "FightFixture.h"
@@ -135,6 +136,69 @@ TEST_F(ConfigTablesTest, TheAttackProxyFindsSkillsAndFreshRelations) {
     r->effect = "9";
     EXPECT_EQ(proxy.getAttackRelationByElementId("f", "w")->effect, "1.5");
     EXPECT_EQ(proxy.getAttackRelationByElementId("x", "w"), nullptr);
+}
+
+// The damage formula's lookup by element places must give what the pair's key gives, for every
+// kind of table row: plain pairs, a missing pair, a name only in a key of two commas, no number.
+TEST_F(ConfigTablesTest, RelationEffectsAreThoseOfThePairsKey) {
+    auto& proxy = me::model::proxy::AttackProxy::getInstance();
+    Value t = Value::object();
+    for (auto [key, effect] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"f,w", "1.5"}, {"w,f", "0.5"}, {"f,f", "1"}, {"a,b,c", "2"}, {"w,p", "x"}, {"p", "3"}})
+        t.set(key, Value::object({{"effect", effect}}));
+    proxy.initAttackRelation(t);
+    struct Case {
+        const char *attacking, *defending;
+        std::optional<double> expected;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"f", "w", 1.5},
+                                                     {"w", "f", 0.5},
+                                                     {"f", "f", 1.0},
+                                                     {"w", "w", std::nullopt},  // both known, no pair
+                                                     {"a,b", "c", 2.0},         // the text key
+                                                     {"a", "b,c", 2.0},
+                                                     {"a", "b", std::nullopt},
+                                                     {"w", "p", std::nullopt},  // no number
+                                                     {"", "w", std::nullopt},
+                                                     {"f", "", std::nullopt}}) {
+        SCOPED_TRACE(std::string(c.attacking) + "|" + c.defending);
+        EXPECT_EQ(proxy.relationEffect(c.attacking, c.defending), c.expected);
+    }
+    // A later table replaces the earlier one whole.
+    proxy.initAttackRelation(Value::object({{"w,w", Value::object({{"effect", "4"}})}}));
+    EXPECT_EQ(proxy.relationEffect("f", "w"), std::nullopt);
+    EXPECT_EQ(proxy.relationEffect("w", "w"), 4.0);
+    // Many names: every pair still found, without a block of every pair of names.
+    Value wide = Value::object();
+    for (int i = 0; i < 200; ++i)
+        wide.set("e" + std::to_string(i) + ",e" + std::to_string(i + 1),
+                 Value::object({{"effect", std::to_string(i)}}));
+    proxy.initAttackRelation(wide);
+    EXPECT_EQ(proxy.relationEffect("e150", "e151"), 150.0);
+    EXPECT_EQ(proxy.relationEffect("e151", "e150"), std::nullopt);
+    proxy.initAttackRelation(relationTable());
+}
+
+// Skills are found by id whether the ids lie close (by place) or far apart (by hash), and a row
+// keyed otherwise than by its id only the general way.
+TEST_F(ConfigTablesTest, SkillsAreFoundByIdHoweverTheIdsSpread) {
+    for (const std::int32_t far : {Hit + 5, 2000000000}) {
+        SCOPED_TRACE(far);
+        Value table = skillTable();
+        table.set(std::to_string(far),
+                  skill(far, mf::SkillAttackType::Damage, mf::SkillTargetType::Enemy, "1", "100,100"));
+        table.set("x7", skill(7, mf::SkillAttackType::Damage, mf::SkillTargetType::Enemy, "1", "100,100"));
+        ConfigManager::skill.init(table);
+        ASSERT_NE(ConfigManager::skill.getSkillConfig(far), nullptr);
+        EXPECT_EQ(ConfigManager::skill.getSkillConfig(far)->id, far);
+        EXPECT_EQ(ConfigManager::skill.getSkillConfig(Hit)->id, Hit);
+        EXPECT_NE(ConfigManager::skill.indexedSkill(Hit), nullptr);
+        EXPECT_EQ(ConfigManager::skill.indexedSkill(7), nullptr);
+        EXPECT_EQ(ConfigManager::skill.getSkillConfig(7), nullptr);
+        EXPECT_EQ(ConfigManager::skill.getSkillConfig(Hit + 1000), nullptr);
+        EXPECT_EQ(ConfigManager::skill.getSkillConfig(-5), nullptr);
+    }
+    ConfigManager::skill.init(skillTable());
 }
 
 TEST_F(ConfigTablesTest, TheDispatchHandsTheBattleTablesToTheirOwners) {

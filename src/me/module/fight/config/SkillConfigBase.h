@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "me/module/fight/config/BuffConfig.h"
 #include "me/module/fight/config/ConfigSourceBase.h"
@@ -19,20 +20,29 @@ class SkillConfigBase : public ConfigSourceBase {
     std::shared_ptr<const SkillConfig> getSkillConfig(std::int32_t id) const;
     std::shared_ptr<const BuffConfig> getBuffConfig(std::int32_t id) const;
     std::shared_ptr<const PetConfig> getPetConfig(std::int32_t id) const;
+    // The skill of a row keyed by its own id, without the general lookup (and its debug line); none
+    // otherwise.
+    const SkillConfig* indexedSkill(std::int32_t id) const;
 
   protected:
     void tableLoaded(const std::string& tableName) override;
 
   private:
     // The skills and buffs by number: the battle looks them up at every turn.
+    // By id from the lowest, where the ids lie close (every table of the game); else by hash.
     template <class R>
-    static void index(const Records& records,
-                      std::unordered_map<std::int32_t, std::shared_ptr<const R>>& out);
+    struct Index {
+        std::unordered_map<std::int32_t, std::shared_ptr<const R>> byId;
+        std::vector<std::shared_ptr<const R>> dense;
+        std::int32_t first = 0;
+        const std::shared_ptr<const R>* get(std::int32_t id) const;
+    };
     template <class R>
-    std::shared_ptr<const R> find(const std::unordered_map<std::int32_t, std::shared_ptr<const R>>& byId,
-                                  const char* tableName, std::int32_t id) const;
-    std::unordered_map<std::int32_t, std::shared_ptr<const SkillConfig>> skills_;
-    std::unordered_map<std::int32_t, std::shared_ptr<const BuffConfig>> buffs_;
+    static void index(const Records& records, Index<R>& out);
+    template <class R>
+    std::shared_ptr<const R> find(const Index<R>& index, const char* tableName, std::int32_t id) const;
+    Index<SkillConfig> skills_;
+    Index<BuffConfig> buffs_;
 };
 
 }  // namespace me::module::fight::config
