@@ -8,6 +8,7 @@
 #include "fw/utils/Sutil.h"
 #include "fw/utils/kvb/TweenUtil.h"
 #include "fw/utils/morv/AudioPlayer.h"
+#include "me/assist/PlayGuidUtil.h"
 #include "me/constant/ItemIdConst.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/GameProxy.h"
@@ -21,6 +22,7 @@
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "me/view/panel/novice/UINovice.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/MapBase.h"
 #include "me/view/ui/MapState/BuildSelectBoxUI.h"
@@ -333,7 +335,18 @@ void GameMapItem::finishConstruction() {
     App::timer().clearTimer(this, &GameMapItem::countdownTick);
     chargeIcon(IconExp);
     state = 2;
+    // The tutorial's waiting steps move on once the experience is in: taken at once, no tap asked.
+    using me::view::panel::novice::UINovice;
+    if (mapBase && UINovice::isOpenNovice && me::assist::PlayGuidUtil::getCurGuidStage() != 0)
+        mapBase->selectedBd(*this);
 }
+
+namespace {
+bool tutorialAwaitsExp(const std::string& type) {
+    using me::view::panel::novice::UINovice;
+    return type == "x" && (UINovice::num == UINovice::buyFarm5 || UINovice::num == UINovice::waterBreed1);
+}
+}  // namespace
 
 void GameMapItem::accelerate() {
     remainBuildTime = 0;
@@ -407,12 +420,18 @@ void GameMapItem::chargeResources(std::int32_t amount, const std::string& type) 
 }
 
 void GameMapItem::showCharge(std::int32_t amount, const std::string& type) {
+    // A building that brings no experience has nothing to fly in.
+    if (amount == 0 && tutorialAwaitsExp(type)) {
+        me::view::panel::novice::UINovice::continuePlay();
+        return;
+    }
     const std::weak_ptr<int> alive = life_;
     auto* self = this;
     me::module::map::effect::TweenEffectUtil::gainResByNumAndType(
         amount, type,
         [alive, self](double a, const std::string& t) {
             if (!alive.expired()) self->chargeLanded(a, t);
+            if (tutorialAwaitsExp(t)) me::view::panel::novice::UINovice::continuePlay();
         },
         nullptr, flyStart());
 }

@@ -9,14 +9,23 @@
 #include "me/controller/command/AppInitCommandConstant.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
+#include "me/model/vo/map/FarmPlant.h"
 #include "me/model/vo/map/GameMapItem.h"
+#include "me/model/vo/map/Model_Gameitem.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
+#include "me/view/panel/dialogs/UIBuyBuildAlert.h"
 #include "me/view/panel/dialogs/UIBuyPetAlert.h"
 #include "me/view/panel/goals/UIGoalsList.h"
 #include "me/view/panel/mall/UIBuildMall.h"
+#include "me/view/panel/mall/UIFarmPlantMap.h"
+#include "me/view/panel/mall/UIShopMall.h"
 #include "me/view/panel/map/UIHatchOverMap.h"
+#include "me/view/panel/map/UIPetEvolveMap.h"
+#include "me/view/panel/map/UIPetFeedMap.h"
 #include "me/view/panel/map/UIPutBuildAlert.h"
 #include "me/view/panel/novice/NoviceSteps.h"
+#include "me/view/panel/userface/UIBuildOpeCardMap.h"
+#include "me/view/panel/userface/UIBuildOpeMenuFace.h"
 #include "me/view/panel/userface/UILeftDownFace.h"
 #include "me/view/panel/userface/UILeftUserface.h"
 #include "me/view/panel/userface/UIPlayerOpeCard.h"
@@ -28,6 +37,9 @@
 #include "osvan/core/components/Clip.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
+#include "osvan/core/components/List.h"
+#include "osvan/core/components/ScrollBar.h"
+#include "osvan/core/components/View.h"
 #include "osvan/core/events/TweenComponentEvent.h"
 #include "osvan/core/managers/LogManager.h"
 #include "platform/display/Stage.h"
@@ -68,17 +80,88 @@ DisplayObject* childNamed(DisplayObject* root, const std::string& name) {
     return nullptr;
 }
 
-// The control of a panel that a step points at: the operation bar's build card, or a child by name.
+using PanelFn = DisplayObject* (*)();
+DisplayObject* buildMenuFace() {
+    return me::view::panel::userface::UIBuildOpeMenuFace::getInstance().get();
+}
+
+// The building menu's card views the steps point at: the last card, the box inside the last
+// card's view (the egg card), the first pet card.
+DisplayObject* menuCard(const std::string& which) {
+    const auto& menu = me::view::panel::userface::UIBuildOpeMenuFace::getInstance();
+    const auto& cards = which == "firstPetCard" ? menu->petCardArr() : menu->cardarr();
+    if (cards.empty()) return nullptr;
+    const auto& card = which == "firstPetCard" ? cards.front() : cards.back();
+    if (!card || !card->cardView()) return nullptr;
+    if (which == "lastCardBox")
+        if (auto* box = childNamed(card->cardView().get(), "box")) return box;
+    return card->cardView().get();
+}
+
+// The list of a mall or the crop list, and the catalog ids of its entries in list order.
+osvan::core::components::List* listOf(DisplayObject* panel, std::vector<std::string>& ids) {
+    ids.clear();
+    if (const auto& mall = me::view::panel::mall::UIBuildMall::getInstance(); panel == mall.get()) {
+        for (const auto& item : mall->nowItemArr())
+            ids.push_back(item ? item->id : std::string());
+        return mall->listBuild.get();
+    }
+    if (const auto& shop = me::view::panel::mall::UIShopMall::getInstance(); panel == shop.get()) {
+        for (const auto& item : shop->nowItemArr())
+            ids.push_back(item ? item->id : std::string());
+        return shop->listBuild.get();
+    }
+    if (const auto& crops = me::view::panel::mall::UIFarmPlantMap::getInstance(); panel == crops.get()) {
+        for (const auto& crop : crops->farmArr())
+            ids.push_back(crop ? crop->id : std::string());
+        return crops->listFarmPlant.get();
+    }
+    return nullptr;
+}
+
+// The cell holding the catalog item the step names, scrolled into view; none when the list does
+// not offer it (the step then clears the blocker rather than point at another item).
+DisplayObject* itemCell(DisplayObject* panel, std::int32_t step) {
+    const char* id = NoviceSteps::itemOf(step);
+    std::vector<std::string> ids;
+    auto* list = listOf(panel, ids);
+    const std::int32_t index = id ? NoviceSteps::indexOf(ids, id) : -1;
+    if (!list || index < 0) {
+        std::string offered;
+        for (const auto& each : ids)
+            offered += " " + each;
+        App::log().warn("UINovice", std::string("no list cell for item ") + (id ? id : "-") + " at step " +
+                                        std::to_string(step) + "; the list offers:" + offered);
+        return nullptr;
+    }
+    const auto shown = static_cast<std::int32_t>(list->cells().size());
+    if (index < list->startIndex() || index >= list->startIndex() + shown) list->scrollTo(index);
+    return list->getCell(index).get();
+}
+
+// Touch and wheel scrolling of a list's scroll bar, off while a step points into it.
+void lockList(DisplayObject* panel, bool locked) {
+    std::vector<std::string> ids;
+    auto* list = listOf(panel, ids);
+    if (!list || !list->scrollBar()) return;
+    list->scrollBar()->setTouchScrollEnable(!locked);
+    list->scrollBar()->setMouseWheelEnable(!locked);
+}
+
+// The control of a panel that a step points at: the operation bar's build card, a building menu
+// card, the cell of the step's item, or a child by name.
 DisplayObject* targetIn(DisplayObject* panel, const std::string& name) {
     if (name == "jianzhuBtn") {
         const auto& bar = me::view::panel::userface::UIPlayerOpeFace::getInstance();
         const auto card = panel == bar.get() ? bar->jianzhuBtn() : nullptr;
         return card ? card->cardView().get() : nullptr;
     }
+    if (name == "lastCard" || name == "lastCardBox" || name == "firstPetCard")
+        return panel == buildMenuFace() ? menuCard(name) : nullptr;
+    if (name == "itemCell") return itemCell(panel, UINovice::num);
     return childNamed(panel, name);
 }
 
-using PanelFn = DisplayObject* (*)();
 DisplayObject* opeFace() {
     return me::view::panel::userface::UIPlayerOpeFace::getInstance().get();
 }
@@ -106,6 +189,21 @@ DisplayObject* hatchOver() {
 DisplayObject* goalsList() {
     return me::view::panel::goals::UIGoalsList::getInstance().get();
 }
+DisplayObject* buyBuild() {
+    return me::view::panel::dialogs::UIBuyBuildAlert::getInstance().get();
+}
+DisplayObject* shopMall() {
+    return me::view::panel::mall::UIShopMall::getInstance().get();
+}
+DisplayObject* cropList() {
+    return me::view::panel::mall::UIFarmPlantMap::getInstance().get();
+}
+DisplayObject* feedPanel() {
+    return me::view::panel::map::UIPetFeedMap::getInstance().get();
+}
+DisplayObject* evolvePanel() {
+    return me::view::panel::map::UIPetEvolveMap::getInstance().get();
+}
 
 // What an awaited panel's report does at a step: point at its child, or advance.
 struct Awaited {
@@ -115,16 +213,45 @@ struct Awaited {
 };
 const std::vector<Awaited>& awaited() {
     static const std::vector<Awaited> rows = {
-        {UINovice::buyFarm1, &opeFace, "jianzhuBtn"},   {UINovice::buyFood1, &opeFace, "jianzhuBtn"},
-        {UINovice::buyBreed1, &opeFace, "jianzhuBtn"},  {UINovice::buyFarm1, &buildMall, nullptr},
-        {UINovice::buyFood1, &buildMall, nullptr},      {UINovice::buyBreed1, &buildMall, nullptr},
-        {UINovice::warfb1, &leftDownFace, "arenasBtn"}, {UINovice::leadTask1, &leftFace, "taskBtn"},
-        {UINovice::leadTask2, &goalsList, "closeButt"}, {UINovice::buyFarm4, &putBuild, "okBtn"},
-        {UINovice::buyFood4, &putBuild, "okBtn"},       {UINovice::buyPet4, &buyPet, "buyBtn"},
-        {UINovice::buyNewPet4, &buyPet, "buyBtn"},      {UINovice::speedHatch2, &query, "okBtn"},
-        {UINovice::speedFood2, &query, "okBtn"},        {UINovice::speedHatchNew2, &query, "okBtn"},
-        {UINovice::speedBreed2, &query, "okBtn"},       {UINovice::setPet2, &hatchOver, "btnPlace"},
+        {UINovice::buyFarm1, &opeFace, "jianzhuBtn"},
+        {UINovice::buyFood1, &opeFace, "jianzhuBtn"},
+        {UINovice::buyBreed1, &opeFace, "jianzhuBtn"},
+        {UINovice::buyFarm1, &buildMall, nullptr},
+        {UINovice::buyFood1, &buildMall, nullptr},
+        {UINovice::buyBreed1, &buildMall, nullptr},
+        {UINovice::warfb1, &leftDownFace, "arenasBtn"},
+        {UINovice::leadTask1, &leftFace, "taskBtn"},
+        {UINovice::leadTask2, &goalsList, "closeButt"},
+        {UINovice::buyFarm4, &putBuild, "okBtn"},
+        {UINovice::buyFood4, &putBuild, "okBtn"},
+        {UINovice::buyPet4, &buyPet, "buyBtn"},
+        {UINovice::buyNewPet4, &buyPet, "buyBtn"},
+        {UINovice::speedHatch2, &query, "okBtn"},
+        {UINovice::speedFood2, &query, "okBtn"},
+        {UINovice::speedHatchNew2, &query, "okBtn"},
+        {UINovice::speedBreed2, &query, "okBtn"},
+        {UINovice::setPet2, &hatchOver, "btnPlace"},
         {UINovice::setNewPet2, &hatchOver, "btnPlace"},
+        {UINovice::buyFarm2, &buyBuild, nullptr},
+        {UINovice::buyFood2, &buyBuild, nullptr},
+        {UINovice::buyFarm3, &buyBuild, "buyBtn"},
+        {UINovice::buyFood3, &buyBuild, "buyBtn"},
+        {UINovice::buyPet2, &buildMenuFace, "lastCard"},
+        {UINovice::speedHatch1, &buildMenuFace, "lastCard"},
+        {UINovice::plantFood2, &buildMenuFace, "lastCard"},
+        {UINovice::speedFood1, &buildMenuFace, "lastCard"},
+        {UINovice::buyNewPet2, &buildMenuFace, "lastCard"},
+        {UINovice::speedHatchNew1, &buildMenuFace, "lastCard"},
+        {UINovice::setPet1, &buildMenuFace, "lastCardBox"},
+        {UINovice::setNewPet1, &buildMenuFace, "lastCardBox"},
+        {UINovice::feedPet2, &buildMenuFace, "firstPetCard"},
+        {UINovice::PetJinhua2, &buildMenuFace, "firstPetCard"},
+        {UINovice::buyPet3, &shopMall, "itemCell"},
+        {UINovice::buyNewPet3, &shopMall, "itemCell"},
+        {UINovice::plantFood3, &cropList, "itemCell"},
+        {UINovice::feedPet3, &feedPanel, "btnFeed"},
+        {UINovice::PetJinhua3, &feedPanel, "btnAdvance"},
+        {UINovice::PetJinhua4, &evolvePanel, "btnEvolve"},
     };
     return rows;
 }
@@ -146,6 +273,17 @@ void UINovice::initialize() {
     // The skip button stands below the corner where the panels the steps point into keep their
     // close buttons, and above the guide panel at either bottom corner.
     if (jumpBtn) jumpBtn->setTop(kSkipTop);
+    // The guide panel only talks: at a bottom corner it lies over popup buttons the steps point at
+    // (the put-building popup's OK), which must still take the tap through the hole.
+    if (desPanel) {
+        desPanel->setMouseEnabled(false);
+        for (const auto& child : desPanel->children()) {
+            if (child == continueBtn) continue;
+            child->setMouseEnabled(false);
+            if (auto* c = dynamic_cast<platform::display::DisplayObjectContainer*>(child.get()))
+                c->setMouseChildren(false);
+        }
+    }
 }
 
 void UINovice::noteTutorialBuilding(const std::string& groupType, const std::string& subcategoryId,
@@ -321,6 +459,21 @@ void UINovice::pointAtOwnBuilding(me::model::vo::map::GameMapItem* building, con
     updateByBuild(building, what);
 }
 
+void UINovice::openMenuOf(me::model::vo::map::GameMapItem* building, bool plainSelect) {
+    auto* s = scene();
+    if (!s || !s->curMap || !building) {
+        guide_.lostTarget("building menu at step " + std::to_string(num));
+        return;
+    }
+    if (plainSelect) {
+        s->curMap->setBuildSelect(building);
+        s->buildingClicked(*building);
+    } else {
+        // Also opens the menu of a building that is at work (a hatched egg, a growing crop).
+        s->curMap->selectedBd(*building);
+    }
+}
+
 void UINovice::waitFor(DisplayObject* panel) {
     if (panel)
         panel->addEventListener(osvan::core::events::TweenComponentEvent::AppearComplete, this,
@@ -337,12 +490,19 @@ void UINovice::onPanelAppear(Event& e) {
             continuePlay();
             return;
         }
+        // A pet fed up to its evolving level before: nothing left to feed at this step.
+        if (num == feedPet3 && me::view::panel::map::UIPetFeedMap::getInstance()->checkPetIsNeedAdvance()) {
+            continuePlay();
+            return;
+        }
+        if (num == buyPet3 || num == buyNewPet3) lockList(panel, true);
         updateByDisp(targetIn(panel, row.child), row.child);
         return;
     }
 }
 
 void UINovice::prepareState(std::int32_t step, bool isInit) {
+    App::log().debug("UINovice", "step " + std::to_string(step) + " entered" + (isInit ? " on resume" : ""));
     auto* s = scene();
     auto centreOnCell = [s](double gx, double gy) {
         if (!s || !s->curMap || !s->curMap->gridWorld()) return;
@@ -355,6 +515,10 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
             updateByDisp(targetIn(p, child), child);
         else
             waitFor(p);
+    };
+    // A step into a panel that should be up already: a closed one clears the blocker.
+    auto pointIfShown = [this](DisplayObject* panel, const char* child) {
+        updateByDisp(onStage(panel) ? targetIn(panel, child) : nullptr, child);
     };
     switch (step) {
         case start1:
@@ -383,13 +547,81 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
             }
             waitFor(buildMall());
             return;
-        case buyFarm3:
-            centreOnCell(kFireGridX, kFireGridY);
-            updatePanel();
+        case buyFarm2:
+        case buyFood2:
+            // The mall's shelf stays put under the pointer until the tutorial closes.
+            lockList(buildMall(), true);
+            updateByDisp(targetIn(buildMall(), "itemCell"), "build mall cell");
+            waitFor(buyBuild());
             return;
+        case buyFarm3:
         case buyFood3:
-            centreOnCell(kFarmGridX, kFarmGridY);
-            updatePanel();
+            pointOrWait(&buyBuild, "buyBtn");
+            if (step == buyFarm3)
+                centreOnCell(kFireGridX, kFireGridY);
+            else
+                centreOnCell(kFarmGridX, kFarmGridY);
+            // Its OK button is pointed at from the next step on.
+            if (step == buyFood3) waitFor(putBuild());
+            return;
+        case buyPet2:
+        case buyNewPet2:
+        case plantFood2:
+            pointOrWait(&buildMenuFace, "lastCard");
+            return;
+        case feedPet2:
+        case PetJinhua2:
+            pointOrWait(&buildMenuFace, "firstPetCard");
+            return;
+        case buyPet3:
+        case buyNewPet3:
+            if (onStage(shopMall())) {
+                lockList(shopMall(), true);
+                updateByDisp(targetIn(shopMall(), "itemCell"), "shop cell");
+            } else {
+                waitFor(shopMall());
+            }
+            return;
+        case plantFood3:
+            pointOrWait(&cropList, "itemCell");
+            return;
+        case speedHatch1:
+        case speedHatchNew1:
+        case setPet1:
+        case setNewPet1:
+        case speedFood1: {
+            setIsBtnVisible(false);
+            if (step == speedHatch1 || step == setPet1 || step == speedFood1) guide_.mask().drawReset();
+            const bool egg = step == setPet1 || step == setNewPet1;
+            auto* building = step == speedFood1 ? tutorialBuilding(farmBuildIndex, farmGmi_)
+                                                : (s ? s->hatchBuilding : nullptr);
+            if (!onStage(buildMenuFace())) {
+                if (!egg) guide_.mask().drawReset();
+                updatePanel();
+                waitFor(buildMenuFace());
+                openMenuOf(building, step == speedHatch1 || step == speedHatchNew1);
+                return;
+            }
+            if (step == speedHatch1 || step == speedHatchNew1) lockList(shopMall(), false);
+            updateByDisp(targetIn(buildMenuFace(), "lastCard"), "menu card");
+            return;
+        }
+        case feedPet3:
+            if (onStage(feedPanel()) &&
+                me::view::panel::map::UIPetFeedMap::getInstance()->checkPetIsNeedAdvance()) {
+                continuePlay();
+                return;
+            }
+            pointOrWait(&feedPanel, "btnFeed");
+            return;
+        case PetJinhua3:
+            pointOrWait(&feedPanel, "btnAdvance");
+            return;
+        case PetJinhua4:
+            pointOrWait(&evolvePanel, "btnEvolve");
+            return;
+        case PetJinhua5:
+            pointIfShown(evolvePanel(), "btnClose");
             return;
         case buyBreed3:
             centreOnCell(kBeerGridX, kBeerGridY);
@@ -433,7 +665,7 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
                 prepareState(num, true);
                 return;
             }
-            updatePanel();
+            pointIfShown(feedPanel(), "btnClose");
             return;
         case warfb1:
             setIsBtnVisible(false);
@@ -514,6 +746,7 @@ void UINovice::closePlayGuid() {
     me::assist::PlayGuidUtil::isShowGoals(true);
     isOpenNovice = false;
     dropBuildings();
+    unlockLists();
     if (jumpBtn) jumpBtn->setVisible(true);
     App::log().info("UINovice", "novice tutorial closed");
     // The start-up sequence shows what it held back while the tutorial ran.
@@ -553,6 +786,12 @@ void UINovice::reset() {
     guide_.hand().hide();
     guide_.mask().clearMask();
     dropBuildings();
+    unlockLists();
+}
+
+void UINovice::unlockLists() {
+    lockList(buildMall(), false);
+    lockList(shopMall(), false);
 }
 
 }  // namespace me::view::panel::novice

@@ -120,6 +120,9 @@ class UINovice : public me::view::ui::npc1UI {
     me::model::vo::map::GameMapItem* tutorialBuilding(const std::string& index,
                                                       std::weak_ptr<me::model::vo::map::GameMapItem>& kept);
     void dropBuildings();
+    void unlockLists();
+    // Selects the building and reports the tap, so that its building menu opens.
+    void openMenuOf(me::model::vo::map::GameMapItem* building, bool plainSelect);
     void waitFor(platform::display::DisplayObject* panel);
     void onPanelAppear(platform::events::Event& e);
     void onContinueClick(platform::events::MouseEvent& e);
