@@ -11,6 +11,7 @@
 #include "me/model/vo/Player.h"
 #include "me/model/vo/map/FarmPlant.h"
 #include "me/model/vo/map/GameMapItem.h"
+#include "me/model/vo/map/ItemBuild.h"
 #include "me/model/vo/map/Model_Gameitem.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/dialogs/UIBuyBuildAlert.h"
@@ -286,16 +287,24 @@ void UINovice::initialize() {
     }
 }
 
+namespace {
+// The index that a building of this kind keeps for the steps; none for other kinds.
+std::string* indexSlot(const std::string& groupType, const std::string& subcategoryId,
+                       const std::string& elemType) {
+    if (groupType == me::constant::GroupTypeConst::Habitat) {
+        if (elemType == "f") return &UINovice::fireHabitatIndex;
+        if (elemType == "e") return &UINovice::earthHabitatIndex;
+        return nullptr;
+    }
+    if (groupType == me::constant::GroupTypeConst::Farm) return &UINovice::farmBuildIndex;
+    if (subcategoryId == "304") return &UINovice::breedBuildIndex;
+    return nullptr;
+}
+}  // namespace
+
 void UINovice::noteTutorialBuilding(const std::string& groupType, const std::string& subcategoryId,
                                     const std::string& elemType, const std::string& index) {
-    if (groupType == me::constant::GroupTypeConst::Habitat) {
-        if (elemType == "f") fireHabitatIndex = index;
-        if (elemType == "e") earthHabitatIndex = index;
-    } else if (groupType == me::constant::GroupTypeConst::Farm) {
-        farmBuildIndex = index;
-    } else if (subcategoryId == "304") {
-        breedBuildIndex = index;
-    }
+    if (auto* slot = indexSlot(groupType, subcategoryId, elemType)) *slot = index;
 }
 
 void UINovice::show(std::function<void()> callback) {
@@ -436,11 +445,26 @@ void UINovice::saveStage(std::int32_t stage) {
 }
 
 me::model::vo::map::GameMapItem* UINovice::tutorialBuilding(
-    const std::string& index, std::weak_ptr<me::model::vo::map::GameMapItem>& kept) {
+    std::string& index, std::weak_ptr<me::model::vo::map::GameMapItem>& kept) {
     if (auto held = kept.lock(); held && held->parent()) return held.get();
     auto* s = scene();
     if (!s) return nullptr;
     auto* found = s->getGameMapItemByItemIndex(index);
+    // A building bought during the tutorial got its index after the map was loaded: the steps find
+    // it by its kind then, and keep its index.
+    const auto kindOf = [&index](const me::model::vo::map::GameMapItem* b) {
+        const auto& r = b ? b->itemBuild() : nullptr;
+        return r && indexSlot(r->groupType, r->subcategoryId, r->elemType) == &index;
+    };
+    if (!kindOf(found)) {
+        found = nullptr;
+        for (const auto& b : s->buildingArr())
+            if (kindOf(b.get())) {
+                found = b.get();
+                index = b->itemBuild()->index;
+                break;
+            }
+    }
     kept = s->sharedOf(found);
     return found;
 }

@@ -117,7 +117,8 @@ class UINovice : public me::view::ui::npc1UI {
     void endingThePosScale();
     void saveStage(std::int32_t stage);
     void pointAtOwnBuilding(me::model::vo::map::GameMapItem* building, const std::string& what, bool dim);
-    me::model::vo::map::GameMapItem* tutorialBuilding(const std::string& index,
+    // The building whose index the steps keep (one of the static indexes above).
+    me::model::vo::map::GameMapItem* tutorialBuilding(std::string& index,
                                                       std::weak_ptr<me::model::vo::map::GameMapItem>& kept);
     void dropBuildings();
     void unlockLists();
