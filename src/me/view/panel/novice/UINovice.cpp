@@ -535,10 +535,12 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
     // A step into a face or panel: point now when it is shown, else wait for it.
     auto pointOrWait = [this](PanelFn panel, const char* child) {
         auto* p = panel();
-        if (onStage(p))
+        if (onStage(p)) {
             updateByDisp(targetIn(p, child), child);
-        else
+        } else {
+            updatePanel();
             waitFor(p);
+        }
     };
     // A step into a panel that should be up already: a closed one clears the blocker.
     auto pointIfShown = [this](DisplayObject* panel, const char* child) {

@@ -284,9 +284,14 @@ TEST_F(NoviceTest, TapsOutsideThePanelReachTheGameWhenTheStepLeavesItFree) {
 
 TEST_F(NoviceTest, AControlUnderTheGuidePanelStillTakesTheTapThroughItsHole) {
     // The put-building popup's OK sits where the bottom-left guide panel stands at step 7.
+    startAt(7);
+    uitest::frame();
+    ASSERT_TRUE(ui().desPanel->visible());
+    const auto panel = ui().desPanel->getBounds(uitest::ui().main.get());
+    const double x = panel.x + panel.width / 2, y = panel.y + panel.height / 2;
     auto ok = std::make_shared<platform::display::Sprite>();
     ok->graphics().beginFill(0x33aa33);
-    ok->graphics().drawRect(278, 378, 110, 60);
+    ok->graphics().drawRect(x - 55, y - 30, 110, 60);
     ok->graphics().endFill();
     int taps = 0;
     struct Counter {
@@ -294,13 +299,11 @@ TEST_F(NoviceTest, AControlUnderTheGuidePanelStillTakesTheTapThroughItsHole) {
         void on(platform::events::MouseEvent&) { ++*n; }
     } counter{&taps};
     ok->addEventListener(platform::events::MouseEvent::CLICK, &counter, &Counter::on);
-    uitest::ui().main->addChild(ok);
-    startAt(7);
+    uitest::ui().main->addChildAt(ok, 0);
     ui().updateByDisp(ok.get(), "okBtn");
     uitest::frame();
-    ASSERT_TRUE(ui().desPanel->visible());
-    ASSERT_TRUE(ui().desPanel->hitTestPoint(333, 408, true));
-    uitest::ui().harness.tap(333, 408);
+    const auto at = uitest::ui().main->localToGlobal({x, y});
+    uitest::ui().harness.tap(at.x, at.y);
     EXPECT_EQ(taps, 1);
     ok->removeEventListener(platform::events::MouseEvent::CLICK, &counter, &Counter::on);
     uitest::ui().main->removeChild(ok.get());
