@@ -3,7 +3,12 @@
 res/skins/manifest.json: the pointing hand's four frames ("png.novice.hand": the hand glides in
 with the first, taps with the others, a ring opening under the fingertip), the guide panel, the two
 guide portraits (the sage in a green robe and the little fire beast), the continue and skip
-buttons, and the tap prompt's two frames. Pure drawing, no randomness."""
+buttons, and the tap prompt's two frames. Pure drawing, no randomness.
+With --fixtures it writes the configuration of the new-player account "novice"
+(devserver/fixtures/6002@novice.json): the sample, checked to hold what the tutorial's steps name
+(the level-1 fire habitat, the small farm, the breeding pool, the fire pet, the cactus), with the
+fire habitat on the build mall's shelf and it and the breeding pool built in a few seconds so the waiting steps do not stall a
+run; it follows the sample, so it is rewritten, not checked."""
 
 import base64
 import json
@@ -14,6 +19,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "fightgen"))
+from breedskins import packed_reply  # noqa: E402
 from controlskins import rounded, write_pictures  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
@@ -200,7 +206,41 @@ def novice46_config(root):
     return (json.dumps(reply) + "\n").encode()
 
 
+# Catalog entries the steps pick by id: build mall (fire habitat, small farm, breeding pool),
+# shop (fire pet), crop list (cactus).
+TUTORIAL_ITEMS = ("5001", "5014", "5005", "3001")
+TUTORIAL_CROP = "2"
+# Seconds of construction for the buildings the tutorial waits on.
+TUTORIAL_BUILD_SECONDS = "3"
+
+
+def novice_config(root):
+    """The new player's configuration: the sample with short constructions for the tutorial."""
+    sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))
+    tables = dict(sample["result"])
+    items, builds = tables["gameitem"], dict(tables["builditems"])
+    for rid in TUTORIAL_ITEMS:
+        if rid not in items:
+            raise SystemExit("the sample lacks the tutorial's catalog entry %s" % rid)
+    if TUTORIAL_CROP not in tables["farmplant"]:
+        raise SystemExit("the sample lacks the tutorial's crop %s" % TUTORIAL_CROP)
+    # The level-1 fire habitat is sold in the build mall, beside the farm and the pool.
+    items = dict(items)
+    items["5001"] = dict(items["5001"], shopFist="3")
+    tables["gameitem"] = items
+    # A new player is level 1: the three buildings are open to it, two of them built quickly.
+    for rid in ("5001", "5014", "5005"):
+        for bid in json.loads(items[rid]["content"]):
+            row = dict(builds[bid], minLevel="1")
+            if rid != "5014":
+                row["build_time"] = TUTORIAL_BUILD_SECONDS
+            builds[bid] = row
+    tables["builditems"] = builds
+    return packed_reply(tables, "1.0.0.1-novice")
+
+
 FIXTURES = {
+    "6002@novice.json": novice_config,
     "6001@novice46.json": novice46_login,
     "6002@novice46.json": novice46_config,
 }

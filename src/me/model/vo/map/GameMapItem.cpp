@@ -8,6 +8,7 @@
 #include "fw/utils/Sutil.h"
 #include "fw/utils/kvb/TweenUtil.h"
 #include "fw/utils/morv/AudioPlayer.h"
+#include "me/assist/PlayGuidUtil.h"
 #include "me/constant/ItemIdConst.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/GameProxy.h"
@@ -334,11 +335,18 @@ void GameMapItem::finishConstruction() {
     App::timer().clearTimer(this, &GameMapItem::countdownTick);
     chargeIcon(IconExp);
     state = 2;
-    // The tutorial's waiting steps end with the building done.
+    // The tutorial's waiting steps move on once the experience is in: taken at once, no tap asked.
     using me::view::panel::novice::UINovice;
-    if (UINovice::num == UINovice::buyFarm5 || UINovice::num == UINovice::waterBreed1)
-        UINovice::continuePlay();
+    if (mapBase && UINovice::isOpenNovice && me::assist::PlayGuidUtil::getCurGuidStage() != 0)
+        mapBase->selectedBd(*this);
 }
+
+namespace {
+bool tutorialAwaitsExp(const std::string& type) {
+    using me::view::panel::novice::UINovice;
+    return type == "x" && (UINovice::num == UINovice::buyFarm5 || UINovice::num == UINovice::waterBreed1);
+}
+}  // namespace
 
 void GameMapItem::accelerate() {
     remainBuildTime = 0;
@@ -412,12 +420,18 @@ void GameMapItem::chargeResources(std::int32_t amount, const std::string& type) 
 }
 
 void GameMapItem::showCharge(std::int32_t amount, const std::string& type) {
+    // A building that brings no experience has nothing to fly in.
+    if (amount == 0 && tutorialAwaitsExp(type)) {
+        me::view::panel::novice::UINovice::continuePlay();
+        return;
+    }
     const std::weak_ptr<int> alive = life_;
     auto* self = this;
     me::module::map::effect::TweenEffectUtil::gainResByNumAndType(
         amount, type,
         [alive, self](double a, const std::string& t) {
             if (!alive.expired()) self->chargeLanded(a, t);
+            if (tutorialAwaitsExp(t)) me::view::panel::novice::UINovice::continuePlay();
         },
         nullptr, flyStart());
 }

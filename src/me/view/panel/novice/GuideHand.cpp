@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "me/view/ui/views/HandMovieUI.h"
+#include "platform/display/Sprite.h"
 #include "platform/tween/DisplayTween.h"
 #include "platform/tween/Ease.h"
 
@@ -13,6 +14,14 @@ GuideHand::GuideHand() : mc_(osvan::core::components::Component::create<me::view
     mc_->setVisible(false);
     mc_->setScaleX(kScale);
     mc_->setScaleY(kScale);
+    tip_ = std::make_shared<platform::display::Sprite>();
+    tip_->setName("handTip");
+    tip_->setMouseEnabled(false);
+    tip_->graphics().beginFill(0xffffff, 0);
+    tip_->graphics().drawRect(-2, -2, 4, 4);
+    tip_->graphics().endFill();
+    tip_->setVisible(false);
+    mc_->addChild(tip_);
 }
 
 GuideHand::~GuideHand() {
@@ -23,6 +32,7 @@ void GuideHand::moveTo(const platform::display::Point& p) {
     auto& tweens = App::tween().tweens();
     tweens.killTweensOf(mc_.get());
     mc_->setVisible(true);
+    tip_->setVisible(false);
     mc_->clip->stop();
     platform::tween::TweenVars vars;
     vars.ease = &platform::tween::Ease::circOut;
@@ -36,11 +46,13 @@ void GuideHand::moveTo(const platform::display::Point& p) {
 
 void GuideHand::arrived() {
     mc_->clip->play();
+    tip_->setVisible(true);
 }
 
 void GuideHand::hide() {
     App::tween().tweens().killTweensOf(mc_.get());
     mc_->setVisible(false);
+    tip_->setVisible(false);
     mc_->clip->stop();
 }
 

@@ -163,4 +163,28 @@ std::optional<std::int32_t> NoviceSteps::requestValue(std::int32_t step) {
     }
 }
 
+const char* NoviceSteps::itemOf(std::int32_t step) {
+    switch (step) {
+        case 5:  // level-1 fire habitat
+            return "5001";
+        case 19:  // small farm
+            return "5014";
+        case 47:  // breeding pool
+            return "5005";
+        case 11:  // fire pet, first and second time
+        case 34:
+            return "3001";
+        case 24:  // cactus
+            return "2";
+        default:
+            return nullptr;
+    }
+}
+
+std::int32_t NoviceSteps::indexOf(const std::vector<std::string>& ids, const std::string& id) {
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == id) return static_cast<std::int32_t>(i);
+    return -1;
+}
+
 }  // namespace me::view::panel::novice

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace me::view::panel::novice {
 
@@ -38,6 +39,12 @@ class NoviceSteps {
     static const char* caption(std::int32_t state);
     // The value a request sent at the step carries in its tutorial field; none at the other steps.
     static std::optional<std::int32_t> requestValue(std::int32_t step);
+
+    // The catalog id of what a step picks from a list: the build mall's fire habitat, small farm and
+    // breeding pool, the shop's fire pet, the crop list's cactus; none at the other steps.
+    static const char* itemOf(std::int32_t step);
+    // Where that id stands in a list's ids; -1 when the list does not offer it.
+    static std::int32_t indexOf(const std::vector<std::string>& ids, const std::string& id);
 };
 
 }  // namespace me::view::panel::novice

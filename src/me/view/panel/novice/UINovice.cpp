@@ -9,7 +9,10 @@
 #include "me/controller/command/AppInitCommandConstant.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
+#include "me/model/vo/map/FarmPlant.h"
 #include "me/model/vo/map/GameMapItem.h"
+#include "me/model/vo/map/ItemBuild.h"
+#include "me/model/vo/map/Model_Gameitem.h"
 #include "me/view/panel/alert/useAlert/UIGainNewPetEggAlert.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/dialogs/UIBuyBuildAlert.h"
@@ -23,11 +26,16 @@
 #include "me/view/panel/fight/teamConfiguration/UIFightConfigTeam1.h"
 #include "me/view/panel/goals/UIGoalsList.h"
 #include "me/view/panel/mall/UIBuildMall.h"
+#include "me/view/panel/mall/UIFarmPlantMap.h"
+#include "me/view/panel/mall/UIShopMall.h"
 #include "me/view/panel/map/UIHatchOverMap.h"
 #include "me/view/panel/map/UIPetBreedListAlert.h"
 #include "me/view/panel/map/UIPetBreedMap.h"
+#include "me/view/panel/map/UIPetEvolveMap.h"
+#include "me/view/panel/map/UIPetFeedMap.h"
 #include "me/view/panel/map/UIPutBuildAlert.h"
 #include "me/view/panel/novice/NoviceSteps.h"
+#include "me/view/panel/userface/UIBuildOpeCardMap.h"
 #include "me/view/panel/userface/UIBuildOpeMenuFace.h"
 #include "me/view/panel/userface/UILeftDownFace.h"
 #include "me/view/panel/userface/UILeftUserface.h"
@@ -42,6 +50,7 @@
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/List.h"
 #include "osvan/core/components/ScrollBar.h"
+#include "osvan/core/components/View.h"
 #include "osvan/core/events/TweenComponentEvent.h"
 #include "osvan/core/managers/LogManager.h"
 #include "platform/display/Stage.h"
@@ -82,6 +91,74 @@ DisplayObject* childNamed(DisplayObject* root, const std::string& name) {
     return nullptr;
 }
 
+using PanelFn = DisplayObject* (*)();
+DisplayObject* buildMenuFace() {
+    return me::view::panel::userface::UIBuildOpeMenuFace::getInstance().get();
+}
+
+// The building menu's card views the steps point at: the last card, the box inside the last
+// card's view (the egg card), the first pet card.
+DisplayObject* menuCard(const std::string& which) {
+    const auto& menu = me::view::panel::userface::UIBuildOpeMenuFace::getInstance();
+    const auto& cards = which == "firstPetCard" ? menu->petCardArr() : menu->cardarr();
+    if (cards.empty()) return nullptr;
+    const auto& card = which == "firstPetCard" ? cards.front() : cards.back();
+    if (!card || !card->cardView()) return nullptr;
+    if (which == "lastCardBox")
+        if (auto* box = childNamed(card->cardView().get(), "box")) return box;
+    return card->cardView().get();
+}
+
+// The list of a mall or the crop list, and the catalog ids of its entries in list order.
+osvan::core::components::List* listOf(DisplayObject* panel, std::vector<std::string>& ids) {
+    ids.clear();
+    if (const auto& mall = me::view::panel::mall::UIBuildMall::getInstance(); panel == mall.get()) {
+        for (const auto& item : mall->nowItemArr())
+            ids.push_back(item ? item->id : std::string());
+        return mall->listBuild.get();
+    }
+    if (const auto& shop = me::view::panel::mall::UIShopMall::getInstance(); panel == shop.get()) {
+        for (const auto& item : shop->nowItemArr())
+            ids.push_back(item ? item->id : std::string());
+        return shop->listBuild.get();
+    }
+    if (const auto& crops = me::view::panel::mall::UIFarmPlantMap::getInstance(); panel == crops.get()) {
+        for (const auto& crop : crops->farmArr())
+            ids.push_back(crop ? crop->id : std::string());
+        return crops->listFarmPlant.get();
+    }
+    return nullptr;
+}
+
+// The cell holding the catalog item the step names, scrolled into view; none when the list does
+// not offer it (the step then clears the blocker rather than point at another item).
+DisplayObject* itemCell(DisplayObject* panel, std::int32_t step) {
+    const char* id = NoviceSteps::itemOf(step);
+    std::vector<std::string> ids;
+    auto* list = listOf(panel, ids);
+    const std::int32_t index = id ? NoviceSteps::indexOf(ids, id) : -1;
+    if (!list || index < 0) {
+        std::string offered;
+        for (const auto& each : ids)
+            offered += " " + each;
+        App::log().warn("UINovice", std::string("no list cell for item ") + (id ? id : "-") + " at step " +
+                                        std::to_string(step) + "; the list offers:" + offered);
+        return nullptr;
+    }
+    const auto shown = static_cast<std::int32_t>(list->cells().size());
+    if (index < list->startIndex() || index >= list->startIndex() + shown) list->scrollTo(index);
+    return list->getCell(index).get();
+}
+
+// Touch and wheel scrolling of a list's scroll bar, off while a step points into it.
+void lockList(DisplayObject* panel, bool locked) {
+    std::vector<std::string> ids;
+    auto* list = listOf(panel, ids);
+    if (!list || !list->scrollBar()) return;
+    list->scrollBar()->setTouchScrollEnable(!locked);
+    list->scrollBar()->setMouseWheelEnable(!locked);
+}
+
 // A cell of a list child of a panel, when the list has that many cells.
 DisplayObject* listCell(DisplayObject* panel, const std::string& list, int index) {
     auto* l = dynamic_cast<osvan::core::components::List*>(childNamed(panel, list));
@@ -102,15 +179,9 @@ DisplayObject* targetIn(DisplayObject* panel, const std::string& name) {
         return card ? card->cardView().get() : nullptr;
     }
     if (name == "*") return panel;
-    if (name == "lastCard" || name == "firstPetCard" || name == "lastCard/box") {
-        const auto& menu = me::view::panel::userface::UIBuildOpeMenuFace::getInstance();
-        if (panel != menu.get()) return nullptr;
-        const auto& cards = name == "firstPetCard" ? menu->petCardArr() : menu->cardarr();
-        if (cards.empty()) return nullptr;
-        const auto& card = name == "firstPetCard" ? cards.front() : cards.back();
-        DisplayObject* view = card ? card->cardView().get() : nullptr;
-        return name == "lastCard/box" ? childNamed(view, "box") : view;
-    }
+    if (name == "lastCard" || name == "lastCardBox" || name == "lastCard/box" || name == "firstPetCard")
+        return panel == buildMenuFace() ? menuCard(name == "lastCard/box" ? "lastCardBox" : name) : nullptr;
+    if (name == "itemCell") return itemCell(panel, UINovice::num);
     const auto slash = name.find('/');
     const std::string head = name.substr(0, slash);
     const std::string tail = slash == std::string::npos ? std::string() : name.substr(slash + 1);
@@ -122,7 +193,6 @@ DisplayObject* targetIn(DisplayObject* panel, const std::string& name) {
     return tail.empty() ? found : childNamed(found, tail);
 }
 
-using PanelFn = DisplayObject* (*)();
 DisplayObject* opeFace() {
     return me::view::panel::userface::UIPlayerOpeFace::getInstance().get();
 }
@@ -152,9 +222,6 @@ DisplayObject* goalsList() {
 }
 DisplayObject* buyBuild() {
     return me::view::panel::dialogs::UIBuyBuildAlert::getInstance().get();
-}
-DisplayObject* buildMenu() {
-    return me::view::panel::userface::UIBuildOpeMenuFace::getInstance().get();
 }
 DisplayObject* breedPanel() {
     return me::view::panel::map::UIPetBreedMap::getInstance().get();
@@ -187,8 +254,18 @@ DisplayObject* fightResult() {
     return me::view::panel::fight::arenas::UIArenasResult::getInstance().get();
 }
 
-// The build mall's catalog entry of the breeding pool; the step points at whichever cell shows it.
-constexpr const char* kPoolCatalogId = "5005";
+DisplayObject* shopMall() {
+    return me::view::panel::mall::UIShopMall::getInstance().get();
+}
+DisplayObject* cropList() {
+    return me::view::panel::mall::UIFarmPlantMap::getInstance().get();
+}
+DisplayObject* feedPanel() {
+    return me::view::panel::map::UIPetFeedMap::getInstance().get();
+}
+DisplayObject* evolvePanel() {
+    return me::view::panel::map::UIPetEvolveMap::getInstance().get();
+}
 
 // What an awaited panel's report does at a step: point at its child, or advance.
 struct Awaited {
@@ -219,8 +296,8 @@ const std::vector<Awaited>& awaited() {
         {UINovice::setNewPet2, &hatchOver, "btnPlace"},
         {UINovice::buyBreed2, &buyBuild, nullptr},
         {UINovice::buyBreed4, &putBuild, "okBtn"},
-        {UINovice::breedPet2, &buildMenu, "lastCard"},
-        {UINovice::speedBreed1, &buildMenu, "lastCard"},
+        {UINovice::breedPet2, &buildMenuFace, "lastCard"},
+        {UINovice::speedBreed1, &buildMenuFace, "lastCard"},
         {UINovice::breedPet3, &breedPanel, "hitMC1"},
         {UINovice::breedPet4, &breedList, "petList#0"},
         {UINovice::breedPet6, &breedList, "petList#1"},
@@ -231,6 +308,26 @@ const std::vector<Awaited>& awaited() {
         {UINovice::warfb4, &lineUp, nullptr},
         {UINovice::warfb5, &lineUpPets, nullptr},
         {UINovice::warStar1, &gateDetail, nullptr},
+        {UINovice::buyFarm2, &buyBuild, nullptr},
+        {UINovice::buyFood2, &buyBuild, nullptr},
+        {UINovice::buyFarm3, &buyBuild, "buyBtn"},
+        {UINovice::buyFood3, &buyBuild, "buyBtn"},
+        {UINovice::buyPet2, &buildMenuFace, "lastCard"},
+        {UINovice::speedHatch1, &buildMenuFace, "lastCard"},
+        {UINovice::plantFood2, &buildMenuFace, "lastCard"},
+        {UINovice::speedFood1, &buildMenuFace, "lastCard"},
+        {UINovice::buyNewPet2, &buildMenuFace, "lastCard"},
+        {UINovice::speedHatchNew1, &buildMenuFace, "lastCard"},
+        {UINovice::setPet1, &buildMenuFace, "lastCardBox"},
+        {UINovice::setNewPet1, &buildMenuFace, "lastCardBox"},
+        {UINovice::feedPet2, &buildMenuFace, "firstPetCard"},
+        {UINovice::PetJinhua2, &buildMenuFace, "firstPetCard"},
+        {UINovice::buyPet3, &shopMall, "itemCell"},
+        {UINovice::buyNewPet3, &shopMall, "itemCell"},
+        {UINovice::plantFood3, &cropList, "itemCell"},
+        {UINovice::feedPet3, &feedPanel, "btnFeed"},
+        {UINovice::PetJinhua3, &feedPanel, "btnAdvance"},
+        {UINovice::PetJinhua4, &evolvePanel, "btnEvolve"},
     };
     return rows;
 }
@@ -252,18 +349,37 @@ void UINovice::initialize() {
     // The skip button stands below the corner where the panels the steps point into keep their
     // close buttons, and above the guide panel at either bottom corner.
     if (jumpBtn) jumpBtn->setTop(kSkipTop);
+    // The guide panel only talks: at a bottom corner it lies over popup buttons the steps point at
+    // (the put-building popup's OK), which must still take the tap through the hole.
+    if (desPanel) {
+        desPanel->setMouseEnabled(false);
+        for (const auto& child : desPanel->children()) {
+            if (child == continueBtn) continue;
+            child->setMouseEnabled(false);
+            if (auto* c = dynamic_cast<platform::display::DisplayObjectContainer*>(child.get()))
+                c->setMouseChildren(false);
+        }
+    }
 }
+
+namespace {
+// The index that a building of this kind keeps for the steps; none for other kinds.
+std::string* indexSlot(const std::string& groupType, const std::string& subcategoryId,
+                       const std::string& elemType) {
+    if (groupType == me::constant::GroupTypeConst::Habitat) {
+        if (elemType == "f") return &UINovice::fireHabitatIndex;
+        if (elemType == "e") return &UINovice::earthHabitatIndex;
+        return nullptr;
+    }
+    if (groupType == me::constant::GroupTypeConst::Farm) return &UINovice::farmBuildIndex;
+    if (subcategoryId == "304") return &UINovice::breedBuildIndex;
+    return nullptr;
+}
+}  // namespace
 
 void UINovice::noteTutorialBuilding(const std::string& groupType, const std::string& subcategoryId,
                                     const std::string& elemType, const std::string& index) {
-    if (groupType == me::constant::GroupTypeConst::Habitat) {
-        if (elemType == "f") fireHabitatIndex = index;
-        if (elemType == "e") earthHabitatIndex = index;
-    } else if (groupType == me::constant::GroupTypeConst::Farm) {
-        farmBuildIndex = index;
-    } else if (subcategoryId == "304") {
-        breedBuildIndex = index;
-    }
+    if (auto* slot = indexSlot(groupType, subcategoryId, elemType)) *slot = index;
 }
 
 void UINovice::show(std::function<void()> callback) {
@@ -408,17 +524,33 @@ void UINovice::saveStage(std::int32_t stage) {
 }
 
 me::model::vo::map::GameMapItem* UINovice::tutorialBuilding(
-    const std::string& index, std::weak_ptr<me::model::vo::map::GameMapItem>& kept) {
+    std::string& index, std::weak_ptr<me::model::vo::map::GameMapItem>& kept) {
     if (auto held = kept.lock(); held && held->parent()) return held.get();
     auto* s = scene();
     if (!s) return nullptr;
     auto* found = s->getGameMapItemByItemIndex(index);
+    // A building bought during the tutorial got its index after the map was loaded: the steps find
+    // it by its kind then, and keep its index.
+    const auto kindOf = [&index](const me::model::vo::map::GameMapItem* b) {
+        const auto& r = b ? b->itemBuild() : nullptr;
+        return r && indexSlot(r->groupType, r->subcategoryId, r->elemType) == &index;
+    };
+    if (!kindOf(found)) {
+        found = nullptr;
+        for (const auto& b : s->buildingArr())
+            if (kindOf(b.get())) {
+                found = b.get();
+                index = b->itemBuild()->index;
+                break;
+            }
+    }
     kept = s->sharedOf(found);
     return found;
 }
 
 void UINovice::unlockLists() {
-    lockList(dynamic_cast<osvan::core::components::List*>(childNamed(buildMall(), "listBuild")), false);
+    lockList(buildMall(), false);
+    lockList(shopMall(), false);
 }
 
 void UINovice::dropBuildings() {
@@ -433,6 +565,21 @@ void UINovice::pointAtOwnBuilding(me::model::vo::map::GameMapItem* building, con
     if (dim) guide_.mask().drawReset();
     if (auto* s = scene(); s && building) s->centerMapVesByBuildLayerPoint({building->x(), building->y()});
     updateByBuild(building, what);
+}
+
+void UINovice::openMenuOf(me::model::vo::map::GameMapItem* building, bool plainSelect) {
+    auto* s = scene();
+    if (!s || !s->curMap || !building) {
+        guide_.lostTarget("building menu at step " + std::to_string(num));
+        return;
+    }
+    if (plainSelect) {
+        s->curMap->setBuildSelect(building);
+        s->buildingClicked(*building);
+    } else {
+        // Also opens the menu of a building that is at work (a hatched egg, a growing crop).
+        s->curMap->selectedBd(*building);
+    }
 }
 
 void UINovice::waitFor(DisplayObject* panel) {
@@ -451,6 +598,12 @@ void UINovice::onPanelAppear(Event& e) {
             continuePlay();
             return;
         }
+        // A pet fed up to its evolving level before: nothing left to feed at this step.
+        if (num == feedPet3 && me::view::panel::map::UIPetFeedMap::getInstance()->checkPetIsNeedAdvance()) {
+            continuePlay();
+            return;
+        }
+        if (num == buyPet3 || num == buyNewPet3) lockList(panel, true);
         updateByDisp(targetIn(panel, row.child), row.child);
         return;
     }
@@ -478,23 +631,8 @@ void UINovice::onLevelMapComplete(Event&) {
     }
 }
 
-DisplayObject* UINovice::mallCell(const std::string& catalogId) {
-    const auto& mall = me::view::panel::mall::UIBuildMall::getInstance();
-    const auto& items = mall->nowItemArr();
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i] && items[i]->id == catalogId)
-            return listCell(mall.get(), "listBuild", static_cast<int>(i));
-    App::log().warn("UINovice", "no build mall cell shows catalog item " + catalogId);
-    return nullptr;
-}
-
-void UINovice::lockList(osvan::core::components::List* list, bool locked) {
-    if (!list || !list->scrollBar()) return;
-    list->scrollBar()->setTouchScrollEnable(!locked);
-    list->scrollBar()->setMouseWheelEnable(!locked);
-}
-
 void UINovice::prepareState(std::int32_t step, bool isInit) {
+    App::log().debug("UINovice", "step " + std::to_string(step) + " entered" + (isInit ? " on resume" : ""));
     auto* s = scene();
     auto centreOnCell = [s](double gx, double gy) {
         if (!s || !s->curMap || !s->curMap->gridWorld()) return;
@@ -503,10 +641,16 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
     // A step into a face or panel: point now when it is shown, else wait for it.
     auto pointOrWait = [this](PanelFn panel, const char* child) {
         auto* p = panel();
-        if (onStage(p))
+        if (onStage(p)) {
             updateByDisp(targetIn(p, child), child);
-        else
+        } else {
+            updatePanel();
             waitFor(p);
+        }
+    };
+    // A step into a panel that should be up already: a closed one clears the blocker.
+    auto pointIfShown = [this](DisplayObject* panel, const char* child) {
+        updateByDisp(onStage(panel) ? targetIn(panel, child) : nullptr, child);
     };
     switch (step) {
         case start1:
@@ -535,13 +679,82 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
             }
             waitFor(buildMall());
             return;
-        case buyFarm3:
-            centreOnCell(kFireGridX, kFireGridY);
-            updatePanel();
+        case buyFarm2:
+        case buyFood2:
+        case buyBreed2:
+            // The mall's shelf stays put under the pointer until the tutorial closes.
+            lockList(buildMall(), true);
+            updateByDisp(targetIn(buildMall(), "itemCell"), "build mall cell");
+            waitFor(buyBuild());
             return;
+        case buyFarm3:
         case buyFood3:
-            centreOnCell(kFarmGridX, kFarmGridY);
-            updatePanel();
+            pointOrWait(&buyBuild, "buyBtn");
+            if (step == buyFarm3)
+                centreOnCell(kFireGridX, kFireGridY);
+            else
+                centreOnCell(kFarmGridX, kFarmGridY);
+            // Its OK button is pointed at from the next step on.
+            if (step == buyFood3) waitFor(putBuild());
+            return;
+        case buyPet2:
+        case buyNewPet2:
+        case plantFood2:
+            pointOrWait(&buildMenuFace, "lastCard");
+            return;
+        case feedPet2:
+        case PetJinhua2:
+            pointOrWait(&buildMenuFace, "firstPetCard");
+            return;
+        case buyPet3:
+        case buyNewPet3:
+            if (onStage(shopMall())) {
+                lockList(shopMall(), true);
+                updateByDisp(targetIn(shopMall(), "itemCell"), "shop cell");
+            } else {
+                waitFor(shopMall());
+            }
+            return;
+        case plantFood3:
+            pointOrWait(&cropList, "itemCell");
+            return;
+        case speedHatch1:
+        case speedHatchNew1:
+        case setPet1:
+        case setNewPet1:
+        case speedFood1: {
+            setIsBtnVisible(false);
+            if (step == speedHatch1 || step == setPet1 || step == speedFood1) guide_.mask().drawReset();
+            const bool egg = step == setPet1 || step == setNewPet1;
+            auto* building = step == speedFood1 ? tutorialBuilding(farmBuildIndex, farmGmi_)
+                                                : (s ? s->hatchBuilding : nullptr);
+            if (!onStage(buildMenuFace())) {
+                if (!egg) guide_.mask().drawReset();
+                updatePanel();
+                waitFor(buildMenuFace());
+                openMenuOf(building, step == speedHatch1 || step == speedHatchNew1);
+                return;
+            }
+            if (step == speedHatch1 || step == speedHatchNew1) lockList(shopMall(), false);
+            updateByDisp(targetIn(buildMenuFace(), "lastCard"), "menu card");
+            return;
+        }
+        case feedPet3:
+            if (onStage(feedPanel()) &&
+                me::view::panel::map::UIPetFeedMap::getInstance()->checkPetIsNeedAdvance()) {
+                continuePlay();
+                return;
+            }
+            pointOrWait(&feedPanel, "btnFeed");
+            return;
+        case PetJinhua3:
+            pointOrWait(&feedPanel, "btnAdvance");
+            return;
+        case PetJinhua4:
+            pointOrWait(&evolvePanel, "btnEvolve");
+            return;
+        case PetJinhua5:
+            pointIfShown(evolvePanel(), "btnClose");
             return;
         case buyBreed3:
             centreOnCell(kBeerGridX, kBeerGridY);
@@ -591,7 +804,7 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
                 prepareState(num, true);
                 return;
             }
-            updatePanel();
+            pointIfShown(feedPanel(), "btnClose");
             return;
         case warfb1:
             setIsBtnVisible(false);
@@ -651,13 +864,6 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
             // The popup is normally up already; else its report points.
             if (onStage(putBuild())) updateByDisp(targetIn(putBuild(), "okBtn"), "okBtn");
             return;
-        case buyBreed2:
-            if (auto* list =
-                    dynamic_cast<osvan::core::components::List*>(childNamed(buildMall(), "listBuild")))
-                lockList(list, true);
-            updateByDisp(mallCell(kPoolCatalogId), "breeding pool's cell");
-            waitFor(buyBuild());
-            return;
         case breedPet2:
         case breedPet3:
         case breedPet4:
@@ -670,7 +876,7 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
                 guide_.hand().hide();
             }
             updatePanel();
-            waitFor(step == breedPet2    ? buildMenu()
+            waitFor(step == breedPet2    ? buildMenuFace()
                     : step == breedPet3  ? breedPanel()
                     : step == warfb4     ? lineUp()
                     : step == warfb5     ? lineUpPets()
@@ -689,12 +895,12 @@ void UINovice::prepareState(std::int32_t step, bool isInit) {
         case speedBreed1:
             setIsBtnVisible(false);
             guide_.mask().drawReset();
-            if (onStage(buildMenu())) {
-                updateByDisp(targetIn(buildMenu(), "lastCard"), "lastCard");
+            if (onStage(buildMenuFace())) {
+                updateByDisp(targetIn(buildMenuFace(), "lastCard"), "lastCard");
                 return;
             }
             updatePanel();
-            waitFor(buildMenu());
+            waitFor(buildMenuFace());
             // Selecting a pool that is breeding opens its menu.
             if (auto* pool = tutorialBuilding(breedBuildIndex, breedGmi_); pool && s && s->curMap)
                 s->curMap->selectedBd(*pool);

@@ -120,19 +120,19 @@ class UINovice : public me::view::ui::npc1UI {
     void endingThePosScale();
     void saveStage(std::int32_t stage);
     void pointAtOwnBuilding(me::model::vo::map::GameMapItem* building, const std::string& what, bool dim);
-    me::model::vo::map::GameMapItem* tutorialBuilding(const std::string& index,
+    // The building whose index the steps keep (one of the static indexes above).
+    me::model::vo::map::GameMapItem* tutorialBuilding(std::string& index,
                                                       std::weak_ptr<me::model::vo::map::GameMapItem>& kept);
     void dropBuildings();
     // The lists a step locked take touch and wheel scrolling again.
     static void unlockLists();
+    // Selects the building and reports the tap, so that its building menu opens.
+    void openMenuOf(me::model::vo::map::GameMapItem* building, bool plainSelect);
     void waitFor(platform::display::DisplayObject* panel);
     void onPanelAppear(platform::events::Event& e);
     // The level map's notice that its gates are laid out (steps 65, 69, 73).
     void waitForLevelMap();
     void onLevelMapComplete(platform::events::Event& e);
-    // The build mall's cell that shows that catalog entry; none (logged) when it is not listed.
-    platform::display::DisplayObject* mallCell(const std::string& catalogId);
-    static void lockList(osvan::core::components::List* list, bool locked);
     void onContinueClick(platform::events::MouseEvent& e);
     void onJumpTap(platform::events::MouseEvent& e);
     void onResize(platform::events::Event& e);

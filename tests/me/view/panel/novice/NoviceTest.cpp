@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "App.h"
 #include "me/model/proxy/UserProxy.h"
@@ -113,6 +115,35 @@ TEST(NoviceSteps, RequestValuesByStep) {
         else
             EXPECT_EQ(v.value_or(-1), it->second) << step;
     }
+}
+
+TEST(NoviceSteps, ListStepsPickTheirItemByCatalogIdWhereverItStands) {
+    // The steps that choose from a list, and what they choose; every other step names nothing.
+    const std::map<int, std::string> named = {{5, "5001"},  {19, "5014"}, {47, "5005"},
+                                              {11, "3001"}, {34, "3001"}, {24, "2"}};
+    for (int step = 0; step <= 80; ++step) {
+        const char* id = NoviceSteps::itemOf(step);
+        const auto it = named.find(step);
+        if (it == named.end())
+            EXPECT_EQ(id, nullptr) << step;
+        else
+            EXPECT_STREQ(id, it->second.c_str()) << step;
+    }
+    struct Case {
+        std::vector<std::string> ids;
+        std::string id;
+        int index;
+    };
+    const Case cases[] = {
+        {{"5000", "5001", "5002", "5014"}, "5001", 1},
+        {{"5014", "5005", "5001"}, "5001", 2},  // another order: still the habitat's cell
+        {{"3012", "3001", "3001"}, "3001", 1},  // the first of equal entries
+        {{"5000", "5002"}, "5001", -1},         // not offered: no cell at all
+        {{}, "2", -1},
+        {{"20", "2"}, "2", 1},  // the whole id, not a prefix
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NoviceSteps::indexOf(c.ids, c.id), c.index) << c.id;
 }
 
 TEST_F(NoviceTest, ShowPreparesOnlyAStageAboveZero) {
@@ -250,6 +281,33 @@ TEST_F(NoviceTest, TapsOutsideThePanelReachTheGameWhenTheStepLeavesItFree) {
     EXPECT_EQ(taps, 2);
     game->removeEventListener(platform::events::MouseEvent::CLICK, &counter, &Counter::on);
     uitest::ui().main->removeChild(game.get());
+}
+
+TEST_F(NoviceTest, AControlUnderTheGuidePanelStillTakesTheTapThroughItsHole) {
+    // The put-building popup's OK sits where the bottom-left guide panel stands at step 7.
+    startAt(7);
+    uitest::frame();
+    ASSERT_TRUE(ui().desPanel->visible());
+    const auto panel = ui().desPanel->getBounds(uitest::ui().main.get());
+    const double x = panel.x + panel.width / 2, y = panel.y + panel.height / 2;
+    auto ok = std::make_shared<platform::display::Sprite>();
+    ok->graphics().beginFill(0x33aa33);
+    ok->graphics().drawRect(x - 55, y - 30, 110, 60);
+    ok->graphics().endFill();
+    int taps = 0;
+    struct Counter {
+        int* n;
+        void on(platform::events::MouseEvent&) { ++*n; }
+    } counter{&taps};
+    ok->addEventListener(platform::events::MouseEvent::CLICK, &counter, &Counter::on);
+    uitest::ui().main->addChildAt(ok, 0);
+    ui().updateByDisp(ok.get(), "okBtn");
+    uitest::frame();
+    const auto at = uitest::ui().main->localToGlobal({x, y});
+    uitest::ui().harness.tap(at.x, at.y);
+    EXPECT_EQ(taps, 1);
+    ok->removeEventListener(platform::events::MouseEvent::CLICK, &counter, &Counter::on);
+    uitest::ui().main->removeChild(ok.get());
 }
 
 }  // namespace
