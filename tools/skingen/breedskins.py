@@ -61,14 +61,16 @@ PICTURES = {
 }
 
 
-def breeder_config(root):
-    sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))
-    tables = dict(sample["result"])
+def open_breeding(tables, build_time=None):
+    """The tables with a pool (1005) that takes every pair of elements and every pet able to
+    breed; build_time, when given, is the pool's construction in seconds."""
     builds = dict(tables["builditems"])
     ground = dict(builds["1005"])
     props = json.loads(ground.get("properties") or "{}")
     props.update({"peiyuchitype": "*", "BreedCategory": "8"})
     ground["properties"] = json.dumps(props, separators=(",", ":"))
+    if build_time is not None:
+        ground["build_time"] = build_time
     builds["1005"] = ground
     tables["builditems"] = builds
     pets = {}
@@ -77,7 +79,12 @@ def breeder_config(root):
         row.update({"joinBreed": "1", "canBirth": "1"})
         pets[pid] = row
     tables["dragonitems"] = pets
-    return packed_reply(tables, "1.0.0.1-breeder")
+    return tables
+
+
+def breeder_config(root):
+    sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))
+    return packed_reply(open_breeding(dict(sample["result"])), "1.0.0.1-breeder")
 
 
 def packed_reply(tables, version):

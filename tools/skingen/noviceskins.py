@@ -10,16 +10,14 @@ With --fixtures it writes the configuration of the new-player account "novice"
 fire habitat on the build mall's shelf and it and the breeding pool built in a few seconds so the waiting steps do not stall a
 run; it follows the sample, so it is rewritten, not checked."""
 
-import base64
 import json
 import math
 import sys
-import zlib
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "fightgen"))
-from breedskins import packed_reply  # noqa: E402
+from breedskins import open_breeding, packed_reply  # noqa: E402
 from controlskins import rounded, write_pictures  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
@@ -182,28 +180,10 @@ def novice46_login(root):
 
 def novice46_config(root):
     """The battle configuration (pets with fighting strength, the campaign's stamina) with a
-    breeding pool that takes earth and fire parents and is built in 3 s."""
+    breeding pool that takes earth and fire parents and is built in 3 s (the tutorial waits for it
+    with the blocker up)."""
     from fightgen import battle_tables  # noqa: E402
-    tables = battle_tables(root)
-    builds = dict(tables["builditems"])
-    pool = dict(builds["1005"])
-    props = json.loads(pool.get("properties") or "{}")
-    props.update({"peiyuchitype": "*", "BreedCategory": "8"})
-    pool["properties"] = json.dumps(props, separators=(",", ":"))
-    # Built in a few seconds: the tutorial waits for it with the blocker up.
-    pool["build_time"] = "3"
-    builds["1005"] = pool
-    tables["builditems"] = builds
-    pets = {}
-    for pid, row in tables["dragonitems"].items():
-        row = dict(row)
-        row.update({"joinBreed": "1", "canBirth": "1"})
-        pets[pid] = row
-    tables["dragonitems"] = pets
-    data = zlib.compress(json.dumps(tables, ensure_ascii=False, separators=(",", ":")).encode(), 9)
-    reply = {"err": 0, "result": {"version": "1.0.0.1-novice46", "data": base64.b64encode(data).decode()},
-             "num": 0, "tag": None}
-    return (json.dumps(reply) + "\n").encode()
+    return packed_reply(open_breeding(battle_tables(root), build_time="3"), "1.0.0.1-novice46")
 
 
 # Catalog entries the steps pick by id: build mall (fire habitat, small farm, breeding pool),
