@@ -104,8 +104,19 @@ class KingLinkTest : public ExpandLinkHarness {
             n += c["cmd"].toInt() == cmd ? 1 : 0;
         return n;
     }
+    // The game clock moves on only while nothing is in flight: a server slowed by a loaded machine
+    // gets real time to answer instead of the call's time-out coming first.
     bool answered(std::int64_t cmd, std::size_t before) {
-        return run([&] { return callsOf(cmd) > before && queue().connection().callsInFlight() == 0; }, 200);
+        const auto done = [&] { return callsOf(cmd) > before && queue().connection().callsInFlight() == 0; };
+        for (int i = 0; i < 1000; ++i) {
+            if (done()) return true;
+            if (queue().connection().callsInFlight() > 0)
+                net->wait(10);
+            else
+                advance(100);
+            net->update();
+        }
+        return done();
     }
     static std::string warning() {
         auto w = UIWarnMsgPopup::getInstance();
