@@ -525,6 +525,8 @@ void UIPetFeedMap::onClick(MouseEvent& e) {
     const auto is = [target](const auto& control) { return control && target == control.get(); };
     if (is(btnClose)) {
         callBackWhenClose();
+        // This close leaves the pet screen too, so the step that asks to close it is done.
+        if (UINovice::num == UINovice::feedPet4) UINovice::continuePlay();
     } else if (is(btnFeed)) {
         onFeed();
     } else if (is(oneKeyBtn)) {

@@ -1,5 +1,7 @@
 #include "me/view/panel/novice/GuideOverlay.h"
 
+#include <cmath>
+
 #include "App.h"
 #include "fw/utils/kvb/KvbUtil.h"
 #include "me/model/vo/map/GameMapItem.h"
@@ -23,6 +25,7 @@ void GuideOverlay::install() {
 }
 
 bool GuideOverlay::pointAtControl(const platform::display::DisplayObject* target, const std::string& what) {
+    control_.reset();
     if (!target || !target->stage()) {
         lostTarget(what);
         return false;
@@ -32,11 +35,29 @@ bool GuideOverlay::pointAtControl(const platform::display::DisplayObject* target
     rect_ = target->getBounds(&owner_);
     arrowPos_ = GuideGeometry::arrowOfRect(rect_);
     mask_.drawByRect(rect_);
+    control_ = const_cast<platform::display::DisplayObject*>(target)->sharedFromThis();
     App::log().debug(name_, "hole over", what, rect_.x, rect_.y, rect_.width, rect_.height);
     return true;
 }
 
+bool GuideOverlay::followControl() {
+    const auto target = control_.lock();
+    // Only the hole this overlay cut for the control follows it: a waiting or cleared blocker stays.
+    if (!target || !target->stage() || mask_.form() != GuideMask::Form::Rect) return false;
+    const auto now = target->getBounds(&owner_);
+    constexpr double kSlack = 0.5;
+    if (std::abs(now.x - rect_.x) < kSlack && std::abs(now.y - rect_.y) < kSlack &&
+        std::abs(now.width - rect_.width) < kSlack && std::abs(now.height - rect_.height) < kSlack)
+        return false;
+    rect_ = now;
+    arrowPos_ = GuideGeometry::arrowOfRect(rect_);
+    mask_.drawByRect(rect_);
+    App::log().debug(name_, "hole moved", rect_.x, rect_.y, rect_.width, rect_.height);
+    return true;
+}
+
 bool GuideOverlay::pointAtBuilding(const me::model::vo::map::GameMapItem* building, const std::string& what) {
+    control_.reset();
     if (!building || !building->parent() || !building->mapBase) {
         lostTarget(what);
         return false;
@@ -63,6 +84,7 @@ void GuideOverlay::moveHand(bool hidden) {
 }
 
 void GuideOverlay::lostTarget(const std::string& what) {
+    control_.reset();
     mask_.clearMask();
     hand_.hide();
     App::log().warn(name_, "guide target missing, blocker cleared:", what);

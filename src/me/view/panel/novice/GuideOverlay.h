@@ -38,6 +38,9 @@ class GuideOverlay {
     // The control's bounds and middle; the blocker's rounded hole over it. False (and the blocker
     // cleared) for none; `what` names it in the log.
     bool pointAtControl(const platform::display::DisplayObject* target, const std::string& what);
+    // The control last pointed at, measured again: a panel may still be placed or scaled after it
+    // reported itself shown (or the screen resized). True when the hole and the hand's point moved.
+    bool followControl();
     // The building's footprint as a diamond hole and its middle; false (cleared) for none.
     bool pointAtBuilding(const me::model::vo::map::GameMapItem* building, const std::string& what);
     // The diamond of n by n tiles with bottom vertex (x, y) in `space`, mapped into the overlay.
@@ -55,6 +58,7 @@ class GuideOverlay {
     GuideHand hand_;
     platform::display::Rectangle rect_;
     platform::display::Point arrowPos_;
+    std::weak_ptr<const platform::display::DisplayObject> control_;
 };
 
 }  // namespace me::view::panel::novice

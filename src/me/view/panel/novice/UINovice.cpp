@@ -72,6 +72,8 @@ constexpr double kSkipTop = 62;
 constexpr double kEndScaleStage = 3;
 constexpr double kEndX = -206, kEndY = -454;
 constexpr double kEndSeconds = 1.5;
+// A panel placed or scaled after it reported itself shown is caught within this many frames.
+constexpr double kFollowFrames = 5;
 // Grid cells of the tutorial's buildings.
 constexpr double kBeerGridX = 35, kBeerGridY = 75;
 constexpr double kFireGridX = 27, kFireGridY = 75;
@@ -420,7 +422,9 @@ void UINovice::listen(bool on) {
         if (continueBtn) continueBtn->addEventListener(MouseEvent::CLICK, this, &UINovice::onContinueClick);
         if (jumpBtn) jumpBtn->addEventListener(MouseEvent::CLICK, this, &UINovice::onJumpTap);
         if (App::stage()) App::stage()->addEventListener(Event::RESIZE, this, &UINovice::onResize);
+        App::timer().doFrameLoop(kFollowFrames, this, &UINovice::followTarget);
     } else {
+        App::timer().clearTimer(this, &UINovice::followTarget);
         if (continueBtn)
             continueBtn->removeEventListener(MouseEvent::CLICK, this, &UINovice::onContinueClick);
         if (jumpBtn) jumpBtn->removeEventListener(MouseEvent::CLICK, this, &UINovice::onJumpTap);
@@ -453,8 +457,13 @@ void UINovice::onJumpTap(MouseEvent&) {
 }
 
 void UINovice::onResize(Event&) {
-    // The blocker covers the new screen size; the next step points afresh.
+    // The blocker covers the new screen size; a pointed control is followed to its new place.
     guide_.mask().redraw();
+    followTarget();
+}
+
+void UINovice::followTarget() {
+    if (guide_.followControl()) updateHand();
 }
 
 bool UINovice::isBtnVisible() const {

@@ -136,6 +136,8 @@ class UINovice : public me::view::ui::npc1UI {
     void onContinueClick(platform::events::MouseEvent& e);
     void onJumpTap(platform::events::MouseEvent& e);
     void onResize(platform::events::Event& e);
+    // The pointed control measured again every few frames; the hole and the hand follow it.
+    void followTarget();
     void listen(bool on);
 
     GuideOverlay guide_{*this, "UINovice"};

@@ -213,6 +213,10 @@ TEST_F(FightHubRulesTest, AnEmptySlotIsRefusedByTeamSize) {
     }
     // Without a size table there is no bound to name: the team is full, never "0级之前可出战0只".
     GameProxy::getInstance().initGlobalParas(Value::object());
+    // An empty team still takes the one pet the panel shows as allowed ("0/1").
+    FightProxy::getInstance()._fightDragonArr = {};
+    panel->fillPanel(ConfigTeamType::NormalConfig);
+    EXPECT_EQ(panel->slotRefusal(), "");
     FightProxy::getInstance()._fightDragonArr = {101};
     panel->fillPanel(ConfigTeamType::NormalConfig);
     EXPECT_EQ(panel->maxTeamNum(), 1);

@@ -25,6 +25,7 @@
 #include "me/view/panel/map/UIPanelPromote.h"
 #include "me/view/panel/map/UIPetEvolveMap.h"
 #include "me/view/panel/map/UIPetFeedMap.h"
+#include "me/view/panel/novice/UINovice.h"
 #include "me/view/panel/xiulian/UIPanelPetScene.h"
 #include "me/view/scene/SceneBody.h"
 #include "osvan/core/structure/UIPanelStruct.h"
@@ -159,6 +160,28 @@ TEST_F(FeedLinkTest, ALevelUpEmptiesTheBarAndAFullStageWaitsForEvolution) {
     EXPECT_TRUE(panel().btnAdvance->visible());
     EXPECT_FALSE(panel().btnFeed->visible());
     EXPECT_FALSE(panel().oneKeyBox->visible());
+}
+
+TEST_F(FeedLinkTest, TheTutorialsFeedStepsEndAtTheFullStageAndAtThePanelsClose) {
+    using me::view::panel::novice::UINovice;
+    struct Reset {
+        ~Reset() { UINovice::num = 0; }
+    } reset;
+    // The pointed close button of the feed panel leaves the pet screen too: it ends the step that
+    // asks to close that screen, as the screen's own close button does.
+    const auto young = pet("1000002", "3000", "1", 1, 11);
+    UINovice::num = UINovice::feedPet3;
+    open(young);
+    feed(1);
+    EXPECT_EQ(UINovice::num, UINovice::feedPet4);
+    panel().press("btnClose");
+    EXPECT_EQ(UINovice::num, UINovice::feedPet4 + 1);
+    EXPECT_FALSE(panel().isShown());
+    // Outside that step the close moves no step.
+    UINovice::num = UINovice::feedPet3;
+    open(earth);
+    panel().press("btnClose");
+    EXPECT_EQ(UINovice::num, UINovice::feedPet3);
 }
 
 TEST_F(FeedLinkTest, TheBarMovesEveryTenMillisecondsAndHoldsTapsUntilItEnds) {

@@ -129,6 +129,51 @@ TEST_F(GuideOverlayTest, MissingTargetFreesThePlayerAndResizeRedraws) {
     EXPECT_TRUE(overlay.mask().sprite()->graphics().hitTest({300, 300}));
 }
 
+TEST_F(GuideOverlayTest, HoleFollowsAControlPlacedAfterItWasPointedAt) {
+    // A panel reports itself shown, then its window is scaled and moved: the hole measured at the
+    // report must follow, or the tap on the pointed control lands on the blocker.
+    GuideOverlay overlay(*owner, "test");
+    overlay.install();
+    auto window = std::make_shared<platform::display::Sprite>();
+    auto button = std::make_shared<platform::display::Shape>();
+    button->graphics().beginFill(0x00ff00);
+    button->graphics().drawRect(0, 0, 120, 50);
+    button->graphics().endFill();
+    button->setX(20);
+    button->setY(402);
+    window->addChild(button);
+    owner->addChild(window);
+    ASSERT_TRUE(overlay.pointAtControl(button.get(), "btnFeed"));
+    EXPECT_FALSE(overlay.followControl()) << "nothing moved yet";
+
+    window->setScaleX(0.5);
+    window->setScaleY(0.5);
+    window->setX(100);
+    window->setY(10);
+    ASSERT_TRUE(overlay.followControl());
+    EXPECT_EQ(overlay.rect(), (Rectangle{110, 211, 60, 25}));
+    EXPECT_EQ(overlay.arrowPos(), (Point{140, 223}));
+    const auto& g = overlay.mask().sprite()->graphics();
+    EXPECT_FALSE(g.hitTest({140, 223})) << "the button's new place takes the tap";
+    EXPECT_TRUE(g.hitTest({80, 427})) << "its old place is blocked";
+    EXPECT_FALSE(overlay.followControl());
+
+    // A blocker that waits (or a building pointed at since) is not turned back into the old hole.
+    window->setX(300);
+    overlay.mask().drawReset();
+    EXPECT_FALSE(overlay.followControl());
+    EXPECT_EQ(overlay.mask().form(), GuideMask::Form::Waiting);
+    ASSERT_TRUE(overlay.pointAtControl(button.get(), "btnFeed"));
+    overlay.pointAtFootprint(*owner, 200, 300, 3, 64, 32);
+    window->setX(0);
+    EXPECT_FALSE(overlay.followControl());
+    EXPECT_EQ(overlay.mask().form(), GuideMask::Form::Diamond);
+    // A control gone from the stage is not followed either.
+    ASSERT_TRUE(overlay.pointAtControl(button.get(), "btnFeed"));
+    owner->removeChild(window.get());
+    EXPECT_FALSE(overlay.followControl());
+}
+
 TEST_F(GuideOverlayTest, HandGlidesThenTaps) {
     GuideOverlay overlay(*owner, "test");
     overlay.install();

@@ -77,7 +77,9 @@ void UIFightConfigTeam1::renderCell(const std::shared_ptr<Box>& cell, int index)
 
 std::string UIFightConfigTeam1::slotRefusal() const {
     const auto& game = GameProxy::getInstance();
-    if (_currentPet == game.getFightTeamMaxNUM(0, false)) return kFull;
+    // Without a size table the largest team reads 0: the one pet the panel allows still goes in.
+    const std::int32_t largest = game.getFightTeamMaxNUM(0, false);
+    if (largest > 0 && _currentPet == largest) return kFull;
     if (_currentPet < MaxTeamNum) return {};
     const Value msg = game.getPetFightMsg(me::model::proxy::UserProxy::getInstance().user()->level);
     // No bound above the player's level: no smaller team to name, so the team is simply full.
