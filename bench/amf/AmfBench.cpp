@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <unistd.h>
 
+#include "../PeerProcess.h"
 #include "fixtures/SampleData.h"
 #include "platform/amf/Amf3Reader.h"
 #include "platform/amf/Amf3Writer.h"
@@ -90,14 +90,7 @@ void BM_Amf3DecodeVsPeer(benchmark::State& state) {
 
         std::string cmd = "node '" + (peers / "amf_peer.js").string() + "' bench '" + file.string() + "' " +
                           std::to_string(kPeerRuns) + " " + std::to_string(kBatches);
-        std::string out;
-        if (FILE* p = popen(cmd.c_str(), "r")) {
-            char buf[256];
-            for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
-                out.append(buf, n);
-            if (pclose(p) != 0) out.clear();
-        }
-        double peer = out.empty() ? 0 : std::stod(out);
+        const double peer = benchsupport::peerMicros(cmd);
         if (peer <= 0) {
             state.SkipWithError("the npm peer did not run");
             break;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "../PeerProcess.h"
 #include "me/module/fight/BattleDriver.h"
 #include "me/module/fight/BattleTables.h"
 #include "me/module/fight/GameGlobal.h"
@@ -140,14 +140,7 @@ void BM_SimulateBattleVsPeer(benchmark::State& state) {
         const std::string cmd = "node '" + std::string(GAME_SOURCE_DIR) +
                                 "/bench/peers/battle_peer.js' bench '" + file.string() + "' " +
                                 std::to_string(kRuns) + " " + std::to_string(kBatches);
-        std::string out;
-        if (FILE* p = popen(cmd.c_str(), "r")) {
-            char buf[256];
-            for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
-                out.append(buf, n);
-            if (pclose(p) != 0) out.clear();
-        }
-        const double peer = out.empty() ? 0 : std::stod(out);
+        const double peer = benchsupport::peerMicros(cmd);
         if (peer <= 0) {
             state.SkipWithError("the JavaScript peer did not run");
             break;
