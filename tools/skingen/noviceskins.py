@@ -144,6 +144,12 @@ def pet(pid, kind, habitat, name, level, xp, extra=None):
     return row
 
 
+def first_goals(root, count=3):
+    """The sample's first main goals, none done yet: the task list that step 76 shows is not empty."""
+    goals = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))["result"]["goals"]
+    return {gid: {"id": gid, "num": 0, "tag": ""} for gid in sorted(goals, key=int)[:count]}
+
+
 def novice46_login(root):
     items = {
         "1": {"buildid": "1001", "id": "1", "mapid": "1", "x": "27", "y": "69", "ts": str(NOVICE46_TS)},
@@ -164,7 +170,7 @@ def novice46_login(root):
         "user": {"name": "新手", "level": 6, "xp": 5200, "maxXp": 9900, "gold": 56000, "food": 3400, "cash": 120,
                  "profile_img": "img_head2.png", "completed_tutorial": 46},
         "privateState": {"armyList": [0, 0, 0, 0, 0, 0, 0, 0, 0]},
-        "goalState": {"ingGoals": [], "dailyGoals": [], "finishGoals": []},
+        "goalState": {"ingGoals": first_goals(root), "dailyGoals": [], "finishGoals": []},
         "achievementState": {},
         "zumbraManual": {"exp": 10, "zumbraDic": {"3000": [0], "3001": [0, 1]}, "zumbraStarDic": {},
                          "rewarded": {}, "attributeSuits": {"elements": {}}, "starSuits": {"elements": {}}},
