@@ -958,7 +958,43 @@ struct TurnPaint {
     bool modColour, modAlpha;
     const std::uint8_t* filled;  // per 8 x 8 block: any texel not fully transparent; nullptr: all
     int blockColumns;
+    // Every texel not fully transparent has its centre within [inner, outer] of (centreX, centreY)
+    // less a texel's margin; radii false: no such bound is known.
+    bool radii;
+    double centreX, centreY, inner, outer;
 };
+
+// The texel walk along a row is t(x) = at + x * per, and a pixel takes the texel floor(t(x)),
+// whose centre lies within 0.71 of t(x). Narrows [lo, hi) to the x where |t(x) - c| may reach
+// `outer`, and gives in [holeLo, holeHi) the x where it stays below `inner` (both a texel wider
+// than they need be, so rounding never cuts a pixel that shows); false when no x is left.
+bool radialSpan(const TurnPaint& p, double atU, double atV, double perU, double perV, std::int64_t& lo,
+                std::int64_t& hi, std::int64_t& holeLo, std::int64_t& holeHi) {
+    holeLo = holeHi = lo;
+    const double ou = atU - p.centreX, ov = atV - p.centreY;
+    const double a = perU * perU + perV * perV, b = ou * perU + ov * perV, c = ou * ou + ov * ov;
+    if (a < 1e-12) return c <= p.outer * p.outer;
+    const auto roots = [&](double r, double& x1, double& x2) {
+        const double disc = b * b - a * (c - r * r);
+        if (disc < 0) return false;
+        const double q = std::sqrt(disc);
+        x1 = std::clamp((-b - q) / a, -1e9, 1e9);
+        x2 = std::clamp((-b + q) / a, -1e9, 1e9);
+        return true;
+    };
+    double x1, x2;
+    if (!roots(p.outer, x1, x2)) return false;
+    lo = std::max(lo, std::int64_t(std::floor(x1)));
+    hi = std::min(hi, std::int64_t(std::ceil(x2)) + 1);
+    if (lo >= hi) return false;
+    if (p.inner > 0 && roots(p.inner, x1, x2)) {
+        holeLo = std::clamp(std::int64_t(std::ceil(x1)) + 1, lo, hi);
+        holeHi = std::clamp(std::int64_t(std::floor(x2)), holeLo, hi);
+    } else {
+        holeLo = holeHi = lo;
+    }
+    return true;
+}
 
 void blitTriangle(const TurnPaint& painted, TurnPoint s0, TurnPoint s1, TurnPoint s2, TurnPoint d0,
                   TurnPoint d1, TurnPoint d2, SDL_Surface* dst, const SDL_Rect& clip) {
@@ -1018,25 +1054,38 @@ void blitTriangle(const TurnPaint& painted, TurnPoint s0, TurnPoint s1, TurnPoin
         if (!insideSpan(w0 + b0, d2d1y, lo, hi) || !insideSpan(w1 + b1, d0d2y, lo, hi) ||
             !insideSpan(w2 + b2, d1d0y, lo, hi) || lo >= hi)
             continue;
-        Stepped u(std::int64_t(w0) * s20x + std::int64_t(w1) * s21x + std::int64_t(s2.x) * area + lo * stepX,
-                  stepX, area);
-        Stepped v(std::int64_t(w0) * s20y + std::int64_t(w1) * s21y + std::int64_t(s2.y) * area + lo * stepY,
-                  stepY, area);
+        const std::int64_t nu = std::int64_t(w0) * s20x + std::int64_t(w1) * s21x + std::int64_t(s2.x) * area,
+                           nv = std::int64_t(w0) * s20y + std::int64_t(w1) * s21y + std::int64_t(s2.y) * area;
+        std::int64_t holeLo = lo, holeHi = lo;
+        if (paint.radii &&
+            !radialSpan(paint, double(nu) / area, double(nv) / area, texelX, texelY, lo, hi, holeLo, holeHi))
+            continue;
         auto* row = reinterpret_cast<std::uint32_t*>(rowPtr) + box.x;
-        std::int64_t pu = fixed(double(u.q) + aheadX), pv = fixed(double(v.q) + aheadY);
         const auto cols = std::uint64_t(paint.pitch), rows = std::uint64_t(paint.rows);
-        for (std::int64_t x = lo; x < hi; ++x, u.next(), v.next(), pu += fx, pv += fy) {
-            // A texel of an empty block blends to what is there: not read at all.
-            if (paint.filled &&
-                !paint
-                     .filled[std::size_t(v.q >> 3) * std::size_t(paint.blockColumns) + std::size_t(u.q >> 3)])
-                continue;
-            if (std::uint64_t(pu >> 16) < cols && std::uint64_t(pv >> 16) < rows)
-                __builtin_prefetch(paint.pixels + std::size_t(pv >> 16) * cols + std::size_t(pu >> 16));
-            row[x] = blendPixel(paint.pixels[std::size_t(v.q) * std::size_t(paint.pitch) + std::size_t(u.q)],
-                                row[x], paint.modR, paint.modG, paint.modB, paint.modA, paint.modColour,
-                                paint.modAlpha);
-        }
+        const auto span = [&](std::int64_t from, std::int64_t to) {
+            if (from >= to) return;
+            // Held in locals: the screen's stores (unsigned ints) could otherwise alias the
+            // captured fields and have them read again at every pixel.
+            const std::uint32_t* const pixels = paint.pixels;
+            const std::uint8_t* const filled = paint.filled;
+            const auto pitch = std::size_t(paint.pitch), blocks = std::size_t(paint.blockColumns);
+            const std::uint32_t mr = paint.modR, mg = paint.modG, mb = paint.modB, ma = paint.modA;
+            const bool mc = paint.modColour, mAlpha = paint.modAlpha;
+            std::uint32_t* const out = row;
+            Stepped u(nu + from * stepX, stepX, area);
+            Stepped v(nv + from * stepY, stepY, area);
+            std::int64_t pu = fixed(double(u.q) + aheadX), pv = fixed(double(v.q) + aheadY);
+            for (std::int64_t x = from; x < to; ++x, u.next(), v.next(), pu += fx, pv += fy) {
+                // A texel of an empty block blends to what is there: not read at all.
+                if (filled && !filled[std::size_t(v.q >> 3) * blocks + std::size_t(u.q >> 3)]) continue;
+                if (std::uint64_t(pu >> 16) < cols && std::uint64_t(pv >> 16) < rows)
+                    __builtin_prefetch(pixels + std::size_t(pv >> 16) * cols + std::size_t(pu >> 16));
+                out[x] = blendPixel(pixels[std::size_t(v.q) * pitch + std::size_t(u.q)], out[x], mr, mg, mb,
+                                    ma, mc, mAlpha);
+            }
+        };
+        span(lo, holeLo);
+        span(std::max(lo, holeHi), hi);
     }
 }
 
@@ -1052,11 +1101,21 @@ const RenderContext::CoverEntry* RenderContext::coverOf(const BitmapData& bmp) {
         const int w = bmp.width(), h = bmp.height();
         e.columns = (w + 7) / 8;
         e.filled.assign(std::size_t(e.columns) * std::size_t((h + 7) / 8), 0);
+        e.nearest = 0;
+        e.farthest = -1;
         const std::uint32_t* px = bmp.pixels().data();
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                if (px[std::size_t(y) * std::size_t(w) + std::size_t(x)] >> 24)
+                if (px[std::size_t(y) * std::size_t(w) + std::size_t(x)] >> 24) {
                     e.filled[std::size_t(y / 8) * std::size_t(e.columns) + std::size_t(x / 8)] = 1;
+                    const double r = std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0);
+                    if (e.farthest < 0) {
+                        e.nearest = e.farthest = r;
+                    } else {
+                        e.nearest = std::min(e.nearest, r);
+                        e.farthest = std::max(e.farthest, r);
+                    }
+                }
     }
     e.lastUsed = frame_;
     return &e;
@@ -1101,10 +1160,24 @@ bool RenderContext::drawTurned(const BitmapData& bmp, const Rectangle& src, cons
                     false,
                     false,
                     nullptr,
+                    0,
+                    false,
+                    0,
+                    0,
+                    0,
                     0};
-    if (const CoverEntry* cover = skipEmpty_ ? coverOf(bmp) : nullptr) {
-        paint.filled = cover->filled.data();
-        paint.blockColumns = cover->columns;
+    if (const CoverEntry* cover = skipEmpty_ || skipRadii_ ? coverOf(bmp) : nullptr) {
+        if (skipEmpty_) {
+            paint.filled = cover->filled.data();
+            paint.blockColumns = cover->columns;
+        }
+        if (skipRadii_) {
+            paint.radii = true;
+            paint.centreX = tw / 2.0;
+            paint.centreY = th / 2.0;
+            paint.inner = cover->nearest - 1;
+            paint.outer = cover->farthest + 1;
+        }
     }
     paint.modColour = paint.modR != 255 || paint.modG != 255 || paint.modB != 255;
     paint.modAlpha = paint.modA != 255;

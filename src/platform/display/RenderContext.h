@@ -77,6 +77,9 @@ class RenderContext {
     // Off: a turned picture's walk reads the texels of its fully transparent blocks too (the way
     // to compare against).
     void setSkipEmptyBlocks(bool on) { skipEmpty_ = on; }
+    // Off: a turned picture's walk visits its hole and corners too, outside the radii its pixels
+    // lie within (the way to compare against).
+    void setSkipOutsideRadii(bool on) { skipRadii_ = on; }
     // Off: every child of a container of many is visited, whatever its bounds (the way to compare
     // against).
     void setCullSubtrees(bool on) { cullSubtrees_ = on; }
@@ -144,12 +147,14 @@ class RenderContext {
     };
 
     // Which 8 x 8 blocks of a picture hold a pixel that is not fully transparent: the walk of a
-    // turned picture reads no texel of an empty one.
+    // turned picture reads no texel of an empty one. And the nearest and farthest such pixel from
+    // the picture's centre: a turned ring's walk passes over its hole and its corners at once.
     struct CoverEntry {
         std::weak_ptr<const BitmapData> owner;
         std::uint64_t version = 0;
         int columns = 0;
         std::vector<std::uint8_t> filled;
+        double nearest = 0, farthest = -1;  // farthest < 0: no such pixel
         std::uint64_t lastUsed = 0;
     };
 
@@ -239,7 +244,7 @@ class RenderContext {
     std::unordered_map<const DisplayObject*, MaskEntry> masks_;
     std::unordered_map<const BitmapData*, TintEntry> tints_;
     std::unordered_map<const BitmapData*, CoverEntry> covers_;
-    bool skipEmpty_ = true;
+    bool skipEmpty_ = true, skipRadii_ = true;
     const CoverEntry* coverOf(const BitmapData& bmp);
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
     std::size_t scaledBytes_ = 0;

@@ -470,7 +470,7 @@ TEST_F(Shortcuts, TurnedPicturesAreTheVeryPixelsOfSdlsOwn) {
     EXPECT_EQ(compare(*before, *drawn()).pixels, 0);
 }
 
-TEST_F(Shortcuts, TurnedRingsReadNoEmptyBlockYetShowEveryPixel) {
+TEST_F(Shortcuts, TurnedRingsReadNoEmptyBlockNorHoleYetShowEveryPixel) {
     h.stage().setBackgroundColor(0x304050);
     // A ring: fully transparent outside and in its hole (whole empty blocks), soft at its edges.
     auto ring = BitmapData::create(100, 100, true, 0);
@@ -493,12 +493,27 @@ TEST_F(Shortcuts, TurnedRingsReadNoEmptyBlockYetShowEveryPixel) {
         const Difference d = compare(*before, *drawn());
         EXPECT_EQ(d.pixels, 0) << what << ": largest channel difference " << d.largest;
     };
-    for (double angle : {0.5, 33.0, 90.0, 181.0, 300.0}) {
-        SCOPED_TRACE(angle);
-        holder->setRotation(angle);
-        holder->setAlpha(angle == 181.0 ? 0.5 : 1);
+    // Magnified, the ring's first and last texels span several pixels; shrunk or stretched, a
+    // row crosses the hole's edge between two texels.
+    struct Turn {
+        double angle, scaleX, scaleY, alpha;
+    };
+    for (const Turn& t : {Turn{0.5, 1, 1, 1}, Turn{33, 1, 1, 1}, Turn{90, 1, 1, 1}, Turn{181, 1, 1, 0.5},
+                          Turn{300, 1, 1, 1}, Turn{12.25, 2.5, 2.5, 1}, Turn{71, 0.45, 0.45, 1},
+                          Turn{200, 1.7, 0.6, 1}, Turn{359.75, 3.1, 1.2, 1}}) {
+        SCOPED_TRACE(t.angle);
+        holder->setRotation(t.angle);
+        holder->setScaleX(t.scaleX);
+        holder->setScaleY(t.scaleY);
+        holder->setAlpha(t.alpha);
         same("ring");
     }
+    holder->setScaleX(1);
+    holder->setScaleY(1);
+    holder->setAlpha(1);
+    pic->setTransformMatrix(Matrix(1.2, 0.4, -0.3, 0.8, -50, -50));
+    same("skewed");
+    pic->setTransformMatrix(Matrix(1, 0, 0, 1, -50, -50));
     // Pixels painted into the hole and a corner, empty blocks until now, show at once.
     ring->fillRect(Rectangle(44, 44, 12, 12), 0xffff0000u);
     ring->fillRect(Rectangle(0, 0, 9, 9), 0x80ffffffu);
