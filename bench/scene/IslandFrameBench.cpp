@@ -340,10 +340,13 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     ours.harness.backend().context().setKeepScaledCopies(state.range(1) != 0);
     ours.harness.backend().context().setDrawChangedOnly(state.range(2) != 0);
     ours.harness.backend().context().setCullSubtrees(state.range(3) != 0);
+    ours.harness.backend().context().setDrawOwnPixels(state.range(4) != 0);
     platform::display::drawn::setPlaceKnown(state.range(3) > 1);
     RawIsland raw(ours, state.range(0) != 0);
     benchsupport::alternateFrames(state, ours, raw);
     state.counters["scaled_MB"] = double(ours.harness.backend().context().scaledBytes()) / (1 << 20);
+    state.counters["texture_MB"] = double(ours.harness.backend().context().textureBytes()) / (1 << 20);
+    ours.harness.backend().context().setDrawOwnPixels(true);
     state.counters["changed_areas"] = ours.harness.backend().context().stats().changedAreas;
     ours.harness.backend().context().setKeepScaledCopies(true);
     ours.harness.backend().context().setDrawChangedOnly(true);
@@ -355,14 +358,17 @@ void BM_IslandFrameRatio(benchmark::State& state) {
 // cull: 0 visits every node (the way before subtrees were passed over by their bounds), 1 passes
 // over them but has every move measure its parents again, 2 sets a moved node's box in its parents
 // at once.
+// own_pixels: 0 draws every picture through a texture (a second copy of its pixels, the way
+// before), 1 blits those placed without turn or flip from their own pixels.
 BENCHMARK(BM_IslandFrameRatio)
-    ->ArgNames({"prescaled_peer", "copies", "changed_only", "cull"})
-    ->Args({0, 0, 0, 0})
-    ->Args({1, 0, 0, 0})
-    ->Args({1, 1, 0, 0})
-    ->Args({1, 1, 1, 0})
-    ->Args({1, 1, 1, 1})
-    ->Args({1, 1, 1, 2})
+    ->ArgNames({"prescaled_peer", "copies", "changed_only", "cull", "own_pixels"})
+    ->Args({0, 0, 0, 0, 1})
+    ->Args({1, 0, 0, 0, 1})
+    ->Args({1, 1, 0, 0, 1})
+    ->Args({1, 1, 1, 0, 1})
+    ->Args({1, 1, 1, 1, 1})
+    ->Args({1, 1, 1, 2, 0})
+    ->Args({1, 1, 1, 2, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

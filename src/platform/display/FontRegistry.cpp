@@ -52,7 +52,16 @@ bool FontRegistry::registerFont(const std::string& name, const std::string& path
 }
 
 bool FontRegistry::registerFontBytes(const std::string& name, std::vector<std::uint8_t> bytes) {
-    Source s{"", std::make_shared<std::vector<std::uint8_t>>(std::move(bytes))};
+    return registerFontBytes(name, std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)));
+}
+
+bool FontRegistry::registerFontBytes(const std::string& name,
+                                     std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
+    if (!bytes) {
+        DisplayLog::error("font " + name + ": no data");
+        return false;
+    }
+    Source s{"", std::move(bytes)};
     TTF_Font* probe = open(s, 12);
     if (!probe) {
         DisplayLog::error("font " + name + ": data is not a font");

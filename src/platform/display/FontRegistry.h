@@ -32,6 +32,8 @@ class FontRegistry {
     // false (logged) when the file or bytes are not a font.
     bool registerFont(const std::string& name, const std::string& path);
     bool registerFontBytes(const std::string& name, std::vector<std::uint8_t> bytes);
+    // The bytes are shared, not copied: a package keeps its font entry alive with the registry.
+    bool registerFontBytes(const std::string& name, std::shared_ptr<const std::vector<std::uint8_t>> bytes);
     bool has(const std::string& name) const { return sources_.contains(name); }
     void setFallback(const std::string& path) { fallbackPath_ = path; }
     static const char* defaultFallbackPath();
@@ -45,7 +47,7 @@ class FontRegistry {
     FontRegistry();
     struct Source {
         std::string path;
-        std::shared_ptr<std::vector<std::uint8_t>> bytes;
+        std::shared_ptr<const std::vector<std::uint8_t>> bytes;
     };
     TTF_Font* open(const Source& src, int size);
 

@@ -167,6 +167,8 @@ RenderContext::~RenderContext() {
         if (e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [k, e] : scaled_)
         if (e.copy) SDL_FreeSurface(e.copy);
+    for (auto& [k, e] : views_)
+        if (e.view) SDL_FreeSurface(e.view);
     if (visiblePartSurface_) SDL_FreeSurface(visiblePartSurface_);
 }
 
@@ -214,6 +216,14 @@ void RenderContext::endFrame() {
         if (it->second.owner.expired() || frame_ - it->second.lastUsed > kScaledIdleFrames) dropScaled(it);
         it = next;
     }
+    for (auto it = views_.begin(); it != views_.end();) {
+        if (it->second.owner.expired() || frame_ - it->second.lastUsed > kEvictAfterFrames) {
+            if (it->second.view) SDL_FreeSurface(it->second.view);
+            it = views_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     std::erase_if(identities_, [&](const auto& kv) {
         return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
     });
@@ -247,6 +257,7 @@ void RenderContext::idleFrame() {
     keep(tints_);
     keep(covers_);
     keep(scaled_);
+    keep(views_);
     endFrame();
 }
 
@@ -785,6 +796,7 @@ void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, c
             return;
         }
     if (drawVisiblePart(*use, src, m, smoothing, mods)) return;
+    if (drawOwnPixels(*use, weak, src, m, mods, smoothing)) return;
     if (weakOk) {
         tex = textureFor(*use, weak, smoothing);
     } else {
@@ -1227,6 +1239,97 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
             row[x] = blendPixel(from[x], row[x], modR, modG, modB, modA, modColour, modAlpha);
     }
     if (lock) SDL_UnlockSurface(target_);
+}
+
+bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
+                                  const Rectangle& src, const Matrix& m, const ColorTransform& ct,
+                                  bool smoothing) {
+    if (!ownPixels_ || !target_ || !softwareOneToOne_ ||
+        target_->format->format != SDL_PIXELFORMAT_ARGB8888 || target_->w != width_ || target_->h != height_)
+        return false;
+    if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) return false;
+    // SDL cuts a source rectangle that leaves the texture without moving the destination.
+    if (src.x < 0 || src.y < 0 || src.right() > bmp.width() || src.bottom() > bmp.height() ||
+        !(src.width > 0) || !(src.height > 0))
+        return false;
+    const SDL_Rect s{int(src.x), int(src.y), int(src.width), int(src.height)};
+    if (s.w < 1 || s.h < 1) return false;
+    // The rectangle SDL's software renderer makes of the float one, as drawTextured hands it.
+    const SDL_FRect fd{float(m.tx + src.x * m.a), float(m.ty + src.y * m.d), float(src.width * m.a),
+                       float(src.height * m.d)};
+    if (!(std::abs(fd.x) < 1e8f && std::abs(fd.y) < 1e8f && fd.w < 65536.f && fd.h < 65536.f)) return false;
+    const SDL_Rect d{int(fd.x), int(fd.y), int(fd.w), int(fd.h)};
+    const bool scaled = d.w != s.w || d.h != s.h;
+    // Smoothed scaling is done by SDL's own linear stretch, which only its renderer reaches.
+    if (scaled && smoothing) return false;
+    const bool crossesEdge = d.x < 0 || d.y < 0 || d.x + d.w > width_ || d.y + d.h > height_;
+    if (scaled && crossesEdge && std::int64_t(d.w) * d.h > std::int64_t(width_) * height_) return false;
+    ++stats_.drawn;
+    const SDL_FRect whole{0, 0, float(width_), float(height_)};
+    if (!SDL_HasIntersectionF(&fd, &whole)) return true;
+    if (scaled && !crossesEdge && currentDamage_) {
+        const Box& a = *currentDamage_;
+        if (!(d.x - 1 >= a.x0 && d.y - 1 >= a.y0 && d.x + d.w + 1 <= a.x1 && d.y + d.h + 1 <= a.y1))
+            partialFault_ = true;
+    }
+    SDL_Surface* view = nullptr;
+    const bool shared = !weak.expired();
+    if (shared) {
+        ViewEntry& e = views_[&bmp];
+        if (!e.view || e.owner.lock().get() != &bmp || e.pixels != bmp.pixels().data() ||
+            e.width != bmp.width() || e.height != bmp.height()) {
+            if (e.view) SDL_FreeSurface(e.view);
+            e = ViewEntry{weak, nullptr, bmp.pixels().data(), bmp.width(), bmp.height(), frame_};
+        }
+        view = e.view;
+        e.lastUsed = frame_;
+    }
+    if (!view) {
+        view =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bmp.pixels().data()), bmp.width(),
+                                               bmp.height(), 32, bmp.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!view) {
+            if (shared) views_.erase(&bmp);
+            --stats_.drawn;
+            return false;
+        }
+        if (shared) views_[&bmp].view = view;
+    }
+    SDL_RenderFlush(renderer_);
+    SDL_Rect clip{0, 0, width_, height_};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect kept;
+    SDL_GetClipRect(target_, &kept);
+    SDL_SetClipRect(target_, &clip);
+    const auto modR = channel(ct.redMultiplier), modG = channel(ct.greenMultiplier),
+               modB = channel(ct.blueMultiplier), modA = channel(ct.alphaMultiplier);
+    SDL_Rect from = s, to = d;
+    if (!scaled) {
+        SDL_SetSurfaceColorMod(view, modR, modG, modB);
+        SDL_SetSurfaceAlphaMod(view, modA);
+        SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(view, &from, target_, &to);
+    } else if (!crossesEdge) {
+        SDL_SetSurfaceColorMod(view, modR, modG, modB);
+        SDL_SetSurfaceAlphaMod(view, modA);
+        SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_BLEND);
+        SDL_BlitScaled(view, &from, target_, &to);
+    } else if (SDL_Surface* tmp = SDL_CreateRGBSurfaceWithFormat(0, d.w, d.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        // Across the edge SDL scales into a picture of the destination's size, then blits that.
+        SDL_SetSurfaceColorMod(view, 255, 255, 255);
+        SDL_SetSurfaceAlphaMod(view, 255);
+        SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_NONE);
+        SDL_Rect all{0, 0, d.w, d.h};
+        SDL_BlitScaled(view, &from, tmp, &all);
+        SDL_SetSurfaceColorMod(tmp, modR, modG, modB);
+        SDL_SetSurfaceAlphaMod(tmp, modA);
+        SDL_SetSurfaceBlendMode(tmp, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(tmp, nullptr, target_, &to);
+        SDL_FreeSurface(tmp);
+    }
+    SDL_SetClipRect(target_, &kept);
+    if (!shared) SDL_FreeSurface(view);
+    return true;
 }
 
 bool RenderContext::drawVisiblePart(const BitmapData& bmp, const Rectangle& src, const Matrix& m,

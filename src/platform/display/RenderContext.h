@@ -85,6 +85,9 @@ class RenderContext {
     void setCullSubtrees(bool on) { cullSubtrees_ = on; }
     // Off: a picture larger than the screen is scaled whole by SDL (the way to compare against).
     void setDrawVisiblePart(bool on) { visiblePart_ = on; }
+    // Off: a software renderer draws pictures through textures of their own, second copies of
+    // their pixels (the way to compare against).
+    void setDrawOwnPixels(bool on) { ownPixels_ = on; }
     std::size_t scaledBytes() const { return scaledBytes_; }
     std::size_t scaledEntries() const { return scaled_.size(); }
     std::size_t textureBytes() const { return textureBytes_; }
@@ -222,6 +225,10 @@ class RenderContext {
                          const ColorTransform& ct);
     // A rotated or skewed picture drawn into the target surface; false where it is not drawn.
     bool drawTurned(const BitmapData& bmp, const Rectangle& src, const Matrix& m, const ColorTransform& ct);
+    // On a software renderer, a picture placed without turn or flip is blitted from a surface over
+    // its own pixels as SDL blits its texture: no second copy. False: not such a draw.
+    bool drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
+                       const Rectangle& src, const Matrix& m, const ColorTransform& ct, bool smoothing);
     void dropScaled(std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash>::iterator it);
     void drawTextured(SDL_Texture* tex, const Rectangle& src, const Matrix& m, const ColorTransform& ct);
     void drawFiltered(const DisplayObject& node, const Matrix& m, const ColorTransform& ct);
@@ -244,6 +251,16 @@ class RenderContext {
     std::unordered_map<const DisplayObject*, MaskEntry> masks_;
     std::unordered_map<const BitmapData*, TintEntry> tints_;
     std::unordered_map<const BitmapData*, CoverEntry> covers_;
+    // Surfaces over pictures' own pixels, for drawOwnPixels.
+    struct ViewEntry {
+        std::weak_ptr<const BitmapData> owner;
+        SDL_Surface* view = nullptr;
+        const void* pixels = nullptr;
+        int width = 0, height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    std::unordered_map<const BitmapData*, ViewEntry> views_;
+    bool ownPixels_ = true;
     bool skipEmpty_ = true, skipRadii_ = true;
     const CoverEntry* coverOf(const BitmapData& bmp);
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;

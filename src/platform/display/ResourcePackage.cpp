@@ -1,5 +1,6 @@
 #include "platform/display/ResourcePackage.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -83,9 +84,12 @@ std::shared_ptr<ResourcePackage> ResourcePackage::parseOrThrow(const std::uint8_
         need(in, 4, "entry length");
         std::uint32_t len = in.readUnsignedInt();
         need(in, len, "entry");
-        Entry e{kind, {}, {}, nullptr};
+        Entry e{kind, {}, {}, nullptr, 0, nullptr};
         const std::uint8_t* p = in.take(len);
-        e.payload.assign(p, p + len);
+        if (kind == Kind::Font)
+            e.font = std::make_shared<const std::vector<std::uint8_t>>(p, p + len);
+        else
+            e.payload.assign(p, p + len);
         if (kind == Kind::Clip) e.clip = parseClip(e.payload);
         if (pkg->entries_.contains(name)) throw ResourcePackageError("duplicate symbol " + name);
         pkg->entries_.emplace(std::move(name), std::move(e));
@@ -148,11 +152,48 @@ std::shared_ptr<BitmapData> ResourcePackage::bitmapData(const std::string& name)
         return nullptr;
     }
     Entry& e = it->second;
+    e.lastAsked = ++asks_;
     if (!e.decoded) {
         e.decoded = BitmapData::decode(e.payload.data(), e.payload.size(), name);
         if (!e.decoded) e.decoded = BitmapData::placeholder();
+        trimIdle(e);
     }
     return e.decoded;
+}
+
+namespace {
+
+std::size_t pixelBytes(const BitmapData& b) {
+    return b.pixels().size() * sizeof(std::uint32_t);
+}
+
+}  // namespace
+
+std::size_t ResourcePackage::idleDecodedBytes() const {
+    std::size_t n = 0;
+    for (const auto& [name, e] : entries_)
+        if (e.decoded && e.decoded.use_count() == 1) n += pixelBytes(*e.decoded);
+    return n;
+}
+
+void ResourcePackage::trimIdle(const Entry& keep) {
+    // Only pictures no one else holds: a shown one stays the very picture its holders draw.
+    // The one being handed out counts (it is idle once its caller lets go) but stays.
+    std::vector<Entry*> idle;
+    std::size_t bytes = keep.decoded && keep.decoded.use_count() == 1 ? pixelBytes(*keep.decoded) : 0;
+    for (auto& [name, e] : entries_)
+        if (&e != &keep && e.decoded && e.decoded.use_count() == 1) {
+            idle.push_back(&e);
+            bytes += pixelBytes(*e.decoded);
+        }
+    if (bytes <= idleBudget_) return;
+    std::sort(idle.begin(), idle.end(),
+              [](const Entry* a, const Entry* b) { return a->lastAsked < b->lastAsked; });
+    for (Entry* e : idle) {
+        if (bytes <= idleBudget_) break;
+        bytes -= pixelBytes(*e->decoded);
+        e->decoded.reset();
+    }
 }
 
 std::shared_ptr<DisplayObject> ResourcePackage::createInstance(const std::string& name) {
@@ -185,7 +226,7 @@ std::shared_ptr<DisplayObject> ResourcePackage::createInstance(const std::string
 int ResourcePackage::registerFonts() {
     int n = 0;
     for (auto& [name, e] : entries_)
-        if (e.kind == Kind::Font && FontRegistry::instance().registerFontBytes(name, e.payload)) ++n;
+        if (e.kind == Kind::Font && FontRegistry::instance().registerFontBytes(name, e.font)) ++n;
     return n;
 }
 

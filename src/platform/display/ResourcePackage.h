@@ -56,8 +56,14 @@ class ResourcePackage {
     // Kind of a symbol; throws ResourcePackageError when absent.
     Kind kind(const std::string& name) const;
 
-    // The picture, decoded once and shared; a broken picture gives the placeholder box (logged).
+    // The picture, decoded once and shared while anyone holds it; a broken picture gives the
+    // placeholder box (logged).
     std::shared_ptr<BitmapData> bitmapData(const std::string& name);
+    // Decoded pictures held by nothing but the package are kept up to this many bytes; past it,
+    // at the next decode, the least recently asked go (decoded again when asked).
+    static constexpr std::size_t kIdleDecodedBudget = std::size_t(4) << 20;
+    void setIdleDecodedBudget(std::size_t bytes) { idleBudget_ = bytes; }
+    std::size_t idleDecodedBytes() const;
     // A new node for a symbol: a Bitmap for pictures, a MovieClip for clips; nullptr (logged) when
     // the name is unknown or names a font.
     std::shared_ptr<DisplayObject> createInstance(const std::string& name);
@@ -68,11 +74,18 @@ class ResourcePackage {
   private:
     struct Entry {
         Kind kind;
-        std::vector<std::uint8_t> payload;
+        std::vector<std::uint8_t> payload;  // empty for a font
         Clip clip;
         std::shared_ptr<BitmapData> decoded;
+        std::uint64_t lastAsked = 0;
+        // A font's bytes, shared with the font registry rather than copied into it.
+        std::shared_ptr<const std::vector<std::uint8_t>> font;
     };
+    void trimIdle(const Entry& keep);
+
     std::map<std::string, Entry, std::less<>> entries_;
+    std::uint64_t asks_ = 0;
+    std::size_t idleBudget_ = kIdleDecodedBudget;
 };
 
 }  // namespace platform::display

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayLog.h"
+#include "platform/display/FontRegistry.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/ResourcePackageWriter.h"
 
@@ -129,4 +132,54 @@ TEST_F(Package, BrokenPictureDrawsAsPlaceholder) {
     EXPECT_EQ(pkg->registerFonts(), 0);
     EXPECT_EQ(errors.size(), 2u);
     EXPECT_THROW(w.addBitmap("bad", {}), ResourcePackageError);  // duplicate name
+}
+
+// Pictures no one but the package holds are kept within their byte bound, the least recently asked
+// going first; a held one is never dropped and stays the very picture asked again.
+TEST_F(Package, IdlePicturesAreKeptWithinTheirBoundAndHeldOnesStay) {
+    constexpr std::size_t kPicture = 8 * 8 * 4;
+    ResourcePackageWriter w;
+    for (int i = 0; i < 5; ++i)
+        w.addBitmap("p" + std::to_string(i), png(8, 8, 0xff000000u | std::uint32_t(i * 40)));
+    auto bytes = w.bytes();
+    auto pkg = ResourcePackage::parse(bytes.data(), bytes.size());
+    ASSERT_TRUE(pkg);
+    pkg->setIdleDecodedBudget(2 * kPicture);
+    auto held = pkg->bitmapData("p0");
+    std::weak_ptr<BitmapData> first = pkg->bitmapData("p1");
+    pkg->bitmapData("p2");
+    pkg->bitmapData("p1");  // asked again: now the most recent
+    pkg->bitmapData("p3");  // over the bound: p2 goes, the oldest idle one
+    EXPECT_EQ(pkg->idleDecodedBytes(), 2 * kPicture);
+    EXPECT_FALSE(first.expired());
+    pkg->bitmapData("p4");
+    pkg->bitmapData("p2");
+    EXPECT_TRUE(first.expired());
+    EXPECT_LE(pkg->idleDecodedBytes(), 2 * kPicture);
+    EXPECT_EQ(pkg->bitmapData("p0"), held);
+    // Decoded again when asked: the same pixels.
+    auto again = pkg->bitmapData("p1");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->getPixel32(3, 3), 0xff000028u);
+    EXPECT_TRUE(errors.empty());
+}
+
+// A package's font is registered from the package's own bytes, which stay alive with the registry
+// after the package goes.
+TEST_F(Package, AFontOutlivesItsPackage) {
+    std::ifstream in(FontRegistry::defaultFallbackPath(), std::ios::binary);
+    ASSERT_TRUE(in);
+    std::vector<std::uint8_t> font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ResourcePackageWriter w;
+    w.addFont("PackagedFont", font);
+    auto bytes = w.bytes();
+    auto pkg = ResourcePackage::parse(bytes.data(), bytes.size());
+    ASSERT_TRUE(pkg);
+    EXPECT_EQ(pkg->registerFonts(), 1);
+    pkg.reset();
+    auto& fonts = FontRegistry::instance();
+    TTF_Font* f = fonts.font("PackagedFont", 23, false, false);
+    ASSERT_TRUE(f);
+    EXPECT_GT(fonts.glyph(f, U'\u4e2d').advance, 0);
+    EXPECT_GT(fonts.metrics(f).height, 0);
 }

@@ -57,18 +57,21 @@ Difference compare(const BitmapData& a, const BitmapData& b) {
 struct Shortcuts : ::testing::Test {
     TestHarness h{320, 200};
     RenderContext& ctx() { return h.backend().context(); }
+    bool ownPixels = true;  // the shortcut frames' setting
     // The frame drawn the plain way: SDL scales and turns every picture as it draws.
     std::shared_ptr<BitmapData> plain() {
         ctx().setKeepScaledCopies(false);
         ctx().setDrawTurned(false);
         ctx().setCullSubtrees(false);
         ctx().setDrawVisiblePart(false);
+        ctx().setDrawOwnPixels(false);
         h.backend().setDrawUnchanged(true);
         auto shot = h.screenshot();
         ctx().setKeepScaledCopies(true);
         ctx().setDrawTurned(true);
         ctx().setCullSubtrees(true);
         ctx().setDrawVisiblePart(true);
+        ctx().setDrawOwnPixels(ownPixels);
         h.backend().setDrawUnchanged(false);
         return shot;
     }
@@ -409,6 +412,8 @@ TEST_F(Shortcuts, CopiesFollowThePixelsAndGoWithTheirPictureWithinTheirBudget) {
 // first, and a picture whose texture went is drawn again from its pixels, never from a stale one.
 TEST_F(Shortcuts, TexturesBeyondTheirBudgetGoOldestFirstAndComeBackFromTheirPixels) {
     constexpr std::size_t kPicture = 64 * 64 * 4;
+    ownPixels = false;
+    ctx().setDrawOwnPixels(false);
     ctx().setTextureBudget(2 * kPicture);
     std::vector<std::shared_ptr<Bitmap>> pics;
     for (int i = 0; i < 4; ++i)
@@ -436,6 +441,66 @@ TEST_F(Shortcuts, TexturesBeyondTheirBudgetGoOldestFirstAndComeBackFromTheirPixe
     const Difference d = compare(*again, *drawn());
     EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
     EXPECT_LE(ctx().textureBytes(), 4 * kPicture);
+}
+
+// Pictures blitted from their own pixels on the software screen: the pixels of SDL drawing their
+// textures (tolerance: none differ), with no texture kept, and new pixels show in the next frame.
+TEST_F(Shortcuts, PicturesDrawnFromTheirOwnPixelsAreSdlsTexturesPixels) {
+    h.stage().setBackgroundColor(0x304050);
+    ctx().setKeepScaledCopies(false);  // scaled ones too, each frame
+    ctx().setTextureBudget(0);         // only the textures a frame drew stay past it
+    const auto data = picture(37, 29, 7);
+    struct Case {
+        const char* name;
+        double x, y, sx, sy;
+        bool smoothing;
+        ColorTransform ct;
+        std::optional<Rectangle> clip;
+        bool texture;  // smoothed scaling stays SDL's own
+    };
+    const Case cases[] = {
+        {"in place", 20, 30, 1, 1, false, ColorTransform(), std::nullopt, false},
+        {"fractional place, smoothed", 40.7, 12.3, 1, 1, true, ColorTransform(), std::nullopt, false},
+        {"across the left and top", -11.5, -7.2, 1, 1, false, ColorTransform(), std::nullopt, false},
+        {"across the right and bottom", 300.4, 185.9, 1, 1, false, ColorTransform(), std::nullopt, false},
+        {"faded and tinted", 100, 60, 1, 1, false, ColorTransform(0.4, 1, 0.7, 0.55), std::nullopt, false},
+        {"under a clip", -5, -3, 1, 1, false, ColorTransform(), Rectangle(10, 8, 20, 15), false},
+        {"scaled inside", 50.5, 40.25, 2.3, 1.7, false, ColorTransform(0.9, 0.8, 1, 0.8), std::nullopt,
+         false},
+        {"scaled across an edge", 290.2, -9.8, 1.45, 0.6, false, ColorTransform(0.5, 1, 1, 1), std::nullopt,
+         false},
+        {"scaled under a clip", -12.5, 0, 1.9, 1.7, false, ColorTransform(), Rectangle(0, 0, 50, 40), false},
+        {"scaled and smoothed", 60, 70, 1.8, 1.3, true, ColorTransform(), std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto holder = std::make_shared<Sprite>();
+        if (c.clip) holder->setScrollRect(*c.clip), holder->setX(120), holder->setY(90);
+        auto pic = std::make_shared<Bitmap>(data, "auto", c.smoothing);
+        pic->setX(c.x);
+        pic->setY(c.y);
+        pic->setScaleX(c.sx);
+        pic->setScaleY(c.sy);
+        pic->setColorTransform(c.ct);
+        holder->addChild(pic);
+        add(picture(16, 16, 8), c.x + 5, c.y + 4, 1, 1);  // partly over it
+        h.stage().addChildAt(holder, 0);
+        const auto before = plain();
+        const Difference d = compare(*before, *drawn());
+        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        EXPECT_EQ(ctx().textureBytes() != 0, c.texture);
+        h.stage().removeChildren(0, h.stage().numChildren() - 1);
+        h.step(1);
+    }
+    // New pixels, and a frame drawn only where they changed: as SDL draws them whole.
+    auto pic = add(data, 30, 20, 1, 1);
+    add(data, 90, 20, 2, 2);
+    drawn();
+    data->fillRect(Rectangle(3, 3, 10, 8), 0xc0ff8000u);
+    h.step(1);
+    const auto inPart = h.screenshot();
+    const Difference d = compare(*plain(), *inPart);
+    EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
 }
 
 TEST_F(Shortcuts, TurnedPicturesAreTheVeryPixelsOfSdlsOwn) {
