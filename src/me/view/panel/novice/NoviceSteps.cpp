@@ -112,6 +112,12 @@ std::optional<NoviceSteps::Row> NoviceSteps::row(std::int32_t step) {
     return Row{e.chapter, e.text, e.x, e.y, e.portrait, e.caption};
 }
 
+std::vector<NoviceSteps::Anchor> NoviceSteps::panelAnchors(Anchor own) {
+    constexpr std::int32_t Top = -YButtom;
+    if (own.x == 0) return {own, {0, Top}, {0, YButtom}};
+    return {own, {-own.x, own.y}, {own.x, Top}, {-own.x, Top}};
+}
+
 std::int32_t NoviceSteps::chapterOf(std::int32_t step) {
     std::int32_t chapter = 0;
     for (const auto end : kChapterEnds) {
