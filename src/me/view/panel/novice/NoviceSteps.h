@@ -35,7 +35,7 @@ class NoviceSteps {
         bool operator==(const Anchor&) const = default;
     };
     // Where the guide panel may go when its own anchor would cover what the hand points at, in the
-    // order tried: its own, the other bottom corner, then the top on its side and on the other
+    // order tried: its own, the other corner on its row, then the top left and the top right
     // (a centred panel: the top, then the bottom).
     static std::vector<Anchor> panelAnchors(Anchor own);
 

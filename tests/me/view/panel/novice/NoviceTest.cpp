@@ -369,6 +369,8 @@ TEST_F(NoviceTest, TheGuidePanelKeepsClearOfThePointedControl) {
         EXPECT_EQ(now != own, c.moves);
         if (c.moves) {
             EXPECT_FALSE(now.intersects(*ui().guide().target()));
+            // Nor does it go under the skip button, which stays on top.
+            EXPECT_FALSE(now.intersects(ui().jumpBtn->getBounds(&ui())));
         }
         uitest::ui().main->removeChild(control.get());
     }
