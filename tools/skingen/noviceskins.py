@@ -8,7 +8,7 @@ With --fixtures it writes the configuration of the new-player account "novice"
 (devserver/fixtures/6002@novice.json): the sample, checked to hold what the tutorial's steps name
 (the level-1 fire habitat, the small farm, the breeding pool, the fire pet, the cactus), with the
 fire habitat on the build mall's shelf and it and the breeding pool built in a few seconds so the waiting steps do not stall a
-run; it follows the sample, so it is rewritten, not checked."""
+run, and a level cap so that experience counts; it follows the sample, so it is rewritten, not checked."""
 
 import json
 import math
@@ -184,12 +184,24 @@ def novice46_login(root):
     return (json.dumps({"err": 0, "result": result}, ensure_ascii=False) + "\n").encode()
 
 
+# The highest player level. The sample's global parameters lack it, and a cap of 0 drops every
+# experience gain, so a tutorial player's bar would never move.
+TUTORIAL_MAX_LEVEL = "60"
+
+
+def with_level_cap(tables):
+    """The tables with the player's level cap among the global parameters."""
+    tables["globalparam"] = dict(tables["globalparam"], User_MaxLevel=TUTORIAL_MAX_LEVEL)
+    return tables
+
+
 def novice46_config(root):
     """The battle configuration (pets with fighting strength, the campaign's stamina) with a
     breeding pool that takes earth and fire parents and is built in 3 s (the tutorial waits for it
-    with the blocker up)."""
+    with the blocker up), and a level cap."""
     from fightgen import battle_tables  # noqa: E402
-    return packed_reply(open_breeding(battle_tables(root), build_time="3"), "1.0.0.1-novice46")
+    tables = with_level_cap(open_breeding(battle_tables(root), build_time="3"))
+    return packed_reply(tables, "1.0.0.1-novice46")
 
 
 # Catalog entries the steps pick by id: build mall (fire habitat, small farm, breeding pool),
@@ -222,7 +234,7 @@ def novice_config(root):
                 row["build_time"] = TUTORIAL_BUILD_SECONDS
             builds[bid] = row
     tables["builditems"] = builds
-    return packed_reply(tables, "1.0.0.1-novice")
+    return packed_reply(with_level_cap(tables), "1.0.0.1-novice")
 
 
 FIXTURES = {

@@ -77,6 +77,26 @@ TEST(ShippedFixtures, EveryPlayerHasTheExperienceOfItsLevel) {
     EXPECT_GT(checked, 0);
 }
 
+// A cap of 0 (the parameter missing) drops every gain: the tutorial's habitat would leave the bar
+// at 0 though its experience flies in.
+TEST(ShippedFixtures, TheTutorialCatalogsLetAPlayerGainLevels) {
+    int checked = 0;
+    for (const auto& p : fixturesOf(6002)) {
+        const std::string account = accountOf(p);
+        if (account.rfind("@novice", 0) != 0) continue;
+        SCOPED_TRACE(p.filename().string());
+        const Value config = configFor(account);
+        const std::int64_t cap = config["globalparam"]["User_MaxLevel"].toInt();
+        const Value login = readJson(fixtureFor(6001, account))["result"]["user"];
+        const std::int64_t level = login.isObject() ? login["level"].toInt() : 1;
+        EXPECT_GT(cap, level);
+        // The bar of the highest level reads the row above it.
+        EXPECT_TRUE(config["userlevel"].has(std::to_string(cap + 1)));
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST(ShippedFixtures, ARegisteredPlayerKeepsTheNameAndHeadItRegisteredWith) {
     devserver::Gateway gateway(kFixtures);
     const struct {

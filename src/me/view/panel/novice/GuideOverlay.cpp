@@ -26,6 +26,7 @@ void GuideOverlay::install() {
 
 bool GuideOverlay::pointAtControl(const platform::display::DisplayObject* target, const std::string& what) {
     control_.reset();
+    target_.reset();
     if (!target || !target->stage()) {
         lostTarget(what);
         return false;
@@ -35,6 +36,7 @@ bool GuideOverlay::pointAtControl(const platform::display::DisplayObject* target
     rect_ = target->getBounds(&owner_);
     arrowPos_ = GuideGeometry::arrowOfRect(rect_);
     mask_.drawByRect(rect_);
+    target_ = rect_;
     control_ = const_cast<platform::display::DisplayObject*>(target)->sharedFromThis();
     App::log().debug(name_, "hole over", what, rect_.x, rect_.y, rect_.width, rect_.height);
     return true;
@@ -50,6 +52,7 @@ bool GuideOverlay::followControl() {
         std::abs(now.width - rect_.width) < kSlack && std::abs(now.height - rect_.height) < kSlack)
         return false;
     rect_ = now;
+    target_ = rect_;
     arrowPos_ = GuideGeometry::arrowOfRect(rect_);
     mask_.drawByRect(rect_);
     App::log().debug(name_, "hole moved", rect_.x, rect_.y, rect_.width, rect_.height);
@@ -58,6 +61,7 @@ bool GuideOverlay::followControl() {
 
 bool GuideOverlay::pointAtBuilding(const me::model::vo::map::GameMapItem* building, const std::string& what) {
     control_.reset();
+    target_.reset();
     if (!building || !building->parent() || !building->mapBase) {
         lostTarget(what);
         return false;
@@ -74,6 +78,7 @@ void GuideOverlay::pointAtFootprint(const platform::display::DisplayObject& spac
         *p = KvbUtil::getLocalized(space, *p, owner_);
     arrowPos_ = GuideGeometry::arrowOfDiamond(d);
     mask_.drawByDiamond(d);
+    target_ = platform::display::Rectangle(d.left.x, d.top.y, d.right.x - d.left.x, d.bottom.y - d.top.y);
 }
 
 void GuideOverlay::moveHand(bool hidden) {
@@ -85,6 +90,7 @@ void GuideOverlay::moveHand(bool hidden) {
 
 void GuideOverlay::lostTarget(const std::string& what) {
     control_.reset();
+    target_.reset();
     mask_.clearMask();
     hand_.hide();
     App::log().warn(name_, "guide target missing, blocker cleared:", what);

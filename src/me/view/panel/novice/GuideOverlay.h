@@ -5,6 +5,7 @@
 // target clears the blocker and hides the hand, so the player is never locked out.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "me/view/panel/novice/GuideGeometry.h"
@@ -34,6 +35,9 @@ class GuideOverlay {
     GuideHand& hand() { return hand_; }
     const platform::display::Rectangle& rect() const { return rect_; }
     const platform::display::Point& arrowPos() const { return arrowPos_; }
+    // What the hole lies over, a control's bounds or a footprint's box; none while nothing is
+    // pointed at (waiting, cleared). The guide panel keeps clear of it.
+    const std::optional<platform::display::Rectangle>& target() const { return target_; }
 
     // The control's bounds and middle; the blocker's rounded hole over it. False (and the blocker
     // cleared) for none; `what` names it in the log.
@@ -58,6 +62,7 @@ class GuideOverlay {
     GuideHand hand_;
     platform::display::Rectangle rect_;
     platform::display::Point arrowPos_;
+    std::optional<platform::display::Rectangle> target_;
     std::weak_ptr<const platform::display::DisplayObject> control_;
 };
 

@@ -112,6 +112,16 @@ std::optional<NoviceSteps::Row> NoviceSteps::row(std::int32_t step) {
     return Row{e.chapter, e.text, e.x, e.y, e.portrait, e.caption};
 }
 
+std::vector<NoviceSteps::Anchor> NoviceSteps::panelAnchors(Anchor own) {
+    constexpr std::int32_t Top = -YButtom;
+    if (own.x == 0) return {own, {0, Top}, {0, YButtom}};
+    // At the top the left comes first: the skip button stands at the top right.
+    std::vector<Anchor> out{own, {-own.x, own.y}};
+    for (const Anchor top : {Anchor{XLeft, Top}, Anchor{XRight, Top}})
+        if (!(top == own)) out.push_back(top);
+    return out;
+}
+
 std::int32_t NoviceSteps::chapterOf(std::int32_t step) {
     std::int32_t chapter = 0;
     for (const auto end : kChapterEnds) {

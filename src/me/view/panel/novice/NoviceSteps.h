@@ -30,6 +30,15 @@ class NoviceSteps {
         std::int32_t caption = LabelStateDefault;
     };
 
+    struct Anchor {
+        std::int32_t x = 0, y = 0;
+        bool operator==(const Anchor&) const = default;
+    };
+    // Where the guide panel may go when its own anchor would cover what the hand points at, in the
+    // order tried: its own, the other corner on its row, then the top left and the top right
+    // (a centred panel: the top, then the bottom).
+    static std::vector<Anchor> panelAnchors(Anchor own);
+
     // The row of a step from 2 to 77; none outside.
     static std::optional<Row> row(std::int32_t step);
     // The chapter whose title stands at a step (0 at 2 and below, 11 from 75 on).

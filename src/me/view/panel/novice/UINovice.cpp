@@ -463,7 +463,9 @@ void UINovice::onResize(Event&) {
 }
 
 void UINovice::followTarget() {
-    if (guide_.followControl()) updateHand();
+    if (!guide_.followControl()) return;
+    keepPanelClear();
+    updateHand();
 }
 
 bool UINovice::isBtnVisible() const {
@@ -511,6 +513,29 @@ void UINovice::updatePanel() {
     if (desPanel) desPanel->setVisible(true);
 }
 
+// The step's anchor is kept unless the panel there would cover what the hand points at: the
+// panel is drawn above the hole and the hand, so the target would be hidden though tappable.
+void UINovice::keepPanelClear() {
+    const auto row = NoviceSteps::row(num);
+    const auto& target = guide_.target();
+    if (!desPanel || !desPanel->visible() || !row || !row->text || !target || targetInPanel_) return;
+    const auto covers = [&](NoviceSteps::Anchor a) {
+        desPanel->setCenterDivX(a.x);
+        desPanel->setCenterDivY(a.y);
+        desPanel->resetPosition();
+        return desPanel->getBounds(this).intersects(*target);
+    };
+    const NoviceSteps::Anchor own{row->anchorX, row->anchorY};
+    for (const auto a : NoviceSteps::panelAnchors(own)) {
+        if (covers(a)) continue;
+        if (!(a == own))
+            App::log().debug("UINovice", "guide panel moved off the target at step", num, "to", a.x, a.y);
+        return;
+    }
+    // Covered wherever it goes (a target as big as the screen): the step's own place.
+    covers(own);
+}
+
 void UINovice::updateHand() {
     const bool hidden = num == start1 || num == start2 || num == getNewEgg1 || num == end2;
     guide_.moveHand(hidden);
@@ -519,12 +544,17 @@ void UINovice::updateHand() {
 void UINovice::updateByDisp(const DisplayObject* target, const std::string& what) {
     updatePanel();
     if (!guide_.pointAtControl(target, what + " at step " + std::to_string(num))) return;
+    // The continue button lies in the panel itself: the panel stays where the step puts it.
+    targetInPanel_ = desPanel && desPanel->contains(target);
+    keepPanelClear();
     updateHand();
 }
 
 void UINovice::updateByBuild(const me::model::vo::map::GameMapItem* building, const std::string& what) {
     updatePanel();
     if (!guide_.pointAtBuilding(building, what + " at step " + std::to_string(num))) return;
+    targetInPanel_ = false;
+    keepPanelClear();
     updateHand();
 }
 

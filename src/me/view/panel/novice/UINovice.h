@@ -113,6 +113,7 @@ class UINovice : public me::view::ui::npc1UI {
     void preInit();
     void prepareState(std::int32_t step, bool isInit = false);
     void updatePanel();
+    void keepPanelClear();
     void updateHeroByState(std::int32_t state);
     void updateLabelByState(std::int32_t state);
     void setIsBtnVisible(bool visible);
@@ -141,6 +142,7 @@ class UINovice : public me::view::ui::npc1UI {
     void listen(bool on);
 
     GuideOverlay guide_{*this, "UINovice"};
+    bool targetInPanel_ = false;
     bool prepared_ = false;
     bool guideInstalled_ = false;
     bool listening_ = false;

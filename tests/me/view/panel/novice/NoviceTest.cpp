@@ -19,6 +19,8 @@
 #include "osvan/core/components/Clip.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
+#include "platform/display/Rectangle.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "support/ProjectResources.h"
 
@@ -308,6 +310,70 @@ TEST_F(NoviceTest, AControlUnderTheGuidePanelStillTakesTheTapThroughItsHole) {
     EXPECT_EQ(taps, 1);
     ok->removeEventListener(platform::events::MouseEvent::CLICK, &counter, &Counter::on);
     uitest::ui().main->removeChild(ok.get());
+}
+
+// The guide panel is drawn above the hole: at its step's corner it would hide a control that lies
+// there (the breeding card at 52, the breeding start at 57), so it goes where it leaves the
+// control in sight, and stays at its corner when the control is elsewhere or nowhere is free.
+TEST_F(NoviceTest, TheGuidePanelKeepsClearOfThePointedControl) {
+    enum class Place { UnderThePanel, TopMiddle, WholeOverlay, ContinueButton };
+    struct Case {
+        const char* what;
+        std::int32_t step;
+        Place place;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"bottom-left panel over the card", 52, Place::UnderThePanel, true},
+        {"bottom-right panel over the start button", 57, Place::UnderThePanel, true},
+        {"bottom-right panel over the fight button", 62, Place::UnderThePanel, true},
+        {"a control clear of the panel", 52, Place::TopMiddle, false},
+        {"a control that nowhere leaves free", 57, Place::WholeOverlay, false},
+        {"the panel's own continue button", 3, Place::ContinueButton, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAt(c.step);
+        uitest::frame();
+        const auto row = NoviceSteps::row(c.step);
+        ASSERT_TRUE(row && row->text);
+        ui().desPanel->setCenterDivX(row->anchorX);
+        ui().desPanel->setCenterDivY(row->anchorY);
+        ui().desPanel->resetPosition();
+        const auto own = ui().desPanel->getBounds(&ui());
+        if (c.place == Place::ContinueButton) {
+            ui().updateByDisp(ui().continueBtn.get(), "continueBtn");
+            EXPECT_EQ(ui().desPanel->getBounds(&ui()), own);
+            continue;
+        }
+        platform::display::Rectangle r;
+        if (c.place == Place::UnderThePanel)
+            r = {own.x + own.width / 2 - 50, own.y + own.height / 2 - 25, 100, 50};
+        else if (c.place == Place::TopMiddle)
+            r = {350, 10, 100, 50};
+        else
+            r = {0, 0, 800, 480};
+        // Drawn in the game's layer where the rectangle lies in the overlay.
+        const auto& main = *uitest::ui().main;
+        const auto a = main.globalToLocal(ui().localToGlobal({r.x, r.y}));
+        const auto b = main.globalToLocal(ui().localToGlobal({r.x + r.width, r.y + r.height}));
+        auto control = std::make_shared<platform::display::Sprite>();
+        control->graphics().beginFill(0x33aa33);
+        control->graphics().drawRect(a.x, a.y, b.x - a.x, b.y - a.y);
+        control->graphics().endFill();
+        uitest::ui().main->addChildAt(control, 0);
+        ui().updateByDisp(control.get(), "control");
+        ASSERT_TRUE(ui().guide().target());
+        ASSERT_TRUE(ui().desPanel->visible());
+        const auto now = ui().desPanel->getBounds(&ui());
+        EXPECT_EQ(now != own, c.moves);
+        if (c.moves) {
+            EXPECT_FALSE(now.intersects(*ui().guide().target()));
+            // Nor does it go under the skip button, which stays on top.
+            EXPECT_FALSE(now.intersects(ui().jumpBtn->getBounds(&ui())));
+        }
+        uitest::ui().main->removeChild(control.get());
+    }
 }
 
 }  // namespace
