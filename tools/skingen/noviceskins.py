@@ -4,11 +4,13 @@ res/skins/manifest.json: the pointing hand's four frames ("png.novice.hand": the
 with the first, taps with the others, a ring opening under the fingertip), the guide panel, the two
 guide portraits (the sage in a green robe and the little fire beast), the continue and skip
 buttons, and the tap prompt's two frames. Pure drawing, no randomness.
-With --fixtures it writes the configuration of the new-player account "novice"
-(devserver/fixtures/6002@novice.json): the sample, checked to hold what the tutorial's steps name
-(the level-1 fire habitat, the small farm, the breeding pool, the fire pet, the cactus), with the
-fire habitat on the build mall's shelf and it and the breeding pool built in a few seconds so the waiting steps do not stall a
-run, and a level cap so that experience counts; it follows the sample, so it is rewritten, not checked."""
+With --fixtures it writes the fixtures of the new-player account "novice" into devserver/fixtures/:
+its registration reply (6006, the first main goals in progress) and its configuration (6002): the
+battle tables, checked to hold what the tutorial's steps name (the level-1 fire habitat, the small
+farm, the breeding pool, the fire pet, the cactus), with the fire habitat on the build mall's shelf,
+a pool that takes its earth pet and its fire pet, and the fire habitat and the pool built in a few
+seconds so the waiting steps do not stall a run, and a level cap so that experience counts; and those of the account resumed at 46
+("novice46"). They follow the sample, so they are rewritten, not checked."""
 
 import json
 import math
@@ -129,11 +131,8 @@ PICTURES = {
 }
 
 
-# The account "novice46": a player who has done the tutorial's first half (the fire habitat with
-# its evolved fire pet, the farm, the hatchery) and resumes at the breeding pool. It holds an earth
-# pet of level 8 for the first parent slot, the fire pet for the second, room for the pool on the
-# grid cell the tutorial places it on, and what the campaign's first gate asks.
-NOVICE46_TS = 1766700000
+# When the tutorial accounts' buildings were placed.
+TUTORIAL_TS = 1766700000
 
 
 def pet(pid, kind, habitat, name, level, xp, extra=None):
@@ -150,16 +149,20 @@ def first_goals(root, count=3):
     return {gid: {"id": gid, "num": 0, "tag": ""} for gid in sorted(goals, key=int)[:count]}
 
 
+# The account "novice46": a player who has done the tutorial's first half (the fire habitat with
+# its evolved fire pet, the farm, the hatchery) and resumes at the breeding pool. It holds an earth
+# pet of level 8 for the first parent slot, the fire pet for the second, room for the pool on the
+# grid cell the tutorial places it on, and what the campaign's first gate asks.
 def novice46_login(root):
     items = {
-        "1": {"buildid": "1001", "id": "1", "mapid": "1", "x": "27", "y": "69", "ts": str(NOVICE46_TS)},
+        "1": {"buildid": "1001", "id": "1", "mapid": "1", "x": "27", "y": "69", "ts": str(TUTORIAL_TS)},
         "10001": {"buildid": "1010", "id": "10001", "mapid": "1", "x": "21", "y": "75",
-                  "ts": str(NOVICE46_TS + 100), "basicgold": "40", "basictime": str(NOVICE46_TS + 90000)},
+                  "ts": str(TUTORIAL_TS + 100), "basicgold": "40", "basictime": str(TUTORIAL_TS + 90000)},
         "10002": {"buildid": "1012", "id": "10002", "mapid": "1", "x": "27", "y": "75",
-                  "ts": str(NOVICE46_TS + 200), "basicgold": "0", "basictime": str(NOVICE46_TS + 95000)},
+                  "ts": str(TUTORIAL_TS + 200), "basicgold": "0", "basictime": str(TUTORIAL_TS + 95000)},
         # The tutorial's farm, harvested; the pool's cell (35, 75) stays free.
         "10004": {"buildid": "1007", "id": "10004", "mapid": "1", "x": "35", "y": "83",
-                  "ts": str(NOVICE46_TS + 300)},
+                  "ts": str(TUTORIAL_TS + 300)},
     }
     zumbras = {
         "1000001": pet("1000001", "3000", "10001", "小土", 8, 28),
@@ -213,9 +216,11 @@ TUTORIAL_BUILD_SECONDS = "3"
 
 
 def novice_config(root):
-    """The new player's configuration: the sample with short constructions for the tutorial."""
-    sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))
-    tables = dict(sample["result"])
+    """The new player's configuration: the battle tables (the tutorial's second half plays the
+    campaign's first gate) with a breeding pool open to every pair of elements and short constructions
+    for the tutorial."""
+    from fightgen import battle_tables  # noqa: E402
+    tables = open_breeding(battle_tables(root))
     items, builds = tables["gameitem"], dict(tables["builditems"])
     for rid in TUTORIAL_ITEMS:
         if rid not in items:
@@ -237,8 +242,42 @@ def novice_config(root):
     return packed_reply(with_level_cap(tables), "1.0.0.1-novice")
 
 
+def novice_register(root):
+    """The new player's registration reply: a level-1 player on its first island with an earth
+    habitat and its pet (one of the tutorial's breeding parents) and the sample's first main goals
+    in progress (the task list of step 76); a taken name and a banned word are refused."""
+    result = {
+        "user": {"name": "新玩家", "level": 1, "xp": 0, "maxXp": 150, "gold": 5000, "food": 200, "cash": 10,
+                 "profile_img": "img_head1.png", "completed_tutorial": 1},
+        "privateState": {},
+        "goalState": {"ingGoals": first_goals(root), "dailyGoals": [], "finishGoals": []},
+        "achievementState": {},
+        "zumbraManual": {},
+        "visitCount": 0,
+        "map": {"id": "5c1e0b", "maxZumbraIndex": "1000000", "islandNumber": 1,
+                "items": {
+                    "1": {"buildid": "1001", "id": "1", "mapid": "1", "x": "27", "y": "69", "ts": str(TUTORIAL_TS)},
+                    # The earth habitat the player starts with (the tutorial's breeding takes its pet).
+                    "10001": {"buildid": "1010", "id": "10001", "mapid": "1", "x": "21", "y": "75",
+                              "ts": str(TUTORIAL_TS + 100), "basicgold": "40",
+                              "basictime": str(TUTORIAL_TS + 90000)},
+                    "10002": {"buildid": "1041", "id": "10002", "mapid": "1", "x": "33", "y": "78"},
+                    "10003": {"buildid": "1045", "id": "10003", "mapid": "1", "x": "38", "y": "72"},
+                },
+                "zumbras": {"1000000": pet("1000000", "3000", "10001", "小土", 8, 28)}, "eggs": {}, "store": {},
+                "expansions": [{"mapid": "1", "island": [{"islandid": "1", "shandow": ["1"]}]}],
+                "ownedDragons": {"3000": 1}},
+    }
+    reply = {"fromArguments": {"user/name": 0, "user/profile_img": 2},
+             "byFirstArgument": {"已有主人": {"err": 0, "result": False},
+                                 "服务器禁词": {"err": 5, "result": None}},
+             "err": 0, "result": result}
+    return (json.dumps(reply, indent=1, ensure_ascii=False) + "\n").encode()
+
+
 FIXTURES = {
     "6002@novice.json": novice_config,
+    "6006@novice.json": novice_register,
     "6001@novice46.json": novice46_login,
     "6002@novice46.json": novice46_config,
 }
