@@ -53,40 +53,8 @@ TimerManager::Key TimerManager::add(double delay, const Key& key, Fn fn, bool re
     job.fn = std::move(fn);
     if (auto old = jobs_.find(k); old != jobs_.end()) erase(old);
     owners_.add(job.owner, k);
-    enqueue(k, jobs_.emplace(k, std::move(job)).first->second);
+    jobs_.emplace(k, std::move(job));
     return k;
-}
-
-namespace {
-constexpr auto laterFirst = [](const auto& a, const auto& b) { return a.exeTime > b.exeTime; };
-}  // namespace
-
-void TimerManager::enqueue(const Key& key, const Job& job) {
-    // Jobs cleared before they were due leave their queued times behind: rebuilt from the jobs
-    // once those are most of the queues.
-    if (timeQueue_.size() + frameQueue_.size() > 2 * jobs_.size() + 64) {
-        timeQueue_.clear();
-        frameQueue_.clear();
-        for (const auto& [k, j] : jobs_)
-            (j.userFrame ? frameQueue_ : timeQueue_).push_back({j.exeTime, j.serial, k});
-        std::make_heap(timeQueue_.begin(), timeQueue_.end(), laterFirst);
-        std::make_heap(frameQueue_.begin(), frameQueue_.end(), laterFirst);
-        return;
-    }
-    auto& queue = job.userFrame ? frameQueue_ : timeQueue_;
-    queue.push_back({job.exeTime, job.serial, key});
-    std::push_heap(queue.begin(), queue.end(), laterFirst);
-}
-
-void TimerManager::takeDue(std::vector<Queued>& queue, std::int64_t t) {
-    while (!queue.empty() && queue.front().exeTime <= t) {
-        std::pop_heap(queue.begin(), queue.end(), laterFirst);
-        const Queued q = queue.back();
-        queue.pop_back();
-        auto it = jobs_.find(q.key);
-        if (it == jobs_.end() || it->second.serial != q.serial || it->second.exeTime != q.exeTime) continue;
-        due_.push_back({it->second.userFrame ? now_ : q.exeTime, q.serial, q.key});
-    }
 }
 
 void TimerManager::erase(Jobs::iterator it) {
@@ -114,8 +82,10 @@ void TimerManager::tick() {
     // Keys are taken first: jobs may register and clear jobs while they run. The order is fixed
     // here rather than left to the hash map.
     due_.clear();
-    takeDue(timeQueue_, now_);
-    takeDue(frameQueue_, frame_);
+    for (const auto& [k, job] : jobs_) {
+        const std::int64_t t = job.userFrame ? frame_ : now_;
+        if (t >= job.exeTime) due_.push_back({job.userFrame ? now_ : job.exeTime, job.serial, k});
+    }
     std::sort(due_.begin(), due_.end(),
               [](const Due& a, const Due& b) { return a.at != b.at ? a.at < b.at : a.serial < b.serial; });
     // Moved out so that nothing a job does can disturb the walk; given back for its capacity.
@@ -136,20 +106,17 @@ void TimerManager::tick() {
             continue;
         }
         // Catch up: one run for every whole period that has passed, staying on schedule.
-        while (true) {
-            auto cur = jobs_.find(k);
-            if (cur == jobs_.end() || cur->second.serial != serial || !cur->second.repeat) break;
-            if (t < cur->second.exeTime) {
-                enqueue(k, cur->second);
-                break;
-            }
-            cur->second.exeTime += cur->second.delay;
+        Job* cur = &job;
+        while (t >= cur->exeTime) {
+            cur->exeTime += cur->delay;
             // Held here while it runs, so that a job replacing or clearing itself does not destroy
             // the callback under it; moved rather than copied, as a copy is a heap block per run.
-            Fn fn = std::move(cur->second.fn);
+            Fn fn = std::move(cur->fn);
             runJob(fn);
-            cur = jobs_.find(k);
-            if (cur != jobs_.end() && cur->second.serial == serial) cur->second.fn = std::move(fn);
+            auto again = jobs_.find(k);
+            if (again == jobs_.end() || again->second.serial != serial) break;
+            cur = &again->second;
+            cur->fn = std::move(fn);
         }
     }
     due_ = std::move(due);

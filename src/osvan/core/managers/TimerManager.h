@@ -104,18 +104,7 @@ class TimerManager {
         Key key;
     };
 
-    // A job's due time as it was when queued; a queued time that no longer matches its job (run,
-    // replaced, cleared) is dropped when it comes up.
-    struct Queued {
-        std::int64_t exeTime;
-        std::uint64_t serial;
-        Key key;
-    };
-
     Key add(double delay, const Key& key, Fn fn, bool repeat, bool frames, bool cover);
-    void enqueue(const Key& key, const Job& job);
-    // Moves the queued jobs due by `t` into due_.
-    void takeDue(std::vector<Queued>& queue, std::int64_t t);
     void runJob(const Fn& fn);
     using Jobs = std::unordered_map<Key, Job, handlers::CallbackKeyHash>;
     // Drops the job and its owner's note of it.
@@ -129,8 +118,6 @@ class TimerManager {
     std::uint64_t serial_ = 0;
     Jobs jobs_;
     std::vector<Due> due_;
-    // Min-heaps by due time, one per clock, so that a tick looks only at what is due.
-    std::vector<Queued> timeQueue_, frameQueue_;
     handlers::OwnerIndex<Key> owners_;
 };
 
