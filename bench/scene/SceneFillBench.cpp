@@ -6,8 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,20 @@
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/MapBase.h"
+
+// Heap blocks asked for, counted so that a frame's share is read without the machine's load in it
+// (every small block a frame frees is one the heap has to sort before its next large request).
+namespace {
+// Loader threads ask for blocks too.
+std::atomic<std::size_t> gNews{0};
+}  // namespace
+
+// The library's operator delete frees with free(), so it is left as it is.
+void* operator new(std::size_t n) {
+    gNews.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
 
 namespace {
 
@@ -192,8 +209,11 @@ void BM_ViewSizedBlockAfterFramePeer(benchmark::State& state) {
     const auto island = islandOf(n);
     const auto scene = sceneOf(island, true);
     scene->fillBuilds(island, false, true, true);
+    std::size_t news = 0;
     for (auto _ : state) {
+        const std::size_t before = gNews;
         w.harness.step(1);
+        news += gNews - before;
         const auto start = std::chrono::steady_clock::now();
         void* block = ::operator new(1360);
         benchmark::DoNotOptimize(block);
@@ -201,6 +221,7 @@ void BM_ViewSizedBlockAfterFramePeer(benchmark::State& state) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         ::operator delete(block);
     }
+    state.counters["blocks_per_frame"] = double(news) / double(state.iterations());
     scene->clearMap(true);
     w.main->removeChild(scene.get());
 }

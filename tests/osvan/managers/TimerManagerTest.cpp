@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -71,6 +72,24 @@ TEST_F(TimerFixture, ALoopThatClearsItselfWhileCatchingUpRunsOnce) {
     at(4500);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(timer.count(), 0);
+}
+
+// The running callback is held apart from its job: replacing the job from inside it must not
+// destroy the closure under it (ASan sees the captured state), and the replacement is kept.
+TEST_F(TimerFixture, ALoopReplacedFromInsideItselfFinishesAndTheReplacementRuns) {
+    const auto key = TimerManager::Key::tagged(this, 2);
+    auto label = std::make_shared<std::string>("old");
+    timer.doLoop(1000, key, [this, key, label] {
+        timer.doLoop(1000, key, [this] { runs.push_back("new"); });
+        runs.push_back(*label);  // the captured state, read after the job was replaced
+    });
+    label.reset();
+    at(4500);  // three periods behind: the replaced loop stops catching up after its first run
+    EXPECT_EQ(runs, std::vector<std::string>{"old"});
+    at(5500);
+    at(6500);
+    EXPECT_EQ(runs, (std::vector<std::string>{"old", "new", "new"}));
+    EXPECT_EQ(timer.count(), 1);
 }
 
 TEST_F(TimerFixture, DelaysBelowOneRunAtOnceAndRemoveTheOldJob) {

@@ -99,19 +99,24 @@ void TimerManager::tick() {
         if (t < job.exeTime) continue;
         const std::uint64_t serial = job.serial;
         if (serial != d.serial) continue;  // replaced meanwhile: the new job is not due yet
-        Fn fn = job.fn;
         if (!job.repeat) {
+            Fn fn = std::move(job.fn);
             erase(it);
             runJob(fn);
             continue;
         }
         // Catch up: one run for every whole period that has passed, staying on schedule.
-        while (true) {
-            auto cur = jobs_.find(k);
-            if (cur == jobs_.end() || cur->second.serial != serial || !cur->second.repeat) break;
-            if (t < cur->second.exeTime) break;
-            cur->second.exeTime += cur->second.delay;
+        Job* cur = &job;
+        while (t >= cur->exeTime) {
+            cur->exeTime += cur->delay;
+            // Held here while it runs, so that a job replacing or clearing itself does not destroy
+            // the callback under it; moved rather than copied, as a copy is a heap block per run.
+            Fn fn = std::move(cur->fn);
             runJob(fn);
+            auto again = jobs_.find(k);
+            if (again == jobs_.end() || again->second.serial != serial) break;
+            cur = &again->second;
+            cur->fn = std::move(fn);
         }
     }
     due_ = std::move(due);
