@@ -193,8 +193,8 @@ class InheritLinkTest : public GrowthLinkHarness {
             panel()->pick(slot);
             ASSERT_TRUE(picker()->isShown());
             const auto& pets = picker()->pets();
-            const auto it =
-                std::find_if(pets.begin(), pets.end(), [&](const auto& p) { return p->index == index; });
+            const auto it = std::find_if(pets.begin(), pets.end(),
+                                         [&want = index](const auto& p) { return p->index == want; });
             ASSERT_NE(it, pets.end()) << index;
             picker()->pick(static_cast<int>(it - pets.begin()));
         }

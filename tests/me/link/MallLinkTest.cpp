@@ -607,7 +607,8 @@ TEST_F(MallLinkTest, AtTheTutorialsBuildingStepsTheBuildMallAppearsWithTheCardOf
         int appeared = 0;
         std::string drawn = "none";
         const auto listener = build.addEventListener(
-            osvan::core::events::TweenComponentEvent::AppearComplete, [&](platform::events::Event&) {
+            osvan::core::events::TweenComponentEvent::AppearComplete,
+            [&, cell = cell](platform::events::Event&) {
                 ++appeared;
                 const auto card = std::dynamic_pointer_cast<me::view::panel::mall::ShopCardState>(
                     build.listBuild->getCell(cell));
