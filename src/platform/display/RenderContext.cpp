@@ -119,6 +119,12 @@ std::uint64_t sceneMix(const DisplayObject& n, bool asMask = false) {
     return h;
 }
 
+// A surface over a picture's own pixels (no copy); the picture must outlive it.
+SDL_Surface* surfaceOver(const BitmapData& bmp) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bmp.pixels().data()), bmp.width(),
+                                              bmp.height(), 32, bmp.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+}
+
 }  // namespace
 
 std::size_t RenderContext::ScaledKeyHash::operator()(const ScaledKey& k) const {
@@ -867,9 +873,7 @@ SDL_Surface* RenderContext::scaledCopy(const BitmapData& bmp, const std::weak_pt
         dropScaled(oldest);
     }
     // Scaled by SDL itself, on a software renderer of the copy's size, as it scales when drawing.
-    SDL_Surface* from =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bmp.pixels().data()), bmp.width(),
-                                           bmp.height(), 32, bmp.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* from = surfaceOver(bmp);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool made = false;
     if (!smoothing && from && to) {
@@ -1285,9 +1289,7 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
         e.lastUsed = frame_;
     }
     if (!view) {
-        view =
-            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bmp.pixels().data()), bmp.width(),
-                                               bmp.height(), 32, bmp.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+        view = surfaceOver(bmp);
         if (!view) {
             if (shared) views_.erase(&bmp);
             --stats_.drawn;
@@ -1303,27 +1305,25 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
     SDL_SetClipRect(target_, &clip);
     const auto modR = channel(ct.redMultiplier), modG = channel(ct.greenMultiplier),
                modB = channel(ct.blueMultiplier), modA = channel(ct.alphaMultiplier);
+    const auto modulate = [](SDL_Surface* surface, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                             std::uint8_t a, SDL_BlendMode blend) {
+        SDL_SetSurfaceColorMod(surface, r, g, b);
+        SDL_SetSurfaceAlphaMod(surface, a);
+        SDL_SetSurfaceBlendMode(surface, blend);
+    };
     SDL_Rect from = s, to = d;
     if (!scaled) {
-        SDL_SetSurfaceColorMod(view, modR, modG, modB);
-        SDL_SetSurfaceAlphaMod(view, modA);
-        SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_BLEND);
+        modulate(view, modR, modG, modB, modA, SDL_BLENDMODE_BLEND);
         SDL_BlitSurface(view, &from, target_, &to);
     } else if (!crossesEdge) {
-        SDL_SetSurfaceColorMod(view, modR, modG, modB);
-        SDL_SetSurfaceAlphaMod(view, modA);
-        SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_BLEND);
+        modulate(view, modR, modG, modB, modA, SDL_BLENDMODE_BLEND);
         SDL_BlitScaled(view, &from, target_, &to);
     } else if (SDL_Surface* tmp = SDL_CreateRGBSurfaceWithFormat(0, d.w, d.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
         // Across the edge SDL scales into a picture of the destination's size, then blits that.
-        SDL_SetSurfaceColorMod(view, 255, 255, 255);
-        SDL_SetSurfaceAlphaMod(view, 255);
-        SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_NONE);
+        modulate(view, 255, 255, 255, 255, SDL_BLENDMODE_NONE);
         SDL_Rect all{0, 0, d.w, d.h};
         SDL_BlitScaled(view, &from, tmp, &all);
-        SDL_SetSurfaceColorMod(tmp, modR, modG, modB);
-        SDL_SetSurfaceAlphaMod(tmp, modA);
-        SDL_SetSurfaceBlendMode(tmp, SDL_BLENDMODE_BLEND);
+        modulate(tmp, modR, modG, modB, modA, SDL_BLENDMODE_BLEND);
         SDL_BlitSurface(tmp, nullptr, target_, &to);
         SDL_FreeSurface(tmp);
     }
