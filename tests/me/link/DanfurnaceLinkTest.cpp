@@ -3,6 +3,7 @@
 // material flags, ten refines and check order; refines and repairs against the development server
 // with their refusals; the result's names and the level-up after it; the upgrade popup's labels.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -511,6 +512,16 @@ TEST_F(DanfurnaceLinkTest, DayCountsStartAgainOnANewServerDay) {
         EXPECT_EQ(user().yinhuataiCount, sameDay ? 3 : 0) << now;
     }
     EXPECT_EQ(DanMedicineProxy::serverDay(kLastSecond) + 1, DanMedicineProxy::serverDay(kLastSecond + 1));
+
+    // Before the server has given its time, nothing rolls and the next known day counts from there.
+    dan.dayCountsLoaded(std::numeric_limits<double>::quiet_NaN());
+    user() = me::model::vo::Player();
+    user().danluRepairCount = 2;
+    dan.rollDayCounts(user());
+    EXPECT_EQ(user().danluRepairCount, 2);
+    user().setTs(kLastSecond);
+    dan.rollDayCounts(user());
+    EXPECT_EQ(user().danluRepairCount, 2);
 }
 
 }  // namespace

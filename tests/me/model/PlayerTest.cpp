@@ -102,6 +102,25 @@ TEST_F(PlayerTest, ServerDayTurnsAtMidnightUtcPlus8) {
         Player q;
         q.setTs(c.serverTime);
         EXPECT_EQ(q.getNowServerDay(), c.day) << c.serverTime;
+        EXPECT_EQ(q.nowServerDayNumber(), static_cast<std::int64_t>(c.day)) << c.serverTime;
+        EXPECT_EQ(q.nowServerSeconds(), static_cast<std::int64_t>(c.serverTime)) << c.serverTime;
+    }
+}
+
+TEST_F(PlayerTest, WholeServerSecondsAreZeroWhileTheTimeIsUnknownOrAbsurd) {
+    struct Case {
+        double ts;  // NaN: never given
+        std::int64_t seconds;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Case c : {Case{nan, 0}, Case{std::numeric_limits<double>::infinity(), 0}, Case{1e300, 0},
+                         Case{-1e300, 0}, Case{1'500'000'000.75, 1'500'000'000}}) {
+        Player q;
+        if (!std::isnan(c.ts)) q.setTs(c.ts);
+        EXPECT_EQ(q.nowServerSeconds(), c.seconds) << c.ts;
+        if (c.seconds == 0) {
+            EXPECT_EQ(q.nowServerDayNumber(), 0) << c.ts;
+        }
     }
 }
 

@@ -137,10 +137,14 @@ void DanMedicineProxy::addUserExp(std::int32_t amount, Callback callback, Callba
 
 std::int64_t DanMedicineProxy::serverDay(double serverSeconds) {
     constexpr double kEast8 = 8 * 3600, kDay = 86400;
-    return static_cast<std::int64_t>(std::floor((serverSeconds + kEast8) / kDay));
+    const double day = std::floor((serverSeconds + kEast8) / kDay);
+    // An unknown or absurd time is no day: -1, which no counted day equals.
+    return day >= 0 && day < 1e15 ? static_cast<std::int64_t>(day) : -1;
 }
 
 void DanMedicineProxy::rollDayCounts(vo::Player& player) {
+    // Before the server has given its time there is no day to compare with.
+    if (!std::isfinite(player.getNowServerTime())) return;
     const std::int64_t today = serverDay(player.getNowServerTime());
     if (countsDay_ >= 0 && countsDay_ != today) {
         player.danluRepairCount = 0;

@@ -258,6 +258,23 @@ double Player::getNowServerDay() const {
     return std::floor((getNowServerTime() + 28800) / 86400);
 }
 
+namespace {
+std::int64_t wholeOrZero(double v) {
+    const double f = std::floor(v);
+    // 2^62: far past any clock, and well inside the integer's range.
+    constexpr double kLimit = 4611686018427387904.0;
+    return f > -kLimit && f < kLimit ? static_cast<std::int64_t>(f) : 0;
+}
+}  // namespace
+
+std::int64_t Player::nowServerSeconds() const {
+    return wholeOrZero(getNowServerTime());
+}
+
+std::int64_t Player::nowServerDayNumber() const {
+    return wholeOrZero(getNowServerDay());
+}
+
 bool Player::hasEnoughSpeedCnt(std::int32_t needCnt) const {
     return level <= 20 && hasEnoughFreeBreedCnt(needCnt);
 }

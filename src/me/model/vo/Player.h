@@ -166,6 +166,10 @@ class Player {
     double getNowServerTime() const;
     // Day number of the server at UTC+8.
     double getNowServerDay() const;
+    // The same as whole numbers, 0 while the server's time is unknown (a NaN or out-of-range
+    // time cast to an integer is undefined).
+    std::int64_t nowServerSeconds() const;
+    std::int64_t nowServerDayNumber() const;
 
     bool hasEnoughSpeedCnt(std::int32_t needCnt = 1) const;
     bool hasEnoughFreeBreedCnt(std::int32_t needCnt = 1) const;

@@ -45,8 +45,7 @@ void CmdFightType::execute(const platform::mvc::Notification& note) {
         sendNotification("RankCommand", Value::array(), "RankCommand_show");
     } else if (type == C::FightTypeCommand_king) {
         sendNotification(C::FightTypeCommand_hide, Value::array());
-        const auto now =
-            static_cast<std::int64_t>(me::model::proxy::UserProxy::getInstance().user()->getNowServerTime());
+        const auto now = me::model::proxy::UserProxy::getInstance().user()->nowServerSeconds();
         if (UIFightType::isSuperKing(me::model::proxy::GameProxy::getInstance().params(), now))
             sendNotification("SuperKingFightMainCommand", Value::array(), "SuperKingFightMainCommand_show");
         else

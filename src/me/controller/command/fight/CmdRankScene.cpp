@@ -49,7 +49,7 @@ void openTeam() {
 }  // namespace
 
 bool CmdRankScene::isOpen() {
-    const auto now = static_cast<std::int64_t>(UserProxy::getInstance().user()->getNowServerTime());
+    const auto now = UserProxy::getInstance().user()->nowServerSeconds();
     if (me::model::vo::DragRank::chekRankIsOpen(me::model::proxy::GameProxy::getInstance().params(), now))
         return true;
     sendNotification(C::RankCommand, Value(), C::RankCommand_ISNotOpen);

@@ -204,8 +204,7 @@ void CmdGoalsList::executeDailyGoals(const std::string& id, const Value& buildin
             if (level() < p.Rank_Open_PlayerLevel) {
                 UIWarnMsgPopup::show("等级不足，尚未开启争霸赛");
             } else if (me::model::vo::DragRank::chekRankIsOpen(
-                           p,
-                           static_cast<std::int64_t>(UserProxy::getInstance().user()->getNowServerTime()))) {
+                           p, UserProxy::getInstance().user()->nowServerSeconds())) {
                 hideList();
                 send("RankCommand", Value::array(), "RankCommand_show");
             } else {

@@ -27,7 +27,7 @@ std::int32_t level() {
     return me::model::proxy::UserProxy::getInstance().user()->level;
 }
 std::int64_t now() {
-    return static_cast<std::int64_t>(me::model::proxy::UserProxy::getInstance().user()->getNowServerTime());
+    return me::model::proxy::UserProxy::getInstance().user()->nowServerSeconds();
 }
 std::shared_ptr<Box> cover(const std::shared_ptr<osvan::core::components::ButtonBox>& card) {
     return card ? std::dynamic_pointer_cast<Box>(card->getChildByName("VsBox")) : nullptr;

@@ -68,7 +68,7 @@ void UILimitShopWindown::fillPanel() {
     if (giftPayText) giftPayText->setVisible(false);
     const auto& user = UserProxy::getInstance().user();
     if (!user) return;
-    const auto now = static_cast<std::int64_t>(std::floor(user->getNowServerTime()));
+    const auto now = user->nowServerSeconds();
     const std::int64_t left = nextRenewal(user->lastLimitRefreshTime) - now;
     leftTime_ =
         static_cast<std::int32_t>(std::max<std::int64_t>(std::min<std::int64_t>(left, INT32_MAX), INT32_MIN));

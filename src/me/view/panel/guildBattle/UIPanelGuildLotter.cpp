@@ -87,7 +87,7 @@ double UIPanelGuildLotter::waitAfter(std::int32_t total, std::int32_t left) {
 
 std::int64_t UIPanelGuildLotter::serverDay() const {
     const auto& user = me::model::proxy::UserProxy::getInstance().user();
-    return user ? static_cast<std::int64_t>(user->getNowServerDay()) : 0;
+    return user ? user->nowServerDayNumber() : 0;
 }
 
 void UIPanelGuildLotter::initPanel() {

@@ -11,12 +11,12 @@ namespace me::view::panel::kingFight {
 
 std::int64_t KingViewParts::now() {
     const auto& user = me::model::proxy::UserProxy::getInstance().user();
-    return user ? static_cast<std::int64_t>(std::floor(user->getNowServerTime())) : 0;
+    return user ? user->nowServerSeconds() : 0;
 }
 
 std::int32_t KingViewParts::serverDay() {
     const auto& user = me::model::proxy::UserProxy::getInstance().user();
-    return user ? static_cast<std::int32_t>(user->getNowServerDay()) : 0;
+    return user ? static_cast<std::int32_t>(user->nowServerDayNumber()) : 0;
 }
 
 std::string KingViewParts::zoneId() {

@@ -91,9 +91,8 @@ std::shared_ptr<UIPetRankRewardAlert> UIPetRankRewardAlert::show() {
     // Today's row is the server's weekday (UTC+8): a device in another zone would show the
     // neighbouring day's reward, not the one the server pays.
     const auto& user = me::model::proxy::UserProxy::getInstance().user();
-    p->weekday_ = me::constant::KingFightClock::at(
-                      static_cast<std::int64_t>(user ? user->getNowServerTime()
-                                                     : platform::runtime::DeviceClock::nowSeconds()))
+    p->weekday_ = me::constant::KingFightClock::at(user ? user->nowServerSeconds()
+                                                        : platform::runtime::DeviceClock::nowSeconds())
                       .weekday;
     const platform::data::ValueArray rows(
         me::model::proxy::PetRankRewardProxy::getInstance().rewardArr().size(), Value(0));

@@ -86,7 +86,7 @@ std::string UIPanelHollyTreeMain::closedWarning(const GlobalParams& params) {
 
 std::int64_t UIPanelHollyTreeMain::serverNow() {
     const auto& user = me::model::proxy::UserProxy::getInstance().user();
-    return user ? static_cast<std::int64_t>(std::floor(user->getNowServerTime())) : 0;
+    return user ? user->nowServerSeconds() : 0;
 }
 
 void UIPanelHollyTreeMain::setTimeTexts(const std::string& text) {

@@ -66,8 +66,7 @@ std::vector<UIItemGetAway::Entry> UIItemGetAway::entriesOf(const std::string& it
                                                            const std::string& getPath) {
     const auto& player = me::model::proxy::UserProxy::getInstance().user();
     const auto& params = me::model::proxy::GameProxy::getInstance().params();
-    const double now =
-        player ? static_cast<double>(static_cast<std::int64_t>(player->getNowServerTime())) : 0;
+    const double now = player ? static_cast<double>(player->nowServerSeconds()) : 0;
     std::vector<Entry> out;
     for (const std::string& name : me::model::vo::ConfigText::split(getPath)) {
         std::string note;

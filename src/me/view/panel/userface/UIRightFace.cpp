@@ -31,7 +31,7 @@ const me::model::vo::GlobalParams& params() {
 }
 
 std::int64_t now() {
-    return static_cast<std::int64_t>(std::floor(UserProxy::getInstance().user()->getNowServerTime()));
+    return UserProxy::getInstance().user()->nowServerSeconds();
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ ActiveTitle::~ActiveTitle() {
 
 std::int64_t ActiveTitle::now() {
     const auto& user = me::model::proxy::UserProxy::getInstance().user();
-    return user ? static_cast<std::int64_t>(std::floor(user->getNowServerTime())) : 0;
+    return user ? user->nowServerSeconds() : 0;
 }
 
 std::string ActiveTitle::dateText(std::int64_t seconds) {

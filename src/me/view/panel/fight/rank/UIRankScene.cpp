@@ -53,7 +53,7 @@ const me::model::vo::GlobalParams& params() {
     return me::model::proxy::GameProxy::getInstance().params();
 }
 std::int64_t now() {
-    return static_cast<std::int64_t>(me::model::proxy::UserProxy::getInstance().user()->getNowServerTime());
+    return me::model::proxy::UserProxy::getInstance().user()->nowServerSeconds();
 }
 }  // namespace
 
