@@ -1016,6 +1016,8 @@ struct FourLanes {
 // it gives back what is there, with an opaque one the texel, as blendPixel does. x / 255 for
 // x <= 255 * 255 is (x * 0x8081) >> 23, exactly.
 #if defined(__SSE2__)
+constexpr bool kBlendFour = true;
+
 inline __m128i div255(__m128i x) {
     return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(std::int16_t(0x8081))), 7);
 }
@@ -1069,31 +1071,12 @@ std::int64_t blendFour(const TurnPaint& p, FourLanes& w, std::uint32_t* out, std
     return x;
 }
 #else
-// Other targets: the same walk and blend, lane by lane in plain integers.
-inline std::uint32_t blendBranchless(std::uint32_t s, std::uint32_t d, const TurnPaint& p) {
-    std::uint32_t sa = s >> 24, sr = (s >> 16) & 0xff, sg = (s >> 8) & 0xff, sb = s & 0xff;
-    sr = sr * p.modR / 255;
-    sg = sg * p.modG / 255;
-    sb = sb * p.modB / 255;
-    sa = sa * p.modA / 255;
-    const std::uint32_t k = 255 - sa;
-    return (sa + k * (d >> 24) / 255) << 24 | (sr * sa / 255 + k * ((d >> 16) & 0xff) / 255) << 16 |
-           (sg * sa / 255 + k * ((d >> 8) & 0xff) / 255) << 8 | (sb * sa / 255 + k * (d & 0xff) / 255);
-}
+// Other targets walk one pixel at a time: the same lanes in plain integers measured slower here
+// than the one-pixel walk with its early outs.
+constexpr bool kBlendFour = false;
 
-std::int64_t blendFour(const TurnPaint& p, FourLanes& w, std::uint32_t* out, std::int64_t from,
-                       std::int64_t to) {
-    std::int64_t x = from;
-    for (; x + 4 <= to; x += 4)
-        for (int i = 0; i < 4; ++i) {
-            out[x + i] = blendBranchless(p.pixels[std::uint32_t(w.index[i])], out[x + i], p);
-            const std::int32_t cu = -std::int32_t((w.ru[i] += w.dru) >= w.area);
-            w.ru[i] -= w.area & cu;
-            const std::int32_t cv = -std::int32_t((w.rv[i] += w.drv) >= w.area);
-            w.rv[i] -= w.area & cv;
-            w.index[i] += w.dIndex - cu + (w.pitch & cv);
-        }
-    return x;
+std::int64_t blendFour(const TurnPaint&, FourLanes&, std::uint32_t*, std::int64_t from, std::int64_t) {
+    return from;
 }
 #endif
 
@@ -1205,7 +1188,7 @@ void blitTriangle(const TurnPaint& painted, TurnPoint s0, TurnPoint s1, TurnPoin
             const std::uint32_t mr = paint.modR, mg = paint.modG, mb = paint.modB, ma = paint.modA;
             const bool mc = paint.modColour, mAlpha = paint.modAlpha;
             std::uint32_t* const out = row;
-            if (paint.four && to - from >= 4) {
+            if (kBlendFour && paint.four && to - from >= 4) {
                 FourLanes lanes;
                 if (lanes.start(nu + from * stepX, nv + from * stepY, stepX, stepY, area, std::int64_t(pitch),
                                 std::int64_t(pitch) * paint.rows))
