@@ -8,7 +8,7 @@
 #include <exception>
 #include <string>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
 
@@ -1015,7 +1015,7 @@ struct FourLanes {
 // SDL's blend for four pixels, the same integer steps without a branch: with a transparent texel
 // it gives back what is there, with an opaque one the texel, as blendPixel does. x / 255 for
 // x <= 255 * 255 is (x * 0x8081) >> 23, exactly.
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 constexpr bool kBlendFour = true;
 
 inline __m128i div255(__m128i x) {
@@ -1071,8 +1071,8 @@ std::int64_t blendFour(const TurnPaint& p, FourLanes& w, std::uint32_t* out, std
     return x;
 }
 #else
-// Other targets walk one pixel at a time: the same lanes in plain integers measured slower here
-// than the one-pixel walk with its early outs.
+// Other targets (and 32-bit x86) walk one pixel at a time: the same lanes in plain integers
+// measured slower here than the one-pixel walk with its early outs.
 constexpr bool kBlendFour = false;
 
 std::int64_t blendFour(const TurnPaint&, FourLanes&, std::uint32_t*, std::int64_t from, std::int64_t) {
