@@ -70,25 +70,29 @@ struct Side {
 
 // direct: 1 draws the turned pictures straight into the screen, 0 through SDL (as before);
 // skip: 1 reads no texel of their fully transparent blocks, 0 reads every one; radii: 1 passes
-// over the rings' holes and corners at once, 0 walks them.
+// over the rings' holes and corners at once, 0 walks them; four: 1 blends four pixels at once, 0
+// one at a time.
 void BM_CultivateMapTurningFrame(benchmark::State& state) {
     static Maps maps;
     auto& ctx = maps.harness.backend().context();
     ctx.setDrawTurned(state.range(0) != 0);
     ctx.setSkipEmptyBlocks(state.range(1) != 0);
     ctx.setSkipOutsideRadii(state.range(2) != 0);
+    ctx.setBlendFourAtOnce(state.range(3) != 0);
     Side ours{maps, maps.turning, maps.still}, peer{maps, maps.still, maps.turning};
     benchsupport::alternateFrames(state, ours, peer);
     ctx.setDrawTurned(true);
     ctx.setSkipEmptyBlocks(true);
     ctx.setSkipOutsideRadii(true);
+    ctx.setBlendFourAtOnce(true);
 }
 BENCHMARK(BM_CultivateMapTurningFrame)
-    ->ArgNames({"direct", "skip", "radii"})
-    ->Args({0, 0, 0})
-    ->Args({1, 0, 0})
-    ->Args({1, 1, 0})
-    ->Args({1, 1, 1})
+    ->ArgNames({"direct", "skip", "radii", "four"})
+    ->Args({0, 0, 0, 0})
+    ->Args({1, 0, 0, 0})
+    ->Args({1, 1, 0, 0})
+    ->Args({1, 1, 1, 0})
+    ->Args({1, 1, 1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

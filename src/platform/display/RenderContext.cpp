@@ -8,6 +8,10 @@
 #include <exception>
 #include <string>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/BitmapFilter.h"
@@ -978,7 +982,103 @@ struct TurnPaint {
     // less a texel's margin; radii false: no such bound is known.
     bool radii;
     double centreX, centreY, inner, outer;
+    bool four;  // blend four pixels at once where the walk fits in 32 bits
 };
+
+// The walk of four pixels side by side, stepped four pixels at a time: each lane's texel index
+// (row * pitch + column) and its two remainders, exactly as Stepped would give them.
+struct FourLanes {
+    std::int32_t index[4], ru[4], rv[4];
+    std::int32_t dIndex, dru, drv, area, pitch;
+    // False when the walk does not fit in 32 bits (the caller walks one pixel at a time).
+    bool start(std::int64_t nu, std::int64_t nv, std::int64_t stepX, std::int64_t stepY, std::int64_t div,
+               std::int64_t cols, std::int64_t texels) {
+        if (div >= (std::int64_t(1) << 30) || texels >= (std::int64_t(1) << 30)) return false;
+        Stepped u(nu, stepX, div), v(nv, stepY, div);
+        const Stepped u4(0, 4 * stepX, div), v4(0, 4 * stepY, div);
+        const std::int64_t d = u4.dq + v4.dq * cols;
+        if (d <= -(std::int64_t(1) << 30) || d >= (std::int64_t(1) << 30)) return false;
+        for (int i = 0; i < 4; ++i, u.next(), v.next()) {
+            index[i] = std::int32_t(v.q * cols + u.q);
+            ru[i] = std::int32_t(u.r);
+            rv[i] = std::int32_t(v.r);
+        }
+        dIndex = std::int32_t(d);
+        dru = std::int32_t(u4.dr);
+        drv = std::int32_t(v4.dr);
+        area = std::int32_t(div);
+        pitch = std::int32_t(cols);
+        return true;
+    }
+};
+
+// SDL's blend for four pixels, the same integer steps without a branch: with a transparent texel
+// it gives back what is there, with an opaque one the texel, as blendPixel does. x / 255 for
+// x <= 255 * 255 is (x * 0x8081) >> 23, exactly.
+#if defined(__SSE2__) && defined(__x86_64__)
+constexpr bool kBlendFour = true;
+
+inline __m128i div255(__m128i x) {
+    return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(std::int16_t(0x8081))), 7);
+}
+
+inline __m128i blendHalf(__m128i s, __m128i d, __m128i mod, bool modded) {
+    if (modded) s = div255(_mm_mullo_epi16(s, mod));
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+    // The alpha lane keeps the texel's alpha whole: sa + (255 - sa) * da / 255.
+    const __m128i keep = _mm_max_epi16(a, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+    const __m128i k = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return _mm_add_epi16(div255(_mm_mullo_epi16(s, keep)), div255(_mm_mullo_epi16(k, d)));
+}
+
+// Blends pixels [from, to) of `out`, four at a time, from the texels the lanes walk; returns the
+// first pixel left (fewer than four).
+std::int64_t blendFour(const TurnPaint& p, FourLanes& w, std::uint32_t* out, std::int64_t from,
+                       std::int64_t to) {
+    const std::uint32_t* const pixels = p.pixels;
+    const bool modded = p.modColour || p.modAlpha;
+    const __m128i mod =
+        _mm_set_epi16(std::int16_t(p.modA), std::int16_t(p.modR), std::int16_t(p.modG), std::int16_t(p.modB),
+                      std::int16_t(p.modA), std::int16_t(p.modR), std::int16_t(p.modG), std::int16_t(p.modB));
+    const __m128i zero = _mm_setzero_si128();
+    __m128i index = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w.index));
+    __m128i ru = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w.ru));
+    __m128i rv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w.rv));
+    const __m128i dIndex = _mm_set1_epi32(w.dIndex), dru = _mm_set1_epi32(w.dru), drv = _mm_set1_epi32(w.drv);
+    const __m128i area = _mm_set1_epi32(w.area), last = _mm_set1_epi32(w.area - 1),
+                  pitch = _mm_set1_epi32(w.pitch);
+    std::int64_t x = from;
+    for (; x + 4 <= to; x += 4) {
+        const auto lo = std::uint64_t(_mm_cvtsi128_si64(index)),
+                   hi = std::uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(index, index)));
+        const __m128i s = _mm_set_epi32(
+            std::int32_t(pixels[std::uint32_t(hi >> 32)]), std::int32_t(pixels[std::uint32_t(hi)]),
+            std::int32_t(pixels[std::uint32_t(lo >> 32)]), std::int32_t(pixels[std::uint32_t(lo)]));
+        auto* const at = reinterpret_cast<__m128i*>(out + x);
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i low = blendHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod, modded);
+        const __m128i high = blendHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod, modded);
+        _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+        // Each remainder carries at most once (both below the area): a column on, a row down.
+        ru = _mm_add_epi32(ru, dru);
+        const __m128i cu = _mm_cmpgt_epi32(ru, last);
+        ru = _mm_sub_epi32(ru, _mm_and_si128(cu, area));
+        rv = _mm_add_epi32(rv, drv);
+        const __m128i cv = _mm_cmpgt_epi32(rv, last);
+        rv = _mm_sub_epi32(rv, _mm_and_si128(cv, area));
+        index = _mm_add_epi32(_mm_sub_epi32(_mm_add_epi32(index, dIndex), cu), _mm_and_si128(cv, pitch));
+    }
+    return x;
+}
+#else
+// Other targets (and 32-bit x86) walk one pixel at a time: the same lanes in plain integers
+// measured slower here than the one-pixel walk with its early outs.
+constexpr bool kBlendFour = false;
+
+std::int64_t blendFour(const TurnPaint&, FourLanes&, std::uint32_t*, std::int64_t from, std::int64_t) {
+    return from;
+}
+#endif
 
 // The texel walk along a row is t(x) = at + x * per, and a pixel takes the texel floor(t(x)),
 // whose centre lies within 0.71 of t(x). Narrows [lo, hi) to the x where |t(x) - c| may reach
@@ -1088,6 +1188,13 @@ void blitTriangle(const TurnPaint& painted, TurnPoint s0, TurnPoint s1, TurnPoin
             const std::uint32_t mr = paint.modR, mg = paint.modG, mb = paint.modB, ma = paint.modA;
             const bool mc = paint.modColour, mAlpha = paint.modAlpha;
             std::uint32_t* const out = row;
+            if (kBlendFour && paint.four && to - from >= 4) {
+                FourLanes lanes;
+                if (lanes.start(nu + from * stepX, nv + from * stepY, stepX, stepY, area, std::int64_t(pitch),
+                                std::int64_t(pitch) * paint.rows))
+                    from = blendFour(paint, lanes, out, from, to);
+                if (from >= to) return;
+            }
             Stepped u(nu + from * stepX, stepX, area);
             Stepped v(nv + from * stepY, stepY, area);
             std::int64_t pu = fixed(double(u.q) + aheadX), pv = fixed(double(v.q) + aheadY);
@@ -1181,7 +1288,8 @@ bool RenderContext::drawTurned(const BitmapData& bmp, const Rectangle& src, cons
                     0,
                     0,
                     0,
-                    0};
+                    0,
+                    blendFour_};
     if (const CoverEntry* cover = skipEmpty_ || skipRadii_ ? coverOf(bmp) : nullptr) {
         if (skipEmpty_) {
             paint.filled = cover->filled.data();

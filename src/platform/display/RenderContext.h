@@ -80,6 +80,9 @@ class RenderContext {
     // Off: a turned picture's walk visits its hole and corners too, outside the radii its pixels
     // lie within (the way to compare against).
     void setSkipOutsideRadii(bool on) { skipRadii_ = on; }
+    // Off: a turned picture's pixels are blended one at a time, not four at once (the way to
+    // compare against).
+    void setBlendFourAtOnce(bool on) { blendFour_ = on; }
     // Off: every child of a container of many is visited, whatever its bounds (the way to compare
     // against).
     void setCullSubtrees(bool on) { cullSubtrees_ = on; }
@@ -261,7 +264,7 @@ class RenderContext {
     };
     std::unordered_map<const BitmapData*, ViewEntry> views_;
     bool ownPixels_ = true;
-    bool skipEmpty_ = true, skipRadii_ = true;
+    bool skipEmpty_ = true, skipRadii_ = true, blendFour_ = true;
     const CoverEntry* coverOf(const BitmapData& bmp);
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
     std::size_t scaledBytes_ = 0;

@@ -589,6 +589,55 @@ TEST_F(Shortcuts, TurnedRingsReadNoEmptyBlockNorHoleYetShowEveryPixel) {
     same("wiped");
 }
 
+TEST_F(Shortcuts, TurnedPicturesBlendEveryAlphaOverEveryColourAsSdlDoes) {
+    // Every alpha from 0 to 255 beside runs of opaque and of empty texels, over a backdrop of
+    // varied colours, so that each channel of the blend meets each weight.
+    auto graded = BitmapData::create(64, 64, true, 0);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const std::uint32_t a = y < 16   ? std::uint32_t(y * 16 + x / 4)
+                                    : y < 40 ? (x < 32 ? 0xff : 0)
+                                             : (x * 4 + y) & 0xff;
+            const std::uint32_t c = (std::uint32_t(x) * 2654435761u) ^ (std::uint32_t(y) * 40503u);
+            graded->setPixel32(x, y, a << 24 | (c & 0xffffff));
+        }
+    auto backdrop = BitmapData::create(160, 120, false, 0);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x)
+            backdrop->setPixel32(x, y, 0xff000000u | ((std::uint32_t(x * y) * 97u) & 0xffffff));
+    add(backdrop, 80, 40, 1, 1);
+    auto holder = std::make_shared<Sprite>();
+    holder->setX(160);
+    holder->setY(100);
+    h.stage().addChild(holder);
+    auto pic = std::make_shared<Bitmap>(graded);
+    pic->setX(-32);
+    pic->setY(-32);
+    holder->addChild(pic);
+    // Rows of every length (magnified and shrunk), faded, tinted, and one pixel at a time too.
+    struct Turn {
+        double angle, scale, alpha;
+        ColorTransform tint;
+        bool four;
+    };
+    for (const Turn& t : {Turn{3, 1, 1, {}, true}, Turn{58, 1.9, 1, {}, true}, Turn{121, 0.6, 0.8, {}, true},
+                          Turn{200, 1.3, 1, ColorTransform(0.2, 0.9, 0.55, 1), true},
+                          Turn{311, 1, 0.35, ColorTransform(1, 0.4, 1, 1), true},
+                          Turn{311, 1, 0.35, ColorTransform(1, 0.4, 1, 1), false}}) {
+        SCOPED_TRACE(testing::Message() << t.angle << (t.four ? " four at once" : " one at a time"));
+        holder->setRotation(t.angle);
+        holder->setScaleX(t.scale);
+        holder->setScaleY(t.scale);
+        holder->setAlpha(t.alpha);
+        holder->setColorTransform(t.tint);
+        ctx().setBlendFourAtOnce(t.four);
+        const auto before = plain();
+        const Difference d = compare(*before, *drawn());
+        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+    }
+    ctx().setBlendFourAtOnce(true);
+}
+
 TEST_F(Shortcuts, AFrameInWhichNothingChangedShowsNothingNewAndEveryChangeIsDrawn) {
     auto box = std::make_shared<Sprite>();
     box->graphics().beginFill(0xff0000);
