@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -130,4 +131,37 @@ TEST(RenderManager, ForgettingAfterRunsAndRequeuesDropsExactlyWhatIsPending) {
     r.callLater(key(2), [&] { ran.push_back(5); });
     r.renderAll();
     EXPECT_EQ(ran, (std::vector<int>{1, 3, 5}));
+}
+
+// Calls that ran or were dropped leave their entries for later calls, in this manager or another:
+// what a later call runs, the order and what it holds must be its own.
+TEST(RenderManager, ACallOnAnEarlierCallsEntryIsWhollyItsOwn) {
+    std::vector<int> ran;
+    auto held = std::make_shared<int>(0);
+    {
+        RenderManager first;
+        for (int i = 0; i < 8; ++i)
+            first.callLater(key(i), [&ran, held, i] { ran.push_back(i); });
+        first.exeCallLater(key(3));
+        first.renderAll();
+        for (int i = 0; i < 8; ++i)
+            first.callLater(key(i), [&ran, held, i] { ran.push_back(10 + i); });
+        first.forget(key(0).owner);
+        EXPECT_EQ(held.use_count(), 1) << "a dropped call still holds what it captured";
+    }
+    EXPECT_EQ(ran, (std::vector<int>{3, 0, 1, 2, 4, 5, 6, 7}));
+    ran.clear();
+    RenderManager second;
+    const char other = 0;
+    for (int i = 0; i < 12; ++i)
+        second.callLater(i % 2 ? key(i) : RenderManager::Key::tagged(&other, std::size_t(i)),
+                         [&ran, i] { ran.push_back(20 + i); });
+    EXPECT_EQ(second.pendingCount(), 12u);
+    second.exeCallLater(key(5));
+    second.forget(&other);
+    EXPECT_FALSE(second.pending(key(5)));
+    EXPECT_TRUE(second.pending(key(7)));
+    second.renderAll();
+    EXPECT_EQ(ran, (std::vector<int>{25, 21, 23, 27, 29, 31}));
+    EXPECT_EQ(second.pendingCount(), 0u);
 }
