@@ -47,6 +47,17 @@ void drop(Calls& calls, Order& order, typename Calls::iterator it) {
     spares<typename Calls::node_type>().keep(std::move(n));
 }
 
+// Between passes, pass_ holds the calls the passes ran whose keys the owner index still has: a
+// call queued again before the next pass (a bobbing icon's, every frame) finds its owner's entry
+// and list in place instead of making them anew. Each key in pass_ stands for one copy of it in the
+// index, so settling takes one copy off for each.
+template <class Index, class Keys>
+void settle(Index& owners, Keys& ran) {
+    for (const auto& key : ran)
+        owners.remove(key.owner, key);
+    ran.clear();
+}
+
 }  // namespace
 
 void RenderManager::callLater(const Key& key, Fn fn) {
@@ -85,6 +96,7 @@ void RenderManager::exeCallLater(const Key& key) {
 }
 
 void RenderManager::forget(const void* owner) {
+    settle(owners_, pass_);
     for (const Key& key : owners_.take(owner)) {
         auto it = calls_.find(key);
         if (it == calls_.end()) continue;
@@ -92,21 +104,44 @@ void RenderManager::forget(const void* owner) {
     }
 }
 
+namespace {
+// The keys of one pass; a nested renderAll (a deferred call that reads a size) takes its own.
+std::vector<std::vector<RenderManager::Key>>& passLists() {
+    static auto* lists = new std::vector<std::vector<RenderManager::Key>>;
+    return *lists;
+}
+}  // namespace
+
 void RenderManager::renderAll() {
+    settle(owners_, pass_);
     for (int passes = 0; !calls_.empty(); ++passes) {
         if (passes == kMaxPasses) {
             if (onRunaway) onRunaway(calls_.size());
             return;
         }
-        pass_.clear();
-        pass_.reserve(calls_.size());
+        auto& lists = passLists();
+        std::vector<Key> keys;
+        if (!lists.empty()) {
+            keys = std::move(lists.back());
+            lists.pop_back();
+        }
+        keys.clear();
+        keys.reserve(calls_.size());
         for (const auto& [seq, k] : order_)
-            pass_.push_back(k);
-        // Moved out: a nested renderAll (a deferred call that reads a size) reuses pass_.
-        std::vector<Key> keys = std::move(pass_);
+            keys.push_back(k);
         for (const Key& k : keys)
-            platform::runtime::runCaught([this, &k] { exeCallLater(k); }, "deferred call", onCallError);
-        pass_ = std::move(keys);
+            platform::runtime::runCaught(
+                [this, &k] {
+                    auto it = calls_.find(k);
+                    if (it == calls_.end()) return;
+                    // Listed first: if that fails the call is still pending and indexed.
+                    pass_.push_back(k);
+                    Fn fn = std::move(it->second.fn);
+                    drop(calls_, order_, it);
+                    if (fn) fn();
+                },
+                "deferred call", onCallError);
+        passLists().push_back(std::move(keys));
     }
 }
 
