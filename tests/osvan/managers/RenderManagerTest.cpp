@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -130,4 +131,90 @@ TEST(RenderManager, ForgettingAfterRunsAndRequeuesDropsExactlyWhatIsPending) {
     r.callLater(key(2), [&] { ran.push_back(5); });
     r.renderAll();
     EXPECT_EQ(ran, (std::vector<int>{1, 3, 5}));
+}
+
+// Calls that ran or were dropped leave their entries for later calls, in this manager or another:
+// what a later call runs, the order and what it holds must be its own.
+TEST(RenderManager, ACallOnAnEarlierCallsEntryIsWhollyItsOwn) {
+    std::vector<int> ran;
+    auto held = std::make_shared<int>(0);
+    {
+        RenderManager first;
+        for (int i = 0; i < 8; ++i)
+            first.callLater(key(i), [&ran, held, i] { ran.push_back(i); });
+        first.exeCallLater(key(3));
+        first.renderAll();
+        for (int i = 0; i < 8; ++i)
+            first.callLater(key(i), [&ran, held, i] { ran.push_back(10 + i); });
+        first.forget(key(0).owner);
+        EXPECT_EQ(held.use_count(), 1) << "a dropped call still holds what it captured";
+    }
+    EXPECT_EQ(ran, (std::vector<int>{3, 0, 1, 2, 4, 5, 6, 7}));
+    ran.clear();
+    RenderManager second;
+    const char other = 0;
+    for (int i = 0; i < 12; ++i)
+        second.callLater(i % 2 ? key(i) : RenderManager::Key::tagged(&other, std::size_t(i)),
+                         [&ran, i] { ran.push_back(20 + i); });
+    EXPECT_EQ(second.pendingCount(), 12u);
+    second.exeCallLater(key(5));
+    second.forget(&other);
+    EXPECT_FALSE(second.pending(key(5)));
+    EXPECT_TRUE(second.pending(key(7)));
+    second.renderAll();
+    EXPECT_EQ(ran, (std::vector<int>{25, 21, 23, 27, 29, 31}));
+    EXPECT_EQ(second.pendingCount(), 0u);
+}
+
+// A call that ran stays in its owner's index until the next pass or forget, so that queueing it
+// again finds the entry in place; forgetting must still drop exactly what is pending, whenever it
+// comes: after a pass, from inside a call, after a nested pass.
+TEST(RenderManager, ForgettingDropsCallsQueuedAgainAfterTheyRan) {
+    RenderManager r;
+    const char other = 0;
+    const auto mine = key(0).owner;
+    std::vector<int> ran;
+    const auto log = [&ran](int n) { return [&ran, n] { ran.push_back(n); }; };
+    r.callLater(key(1), log(1));
+    r.callLater(RenderManager::Key::tagged(&other, 1), log(2));
+    r.renderAll();
+    r.callLater(key(1), log(3));  // queued again before the next pass
+    r.callLater(RenderManager::Key::tagged(&other, 1), log(4));
+    r.forget(mine);
+    EXPECT_FALSE(r.pending(key(1)));
+    r.renderAll();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 4}));
+
+    ran.clear();
+    r.callLater(key(1), [&] {
+        ran.push_back(5);
+        r.callLater(key(2), log(6));
+        r.forget(mine);  // drops 6, and 1 which just ran
+        r.callLater(key(3), [&] {
+            ran.push_back(7);
+            r.callLater(key(4), log(8));
+            r.renderAll();  // nested: runs 8
+        });
+    });
+    r.renderAll();
+    EXPECT_EQ(ran, (std::vector<int>{5, 7, 8}));
+    for (int k = 1; k <= 4; ++k)
+        r.callLater(key(k), log(10 + k));
+    r.exeCallLater(key(2));
+    r.forget(mine);
+    EXPECT_EQ(r.pendingCount(), 0u);
+    r.renderAll();
+    EXPECT_EQ(ran, (std::vector<int>{5, 7, 8, 12}));
+    r.callLater(key(3), log(20));
+    r.renderAll();
+    EXPECT_EQ(ran.back(), 20);
+
+    // Forgotten right after a pass, then queued again: a later forget inside the next pass must
+    // still find the new call.
+    ran.clear();
+    r.forget(mine);
+    r.callLater(RenderManager::Key::tagged(&other, 2), [&] { r.forget(mine); });
+    r.callLater(key(3), log(21));
+    r.renderAll();
+    EXPECT_EQ(ran, std::vector<int>{});
 }
