@@ -49,7 +49,11 @@ void AudioDevice::openAhead() {
     // Set here, on the caller's thread: the thread below changes no hint.
     if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     try {
-        ahead_ = std::thread([this] { openFirst(); });
+        ahead_ = std::thread([this] {
+            openFirst();
+            // SDL frees a thread's own data (its error text) only for threads it made itself.
+            SDL_TLSCleanup();
+        });
     } catch (const std::system_error&) {
         tried_ = pending_ = false;  // no thread to spare: open() does it all in place
     }
