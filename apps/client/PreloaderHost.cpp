@@ -11,6 +11,7 @@
 #include "platform/fs/ApplicationStorage.h"
 #include "platform/loader/PackageError.h"
 #include "platform/loader/PackageLoader.h"
+#include "platform/media/AudioDevice.h"
 #include "platform/native/ExtensionRegistry.h"
 #include "platform/native/SimulatedChannelSdk.h"
 #include "platform/net/WaitedPost.h"
@@ -96,10 +97,14 @@ PreloaderHost::PreloaderHost(platform::runtime::Application& app, Options option
         return;
     }
     app.stage().addChild(preloader_);
+    // The sound drivers are probed beside the package's check and load; the login music, the
+    // first sound, then starts without that wait.
+    platform::media::AudioDevice::instance().openAhead();
     preloader_->init();
 }
 
 PreloaderHost::~PreloaderHost() {
+    platform::media::AudioDevice::instance().finishOpening();
     if (preloader_ && preloader_->parent()) preloader_->parent()->removeChild(preloader_.get());
     platform::native::ExtensionRegistry::instance().uninstall(kExtensionId);
 }

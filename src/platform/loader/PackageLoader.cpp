@@ -2,44 +2,122 @@
 
 #include "platform/fs/FileError.h"
 
+#include "platform/fs/FileIo.h"
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace platform::loader {
 
 namespace {
 
-// Puts verified bytes into a sealed in-memory file: nothing else can change them before or after
-// the dynamic loader maps them.
-int sealedMemoryFile(const data::Bytes& bytes) {
-    int fd = ::memfd_create("game-package", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+// Closes a descriptor on every error path.
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+  private:
+    int fd_;
+};
+
+int memoryFile() {
+    const int fd = ::memfd_create("game-package", MFD_CLOEXEC | MFD_ALLOW_SEALING);
     if (fd < 0) throw PackageError(std::string("cannot make an in-memory file: ") + std::strerror(errno));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            int err = errno;
-            ::close(fd);
-            throw PackageError(std::string("cannot stage the package: ") + std::strerror(err));
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
-        int err = errno;
-        ::close(fd);
-        throw PackageError(std::string("cannot seal the package: ") + std::strerror(err));
-    }
     return fd;
 }
 
+void writeAll(int fd, const std::uint8_t* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw PackageError(std::string("cannot stage the package: ") + std::strerror(errno));
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+// After this nothing can change the file's bytes, before or after the dynamic loader maps them.
+void seal(int fd) {
+    if (::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0)
+        throw PackageError(std::string("cannot seal the package: ") + std::strerror(errno));
+}
+
+// Copies a package file into a new in-memory file inside the kernel (no copy passes through
+// this process), up to the end of the file however it changed since it was opened.
+void copyInto(int to, int from, const std::string& name) {
+    std::uintmax_t total = 0;
+    bool inKernel = true;
+    std::vector<std::uint8_t> buffer;
+    for (;;) {
+        ssize_t n = 0;
+        if (inKernel) {
+            n = ::sendfile(to, from, nullptr, std::size_t{1} << 30);
+            if (n < 0 && (errno == EINVAL || errno == ENOSYS) && total == 0) {
+                inKernel = false;  // a file system that cannot send: through a buffer instead
+                continue;
+            }
+        } else {
+            if (buffer.empty()) buffer.resize(std::size_t{1} << 20);
+            n = ::read(from, buffer.data(), buffer.size());
+            if (n > 0) writeAll(to, buffer.data(), static_cast<std::size_t>(n));
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw PackageError("cannot read the package: " + name + ": " + std::strerror(errno));
+        if (n == 0) return;
+        total += static_cast<std::uintmax_t>(n);
+        if (total > fs::FileIo::kMaxFileSize)
+            throw PackageError("cannot read the package: file too large: " + name);
+    }
+}
+
+// A read-only view of a sealed in-memory file: what is checked there is what gets loaded.
+class SealedView {
+  public:
+    explicit SealedView(int fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0)
+            throw PackageError(std::string("cannot stage the package: ") + std::strerror(errno));
+        size_ = static_cast<std::size_t>(st.st_size);
+        if (size_ == 0) return;
+        void* at = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (at == MAP_FAILED)
+            throw PackageError(std::string("cannot map the package: ") + std::strerror(errno));
+        data_ = static_cast<const std::uint8_t*>(at);
+    }
+    ~SealedView() {
+        if (data_) ::munmap(const_cast<std::uint8_t*>(data_), size_);
+    }
+    SealedView(const SealedView&) = delete;
+    SealedView& operator=(const SealedView&) = delete;
+    const std::uint8_t* data() const { return data_; }
+    std::size_t size() const { return size_; }
+
+  private:
+    const std::uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 }  // namespace
 
-void PackageLoader::check(const PackageRelease& expected, const data::Bytes& package,
+void PackageLoader::check(const PackageRelease& expected, const std::uint8_t* package, std::size_t size,
                           const data::Bytes& signature) const {
     if (signature.empty()) throw PackageError("package refused: no signature");
     if (signature.size() != PackageVerifier::kSignatureSize) {
@@ -47,7 +125,7 @@ void PackageLoader::check(const PackageRelease& expected, const data::Bytes& pac
                            std::to_string(PackageVerifier::kSignatureSize) + " bytes, not " +
                            std::to_string(signature.size()));
     }
-    if (!verifier_.verify(expected, package, signature)) {
+    if (!verifier_.verify(expected, package, size, signature)) {
         throw PackageError("package refused: signature does not match " + expected.name + " version " +
                            expected.version);
     }
@@ -55,8 +133,14 @@ void PackageLoader::check(const PackageRelease& expected, const data::Bytes& pac
 
 std::shared_ptr<CodePackage> PackageLoader::load(const PackageRelease& expected, const data::Bytes& package,
                                                  const data::Bytes& signature) const {
-    check(expected, package, signature);
-    const int fd = sealedMemoryFile(package);
+    check(expected, package.data(), package.size(), signature);
+    Fd fd(memoryFile());
+    writeAll(fd.get(), package.data(), package.size());
+    seal(fd.get());
+    return open(fd.release());
+}
+
+std::shared_ptr<CodePackage> PackageLoader::open(int fd) const {
     const std::string path = "/proc/self/fd/" + std::to_string(fd);
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
@@ -75,7 +159,7 @@ std::shared_ptr<CodePackage> PackageLoader::load(const PackageRelease& expected,
 void PackageLoader::cache(const fs::ApplicationStorage& storage, std::string_view file,
                           const PackageRelease& expected, const data::Bytes& package,
                           const data::Bytes& signature) const {
-    check(expected, package, signature);
+    check(expected, package.data(), package.size(), signature);
     try {
         // Each file is replaced atomically; a crash between the two leaves a pair that fails the
         // check at the next load rather than a package that passes with the wrong signature.
@@ -92,17 +176,40 @@ void PackageLoader::cache(const fs::ApplicationStorage& storage, std::string_vie
 
 std::shared_ptr<CodePackage> PackageLoader::loadFile(const fs::FileFolder& folder, std::string_view file,
                                                      const PackageRelease& expected) const {
-    std::optional<data::Bytes> package;
+    const std::string name(file);
     std::optional<data::Bytes> signature;
+    std::filesystem::path path;
     try {
-        package = folder.read(file);
-        signature = folder.read(std::string(file) + std::string(kSignatureSuffix));
+        path = folder.path(file);
     } catch (const fs::FileError& e) {
         throw PackageError(std::string("cannot read the package: ") + e.what());
     }
-    if (!package) throw PackageError("no package file " + std::string(file));
-    if (!signature) throw PackageError("package refused: no signature for " + std::string(file));
-    return load(expected, *package, *signature);
+    // Non-blocking so that a pipe or device under the name cannot stall the frame; it is refused below.
+    Fd source(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (source.get() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) throw PackageError("no package file " + name);
+        throw PackageError("cannot read the package: " + name + ": " + std::strerror(errno));
+    }
+    struct stat st {};
+    if (::fstat(source.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        throw PackageError("cannot read the package: not a file: " + name);
+    try {
+        signature = folder.read(name + std::string(kSignatureSuffix));
+    } catch (const fs::FileError& e) {
+        throw PackageError(std::string("cannot read the package: ") + e.what());
+    }
+    if (!signature) throw PackageError("package refused: no signature for " + name);
+
+    // Copied and sealed first, then checked over the sealed copy itself: a file changed on disk
+    // meanwhile changes nothing that is checked or loaded.
+    Fd staged(memoryFile());
+    copyInto(staged.get(), source.get(), name);
+    seal(staged.get());
+    {
+        const SealedView view(staged.get());
+        check(expected, view.data(), view.size(), *signature);
+    }
+    return open(staged.release());
 }
 
 }  // namespace platform::loader

@@ -2,7 +2,8 @@
 // Loads main packages, each only after its signature has been checked against the trusted key
 // for the release the caller expects (the name it asks for, the version its version file names):
 // a package signed for another name or an older version is refused like a tampered one.
-// Unverified bytes are never written anywhere: not to the cache, not to a file the loader opens.
+// Unverified bytes are never written to the cache; the loader opens only a sealed in-memory file
+// whose own bytes it has checked.
 
 #include "platform/data/Value.h"
 #include "platform/fs/ApplicationStorage.h"
@@ -32,17 +33,19 @@ class PackageLoader {
     void cache(const fs::ApplicationStorage& storage, std::string_view file, const PackageRelease& expected,
                const data::Bytes& package, const data::Bytes& signature) const;
 
-    // Reads a package file and its signature from a folder (the cache or the application
-    // directory), verifies them again as the expected release and loads them. Throws PackageError
-    // when either file is missing.
+    // Copies a package file from a folder (the cache or the application directory) into a sealed
+    // in-memory file, verifies that copy and its signature again as the expected release and
+    // loads it. Throws PackageError when either file is missing or is not a plain file.
     std::shared_ptr<CodePackage> loadFile(const fs::FileFolder& folder, std::string_view file,
                                           const PackageRelease& expected) const;
 
     const PackageVerifier& verifier() const { return verifier_; }
 
   private:
-    void check(const PackageRelease& expected, const data::Bytes& package,
+    void check(const PackageRelease& expected, const std::uint8_t* package, std::size_t size,
                const data::Bytes& signature) const;
+    // Loads a sealed in-memory file of verified code; the package keeps the descriptor.
+    std::shared_ptr<CodePackage> open(int fd) const;
 
     PackageVerifier verifier_;
 };

@@ -3,6 +3,7 @@
 #include "platform/loader/PackageError.h"
 #include "platform/loader/Sodium.h"
 
+#include <openssl/evp.h>
 #include <sodium.h>
 
 #ifndef GAME_PACKAGE_PUBLIC_KEY
@@ -63,7 +64,12 @@ data::Bytes PackageVerifier::signedMessage(const PackageRelease& release, const 
         message.push_back(static_cast<std::uint8_t>(length >> shift));
     const std::size_t at = message.size();
     message.resize(at + crypto_hash_sha512_BYTES);
-    crypto_hash_sha512(message.data() + at, data, size);
+    // The same SHA-512 as libsodium's, from the system's crypto library, whose code for this
+    // processor takes the whole package in about two thirds of the time.
+    unsigned int digestLength = 0;
+    if (EVP_Digest(data, size, message.data() + at, &digestLength, EVP_sha512(), nullptr) != 1 ||
+        digestLength != crypto_hash_sha512_BYTES)
+        throw PackageError("the package digest cannot be computed");
     return message;
 }
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <system_error>
+
 namespace platform::media {
 
 AudioDevice& AudioDevice::instance() {
@@ -14,10 +16,11 @@ AudioDevice::~AudioDevice() {
     close();
 }
 
+void AudioDevice::finishOpening() {
+    if (ahead_.joinable()) ahead_.join();
+}
+
 bool AudioDevice::tryOpen() {
-    // Opening audio starts SDL's event layer, which takes over SIGINT/SIGTERM and turns them into
-    // quit events. Without a window nobody reads those, so a headless run could not be stopped.
-    if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_ = SDL_GetError();
         return false;
@@ -32,11 +35,40 @@ bool AudioDevice::tryOpen() {
     return true;
 }
 
-bool AudioDevice::open() {
-    if (open_ || tried_ || disabled_) return open_;
-    tried_ = true;
+void AudioDevice::openFirst() {
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     open_ = tryOpen();
+}
+
+void AudioDevice::openAhead() {
+    if (open_ || tried_ || disabled_ || ahead_.joinable()) return;
+    tried_ = true;
+    pending_ = true;
+    // Opening audio starts SDL's event layer, which takes over SIGINT/SIGTERM and turns them into
+    // quit events. Without a window nobody reads those, so a headless run could not be stopped.
+    // Set here, on the caller's thread: the thread below changes no hint.
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    try {
+        ahead_ = std::thread([this] {
+            openFirst();
+            // SDL frees a thread's own data (its error text) only for threads it made itself.
+            SDL_TLSCleanup();
+        });
+    } catch (const std::system_error&) {
+        tried_ = pending_ = false;  // no thread to spare: open() does it all in place
+    }
+}
+
+bool AudioDevice::open() {
+    finishOpening();
+    if (disabled_) return open_;
+    if (!pending_) {
+        if (open_ || tried_) return open_;
+        tried_ = true;
+        if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        openFirst();
+    }
+    pending_ = false;
     if (!open_) {
         // No sound card (CI, servers): play into nothing, at the normal pace.
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -50,11 +82,13 @@ bool AudioDevice::open() {
 }
 
 void AudioDevice::disable() {
+    finishOpening();
     close();
     disabled_ = true;
 }
 
 void AudioDevice::close() {
+    finishOpening();
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -63,6 +97,7 @@ void AudioDevice::close() {
     Mix_Quit();
     open_ = false;
     tried_ = false;
+    pending_ = false;
     driver_.clear();
 }
 

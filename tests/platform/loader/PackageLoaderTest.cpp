@@ -1,4 +1,5 @@
 #include "platform/fs/ApplicationStorage.h"
+#include "platform/fs/FileFolder.h"
 #include "platform/fs/FileIo.h"
 #include "platform/loader/PackageError.h"
 #include "platform/loader/PackageLoader.h"
@@ -11,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -37,6 +41,13 @@ std::size_t packageMappings() {
     std::size_t n = 0;
     for (std::string line; std::getline(maps, line);)
         n += line.find("game-package") != std::string::npos;
+    return n;
+}
+
+std::size_t openDescriptors() {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++n;
     return n;
 }
 
@@ -115,14 +126,41 @@ TEST_F(PackageLoaderTest, TamperedOrUnsignedPackagesAreRefusedAndNeverLoaded) {
         {"signature cut short", packageA, Bytes(signatureA.begin(), signatureA.end() - 1)},
         {"no signature", packageA, Bytes{}},
     };
+    // The same bytes as files on disk: checked over the sealed copy the loader would load.
+    const fs::FileFolder disk(temp.path() / "disk");
     const std::size_t before = packageMappings();
+    const std::size_t descriptors = openDescriptors();
     for (const Case& c : cases) {
         EXPECT_THROW(loader.load(release, c.package, c.signature), PackageError) << c.what;
         EXPECT_THROW(loader.cache(storage, "iso/main.pkg", release, c.package, c.signature), PackageError)
             << c.what;
+        fs::FileIo::writeAtomic(disk.root() / "main.pkg", c.package.data(), c.package.size());
+        if (!c.signature.empty())
+            fs::FileIo::writeAtomic(disk.root() / "main.pkg.sig", c.signature.data(), c.signature.size());
+        EXPECT_THROW(loader.loadFile(disk, "main.pkg", release), PackageError) << c.what;
+        std::filesystem::remove(disk.root() / "main.pkg.sig");
     }
     EXPECT_EQ(packageMappings(), before);
+    EXPECT_EQ(openDescriptors(), descriptors);
     EXPECT_TRUE(std::filesystem::is_empty(storage.root()));
+}
+
+TEST_F(PackageLoaderTest, OnlyPlainPackageFilesAreRead) {
+    const fs::FileFolder disk(temp.path() / "disk");
+    std::filesystem::create_directories(disk.root() / "folder.pkg");
+    ASSERT_EQ(::mkfifo((disk.root() / "pipe.pkg").c_str(), 0600), 0);
+    fs::FileIo::writeAtomic(disk.root() / "empty.pkg", nullptr, 0);
+    for (const char* name : {"folder.pkg", "pipe.pkg", "empty.pkg"}) {
+        const Bytes nothing;
+        const Bytes signature = signer.sign(release, nothing);
+        fs::FileIo::writeAtomic(disk.root() / (std::string(name) + ".sig"), signature.data(),
+                                signature.size());
+    }
+    const std::size_t descriptors = openDescriptors();
+    // A pipe must not stall the start-up; an empty file is signed correctly but is no code.
+    for (const char* name : {"folder.pkg", "pipe.pkg", "empty.pkg"})
+        EXPECT_THROW(loader.loadFile(disk, name, release), PackageError) << name;
+    EXPECT_EQ(openDescriptors(), descriptors);
 }
 
 TEST_F(PackageLoaderTest, SignedButUnusablePackagesFailClearly) {

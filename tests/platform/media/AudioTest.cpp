@@ -45,6 +45,44 @@ TEST_F(AudioTest, OpensOnTheDummyDriver) {
     EXPECT_LT(MediaProbe::durationSeconds(dir + "/none.wav"), 0);
 }
 
+TEST_F(AudioTest, OpeningAheadEndsAsOpeningInPlace) {
+    AudioDevice& device = AudioDevice::instance();
+    struct Case {
+        const char* what;
+        bool ahead;
+        bool disableFirst;  // disabled while the probe may still run
+    };
+    const Case cases[] = {
+        {"in place", false, false},
+        {"ahead", true, false},
+        {"ahead, asked twice", true, false},
+        {"ahead, then disabled", true, true},
+    };
+    for (const Case& c : cases) {
+        device.close();
+        device.enable();
+        if (c.ahead) {
+            device.openAhead();
+            device.openAhead();
+        }
+        if (c.disableFirst) {
+            device.disable();
+            EXPECT_FALSE(device.open()) << c.what;
+            EXPECT_FALSE(device.isOpen()) << c.what;
+            device.enable();
+        }
+        ASSERT_TRUE(device.open()) << c.what;
+        EXPECT_TRUE(device.isOpen()) << c.what;
+        EXPECT_EQ(device.driver(), "dummy") << c.what;
+        // The channels are set up whichever thread opened the mixer.
+        EXPECT_EQ(Mix_AllocateChannels(-1), AudioDevice::kMixChannels) << c.what;
+        EffectPlayer effects([this] { return now; });
+        EXPECT_NE(effects.play(quarter, 1), 0u) << c.what;
+        EXPECT_EQ(effects.playingCount(), 1u) << c.what;
+    }
+    device.close();
+}
+
 TEST_F(AudioTest, EffectsPlayTogetherAndEndOnTime) {
     EffectPlayer effects([this] { return now; });
     int done = 0;
