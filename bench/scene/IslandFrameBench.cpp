@@ -342,6 +342,8 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     ours.harness.backend().context().setCullSubtrees(state.range(3) != 0);
     ours.harness.backend().context().setDrawOwnPixels(state.range(4) != 0);
     platform::display::drawn::setPlaceKnown(state.range(3) > 1);
+    platform::display::drawn::setQuickLookup(state.range(3) > 2);
+    ours.harness.backend().context().setSortedAreas(state.range(3) > 2);
     RawIsland raw(ours, state.range(0) != 0);
     benchsupport::alternateFrames(state, ours, raw);
     state.counters["scaled_MB"] = double(ours.harness.backend().context().scaledBytes()) / (1 << 20);
@@ -351,13 +353,15 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     ours.harness.backend().context().setKeepScaledCopies(true);
     ours.harness.backend().context().setDrawChangedOnly(true);
     ours.harness.backend().context().setCullSubtrees(true);
+    ours.harness.backend().context().setSortedAreas(true);
     platform::display::drawn::setPlaceKnown(true);
+    platform::display::drawn::setQuickLookup(true);
 }
 // changed_only: 0 draws the whole frame whenever anything moved (the pets walk every frame), 1
 // only where it changed.
 // cull: 0 visits every node (the way before subtrees were passed over by their bounds), 1 passes
 // over them but has every move measure its parents again, 2 sets a moved node's box in its parents
-// at once.
+// at once, 3 also keeps the bounds' entries met last by address and the changed areas top down.
 // own_pixels: 0 draws every picture through a texture (a second copy of its pixels, the way
 // before), 1 blits those placed without turn or flip from their own pixels.
 BENCHMARK(BM_IslandFrameRatio)
@@ -369,6 +373,7 @@ BENCHMARK(BM_IslandFrameRatio)
     ->Args({1, 1, 1, 1, 1})
     ->Args({1, 1, 1, 2, 0})
     ->Args({1, 1, 1, 2, 1})
+    ->Args({1, 1, 1, 3, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -439,7 +444,8 @@ struct LargeIsland {
 // (the ground cut to its visible part). Arguments: the number of buildings, and whether subtrees
 // off the screen are passed over whole and a picture larger than the screen drawn from its visible
 // part (0 is the way it drew before; 1 with every move measuring its parents again, 2 with a moved
-// node's box set in its parents at once).
+// node's box set in its parents at once, 3 with the bounds' entries met last kept by address and the
+// changed areas top down).
 void BM_LargeIslandFrameRatio(benchmark::State& state) {
     auto& base = island();
     LargeIsland large(base, int(state.range(0)));
@@ -448,6 +454,8 @@ void BM_LargeIslandFrameRatio(benchmark::State& state) {
     ctx.setCullSubtrees(cull);
     ctx.setDrawVisiblePart(cull);
     platform::display::drawn::setPlaceKnown(state.range(1) > 1);
+    platform::display::drawn::setQuickLookup(state.range(1) > 2);
+    ctx.setSortedAreas(state.range(1) > 2);
     RawIsland raw(base, true, true);
     raw.frameNo = base.frameNo;
     benchsupport::alternateFrames(state, large, raw);
@@ -456,16 +464,20 @@ void BM_LargeIslandFrameRatio(benchmark::State& state) {
     state.counters["changed_areas"] = ctx.stats().changedAreas;
     ctx.setCullSubtrees(true);
     ctx.setDrawVisiblePart(true);
+    ctx.setSortedAreas(true);
     platform::display::drawn::setPlaceKnown(true);
+    platform::display::drawn::setQuickLookup(true);
 }
 BENCHMARK(BM_LargeIslandFrameRatio)
     ->ArgNames({"buildings", "cull"})
     ->Args({1000, 0})
     ->Args({1000, 1})
     ->Args({1000, 2})
+    ->Args({1000, 3})
     ->Args({3000, 0})
     ->Args({3000, 1})
     ->Args({3000, 2})
+    ->Args({3000, 3})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "platform/display/DrawnBounds.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -39,7 +40,7 @@ struct Entry {
     std::int32_t kidIndex = -1;  // place in the parent's kids
 };
 
-bool placeKnownOn = true;
+bool placeKnownOn = true, quickLookupOn = true;
 
 constexpr std::size_t kManyChildren = 32, kFewMoved = 256;
 const Rectangle kEverywhere(-1e300, -1e300, 2e300, 2e300);
@@ -49,6 +50,44 @@ const Rectangle kEverywhere(-1e300, -1e300, 2e300, 2e300);
 std::unordered_map<const DisplayObject*, Entry>& entries() {
     static auto* e = new std::unordered_map<const DisplayObject*, Entry>();
     return *e;
+}
+
+// The entries met last, by the node's address: a frame looks up the same few thousand nodes (every
+// bobbing icon and its view) again and again, and a slot is one read where the map's look-up is a
+// division and two or three scattered ones. A slot is cleared when its node is forgotten.
+struct Slot {
+    const DisplayObject* node = nullptr;
+    Entry* entry = nullptr;
+};
+constexpr std::size_t kSlots = std::size_t(1) << 14;
+std::array<Slot, kSlots>& slots() {
+    static auto* s = new std::array<Slot, kSlots>();
+    return *s;
+}
+Slot& slotOf(const DisplayObject* n) {
+    const auto a = reinterpret_cast<std::uintptr_t>(n);
+    return slots()[((a >> 4) ^ (a >> 18)) & (kSlots - 1)];
+}
+Entry* findEntry(const DisplayObject* n) {
+    auto& all = entries();
+    if (!quickLookupOn) {
+        auto it = all.find(n);
+        return it == all.end() ? nullptr : &it->second;
+    }
+    Slot& s = slotOf(n);
+    if (s.node == n) return s.entry;
+    auto it = all.find(n);
+    if (it == all.end()) return nullptr;
+    s = Slot{n, &it->second};
+    return s.entry;
+}
+Entry& entryFor(const DisplayObject* n) {
+    if (!quickLookupOn) return entries()[n];
+    Slot& s = slotOf(n);
+    if (s.node == n) return *s.entry;
+    Entry& e = entries()[n];
+    s = Slot{n, &e};
+    return e;
 }
 std::unordered_map<const Graphics*, const DisplayObject*>& graphicsOwners() {
     static auto* g = new std::unordered_map<const Graphics*, const DisplayObject*>();
@@ -63,12 +102,11 @@ std::vector<std::pair<const DisplayObject*, Entry*>>& watched() {
 // being measured (or never measured) has nothing kept above it that depends on it.
 // `from`: the child of `n` the change came up through (its placement or visibility).
 void markFrom(const DisplayObject* n, const DisplayObject* from = nullptr) {
-    auto& all = entries();
-    if (all.empty()) return;
+    if (entries().empty()) return;
     for (; n; from = n, n = n->parent()) {
-        auto it = all.find(n);
-        if (it == all.end()) return;
-        Entry& e = it->second;
+        Entry* found = findEntry(n);
+        if (!found) return;
+        Entry& e = *found;
         if (e.state == kMeasure && !e.partial) return;
         if (from && e.kidsKept && (e.state != kMeasure || e.partial) && e.moved.size() < kFewMoved) {
             // Only that child's box is measured again.
@@ -149,7 +187,7 @@ std::optional<Rectangle> measure(const DisplayObject& n, Entry& e) {
                 }
             }
             if (e.kidsKept) {
-                if (!ce) ce = &entries()[c.get()];
+                if (!ce) ce = &entryFor(c.get());
                 ce->kidIndex = std::int32_t(e.kids.size());
                 e.kids.push_back({c.get(), placed});
             }
@@ -169,10 +207,9 @@ bool remeasureMoved(const DisplayObject& node, Entry& e) {
     if (!box || !e.kidsKept || e.kids.size() != box->children().size()) return false;
     bool known = node.filtersRef().empty();
     for (const DisplayObject* c : e.moved) {
-        auto it = entries().find(c);
-        if (it == entries().end() || it->second.kidIndex < 0 ||
-            std::size_t(it->second.kidIndex) >= e.kids.size() ||
-            e.kids[std::size_t(it->second.kidIndex)].node != c || c->parent() != box)
+        const Entry* ce = findEntry(c);
+        if (!ce || ce->kidIndex < 0 || std::size_t(ce->kidIndex) >= e.kids.size() ||
+            e.kids[std::size_t(ce->kidIndex)].node != c || c->parent() != box)
             return false;
         Rectangle placed;
         if (c->visible() && !c->isMask()) {
@@ -182,7 +219,7 @@ bool remeasureMoved(const DisplayObject& node, Entry& e) {
             else if (!cb->isEmpty())
                 placed = c->localMatrix().transformRect(*cb);
         }
-        e.kids[std::size_t(it->second.kidIndex)].box = placed;
+        e.kids[std::size_t(ce->kidIndex)].box = placed;
     }
     Rectangle b = e.own;
     for (const ChildBox& k : e.kids) {
@@ -199,8 +236,8 @@ bool remeasureMoved(const DisplayObject& node, Entry& e) {
 
 const std::vector<ChildBox>* childBoxesOf(const DisplayObject& container) {
     boundsOf(container);
-    auto it = entries().find(&container);
-    return it != entries().end() && it->second.kidsKept ? &it->second.kids : nullptr;
+    Entry* e = findEntry(&container);
+    return e && e->kidsKept ? &e->kids : nullptr;
 }
 
 const Rectangle* boundsOf(const DisplayObject& node) {
@@ -211,7 +248,7 @@ const Rectangle* boundsOf(const DisplayObject& node) {
 namespace {
 
 const Rectangle* boundsWith(const DisplayObject& node, Entry*& out) {
-    Entry& e = entries()[&node];
+    Entry& e = entryFor(&node);
     out = &e;
     if (e.state == kMeasure && e.partial) {
         e.partial = false;
@@ -242,17 +279,16 @@ namespace {
 // the target, never the other way). A bobbing icon inside its view's box stops at its view.
 // false: what was met is not known well enough, so the climb is left to markFrom from `from`.
 bool placeKnown(const DisplayObject*& from) {
-    auto& all = entries();
     for (const DisplayObject* n = from; n->parent(); from = n = n->parent()) {
         if (!n->visible() || n->isMask()) return false;
-        auto ci = all.find(n);
-        if (ci == all.end() || ci->second.state != kKnown) return false;
+        const Entry* ci = findEntry(n);
+        if (!ci || ci->state != kKnown) return false;
         const DisplayObject* p = n->parent();
-        auto pi = all.find(p);
-        if (pi == all.end()) return true;  // nothing kept above
-        Entry& pe = pi->second;
+        Entry* pi = findEntry(p);
+        if (!pi) return true;  // nothing kept above
+        Entry& pe = *pi;
         if (pe.state != kKnown) return false;
-        const Entry& ce = ci->second;
+        const Entry& ce = *ci;
         Rectangle placed;
         if (!ce.bounds.isEmpty()) placed = n->localMatrix().transformRect(ce.bounds);
         if (pe.kidsKept) {
@@ -296,6 +332,11 @@ void setPlaceKnown(bool on) {
     placeKnownOn = on;
 }
 
+void setQuickLookup(bool on) {
+    if (on && !quickLookupOn) slots().fill(Slot{});  // entries may have gone while it was off
+    quickLookupOn = on;
+}
+
 void forget(const DisplayObject* node) {
     auto& all = entries();
     auto it = all.find(node);
@@ -308,6 +349,7 @@ void forget(const DisplayObject* node) {
         w.pop_back();
     }
     if (e.graphics) graphicsOwners().erase(e.graphics);
+    if (Slot& s = slotOf(node); s.node == node) s = Slot{};
     all.erase(it);
 }
 

@@ -37,6 +37,9 @@ void forget(const DisplayObject* node);
 // On (the default): a known node that moves sets its box in its parents at once, their bounds
 // only growing; off: every move has its parents measured again (the former way, for comparison).
 void setPlaceKnown(bool on);
+// On (the default): the entries met last are kept by the node's address beside the map; off:
+// every look-up goes to the map (the former way, for comparison).
+void setQuickLookup(bool on);
 
 }  // namespace drawn
 }  // namespace platform::display

@@ -357,6 +357,7 @@ void RenderContext::eachChanged(const Rectangle& onTarget, F&& draw) {
     }
     const Box box = boxOn(onTarget);
     for (const Box& d : damage_) {
+        if (sortedAreas_ && d.y0 >= box.y1) break;  // the rest lie below it
         if (!box.overlaps(d)) continue;
         currentDamage_ = &d;
         applyClip();
@@ -417,6 +418,10 @@ bool RenderContext::findChanges() {
         }
         damage_.push_back(b);
     }
+    // Apart from each other, so drawn in any order; top down lets a picture stop at the first
+    // area below it.
+    if (sortedAreas_)
+        std::sort(damage_.begin(), damage_.end(), [](const Box& a, const Box& b) { return a.y0 < b.y0; });
     std::int64_t area = 0;
     for (const Box& d : damage_)
         area += std::int64_t(d.x1 - d.x0) * (d.y1 - d.y0);

@@ -86,6 +86,9 @@ class RenderContext {
     // Off: every child of a container of many is visited, whatever its bounds (the way to compare
     // against).
     void setCullSubtrees(bool on) { cullSubtrees_ = on; }
+    // Off: the changed areas are kept in no order and each picture drawn looks at all of them (the
+    // way to compare against); on, top down, it stops at the first below it.
+    void setSortedAreas(bool on) { sortedAreas_ = on; }
     // Off: a picture larger than the screen is scaled whole by SDL (the way to compare against).
     void setDrawVisiblePart(bool on) { visiblePart_ = on; }
     // Off: a software renderer draws pictures through textures of their own, second copies of
@@ -273,7 +276,7 @@ class RenderContext {
     bool keepScaled_ = false, softwareOneToOne_ = false;
     SDL_Surface* target_ = nullptr;
     bool drawTurned_ = true;
-    bool cullSubtrees_ = true, visiblePart_ = true;
+    bool cullSubtrees_ = true, visiblePart_ = true, sortedAreas_ = true;
     SDL_Surface* visiblePartSurface_ = nullptr;
     std::vector<int> visibleCols_;
     // Temporary bitmaps made during this frame (colour-offset copies) that must outlive their draws.
