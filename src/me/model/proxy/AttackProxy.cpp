@@ -30,6 +30,7 @@ void AttackProxy::initSkill(const Value& table) {
 
 void AttackProxy::initAttackRelation(const Value& table) {
     relations_.reset(table);
+    ++generation_;
     effects_.clear();
     elements_.clear();
     byIndex_.clear();
@@ -76,12 +77,7 @@ std::int32_t AttackProxy::elementIndex(const std::string& element) const {
 std::optional<double> AttackProxy::relationEffect(const std::string& attacking,
                                                   const std::string& defending) const {
     const std::int32_t a = elementIndex(attacking), d = elementIndex(defending);
-    if (a >= 0 && d >= 0) {
-        const double e =
-            byIndex_[static_cast<std::size_t>(a) * elements_.size() + static_cast<std::size_t>(d)];
-        if (std::isnan(e)) return std::nullopt;
-        return e;
-    }
+    if (a >= 0 && d >= 0) return relationEffectAt(a, d);
     // A name that takes part in no pair of one comma: its key as text, in one buffer kept between hits.
     thread_local std::string key;
     key.assign(attacking).append(1, ',').append(defending);

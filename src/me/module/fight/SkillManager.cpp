@@ -154,6 +154,13 @@ const std::vector<Unit*>& SkillManager::seleceUnits(Unit& user, Unit& target, co
 }
 
 std::int32_t SkillManager::skillDamageMath(const Unit& user, const Unit& target, const SkillConfig& skill) {
+    const auto& relations = model::proxy::AttackProxy::getInstance();
+    return skillDamageMath(user, target, skill, relations, relations.elementIndex(skill.attribute));
+}
+
+std::int32_t SkillManager::skillDamageMath(const Unit& user, const Unit& target, const SkillConfig& skill,
+                                           const model::proxy::AttackProxy& relations,
+                                           std::int32_t attributeIndex) {
     const UnitData &u = user.data(), &t = target.data();
     std::int32_t atk = u.attack();
     const std::string& targetElement = t.mainElement();
@@ -166,8 +173,10 @@ std::int32_t SkillManager::skillDamageMath(const Unit& user, const Unit& target,
     const double base = u.baseAttack();
     const double share = base > 0 ? atk / base : 0.0;
     const std::int32_t s = MathUtils::toInt(skill.power() * (1 + (u.lev - 4) * 0.01) * share);
-    const auto relation =
-        model::proxy::AttackProxy::getInstance().relationEffect(skill.attribute, targetElement);
+    // By places where both have one (the table is the same during a use), else by text.
+    const std::int32_t targetIndex = attributeIndex >= 0 ? t.mainElementIndex(relations.generation()) : -1;
+    const auto relation = targetIndex >= 0 ? relations.relationEffectAt(attributeIndex, targetIndex)
+                                           : relations.relationEffect(skill.attribute, targetElement);
     if (!relation)
         App::log().error(kReporter, "没有元素相克配置,按1计算:", skill.attribute + "," + targetElement);
     const double k = relation.value_or(1.0);
@@ -190,6 +199,8 @@ std::int32_t SkillManager::handlerSpecial(const Unit& target, const SkillConfig&
 
 void SkillManager::skillDamage(Unit& user, const std::vector<Unit*>& targets, const SkillConfig& skill,
                                FightActData& act) {
+    const auto& relations = model::proxy::AttackProxy::getInstance();
+    const std::int32_t attributeIndex = relations.elementIndex(skill.attribute);
     std::int64_t counter = 0;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         UnitData& t = targets[i]->data();
@@ -202,7 +213,7 @@ void SkillManager::skillDamage(Unit& user, const std::vector<Unit*>& targets, co
             t.isSputterTarget = false;
             amount = user.data().sputterDamage;
         } else {
-            amount = skillDamageMath(user, *targets[i], skill);
+            amount = skillDamageMath(user, *targets[i], skill, relations, attributeIndex);
         }
         amount = BuffManager::instance().handlerDamageByBuff(t, amount);
         amount = handlerSpecial(*targets[i], skill, amount);

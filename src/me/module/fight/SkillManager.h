@@ -13,6 +13,10 @@
 #include "me/module/fight/FightTeams.h"
 #include "me/module/fight/config/SkillConfig.h"
 
+namespace me::model::proxy {
+class AttackProxy;
+}
+
 namespace me::module::fight {
 
 class Unit;
@@ -47,6 +51,11 @@ class SkillManager {
                                         const config::SkillConfig& skill);
 
   private:
+    // The same with the place of the skill's element in the relation block (-1: by text).
+    static std::int32_t skillDamageMath(const Unit& user, const Unit& target,
+                                        const config::SkillConfig& skill,
+                                        const model::proxy::AttackProxy& relations,
+                                        std::int32_t attributeIndex);
     static bool checkUseSkillType(std::int32_t attackType, const Unit& target);
     // The targets of one use, in targets_ (kept for its room).
     const std::vector<Unit*>& seleceUnits(Unit& user, Unit& target, const config::SkillConfig& skill);

@@ -38,9 +38,10 @@ void Unit::startAttack() {
 }
 
 std::int32_t Unit::chooseAutoSkill() {
+    // An empty rotation starts again from the priority list; refilled in place (no allocation).
+    auto& r = rotation_;
     for (int pass = 0; pass < 2; ++pass) {
-        if (!rotation_ || rotation_->empty()) rotation_ = data_->autoSkills;
-        auto& r = *rotation_;
+        if (r.empty()) r.assign(data_->autoSkills.begin(), data_->autoSkills.end());
         const auto it =
             std::find_if(r.begin(), r.end(), [&](std::int32_t s) { return !data_->skillDic.has(s); });
         if (it != r.end()) {
@@ -48,7 +49,7 @@ std::int32_t Unit::chooseAutoSkill() {
             r.erase(it);
             return skill;
         }
-        rotation_.reset();
+        r.clear();
     }
     return -1;
 }

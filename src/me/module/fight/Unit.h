@@ -59,7 +59,7 @@ class Unit {
     UnitLogic unitLogic_;
     BuffLogic buffLogic_;
     UnitView* view_ = nullptr;
-    std::optional<std::vector<std::int32_t>> rotation_;
+    std::vector<std::int32_t> rotation_;  // what is left of the automatic rotation
 };
 
 }  // namespace me::module::fight

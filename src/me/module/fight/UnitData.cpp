@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "App.h"
+#include "me/model/proxy/AttackProxy.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/vo/ConfigText.h"
 #include "me/module/fight/UnitAttributeType.h"
@@ -128,6 +129,14 @@ const std::string& UnitData::readMainElement() const {
     static const std::string none;
     if (!petVo || petVo->elementArr().empty()) return none;
     return petVo->elementArr().front();
+}
+
+std::int32_t UnitData::readMainElementIndex(std::uint64_t relationGeneration) const {
+    const auto& relations = model::proxy::AttackProxy::getInstance();
+    elementIndex_ = relations.elementIndex(mainElement());
+    elementIndexPet_ = petVo;
+    elementIndexGeneration_ = relationGeneration;
+    return elementIndex_;
 }
 
 double UnitData::baseAttack() const {

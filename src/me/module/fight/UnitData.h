@@ -83,6 +83,14 @@ class UnitData {
         }
         return element_;
     }
+    // The place of mainElement() in the element relation block, or -1 (then by text); kept while
+    // the pet record and the relation table are the same.
+    // relationGeneration: the relation table's present generation.
+    std::int32_t mainElementIndex(std::uint64_t relationGeneration) const {
+        if (petVo && petVo == elementIndexPet_ && relationGeneration == elementIndexGeneration_)
+            return elementIndex_;
+        return readMainElementIndex(relationGeneration);
+    }
     // The pet's animation file and symbol of its present figure; "" without a pet record.
     std::string nowSwfUrl() const { return petVo ? petVo->nowSwfUrl() : ""; }
     std::string nowSwfClassStr() const { return petVo ? petVo->nowSwfClassStr() : ""; }
@@ -92,8 +100,12 @@ class UnitData {
   private:
     static std::int32_t floor0(std::int32_t v) { return v < 0 ? 0 : v; }
     const std::string& readMainElement() const;
+    std::int32_t readMainElementIndex(std::uint64_t relationGeneration) const;
     mutable std::shared_ptr<model::vo::PetVo> elementPet_;  // the record element_ was read from
     mutable std::string element_;
+    mutable std::shared_ptr<model::vo::PetVo> elementIndexPet_;
+    mutable std::uint64_t elementIndexGeneration_ = 0;
+    mutable std::int32_t elementIndex_ = -1;
     std::int32_t hp_ = 0, speed_ = 0, attack_ = 0, defense_ = 0, ritical_ = 0, tough_ = 0, evade_ = 0,
                  hit_ = 0;
     struct Start {

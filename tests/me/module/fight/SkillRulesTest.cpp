@@ -55,6 +55,53 @@ TEST_F(SkillRulesTest, TheDamageFormulaGivesTheFiguresOfItsTable) {
     }
 }
 
+// A unit keeps its element's place in the relation table between hits: a table read in between
+// (other numbers, other names, the pair gone) must count from the next hit on.
+TEST_F(SkillRulesTest, AHitAfterTheRelationTableIsReadAgainCountsTheNewTable) {
+    const auto table = [](std::initializer_list<std::pair<const char*, const char*>> pairs) {
+        Value t = Value::object();
+        for (auto [key, effect] : pairs)
+            t.set(key, Value::object({{"effect", effect}, {"tag1", ""}, {"tag2", ""}}));
+        return t;
+    };
+    struct Case {
+        const char* what;
+        Value relations;
+        std::int32_t expected;
+    } cases[] = {
+        {"another number for the pair", table({{"f,w", "0.5"}}), 201},
+        {"the names in another order", table({{"p,p", "2"}, {"w,f", "3"}, {"f,w", "2"}}), 804},
+        {"the pair gone: it counts 1", table({{"f,f", "0.5"}}), 402},
+        {"more names than the block holds: by text",
+         [&] {
+             Value t = table({{"f,w", "0.3"}});
+             for (int i = 0; i < 70; ++i)
+                 t.set("e" + std::to_string(i) + ",f", Value::object({{"effect", "2"}}));
+             return t;
+         }(),
+         120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        me::model::proxy::AttackProxy::getInstance().initAttackRelation(relationTable());
+        Field f;
+        MemberSetup us;
+        us.element = "p";
+        MemberSetup them;
+        them.pos = 10;
+        them.hp = them.hpMax = 100000;
+        auto& user = f.add(us);
+        auto& target = f.add(them);
+        ASSERT_TRUE(f.use(user, Hit, target));
+        EXPECT_EQ(user.data().fightAct->damageNums[0], 603);  // f,w 1.5
+        me::model::proxy::AttackProxy::getInstance().initAttackRelation(c.relations);
+        user.data().skillDic.clear();
+        ASSERT_TRUE(f.use(user, Hit, target));
+        EXPECT_EQ(user.data().fightAct->damageNums[0], c.expected);
+    }
+    me::model::proxy::AttackProxy::getInstance().initAttackRelation(relationTable());
+}
+
 TEST_F(SkillRulesTest, APercentageIsAFractionFirstAndEveryValueIsCutTowardZero) {
     EXPECT_EQ(MathUtils::toInt(100 * MathUtils::perRatio(29)), 28);
     EXPECT_EQ(MathUtils::toInt(7 * 1.5), 10);
