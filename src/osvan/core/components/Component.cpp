@@ -70,6 +70,16 @@ void Component::callLaterKeyed(const handlers::CallbackKey& key, std::function<v
     App::render().callLater(k, std::move(fn));
 }
 
+// Under the same keys as callLater's, with closures of the component alone, which a function
+// object holds without a heap block: a bobbing icon moves every frame, and an island has thousands.
+void Component::placementChanged() {
+    callLaterKeyed(handlers::CallbackKey::of(this, &Component::sendMove), [this] { sendMove(); });
+}
+
+void Component::sizeChanged() {
+    callLaterKeyed(handlers::CallbackKey::of(this, &Component::changeSize), [this] { changeSize(); });
+}
+
 void Component::exeCallLaterKeyed(const handlers::CallbackKey& key) {
     handlers::CallbackKey k = key;
     k.owner = this;

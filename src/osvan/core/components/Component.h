@@ -132,9 +132,9 @@ class Component : public platform::display::Sprite, public virtual editor::core:
     virtual bool anchorsInUnscaledUnits() const { return false; }
 
   protected:
-    void placementChanged() override { callLater(&Component::sendMove); }
+    void placementChanged() override;
     void settlePlacement() const override;
-    void sizeChanged() override { callLater(&Component::changeSize); }
+    void sizeChanged() override;
     void mouseChildrenChanged() override { mouseChildrenWish_ = mouseChildren(); }
     // The flag goes to the current children that take pointer input too.
     void doubleClickChanged() override;
