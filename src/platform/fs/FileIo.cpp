@@ -1,5 +1,6 @@
 #include "platform/fs/FileIo.h"
 
+#include "platform/fs/FileDescriptor.h"
 #include "platform/fs/FileError.h"
 
 #include <fcntl.h>
@@ -17,33 +18,13 @@ namespace {
     throw FileError(what + " " + path.string() + ": " + std::strerror(err));
 }
 
-// Closes on scope exit so every error path releases the descriptor.
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    int release() {
-        int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-  private:
-    int fd_;
-};
-
 void fsyncFolder(const std::filesystem::path& folder) {
-    Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // The rename is already visible; a folder that cannot be synced only weakens durability.
     if (dir.get() >= 0) ::fsync(dir.get());
 }
 
-[[noreturn]] void discardTemp(Fd& fd, const std::string& temp, const char* what,
+[[noreturn]] void discardTemp(FileDescriptor& fd, const std::string& temp, const char* what,
                               const std::filesystem::path& path) {
     int err = errno;
     ::close(fd.release());
@@ -59,7 +40,7 @@ bool endsWith(const std::string& s, std::string_view tail) {
 
 std::optional<data::Bytes> FileIo::read(const std::filesystem::path& path) {
     // Non-blocking so that a pipe or device under the name cannot stall the frame; it is refused below.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         fail("cannot open", path, errno);
@@ -108,7 +89,7 @@ void FileIo::writeAtomic(const std::filesystem::path& path, const std::uint8_t* 
         if (ec) throw FileError("cannot create folder " + folder.string() + ": " + ec.message());
     }
     std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string() + kTempSuffix;
-    Fd fd(::mkostemps(temp.data(), static_cast<int>(std::strlen(kTempSuffix)), O_CLOEXEC));
+    FileDescriptor fd(::mkostemps(temp.data(), static_cast<int>(std::strlen(kTempSuffix)), O_CLOEXEC));
     if (fd.get() < 0) fail("cannot create", temp, errno);
     std::size_t done = 0;
     while (done < size) {

@@ -1,5 +1,6 @@
 #include "platform/loader/PackageLoader.h"
 
+#include "platform/fs/FileDescriptor.h"
 #include "platform/fs/FileError.h"
 
 #include "platform/fs/FileIo.h"
@@ -16,27 +17,9 @@
 
 namespace platform::loader {
 
+using platform::fs::FileDescriptor;
+
 namespace {
-
-// Closes a descriptor on every error path.
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-  private:
-    int fd_;
-};
 
 int memoryFile() {
     const int fd = ::memfd_create("game-package", MFD_CLOEXEC | MFD_ALLOW_SEALING);
@@ -134,7 +117,7 @@ void PackageLoader::check(const PackageRelease& expected, const std::uint8_t* pa
 std::shared_ptr<CodePackage> PackageLoader::load(const PackageRelease& expected, const data::Bytes& package,
                                                  const data::Bytes& signature) const {
     check(expected, package.data(), package.size(), signature);
-    Fd fd(memoryFile());
+    FileDescriptor fd(memoryFile());
     writeAll(fd.get(), package.data(), package.size());
     seal(fd.get());
     return open(fd.release());
@@ -185,7 +168,7 @@ std::shared_ptr<CodePackage> PackageLoader::loadFile(const fs::FileFolder& folde
         throw PackageError(std::string("cannot read the package: ") + e.what());
     }
     // Non-blocking so that a pipe or device under the name cannot stall the frame; it is refused below.
-    Fd source(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor source(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (source.get() < 0) {
         if (errno == ENOENT || errno == ENOTDIR) throw PackageError("no package file " + name);
         throw PackageError("cannot read the package: " + name + ": " + std::strerror(errno));
@@ -202,7 +185,7 @@ std::shared_ptr<CodePackage> PackageLoader::loadFile(const fs::FileFolder& folde
 
     // Copied and sealed first, then checked over the sealed copy itself: a file changed on disk
     // meanwhile changes nothing that is checked or loaded.
-    Fd staged(memoryFile());
+    FileDescriptor staged(memoryFile());
     copyInto(staged.get(), source.get(), name);
     seal(staged.get());
     {
