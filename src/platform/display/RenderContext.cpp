@@ -1409,12 +1409,10 @@ SDL_Surface* RenderContext::scratch(int w, int h) {
 
 bool RenderContext::drawOwnIndexed(const BitmapData& bmp, const SDL_Rect& s, const SDL_Rect& d, bool scaled,
                                    bool crossesEdge, const ColorTransform& ct) {
-    SDL_Rect clip{0, 0, width_, height_};
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect asked{0, 0, width_, height_}, clip{0, 0, 0, 0}, shows;
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &asked);
     const SDL_Rect whole{0, 0, width_, height_};
-    SDL_Rect shows;
-    SDL_IntersectRect(&clip, &whole, &clip);
-    const bool any = SDL_IntersectRect(&d, &clip, &shows);
+    const bool any = SDL_IntersectRect(&asked, &whole, &clip) && SDL_IntersectRect(&d, &clip, &shows);
     // Inside the target SDL scales straight onto it and a clip cutting the picture moves where the
     // samples fall: that one is left to the texture.
     if (scaled && !crossesEdge && any && !SDL_RectEquals(&shows, &d)) {
