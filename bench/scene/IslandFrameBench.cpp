@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <png.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -60,6 +61,38 @@ std::shared_ptr<BitmapData> petPicture(std::uint32_t colour) {
     return b;
 }
 
+// The same pixels as a palette PNG decoded as the game decodes one: held a byte a pixel.
+std::shared_ptr<BitmapData> paletted(const BitmapData& from) {
+    std::vector<std::uint32_t> colours;
+    std::vector<std::uint8_t> indices, map;
+    for (int y = 0; y < from.height(); ++y)
+        for (int x = 0; x < from.width(); ++x) {
+            const std::uint32_t p = from.getPixel32(x, y);
+            std::size_t i = 0;
+            while (i < colours.size() && colours[i] != p)
+                ++i;
+            if (i == colours.size()) {
+                colours.push_back(p);
+                map.insert(map.end(), {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p),
+                                       std::uint8_t(p >> 24)});
+            }
+            indices.push_back(std::uint8_t(i));
+        }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(from.width());
+    image.height = png_uint_32(from.height());
+    image.format = PNG_FORMAT_RGBA_COLORMAP;
+    image.colormap_entries = png_uint_32(colours.size());
+    png_alloc_size_t n = 0;
+    png_image_write_get_memory_size(image, n, 0, indices.data(), 0, map.data());
+    std::vector<std::uint8_t> file(n);
+    png_image_write_to_memory(&image, file.data(), &n, 0, indices.data(), 0, map.data());
+    auto out = BitmapData::decode(file.data(), n, "palette ground");
+    if (!out || !out->indexed()) std::abort();
+    return out;
+}
+
 struct Walker {
     std::shared_ptr<platform::display::Sprite> sprite;
     double x0, y, span, phase;
@@ -74,6 +107,9 @@ struct Island {
     std::vector<Walker> walkers;
     std::vector<std::shared_ptr<platform::display::TextField>> labels;
     int frameNo = 0;
+    // The ground at 32 bits a pixel and the same pixels held as palette bytes.
+    std::shared_ptr<Bitmap> groundPic;
+    std::shared_ptr<BitmapData> ground32, groundPalette;
 
     Island() {
         scenebench::startSampleGame(harness, main);
@@ -105,7 +141,9 @@ struct Island {
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 512; ++x)
                 if ((x / 32 + y / 16) % 2) ground->setPixel32(x, y, 0xff6fbe58u);
-        auto groundPic = std::make_shared<Bitmap>(ground);
+        ground32 = ground;
+        groundPalette = paletted(*ground);
+        groundPic = std::make_shared<Bitmap>(ground);
         groundPic->setX(minX);
         groundPic->setY(minY);
         groundPic->setScaleX((maxX - minX) / 512);
@@ -344,11 +382,16 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     platform::display::drawn::setPlaceKnown(state.range(3) > 1);
     platform::display::drawn::setQuickLookup(state.range(3) > 2);
     ours.harness.backend().context().setSortedAreas(state.range(3) > 2);
+    // The peer takes the 32-bit ground; ours then shows the one asked for.
+    ours.groundPic->setBitmapData(ours.ground32);
     RawIsland raw(ours, state.range(0) != 0);
+    if (state.range(5) != 0) ours.groundPic->setBitmapData(ours.groundPalette);
     benchsupport::alternateFrames(state, ours, raw);
     state.counters["scaled_MB"] = double(ours.harness.backend().context().scaledBytes()) / (1 << 20);
     state.counters["texture_MB"] = double(ours.harness.backend().context().textureBytes()) / (1 << 20);
     ours.harness.backend().context().setDrawOwnPixels(true);
+    state.counters["palette_kept"] = ours.groundPalette->indexed();
+    ours.groundPic->setBitmapData(ours.ground32);
     state.counters["changed_areas"] = ours.harness.backend().context().stats().changedAreas;
     ours.harness.backend().context().setKeepScaledCopies(true);
     ours.harness.backend().context().setDrawChangedOnly(true);
@@ -364,16 +407,22 @@ void BM_IslandFrameRatio(benchmark::State& state) {
 // at once, 3 also keeps the bounds' entries met last by address and the changed areas top down.
 // own_pixels: 0 draws every picture through a texture (a second copy of its pixels, the way
 // before), 1 blits those placed without turn or flip from their own pixels.
+// palette: 1 holds the ground as palette bytes (a byte a pixel), 0 at 32 bits; the peer draws
+// the 32-bit one either way.
 BENCHMARK(BM_IslandFrameRatio)
-    ->ArgNames({"prescaled_peer", "copies", "changed_only", "cull", "own_pixels"})
-    ->Args({0, 0, 0, 0, 1})
-    ->Args({1, 0, 0, 0, 1})
-    ->Args({1, 1, 0, 0, 1})
-    ->Args({1, 1, 1, 0, 1})
-    ->Args({1, 1, 1, 1, 1})
-    ->Args({1, 1, 1, 2, 0})
-    ->Args({1, 1, 1, 2, 1})
-    ->Args({1, 1, 1, 3, 1})
+    ->ArgNames({"prescaled_peer", "copies", "changed_only", "cull", "own_pixels", "palette"})
+    ->Args({0, 0, 0, 0, 1, 0})
+    ->Args({1, 0, 0, 0, 1, 0})
+    ->Args({1, 1, 0, 0, 1, 0})
+    ->Args({1, 1, 1, 0, 1, 0})
+    ->Args({1, 1, 1, 1, 1, 0})
+    ->Args({1, 1, 1, 2, 0, 0})
+    ->Args({1, 1, 1, 2, 1, 0})
+    ->Args({1, 1, 1, 3, 1, 0})
+    ->Args({1, 1, 1, 2, 1, 1})
+    ->Args({1, 1, 1, 3, 1, 1})
+    ->Args({1, 0, 1, 2, 1, 0})
+    ->Args({1, 0, 1, 2, 1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

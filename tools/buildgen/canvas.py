@@ -89,20 +89,42 @@ class Canvas:
                     i = (ty * self.w + tx) * 4
                     self.px[i:i + 4] = src[x * 4:x * 4 + 4]
 
-    def png(self):
-        rows = bytearray()
-        stride = self.w * 4
-        for y in range(self.h):
-            rows.append(0)
-            rows += self.px[y * stride:(y + 1) * stride]
+    def png(self, indexed=False):
+        """PNG bytes: 8-bit RGBA, or with indexed=True a palette picture (the same pixels, a byte
+        each once decoded) when it has at most 256 colours."""
 
         def chunk(kind, data):
             body = kind + data
             return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-        header = struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0)
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) +
-                chunk(b"IEND", b""))
+        stride = self.w * 4
+        colours = None
+        if indexed:
+            colours = {}
+            for i in range(0, len(self.px), 4):
+                c = bytes(self.px[i:i + 4])
+                if c not in colours:
+                    if len(colours) == 256:
+                        colours = None
+                        break
+                    colours[c] = len(colours)
+        rows = bytearray()
+        if colours is None:
+            for y in range(self.h):
+                rows.append(0)
+                rows += self.px[y * stride:(y + 1) * stride]
+            header = struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0)
+            extra = b""
+        else:
+            for y in range(self.h):
+                rows.append(0)
+                line = self.px[y * stride:(y + 1) * stride]
+                rows += bytes(colours[bytes(line[i:i + 4])] for i in range(0, stride, 4))
+            order = sorted(colours, key=colours.get)
+            header = struct.pack(">IIBBBBB", self.w, self.h, 8, 3, 0, 0, 0)
+            extra = chunk(b"PLTE", b"".join(c[:3] for c in order)) + chunk(b"tRNS", bytes(c[3] for c in order))
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + extra +
+                chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
 
 
 def shade(color, f):

@@ -118,7 +118,8 @@ def island_ids(root):
 
 def outputs(root):
     out = [(root / "res" / "island" / "mapbg.png", sea().png())]
-    picture = island(land_frame(root)).png()
+    # Nine colours: a palette picture, held at a byte a pixel by the client.
+    picture = island(land_frame(root)).png(indexed=True)
     for bgid in island_ids(root):
         out.append((root / "res" / "island" / (bgid + ".png"), picture))
     return out

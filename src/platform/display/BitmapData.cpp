@@ -180,11 +180,45 @@ void pngWarned(png_structp, png_const_charp) {}
 
 enum class PngRead { Done, NotPlain, Failed };
 
+struct PngOut {
+    std::vector<std::uint32_t>& pixels;
+    std::vector<std::uint8_t>& indices;
+    std::vector<std::uint32_t>& palette;
+};
+
+// A palette PNG (any depth, colour key as alpha of its entries) keeps one byte a pixel: what the
+// general path would make of each entry, a quarter of the memory.
+PngRead readPalettePng(png_structp png, png_infop info, png_uint_32 w, png_uint_32 h, int depth,
+                       PngOut& out) {
+    png_colorp colours = nullptr;
+    int count = 0;
+    if (!png_get_PLTE(png, info, &colours, &count) || count < 1 || count > 256) return PngRead::NotPlain;
+    png_bytep alphas = nullptr;
+    int alphaCount = 0;
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_get_tRNS(png, info, &alphas, &alphaCount, nullptr);
+    // Entries past the palette read as clear, so no byte of a hostile file reaches outside it.
+    out.palette.assign(256, 0);
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t a = alphas && i < alphaCount ? alphas[i] : 0xFF;
+        out.palette[std::size_t(i)] = a << 24 | std::uint32_t(colours[i].red) << 16 |
+                                      std::uint32_t(colours[i].green) << 8 | colours[i].blue;
+    }
+    if (depth < 8) png_set_packing(png);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != std::size_t(w)) return PngRead::NotPlain;
+    out.indices.assign(std::size_t(w) * h, 0);
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < h; ++y)
+            png_read_row(png, out.indices.data() + std::size_t(y) * w, nullptr);
+    out.pixels = {};
+    return PngRead::Done;
+}
+
 // libpng leaves this frame by longjmp on a fault, so nothing here has a destructor; the pixels
 // are the caller's bitmap's own. Rows are read one by one into their place (passes of an interlaced picture
 // combine in the same rows).
-PngRead readPlainPng(png_structp png, png_infop info, PngSource& src, std::vector<std::uint32_t>& pixels,
-                     int& width, int& height) {
+PngRead readPlainPng(png_structp png, png_infop info, PngSource& src, PngOut& out, int& width, int& height) {
     if (setjmp(png_jmpbuf(png))) return PngRead::Failed;
     png_set_user_limits(png, BitmapData::kMaxSide, BitmapData::kMaxSide);
     png_set_read_fn(png, &src, readPngBytes);
@@ -192,6 +226,13 @@ PngRead readPlainPng(png_structp png, png_infop info, PngSource& src, std::vecto
     png_uint_32 w = 0, h = 0;
     int depth = 0, type = 0;
     png_get_IHDR(png, info, &w, &h, &depth, &type, nullptr, nullptr, nullptr);
+    if (type == PNG_COLOR_TYPE_PALETTE) {
+        if (!fits(w, h)) png_error(png, "size too large");
+        const PngRead read = readPalettePng(png, info, w, h, depth, out);
+        width = int(w);
+        height = int(h);
+        return read;
+    }
     if (depth != 8 || (type != PNG_COLOR_TYPE_RGBA && type != PNG_COLOR_TYPE_RGB) ||
         png_get_valid(png, info, PNG_INFO_tRNS))
         return PngRead::NotPlain;
@@ -202,10 +243,10 @@ PngRead readPlainPng(png_structp png, png_infop info, PngSource& src, std::vecto
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != std::size_t(w) * 4) return PngRead::NotPlain;
-    pixels.resize(std::size_t(w) * h);
+    out.pixels.resize(std::size_t(w) * h);
     for (int pass = 0; pass < passes; ++pass)
         for (png_uint_32 y = 0; y < h; ++y)
-            png_read_row(png, reinterpret_cast<png_bytep>(pixels.data() + std::size_t(y) * w), nullptr);
+            png_read_row(png, reinterpret_cast<png_bytep>(out.pixels.data() + std::size_t(y) * w), nullptr);
     width = int(w);
     height = int(h);
     return PngRead::Done;
@@ -236,7 +277,8 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::uint8_t* bytes, std::s
             int w = 0, h = 0;
             png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &why, pngFailed, pngWarned);
             png_infop info = png ? png_create_info_struct(png) : nullptr;
-            const PngRead read = info ? readPlainPng(png, info, src, out->pixels_, w, h) : PngRead::Failed;
+            PngOut into{out->pixels_, out->indices_, out->palette_};
+            const PngRead read = info ? readPlainPng(png, info, src, into, w, h) : PngRead::Failed;
             png_destroy_read_struct(&png, &info, nullptr);
             if (read == PngRead::Done) {
                 out->width_ = w;
@@ -327,21 +369,46 @@ std::shared_ptr<BitmapData> BitmapData::placeholder(int width, int height) {
     return b;
 }
 
+void BitmapData::expandIndices() const {
+    std::vector<std::uint32_t> px(indices_.size());
+    for (std::size_t i = 0; i < px.size(); ++i)
+        px[i] = palette_[indices_[i]];
+    pixels_ = std::move(px);
+    indices_ = {};
+    palette_ = {};
+}
+
+void BitmapData::readRow(int x, int y, int n, std::uint32_t* out) const {
+    const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
+    if (indices_.empty()) {
+        std::copy_n(pixels_.data() + at, n, out);
+        return;
+    }
+    const std::uint8_t* from = indices_.data() + at;
+    const std::uint32_t* colours = palette_.data();
+    for (int i = 0; i < n; ++i)
+        out[i] = colours[from[i]];
+}
+
 void BitmapData::dispose() {
     disposed_ = true;
     pixels_.clear();
     pixels_.shrink_to_fit();
+    indices_ = {};
+    palette_ = {};
     width_ = height_ = 0;
     touch();
 }
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const {
     if (!inside(x, y)) return 0;
+    if (!indices_.empty()) return palette_[indices_[static_cast<std::size_t>(y) * width_ + x]];
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
 void BitmapData::setPixel(int x, int y, std::uint32_t rgb) {
     if (!inside(x, y)) return;
+    expand();
     auto& p = pixels_[static_cast<std::size_t>(y) * width_ + x];
     p = (p & 0xFF000000u) | (rgb & 0xFFFFFF);
     touch();
@@ -350,6 +417,7 @@ void BitmapData::setPixel(int x, int y, std::uint32_t rgb) {
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     if (!inside(x, y)) return;
     if (!transparent_) argb |= 0xFF000000u;
+    expand();
     pixels_[static_cast<std::size_t>(y) * width_ + x] = argb;
     touch();
 }
@@ -360,6 +428,7 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
     Rectangle c = Rectangle(std::round(r.x), std::round(r.y), std::round(r.width), std::round(r.height))
                       .intersection(rect());
     if (c.isEmpty()) return;
+    expand();
     for (int y = int(c.y); y < int(c.bottom()); ++y)
         std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + int(c.x), int(c.width), argb);
     touch();
@@ -372,6 +441,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
                              std::round(sourceRect.height))
                        .intersection(source.rect());
     if (sr.isEmpty()) return;
+    expand();
     int dx0 = int(std::round(destPoint.x)) + int(sr.x - std::round(sourceRect.x));
     int dy0 = int(std::round(destPoint.y)) + int(sr.y - std::round(sourceRect.y));
     // Copy through a buffer so that a bitmap copying onto itself reads the old pixels.
@@ -380,9 +450,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
     for (int y = 0; y < int(sr.height); ++y) {
         int sy = int(sr.y) + y, dy = dy0 + y;
         if (dy < 0 || dy >= height_) continue;
-        const std::uint32_t* src =
-            source.pixels_.data() + static_cast<std::size_t>(sy) * source.width_ + int(sr.x);
-        std::copy(src, src + rowBuf.size(), rowBuf.begin());
+        source.readRow(int(sr.x), sy, int(sr.width), rowBuf.data());
         for (int x = 0; x < int(sr.width); ++x) {
             int dx = dx0 + x;
             if (dx < 0 || dx >= width_) continue;
@@ -406,6 +474,7 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const Colo
     if (area.isEmpty()) return;
     int x0 = int(std::floor(area.x)), y0 = int(std::floor(area.y));
     int x1 = int(std::ceil(area.right())), y1 = int(std::ceil(area.bottom()));
+    expand();
     auto sample = [&](double sx, double sy) -> std::uint32_t {
         if (!smoothing) return source.getPixel32(int(std::floor(sx)), int(std::floor(sy)));
         sx -= 0.5;
@@ -457,6 +526,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const C
 void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
     if (disposed_) return;
     Rectangle c = r.intersection(rect());
+    expand();
     for (int y = int(c.y); y < int(c.bottom()); ++y)
         for (int x = int(c.x); x < int(c.right()); ++x) {
             auto& p = pixels_[static_cast<std::size_t>(y) * width_ + x];
@@ -469,19 +539,31 @@ void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
 void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
                              const BitmapFilter& filter) {
     if (disposed_ || source.disposed_) return;
+    expand();
     filter.apply(source, sourceRect, *this, destPoint);
     touch();
 }
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
     if (disposed_) throw BitmapDataError("BitmapData was disposed");
-    auto b = std::make_shared<BitmapData>(width_, height_, transparent_, 0);
-    b->pixels_ = pixels_;
+    // Made at one pixel and then given the copy: a held picture is not allocated twice over.
+    auto b = std::make_shared<BitmapData>(1, 1, transparent_, 0);
+    b->width_ = width_;
+    b->height_ = height_;
+    if (indices_.empty()) {
+        b->pixels_ = pixels_;
+    } else {
+        b->pixels_ = {};
+        b->indices_ = indices_;
+        b->palette_ = palette_;
+    }
     return b;
 }
 
 void BitmapData::tile(const BitmapData& t) {
     if (disposed_ || t.disposed_ || t.width_ == 0 || t.height_ == 0) return;
+    expand();
+    t.expand();
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x)
             pixels_[static_cast<std::size_t>(y) * width_ + x] =

@@ -1,5 +1,7 @@
 #pragma once
-// A block of 32-bit ARGB pixels (straight alpha), shared between the bitmaps that show it.
+// A block of 32-bit ARGB pixels (straight alpha), shared between the bitmaps that show it. A
+// picture decoded from a palette file keeps one byte a pixel and its palette until something needs
+// its 32-bit pixels: pixels() then expands it for good (drawing reads the bytes where it can).
 
 #include <cstddef>
 #include <cstdint>
@@ -81,22 +83,42 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
     void lock() {}
     void unlock() { touch(); }
 
-    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    const std::vector<std::uint32_t>& pixels() const {
+        expand();
+        return pixels_;
+    }
     std::vector<std::uint32_t>& mutablePixels() {
+        expand();
         touch();
         return pixels_;
     }
+    // One byte a pixel (row by row) and 256 ARGB colours, while the picture is held that way.
+    bool indexed() const { return !indices_.empty(); }
+    const std::vector<std::uint8_t>& indices() const { return indices_; }
+    const std::vector<std::uint32_t>& palette() const { return palette_; }
+    // n ARGB pixels of row y from column x into out, from either form (the span must lie inside).
+    void readRow(int x, int y, int n, std::uint32_t* out) const;
+    // The bytes the pixels take now.
+    std::size_t pixelBytes() const { return pixels_.size() * 4 + indices_.size() + palette_.size() * 4; }
     // Bumped on every change so that drawing caches know to upload again.
     std::uint64_t version() const { return version_; }
     void touch() { ++version_; }
 
   private:
     bool inside(int x, int y) const { return !disposed_ && x >= 0 && y >= 0 && x < width_ && y < height_; }
+    void expand() const {
+        if (!indices_.empty()) expandIndices();
+    }
+    void expandIndices() const;
 
     int width_, height_;
     bool transparent_;
     bool disposed_ = false;
-    std::vector<std::uint32_t> pixels_;
+    // Either pixels_ or indices_ (with palette_) holds the picture; expanding changes no pixel,
+    // so a const reader may do it.
+    mutable std::vector<std::uint32_t> pixels_;
+    mutable std::vector<std::uint8_t> indices_;
+    mutable std::vector<std::uint32_t> palette_;
     std::uint64_t version_ = 1;
 };
 

@@ -129,6 +129,54 @@ SDL_Surface* surfaceOver(const BitmapData& bmp) {
                                               bmp.height(), 32, bmp.width() * 4, SDL_PIXELFORMAT_ARGB8888);
 }
 
+// The rows of rectangle r of a picture, as 32-bit pixels, into the top left of out.
+void copyPart(const BitmapData& bmp, const SDL_Rect& r, SDL_Surface* out) {
+    for (int y = 0; y < r.h; ++y)
+        bmp.readRow(r.x, r.y + y, r.w,
+                    reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) +
+                                                     std::ptrdiff_t(y) * out->pitch));
+}
+
+// Rectangle s of a picture stretched over the whole of out as SDL's unblended nearest stretch
+// does it (16.16 steps from half a step), read from the picture's palette bytes.
+void stretchPart(const BitmapData& bmp, const SDL_Rect& s, SDL_Surface* out) {
+    const std::uint32_t incx = (std::uint32_t(s.w) << 16) / std::uint32_t(out->w),
+                        incy = (std::uint32_t(s.h) << 16) / std::uint32_t(out->h);
+    const std::uint8_t* indices = bmp.indices().data();
+    const std::uint32_t* colours = bmp.palette().data();
+    std::vector<std::uint32_t> cols(std::size_t(out->w));
+    for (int x = 0; x < out->w; ++x)
+        cols[std::size_t(x)] = std::uint32_t(s.x) + ((incx / 2 + std::uint32_t(x) * incx) >> 16);
+    for (int y = 0; y < out->h; ++y) {
+        const std::size_t sy = std::size_t(s.y) + ((incy / 2 + std::uint32_t(y) * incy) >> 16);
+        const std::uint8_t* from = indices + sy * std::size_t(bmp.width());
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) +
+                                                     std::ptrdiff_t(y) * out->pitch);
+        for (int x = 0; x < out->w; ++x)
+            row[x] = colours[from[cols[std::size_t(x)]]];
+    }
+}
+
+// A texture filled from a picture held as palette bytes, a band of rows at a time.
+void uploadIndexed(SDL_Texture* tex, const BitmapData& bmp) {
+    constexpr int kBand = 64;
+    std::vector<std::uint32_t> band(std::size_t(bmp.width()) * kBand);
+    for (int y = 0; y < bmp.height(); y += kBand) {
+        const int rows = std::min(kBand, bmp.height() - y);
+        for (int i = 0; i < rows; ++i)
+            bmp.readRow(0, y + i, bmp.width(), band.data() + std::size_t(i) * std::size_t(bmp.width()));
+        const SDL_Rect r{0, y, bmp.width(), rows};
+        SDL_UpdateTexture(tex, &r, band.data(), bmp.width() * 4);
+    }
+}
+
+void upload(SDL_Texture* tex, const BitmapData& bmp) {
+    if (bmp.indexed())
+        uploadIndexed(tex, bmp);
+    else
+        SDL_UpdateTexture(tex, nullptr, bmp.pixels().data(), bmp.width() * 4);
+}
+
 }  // namespace
 
 std::size_t RenderContext::ScaledKeyHash::operator()(const ScaledKey& k) const {
@@ -180,6 +228,7 @@ RenderContext::~RenderContext() {
     for (auto& [k, e] : views_)
         if (e.view) SDL_FreeSurface(e.view);
     if (visiblePartSurface_) SDL_FreeSurface(visiblePartSurface_);
+    if (scratch_) SDL_FreeSurface(scratch_);
 }
 
 void RenderContext::setSize(int width, int height) {
@@ -724,7 +773,7 @@ SDL_Texture* RenderContext::textureFor(const BitmapData& bmp, const std::weak_pt
     }
     e.owner = weak;
     if (e.version != bmp.version()) {
-        SDL_UpdateTexture(e.texture, nullptr, bmp.pixels().data(), bmp.width() * 4);
+        upload(e.texture, bmp);
         e.version = bmp.version();
         ++stats_.uploads;
     }
@@ -821,7 +870,7 @@ void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, c
         if (tex) {
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-            SDL_UpdateTexture(tex, nullptr, use->pixels().data(), use->width() * 4);
+            upload(tex, *use);
         }
     }
     if (!tex) return;
@@ -882,10 +931,16 @@ SDL_Surface* RenderContext::scaledCopy(const BitmapData& bmp, const std::weak_pt
         dropScaled(oldest);
     }
     // Scaled by SDL itself, on a software renderer of the copy's size, as it scales when drawing.
-    SDL_Surface* from = surfaceOver(bmp);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool made = false;
-    if (!smoothing && from && to) {
+    if (!smoothing && to && bmp.indexed() && key.sx >= 0 && key.sy >= 0 && key.sx + key.sw <= bmp.width() &&
+        key.sy + key.sh <= bmp.height()) {
+        // The same stretch read from the palette bytes: no whole 32-bit picture for a moment.
+        stretchPart(bmp, SDL_Rect{key.sx, key.sy, key.sw, key.sh}, to);
+        made = true;
+    }
+    SDL_Surface* from = made || bmp.indexed() ? nullptr : surfaceOver(bmp);
+    if (!made && !smoothing && from && to) {
         // Unsmoothed, the software renderer's copy of a texture onto the whole of a surface is this
         // very blit of the texture's pixels: done from the picture's own pixels, with no texture
         // (a second copy of the whole picture: 56 MB for the island at zoom-out).
@@ -897,7 +952,15 @@ SDL_Surface* RenderContext::scaledCopy(const BitmapData& bmp, const std::weak_pt
         from = nullptr;
     }
     SDL_Renderer* r = !made && to ? SDL_CreateSoftwareRenderer(to) : nullptr;
-    SDL_Texture* t = r && from ? SDL_CreateTextureFromSurface(r, from) : nullptr;
+    SDL_Texture* t = nullptr;
+    if (r && !made && bmp.indexed()) {
+        // Palette bytes uploaded a band at a time: the texture is the only 32-bit copy.
+        t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bmp.width(),
+                              bmp.height());
+        if (t) upload(t, bmp);
+    } else if (r && from) {
+        t = SDL_CreateTextureFromSurface(r, from);
+    }
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(t, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -1389,6 +1452,7 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
         if (!(d.x - 1 >= a.x0 && d.y - 1 >= a.y0 && d.x + d.w + 1 <= a.x1 && d.y + d.h + 1 <= a.y1))
             partialFault_ = true;
     }
+    if (bmp.indexed()) return drawOwnIndexed(bmp, s, d, scaled, crossesEdge, ct);
     SDL_Surface* view = nullptr;
     const bool shared = !weak.expired();
     if (shared) {
@@ -1445,6 +1509,61 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
     return true;
 }
 
+SDL_Surface* RenderContext::scratch(int w, int h) {
+    if (!scratch_ || scratch_->w < w || scratch_->h < h) {
+        if (scratch_) SDL_FreeSurface(scratch_);
+        scratch_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, width_), std::max(h, height_), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+        if (!scratch_) return nullptr;
+    }
+    return SDL_CreateRGBSurfaceWithFormatFrom(scratch_->pixels, w, h, 32, scratch_->pitch,
+                                              SDL_PIXELFORMAT_ARGB8888);
+}
+
+bool RenderContext::drawOwnIndexed(const BitmapData& bmp, const SDL_Rect& s, const SDL_Rect& d, bool scaled,
+                                   bool crossesEdge, const ColorTransform& ct) {
+    SDL_Rect asked{0, 0, width_, height_}, clip{0, 0, 0, 0}, shows;
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &asked);
+    const SDL_Rect whole{0, 0, width_, height_};
+    const bool any = SDL_IntersectRect(&asked, &whole, &clip) && SDL_IntersectRect(&d, &clip, &shows);
+    // Inside the target SDL scales straight onto it and a clip cutting the picture moves where the
+    // samples fall: that one is left to the texture.
+    if (scaled && !crossesEdge && any && !SDL_RectEquals(&shows, &d)) {
+        --stats_.drawn;
+        return false;
+    }
+    if (!any) return true;
+    const bool inside = s.x >= 0 && s.y >= 0 && s.x + s.w <= bmp.width() && s.y + s.h <= bmp.height();
+    // Only what shows, unscaled: a part of the screen's size instead of the whole picture; scaled
+    // (never larger than the screen here), the stretch SDL would make into the destination's size.
+    SDL_Surface* part = nullptr;
+    SDL_Rect to = d;
+    if (inside && !scaled) {
+        part = scratch(shows.w, shows.h);
+        if (part) copyPart(bmp, SDL_Rect{s.x + shows.x - d.x, s.y + shows.y - d.y, shows.w, shows.h}, part);
+        to = shows;
+    } else if (inside) {
+        part = scratch(d.w, d.h);
+        if (part) stretchPart(bmp, s, part);
+    }
+    if (!part) {
+        --stats_.drawn;
+        return false;
+    }
+    SDL_RenderFlush(renderer_);
+    SDL_Rect kept;
+    SDL_GetClipRect(target_, &kept);
+    SDL_SetClipRect(target_, &clip);
+    SDL_SetSurfaceColorMod(part, channel(ct.redMultiplier), channel(ct.greenMultiplier),
+                           channel(ct.blueMultiplier));
+    SDL_SetSurfaceAlphaMod(part, channel(ct.alphaMultiplier));
+    SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(part, nullptr, target_, &to);
+    SDL_SetClipRect(target_, &kept);
+    SDL_FreeSurface(part);
+    return true;
+}
+
 bool RenderContext::drawVisiblePart(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
                                     bool smoothing, const ColorTransform& ct) {
     if (!visiblePart_ || smoothing || !target_ || !softwareOneToOne_ ||
@@ -1483,14 +1602,23 @@ bool RenderContext::drawVisiblePart(const BitmapData& bmp, const Rectangle& src,
             0, std::max(part.w, width_), std::max(part.h, height_), 32, SDL_PIXELFORMAT_ARGB8888);
         if (!visiblePartSurface_) return false;
     }
-    const std::uint32_t* pixels = bmp.pixels().data();
+    const bool indexed = bmp.indexed();
+    const std::uint32_t* pixels = indexed ? nullptr : bmp.pixels().data();
     for (int y = 0; y < part.h; ++y) {
         const int sy = int((incy / 2 + std::uint32_t(part.y - at.y + y) * incy) >> 16) + int(src.y);
-        const std::uint32_t* from = pixels + std::size_t(sy) * std::size_t(bmp.width());
+        const std::size_t rowAt = std::size_t(sy) * std::size_t(bmp.width());
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(visiblePartSurface_->pixels) +
                                                      std::ptrdiff_t(y) * visiblePartSurface_->pitch);
-        for (int x = 0; x < part.w; ++x)
-            row[x] = from[visibleCols_[std::size_t(x)]];
+        if (indexed) {
+            const std::uint8_t* from = bmp.indices().data() + rowAt;
+            const std::uint32_t* colours = bmp.palette().data();
+            for (int x = 0; x < part.w; ++x)
+                row[x] = colours[from[visibleCols_[std::size_t(x)]]];
+        } else {
+            const std::uint32_t* from = pixels + rowAt;
+            for (int x = 0; x < part.w; ++x)
+                row[x] = from[visibleCols_[std::size_t(x)]];
+        }
     }
     // Cut to the part: the blit then copies it as SDL copies its whole scaled picture.
     SDL_Surface* view =

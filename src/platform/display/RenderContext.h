@@ -235,6 +235,12 @@ class RenderContext {
     // its own pixels as SDL blits its texture: no second copy. False: not such a draw.
     bool drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
                        const Rectangle& src, const Matrix& m, const ColorTransform& ct, bool smoothing);
+    // drawOwnPixels for a picture held as palette bytes: the part that shows made 32-bit in a
+    // scratch surface, then blitted as the picture's own would be.
+    bool drawOwnIndexed(const BitmapData& bmp, const SDL_Rect& s, const SDL_Rect& d, bool scaled,
+                        bool crossesEdge, const ColorTransform& ct);
+    // A w x h surface over the reused scratch pixels (the caller frees the surface, not the pixels).
+    SDL_Surface* scratch(int w, int h);
     void dropScaled(std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash>::iterator it);
     void drawTextured(SDL_Texture* tex, const Rectangle& src, const Matrix& m, const ColorTransform& ct);
     void drawFiltered(const DisplayObject& node, const Matrix& m, const ColorTransform& ct);
@@ -279,6 +285,7 @@ class RenderContext {
     bool cullSubtrees_ = true, visiblePart_ = true, sortedAreas_ = true;
     SDL_Surface* visiblePartSurface_ = nullptr;
     std::vector<int> visibleCols_;
+    SDL_Surface* scratch_ = nullptr;
     // Temporary bitmaps made during this frame (colour-offset copies) that must outlive their draws.
     std::vector<std::shared_ptr<BitmapData>> frameTemps_;
     std::vector<Rectangle> clips_;

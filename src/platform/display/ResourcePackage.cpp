@@ -164,7 +164,7 @@ std::shared_ptr<BitmapData> ResourcePackage::bitmapData(const std::string& name)
 namespace {
 
 std::size_t pixelBytes(const BitmapData& b) {
-    return b.pixels().size() * sizeof(std::uint32_t);
+    return b.pixelBytes();
 }
 
 }  // namespace

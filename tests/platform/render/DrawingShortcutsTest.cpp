@@ -3,11 +3,13 @@
 // straight into the screen, and frames in which nothing changed left undrawn.
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +38,50 @@ std::shared_ptr<BitmapData> picture(int w, int h, std::uint32_t seed) {
             b->setPixel32(x, y, a << 24 | (c >> 8 & 0xffffff));
         }
     return b;
+}
+
+// Like picture() in 24 colours (three levels of alpha), so that it can be a palette picture.
+std::shared_ptr<BitmapData> fewColours(int w, int h, std::uint32_t seed) {
+    auto b = BitmapData::create(w, h, true, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t a = (x + y) % 7 == 0 ? 0 : (x == 0 || y == 0 ? 0x80 : 0xff);
+            const std::uint32_t c = ((x * 3 + y * 5 + seed) % 8 + 1) * 2654435761u;
+            b->setPixel32(x, y, a << 24 | (c >> 8 & 0xffffff));
+        }
+    return b;
+}
+
+// The same pixels written as a palette PNG and decoded as the game decodes one: a byte a pixel.
+std::shared_ptr<BitmapData> paletted(const BitmapData& from) {
+    std::map<std::uint32_t, std::uint8_t> index;
+    std::vector<std::uint8_t> map, indices;
+    for (int y = 0; y < from.height(); ++y)
+        for (int x = 0; x < from.width(); ++x) {
+            const std::uint32_t p = from.getPixel32(x, y);
+            auto [it, fresh] = index.try_emplace(p, std::uint8_t(index.size()));
+            if (fresh)
+                map.insert(map.end(), {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p),
+                                       std::uint8_t(p >> 24)});
+            indices.push_back(it->second);
+        }
+    EXPECT_LE(index.size(), 256u);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(from.width());
+    image.height = png_uint_32(from.height());
+    image.format = PNG_FORMAT_RGBA_COLORMAP;
+    image.colormap_entries = png_uint_32(index.size());
+    png_alloc_size_t n = 0;
+    EXPECT_TRUE(png_image_write_get_memory_size(image, n, 0, indices.data(), 0, map.data()));
+    std::vector<std::uint8_t> file(n);
+    EXPECT_TRUE(png_image_write_to_memory(&image, file.data(), &n, 0, indices.data(), 0, map.data()));
+    auto out = BitmapData::decode(file.data(), n, "palette picture");
+    EXPECT_TRUE(out && out->indexed());
+    for (int y = 0; out && y < from.height(); ++y)
+        for (int x = 0; x < from.width(); ++x)
+            EXPECT_EQ(out->getPixel32(x, y), from.getPixel32(x, y));
+    return out;
 }
 
 struct Difference {
@@ -103,42 +149,56 @@ struct Shortcuts : ::testing::Test {
 
 TEST_F(Shortcuts, ScaledCopiesGiveTheVeryPixelsOfScalingAsItDraws) {
     h.stage().setBackgroundColor(0x203040);
-    const auto a = picture(40, 30, 1), b = picture(17, 23, 2);
-    // Down and up, fractional places and sizes, both samplings, across each edge of the screen,
-    // faded and tinted, and inside a clip that cuts one picture (that one is scaled as drawn).
-    add(a, 3.3, 4.7, 0.37, 0.52);
-    add(a, 60.5, 10.25, 1.73, 1.31, true);
-    add(b, 150.9, 20.1, 2.5, 0.9);
-    add(b, -7.6, 120.4, 3.1, 2.2, true);
-    add(a, 290.2, -9.8, 1.45, 1.45);
-    add(b, 200, 170.5, 0.8, 2.6, true)->setAlpha(0.6);
-    auto tinted = add(a, 100, 110, 0.66, 0.9);
-    tinted->setColorTransform(ColorTransform(0.5, 1, 0.8, 1));
-    auto clip = std::make_shared<Sprite>();
-    clip->setScrollRect(Rectangle(0, 0, 50, 40));
-    clip->setX(230);
-    clip->setY(60);
-    auto cut = std::make_shared<Bitmap>(a);
-    cut->setScaleX(1.9);
-    cut->setScaleY(1.7);
-    cut->setX(-12.5);
-    clip->addChild(cut);
-    h.stage().addChild(clip);
+    // Each picture also held as palette bytes: the copies made from those, against the plain frame
+    // of the same pixels at 32 bits.
+    for (const bool palette : {false, true}) {
+        SCOPED_TRACE(palette ? "palette" : "32-bit");
+        const auto a = palette ? fewColours(40, 30, 1) : picture(40, 30, 1),
+                   b = palette ? fewColours(17, 23, 2) : picture(17, 23, 2);
+        const auto pa = palette ? paletted(*a) : a, pb = palette ? paletted(*b) : b;
+        // Down and up, fractional places and sizes, both samplings, across each edge of the screen,
+        // faded and tinted, and inside a clip that cuts one picture (that one is scaled as drawn).
+        std::vector<std::shared_ptr<Bitmap>> pics{
+            add(a, 3.3, 4.7, 0.37, 0.52), add(a, 60.5, 10.25, 1.73, 1.31, true),
+            add(b, 150.9, 20.1, 2.5, 0.9), add(b, -7.6, 120.4, 3.1, 2.2, true),
+            add(a, 290.2, -9.8, 1.45, 1.45)};
+        pics.push_back(add(b, 200, 170.5, 0.8, 2.6, true));
+        pics.back()->setAlpha(0.6);
+        auto tinted = add(a, 100, 110, 0.66, 0.9);
+        tinted->setColorTransform(ColorTransform(0.5, 1, 0.8, 1));
+        pics.push_back(tinted);
+        auto clip = std::make_shared<Sprite>();
+        clip->setScrollRect(Rectangle(0, 0, 50, 40));
+        clip->setX(230);
+        clip->setY(60);
+        auto cut = std::make_shared<Bitmap>(a);
+        cut->setScaleX(1.9);
+        cut->setScaleY(1.7);
+        cut->setX(-12.5);
+        clip->addChild(cut);
+        pics.push_back(cut);
+        h.stage().addChild(clip);
 
-    const auto before = plain();
-    drawn();
-    const auto after = drawn();  // the second frame that asks draws from the copies
-    EXPECT_GE(ctx().stats().scaledCopies, 7);
-    EXPECT_GT(ctx().scaledBytes(), 0u);
-    const Difference d = compare(*before, *after);
-    EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        const auto before = plain();
+        for (auto& p : pics)
+            p->setBitmapData(p->bitmapData() == a ? pa : pb);
+        drawn();
+        const auto after = drawn();  // the second frame that asks draws from the copies
+        EXPECT_GE(ctx().stats().scaledCopies, 7);
+        EXPECT_GT(ctx().scaledBytes(), 0u);
+        const Difference d = compare(*before, *after);
+        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        EXPECT_EQ(pa->indexed() && pb->indexed(), palette);  // never made 32-bit for good
+        h.stage().removeChildren(0, h.stage().numChildren() - 1);
+        h.step(30);
+    }
 }
 
 // A picture far larger than the screen, across its edges, is sampled where it shows only: the
 // pixels of SDL scaling it whole (tolerance: none differ), whatever its place, scale, tint or clip.
 TEST_F(Shortcuts, APictureLargerThanTheScreenDrawnFromItsVisiblePartIsSdlsPicture) {
     h.stage().setBackgroundColor(0x102030);
-    const auto ground = picture(128, 64, 5);
+    const auto ground = picture(128, 64, 5), few = fewColours(128, 64, 5), held = paletted(*few);
     struct Case {
         const char* name;
         double x, y, sx, sy;
@@ -154,26 +214,31 @@ TEST_F(Shortcuts, APictureLargerThanTheScreenDrawnFromItsVisiblePartIsSdlsPictur
         {"odd steps", -3.9, -2.1, 2.63, 3.71, std::nullopt, ColorTransform(), true},
         {"inside the screen (SDL's own way)", 10, 10, 1.5, 1.5, std::nullopt, ColorTransform(), false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto holder = std::make_shared<Sprite>();
-        if (c.clip) holder->setScrollRect(*c.clip);
-        if (c.clip) holder->setX(c.clip->x), holder->setY(c.clip->y);
-        auto pic = std::make_shared<Bitmap>(ground);
-        pic->setX(c.x);
-        pic->setY(c.y);
-        pic->setScaleX(c.sx);
-        pic->setScaleY(c.sy);
-        pic->setColorTransform(c.ct);
-        holder->addChild(pic);
-        add(picture(20, 20, 6), 50, 50, 1, 1);  // something over it
-        h.stage().addChildAt(holder, 0);
-        const auto before = plain();
-        const auto after = drawn();
-        EXPECT_EQ(ctx().stats().visibleParts, c.drawnInPart ? 1 : 0);
-        const Difference d = compare(*before, *after);
-        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
-        h.stage().removeChildren(0, h.stage().numChildren() - 1);
+    // Also a picture held as palette bytes, against the plain frame of its 32-bit twin.
+    for (const bool palette : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (palette ? ", palette" : ""));
+            auto holder = std::make_shared<Sprite>();
+            if (c.clip) holder->setScrollRect(*c.clip);
+            if (c.clip) holder->setX(c.clip->x), holder->setY(c.clip->y);
+            auto pic = std::make_shared<Bitmap>(palette ? few : ground);
+            pic->setX(c.x);
+            pic->setY(c.y);
+            pic->setScaleX(c.sx);
+            pic->setScaleY(c.sy);
+            pic->setColorTransform(c.ct);
+            holder->addChild(pic);
+            add(picture(20, 20, 6), 50, 50, 1, 1);  // something over it
+            h.stage().addChildAt(holder, 0);
+            const auto before = plain();
+            if (palette) pic->setBitmapData(held);
+            const auto after = drawn();
+            EXPECT_EQ(ctx().stats().visibleParts, c.drawnInPart ? 1 : 0);
+            EXPECT_EQ(held->indexed(), true);
+            const Difference d = compare(*before, *after);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+            h.stage().removeChildren(0, h.stage().numChildren() - 1);
+        }
     }
 }
 
@@ -449,7 +514,7 @@ TEST_F(Shortcuts, PicturesDrawnFromTheirOwnPixelsAreSdlsTexturesPixels) {
     h.stage().setBackgroundColor(0x304050);
     ctx().setKeepScaledCopies(false);  // scaled ones too, each frame
     ctx().setTextureBudget(0);         // only the textures a frame drew stay past it
-    const auto data = picture(37, 29, 7);
+    const auto data = picture(37, 29, 7), few = fewColours(37, 29, 7), held = paletted(*few);
     struct Case {
         const char* name;
         double x, y, sx, sy;
@@ -472,25 +537,37 @@ TEST_F(Shortcuts, PicturesDrawnFromTheirOwnPixelsAreSdlsTexturesPixels) {
         {"scaled under a clip", -12.5, 0, 1.9, 1.7, false, ColorTransform(), Rectangle(0, 0, 50, 40), false},
         {"scaled and smoothed", 60, 70, 1.8, 1.3, true, ColorTransform(), std::nullopt, true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto holder = std::make_shared<Sprite>();
-        if (c.clip) holder->setScrollRect(*c.clip), holder->setX(120), holder->setY(90);
-        auto pic = std::make_shared<Bitmap>(data, "auto", c.smoothing);
-        pic->setX(c.x);
-        pic->setY(c.y);
-        pic->setScaleX(c.sx);
-        pic->setScaleY(c.sy);
-        pic->setColorTransform(c.ct);
-        holder->addChild(pic);
-        add(picture(16, 16, 8), c.x + 5, c.y + 4, 1, 1);  // partly over it
-        h.stage().addChildAt(holder, 0);
-        const auto before = plain();
-        const Difference d = compare(*before, *drawn());
-        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
-        EXPECT_EQ(ctx().textureBytes() != 0, c.texture);
-        h.stage().removeChildren(0, h.stage().numChildren() - 1);
-        h.step(1);
+    // Also a picture held as palette bytes (the part that shows made 32-bit), against the plain
+    // frame of its 32-bit twin: the bytes stay, and the texture of a smoothed one is made from them.
+    for (const bool palette : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (palette ? ", palette" : ""));
+            auto holder = std::make_shared<Sprite>();
+            if (c.clip) holder->setScrollRect(*c.clip), holder->setX(120), holder->setY(90);
+            auto pic = std::make_shared<Bitmap>(palette ? few : data, "auto", c.smoothing);
+            pic->setX(c.x);
+            pic->setY(c.y);
+            pic->setScaleX(c.sx);
+            pic->setScaleY(c.sy);
+            pic->setColorTransform(c.ct);
+            holder->addChild(pic);
+            add(picture(16, 16, 8), c.x + 5, c.y + 4, 1, 1);  // partly over it
+            h.stage().addChildAt(holder, 0);
+            const auto before = plain();
+            if (palette) pic->setBitmapData(held);
+            const Difference d = compare(*before, *drawn());
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+            // A clip cutting a scaled palette picture inside the screen moves SDL's samples: left
+            // to the texture, made from the bytes.
+            EXPECT_EQ(ctx().textureBytes() != 0, c.texture || (palette && c.clip && c.sx != 1));
+            if (palette) {
+                const Difference p = compare(*before, *plain());
+                EXPECT_EQ(p.pixels, 0) << "plain, largest channel difference " << p.largest;
+                EXPECT_TRUE(held->indexed());
+            }
+            h.stage().removeChildren(0, h.stage().numChildren() - 1);
+            h.step(1);
+        }
     }
     // New pixels, and a frame drawn only where they changed: as SDL draws them whole.
     auto pic = add(data, 30, 20, 1, 1);

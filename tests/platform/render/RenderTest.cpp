@@ -525,7 +525,46 @@ TEST(PictureChecks, PngsOfEveryKindDecodeAsTheGeneralDecoderDoes) {
         ASSERT_NE(got, nullptr);
         EXPECT_EQ(got->width(), w);
         EXPECT_EQ(got->height(), h);
+        // A palette picture is held a byte a pixel until its 32-bit pixels are asked for.
+        const bool palette = format == PNG_FORMAT_RGBA_COLORMAP;
+        EXPECT_EQ(got->indexed(), palette);
+        if (palette) {
+            EXPECT_EQ(got->pixelBytes(), std::size_t(w * h) + 256 * 4);
+        }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(got->getPixel32(x, y), expected[std::size_t(y * w + x)]) << x << "," << y;
+        EXPECT_EQ(got->clone()->indexed(), palette);
         EXPECT_EQ(got->pixels(), expected);
+        EXPECT_FALSE(got->indexed());
+        EXPECT_EQ(got->pixelBytes(), std::size_t(w * h) * 4);
+    }
+    // Palettes of 1, 2 and 4 bits a pixel, with some entries clear or part clear: the same pixels.
+    for (const int colours : {2, 3, 13}) {
+        SCOPED_TRACE(std::to_string(colours) + " colours");
+        std::vector<std::uint8_t> map, indices(w * h);
+        for (int i = 0; i < colours; ++i)
+            map.insert(map.end(), {std::uint8_t(40 * i), std::uint8_t(200 - 9 * i), std::uint8_t(17 * i),
+                                   std::uint8_t(i == 0   ? 0
+                                                : i == 1 ? 0x80
+                                                         : 0xff)});
+        for (std::size_t i = 0; i < indices.size(); ++i)
+            indices[i] = std::uint8_t((i * 5 + i / w) % std::size_t(colours));
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = w;
+        image.height = h;
+        image.format = PNG_FORMAT_RGBA_COLORMAP;
+        image.colormap_entries = png_uint_32(colours);
+        png_alloc_size_t n = 0;
+        ASSERT_TRUE(png_image_write_get_memory_size(image, n, 0, indices.data(), 0, map.data()));
+        std::vector<std::uint8_t> file(n);
+        ASSERT_TRUE(png_image_write_to_memory(&image, file.data(), &n, 0, indices.data(), 0, map.data()));
+        file.resize(n);
+        auto got = BitmapData::decode(file.data(), file.size(), "small palette");
+        ASSERT_NE(got, nullptr);
+        EXPECT_TRUE(got->indexed());
+        EXPECT_EQ(got->pixels(), general(file));
     }
     // A damaged picture data chunk (its checksum no longer matches) is refused with one log line.
     auto bad = encode(PNG_FORMAT_RGBA);

@@ -69,9 +69,15 @@ TEST_F(PackFixture, ADamagedDatabaseLeavesTheMapEmptyWithAnErrorLine) {
     map.install(platform::data::Value("not a map"));
     EXPECT_EQ(map.size(), 0u);
     EXPECT_GT(App::log().lines().size(), before);
-    // A layout that is not well-formed is logged and kept as far as it parsed.
+    // A layout that is not well-formed is logged and kept as far as it parsed, once, when it is
+    // first asked for; asked again it is the same tree (components point into it).
     map.install(
         platform::data::Value::object({{"half.xml", platform::data::Value("<View><Box name=\"k\"/><Bo")}}));
-    EXPECT_EQ(std::string(map.root("half.xml").first_child().attribute("name").value()), "k");
+    const auto installed = App::log().lines().size();
+    const pugi::xml_node first = map.root("half.xml");
+    EXPECT_EQ(std::string(first.first_child().attribute("name").value()), "k");
     EXPECT_NE(App::log().lines().back().find("bad layout: half.xml"), std::string::npos);
+    EXPECT_EQ(App::log().lines().size(), installed + 1);
+    EXPECT_EQ(map.root("half.xml"), first);
+    EXPECT_EQ(App::log().lines().size(), installed + 1);
 }

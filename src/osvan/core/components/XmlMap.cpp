@@ -15,8 +15,8 @@ std::shared_ptr<pugi::xml_document> XmlMap::parse(const std::string& path, const
 }
 
 void XmlMap::install(const platform::data::Value& database) {
-    for (auto& [path, doc] : layouts_)
-        retired_.push_back(std::move(doc));
+    for (auto& [path, layout] : layouts_)
+        if (layout.doc) retired_.push_back(std::move(layout.doc));
     layouts_.clear();
     if (!database.isObject()) {
         if (!database.isNil())
@@ -28,14 +28,19 @@ void XmlMap::install(const platform::data::Value& database) {
             App::log().error("osvan.core.components::View", "bad layout:", path, "is not XML text");
             continue;
         }
-        layouts_[path] = parse(path, xml.asString());
+        layouts_[path] = Layout{xml, nullptr};
     }
 }
 
 pugi::xml_node XmlMap::root(const std::string& path) const {
     auto it = layouts_.find(path);
     if (it == layouts_.end()) return {};
-    return it->second->document_element();
+    Layout& layout = it->second;
+    if (!layout.doc) {
+        layout.doc = parse(path, layout.text.asString());
+        layout.text = {};
+    }
+    return layout.doc->document_element();
 }
 
 }  // namespace osvan::core::components

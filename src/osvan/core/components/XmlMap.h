@@ -1,6 +1,7 @@
 #pragma once
-// The layout database in memory: layout path ("gonghui/gonghuiliebiao.xml") to parsed layout.
-// Each layout is parsed once, when the database is installed.
+// The layout database in memory: layout path ("gonghui/gonghuiliebiao.xml") to its layout.
+// Each layout is parsed once, the first time it is asked for: the database's text is held (shared
+// with the decoded database), and most layouts are never shown in a session.
 
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ class XmlMap {
   public:
     // Replaces the whole map with the layouts of a decoded "ui.sth" (an object of path to XML
     // text). Anything else leaves the map empty, with an error line. A layout that is not
-    // well-formed is logged and kept as far as it parsed.
+    // well-formed is logged when first asked for and kept as far as it parsed.
     void install(const platform::data::Value& database);
 
     // The root element of the layout, or an empty node when the path is not held.
@@ -29,7 +30,11 @@ class XmlMap {
     static std::shared_ptr<pugi::xml_document> parse(const std::string& path, const std::string& text);
 
   private:
-    std::unordered_map<std::string, std::shared_ptr<pugi::xml_document>> layouts_;
+    struct Layout {
+        platform::data::Value text;               // until parsed
+        std::shared_ptr<pugi::xml_document> doc;  // once asked for
+    };
+    mutable std::unordered_map<std::string, Layout> layouts_;
     // Layouts of an earlier install: components built from them keep pointing into them.
     std::vector<std::shared_ptr<pugi::xml_document>> retired_;
 };
