@@ -143,6 +143,21 @@ struct Shortcuts : ::testing::Test {
         h.stage().addChild(pic);
         return pic;
     }
+    // A holder at (160, 100) on the stage with the picture centred on it, for turning.
+    struct Centred {
+        std::shared_ptr<Sprite> holder;
+        std::shared_ptr<Bitmap> pic;
+    };
+    Centred centredHolder(const std::shared_ptr<BitmapData>& data, double half) {
+        Centred c{std::make_shared<Sprite>(), std::make_shared<Bitmap>(data)};
+        c.holder->setX(160);
+        c.holder->setY(100);
+        h.stage().addChild(c.holder);
+        c.pic->setX(-half);
+        c.pic->setY(-half);
+        c.holder->addChild(c.pic);
+        return c;
+    }
 };
 
 }  // namespace
@@ -583,14 +598,9 @@ TEST_F(Shortcuts, PicturesDrawnFromTheirOwnPixelsAreSdlsTexturesPixels) {
 TEST_F(Shortcuts, TurnedPicturesAreTheVeryPixelsOfSdlsOwn) {
     h.stage().setBackgroundColor(0x102030);
     const auto ring = picture(90, 90, 4);
-    auto holder = std::make_shared<Sprite>();
-    holder->setX(160);
-    holder->setY(100);
-    h.stage().addChild(holder);
-    auto pic = std::make_shared<Bitmap>(ring);
-    pic->setX(-45);
-    pic->setY(-45);
-    holder->addChild(pic);
+    const Centred centred = centredHolder(ring, 45);
+    const auto& holder = centred.holder;
+    const auto& pic = centred.pic;
     // Turned, skewed, mirrored, faded, tinted, half off the screen (each side) and inside a clip;
     // hair's-breadth turns give rows that end a pixel apart.
     for (double angle : {0.25, 1.0, 17.0, 45.0, 89.75, 90.0, 133.0, 200.5, 271.0, 359.0}) {
@@ -622,14 +632,9 @@ TEST_F(Shortcuts, TurnedRingsReadNoEmptyBlockNorHoleYetShowEveryPixel) {
             const std::uint32_t a = r > 48 || r < 22 ? 0 : (r > 46 || r < 24 ? 0x60 : 0xff);
             ring->setPixel32(x, y, a << 24 | ((x * 5 + y * 3) & 0xff) << 16 | 0x4080);
         }
-    auto holder = std::make_shared<Sprite>();
-    holder->setX(160);
-    holder->setY(100);
-    h.stage().addChild(holder);
-    auto pic = std::make_shared<Bitmap>(ring);
-    pic->setX(-50);
-    pic->setY(-50);
-    holder->addChild(pic);
+    const Centred centred = centredHolder(ring, 50);
+    const auto& holder = centred.holder;
+    const auto& pic = centred.pic;
     const auto same = [&](const char* what) {
         const auto before = plain();
         const Difference d = compare(*before, *drawn());
@@ -683,14 +688,7 @@ TEST_F(Shortcuts, TurnedPicturesBlendEveryAlphaOverEveryColourAsSdlDoes) {
         for (int x = 0; x < 160; ++x)
             backdrop->setPixel32(x, y, 0xff000000u | ((std::uint32_t(x * y) * 97u) & 0xffffff));
     add(backdrop, 80, 40, 1, 1);
-    auto holder = std::make_shared<Sprite>();
-    holder->setX(160);
-    holder->setY(100);
-    h.stage().addChild(holder);
-    auto pic = std::make_shared<Bitmap>(graded);
-    pic->setX(-32);
-    pic->setY(-32);
-    holder->addChild(pic);
+    const auto holder = centredHolder(graded, 32).holder;
     // Rows of every length (magnified and shrunk), faded, tinted, and one pixel at a time too.
     struct Turn {
         double angle, scale, alpha;
