@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <png.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -34,6 +33,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/render/TestHarness.h"
+#include "support/PalettePng.h"
 
 namespace {
 
@@ -63,32 +63,8 @@ std::shared_ptr<BitmapData> petPicture(std::uint32_t colour) {
 
 // The same pixels as a palette PNG decoded as the game decodes one: held a byte a pixel.
 std::shared_ptr<BitmapData> paletted(const BitmapData& from) {
-    std::vector<std::uint32_t> colours;
-    std::vector<std::uint8_t> indices, map;
-    for (int y = 0; y < from.height(); ++y)
-        for (int x = 0; x < from.width(); ++x) {
-            const std::uint32_t p = from.getPixel32(x, y);
-            std::size_t i = 0;
-            while (i < colours.size() && colours[i] != p)
-                ++i;
-            if (i == colours.size()) {
-                colours.push_back(p);
-                map.insert(map.end(), {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p),
-                                       std::uint8_t(p >> 24)});
-            }
-            indices.push_back(std::uint8_t(i));
-        }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(from.width());
-    image.height = png_uint_32(from.height());
-    image.format = PNG_FORMAT_RGBA_COLORMAP;
-    image.colormap_entries = png_uint_32(colours.size());
-    png_alloc_size_t n = 0;
-    png_image_write_get_memory_size(image, n, 0, indices.data(), 0, map.data());
-    std::vector<std::uint8_t> file(n);
-    png_image_write_to_memory(&image, file.data(), &n, 0, indices.data(), 0, map.data());
-    auto out = BitmapData::decode(file.data(), n, "palette ground");
+    const std::vector<std::uint8_t> file = testsupport::palettePng(from);
+    auto out = BitmapData::decode(file.data(), file.size(), "palette ground");
     if (!out || !out->indexed()) std::abort();
     return out;
 }

@@ -35,6 +35,12 @@ bool AudioDevice::tryOpen() {
     return true;
 }
 
+void AudioDevice::keepSignals() {
+    // Opening audio starts SDL's event layer, which takes over SIGINT/SIGTERM and turns them into
+    // quit events. Without a window nobody reads those, so a headless run could not be stopped.
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
 void AudioDevice::openFirst() {
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     open_ = tryOpen();
@@ -44,10 +50,8 @@ void AudioDevice::openAhead() {
     if (open_ || tried_ || disabled_ || ahead_.joinable()) return;
     tried_ = true;
     pending_ = true;
-    // Opening audio starts SDL's event layer, which takes over SIGINT/SIGTERM and turns them into
-    // quit events. Without a window nobody reads those, so a headless run could not be stopped.
-    // Set here, on the caller's thread: the thread below changes no hint.
-    if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // On the caller's thread: the thread below changes no hint.
+    keepSignals();
     try {
         ahead_ = std::thread([this] {
             openFirst();
@@ -65,7 +69,7 @@ bool AudioDevice::open() {
     if (!pending_) {
         if (open_ || tried_) return open_;
         tried_ = true;
-        if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        keepSignals();
         openFirst();
     }
     pending_ = false;

@@ -54,6 +54,8 @@ class AudioDevice {
     AudioDevice() = default;
     ~AudioDevice();
     bool tryOpen();
+    // Leaves SIGINT and SIGTERM to the program when SDL's event layer is not up yet.
+    static void keepSignals();
     // The first attempt, with the system's own choice of driver.
     void openFirst();
 

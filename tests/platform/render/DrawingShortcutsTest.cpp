@@ -3,13 +3,11 @@
 // straight into the screen, and frames in which nothing changed left undrawn.
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +20,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/render/TestHarness.h"
+#include "support/PalettePng.h"
 
 using namespace platform::display;
 using platform::render::TestHarness;
@@ -54,29 +53,9 @@ std::shared_ptr<BitmapData> fewColours(int w, int h, std::uint32_t seed) {
 
 // The same pixels written as a palette PNG and decoded as the game decodes one: a byte a pixel.
 std::shared_ptr<BitmapData> paletted(const BitmapData& from) {
-    std::map<std::uint32_t, std::uint8_t> index;
-    std::vector<std::uint8_t> map, indices;
-    for (int y = 0; y < from.height(); ++y)
-        for (int x = 0; x < from.width(); ++x) {
-            const std::uint32_t p = from.getPixel32(x, y);
-            auto [it, fresh] = index.try_emplace(p, std::uint8_t(index.size()));
-            if (fresh)
-                map.insert(map.end(), {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p),
-                                       std::uint8_t(p >> 24)});
-            indices.push_back(it->second);
-        }
-    EXPECT_LE(index.size(), 256u);
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(from.width());
-    image.height = png_uint_32(from.height());
-    image.format = PNG_FORMAT_RGBA_COLORMAP;
-    image.colormap_entries = png_uint_32(index.size());
-    png_alloc_size_t n = 0;
-    EXPECT_TRUE(png_image_write_get_memory_size(image, n, 0, indices.data(), 0, map.data()));
-    std::vector<std::uint8_t> file(n);
-    EXPECT_TRUE(png_image_write_to_memory(&image, file.data(), &n, 0, indices.data(), 0, map.data()));
-    auto out = BitmapData::decode(file.data(), n, "palette picture");
+    const std::vector<std::uint8_t> file = testsupport::palettePng(from);
+    EXPECT_FALSE(file.empty());
+    auto out = BitmapData::decode(file.data(), file.size(), "palette picture");
     EXPECT_TRUE(out && out->indexed());
     for (int y = 0; out && y < from.height(); ++y)
         for (int x = 0; x < from.width(); ++x)
@@ -141,6 +120,19 @@ struct Shortcuts : ::testing::Test {
         pic->setScaleX(sx);
         pic->setScaleY(sy);
         h.stage().addChild(pic);
+        return pic;
+    }
+    // A picture placed, scaled and tinted inside a holder.
+    static std::shared_ptr<Bitmap> placeIn(Sprite& holder, const std::shared_ptr<BitmapData>& data, double x,
+                                           double y, double sx, double sy, const ColorTransform& ct,
+                                           bool smoothing = false) {
+        auto pic = std::make_shared<Bitmap>(data, "auto", smoothing);
+        pic->setX(x);
+        pic->setY(y);
+        pic->setScaleX(sx);
+        pic->setScaleY(sy);
+        pic->setColorTransform(ct);
+        holder.addChild(pic);
         return pic;
     }
     // A holder at (160, 100) on the stage with the picture centred on it, for turning.
@@ -236,13 +228,7 @@ TEST_F(Shortcuts, APictureLargerThanTheScreenDrawnFromItsVisiblePartIsSdlsPictur
             auto holder = std::make_shared<Sprite>();
             if (c.clip) holder->setScrollRect(*c.clip);
             if (c.clip) holder->setX(c.clip->x), holder->setY(c.clip->y);
-            auto pic = std::make_shared<Bitmap>(palette ? few : ground);
-            pic->setX(c.x);
-            pic->setY(c.y);
-            pic->setScaleX(c.sx);
-            pic->setScaleY(c.sy);
-            pic->setColorTransform(c.ct);
-            holder->addChild(pic);
+            auto pic = placeIn(*holder, palette ? few : ground, c.x, c.y, c.sx, c.sy, c.ct);
             add(picture(20, 20, 6), 50, 50, 1, 1);  // something over it
             h.stage().addChildAt(holder, 0);
             const auto before = plain();
@@ -559,13 +545,7 @@ TEST_F(Shortcuts, PicturesDrawnFromTheirOwnPixelsAreSdlsTexturesPixels) {
             SCOPED_TRACE(std::string(c.name) + (palette ? ", palette" : ""));
             auto holder = std::make_shared<Sprite>();
             if (c.clip) holder->setScrollRect(*c.clip), holder->setX(120), holder->setY(90);
-            auto pic = std::make_shared<Bitmap>(palette ? few : data, "auto", c.smoothing);
-            pic->setX(c.x);
-            pic->setY(c.y);
-            pic->setScaleX(c.sx);
-            pic->setScaleY(c.sy);
-            pic->setColorTransform(c.ct);
-            holder->addChild(pic);
+            auto pic = placeIn(*holder, palette ? few : data, c.x, c.y, c.sx, c.sy, c.ct, c.smoothing);
             add(picture(16, 16, 8), c.x + 5, c.y + 4, 1, 1);  // partly over it
             h.stage().addChildAt(holder, 0);
             const auto before = plain();
