@@ -72,7 +72,8 @@ class OpeMenuTest : public BuildingWorld {
         menu().hide();
         menu().cardClick = nullptr;
         UINovice::num = 0;
-        UITriggerGuide::isOpenNovice = false;
+        // A guide advanced here keeps its last step otherwise, and the next test's guide ends early.
+        UITriggerGuide::reset();
         osvan::core::structure::UIPanelStruct::instance()->closeAll();
         BuildingWorld::TearDown();
     }
