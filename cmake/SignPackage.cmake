@@ -1,6 +1,7 @@
 # Build step of the main package (run as a script): makes the development signing key when the
 # build has none yet, writes the public key into a source of the client, and signs a copy of the
-# package without its debug sections.
+# package without its debug sections and its static symbol table (loading needs only the dynamic
+# one; the unsigned module beside it, with the same build id, keeps both for debugging).
 #   cmake -DPKGSIGN=... -DKEY=... -DMAKE_KEY=ON|OFF -DKEY_SOURCE=... [-DEXPECTED_PUBLIC=hex]
 #         [-DPACKAGE=... -DOUT=... -DNAME=... -DVERSION=... -DOBJCOPY=...] -P cmake/SignPackage.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -44,7 +45,7 @@ if(PACKAGE)
   get_filename_component(_dir "${OUT}" DIRECTORY)
   file(MAKE_DIRECTORY "${_dir}")
   if(OBJCOPY)
-    execute_process(COMMAND "${OBJCOPY}" --strip-debug "${PACKAGE}" "${OUT}.tmp" RESULT_VARIABLE _rc)
+    execute_process(COMMAND "${OBJCOPY}" --strip-all "${PACKAGE}" "${OUT}.tmp" RESULT_VARIABLE _rc)
     if(_rc)
       message(FATAL_ERROR "objcopy failed on ${PACKAGE}")
     endif()

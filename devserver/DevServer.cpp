@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "devserver/Gateway.h"
 #include "platform/data/Json.h"
@@ -37,13 +38,16 @@ std::string contentTypeOf(const std::filesystem::path& p) {
     return it == types.end() ? "application/octet-stream" : it->second;
 }
 
+// Sized once and read in one go: a string stream would grow by doubling and copy the main
+// package (tens of megabytes) several times before its first byte is sent.
 bool readFile(const std::filesystem::path& p, std::string& out) {
-    std::ifstream in(p, std::ios::binary);
+    std::ifstream in(p, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    out.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(out.data(), size)) || size == 0;
 }
 
 void replaceAll(std::string& s, const std::string& from, const std::string& to) {
@@ -181,6 +185,29 @@ struct DevServer::Impl {
         return options.contentRoot / rel;
     }
 
+    // A large file (the main package) is sent from the file in slices as the socket takes them,
+    // rather than read whole first: its first byte goes out at once. False: not such a file.
+    static bool streamFile(const std::filesystem::path& file, httplib::Response& res) {
+        constexpr std::uintmax_t kStreamedFrom = 1024 * 1024;
+        constexpr std::size_t kSlice = 256 * 1024;
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(file, ec);
+        if (ec || size < kStreamedFrom || !std::filesystem::is_regular_file(file, ec)) return false;
+        auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
+        if (!*in) return false;
+        auto buffer = std::make_shared<std::vector<char>>(kSlice);
+        res.set_content_provider(
+            static_cast<std::size_t>(size), contentTypeOf(file),
+            [in, buffer](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                const std::size_t n = std::min(length, buffer->size());
+                in->seekg(static_cast<std::streamoff>(offset));
+                // A file cut short while it is sent ends the connection.
+                if (!in->read(buffer->data(), static_cast<std::streamsize>(n))) return false;
+                return sink.write(buffer->data(), n);
+            });
+        return true;
+    }
+
     void serveFile(const httplib::Request& req, httplib::Response& res) {
         {
             std::lock_guard lock(mutex);
@@ -192,6 +219,7 @@ struct DevServer::Impl {
         auto file = resolve(req.path);
         std::string body;
         std::error_code ec;
+        if (file && !fault.chunked && file->extension() != ".json" && streamFile(*file, res)) return;
         if (!file || !std::filesystem::is_regular_file(*file, ec) || !readFile(*file, body)) {
             res.status = 404;
             res.set_content("not found", "text/plain");

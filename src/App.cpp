@@ -14,6 +14,7 @@
 #include "platform/net/NetService.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/FrameHooks.h"
+#include "platform/runtime/FrameWait.h"
 
 using namespace osvan::core::managers;
 using platform::runtime::FrameHooks;
@@ -199,7 +200,10 @@ platform::net::NetService& App::net() {
         return app ? app->now() : std::int64_t{0};
     });
     static const auto hook = FrameHooks::add(FramePhase::Network, [] { App::net().update(); });
+    static const auto waiter =
+        platform::runtime::FrameWait::add([](auto until) { return App::net().receive(until); });
     (void)hook;
+    (void)waiter;
     return s;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/loader/PackageError.h"
 #include "platform/native/ExtensionContext.h"
 #include "platform/runtime/FrameHooks.h"
+#include "platform/runtime/FrameWait.h"
 
 using platform::display::Shape;
 using platform::display::Sprite;
@@ -97,11 +98,14 @@ REgengxinMustInit::REgengxinMustInit(Setup setup)
     if (setup_.verifier) loader_.emplace(*setup_.verifier);
     netHook_ = FrameHooks::add(FramePhase::Network, [this] { net_.update(); });
     frameHook_ = FrameHooks::add(FramePhase::EnterFrame, [this] { onFrame(); });
+    // The package's download goes on while the frame loop waits between frames.
+    waitHook_ = platform::runtime::FrameWait::add([this](auto until) { return net_.receive(until); });
 }
 
 REgengxinMustInit::~REgengxinMustInit() {
     FrameHooks::remove(netHook_);
     FrameHooks::remove(frameHook_);
+    platform::runtime::FrameWait::remove(waitHook_);
     if (channel_) channel_->removeStatusListener(this);
 }
 

@@ -145,4 +145,5 @@ class REgengxinMustInit : public platform::display::Sprite {
     std::vector<std::string> log_;
     std::uint32_t netHook_ = 0;
     std::uint32_t frameHook_ = 0;
+    std::uint32_t waitHook_ = 0;
 };

@@ -36,7 +36,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "DemoScene.h"
 #include "PreloaderHost.h"
@@ -47,6 +46,7 @@
 #include "platform/render/TestHarness.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/DeviceClock.h"
+#include "platform/runtime/FrameWait.h"
 #include "platform/runtime/ManualClock.h"
 #include "platform/runtime/Random.h"
 
@@ -123,10 +123,11 @@ bool runUntil(runtime::Application& app, render::SdlBackend& screen, client::Pre
         const auto shown = screen.presentedFrames();
         app.tick();
         if (screen.presentedFrames() != shown) changed = clock::now();
+        // Transfers under way go on reading while the loop waits.
         if (clock::now() - changed < kBusyWindow)
-            std::this_thread::sleep_for(kBusyFrameGap);
+            runtime::FrameWait::until(clock::now() + kBusyFrameGap);
         else
-            std::this_thread::sleep_until(started + std::chrono::milliseconds(app.frameInterval()));
+            runtime::FrameWait::until(started + std::chrono::milliseconds(app.frameInterval()));
     }
     return true;
 }

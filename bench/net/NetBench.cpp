@@ -4,10 +4,12 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "devserver/DevServer.h"
@@ -37,6 +39,7 @@ struct Fixture {
         std::filesystem::create_directories(root / "fixtures");
         std::ofstream(root / "www/64k.bin", std::ios::binary) << std::string(64 * 1024, 'x');
         std::ofstream(root / "www/1m.bin", std::ios::binary) << std::string(1024 * 1024, 'y');
+        std::ofstream(root / "www/32m.bin", std::ios::binary) << std::string(32 * 1024 * 1024, 'z');
         std::ofstream(root / "www/held.txt") << "held";
         std::ofstream(root / "fixtures/default.json")
             << R"({"err":0,"result":{"ok":true},"num":0,"tag":null})";
@@ -162,6 +165,31 @@ void BM_RemotingRoundTrip(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RemotingRoundTrip)->Unit(benchmark::kMillisecond);
+
+// A main package's size downloaded by a frame loop that ticks every 5 ms (the headless start-up's
+// pace): arg 0 sleeps between the ticks, as the loop did; arg 1 lends the wait to the transfer.
+void BM_DownloadBetweenFrames32MiB(benchmark::State& state) {
+    const bool lend = state.range(0) != 0;
+    NetService svc({}, Fixture::settings());
+    std::int64_t ticks = 0;
+    for (auto _ : state) {
+        URLLoader loader(svc);
+        bool done = false;
+        loader.onComplete = [&] { done = true; };
+        loader.onIoError = loader.onSecurityError = [&](const platform::net::NetError&) { std::abort(); };
+        loader.load(URLRequest(fixture().server->baseUrl() + "/32m.bin"));
+        while (!done) {
+            svc.update();
+            ++ticks;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(5);
+            if (!lend || !svc.receive(until)) std::this_thread::sleep_until(until);
+        }
+        if (loader.bytes().size() != 32u * 1024 * 1024) std::abort();
+    }
+    state.counters["ticks"] =
+        benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DownloadBetweenFrames32MiB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReplyParse(benchmark::State& state) {
     using platform::data::Value;

@@ -302,7 +302,9 @@ struct NetService::Impl {
         if (gSettleMs > 0 && t->easy && !t->seen) return;
         if (!t->opened) {
             t->opened = true;
-            if (!t->error) {  // a refused address never opens
+            // A refused address or an unreadable file never opens; a request curl took up opens
+            // even when it has failed by the first update (a fast error or one read during a wait).
+            if (!t->error || t->easy) {
                 call(t->handlers.onOpen);
                 if (!(t = find(id))) return;
             }
@@ -372,8 +374,10 @@ NetService::TransferId NetService::start(const URLRequest& request, TransferHand
 
     LocalAddress addr = LocalAddress::parse(request.url);
     if (addr.kind == LocalAddress::Kind::Remote) {
-        if (!impl_->setupCurl(*t, request))
+        if (!impl_->setupCurl(*t, request)) {
+            impl_->release(*t);
             impl_->fail(*t, NetErrorKind::Io, "cannot start request: " + request.url);
+        }
     } else if (addr.kind == LocalAddress::Kind::Local) {
         auto root = impl_->localRoots.find(addr.scheme);
         if (root == impl_->localRoots.end())
@@ -454,6 +458,28 @@ void NetService::wait(int maxMs) {
         if (!t->easy) return;  // local reads and queued failures are ready now
     int fds = 0;
     curl_multi_poll(impl_->multi, nullptr, 0, maxMs, &fds);
+}
+
+bool NetService::receive(std::chrono::steady_clock::time_point until) {
+    // Not from a handler: update() runs curl itself then.
+    if (impl_->updating) return false;
+    const auto underway = [this] {
+        for (auto& [id, t] : impl_->transfers)
+            if (t->easy && !t->done) return true;
+        return false;
+    };
+    if (!underway()) return false;
+    for (;;) {
+        int running = 0;
+        curl_multi_perform(impl_->multi, &running);
+        if (running == 0) return false;  // the ended ones wait in curl's queue for the update
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return true;
+        int fds = 0;
+        curl_multi_poll(impl_->multi, nullptr, 0,
+                        static_cast<int>(std::min<std::int64_t>(left.count(), 1000)), &fds);
+    }
 }
 
 std::int64_t NetService::now() const {

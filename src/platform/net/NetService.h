@@ -3,6 +3,7 @@
 // frame tick. Nothing here blocks; every event is delivered from inside update(), never from
 // start(), so callers may start, cancel and destroy loads from any callback.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -71,6 +72,10 @@ class NetService {
     void update();
     // Sleeps until socket activity or maxMs, for tools and tests that have no frame loop.
     void wait(int maxMs);
+    // For the frame loop's wait between ticks: reads what arrives for the network transfers into
+    // their buffers until `until` or until none is left under way; no handler runs (their events
+    // follow from the next update()). Returns whether a network transfer is still under way.
+    bool receive(std::chrono::steady_clock::time_point until);
 
     std::int64_t now() const;
     const NetSettings& settings() const;

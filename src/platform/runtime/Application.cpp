@@ -2,11 +2,11 @@
 
 #include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "platform/display/DisplayLog.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/runtime/FrameHooks.h"
+#include "platform/runtime/FrameWait.h"
 #include "platform/runtime/ManualClock.h"
 #include "platform/runtime/SystemClock.h"
 
@@ -96,7 +96,9 @@ int Application::run() {
             next += frameInterval();
             if (next < t) next = t;  // after a stall, do not race to catch up
         } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(std::min<std::int64_t>(next - t, 5)));
+            // Transfers under way go on reading while the loop waits for the next frame.
+            FrameWait::until(FrameWait::Clock::now() +
+                             std::chrono::milliseconds(std::min<std::int64_t>(next - t, 5)));
         }
     }
     return exitCode_;

@@ -311,6 +311,121 @@ TEST_F(URLLoaderTest, CloseAndDestroyStopEveryHandler) {
     EXPECT_EQ(std::count(r.events.begin(), r.events.end(), "complete"), 1);
 }
 
+// The frame loop lends its waits between ticks to the service (receive): what arrives then is read
+// into the buffers, and every event, failure and cancellation still comes from update() as before.
+TEST_F(URLLoaderTest, ReadingDuringTheFrameWaitLeavesEveryEventToTheTick) {
+    const std::string content = bigText(3000000);
+    serve("big.txt", content);
+    serve("small.bin", std::string(5000, 's'));
+    const auto soon = [](int ms) { return std::chrono::steady_clock::now() + std::chrono::milliseconds(ms); };
+    struct Outcome {
+        Recorder r;
+        std::string text;
+    };
+    // The same load driven by ticks alone (as before), or carried to its end by waits alone.
+    const auto run = [&](const std::string& path, std::size_t maxBytes, bool waits) {
+        Outcome o;
+        URLLoader loader(*service);
+        loader.dataFormat = URLLoaderDataFormat::Text;
+        o.r.attach(loader);
+        URLRequest req(url(path));
+        req.maxBytes = maxBytes;
+        loader.load(req);
+        if (waits) {
+            const auto bound = soon(20000);
+            while (service->receive(soon(5)) && std::chrono::steady_clock::now() < bound) {
+            }
+            EXPECT_TRUE(o.r.events.empty()) << "nothing is reported from inside a wait";
+            EXPECT_FALSE(service->receive(soon(20000))) << "nothing under way any more: returns at once";
+            service->update();
+        } else {
+            EXPECT_TRUE(pump([&] { return o.r.ended(); }));
+        }
+        o.text = loader.text();
+        EXPECT_TRUE(o.r.ended());
+        EXPECT_EQ(service->activeCount(), 0u);
+        return o;
+    };
+    struct Case {
+        const char* name;
+        std::string path;
+        std::size_t maxBytes;
+        bool completes;
+    };
+    for (const Case& c :
+         {Case{"whole body", "/big.txt", 0, true}, Case{"too large", "/small.bin", 4096, false},
+          Case{"missing", "/none.txt", 0, false}}) {
+        SCOPED_TRACE(c.name);
+        const Outcome ticks = run(c.path, c.maxBytes, false);
+        const Outcome waits = run(c.path, c.maxBytes, true);
+        EXPECT_EQ(ticks.r.completed, c.completes);
+        EXPECT_EQ(waits.r.events, ticks.r.events);
+        EXPECT_EQ(waits.r.status, ticks.r.status);
+        EXPECT_EQ(waits.r.error.kind, ticks.r.error.kind);
+        EXPECT_EQ(waits.r.error.httpStatus, ticks.r.error.httpStatus);
+        EXPECT_EQ(waits.text, ticks.text);
+        if (c.completes) {
+            EXPECT_EQ(waits.text, content);
+            EXPECT_EQ(waits.r.progress, std::vector<Progress>{Progress(content.size(), content.size())});
+        }
+    }
+
+    // Ticks and waits taken in turn, as the frame loop does: progress still rises to the total.
+    {
+        URLLoader loader(*service);
+        loader.dataFormat = URLLoaderDataFormat::Text;
+        Recorder r;
+        r.attach(loader);
+        loader.load(URLRequest(url("/big.txt")));
+        ASSERT_TRUE(pump([&] {
+            service->receive(soon(2));
+            return r.ended();
+        }));
+        EXPECT_EQ(r.events, (std::vector<std::string>{"open", "progress", "status", "complete"}));
+        EXPECT_EQ(loader.text(), content);
+        EXPECT_EQ(r.progress.back(), Progress(content.size(), content.size()));
+    }
+
+    // Closed after some of it was read in a wait: nothing more is reported, nothing stays under way.
+    {
+        URLLoader loader(*service);
+        Recorder r;
+        r.attach(loader);
+        loader.load(URLRequest(url("/big.txt")));
+        service->receive(soon(5));
+        loader.close();
+        EXPECT_FALSE(service->receive(soon(20000)));
+        for (int i = 0; i < 10; ++i) {
+            service->wait(2);
+            service->update();
+        }
+        EXPECT_TRUE(r.events.empty());
+        EXPECT_EQ(service->activeCount(), 0u);
+    }
+
+    // A held answer keeps the wait busy to its end; the stall is still judged on the service's clock.
+    {
+        serve("slow.txt", "late");
+        devserver::Fault hold;
+        hold.hold = true;
+        server->setPathFault("/slow.txt", hold);
+        URLLoader loader(*service);
+        Recorder r;
+        r.attach(loader);
+        URLRequest req(url("/slow.txt"));
+        req.idleTimeoutMs = 5000;
+        loader.load(req);
+        service->update();
+        EXPECT_TRUE(service->receive(soon(20))) << "still under way";
+        service->update();
+        EXPECT_FALSE(r.ended());
+        clockMs += 5000;
+        service->update();
+        EXPECT_EQ(r.error.kind, NetErrorKind::Stalled);
+        server->release();
+    }
+}
+
 class LocalFiles : public ::testing::Test {
   protected:
     void SetUp() override {

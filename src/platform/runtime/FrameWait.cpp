@@ -1,0 +1,65 @@
+#include "platform/runtime/FrameWait.h"
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "platform/runtime/RunCaught.h"
+
+namespace platform::runtime {
+
+namespace {
+
+struct Entry {
+    FrameWait::Id id;
+    FrameWait::Waiter waiter;
+};
+
+struct Registry {
+    std::vector<Entry> entries;
+    FrameWait::Id nextId = 0;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+// With several waiters in flight each gets this much in turn, so none starves the others.
+constexpr auto kTurn = std::chrono::milliseconds(1);
+
+}  // namespace
+
+FrameWait::Id FrameWait::add(Waiter waiter) {
+    Registry& r = registry();
+    Id id = ++r.nextId;
+    if (id == 0) id = ++r.nextId;
+    r.entries.push_back({id, std::move(waiter)});
+    return id;
+}
+
+void FrameWait::remove(Id id) {
+    std::erase_if(registry().entries, [id](const Entry& e) { return e.id == id; });
+}
+
+void FrameWait::until(Clock::time_point deadline) {
+    std::vector<Id> failed;
+    for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
+        std::vector<Entry> turn;
+        for (const Entry& e : registry().entries)
+            if (e.waiter && std::find(failed.begin(), failed.end(), e.id) == failed.end()) turn.push_back(e);
+        const auto slice = turn.size() > 1 ? std::min(deadline, now + kTurn) : deadline;
+        bool busy = false;
+        for (Entry& e : turn) {
+            bool more = false;
+            if (!runCaught([&] { more = e.waiter(slice); }, "frame wait")) failed.push_back(e.id);
+            busy = busy || more;
+        }
+        if (!busy) {
+            std::this_thread::sleep_until(deadline);
+            return;
+        }
+    }
+}
+
+}  // namespace platform::runtime
