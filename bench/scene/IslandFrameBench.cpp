@@ -20,12 +20,14 @@
 #include "SampleIsland.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/map/DragMap.h"
+#include "me/model/vo/map/DragonBuilding.h"
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/MapBase.h"
 #include "me/view/ui/MapState/gainChargeIconUI.h"
 #include "osvan/core/managers/ResLoader.h"
+#include "osvan/core/managers/TimerSchedule.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DrawnBounds.h"
@@ -358,6 +360,7 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     platform::display::drawn::setPlaceKnown(state.range(3) > 1);
     platform::display::drawn::setQuickLookup(state.range(3) > 2);
     ours.harness.backend().context().setSortedAreas(state.range(3) > 2);
+    osvan::core::managers::setScheduleKept(state.range(3) > 3);
     // The peer takes the 32-bit ground; ours then shows the one asked for.
     ours.groundPic->setBitmapData(ours.ground32);
     RawIsland raw(ours, state.range(0) != 0);
@@ -375,12 +378,15 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     ours.harness.backend().context().setSortedAreas(true);
     platform::display::drawn::setPlaceKnown(true);
     platform::display::drawn::setQuickLookup(true);
+    osvan::core::managers::setScheduleKept(true);
 }
 // changed_only: 0 draws the whole frame whenever anything moved (the pets walk every frame), 1
 // only where it changed.
 // cull: 0 visits every node (the way before subtrees were passed over by their bounds), 1 passes
 // over them but has every move measure its parents again, 2 sets a moved node's box in its parents
-// at once, 3 also keeps the bounds' entries met last by address and the changed areas top down.
+// at once, 3 also keeps the bounds' entries met last by address and the changed areas top down, 4
+// also has the timers' tick read a list of due times instead of every job (the island is filled
+// once, with the depth loops of buildings without pets stopped, in every case).
 // own_pixels: 0 draws every picture through a texture (a second copy of its pixels, the way
 // before), 1 blits those placed without turn or flip from their own pixels.
 // palette: 1 holds the ground as palette bytes (a byte a pixel), 0 at 32 bits; the peer draws
@@ -395,6 +401,7 @@ BENCHMARK(BM_IslandFrameRatio)
     ->Args({1, 1, 1, 2, 0, 0})
     ->Args({1, 1, 1, 2, 1, 0})
     ->Args({1, 1, 1, 3, 1, 0})
+    ->Args({1, 1, 1, 4, 1, 0})
     ->Args({1, 1, 1, 2, 1, 1})
     ->Args({1, 1, 1, 3, 1, 1})
     ->Args({1, 0, 1, 2, 1, 0})
@@ -470,9 +477,12 @@ struct LargeIsland {
 // off the screen are passed over whole and a picture larger than the screen drawn from its visible
 // part (0 is the way it drew before; 1 with every move measuring its parents again, 2 with a moved
 // node's box set in its parents at once, 3 with the bounds' entries met last kept by address and the
-// changed areas top down).
+// changed areas top down, 4 with the timers' due times listed and the depth loops of buildings
+// without pets stopped).
 void BM_LargeIslandFrameRatio(benchmark::State& state) {
     auto& base = island();
+    // Before the fill: the buildings' depth loops start as they are made.
+    me::model::vo::map::DragonBuilding::setDepthSortWithPetsOnly(state.range(1) > 3);
     LargeIsland large(base, int(state.range(0)));
     auto& ctx = base.harness.backend().context();
     const bool cull = state.range(1) != 0;
@@ -481,6 +491,7 @@ void BM_LargeIslandFrameRatio(benchmark::State& state) {
     platform::display::drawn::setPlaceKnown(state.range(1) > 1);
     platform::display::drawn::setQuickLookup(state.range(1) > 2);
     ctx.setSortedAreas(state.range(1) > 2);
+    osvan::core::managers::setScheduleKept(state.range(1) > 3);
     RawIsland raw(base, true, true);
     raw.frameNo = base.frameNo;
     benchsupport::alternateFrames(state, large, raw);
@@ -492,6 +503,8 @@ void BM_LargeIslandFrameRatio(benchmark::State& state) {
     ctx.setSortedAreas(true);
     platform::display::drawn::setPlaceKnown(true);
     platform::display::drawn::setQuickLookup(true);
+    osvan::core::managers::setScheduleKept(true);
+    me::model::vo::map::DragonBuilding::setDepthSortWithPetsOnly(true);
 }
 BENCHMARK(BM_LargeIslandFrameRatio)
     ->ArgNames({"buildings", "cull"})
@@ -503,6 +516,8 @@ BENCHMARK(BM_LargeIslandFrameRatio)
     ->Args({3000, 1})
     ->Args({3000, 2})
     ->Args({3000, 3})
+    ->Args({1000, 4})
+    ->Args({3000, 4})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "osvan/core/managers/TimerSchedule.h"
+
 using osvan::core::managers::TimerManager;
 
 namespace {
@@ -297,4 +299,50 @@ TEST_F(TimerFixture, JobsReArmedAndClearedOftenRunOnceAsLastArmed) {
     std::sort(expected.begin(), expected.end(), [](const Run& a, const Run& b) { return a.due < b.due; });
     EXPECT_EQ(got, expected);
     EXPECT_EQ(timer.count(), 1);
+}
+
+// A tick finds what is due from a list of due times kept beside the jobs: jobs made and cleared
+// from inside jobs, a tick run from inside a job, and jobs made while every job was walked (the
+// list then missing them) all run as they would have by walking every job.
+TEST_F(TimerFixture, JobsMadeClearedAndTickedFromInsideJobsRunAsScheduled) {
+    const auto key = [this](int n) { return TimerManager::Key::tagged(this, std::size_t(n)); };
+    std::vector<std::string> got;
+    const auto note = [&](const char* what) { got.push_back(what + ("@" + std::to_string(now))); };
+    // A loop that makes a one-shot due at once: it waits for the next tick.
+    timer.doLoop(100, key(1), [&] {
+        note("loop");
+        timer.doOnce(1, key(2), [&] { note("made"); });
+    });
+    // A one-shot that clears a loop due in the same tick, not yet run, and makes a frame job.
+    timer.doOnce(100, key(3), [&] {
+        note("clear");
+        timer.clearTimer(key(4));
+        timer.doFrameOnce(1, key(5), [&] { note("frame"); });
+    });
+    timer.doLoop(100, key(4), [&] { note("cleared"); });
+    // A tick run from inside a job runs what is due by then, a job the outer tick had picked
+    // among them; the outer tick then passes over it.
+    timer.doOnce(250, key(6), [&] {
+        note("nest");
+        now = 1400;
+        timer.tick();
+    });
+    timer.doOnce(280, key(9), [&] { note("late"); });
+    at(1100);
+    at(1150);
+    at(1300);
+    EXPECT_EQ(got,
+              (std::vector<std::string>{"loop@1100", "clear@1100", "made@1150", "frame@1150", "loop@1300",
+                                        "loop@1300", "nest@1300", "late@1400", "made@1400", "loop@1400"}));
+    EXPECT_EQ(timer.count(), 2);  // the loop and the one-shot it made at 1400
+
+    got.clear();
+    timer.clearTimer(key(2));
+    osvan::core::managers::setScheduleKept(false);
+    timer.doOnce(100, key(7), [&] { note("walked"); });
+    at(1440);
+    osvan::core::managers::setScheduleKept(true);
+    timer.doOnce(30, key(8), [&] { note("listed"); });
+    at(1500);
+    EXPECT_EQ(got, (std::vector<std::string>{"listed@1500", "loop@1500", "walked@1500"}));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "osvan/core/managers/TimerSchedule.h"
 #include "osvan/core/utils/ValueConvert.h"
 #include "platform/runtime/RunCaught.h"
 
@@ -11,7 +12,35 @@ namespace {
 // Addresses that no object shares: owners of the integer keys and of the "ran at once" result.
 const char kIntegerKeys = 0;
 const char kRanAtOnce = 0;
+
+// Every job has one entry in due_ (its due time, serial and key), so that a tick reads a list of
+// times instead of every job; an entry of a frame job has this bit set in its serial.
+constexpr std::uint64_t kFrameBit = std::uint64_t(1) << 63;
+// A serial no job has: the entry of a job gone, taken off at the end of the tick.
+constexpr std::uint64_t kDropped = 0;
+
+bool scheduleKept = true;
+// Ticks under way on this thread: a tick run from inside a job leaves the list's order and length
+// to the outer one, whose indices into it must hold.
+thread_local int ticksUnderWay = 0;
+
+template <class Entry>
+bool isFrameEntry(const Entry& e) {
+    return (e.serial & kFrameBit) != 0;
+}
+template <class Entry>
+std::uint64_t jobSerial(const Entry& e) {
+    return e.serial & ~kFrameBit;
+}
+template <class Job>
+std::uint64_t entrySerial(const Job& job) {
+    return job.serial | (job.userFrame ? kFrameBit : 0);
+}
 }  // namespace
+
+void setScheduleKept(bool on) {
+    scheduleKept = on;
+}
 
 TimerManager::TimerManager(std::function<std::int64_t()> clock) : clock_(std::move(clock)) {
     now_ = clock_ ? clock_() : 0;
@@ -53,6 +82,7 @@ TimerManager::Key TimerManager::add(double delay, const Key& key, Fn fn, bool re
     job.fn = std::move(fn);
     if (auto old = jobs_.find(k); old != jobs_.end()) erase(old);
     owners_.add(job.owner, k);
+    if (scheduleKept) due_.push_back({job.exeTime, entrySerial(job), k});
     jobs_.emplace(k, std::move(job));
     return k;
 }
@@ -76,32 +106,110 @@ void TimerManager::runJob(const Fn& fn) {
     if (fn) platform::runtime::runCaught(fn, "timer job", onJobError);
 }
 
+namespace {
+// The former tick, kept for comparison: every job looked at each frame.
+template <class Jobs, class Due, class Run, class Erase>
+void walkJobs(Jobs& jobs, std::int64_t frame, std::int64_t now, std::vector<Due>& due, Run run, Erase erase) {
+    due.clear();
+    for (const auto& [k, job] : jobs) {
+        const std::int64_t t = job.userFrame ? frame : now;
+        if (t >= job.exeTime) due.push_back({job.userFrame ? now : job.exeTime, job.serial, k});
+    }
+    std::sort(due.begin(), due.end(),
+              [](const Due& a, const Due& b) { return a.at != b.at ? a.at < b.at : a.serial < b.serial; });
+    for (const Due& d : due) {
+        const auto& k = d.key;
+        auto it = jobs.find(k);
+        if (it == jobs.end()) continue;
+        auto& job = it->second;
+        const std::int64_t t = job.userFrame ? frame : now;
+        if (t < job.exeTime || job.serial != d.serial) continue;
+        const std::uint64_t serial = job.serial;
+        if (!job.repeat) {
+            auto fn = std::move(job.fn);
+            erase(it);
+            run(fn);
+            continue;
+        }
+        auto* cur = &job;
+        while (t >= cur->exeTime) {
+            cur->exeTime += cur->delay;
+            auto fn = std::move(cur->fn);
+            run(fn);
+            auto again = jobs.find(k);
+            if (again == jobs.end() || again->second.serial != serial) break;
+            cur = &again->second;
+            cur->fn = std::move(fn);
+        }
+    }
+}
+}  // namespace
+
 void TimerManager::tick() {
     ++frame_;
     if (clock_) now_ = clock_();
-    // Keys are taken first: jobs may register and clear jobs while they run. The order is fixed
-    // here rather than left to the hash map.
-    due_.clear();
-    for (const auto& [k, job] : jobs_) {
-        const std::int64_t t = job.userFrame ? frame_ : now_;
-        if (t >= job.exeTime) due_.push_back({job.userFrame ? now_ : job.exeTime, job.serial, k});
+    if (!scheduleKept) {
+        // Adds keep no entries meanwhile; the list is made again when the schedule is back.
+        due_.clear();
+        static thread_local std::vector<Due> spareWalk;
+        std::vector<Due> walked = std::move(spareWalk);
+        walkJobs(
+            jobs_, frame_, now_, walked, [this](const Fn& fn) { runJob(fn); },
+            [this](Jobs::iterator it) { erase(it); });
+        spareWalk = std::move(walked);
+        return;
     }
-    std::sort(due_.begin(), due_.end(),
-              [](const Due& a, const Due& b) { return a.at != b.at ? a.at < b.at : a.serial < b.serial; });
-    // Moved out so that nothing a job does can disturb the walk; given back for its capacity.
-    std::vector<Due> due = std::move(due_);
-    for (const Due& d : due) {
-        const Key& k = d.key;
+    // Entries of jobs cleared or replaced meanwhile are dropped once their time has come; a long
+    // one-shot cleared early would linger, so the list is made again when most of it is stale (or
+    // when jobs have none, after ticks that walked every job).
+    const bool outermost = ticksUnderWay == 0;
+    if (outermost && (due_.size() > 2 * jobs_.size() + 64 || due_.size() < jobs_.size())) {
+        due_.clear();
+        for (const auto& [k, job] : jobs_)
+            due_.push_back({job.exeTime, entrySerial(job), k});
+    }
+    // Only the entries' times are read here: the jobs themselves lie scattered over the heap.
+    static thread_local std::vector<std::uint32_t> spare;
+    std::vector<std::uint32_t> picked = std::move(spare);
+    picked.clear();
+    for (std::size_t i = 0; i < due_.size(); ++i) {
+        const Due& e = due_[i];
+        if (e.serial == kDropped) continue;
+        if ((isFrameEntry(e) ? frame_ : now_) >= e.at) picked.push_back(static_cast<std::uint32_t>(i));
+    }
+    // Frame jobs are due at the tick's time; the order is fixed here rather than left to the map.
+    const auto dueAt = [this](const Due& e) { return isFrameEntry(e) ? now_ : e.at; };
+    std::sort(picked.begin(), picked.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const Due &x = due_[a], &y = due_[b];
+        const std::int64_t ax = dueAt(x), ay = dueAt(y);
+        return ax != ay ? ax < ay : jobSerial(x) < jobSerial(y);
+    });
+    bool dropped = false;
+    const auto drop = [&](std::uint32_t i) {
+        due_[i].serial = kDropped;
+        dropped = true;
+    };
+    // Jobs run below may add entries (due_ grows) but never take any away: indices hold.
+    ++ticksUnderWay;
+    for (const std::uint32_t i : picked) {
+        const Key k = due_[i].key;
+        const std::uint64_t serial = jobSerial(due_[i]);
         auto it = jobs_.find(k);
-        if (it == jobs_.end()) continue;
+        // Cleared, or replaced by a job with an entry of its own.
+        if (it == jobs_.end() || it->second.serial != serial) {
+            drop(i);
+            continue;
+        }
         Job& job = it->second;
         const std::int64_t t = job.userFrame ? frame_ : now_;
-        if (t < job.exeTime) continue;
-        const std::uint64_t serial = job.serial;
-        if (serial != d.serial) continue;  // replaced meanwhile: the new job is not due yet
+        if (t < job.exeTime) {
+            due_[i].at = job.exeTime;
+            continue;
+        }
         if (!job.repeat) {
             Fn fn = std::move(job.fn);
             erase(it);
+            drop(i);
             runJob(fn);
             continue;
         }
@@ -114,12 +222,21 @@ void TimerManager::tick() {
             Fn fn = std::move(cur->fn);
             runJob(fn);
             auto again = jobs_.find(k);
-            if (again == jobs_.end() || again->second.serial != serial) break;
+            if (again == jobs_.end() || again->second.serial != serial) {
+                cur = nullptr;
+                break;
+            }
             cur = &again->second;
             cur->fn = std::move(fn);
         }
+        if (cur)
+            due_[i].at = cur->exeTime;
+        else
+            drop(i);
     }
-    due_ = std::move(due);
+    --ticksUnderWay;
+    if (dropped && outermost) std::erase_if(due_, [](const Due& e) { return e.serial == kDropped; });
+    spare = std::move(picked);
 }
 
 }  // namespace osvan::core::managers

@@ -574,3 +574,54 @@ TEST_F(LivingIslandTest, TheKingPlateShowsAnotherPlayersNameAsPlainText) {
 }
 
 }  // namespace
+
+// Pets walking on a habitat are drawn the nearer the lower they stand, from the moment a second
+// one comes to walk there, and again after they were down to one.
+TEST_F(LivingIslandTest, PetsWalkingOnAHabitatAreDrawnInTheOrderOfTheirDepth) {
+    auto& shown = fw::utils::morv::AudioPlayer::getInstance().habitPetNum;
+    const int wasShown = shown;
+    shown = 3;
+    auto second_ = pet("3000", "1000002", 2), third = pet("3000", "1000003", 3);
+    auto b = record("1011");  // capacity 4
+    b->petVoArr = std::make_shared<std::vector<std::shared_ptr<PetVo>>>(1, pet("3000", "1000001", 1));
+    auto view = placeKind<vm::HabitatBuild>(b);
+    const auto inDepthOrder = [&] {
+        double lastY = -1e9;
+        std::size_t pets = 0;
+        for (const auto& child : view->terrain->children()) {
+            if (!dynamic_cast<me::module::map::pet::PetViewBase*>(child.get())) continue;
+            ++pets;
+            if (child->y() < lastY) return false;
+            lastY = child->y();
+        }
+        return pets == view->petViewOnBuildArr.size();
+    };
+    // Walks a while, stops, and the pets are stood in the reverse of their drawing order: the
+    // next frame sorts them where they stand.
+    const auto walkAndCheck = [&](const char* when) {
+        for (int round = 0; round < 3; ++round) {
+            h().advance(83 * 7);
+            view->pauseDragon();
+            double y = 50;
+            for (const auto& child : view->terrain->children())
+                if (dynamic_cast<me::module::map::pet::PetViewBase*>(child.get())) child->setY(y -= 10);
+            EXPECT_FALSE(inDepthOrder()) << when << ", round " << round;
+            h().advance(83);
+            EXPECT_TRUE(inDepthOrder()) << when << ", round " << round;
+            view->playDragon();
+        }
+    };
+    view->addDragon(second_);
+    ASSERT_EQ(view->petViewOnBuildArr.size(), 2u);
+    walkAndCheck("two pets");
+    view->addDragon(third);
+    ASSERT_EQ(view->petViewOnBuildArr.size(), 3u);
+    walkAndCheck("three pets");
+    view->removeDragon(third);
+    view->removeDragon(second_);
+    h().advance(83 * 5);
+    view->addDragon(second_);
+    walkAndCheck("two again");
+    map->buildingRemove(*view);
+    shown = wasShown;
+}

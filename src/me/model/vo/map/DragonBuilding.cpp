@@ -22,7 +22,12 @@ namespace {
 bool sameIndex(const GameMapItem::Pet& a, const GameMapItem::Pet& b) {
     return a && b && a->index == b->index;
 }
+bool sortWithPetsOnly = true;
 }  // namespace
+
+void DragonBuilding::setDepthSortWithPetsOnly(bool on) {
+    sortWithPetsOnly = on;
+}
 
 // The walking views go with their building; their animations let go of their frames when destroyed.
 DragonBuilding::~DragonBuilding() = default;
@@ -64,10 +69,26 @@ void DragonBuilding::afterLoadBuilding() {
 
 void DragonBuilding::startDepthSort() {
     if (stage()) {
-        lastSortFrame_ = App::timer().frameCount();
-        App::timer().doLoop(std::trunc(1000.0 / SiteFrameRate), this, &DragonBuilding::sortDepth);
+        depthSortStarted_ = true;
+        keepDepthSort();
     } else {
         addEventListener(Event::ADDED_TO_STAGE, this, &DragonBuilding::onAddedForSort);
+    }
+}
+
+// With fewer than two pets there is nothing to order: most buildings of a large island would
+// otherwise run a job every frame for nothing.
+void DragonBuilding::keepDepthSort() {
+    const bool wanted = depthSortStarted_ && (petViewOnBuildArr.size() >= 2 || !sortWithPetsOnly) &&
+                        terrain && !disposedView();
+    auto& timer = App::timer();
+    const bool running =
+        timer.has(osvan::core::managers::TimerManager::Key::of(this, &DragonBuilding::sortDepth));
+    if (wanted && !running) {
+        lastSortFrame_ = timer.frameCount();
+        timer.doLoop(std::trunc(1000.0 / SiteFrameRate), this, &DragonBuilding::sortDepth);
+    } else if (!wanted && running) {
+        timer.clearTimer(this, &DragonBuilding::sortDepth);
     }
 }
 
@@ -181,7 +202,10 @@ void DragonBuilding::onDisplayPetViewChanged() {
         if (v->parent()) v->parent()->removeChild(v.get());
     }
     petViewOnBuildArr.clear();
-    if (disposedView() || !terrain) return;
+    if (disposedView() || !terrain) {
+        keepDepthSort();
+        return;
+    }
     for (const auto& pet : petViewDisplayArr) {
         if (std::none_of(ranked.begin(), ranked.end(), [&](const Pet& p) { return sameIndex(p, pet); }))
             continue;
@@ -193,6 +217,7 @@ void DragonBuilding::onDisplayPetViewChanged() {
         terrain->addChild(view);
         view->start();
     }
+    keepDepthSort();
 }
 
 std::vector<platform::display::Point> DragonBuilding::getSiteArr() const {
@@ -219,6 +244,7 @@ std::string DragonBuilding::petIndexListStr() const {
 }
 
 void DragonBuilding::dispose() {
+    depthSortStarted_ = false;
     App::timer().clearTimer(this, &DragonBuilding::sortDepth);
     removeEventListener(Event::ADDED_TO_STAGE, this, &DragonBuilding::onAddedForSort);
     for (const auto& v : petViewOnBuildArr) {

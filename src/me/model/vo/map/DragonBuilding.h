@@ -45,6 +45,8 @@ class DragonBuilding : public GameMapItem {
 
     // Disposes the walking views and makes new ones for the chosen pets.
     virtual void onDisplayPetViewChanged();
+    // Off: the depth loop runs from the start whatever the pets (the former way, for comparison).
+    static void setDepthSortWithPetsOnly(bool on);
     // A fresh walking ellipse (its direction drawn at random).
     std::vector<platform::display::Point> getSiteArr() const;
     std::vector<std::string> petIndexArr() const;
@@ -66,8 +68,11 @@ class DragonBuilding : public GameMapItem {
   private:
     void sortDepth();
     void startDepthSort();
+    // Runs the depth loop while two pets or more walk on the building, once it was started.
+    void keepDepthSort();
     void onAddedForSort(platform::events::Event& e);
     std::int64_t lastSortFrame_ = -1;
+    bool depthSortStarted_ = false;
 };
 
 }  // namespace me::model::vo::map
