@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "App.h"
-#include "me/model/vo/ConfigText.h"
 #include "me/module/fight/GameGlobal.h"
 #include "me/module/fight/Hero.h"
 #include "me/module/fight/MathUtils.h"
@@ -23,10 +22,10 @@ namespace {
 constexpr const char* kReporter = "me.module.fight::BattleDriver";
 
 std::int32_t posOf(const Value& m) {
-    return model::vo::ConfigText::intOf(m, "posid");
+    return UnitData::memberInt(m, "posid");
 }
 std::int32_t hpOf(const Value& m) {
-    return model::vo::ConfigText::intOf(m, "hp");
+    return UnitData::memberInt(m, "hp");
 }
 const Value& membersOf(const Value& logic, const char* part) {
     static const Value none = Value::array();
@@ -223,8 +222,8 @@ void BattleDriver::turnLoop() {
     queue_.erase(queue_.begin());
     auto act = newAct();
     act->attPosiID = unit.data().posID;
-    actions_.back().push_back(act);
     unit.data().fightAct = act;
+    actions_.back().push_back(std::move(act));
     startTurn(unit, &BattleDriver::turnLoop);
     if (unit.data().type == UnitType::Hero && !GameGlobal::SkipFight && show_) show_->showSkillPanel(unit);
     unit.startAttack();
@@ -334,18 +333,24 @@ std::shared_ptr<FightActData> BattleDriver::newAct() {
     if (spareActs_.empty()) return std::make_shared<FightActData>();
     auto act = std::move(spareActs_.back());
     spareActs_.pop_back();
-    act->reset();
     return act;
 }
 
 void BattleDriver::keepSpareActs() {
-    // An act that someone still holds (a result's copy, a show) is theirs: only ours come back.
+    // An act that someone still holds (a result's copy, a show) is theirs: only ours come back,
+    // cleared here in one pass (their memory is cold by now, and a pass lets the loads overlap),
+    // and handed out again in the order they were made.
+    const std::size_t first = spareActs_.size();
     for (auto& round : actions_) {
         for (auto& act : round)
-            if (act.use_count() == 1) spareActs_.push_back(std::move(act));
+            if (act.use_count() == 1) {
+                act->reset();
+                spareActs_.push_back(std::move(act));
+            }
         round.clear();
         spareRounds_.push_back(std::move(round));
     }
+    std::reverse(spareActs_.begin() + static_cast<std::ptrdiff_t>(first), spareActs_.end());
     actions_.clear();
 }
 

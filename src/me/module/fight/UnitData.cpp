@@ -19,16 +19,23 @@ UnitData::PetSource UnitData::catalogPets() {
     return [](const std::string& id) { return model::proxy::BuildProxy::getInstance().getDragonById(id); };
 }
 
+std::int32_t UnitData::memberInt(const Value& m, std::string_view key) {
+    if (!m.isObject()) return 0;
+    const Value* v = m.asObject().get(key);
+    return v ? ConfigText::toInt(*v) : 0;
+}
+
 std::shared_ptr<UnitData> UnitData::create(const Value& m, std::int32_t type, const PetSource& pets) {
     auto d = std::make_shared<UnitData>();
-    d->id = ConfigText::intOf(m, "id");
+    d->id = memberInt(m, "id");
     d->type = type;
-    d->posID = ConfigText::intOf(m, "posid");
-    d->hpMax = ConfigText::intOf(m, "maxhp");
-    d->lev = ConfigText::intOf(m, "level");
-    d->name = m.get("name").isNil() ? "" : m.get("name").toString();
-    d->setHp(ConfigText::intOf(m, "hp"));
-    d->setSpeed(ConfigText::intOf(m, "speed"));
+    d->posID = memberInt(m, "posid");
+    d->hpMax = memberInt(m, "maxhp");
+    d->lev = memberInt(m, "level");
+    const Value* name = m.isObject() ? m.asObject().get("name") : nullptr;
+    d->name = !name || name->isNil() ? "" : name->toString();
+    d->setHp(memberInt(m, "hp"));
+    d->setSpeed(memberInt(m, "speed"));
 
     d->petVo = pets ? pets(std::to_string(d->id)) : nullptr;
     if (!d->petVo) {
@@ -37,11 +44,12 @@ std::shared_ptr<UnitData> UnitData::create(const Value& m, std::int32_t type, co
     }
     auto& pet = *d->petVo;
     pet.setPetLvl(d->lev);
-    pet.currStar = ConfigText::intOf(m, "star");
-    pet.node = ConfigText::intOf(m, "node");
-    pet.phases = ConfigText::intOf(m, "phases");
-    pet.category = m.get("category").isNil() ? "" : m.get("category").toString();
-    pet.currHomePoint = ConfigText::intOf(m, "currHomePoint");
+    pet.currStar = memberInt(m, "star");
+    pet.node = memberInt(m, "node");
+    pet.phases = memberInt(m, "phases");
+    const Value* category = m.isObject() ? m.asObject().get("category") : nullptr;
+    pet.category = !category || category->isNil() ? "" : category->toString();
+    pet.currHomePoint = memberInt(m, "currHomePoint");
 
     d->skillArr = pet.getCurSkillArr();
     // Each skill's priority looked up once, not at every comparison.
