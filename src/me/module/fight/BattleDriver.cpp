@@ -52,9 +52,9 @@ void BattleDriver::post(Step step) {
     pending_.push_back(std::move(step));
     if (pumping_) return;
     pumping_ = true;
-    while (!pending_.empty()) {
-        Step next = std::move(pending_.front());
-        pending_.pop_front();
+    while (pendingHead_ < pending_.size()) {
+        Step next = std::move(pending_[pendingHead_++]);
+        if (pendingHead_ == pending_.size()) clearPending();  // drained: its room serves again
         try {
             if (next.fn) {
                 if (next.epoch == epoch_) (this->*next.fn)();
@@ -64,7 +64,7 @@ void BattleDriver::post(Step step) {
         } catch (const std::exception& e) {
             // A fault in the rules must not escape into the frame loop nor leave the battle hanging.
             App::log().error(kReporter, "战斗出错:", e.what());
-            pending_.clear();
+            clearPending();
             try {
                 endBattle(0);
             } catch (const std::exception& again) {
@@ -422,7 +422,7 @@ void BattleDriver::exit() {
     fighters_.clear();  // first: their units hold their last acts
     keepSpareActs();
     roundActs_.clear();
-    pending_.clear();
+    clearPending();
     if (&MathUtils::instance().random() == &random_) MathUtils::instance().useRandom(nullptr);
     SkillManager::instance().unbind(&teams_);
 }

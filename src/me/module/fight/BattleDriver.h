@@ -9,7 +9,6 @@
 // ended (a late show) does nothing.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -134,7 +133,14 @@ class BattleDriver {
     std::vector<std::shared_ptr<FightActData>> spareActs_;
     std::vector<std::vector<std::shared_ptr<FightActData>>> spareRounds_;
     std::vector<Mismatch> mismatches_;
-    std::deque<Step> pending_;
+    // The queue: steps from pendingHead_ on are still to run (a list, not a deque: no block
+    // allocated and freed every few steps).
+    std::vector<Step> pending_;
+    std::size_t pendingHead_ = 0;
+    void clearPending() {
+        pending_.clear();
+        pendingHead_ = 0;
+    }
     StepFn turnNext_ = nullptr;  // what the end of the current turn runs
 };
 

@@ -41,19 +41,12 @@ Value ints(const std::vector<std::int32_t>& v) {
 }  // namespace
 
 void FightActData::init(std::size_t n) {
-    // Emptied first, so that every list grows from nothing: zeros by resize, no temporaries.
-    accPosiID.clear();
-    accPosiID.resize(n);
-    damageNums.clear();
-    damageNums.resize(n);
-    treatmentNums.clear();
-    treatmentNums.resize(n);
-    isBoms.clear();
-    isBoms.resize(n);
+    accPosiID.assign(n, 0);
+    damageNums.assign(n, 0);
+    treatmentNums.assign(n, 0);
+    isBoms.assign(n, 0);
     addBuffID.assign(n, -1);
-    for (auto& ids : removeBuffIDs)
-        ids.clear();
-    removeBuffIDs.resize(n);
+    removeBuffIDs.assign(n, {});
 }
 
 void FightActData::reset() {

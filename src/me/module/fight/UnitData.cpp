@@ -52,17 +52,21 @@ std::shared_ptr<UnitData> UnitData::create(const Value& m, std::int32_t type, co
     pet.currHomePoint = memberInt(m, "currHomePoint");
 
     d->skillArr = pet.getCurSkillArr();
-    // Each skill's priority looked up once, not at every comparison.
-    std::vector<std::pair<std::int32_t, std::int32_t>> byPriority;  // sortPer, skill
-    byPriority.reserve(d->skillArr.size());
+    // Each skill's priority looked up once, not at every comparison; the few skills of a pet put in
+    // order by an insertion sort (stable, in a list kept between units: no allocation per unit).
+    thread_local std::vector<std::pair<std::int32_t, std::int32_t>> byPriority;  // sortPer, skill
+    byPriority.clear();
+    const auto before = [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second > b.second;
+    };
     for (std::int32_t skill : d->skillArr) {
         const auto c = config::ConfigManager::skill.getSkillConfig(skill);
         byPriority.emplace_back(c ? c->sortPer : 0, skill);
+        for (std::size_t j = byPriority.size() - 1; j > 0 && before(byPriority[j], byPriority[j - 1]); --j)
+            std::swap(byPriority[j], byPriority[j - 1]);
     }
-    std::stable_sort(byPriority.begin(), byPriority.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second > b.second;
-    });
     d->autoSkills.clear();
+    d->autoSkills.reserve(byPriority.size());
     for (const auto& [per, skill] : byPriority)
         d->autoSkills.push_back(skill);
 
