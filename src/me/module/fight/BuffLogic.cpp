@@ -64,8 +64,20 @@ void BuffLogic::handlerBackToTheHp() {
 }
 
 std::int32_t BuffLogic::sum(std::int32_t actType, Pct pct, double base) const {
+    // Most walks find no buff of the action: looking is kept apart from adding (and drawing).
+    const auto& entries = data_.buffDic.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& config = entries[i].second.config;
+        if (config && config->actType.code() == actType) return sumFrom(i, actType, pct, base);
+    }
+    return 0;
+}
+
+std::int32_t BuffLogic::sumFrom(std::size_t first, std::int32_t actType, Pct pct, double base) const {
+    const auto& entries = data_.buffDic.entries();
     std::int32_t total = 0;
-    for (const auto& [id, b] : data_.buffDic.entries()) {
+    for (std::size_t i = first; i < entries.size(); ++i) {
+        const BuffData& b = entries[i].second;
         if (!b.config || b.config->actType.code() != actType) continue;
         const auto& a = b.config->actType;
         const std::int32_t p = pct == Pct::RangeOrFirst && a.args.size() >= 2

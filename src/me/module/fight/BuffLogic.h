@@ -49,6 +49,9 @@ class BuffLogic {
     enum class Pct { First, RangeOrFirst };
     // Σ (pct / 100) × base over the buffs of one action, truncated after each addition.
     std::int32_t sum(std::int32_t actType, Pct pct, double base) const;
+    // The sum from the first buff of the action on (kept out of line: the look stays light).
+    [[gnu::noinline]] std::int32_t sumFrom(std::size_t first, std::int32_t actType, Pct pct,
+                                           double base) const;
     bool none() const { return data_.buffDic.length() == 0; }
     void mathBuffCount();
     void handlerPoison();
