@@ -178,6 +178,7 @@ void BattleDriver::beginTurns() {
         spareRounds_.pop_back();
     }
     queue_.clear();
+    queueHead_ = 0;
     eachPlaced([this](Unit& u) {
         if (!u.data().isDead()) queue_.push_back(&u);
     });
@@ -216,10 +217,14 @@ void BattleDriver::turnLoop() {
     if (!fighting_) return;
     if (!teams_.hasLiving(UnitType::Hero)) return endBattle(0);
     if (!teams_.hasLiving(UnitType::Monster)) return endBattle(1);
-    if (queue_.empty()) return roundEnd();
-    if (!GameGlobal::SkipFight && show_) show_->startFightOne(queue_);
-    Unit& unit = *queue_.front();
-    queue_.erase(queue_.begin());
+    if (queueHead_ >= queue_.size()) return roundEnd();
+    if (!GameGlobal::SkipFight && show_) {
+        // The show gets the units still to act, this one first.
+        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(queueHead_));
+        queueHead_ = 0;
+        show_->startFightOne(queue_);
+    }
+    Unit& unit = *queue_[queueHead_++];
     auto act = newAct();
     act->attPosiID = unit.data().posID;
     unit.data().fightAct = act;
@@ -418,6 +423,7 @@ void BattleDriver::exit() {
         u->dispose();
     current_ = nullptr;
     queue_.clear();
+    queueHead_ = 0;
     teams_.clear();
     fighters_.clear();  // first: their units hold their last acts
     keepSpareActs();

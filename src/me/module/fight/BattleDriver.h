@@ -125,7 +125,8 @@ class BattleDriver {
     bool turnEnded_ = true;
     std::int32_t round_ = 0, result_ = 0;
     Unit* current_ = nullptr;
-    std::vector<Unit*> queue_;
+    std::vector<Unit*> queue_;  // this round's turn order; the units from queueHead_ on are to act
+    std::size_t queueHead_ = 0;
     std::vector<FightActData> roundActs_;
     std::size_t actIndex_ = 0;
     ActionList actions_;
