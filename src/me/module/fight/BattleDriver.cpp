@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "App.h"
-#include "me/model/vo/ConfigText.h"
 #include "me/module/fight/GameGlobal.h"
 #include "me/module/fight/Hero.h"
 #include "me/module/fight/MathUtils.h"
@@ -23,10 +22,10 @@ namespace {
 constexpr const char* kReporter = "me.module.fight::BattleDriver";
 
 std::int32_t posOf(const Value& m) {
-    return model::vo::ConfigText::intOf(m, "posid");
+    return UnitData::memberInt(m, "posid");
 }
 std::int32_t hpOf(const Value& m) {
-    return model::vo::ConfigText::intOf(m, "hp");
+    return UnitData::memberInt(m, "hp");
 }
 const Value& membersOf(const Value& logic, const char* part) {
     static const Value none = Value::array();
@@ -53,9 +52,9 @@ void BattleDriver::post(Step step) {
     pending_.push_back(std::move(step));
     if (pumping_) return;
     pumping_ = true;
-    while (!pending_.empty()) {
-        Step next = std::move(pending_.front());
-        pending_.pop_front();
+    while (pendingHead_ < pending_.size()) {
+        Step next = std::move(pending_[pendingHead_++]);
+        if (pendingHead_ == pending_.size()) clearPending();  // drained: its room serves again
         try {
             if (next.fn) {
                 if (next.epoch == epoch_) (this->*next.fn)();
@@ -65,7 +64,7 @@ void BattleDriver::post(Step step) {
         } catch (const std::exception& e) {
             // A fault in the rules must not escape into the frame loop nor leave the battle hanging.
             App::log().error(kReporter, "战斗出错:", e.what());
-            pending_.clear();
+            clearPending();
             try {
                 endBattle(0);
             } catch (const std::exception& again) {
@@ -179,6 +178,7 @@ void BattleDriver::beginTurns() {
         spareRounds_.pop_back();
     }
     queue_.clear();
+    queueHead_ = 0;
     eachPlaced([this](Unit& u) {
         if (!u.data().isDead()) queue_.push_back(&u);
     });
@@ -217,14 +217,18 @@ void BattleDriver::turnLoop() {
     if (!fighting_) return;
     if (!teams_.hasLiving(UnitType::Hero)) return endBattle(0);
     if (!teams_.hasLiving(UnitType::Monster)) return endBattle(1);
-    if (queue_.empty()) return roundEnd();
-    if (!GameGlobal::SkipFight && show_) show_->startFightOne(queue_);
-    Unit& unit = *queue_.front();
-    queue_.erase(queue_.begin());
+    if (queueHead_ >= queue_.size()) return roundEnd();
+    if (!GameGlobal::SkipFight && show_) {
+        // The show gets the units still to act, this one first.
+        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(queueHead_));
+        queueHead_ = 0;
+        show_->startFightOne(queue_);
+    }
+    Unit& unit = *queue_[queueHead_++];
     auto act = newAct();
     act->attPosiID = unit.data().posID;
-    actions_.back().push_back(act);
     unit.data().fightAct = act;
+    actions_.back().push_back(std::move(act));
     startTurn(unit, &BattleDriver::turnLoop);
     if (unit.data().type == UnitType::Hero && !GameGlobal::SkipFight && show_) show_->showSkillPanel(unit);
     unit.startAttack();
@@ -334,18 +338,24 @@ std::shared_ptr<FightActData> BattleDriver::newAct() {
     if (spareActs_.empty()) return std::make_shared<FightActData>();
     auto act = std::move(spareActs_.back());
     spareActs_.pop_back();
-    act->reset();
     return act;
 }
 
 void BattleDriver::keepSpareActs() {
-    // An act that someone still holds (a result's copy, a show) is theirs: only ours come back.
+    // An act that someone still holds (a result's copy, a show) is theirs: only ours come back,
+    // cleared here in one pass (their memory is cold by now, and a pass lets the loads overlap),
+    // and handed out again in the order they were made.
+    const std::size_t first = spareActs_.size();
     for (auto& round : actions_) {
         for (auto& act : round)
-            if (act.use_count() == 1) spareActs_.push_back(std::move(act));
+            if (act.use_count() == 1) {
+                act->reset();
+                spareActs_.push_back(std::move(act));
+            }
         round.clear();
         spareRounds_.push_back(std::move(round));
     }
+    std::reverse(spareActs_.begin() + static_cast<std::ptrdiff_t>(first), spareActs_.end());
     actions_.clear();
 }
 
@@ -413,11 +423,12 @@ void BattleDriver::exit() {
         u->dispose();
     current_ = nullptr;
     queue_.clear();
+    queueHead_ = 0;
     teams_.clear();
     fighters_.clear();  // first: their units hold their last acts
     keepSpareActs();
     roundActs_.clear();
-    pending_.clear();
+    clearPending();
     if (&MathUtils::instance().random() == &random_) MathUtils::instance().useRandom(nullptr);
     SkillManager::instance().unbind(&teams_);
 }

@@ -9,7 +9,6 @@
 // ended (a late show) does nothing.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -126,7 +125,8 @@ class BattleDriver {
     bool turnEnded_ = true;
     std::int32_t round_ = 0, result_ = 0;
     Unit* current_ = nullptr;
-    std::vector<Unit*> queue_;
+    std::vector<Unit*> queue_;  // this round's turn order; the units from queueHead_ on are to act
+    std::size_t queueHead_ = 0;
     std::vector<FightActData> roundActs_;
     std::size_t actIndex_ = 0;
     ActionList actions_;
@@ -134,7 +134,14 @@ class BattleDriver {
     std::vector<std::shared_ptr<FightActData>> spareActs_;
     std::vector<std::vector<std::shared_ptr<FightActData>>> spareRounds_;
     std::vector<Mismatch> mismatches_;
-    std::deque<Step> pending_;
+    // The queue: steps from pendingHead_ on are still to run (a list, not a deque: no block
+    // allocated and freed every few steps).
+    std::vector<Step> pending_;
+    std::size_t pendingHead_ = 0;
+    void clearPending() {
+        pending_.clear();
+        pendingHead_ = 0;
+    }
     StepFn turnNext_ = nullptr;  // what the end of the current turn runs
 };
 

@@ -20,18 +20,21 @@ void BuffLogic::afterRound() {
 }
 
 void BuffLogic::mathBuffCount() {
-    if (data_.buffDic.length() == 0) return;
     // A removal may refuse the next (a frozen unit keeps its good buffs): one at a time, in order.
-    data_.buffDic.keysInto(keys_);
-    for (std::int32_t id : keys_) {
-        BuffData* b = data_.buffDic.get(id);
-        if (!b || !b->config || b->config->keepCount <= 0) continue;  // lasts to the battle's end
+    // Walked in place: a removal takes out only its own entry, and the next one moves into its slot.
+    auto& entries = data_.buffDic.entries();
+    for (std::size_t i = 0; i < entries.size();) {
+        const std::int32_t id = entries[i].first;
+        BuffData& b = entries[i].second;
+        ++i;
+        if (!b.config || b.config->keepCount <= 0) continue;  // lasts to the battle's end
         // A buff whose removal was refused (a good buff on a frozen unit) stays at 0 and is
         // removed at the next round start that allows it, instead of counting on below 0.
-        if (b->keepCount > 0) --b->keepCount;
-        if (b->keepCount != 0) continue;
-        if (BuffManager::instance().removeBuff(data_, id) && !GameGlobal::SkipFight && unit_ && unit_->view())
-            unit_->view()->removeBuffShow(id);
+        if (b.keepCount > 0) --b.keepCount;
+        if (b.keepCount != 0) continue;
+        if (!BuffManager::instance().removeBuff(data_, id)) continue;
+        --i;
+        if (!GameGlobal::SkipFight && unit_ && unit_->view()) unit_->view()->removeBuffShow(id);
     }
 }
 
@@ -61,8 +64,20 @@ void BuffLogic::handlerBackToTheHp() {
 }
 
 std::int32_t BuffLogic::sum(std::int32_t actType, Pct pct, double base) const {
+    // Most walks find no buff of the action: looking is kept apart from adding (and drawing).
+    const auto& entries = data_.buffDic.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& config = entries[i].second.config;
+        if (config && config->actType.code() == actType) return sumFrom(i, actType, pct, base);
+    }
+    return 0;
+}
+
+std::int32_t BuffLogic::sumFrom(std::size_t first, std::int32_t actType, Pct pct, double base) const {
+    const auto& entries = data_.buffDic.entries();
     std::int32_t total = 0;
-    for (const auto& [id, b] : data_.buffDic.entries()) {
+    for (std::size_t i = first; i < entries.size(); ++i) {
+        const BuffData& b = entries[i].second;
         if (!b.config || b.config->actType.code() != actType) continue;
         const auto& a = b.config->actType;
         const std::int32_t p = pct == Pct::RangeOrFirst && a.args.size() >= 2
@@ -71,25 +86,6 @@ std::int32_t BuffLogic::sum(std::int32_t actType, Pct pct, double base) const {
         total = MathUtils::toInt(total + MathUtils::perRatio(p) * base);
     }
     return total;
-}
-
-std::int32_t BuffLogic::getAddDamage(std::int32_t amount) const {
-    return sum(BuffActType::AddDamage, Pct::First, amount);
-}
-std::int32_t BuffLogic::getLessTreatment(std::int32_t amount) const {
-    return sum(BuffActType::LessTreatment, Pct::First, amount);
-}
-std::int32_t BuffLogic::getDamageTreatementNum() const {
-    return sum(BuffActType::DamageTreatment, Pct::First, static_cast<double>(data_.hpMax) - data_.hp());
-}
-std::int32_t BuffLogic::getCounterattackDamage(std::int32_t damage) const {
-    return sum(BuffActType::Counterattack, Pct::RangeOrFirst, damage);
-}
-std::int32_t BuffLogic::getAddImmunePro(std::int32_t chance) const {
-    return sum(BuffActType::AddImmunePro, Pct::RangeOrFirst, chance);
-}
-std::int32_t BuffLogic::getSaAttNum(std::int32_t attack) const {
-    return sum(BuffActType::SaAttackUp, Pct::RangeOrFirst, attack);
 }
 
 }  // namespace me::module::fight

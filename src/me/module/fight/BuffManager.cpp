@@ -49,10 +49,10 @@ bool BuffManager::addBuff(UnitData& unit, std::int32_t buffId,
 }
 
 bool BuffManager::removeBuff(UnitData& unit, std::int32_t buffId) {
-    const BuffData* buff = unit.buffDic.get(buffId);
+    BuffData* buff = unit.buffDic.get(buffId);
     if (!buff) return false;
     if (buff->config && buff->config->type == BuffType::Good && unit.isFrozen > 0) return false;
-    const BuffData copy = *buff;
+    const BuffData copy = std::move(*buff);  // its entry goes next
     unit.buffDic.remove(buffId);
     handlerRemoveBuffEff(unit, copy);
     return true;
@@ -74,7 +74,7 @@ std::vector<std::int32_t> BuffManager::removeAllBadBuff(UnitData& unit) {
     return removeAllOfType(unit, BuffType::Bad);
 }
 
-std::int32_t BuffManager::handlerDamageByBuff(const UnitData& unit, std::int32_t amount, bool heal) {
+std::int32_t BuffManager::byBuffs(const UnitData& unit, std::int32_t amount, bool heal) {
     const BuffLogic logic = sums(unit);
     if (!heal) return MathUtils::toInt(static_cast<double>(amount) + logic.getAddDamage(amount));
     return std::max(0, MathUtils::toInt(static_cast<double>(amount) - logic.getLessTreatment(amount)));

@@ -26,9 +26,14 @@ class BuffManager {
     std::vector<std::int32_t> removeAllGoodBuff(UnitData& unit);
     std::vector<std::int32_t> removeAllBadBuff(UnitData& unit);
     // amount + the unit's damage increase; with heal, amount − its heal reduction, never below 0.
-    std::int32_t handlerDamageByBuff(const UnitData& unit, std::int32_t amount, bool heal = false);
+    // A unit without buffs (most hits) takes the amount as it is, answered here.
+    std::int32_t handlerDamageByBuff(const UnitData& unit, std::int32_t amount, bool heal = false) {
+        if (unit.buffDic.length() == 0) return heal && amount < 0 ? 0 : amount;
+        return byBuffs(unit, amount, heal);
+    }
 
   private:
+    std::int32_t byBuffs(const UnitData& unit, std::int32_t amount, bool heal);
     std::vector<std::int32_t> removeAllOfType(UnitData& unit, std::int32_t type);
     void handlerAddBuffEff(UnitData& unit, BuffData& buff);
     void handlerRemoveBuffEff(UnitData& unit, const BuffData& buff);

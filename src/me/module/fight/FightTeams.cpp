@@ -5,13 +5,6 @@
 
 namespace me::module::fight {
 
-FightTeams::List& FightTeams::list(std::int32_t unitType) {
-    return unitType == UnitType::Hero ? myTeamList : enemyTeamList;
-}
-const FightTeams::List& FightTeams::list(std::int32_t unitType) const {
-    return unitType == UnitType::Hero ? myTeamList : enemyTeamList;
-}
-
 std::int32_t FightTeams::slotOf(std::int32_t posID) {
     if (posID >= 1 && posID <= 9) return posID - 1;
     if (posID >= 10 && posID <= 18) return posID - 10;

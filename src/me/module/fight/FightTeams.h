@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "me/module/fight/UnitType.h"
+
 namespace me::module::fight {
 
 class Unit;
@@ -17,8 +19,10 @@ class FightTeams {
     List enemyTeamList{};
 
     // The list of the side of a unit kind (UnitType).
-    List& list(std::int32_t unitType);
-    const List& list(std::int32_t unitType) const;
+    List& list(std::int32_t unitType) { return unitType == UnitType::Hero ? myTeamList : enemyTeamList; }
+    const List& list(std::int32_t unitType) const {
+        return unitType == UnitType::Hero ? myTeamList : enemyTeamList;
+    }
     // None for a position outside 1-18 or an empty cell.
     Unit* getUnitByPosID(std::int32_t posID) const;
     // The slot of a position within its side (-1 outside 1-18).

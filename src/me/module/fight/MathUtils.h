@@ -27,7 +27,8 @@ class MathUtils {
     // Uniform over lo .. hi, both included, whatever the order of the arguments.
     std::int32_t randomRangeCeil(std::int32_t a, std::int32_t b) {
         const double lo = std::min(a, b), hi = std::max(a, b);
-        return toInt(lo + std::trunc(random_->next() * (hi - lo + 1)));
+        // The draw lies in 0 .. hi − lo, so the cast cuts it as trunc would; the sum is in range.
+        return toInt(lo + static_cast<double>(static_cast<std::int64_t>(random_->next() * (hi - lo + 1))));
     }
     static double perRatio(std::int32_t value) { return value / 100.0; }
     // Orthogonal neighbours in the order up, left, right, down; with isArr indexes count from 0.
@@ -37,7 +38,9 @@ class MathUtils {
     // Inline: the rules cut every amount, thousands of times a battle.
     static std::int32_t toInt(double v) {
         if (std::isnan(v)) return 0;
-        return static_cast<std::int32_t>(std::trunc(std::clamp(v, -2147483648.0, 2147483647.0)));
+        // Within the clamp the conversion itself cuts toward zero (no trunc: a libm sequence
+        // without SSE4.1).
+        return static_cast<std::int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
     }
 
   private:

@@ -75,8 +75,7 @@ void SkillManager::useSkill(Unit& unit, Unit& target, const std::shared_ptr<cons
         show(unit);
         return;
     }
-    SkillData cooldown(skill->id, skill);
-    if (skill->cd != 0) d.skillDic.set(skill->id, cooldown);
+    if (skill->cd != 0) d.skillDic.set(skill->id, SkillData(skill->id, skill));
     act.skillID = skill->id;
 
     const auto& targets = seleceUnits(unit, target, *skill);
@@ -164,8 +163,13 @@ std::int32_t SkillManager::skillDamageMath(const Unit& user, const Unit& target,
     const UnitData &u = user.data(), &t = target.data();
     std::int32_t atk = u.attack();
     const std::string& targetElement = t.mainElement();
-    if (u.mainElement() == targetElement)
-        atk = MathUtils::toInt(static_cast<double>(atk) + user.buffLogic().getSaAttNum(atk));
+    // Places are first matches of the table's list: equal places, equal names.
+    const std::uint64_t generation = relations.generation();
+    const std::int32_t userIndex = u.mainElementIndex(generation),
+                       targetIndex = t.mainElementIndex(generation);
+    const bool sameElement =
+        userIndex >= 0 && targetIndex >= 0 ? userIndex == targetIndex : u.mainElement() == targetElement;
+    if (sameElement) atk = MathUtils::toInt(static_cast<double>(atk) + user.buffLogic().getSaAttNum(atk));
     std::int32_t a = MathUtils::toInt(MathUtils::perRatio(skill.rate()) * atk * 2 - t.defense() * 0.2);
     if (a <= 0) a = 1;
     // A pet kind without a catalog attack (every pet of the sample) gives the skill share 0
@@ -174,9 +178,9 @@ std::int32_t SkillManager::skillDamageMath(const Unit& user, const Unit& target,
     const double share = base > 0 ? atk / base : 0.0;
     const std::int32_t s = MathUtils::toInt(skill.power() * (1 + (u.lev - 4) * 0.01) * share);
     // By places where both have one (the table is the same during a use), else by text.
-    const std::int32_t targetIndex = attributeIndex >= 0 ? t.mainElementIndex(relations.generation()) : -1;
-    const auto relation = targetIndex >= 0 ? relations.relationEffectAt(attributeIndex, targetIndex)
-                                           : relations.relationEffect(skill.attribute, targetElement);
+    const auto relation = attributeIndex >= 0 && targetIndex >= 0
+                              ? relations.relationEffectAt(attributeIndex, targetIndex)
+                              : relations.relationEffect(skill.attribute, targetElement);
     if (!relation)
         App::log().error(kReporter, "没有元素相克配置,按1计算:", skill.attribute + "," + targetElement);
     const double k = relation.value_or(1.0);
@@ -201,6 +205,8 @@ void SkillManager::skillDamage(Unit& user, const std::vector<Unit*>& targets, co
                                FightActData& act) {
     const auto& relations = model::proxy::AttackProxy::getInstance();
     const std::int32_t attributeIndex = relations.elementIndex(skill.attribute);
+    auto& buffs = BuffManager::instance();
+    auto& math = MathUtils::instance();
     std::int64_t counter = 0;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         UnitData& t = targets[i]->data();
@@ -215,9 +221,9 @@ void SkillManager::skillDamage(Unit& user, const std::vector<Unit*>& targets, co
         } else {
             amount = skillDamageMath(user, *targets[i], skill, relations, attributeIndex);
         }
-        amount = BuffManager::instance().handlerDamageByBuff(t, amount);
+        amount = buffs.handlerDamageByBuff(t, amount);
         amount = handlerSpecial(*targets[i], skill, amount);
-        if (user.data().ritical() >= MathUtils::instance().randomRangeCeil(1, 100)) {
+        if (user.data().ritical() >= math.randomRangeCeil(1, 100)) {
             amount = MathUtils::toInt(amount * 1.5);
             act.isBoms[i] = 1;
         }
@@ -253,11 +259,13 @@ void SkillManager::addBuff(const std::vector<Unit*>& targets, const SkillConfig&
         App::log().error(kReporter, "没有找到buff配置,id：", skill.buffID);
         return;  // every entry stays -1
     }
+    auto& buffs = BuffManager::instance();
+    auto& math = MathUtils::instance();
     for (std::size_t i = 0; i < targets.size(); ++i) {
         std::int32_t chance = skill.buffRandom;
         if (buff->type == BuffType::Bad) chance -= targets[i]->buffLogic().getAddImmunePro(chance);
-        const bool lands = chance >= MathUtils::instance().randomRangeCeil(1, 100) &&
-                           BuffManager::instance().addBuff(targets[i]->data(), skill.buffID, buff);
+        const bool lands =
+            chance >= math.randomRangeCeil(1, 100) && buffs.addBuff(targets[i]->data(), skill.buffID, buff);
         act.addBuffID[i] = lands ? skill.buffID : -1;
     }
 }

@@ -19,16 +19,76 @@ UnitData::PetSource UnitData::catalogPets() {
     return [](const std::string& id) { return model::proxy::BuildProxy::getInstance().getDragonById(id); };
 }
 
+namespace {
+
+// A member's fields found in one walk of its object, instead of one search per field (the later
+// fields of a member are the furthest). The first of a name counts, as a search would find it.
+struct MemberFields {
+    const Value *id = nullptr, *posid = nullptr, *hp = nullptr, *maxhp = nullptr, *level = nullptr,
+                *name = nullptr, *speed = nullptr, *star = nullptr, *node = nullptr, *phases = nullptr,
+                *category = nullptr, *currHomePoint = nullptr;
+
+    explicit MemberFields(const Value& m) {
+        if (!m.isObject()) return;
+        for (const auto& [key, value] : m.asObject().members()) {
+            const std::string_view k = key.view();
+            const Value** slot = nullptr;
+            switch (k.size()) {
+                case 2:
+                    slot = k == "id" ? &id : k == "hp" ? &hp : nullptr;
+                    break;
+                case 4:
+                    slot = k == "name" ? &name : k == "star" ? &star : k == "node" ? &node : nullptr;
+                    break;
+                case 5:
+                    slot = k == "posid"   ? &posid
+                           : k == "maxhp" ? &maxhp
+                           : k == "level" ? &level
+                           : k == "speed" ? &speed
+                                          : nullptr;
+                    break;
+                case 6:
+                    slot = k == "phases" ? &phases : nullptr;
+                    break;
+                case 8:
+                    slot = k == "category" ? &category : nullptr;
+                    break;
+                case 13:
+                    slot = k == "currHomePoint" ? &currHomePoint : nullptr;
+                    break;
+                default:
+                    break;
+            }
+            if (slot && !*slot) *slot = &value;
+        }
+    }
+};
+
+std::int32_t intOf(const Value* v) {
+    return v ? ConfigText::toInt(*v) : 0;
+}
+std::string textOf(const Value* v) {
+    return !v || v->isNil() ? "" : v->toString();
+}
+
+}  // namespace
+
+std::int32_t UnitData::memberInt(const Value& m, std::string_view key) {
+    if (!m.isObject()) return 0;
+    return intOf(m.asObject().get(key));
+}
+
 std::shared_ptr<UnitData> UnitData::create(const Value& m, std::int32_t type, const PetSource& pets) {
+    const MemberFields f(m);
     auto d = std::make_shared<UnitData>();
-    d->id = ConfigText::intOf(m, "id");
+    d->id = intOf(f.id);
     d->type = type;
-    d->posID = ConfigText::intOf(m, "posid");
-    d->hpMax = ConfigText::intOf(m, "maxhp");
-    d->lev = ConfigText::intOf(m, "level");
-    d->name = m.get("name").isNil() ? "" : m.get("name").toString();
-    d->setHp(ConfigText::intOf(m, "hp"));
-    d->setSpeed(ConfigText::intOf(m, "speed"));
+    d->posID = intOf(f.posid);
+    d->hpMax = intOf(f.maxhp);
+    d->lev = intOf(f.level);
+    d->name = textOf(f.name);
+    d->setHp(intOf(f.hp));
+    d->setSpeed(intOf(f.speed));
 
     d->petVo = pets ? pets(std::to_string(d->id)) : nullptr;
     if (!d->petVo) {
@@ -37,24 +97,28 @@ std::shared_ptr<UnitData> UnitData::create(const Value& m, std::int32_t type, co
     }
     auto& pet = *d->petVo;
     pet.setPetLvl(d->lev);
-    pet.currStar = ConfigText::intOf(m, "star");
-    pet.node = ConfigText::intOf(m, "node");
-    pet.phases = ConfigText::intOf(m, "phases");
-    pet.category = m.get("category").isNil() ? "" : m.get("category").toString();
-    pet.currHomePoint = ConfigText::intOf(m, "currHomePoint");
+    pet.currStar = intOf(f.star);
+    pet.node = intOf(f.node);
+    pet.phases = intOf(f.phases);
+    pet.category = textOf(f.category);
+    pet.currHomePoint = intOf(f.currHomePoint);
 
     d->skillArr = pet.getCurSkillArr();
-    // Each skill's priority looked up once, not at every comparison.
-    std::vector<std::pair<std::int32_t, std::int32_t>> byPriority;  // sortPer, skill
-    byPriority.reserve(d->skillArr.size());
+    // Each skill's priority looked up once, not at every comparison; the few skills of a pet put in
+    // order by an insertion sort (stable, in a list kept between units: no allocation per unit).
+    thread_local std::vector<std::pair<std::int32_t, std::int32_t>> byPriority;  // sortPer, skill
+    byPriority.clear();
+    const auto before = [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second > b.second;
+    };
     for (std::int32_t skill : d->skillArr) {
         const auto c = config::ConfigManager::skill.getSkillConfig(skill);
         byPriority.emplace_back(c ? c->sortPer : 0, skill);
+        for (std::size_t j = byPriority.size() - 1; j > 0 && before(byPriority[j], byPriority[j - 1]); --j)
+            std::swap(byPriority[j], byPriority[j - 1]);
     }
-    std::stable_sort(byPriority.begin(), byPriority.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second > b.second;
-    });
     d->autoSkills.clear();
+    d->autoSkills.reserve(byPriority.size());
     for (const auto& [per, skill] : byPriority)
         d->autoSkills.push_back(skill);
 

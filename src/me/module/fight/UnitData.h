@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "me/model/vo/PetVo.h"
@@ -29,6 +30,9 @@ class UnitData {
     // None, with a log line, when the kind is not in the catalog.
     static std::shared_ptr<UnitData> create(const platform::data::Value& member, std::int32_t type,
                                             const PetSource& pets);
+    // A number field of a member as the catalog reads numbers (0 when missing or not a number),
+    // read in place instead of through a copy of the field.
+    static std::int32_t memberInt(const platform::data::Value& member, std::string_view key);
 
     std::int32_t id = 0, type = 0, posID = 0, hpMax = 0, lev = 0;
     std::string name;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 #include "FightFixture.h"
 #include "me/module/fight/BattleDriver.h"
@@ -449,6 +450,39 @@ TEST_F(BattleDriverTest, AMemberAboveItsMostHitPointsStartsAtThem) {
     strong.hp = 5000;
     auto& d = drive({{strong, unit(10, "101|1")}});
     EXPECT_EQ(d.teams().getUnitByPosID(1)->data().hp(), 1000);
+}
+
+// A member's fields are read by name whatever their order; numbers may come as texts, a missing
+// field counts 0 (or no text).
+TEST_F(BattleDriverTest, AMembersFieldsAreReadByNameInAnyOrder) {
+    const auto pets = petsOf(MemberSetup{});
+    const Value given = Value::object({{"currHomePoint", 7},
+                                       {"category", "2"},
+                                       {"phases", "3"},
+                                       {"node", 4},
+                                       {"star", 5},
+                                       {"speed", 6},
+                                       {"name", "late"},
+                                       {"level", 12},
+                                       {"maxhp", 900},
+                                       {"hp", "800"},
+                                       {"posid", 11},
+                                       {"id", 3001}});
+    const auto d = mf::UnitData::create(given, mf::UnitType::Monster, pets);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(std::tuple(d->id, d->posID, d->hpMax, d->hp(), d->lev, d->speed(), d->name),
+              std::tuple(3001, 11, 900, 800, 12, 6, std::string("late")));
+    EXPECT_EQ(std::tuple(d->petVo->currStar, d->petVo->node, d->petVo->phases, d->petVo->category,
+                         d->petVo->currHomePoint),
+              std::tuple(5, 4, 3, std::string("2"), 7));
+
+    const auto bare = mf::UnitData::create(Value::object({{"id", 3001}, {"posid", 2}, {"hp", 10}}),
+                                           mf::UnitType::Hero, pets);
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(std::tuple(bare->hpMax, bare->hp(), bare->lev, bare->speed(), bare->name),
+              std::tuple(0, 0, 0, 0, std::string()));
+    EXPECT_EQ(std::tuple(bare->petVo->currStar, bare->petVo->category, bare->petVo->currHomePoint),
+              std::tuple(0, std::string(), 0));
 }
 
 }  // namespace

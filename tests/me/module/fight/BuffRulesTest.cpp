@@ -6,6 +6,8 @@
 #include "me/module/fight/BuffManager.h"
 #include "me/module/fight/UnitAttributeType.h"
 
+#include <tuple>
+
 namespace {
 
 using namespace fightfix;
@@ -176,6 +178,27 @@ TEST_F(BuffRulesTest, AGoodBuffThatExpiresWhileFrozenGoesAtTheNextChance) {
     EXPECT_EQ(u.attack(), 100);
 }
 
+TEST_F(BuffRulesTest, BuffsThatRunOutTogetherAllGoAtOneRoundStart) {
+    Field f;
+    auto& unit = f.add(MemberSetup{});
+    auto& u = unit.data();
+    // Landed in this order: two of one round, then one of two; each adds to the attack.
+    for (auto [id, add, keep] : {std::tuple{42, 10, 1}, std::tuple{43, 20, 1}, std::tuple{44, 40, 2}}) {
+        addRow(id, mf::BuffType::Good, "2:2," + std::to_string(add), keep);
+        ASSERT_TRUE(buffs.addBuff(u, id));
+    }
+    ASSERT_EQ(u.attack(), 170);
+    unit.beforeRound();
+    EXPECT_FALSE(u.buffDic.has(42));
+    EXPECT_FALSE(u.buffDic.has(43));
+    ASSERT_TRUE(u.buffDic.has(44));
+    EXPECT_EQ(u.buffDic.get(44)->keepCount, 1);
+    EXPECT_EQ(u.attack(), 140);
+    unit.beforeRound();
+    EXPECT_EQ(u.buffDic.length(), 0u);
+    EXPECT_EQ(u.attack(), 100);
+}
+
 TEST_F(BuffRulesTest, ABuffOfNoCountLastsToTheEnd) {
     Field f;
     auto& unit = f.add(MemberSetup{});
@@ -190,6 +213,12 @@ TEST_F(BuffRulesTest, TheSumsOfASkillHitFollowTheirBuffs) {
     Field f;
     auto& unit = f.add(MemberSetup{});
     auto& u = unit.data();
+    // Without buffs the amount is taken as it is; a heal never takes hit points away.
+    for (auto [amount, heal, expected] : {std::tuple{100, false, 100}, std::tuple{-5, false, -5},
+                                          std::tuple{100, true, 100}, std::tuple{-5, true, 0}}) {
+        EXPECT_EQ(buffs.handlerDamageByBuff(u, amount, heal), expected) << amount << " heal " << heal;
+        EXPECT_EQ(unit.buffLogic().getCounterattackDamage(amount), 0);
+    }
     buffs.addBuff(u, LessTreatment);
     EXPECT_EQ(buffs.handlerDamageByBuff(u, 100, true), 40);
     buffs.addBuff(u, AddDamage);

@@ -102,6 +102,32 @@ TEST_F(SkillRulesTest, AHitAfterTheRelationTableIsReadAgainCountsTheNewTable) {
     me::model::proxy::AttackProxy::getInstance().initAttackRelation(relationTable());
 }
 
+// The bonus of a user fighting its own element goes by the names, whether or not the relation
+// table knows them ("x" and "y" are in no pair).
+TEST_F(SkillRulesTest, TheSameElementBonusGoesByTheNamesInOrOutOfTheRelationTable) {
+    struct Case {
+        const char *user, *target;
+        bool bonus;
+    } cases[] = {
+        {"w", "w", true}, {"w", "p", false}, {"x", "x", true}, {"x", "y", false}, {"w", "x", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + " on " + c.target);
+        Field f;
+        MemberSetup us;
+        us.element = c.user;
+        MemberSetup them;
+        them.pos = 10;
+        them.element = c.target;
+        auto& user = f.add(us);
+        auto& target = f.add(them);
+        const auto skill = mf::config::ConfigManager::skill.getSkillConfig(Hit);
+        const std::int32_t plain = SkillManager::skillDamageMath(user, target, *skill);
+        ASSERT_TRUE(BuffManager::instance().addBuff(user.data(), SaAttackUp));  // +10 % attack
+        EXPECT_EQ(SkillManager::skillDamageMath(user, target, *skill) != plain, c.bonus);
+    }
+}
+
 TEST_F(SkillRulesTest, APercentageIsAFractionFirstAndEveryValueIsCutTowardZero) {
     EXPECT_EQ(MathUtils::toInt(100 * MathUtils::perRatio(29)), 28);
     EXPECT_EQ(MathUtils::toInt(7 * 1.5), 10);
