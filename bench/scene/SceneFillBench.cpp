@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <string>
@@ -135,6 +136,12 @@ BENCHMARK(BM_ClearMap)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // An island of n buildings (no pets), the cells of the 1,000-building island repeated further down.
 std::shared_ptr<DragMap> islandOf(int n) {
     auto island = std::make_shared<DragMap>();
@@ -149,15 +156,26 @@ void BM_LoginFillGrowth(benchmark::State& state) {
     auto& w = world();
     const auto island = islandOf(static_cast<int>(state.range(0)));
     const auto scene = sceneOf(island, true);
+    std::size_t logged = 0;
+    double cpu = 0;
     for (auto _ : state) {
         scene->clearMap(false);
         w.harness.step(1);
+        const std::size_t linesBefore = App::log().lines().size();
+        const double cpuBefore = threadCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         scene->fillBuilds(island, false, true, true);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        cpu += threadCpuSeconds() - cpuBefore;
+        logged += App::log().lines().size() - linesBefore;
         w.harness.step(1);
     }
+    // Past the grid's last rows the island's cells lie off it, and the fill logs each such building.
+    state.counters["log_lines"] = double(logged) / double(state.iterations());
+    // The fill's own processor time: on a loaded machine the wall time also holds the waits for
+    // a core.
+    state.counters["cpu_ms"] = cpu * 1e3 / double(state.iterations());
     scene->clearMap(true);
     w.main->removeChild(scene.get());
 }

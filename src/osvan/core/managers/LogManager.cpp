@@ -180,8 +180,21 @@ void LogManager::print(std::string_view level, std::string_view reporter,
                        const std::vector<std::string>& values, std::uint32_t colour) {
     if (!enabled || !Config::isLog) return;
     const double ts = platform::runtime::DeviceClock::nowMilliseconds();
-    const std::string stamp =
-        formatTimeToString(ts, "yMdHms", "-- ::") + " = " + platform::data::formatNumber(ts);
+    // A burst of lines (a login fill logs one per building off the grid) shares its millisecond:
+    // the stamp is made once for it.
+    static struct {
+        double ts = std::nan("");
+        std::int64_t offset = 0;
+        std::string plain, escaped;
+    } last;
+    const std::int64_t offset = platform::runtime::DeviceClock::utcOffsetSeconds();
+    if (!(last.ts == ts) || last.offset != offset) {
+        last.plain = formatTimeToString(ts, "yMdHms", "-- ::") + " = " + platform::data::formatNumber(ts);
+        last.escaped = platform::display::TextField::escapeMarkup(last.plain);
+        last.ts = ts;
+        last.offset = offset;
+    }
+    const std::string& stamp = last.plain;
     std::string body;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i) body += ' ';
@@ -189,14 +202,22 @@ void LogManager::print(std::string_view level, std::string_view reporter,
     }
     // Secrets never reach a kept, written or shown line.
     body = platform::native::SecretMask::shared().apply(body);
-    std::string line = "[" + stamp + "][" + std::string(level) + "][" + std::string(reporter) + "]" + body;
+    std::string line;
+    line.reserve(stamp.size() + level.size() + reporter.size() + body.size() + 6);
+    line.append("[")
+        .append(stamp)
+        .append("][")
+        .append(level)
+        .append("][")
+        .append(reporter)
+        .append("]")
+        .append(body);
     if (debugOutput_) std::fprintf(stderr, "%s\n", line.c_str());
     lines_.push_back(std::move(line));
 
     if (consoleLines_.size() > kConsoleLimit) consoleLines_.clear();
     // The console shows markup: the texts of an entry are shown, never read as tags.
-    std::string styled = "<p><font color=\"#" + hexColour(colour) + "\">[" +
-                         platform::display::TextField::escapeMarkup(stamp) + "][<b>" +
+    std::string styled = "<p><font color=\"#" + hexColour(colour) + "\">[" + last.escaped + "][<b>" +
                          platform::display::TextField::escapeMarkup(level) +
                          "</b>]</font> <font color=\"#EEEEEE\">[" +
                          platform::display::TextField::escapeMarkup(reporter) + "]" +
