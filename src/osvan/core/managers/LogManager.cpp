@@ -26,9 +26,11 @@ namespace osvan::core::managers {
 namespace {
 
 std::string hexColour(std::uint32_t c) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%06X", c & 0xFFFFFF);
-    return buf;
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out(6, '0');
+    for (int i = 5; i >= 0; --i, c >>= 4)
+        out[static_cast<std::size_t>(i)] = kDigits[c & 0xF];
+    return out;
 }
 
 }  // namespace
@@ -217,14 +219,24 @@ void LogManager::print(std::string_view level, std::string_view reporter,
 
     if (consoleLines_.size() > kConsoleLimit) consoleLines_.clear();
     // The console shows markup: the texts of an entry are shown, never read as tags.
-    std::string styled = "<p><font color=\"#" + hexColour(colour) + "\">[" + last.escaped + "][<b>" +
-                         platform::display::TextField::escapeMarkup(level) +
-                         "</b>]</font> <font color=\"#EEEEEE\">[" +
-                         platform::display::TextField::escapeMarkup(reporter) + "]" +
-                         platform::display::TextField::escapeMarkup(body) + "</font></p>";
-    consoleLines_.push_back(styled);
-    if (shown_ && passes(styled)) {
-        messageArea_ += styled;
+    using platform::display::TextField;
+    const std::string shownBody = TextField::escapeMarkup(body);
+    std::string styled;
+    styled.reserve(last.escaped.size() + shownBody.size() + level.size() + reporter.size() + 96);
+    styled.append("<p><font color=\"#")
+        .append(hexColour(colour))
+        .append("\">[")
+        .append(last.escaped)
+        .append("][<b>")
+        .append(TextField::escapeMarkup(level))
+        .append("</b>]</font> <font color=\"#EEEEEE\">[")
+        .append(TextField::escapeMarkup(reporter))
+        .append("]")
+        .append(shownBody)
+        .append("</font></p>");
+    consoleLines_.push_back(std::move(styled));
+    if (shown_ && passes(consoleLines_.back())) {
+        messageArea_ += consoleLines_.back();
         areaChanged();
     }
 }
