@@ -307,7 +307,7 @@ TEST_F(Tree, ListenersMayDestroyNodesWhileEventsRun) {
     // The same from a broadcast inside a listener, with a new listening node made in the
     // destroyed one's place (the heap gives it the same address more often than not): the outer
     // broadcast skips the destroyed node, and the new one, not listed when it began, waits for
-    // the next.
+    // the next; a broadcast begun after it was made calls it.
     auto third = std::make_shared<Sprite>();
     auto fourth = std::make_shared<Sprite>();
     std::shared_ptr<Sprite> made;
@@ -324,11 +324,13 @@ TEST_F(Tree, ListenersMayDestroyNodesWhileEventsRun) {
         third.reset();
         made = std::make_shared<Sprite>();
         made->addEventListener(Event::ENTER_FRAME, [&](Event&) { heard.push_back("made"); });
+        Event again(Event::ENTER_FRAME);
+        DisplayObject::broadcast(again);
     });
     third->addEventListener(Event::ENTER_FRAME, [&](Event&) { heard.push_back("third"); });
     fourth->addEventListener(Event::ENTER_FRAME, [&](Event&) { heard.push_back("fourth"); });
     DisplayObject::broadcast(tick);
-    EXPECT_EQ(heard, (std::vector<std::string>{"first", "exit", "fourth"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "exit", "first", "fourth", "made", "fourth"}));
     heard.clear();
     DisplayObject::broadcast(tick);
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "fourth", "made"}));
