@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <string>
@@ -135,33 +136,59 @@ BENCHMARK(BM_ClearMap)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// An island of n buildings (no pets), the cells of the 1,000-building island repeated further down.
-std::shared_ptr<DragMap> islandOf(int n) {
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// An island of n buildings (no pets), the cells of the 1,000-building island repeated further down
+// (past its hundredth row, off the grid), or with onGrid, over the same cells again.
+std::shared_ptr<DragMap> islandOf(int n, bool onGrid = false) {
     auto island = std::make_shared<DragMap>();
-    for (int i = 0; i < n; ++i)
-        island->addBuild(scenebench::sampleBuilding(i, 5 + (i % 30) * 3, 5 + (i / 30) * 3));
+    for (int i = 0; i < n; ++i) {
+        const int cell = onGrid ? i % 1000 : i;
+        island->addBuild(scenebench::sampleBuilding(i, 5 + (cell % 30) * 3, 5 + (cell / 30) * 3));
+    }
     return island;
 }
 
 // The login fill of 1,000 and of 10,000 buildings: with one sort per fill the time should grow
-// with the count.
+// with the count. With on_grid 0 nine in ten of the 10,000 lie off the grid (a log line each, as
+// for 40 of the 1,000); with on_grid 1 the 10,000 stand ten to a cell of the 1,000, so that both
+// sizes do the same per building.
 void BM_LoginFillGrowth(benchmark::State& state) {
     auto& w = world();
-    const auto island = islandOf(static_cast<int>(state.range(0)));
+    const auto island = islandOf(static_cast<int>(state.range(0)), state.range(1) != 0);
     const auto scene = sceneOf(island, true);
+    std::size_t logged = 0;
+    double cpu = 0;
     for (auto _ : state) {
         scene->clearMap(false);
         w.harness.step(1);
+        const std::size_t linesBefore = App::log().lines().size();
+        const double cpuBefore = threadCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         scene->fillBuilds(island, false, true, true);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        cpu += threadCpuSeconds() - cpuBefore;
+        logged += App::log().lines().size() - linesBefore;
         w.harness.step(1);
     }
+    // Past the grid's last rows the island's cells lie off it, and the fill logs each such building.
+    state.counters["log_lines"] = double(logged) / double(state.iterations());
+    // The fill's own processor time: on a loaded machine the wall time also holds the waits for
+    // a core.
+    state.counters["cpu_ms"] = cpu * 1e3 / double(state.iterations());
     scene->clearMap(true);
     w.main->removeChild(scene.get());
 }
-BENCHMARK(BM_LoginFillGrowth)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoginFillGrowth)
+    ->ArgNames({"", "on_grid"})
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Placing one building on a filled island of n (its view made, placed and the layer sorted), then
 // taking it off again untimed. With keys_kept 0 the map is told before each placement that a view

@@ -26,7 +26,10 @@ bool isBroadcastType(const std::string& t) {
 // Nodes listening for broadcast events, per type, in order of first listening.
 struct BroadcastRegistry {
     std::map<std::string, std::vector<DisplayObject*>, std::less<>> byType;
-    std::unordered_set<DisplayObject*> alive;
+    // Per running broadcast (nested ones too), the nodes gone since it took its snapshot of the
+    // lists; kept only then, so that making and freeing a node (an island has hundreds of
+    // thousands) touches no shared table.
+    std::vector<std::unordered_set<const DisplayObject*>*> running;
     // How many of the lists hold each listed node: a node in none (nearly all of them) is not
     // looked for in lists as long as the playing clips when it goes.
     std::unordered_map<DisplayObject*, std::uint32_t> listedIn;
@@ -45,14 +48,13 @@ std::uint64_t displayObjectsPlaced() {
     return nodesPlaced;
 }
 
-DisplayObject::DisplayObject() {
-    registry().alive.insert(this);
-}
+DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
     drawn::forget(this);
     auto& r = registry();
-    r.alive.erase(this);
+    for (auto* gone : r.running)
+        gone->insert(this);
     if (auto listed = r.listedIn.find(this); listed != r.listedIn.end()) {
         r.listedIn.erase(listed);
         for (auto& [type, list] : r.byType)
@@ -93,9 +95,18 @@ void DisplayObject::broadcast(events::Event& event, bool onStageOnly) {
     auto found = r.byType.find(event.type());
     if (found == r.byType.end()) return;
     std::vector<DisplayObject*> snapshot = found->second;
+    std::unordered_set<const DisplayObject*> gone;
+    struct Running {
+        BroadcastRegistry& r;
+        Running(BroadcastRegistry& reg, std::unordered_set<const DisplayObject*>& g) : r(reg) {
+            r.running.push_back(&g);
+        }
+        ~Running() { r.running.pop_back(); }
+    } running(r, gone);
     for (DisplayObject* node : snapshot) {
-        // A listener may have destroyed nodes later in the list.
-        if (!r.alive.contains(node)) continue;
+        // A listener may have destroyed nodes later in the list (and a new node may stand at the
+        // address of one: it was not listed when this broadcast began).
+        if (!gone.empty() && gone.contains(node)) continue;
         if (onStageOnly && !node->stage_) continue;
         auto keep = node->weak_from_this().lock();
         auto copy = event.clone();

@@ -43,6 +43,27 @@ TEST_F(LogFixture, LineHoldsLocalTimeEpochLevelReporterAndValues) {
         "[2017-3-5 9:7:3 = 1488676023250][error][osvan.core.managers::ResLoader]Load Error: Error #2032");
     EXPECT_EQ(log.lines()[1], "[2017-3-5 9:7:3 = 1488676023250][info][Reporter]n 3 1.5 true");
     EXPECT_EQ(log.lines()[2], "[2017-3-5 9:7:3 = 1488676023250][debug][App]load time out:a/b.png");
+
+    // Each line has its own time, zone and the console's copy of them, however close the lines.
+    struct Case {
+        double ms;
+        std::int64_t offset;
+        const char* stamp;
+    };
+    const Case cases[] = {
+        {1488676023250.0, 0, "2017-3-5 1:7:3 = 1488676023250"},
+        {1488676023250.0, 8 * 3600, "2017-3-5 9:7:3 = 1488676023250"},
+        {1488676023251.0, 8 * 3600, "2017-3-5 9:7:3 = 1488676023251"},
+        {1488676024000.0, 8 * 3600, "2017-3-5 9:7:4 = 1488676024000"},
+    };
+    for (const auto& c : cases) {
+        DeviceClock::setNowMsSource([ms = c.ms] { return ms; });
+        DeviceClock::setUtcOffsetSeconds(c.offset);
+        log.info("App", "tick");
+        EXPECT_EQ(log.lines().back(), std::string("[") + c.stamp + "][info][App]tick");
+        EXPECT_NE(log.consoleLines().back().find(std::string("[") + c.stamp + "]"), std::string::npos)
+            << log.consoleLines().back();
+    }
 }
 
 TEST_F(LogFixture, ReporterObjectsShowTheirPackagePathAndClass) {

@@ -303,6 +303,37 @@ TEST_F(Tree, ListenersMayDestroyNodesWhileEventsRun) {
     Event tick(Event::ENTER_FRAME);
     DisplayObject::broadcast(tick);
     EXPECT_EQ(secondCalls, 0);
+
+    // The same from a broadcast inside a listener, with a new listening node made in the
+    // destroyed one's place (the heap gives it the same address more often than not): the outer
+    // broadcast skips the destroyed node, and the new one, not listed when it began, waits for
+    // the next; a broadcast begun after it was made calls it.
+    auto third = std::make_shared<Sprite>();
+    auto fourth = std::make_shared<Sprite>();
+    std::shared_ptr<Sprite> made;
+    std::vector<std::string> heard;
+    first = std::make_shared<Sprite>();
+    first->addEventListener(Event::ENTER_FRAME, [&](Event&) {
+        heard.push_back("first");
+        if (!third) return;
+        Event inner(Event::EXIT_FRAME);
+        DisplayObject::broadcast(inner);
+    });
+    first->addEventListener(Event::EXIT_FRAME, [&](Event&) {
+        heard.push_back("exit");
+        third.reset();
+        made = std::make_shared<Sprite>();
+        made->addEventListener(Event::ENTER_FRAME, [&](Event&) { heard.push_back("made"); });
+        Event again(Event::ENTER_FRAME);
+        DisplayObject::broadcast(again);
+    });
+    third->addEventListener(Event::ENTER_FRAME, [&](Event&) { heard.push_back("third"); });
+    fourth->addEventListener(Event::ENTER_FRAME, [&](Event&) { heard.push_back("fourth"); });
+    DisplayObject::broadcast(tick);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "exit", "first", "fourth", "made", "fourth"}));
+    heard.clear();
+    DisplayObject::broadcast(tick);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "fourth", "made"}));
 }
 
 // A node that goes leaves every broadcast list it is in, however it came to be in them: a new node

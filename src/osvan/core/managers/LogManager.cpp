@@ -26,9 +26,11 @@ namespace osvan::core::managers {
 namespace {
 
 std::string hexColour(std::uint32_t c) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%06X", c & 0xFFFFFF);
-    return buf;
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out(6, '0');
+    for (int i = 5; i >= 0; --i, c >>= 4)
+        out[static_cast<std::size_t>(i)] = kDigits[c & 0xF];
+    return out;
 }
 
 }  // namespace
@@ -180,8 +182,21 @@ void LogManager::print(std::string_view level, std::string_view reporter,
                        const std::vector<std::string>& values, std::uint32_t colour) {
     if (!enabled || !Config::isLog) return;
     const double ts = platform::runtime::DeviceClock::nowMilliseconds();
-    const std::string stamp =
-        formatTimeToString(ts, "yMdHms", "-- ::") + " = " + platform::data::formatNumber(ts);
+    // A burst of lines (a login fill logs one per building off the grid) shares its millisecond:
+    // the stamp is made once for it.
+    static struct {
+        double ts = std::nan("");
+        std::int64_t offset = 0;
+        std::string plain, escaped;
+    } last;
+    const std::int64_t offset = platform::runtime::DeviceClock::utcOffsetSeconds();
+    if (!(last.ts == ts) || last.offset != offset) {
+        last.plain = formatTimeToString(ts, "yMdHms", "-- ::") + " = " + platform::data::formatNumber(ts);
+        last.escaped = platform::display::TextField::escapeMarkup(last.plain);
+        last.ts = ts;
+        last.offset = offset;
+    }
+    const std::string& stamp = last.plain;
     std::string body;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i) body += ' ';
@@ -189,21 +204,39 @@ void LogManager::print(std::string_view level, std::string_view reporter,
     }
     // Secrets never reach a kept, written or shown line.
     body = platform::native::SecretMask::shared().apply(body);
-    std::string line = "[" + stamp + "][" + std::string(level) + "][" + std::string(reporter) + "]" + body;
+    std::string line;
+    line.reserve(stamp.size() + level.size() + reporter.size() + body.size() + 6);
+    line.append("[")
+        .append(stamp)
+        .append("][")
+        .append(level)
+        .append("][")
+        .append(reporter)
+        .append("]")
+        .append(body);
     if (debugOutput_) std::fprintf(stderr, "%s\n", line.c_str());
     lines_.push_back(std::move(line));
 
     if (consoleLines_.size() > kConsoleLimit) consoleLines_.clear();
     // The console shows markup: the texts of an entry are shown, never read as tags.
-    std::string styled = "<p><font color=\"#" + hexColour(colour) + "\">[" +
-                         platform::display::TextField::escapeMarkup(stamp) + "][<b>" +
-                         platform::display::TextField::escapeMarkup(level) +
-                         "</b>]</font> <font color=\"#EEEEEE\">[" +
-                         platform::display::TextField::escapeMarkup(reporter) + "]" +
-                         platform::display::TextField::escapeMarkup(body) + "</font></p>";
-    consoleLines_.push_back(styled);
-    if (shown_ && passes(styled)) {
-        messageArea_ += styled;
+    using platform::display::TextField;
+    const std::string shownBody = TextField::escapeMarkup(body);
+    std::string styled;
+    styled.reserve(last.escaped.size() + shownBody.size() + level.size() + reporter.size() + 96);
+    styled.append("<p><font color=\"#")
+        .append(hexColour(colour))
+        .append("\">[")
+        .append(last.escaped)
+        .append("][<b>")
+        .append(TextField::escapeMarkup(level))
+        .append("</b>]</font> <font color=\"#EEEEEE\">[")
+        .append(TextField::escapeMarkup(reporter))
+        .append("]")
+        .append(shownBody)
+        .append("</font></p>");
+    consoleLines_.push_back(std::move(styled));
+    if (shown_ && passes(consoleLines_.back())) {
+        messageArea_ += consoleLines_.back();
         areaChanged();
     }
 }
