@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/runtime/HookList.h"
 #include "platform/runtime/RunCaught.h"
 
 namespace platform::runtime {
@@ -14,43 +15,28 @@ struct Entry {
     FrameHooks::Hook hook;
 };
 
-struct Registry {
-    std::vector<Entry> entries;
-    FrameHooks::Id nextId = 0;
-};
-
-Registry& registry() {
-    static Registry r;
+HookList<Entry>& registry() {
+    static HookList<Entry> r;
     return r;
-}
-
-const Entry* find(FrameHooks::Id id) {
-    for (const Entry& e : registry().entries)
-        if (e.id == id) return &e;
-    return nullptr;
 }
 
 }  // namespace
 
 FrameHooks::Id FrameHooks::add(FramePhase phase, Hook hook) {
-    Registry& r = registry();
-    Id id = ++r.nextId;
-    if (id == 0) id = ++r.nextId;
-    r.entries.push_back({id, phase, std::move(hook)});
-    return id;
+    return registry().add({0, phase, std::move(hook)});
 }
 
 void FrameHooks::remove(Id id) {
-    std::erase_if(registry().entries, [id](const Entry& e) { return e.id == id; });
+    registry().remove(id);
 }
 
 void FrameHooks::run(FramePhase phase) {
     // Ids first: hooks may add and remove hooks while the phase runs.
     std::vector<Id> ids;
-    for (const Entry& e : registry().entries)
+    for (const Entry& e : registry().entries())
         if (e.phase == phase) ids.push_back(e.id);
     for (Id id : ids) {
-        const Entry* e = find(id);
+        const Entry* e = registry().find(id);
         if (!e || !e->hook) continue;
         Hook hook = e->hook;
         runCaught(hook, "frame hook");

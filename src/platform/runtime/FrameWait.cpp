@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/runtime/HookList.h"
 #include "platform/runtime/RunCaught.h"
 
 namespace platform::runtime {
@@ -15,13 +16,8 @@ struct Entry {
     FrameWait::Waiter waiter;
 };
 
-struct Registry {
-    std::vector<Entry> entries;
-    FrameWait::Id nextId = 0;
-};
-
-Registry& registry() {
-    static Registry r;
+HookList<Entry>& registry() {
+    static HookList<Entry> r;
     return r;
 }
 
@@ -31,22 +27,18 @@ constexpr auto kTurn = std::chrono::milliseconds(1);
 }  // namespace
 
 FrameWait::Id FrameWait::add(Waiter waiter) {
-    Registry& r = registry();
-    Id id = ++r.nextId;
-    if (id == 0) id = ++r.nextId;
-    r.entries.push_back({id, std::move(waiter)});
-    return id;
+    return registry().add({0, std::move(waiter)});
 }
 
 void FrameWait::remove(Id id) {
-    std::erase_if(registry().entries, [id](const Entry& e) { return e.id == id; });
+    registry().remove(id);
 }
 
 void FrameWait::until(Clock::time_point deadline) {
     std::vector<Id> failed;
     for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
         std::vector<Entry> turn;
-        for (const Entry& e : registry().entries)
+        for (const Entry& e : registry().entries())
             if (e.waiter && std::find(failed.begin(), failed.end(), e.id) == failed.end()) turn.push_back(e);
         const auto slice = turn.size() > 1 ? std::min(deadline, now + kTurn) : deadline;
         bool busy = false;
