@@ -107,6 +107,36 @@ void TimerManager::runJob(const Fn& fn) {
 }
 
 namespace {
+// Runs a job that is due at `t`: a one-shot once, a loop once for every whole period that has
+// passed, staying on schedule. Returns the job still under its key afterwards, or null when it is
+// gone (a one-shot, or cleared or replaced by a run).
+template <class Jobs, class Run, class Erase>
+typename Jobs::mapped_type* runDue(Jobs& jobs, typename Jobs::iterator it, std::int64_t t, Run run,
+                                   Erase erase) {
+    auto& job = it->second;
+    if (!job.repeat) {
+        auto fn = std::move(job.fn);
+        erase(it);
+        run(fn);
+        return nullptr;
+    }
+    const auto k = it->first;
+    const std::uint64_t serial = job.serial;
+    auto* cur = &job;
+    while (t >= cur->exeTime) {
+        cur->exeTime += cur->delay;
+        // Held here while it runs, so that a job replacing or clearing itself does not destroy
+        // the callback under it; moved rather than copied, as a copy is a heap block per run.
+        auto fn = std::move(cur->fn);
+        run(fn);
+        auto again = jobs.find(k);
+        if (again == jobs.end() || again->second.serial != serial) return nullptr;
+        cur = &again->second;
+        cur->fn = std::move(fn);
+    }
+    return cur;
+}
+
 // The former tick, kept for comparison: every job looked at each frame.
 template <class Jobs, class Due, class Run, class Erase>
 void walkJobs(Jobs& jobs, std::int64_t frame, std::int64_t now, std::vector<Due>& due, Run run, Erase erase) {
@@ -124,23 +154,7 @@ void walkJobs(Jobs& jobs, std::int64_t frame, std::int64_t now, std::vector<Due>
         auto& job = it->second;
         const std::int64_t t = job.userFrame ? frame : now;
         if (t < job.exeTime || job.serial != d.serial) continue;
-        const std::uint64_t serial = job.serial;
-        if (!job.repeat) {
-            auto fn = std::move(job.fn);
-            erase(it);
-            run(fn);
-            continue;
-        }
-        auto* cur = &job;
-        while (t >= cur->exeTime) {
-            cur->exeTime += cur->delay;
-            auto fn = std::move(cur->fn);
-            run(fn);
-            auto again = jobs.find(k);
-            if (again == jobs.end() || again->second.serial != serial) break;
-            cur = &again->second;
-            cur->fn = std::move(fn);
-        }
+        runDue(jobs, it, t, run, erase);
     }
 }
 }  // namespace
@@ -206,31 +220,9 @@ void TimerManager::tick() {
             due_[i].at = job.exeTime;
             continue;
         }
-        if (!job.repeat) {
-            Fn fn = std::move(job.fn);
-            erase(it);
-            drop(i);
-            runJob(fn);
-            continue;
-        }
-        // Catch up: one run for every whole period that has passed, staying on schedule.
-        Job* cur = &job;
-        while (t >= cur->exeTime) {
-            cur->exeTime += cur->delay;
-            // Held here while it runs, so that a job replacing or clearing itself does not destroy
-            // the callback under it; moved rather than copied, as a copy is a heap block per run.
-            Fn fn = std::move(cur->fn);
-            runJob(fn);
-            auto again = jobs_.find(k);
-            if (again == jobs_.end() || again->second.serial != serial) {
-                cur = nullptr;
-                break;
-            }
-            cur = &again->second;
-            cur->fn = std::move(fn);
-        }
-        if (cur)
-            due_[i].at = cur->exeTime;
+        if (const Job* left = runDue(
+                jobs_, it, t, [this](const Fn& fn) { runJob(fn); }, [this](Jobs::iterator at) { erase(at); }))
+            due_[i].at = left->exeTime;
         else
             drop(i);
     }
