@@ -53,7 +53,10 @@ const SkillConfig* SkillConfigBase::indexedSkill(std::int32_t id) const {
 }
 
 void SkillConfigBase::tableLoaded(const std::string& tableName) {
-    if (tableName == "skill") index(getBase("skill"), skills_);
+    if (tableName == "skill") {
+        index(getBase("skill"), skills_);
+        ++skillGeneration_;
+    }
     if (tableName == "buff") index(getBase("buff"), buffs_);
 }
 

@@ -23,6 +23,8 @@ class SkillConfigBase : public ConfigSourceBase {
     // The skill of a row keyed by its own id, without the general lookup (and its debug line); none
     // otherwise.
     const SkillConfig* indexedSkill(std::int32_t id) const;
+    // Counts the reads of the "skill" table: what is made from its rows holds while this stays.
+    std::uint64_t skillGeneration() const { return skillGeneration_; }
 
   protected:
     void tableLoaded(const std::string& tableName) override;
@@ -43,6 +45,7 @@ class SkillConfigBase : public ConfigSourceBase {
     std::shared_ptr<const R> find(const Index<R>& index, const char* tableName, std::int32_t id) const;
     Index<SkillConfig> skills_;
     Index<BuffConfig> buffs_;
+    std::uint64_t skillGeneration_ = 0;
 };
 
 }  // namespace me::module::fight::config
