@@ -18,6 +18,10 @@ class SkillConfigBase : public ConfigSourceBase {
   public:
     SkillConfigBase();
     std::shared_ptr<const SkillConfig> getSkillConfig(std::int32_t id) const;
+    // The same, for the length of a use that reads no table again: the index's own share where it
+    // has the row (no count up and down at every turn), else the general lookup's, kept in held.
+    const std::shared_ptr<const SkillConfig>& skillShare(std::int32_t id,
+                                                         std::shared_ptr<const SkillConfig>& held) const;
     std::shared_ptr<const BuffConfig> getBuffConfig(std::int32_t id) const;
     std::shared_ptr<const PetConfig> getPetConfig(std::int32_t id) const;
     // The skill of a row keyed by its own id, without the general lookup (and its debug line); none
