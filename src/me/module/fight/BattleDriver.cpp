@@ -120,7 +120,7 @@ bool BattleDriver::beforeEnter(const Value& fightLogic) {
             continue;
         }
         const std::int32_t type = FightTeams::isPlayerSide(pos) ? UnitType::Hero : UnitType::Monster;
-        auto data = UnitData::create(m, type, pets_);
+        auto data = UnitData::create(m, type, pets_, &petSkills_);
         if (!data) continue;  // logged: a kind the catalog lacks can't fight
         std::unique_ptr<Unit> unit;
         if (type == UnitType::Hero)

@@ -17,6 +17,7 @@
 #include "me/module/fight/FightActData.h"
 #include "me/module/fight/FightShow.h"
 #include "me/module/fight/FightTeams.h"
+#include "me/module/fight/PetSkills.h"
 #include "me/module/fight/Unit.h"
 #include "me/module/fight/UnitData.h"
 #include "platform/data/Value.h"
@@ -113,6 +114,7 @@ class BattleDriver {
     void keepSpareActs();
 
     UnitData::PetSource pets_;
+    PetSkills petSkills_;  // the kinds' skill lists, kept from battle to battle
     FightShow* show_ = nullptr;
     platform::runtime::Random random_;
     std::optional<std::uint64_t> fixedSeed_;

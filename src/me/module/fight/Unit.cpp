@@ -70,7 +70,8 @@ Unit* Unit::autoGetTarget(std::int32_t targetType) {
 void Unit::autoAttack() {
     const std::int32_t skill = chooseAutoSkill();
     data_->useSkillID = skill;
-    const auto config = skill < 0 ? nullptr : config::ConfigManager::skill.getSkillConfig(skill);
+    std::shared_ptr<const config::SkillConfig> held;
+    const auto& config = skill < 0 ? held : config::ConfigManager::skill.skillShare(skill, held);
     if (!config) {
         App::log().error(kReporter, "自动战斗 技能配置出错,战斗对象位置：", data_->posID);
         attackOver();

@@ -7,8 +7,8 @@
 #include "me/model/proxy/AttackProxy.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/vo/ConfigText.h"
+#include "me/module/fight/PetSkills.h"
 #include "me/module/fight/UnitAttributeType.h"
-#include "me/module/fight/config/ConfigManager.h"
 
 namespace me::module::fight {
 
@@ -78,7 +78,8 @@ std::int32_t UnitData::memberInt(const Value& m, std::string_view key) {
     return intOf(m.asObject().get(key));
 }
 
-std::shared_ptr<UnitData> UnitData::create(const Value& m, std::int32_t type, const PetSource& pets) {
+std::shared_ptr<UnitData> UnitData::create(const Value& m, std::int32_t type, const PetSource& pets,
+                                           PetSkills* skills) {
     const MemberFields f(m);
     auto d = std::make_shared<UnitData>();
     d->id = intOf(f.id);
@@ -103,24 +104,10 @@ std::shared_ptr<UnitData> UnitData::create(const Value& m, std::int32_t type, co
     pet.category = textOf(f.category);
     pet.currHomePoint = intOf(f.currHomePoint);
 
-    d->skillArr = pet.getCurSkillArr();
-    // Each skill's priority looked up once, not at every comparison; the few skills of a pet put in
-    // order by an insertion sort (stable, in a list kept between units: no allocation per unit).
-    thread_local std::vector<std::pair<std::int32_t, std::int32_t>> byPriority;  // sortPer, skill
-    byPriority.clear();
-    const auto before = [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second > b.second;
-    };
-    for (std::int32_t skill : d->skillArr) {
-        const auto c = config::ConfigManager::skill.getSkillConfig(skill);
-        byPriority.emplace_back(c ? c->sortPer : 0, skill);
-        for (std::size_t j = byPriority.size() - 1; j > 0 && before(byPriority[j], byPriority[j - 1]); --j)
-            std::swap(byPriority[j], byPriority[j - 1]);
-    }
-    d->autoSkills.clear();
-    d->autoSkills.reserve(byPriority.size());
-    for (const auto& [per, skill] : byPriority)
-        d->autoSkills.push_back(skill);
+    if (skills)
+        skills->fill(pet, d->skillArr, d->autoSkills);
+    else
+        PetSkills::make(pet, d->skillArr, d->autoSkills);
 
     d->setEvade(pet.getEvade());
     d->setRitical(pet.getRitical());

@@ -20,6 +20,8 @@
 
 namespace me::module::fight {
 
+class PetSkills;
+
 class UnitData {
   public:
     // Where a unit's pet record comes from: a fresh record of the kind, or none when unknown.
@@ -27,9 +29,10 @@ class UnitData {
     // The catalog (a new record per call).
     static PetSource catalogPets();
 
-    // None, with a log line, when the kind is not in the catalog.
+    // None, with a log line, when the kind is not in the catalog. The pet's skill lists come from
+    // skills when given (kept there for the next battles), else are made anew.
     static std::shared_ptr<UnitData> create(const platform::data::Value& member, std::int32_t type,
-                                            const PetSource& pets);
+                                            const PetSource& pets, PetSkills* skills = nullptr);
     // A number field of a member as the catalog reads numbers (0 when missing or not a number),
     // read in place instead of through a copy of the field.
     static std::int32_t memberInt(const platform::data::Value& member, std::string_view key);

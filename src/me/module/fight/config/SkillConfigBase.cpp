@@ -53,7 +53,10 @@ const SkillConfig* SkillConfigBase::indexedSkill(std::int32_t id) const {
 }
 
 void SkillConfigBase::tableLoaded(const std::string& tableName) {
-    if (tableName == "skill") index(getBase("skill"), skills_);
+    if (tableName == "skill") {
+        index(getBase("skill"), skills_);
+        ++skillGeneration_;
+    }
     if (tableName == "buff") index(getBase("buff"), buffs_);
 }
 
@@ -67,6 +70,12 @@ std::shared_ptr<const R> SkillConfigBase::find(const Index<R>& index, const char
 
 std::shared_ptr<const SkillConfig> SkillConfigBase::getSkillConfig(std::int32_t id) const {
     return find(skills_, "skill", id);
+}
+const std::shared_ptr<const SkillConfig>& SkillConfigBase::skillShare(
+    std::int32_t id, std::shared_ptr<const SkillConfig>& held) const {
+    if (const auto* r = skills_.get(id)) return *r;
+    held = getConfig<SkillConfig>("skill", id);
+    return held;
 }
 std::shared_ptr<const BuffConfig> SkillConfigBase::getBuffConfig(std::int32_t id) const {
     return find(buffs_, "buff", id);
