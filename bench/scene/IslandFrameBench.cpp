@@ -480,7 +480,8 @@ struct LargeIsland {
 // changed areas top down, 4 with the timers' due times listed and the depth loops of buildings
 // without pets stopped, 5 with a scaled copy's rows blended four pixels at once, 6 also with the
 // children of a container of many whose boxes meet no changed area passed over in a frame drawn
-// where it changed).
+// where it changed, 7 also with a container's children asked for from memory ahead of their
+// drawing).
 void BM_LargeIslandFrameRatio(benchmark::State& state) {
     auto& base = island();
     // Before the fill: the buildings' depth loops start as they are made.
@@ -496,6 +497,7 @@ void BM_LargeIslandFrameRatio(benchmark::State& state) {
     osvan::core::managers::setScheduleKept(state.range(1) > 3);
     ctx.setBlendRowsFourAtOnce(state.range(1) > 4);
     ctx.setPassUnchanged(state.range(1) > 5);
+    ctx.setPrefetchChildren(state.range(1) > 6);
     RawIsland raw(base, true, true);
     raw.frameNo = base.frameNo;
     benchsupport::alternateFrames(state, large, raw);
@@ -511,6 +513,7 @@ void BM_LargeIslandFrameRatio(benchmark::State& state) {
     osvan::core::managers::setScheduleKept(true);
     ctx.setBlendRowsFourAtOnce(true);
     ctx.setPassUnchanged(true);
+    ctx.setPrefetchChildren(true);
     me::model::vo::map::DragonBuilding::setDepthSortWithPetsOnly(true);
 }
 BENCHMARK(BM_LargeIslandFrameRatio)
@@ -529,6 +532,8 @@ BENCHMARK(BM_LargeIslandFrameRatio)
     ->Args({3000, 5})
     ->Args({1000, 6})
     ->Args({3000, 6})
+    ->Args({1000, 7})
+    ->Args({3000, 7})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -85,6 +85,15 @@ std::uint64_t signature(const DisplayObject& n) {
     return h;
 }
 
+// What drawNode reads of a node first: its class's table and its placement, alpha, visibility,
+// clip, mask and filters, a few lines from its matrix on. Only a hint: nothing is read.
+void prefetchNode(const DisplayObject* n) {
+    __builtin_prefetch(n);
+    const char* at = reinterpret_cast<const char*>(&n->transformMatrix());
+    for (int line = 0; line < 5; ++line)
+        __builtin_prefetch(at + line * 64);
+}
+
 template <typename T>
 std::weak_ptr<const T> weakOf(const T& obj) {
     auto s = const_cast<T&>(obj).weak_from_this().lock();
@@ -641,8 +650,10 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
     if (cullSubtrees_ && children.size() >= 32 && m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0)
         kids = drawn::childBoxesOf(box);
     if (!kids) {
-        for (auto& c : children)
-            drawNode(*c, m, ct);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (prefetch_ && i + 1 < children.size()) prefetchNode(children[i + 1].get());
+            drawNode(*children[i], m, ct);
+        }
         return;
     }
     // What can show, in the container's space (room for SDL's cutting to whole pixels).
@@ -665,6 +676,10 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
         return false;
     };
     bool reordered = false;
+    // The children that may show, found first: each is asked for from memory while the one before
+    // it is drawn (scattered among thousands, every first touch of a node misses the cache).
+    std::vector<std::uint32_t> showing;
+    showing.reserve(64);
     for (std::size_t i = 0; i < children.size(); ++i) {
         const auto& c = children[i];
         if (i < kids->size() && (*kids)[i].node == c.get()) {
@@ -681,7 +696,13 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
         } else {
             reordered = true;
         }
-        drawNode(*c, m, ct);
+        showing.push_back(std::uint32_t(i));
+    }
+    // By index, read again at each: nothing should change the children while they are drawn.
+    for (std::size_t k = 0; k < showing.size() && showing[k] < children.size(); ++k) {
+        if (prefetch_ && k + 1 < showing.size() && showing[k + 1] < children.size())
+            prefetchNode(children[showing[k + 1]].get());
+        drawNode(*children[showing[k]], m, ct);
     }
     // Kept in the former order: measured again in this one for the next frame.
     if (reordered) drawn::contentChanged(&box);
@@ -1131,9 +1152,9 @@ inline __m128i blendFourPixels(__m128i s, __m128i d, __m128i mod, bool modded) {
     return _mm_packus_epi16(low, high);
 }
 
-// Blends `from` over `to` four pixels at a time; returns how many it did (the rest, fewer than
-// four, is left to blendPixel). Four transparent texels leave the pixels as they are and, with
-// nothing modulated, four opaque ones are the texels: both skip the arithmetic.
+// Blends `from` over `to` four pixels at a time, the last few too; returns how many it did (all).
+// Four transparent texels leave the pixels as they are and, with nothing modulated, four opaque
+// ones are the texels: both skip the arithmetic.
 int blendRowFour(const std::uint32_t* from, std::uint32_t* to, int n, std::uint32_t modR, std::uint32_t modG,
                  std::uint32_t modB, std::uint32_t modA, bool modded) {
     const __m128i mod = modLanes(modR, modG, modB, modA);
@@ -1149,6 +1170,18 @@ int blendRowFour(const std::uint32_t* from, std::uint32_t* to, int n, std::uint3
             continue;
         }
         _mm_storeu_si128(at, blendFourPixels(s, _mm_loadu_si128(at), mod, modded));
+    }
+    // The last one to three through a copy padded with transparent texels (each blends to what is
+    // there), only those written back.
+    if (const int rest = n - x; rest > 0) {
+        alignas(16) std::uint32_t s[4] = {0, 0, 0, 0}, d[4] = {0, 0, 0, 0};
+        std::memcpy(s, from + x, std::size_t(rest) * 4);
+        std::memcpy(d, to + x, std::size_t(rest) * 4);
+        const __m128i out = blendFourPixels(_mm_load_si128(reinterpret_cast<const __m128i*>(s)),
+                                            _mm_load_si128(reinterpret_cast<const __m128i*>(d)), mod, modded);
+        _mm_store_si128(reinterpret_cast<__m128i*>(d), out);
+        std::memcpy(to + x, d, std::size_t(rest) * 4);
+        x = n;
     }
     return x;
 }

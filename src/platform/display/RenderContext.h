@@ -97,6 +97,9 @@ class RenderContext {
     // Off: in a frame drawn where it changed, a container of many visits every child that shows,
     // whether its bounds meet a changed area or not (the way to compare against).
     void setPassUnchanged(bool on) { passUnchanged_ = on; }
+    // Off: a container's children are not asked for from memory ahead of their drawing (the way
+    // to compare against).
+    void setPrefetchChildren(bool on) { prefetch_ = on; }
     // Off: a picture larger than the screen is scaled whole by SDL (the way to compare against).
     void setDrawVisiblePart(bool on) { visiblePart_ = on; }
     // Off: a software renderer draws pictures through textures of their own, second copies of
@@ -281,7 +284,8 @@ class RenderContext {
     };
     std::unordered_map<const BitmapData*, ViewEntry> views_;
     bool ownPixels_ = true;
-    bool skipEmpty_ = true, skipRadii_ = true, blendFour_ = true, blendRows_ = true, passUnchanged_ = true;
+    bool skipEmpty_ = true, skipRadii_ = true, blendFour_ = true, blendRows_ = true, passUnchanged_ = true,
+         prefetch_ = true;
     const CoverEntry* coverOf(const BitmapData& bmp);
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
     std::size_t scaledBytes_ = 0;
