@@ -649,6 +649,21 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
     const Rectangle view = visibleArea();
     const Rectangle local =
         m.inverted().transformRect(Rectangle(view.x - 2, view.y - 2, view.width + 4, view.height + 4));
+    // Drawing where the frame changed, a child none of whose pictures can meet a changed area draws
+    // nothing: its box on the target, with the room above (wider than the pixel of room each
+    // picture's box is given), against each area.
+    const bool changedOnly = passUnchanged_ && !recording_ && !damage_.empty() && !currentDamage_;
+    const auto meetsChange = [&](const Rectangle& b) {
+        const double xa = m.a * b.x + m.tx, xb = m.a * b.right() + m.tx;
+        const double ya = m.d * b.y + m.ty, yb = m.d * b.bottom() + m.ty;
+        const double x0 = std::min(xa, xb) - 2, x1 = std::max(xa, xb) + 2;
+        const double y0 = std::min(ya, yb) - 2, y1 = std::max(ya, yb) + 2;
+        for (const Box& d : damage_) {
+            if (sortedAreas_ && d.y0 >= y1) break;  // the rest lie below it
+            if (x0 < d.x1 && d.x0 < x1 && y0 < d.y1 && d.y0 < y1) return true;
+        }
+        return false;
+    };
     bool reordered = false;
     for (std::size_t i = 0; i < children.size(); ++i) {
         const auto& c = children[i];
@@ -657,6 +672,10 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
             if (b.isEmpty() || !b.intersects(local)) {
                 ++stats_.culled;
                 ++stats_.culledSubtrees;
+                continue;
+            }
+            if (changedOnly && !meetsChange(b)) {
+                ++stats_.unchangedSubtrees;
                 continue;
             }
         } else {
@@ -1099,16 +1118,60 @@ inline __m128i blendHalf(__m128i s, __m128i d, __m128i mod, bool modded) {
     return _mm_add_epi16(div255(_mm_mullo_epi16(s, keep)), div255(_mm_mullo_epi16(k, d)));
 }
 
+inline __m128i modLanes(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+    return _mm_set_epi16(std::int16_t(a), std::int16_t(r), std::int16_t(g), std::int16_t(b), std::int16_t(a),
+                         std::int16_t(r), std::int16_t(g), std::int16_t(b));
+}
+
+// Four straight texels over four pixels.
+inline __m128i blendFourPixels(__m128i s, __m128i d, __m128i mod, bool modded) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = blendHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod, modded);
+    const __m128i high = blendHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod, modded);
+    return _mm_packus_epi16(low, high);
+}
+
+// Blends `from` over `to` four pixels at a time, the last few too; returns how many it did (all).
+// Four transparent texels leave the pixels as they are and, with nothing modulated, four opaque
+// ones are the texels: both skip the arithmetic.
+int blendRowFour(const std::uint32_t* from, std::uint32_t* to, int n, std::uint32_t modR, std::uint32_t modG,
+                 std::uint32_t modB, std::uint32_t modA, bool modded) {
+    const __m128i mod = modLanes(modR, modG, modB, modA);
+    const __m128i alpha = _mm_set1_epi32(std::int32_t(0xff000000u)), zero = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        const __m128i sa = _mm_and_si128(s, alpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) continue;
+        auto* const at = reinterpret_cast<__m128i*>(to + x);
+        if (!modded && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, alpha)) == 0xffff) {
+            _mm_storeu_si128(at, s);
+            continue;
+        }
+        _mm_storeu_si128(at, blendFourPixels(s, _mm_loadu_si128(at), mod, modded));
+    }
+    // The last one to three through a copy padded with transparent texels (each blends to what is
+    // there), only those written back.
+    if (const int rest = n - x; rest > 0) {
+        alignas(16) std::uint32_t s[4] = {0, 0, 0, 0}, d[4] = {0, 0, 0, 0};
+        std::memcpy(s, from + x, std::size_t(rest) * 4);
+        std::memcpy(d, to + x, std::size_t(rest) * 4);
+        const __m128i out = blendFourPixels(_mm_load_si128(reinterpret_cast<const __m128i*>(s)),
+                                            _mm_load_si128(reinterpret_cast<const __m128i*>(d)), mod, modded);
+        _mm_store_si128(reinterpret_cast<__m128i*>(d), out);
+        std::memcpy(to + x, d, std::size_t(rest) * 4);
+        x = n;
+    }
+    return x;
+}
+
 // Blends pixels [from, to) of `out`, four at a time, from the texels the lanes walk; returns the
 // first pixel left (fewer than four).
 std::int64_t blendFour(const TurnPaint& p, FourLanes& w, std::uint32_t* out, std::int64_t from,
                        std::int64_t to) {
     const std::uint32_t* const pixels = p.pixels;
     const bool modded = p.modColour || p.modAlpha;
-    const __m128i mod =
-        _mm_set_epi16(std::int16_t(p.modA), std::int16_t(p.modR), std::int16_t(p.modG), std::int16_t(p.modB),
-                      std::int16_t(p.modA), std::int16_t(p.modR), std::int16_t(p.modG), std::int16_t(p.modB));
-    const __m128i zero = _mm_setzero_si128();
+    const __m128i mod = modLanes(p.modR, p.modG, p.modB, p.modA);
     __m128i index = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w.index));
     __m128i ru = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w.ru));
     __m128i rv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w.rv));
@@ -1124,9 +1187,7 @@ std::int64_t blendFour(const TurnPaint& p, FourLanes& w, std::uint32_t* out, std
             std::int32_t(pixels[std::uint32_t(lo >> 32)]), std::int32_t(pixels[std::uint32_t(lo)]));
         auto* const at = reinterpret_cast<__m128i*>(out + x);
         const __m128i d = _mm_loadu_si128(at);
-        const __m128i low = blendHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod, modded);
-        const __m128i high = blendHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod, modded);
-        _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+        _mm_storeu_si128(at, blendFourPixels(s, d, mod, modded));
         // Each remainder carries at most once (both below the area): a column on, a row down.
         ru = _mm_add_epi32(ru, dru);
         const __m128i cu = _mm_cmpgt_epi32(ru, last);
@@ -1145,6 +1206,11 @@ constexpr bool kBlendFour = false;
 
 std::int64_t blendFour(const TurnPaint&, FourLanes&, std::uint32_t*, std::int64_t from, std::int64_t) {
     return from;
+}
+
+int blendRowFour(const std::uint32_t*, std::uint32_t*, int, std::uint32_t, std::uint32_t, std::uint32_t,
+                 std::uint32_t, bool) {
+    return 0;
 }
 #endif
 
@@ -1415,7 +1481,10 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
             at.x;
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
                                                      std::ptrdiff_t(y) * target_->pitch);
-        for (int x = area.x; x < area.x + area.w; ++x)
+        int x = area.x;
+        if (kBlendFour && blendRows_)
+            x += blendRowFour(from + x, row + x, area.w, modR, modG, modB, modA, modColour || modAlpha);
+        for (; x < area.x + area.w; ++x)
             row[x] = blendPixel(from[x], row[x], modR, modG, modB, modA, modColour, modAlpha);
     }
     if (lock) SDL_UnlockSurface(target_);

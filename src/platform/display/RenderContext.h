@@ -32,10 +32,12 @@ class RenderContext {
         int drawn = 0;   // textured or filled quads sent to SDL
         int culled = 0;  // leaves skipped as off-target, hidden or transparent
         int uploads = 0;
-        int scaledCopies = 0;    // pictures drawn from a copy kept at their on-screen size
-        int changedAreas = 0;    // rectangles drawn again in a frame drawn only where it changed
-        int culledSubtrees = 0;  // of those, nodes passed over whole by their bounds
-        int visibleParts = 0;    // pictures larger than the screen drawn from their visible part
+        int scaledCopies = 0;       // pictures drawn from a copy kept at their on-screen size
+        int changedAreas = 0;       // rectangles drawn again in a frame drawn only where it changed
+        int culledSubtrees = 0;     // of those, nodes passed over whole by their bounds
+        int visibleParts = 0;       // pictures larger than the screen drawn from their visible part
+        int unchangedSubtrees = 0;  // nodes passed over whole, in a frame drawn where it changed, by
+                                    // their bounds meeting no changed area
     };
     // Scaled copies kept at most (bytes); the least recently drawn go first.
     static constexpr std::size_t kScaledBudget = std::size_t(32) << 20;
@@ -83,12 +85,18 @@ class RenderContext {
     // Off: a turned picture's pixels are blended one at a time, not four at once (the way to
     // compare against).
     void setBlendFourAtOnce(bool on) { blendFour_ = on; }
+    // Off: a scaled copy's rows are blended one pixel at a time, not four at once (the way to
+    // compare against).
+    void setBlendRowsFourAtOnce(bool on) { blendRows_ = on; }
     // Off: every child of a container of many is visited, whatever its bounds (the way to compare
     // against).
     void setCullSubtrees(bool on) { cullSubtrees_ = on; }
     // Off: the changed areas are kept in no order and each picture drawn looks at all of them (the
     // way to compare against); on, top down, it stops at the first below it.
     void setSortedAreas(bool on) { sortedAreas_ = on; }
+    // Off: in a frame drawn where it changed, a container of many visits every child that shows,
+    // whether its bounds meet a changed area or not (the way to compare against).
+    void setPassUnchanged(bool on) { passUnchanged_ = on; }
     // Off: a picture larger than the screen is scaled whole by SDL (the way to compare against).
     void setDrawVisiblePart(bool on) { visiblePart_ = on; }
     // Off: a software renderer draws pictures through textures of their own, second copies of
@@ -273,7 +281,7 @@ class RenderContext {
     };
     std::unordered_map<const BitmapData*, ViewEntry> views_;
     bool ownPixels_ = true;
-    bool skipEmpty_ = true, skipRadii_ = true, blendFour_ = true;
+    bool skipEmpty_ = true, skipRadii_ = true, blendFour_ = true, blendRows_ = true, passUnchanged_ = true;
     const CoverEntry* coverOf(const BitmapData& bmp);
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
     std::size_t scaledBytes_ = 0;

@@ -651,9 +651,11 @@ TEST_F(Shortcuts, TurnedRingsReadNoEmptyBlockNorHoleYetShowEveryPixel) {
     same("wiped");
 }
 
-TEST_F(Shortcuts, TurnedPicturesBlendEveryAlphaOverEveryColourAsSdlDoes) {
-    // Every alpha from 0 to 255 beside runs of opaque and of empty texels, over a backdrop of
-    // varied colours, so that each channel of the blend meets each weight.
+namespace {
+
+// Every alpha from 0 to 255 beside runs of opaque and of empty texels, so that over the backdrop
+// of varied colours each channel of the blend meets each weight.
+std::shared_ptr<BitmapData> graded() {
     auto graded = BitmapData::create(64, 64, true, 0);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
@@ -663,12 +665,22 @@ TEST_F(Shortcuts, TurnedPicturesBlendEveryAlphaOverEveryColourAsSdlDoes) {
             const std::uint32_t c = (std::uint32_t(x) * 2654435761u) ^ (std::uint32_t(y) * 40503u);
             graded->setPixel32(x, y, a << 24 | (c & 0xffffff));
         }
+    return graded;
+}
+
+std::shared_ptr<BitmapData> backdrop() {
     auto backdrop = BitmapData::create(160, 120, false, 0);
     for (int y = 0; y < 120; ++y)
         for (int x = 0; x < 160; ++x)
             backdrop->setPixel32(x, y, 0xff000000u | ((std::uint32_t(x * y) * 97u) & 0xffffff));
-    add(backdrop, 80, 40, 1, 1);
-    const auto holder = centredHolder(graded, 32).holder;
+    return backdrop;
+}
+
+}  // namespace
+
+TEST_F(Shortcuts, TurnedPicturesBlendEveryAlphaOverEveryColourAsSdlDoes) {
+    add(backdrop(), 80, 40, 1, 1);
+    const auto holder = centredHolder(graded(), 32).holder;
     // Rows of every length (magnified and shrunk), faded, tinted, and one pixel at a time too.
     struct Turn {
         double angle, scale, alpha;
@@ -691,6 +703,37 @@ TEST_F(Shortcuts, TurnedPicturesBlendEveryAlphaOverEveryColourAsSdlDoes) {
         EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
     }
     ctx().setBlendFourAtOnce(true);
+}
+
+TEST_F(Shortcuts, ScaledCopiesBlendEveryAlphaOverEveryColourAsSdlDoes) {
+    add(backdrop(), 80, 40, 1, 1);
+    const auto pic = add(graded(), 90, 45, 1, 1);
+    // Rows four at once with every length of tail (and none), up and down, faded, tinted, and
+    // one pixel at a time too.
+    struct Scale {
+        double x, y, alpha;
+        ColorTransform tint;
+        bool four;
+    };
+    for (const Scale& t :
+         {Scale{1.9, 1.4, 1, {}, true}, Scale{0.6, 0.75, 1, {}, true}, Scale{0.77, 1.2, 0.8, {}, true},
+          Scale{1.31, 0.9, 1, ColorTransform(0.2, 0.9, 0.55, 1), true},
+          Scale{2.2, 1.05, 0.35, ColorTransform(1, 0.4, 1, 1), true},
+          Scale{2.2, 1.05, 0.35, ColorTransform(1, 0.4, 1, 1), false}}) {
+        SCOPED_TRACE(testing::Message()
+                     << t.x << " x " << t.y << (t.four ? " four at once" : " one at a time"));
+        pic->setScaleX(t.x);
+        pic->setScaleY(t.y);
+        pic->setAlpha(t.alpha);
+        pic->setColorTransform(t.tint);
+        ctx().setBlendRowsFourAtOnce(t.four);
+        const auto before = plain();
+        drawn();
+        const Difference d = compare(*before, *drawn());  // the second frame draws from the copy
+        EXPECT_EQ(ctx().stats().scaledCopies, 1);
+        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+    }
+    ctx().setBlendRowsFourAtOnce(true);
 }
 
 TEST_F(Shortcuts, AFrameInWhichNothingChangedShowsNothingNewAndEveryChangeIsDrawn) {
@@ -845,6 +888,88 @@ TEST_F(Shortcuts, AFrameDrawnOnlyWhereItChangedIsTheWholeRedrawsPicture) {
         change();
         h.step(1);
         EXPECT_EQ(ctx().stats().changedAreas > 0, inPart);
+        const auto held = h.screenshot();
+        const Difference d = compare(*plain(), *held);
+        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        h.step(1);
+    }
+}
+
+TEST_F(Shortcuts, AChangeInAContainerOfManyRedrawsEveryNeighbourItMeets) {
+    h.stage().setBackgroundColor(0x102030);
+    // A grid of children touching each other (some overlapping), a holder of two, a text, a glow
+    // that reaches past its box, and a fill under some.
+    auto many = std::make_shared<Sprite>();
+    many->setX(12.5);
+    many->setY(8.25);
+    h.stage().addChild(many);
+    auto ground = std::make_shared<Shape>();
+    ground->graphics().beginFill(0x406020);
+    ground->graphics().drawRect(0, 0, 130, 70);
+    many->addChild(ground);
+    std::vector<std::shared_ptr<Bitmap>> grid;
+    for (int i = 0; i < 40; ++i) {
+        auto pic = std::make_shared<Bitmap>(picture(24, 18, 60 + i));
+        pic->setX((i % 8) * 24 + (i / 8 == 2 ? 6 : 0));
+        pic->setY((i / 8) * 18.5);
+        many->addChild(pic);
+        grid.push_back(pic);
+    }
+    auto pair = std::make_shared<Sprite>();
+    pair->setX(200);
+    pair->setY(20);
+    auto first = std::make_shared<Bitmap>(picture(16, 16, 110));
+    auto second = std::make_shared<Bitmap>(picture(16, 16, 111));
+    second->setX(10);
+    second->setY(12);
+    pair->addChild(first);
+    pair->addChild(second);
+    many->addChild(pair);
+    auto text = std::make_shared<TextField>();
+    text->setText("等级 7");
+    text->setX(200);
+    text->setY(60);
+    many->addChild(text);
+    auto glow = std::make_shared<TextField>();
+    glow->setText("88");
+    glow->setX(200);
+    glow->setY(95);
+    glow->setFilters({std::make_shared<GlowFilter>(0xffff00, 1, 6, 6)});
+    many->addChild(glow);
+    auto nearGlow = std::make_shared<Bitmap>(picture(6, 6, 112));
+    nearGlow->setX(225);
+    nearGlow->setY(92);
+    many->addChild(nearGlow);
+
+    h.step(3);
+    struct Change {
+        std::string what;
+        std::function<void()> change;
+    };
+    const std::vector<Change> changes = {
+        {"a picture moved by a fraction onto its neighbour", [&] { grid[9]->setX(grid[9]->x() + 0.6); }},
+        {"a picture under others changed",
+         [&] { grid[17]->bitmapData()->fillRect(Rectangle(0, 0, 24, 3), 0xffffffffu); }},
+        {"a picture hidden", [&] { grid[26]->setVisible(false); }},
+        {"a picture shown again", [&] { grid[26]->setVisible(true); }},
+        {"the fill under some grown", [&] { ground->graphics().drawRect(100, 40, 40, 10); }},
+        {"one of a holder's two moved", [&] { second->setY(9.5); }},
+        {"a text changed", [&] { text->setText("等级 8"); }},
+        {"a picture inside a glow's reach moved", [&] { nearGlow->setY(93.5); }},
+        {"a picture moved in a flipped container",
+         [&] {
+             many->setScaleX(-1.25);
+             many->setX(300);
+             h.step(1);
+             grid[3]->setY(grid[3]->y() + 1.5);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        h.step(1);
+        EXPECT_GT(ctx().stats().changedAreas, 0);
+        EXPECT_GT(ctx().stats().unchangedSubtrees, 0);
         const auto held = h.screenshot();
         const Difference d = compare(*plain(), *held);
         EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
