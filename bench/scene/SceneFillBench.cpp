@@ -22,6 +22,8 @@
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/MapBase.h"
+#include "platform/display/NodeCount.h"
+#include "platform/display/RemovalEvents.h"
 
 // Heap blocks asked for, counted so that a frame's share is read without the machine's load in it
 // (every small block a frame frees is one the heap has to sort before its next large request).
@@ -403,6 +405,100 @@ void BM_ClearMapFloor(benchmark::State& state) {
     w.main->removeChild(scene.get());
 }
 BENCHMARK(BM_ClearMapFloor)->Arg(250)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every node of a tree, the top included.
+std::size_t nodesIn(const platform::display::DisplayObject& n) {
+    std::size_t count = 1;
+    if (const auto* c = dynamic_cast<const platform::display::DisplayObjectContainer*>(&n))
+        for (const auto& k : c->children())
+            count += nodesIn(*k);
+    return count;
+}
+
+// Clearing the filled map on the stage and its floor, turn by turn in one process on one heap, so
+// that what ran before and the machine's load hit both alike. The floor is bare sprites in the
+// shape of everything the clearing takes off the stage (each view on the building layer and its
+// icons on the two icon layers, under the same layers), and as many bare sprites off the tree as
+// the clearing frees beyond those (the views' nodes held but not shown); a frame runs before each.
+// The time is the clearing's; `floor_ms` the floor's, `ratio` the one over the other. With
+// skip_unheard 0 every removal dispatches "removed" though nobody listens, as before.
+void BM_ClearMapBesideFloor(benchmark::State& state) {
+    platform::display::setUnheardRemovalSkipped(state.range(1) != 0);
+    using platform::display::DisplayObjectContainer;
+    using platform::display::Sprite;
+    auto& w = world();
+    const auto part = partOf(state.range(0));
+    const auto scene = sceneOf(part, true);
+    auto& map = *scene->curMap;
+    DisplayObjectContainer* const layers[] = {map.buildLayout().get(), map.iconLayout.get(),
+                                              map.resIconLayout.get()};
+    // Per layer, the shapes of its children at the first clearing.
+    std::vector<std::vector<std::shared_ptr<Sprite>>> shapes;
+    std::size_t onStage = 0, freed = 0, offTree = 0, floorFreed = 0;
+    double ours = 0, floor = 0, floorTree = 0;
+    for (auto _ : state) {
+        scene->fillBuilds(part, false, true, true);
+        w.harness.step(1);
+        // Taken again each turn: pictures that arrive late add nodes to the views.
+        shapes.clear();
+        onStage = 0;
+        for (auto* layer : layers) {
+            auto& list = shapes.emplace_back();
+            for (const auto& k : layer->children()) {
+                list.push_back(bareCopy(*k));
+                onStage += nodesIn(*k);
+            }
+        }
+        const std::uint64_t livingBefore = platform::display::displayObjectsLiving();
+        auto t0 = std::chrono::steady_clock::now();
+        scene->clearMap(false);
+        auto t1 = std::chrono::steady_clock::now();
+        const double a = std::chrono::duration<double>(t1 - t0).count();
+        freed = livingBefore - platform::display::displayObjectsLiving();
+        offTree = freed > onStage ? freed - onStage : 0;
+        state.SetIterationTime(a);
+        ours += a;
+
+        std::vector<std::shared_ptr<Sprite>> trees, loose;
+        for (std::size_t l = 0; l < shapes.size(); ++l)
+            for (const auto& s : shapes[l]) {
+                trees.push_back(bareCopy(*s));
+                layers[l]->addChild(trees.back());
+            }
+        for (std::size_t i = 0; i < offTree; ++i)
+            loose.push_back(std::make_shared<Sprite>());
+        w.harness.step(1);
+        const std::uint64_t floorBefore = platform::display::displayObjectsLiving();
+        t0 = std::chrono::steady_clock::now();
+        for (auto* layer : layers)
+            layer->removeChildren();
+        trees.clear();
+        const auto onTree = std::chrono::steady_clock::now();
+        loose.clear();
+        t1 = std::chrono::steady_clock::now();
+        floorTree += std::chrono::duration<double>(onTree - t0).count();
+        floorFreed = floorBefore - platform::display::displayObjectsLiving();
+        floor += std::chrono::duration<double>(t1 - t0).count();
+    }
+    const auto n = double(state.iterations());
+    state.counters["floor_ms"] = floor * 1e3 / n;
+    // The part of the floor on the tree: the nodes taken off the stage and freed.
+    state.counters["floor_tree_ms"] = floorTree * 1e3 / n;
+    state.counters["ratio"] = floor > 0 ? ours / floor : 0;
+    // Like with like: the nodes the clearing takes off the stage and frees, and the floor's.
+    state.counters["on_stage"] = double(onStage);
+    state.counters["freed"] = double(freed);
+    state.counters["floor_freed"] = double(floorFreed);
+    state.counters["per_view"] = double(onStage) / double(state.range(0));
+    scene->clearMap(true);
+    w.main->removeChild(scene.get());
+    platform::display::setUnheardRemovalSkipped(true);
+}
+BENCHMARK(BM_ClearMapBesideFloor)
+    ->ArgNames({"", "skip_unheard"})
+    ->ArgsProduct({{1000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The peer: every pet against every building, the workers' list sorted at each match.
 void BM_PetsByLoopPeer(benchmark::State& state) {

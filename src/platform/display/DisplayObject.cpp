@@ -41,6 +41,7 @@ BroadcastRegistry& registry() {
 }
 
 std::uint64_t nodesPlaced = 0;
+std::uint64_t nodesLiving = 0;
 
 }  // namespace
 
@@ -48,9 +49,16 @@ std::uint64_t displayObjectsPlaced() {
     return nodesPlaced;
 }
 
-DisplayObject::DisplayObject() = default;
+std::uint64_t displayObjectsLiving() {
+    return nodesLiving;
+}
+
+DisplayObject::DisplayObject() {
+    ++nodesLiving;
+}
 
 DisplayObject::~DisplayObject() {
+    --nodesLiving;
     drawn::forget(this);
     auto& r = registry();
     for (auto* gone : r.running)

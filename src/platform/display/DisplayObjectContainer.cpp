@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/display/RemovalEvents.h"
 #include "platform/display/RenderContext.h"
 #include "platform/display/Stage.h"
 
 namespace platform::display {
 
 namespace {
+
+bool unheardRemovalSkipped = true;
 
 // An ancestor listens in the capture phase: it sees the event of every node below it.
 bool capturedAbove(const DisplayObject& node, std::string_view type) {
@@ -39,6 +42,10 @@ void sendStageEvent(DisplayObject& node, const char* type) {
 }
 
 }  // namespace
+
+void setUnheardRemovalSkipped(bool on) {
+    unheardRemovalSkipped = on;
+}
 
 DisplayObjectContainer::~DisplayObjectContainer() {
     // Children that live on elsewhere must not point back at us.
@@ -111,10 +118,18 @@ void DisplayObjectContainer::attach(const Ptr& child, std::size_t index) {
 }
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::detach(std::size_t index) {
+    // Made once: "removedFromStage" is too long to be kept inside the string, so each removal
+    // would ask the heap for it.
+    static const std::string kRemoved(events::Event::REMOVED),
+        kRemovedFromStage(events::Event::REMOVED_FROM_STAGE);
     Ptr child = children_[index];
-    events::Event removed(events::Event::REMOVED, true);
-    child->dispatchEvent(removed);
-    if (child->stage()) sendStageEvent(*child, events::Event::REMOVED_FROM_STAGE);
+    // Nobody on the way up listens (the usual case): the dispatch would only build its path and
+    // hold every node on it to call nobody.
+    if (!unheardRemovalSkipped || child->willTrigger(kRemoved)) {
+        events::Event removed(kRemoved, true);
+        child->dispatchEvent(removed);
+    }
+    if (child->stage()) sendStageEvent(*child, kRemovedFromStage);
     // Listeners may have moved it already; mostly it is still where it was, and a search from the
     // front would make emptying a long list from the back quadratic.
     if (index < children_.size() && children_[index] == child) {
