@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/RemovalEvents.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -516,4 +517,68 @@ TEST_F(Tree, StageEventsReachEveryListenerWhereverItListens) {
                 expected.push_back(std::string(t) + " " + e);
         EXPECT_EQ(log, expected) << c.what;
     }
+}
+
+// "removed" reaches the same listeners in the same order whether removals nobody hears are passed
+// over or not: capture above, the node itself, bubbling up; never a sibling or a node below.
+TEST_F(Tree, RemovedReachesEveryListenerOnTheWayUp) {
+    using Nodes = std::map<std::string, std::shared_ptr<DisplayObjectContainer>>;
+    struct Listen {
+        const char* node;
+        bool capture;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Listen> listen;
+        const char* removed;                // taken off its parent
+        std::vector<std::string> expected;  // current@target phase
+    };
+    const Case cases[] = {
+        {"nobody listens", {}, "mid", {}},
+        {"only a sibling and a node below", {{"side", false}, {"leaf", false}, {"leaf", true}}, "mid", {}},
+        {"the node itself", {{"mid", false}}, "mid", {"mid@mid 2"}},
+        {"bubbling to the top and the stage",
+         {{"stage", false}, {"top", false}},
+         "mid",
+         {"top@mid 3", "stage@mid 3"}},
+        {"capture above, the node, and bubbling",
+         {{"top", false}, {"mid", false}, {"stage", true}},
+         "mid",
+         {"stage@mid 1", "mid@mid 2", "top@mid 3"}},
+        {"a leaf off the stage, its parent listening", {{"mid", false}}, "leaf", {"mid@leaf 3"}},
+    };
+    for (const bool skip : {true, false}) {
+        setUnheardRemovalSkipped(skip);
+        for (const auto& c : cases) {
+            // stage > top > (mid > leaf), side
+            auto holder = std::make_shared<Stage>(8, 8);
+            holder->setName("stage");
+            Nodes n{{"stage", holder}};
+            for (const char* name : {"top", "mid", "leaf", "side"})
+                n[name] = box(0, 0, 1, 1, name);
+            n["mid"]->addChild(n["leaf"]);
+            n["top"]->addChild(n["mid"]);
+            n["top"]->addChild(n["side"]);
+            // The leaf's case stays off the stage.
+            if (std::string(c.removed) != "leaf") holder->addChild(n["top"]);
+            std::vector<std::string> log;
+            for (const auto& l : c.listen)
+                n[l.node]->addEventListener(
+                    Event::REMOVED,
+                    [&log](Event& e) {
+                        const auto* cur = dynamic_cast<DisplayObject*>(e.currentTarget());
+                        const auto* target = dynamic_cast<DisplayObject*>(e.target());
+                        log.push_back(cur->name() + "@" + target->name() + " " +
+                                      std::to_string(static_cast<int>(e.eventPhase())));
+                    },
+                    l.capture);
+            auto& removed = *n[c.removed];
+            auto* parent = removed.parent();
+            ASSERT_NE(parent, nullptr) << c.what;
+            EXPECT_NE(parent->removeChild(&removed), nullptr) << c.what;
+            EXPECT_EQ(removed.parent(), nullptr) << c.what;
+            EXPECT_EQ(log, c.expected) << c.what << (skip ? "" : " (every removal dispatched)");
+        }
+    }
+    setUnheardRemovalSkipped(true);
 }
