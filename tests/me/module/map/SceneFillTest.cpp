@@ -19,6 +19,7 @@
 #include "me/view/scene/SceneBody.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/NodeCount.h"
 #include "platform/mvc/Facade.h"
 
 namespace buildingtest {
@@ -212,6 +213,38 @@ TEST_F(SceneFillTest, SlotsAreEmptiedWhenTheirViewLeavesOrTheMapIsCleared) {
     world->fillBuilds(island, true, false, false);
     EXPECT_EQ(world->mateBuilding, nullptr);
     EXPECT_EQ(world->buildingArr().size(), 2u);
+}
+
+// Clearing takes every view off the building layer and its icons off the icon layers, and every
+// display object the views made goes with them: filling and clearing again leaves as many living.
+TEST_F(SceneFillTest, ClearingTakesEveryViewAndIconOffAndFreesWhatTheViewsMade) {
+    const char* const kinds[] = {"1010", "1012", "1007", "1005", "1020", "1024", "1100", "1041"};
+    for (int i = 0; i < 16; ++i)
+        add(kinds[i % 8], 20 + (i % 4) * 8, 20 + (i / 4) * 8, std::to_string(100 + i));
+    auto& map = *world->curMap;
+    const platform::display::DisplayObjectContainer* const layers[] = {
+        map.buildLayout().get(), map.iconLayout.get(), map.resIconLayout.get()};
+    // A first round makes what the scene keeps between fills.
+    world->fillBuilds(island, false, true, true);
+    h().step(1);
+    world->clearMap(false);
+    h().step(1);
+    const auto living = platform::display::displayObjectsLiving();
+
+    world->fillBuilds(island, false, true, true);
+    h().step(1);
+    ASSERT_EQ(world->buildingArr().size(), 16u);
+    for (const auto* layer : layers)
+        EXPECT_GT(layer->numChildren(), 0);
+    std::vector<std::weak_ptr<GameMapItem>> views(world->buildingArr().begin(), world->buildingArr().end());
+    world->clearMap(false);
+    h().step(1);
+    EXPECT_TRUE(world->buildingArr().empty());
+    for (const auto* layer : layers)
+        EXPECT_EQ(layer->numChildren(), 0);
+    for (const auto& v : views)
+        EXPECT_TRUE(v.expired());
+    EXPECT_EQ(platform::display::displayObjectsLiving(), living);
 }
 
 TEST_F(SceneFillTest, ChainModeGivesEachCandidateTheStateItHadBefore) {
