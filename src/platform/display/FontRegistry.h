@@ -50,9 +50,12 @@ class FontRegistry {
         std::shared_ptr<const std::vector<std::uint8_t>> bytes;
     };
     TTF_Font* open(const Source& src, int size);
+    // A font file's bytes, read once; nullptr when it cannot be read.
+    std::shared_ptr<const std::vector<std::uint8_t>> fileBytes(const std::string& path);
 
     bool ttfReady_ = false;
     std::map<std::string, Source> sources_;
+    std::map<std::string, std::shared_ptr<const std::vector<std::uint8_t>>> files_;
     std::string fallbackPath_;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;
     std::unordered_map<TTF_Font*, std::unordered_map<char32_t, Glyph>> glyphs_;
