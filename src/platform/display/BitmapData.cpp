@@ -469,6 +469,9 @@ namespace {
 // The smoothed colour of four neighbours p (top left, top right, bottom left, bottom right) at
 // the fractions fx, fy between them, mixed by alpha.
 std::uint32_t mixBilinear(const std::uint32_t (&p)[4], double fx, double fy) {
+    // Four equal neighbours mix to themselves (the weights' rounding stays far below half a
+    // level): the inside of an enlarged picture.
+    if (p[0] == p[1] && p[0] == p[2] && p[0] == p[3]) return (p[0] >> 24) ? p[0] : 0;
     double w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
     double acc[4] = {0, 0, 0, 0};
     for (int i = 0; i < 4; ++i) {

@@ -275,6 +275,14 @@ TEST(BitmapDataDraw, ScaledDrawsMatchTheGeneralTransform) {
         EXPECT_GT(drawn, 3);
         EXPECT_EQ(differing, 0);
     }
+    // A picture of one colour enlarges smoothly to exactly that colour; a clear one to nothing.
+    for (const std::uint32_t colour : {0x80123456u, 0xff0a0b0cu, 0x01fffffeu, 0x00ff00ffu}) {
+        auto plain = BitmapData::create(3, 3, true, colour);
+        auto target = BitmapData::create(20, 20, true, 0);
+        target->draw(*plain, Matrix(6.5, 0, 0, 6.5, 0.3, 0.3), nullptr, std::nullopt, true);
+        EXPECT_EQ(target->getPixel32(10, 10), colour >> 24 ? colour : 0u) << std::hex << colour;
+        EXPECT_EQ(target->getPixel32(1, 18), colour >> 24 ? colour : 0u) << std::hex << colour;
+    }
 }
 
 TEST_F(Screen, TapsBubbleAndRespectMouseEnabling) {
