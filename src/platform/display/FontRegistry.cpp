@@ -123,14 +123,22 @@ const FontRegistry::Glyph& FontRegistry::glyph(TTF_Font* font, char32_t cp) {
     if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv) == 0) {
         g.advance = adv;
         g.minX = minx;
-        if (cp > 32 && cp != 0x3000) {
-            SDL_Color white{255, 255, 255, 255};
-            g.image = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), white);
-        }
+        g.drawable = cp > 32 && cp != 0x3000;
     } else {
         g.advance = TTF_FontHeight(font) / 2;
     }
     return cache.emplace(cp, g).first->second;
+}
+
+SDL_Surface* FontRegistry::glyphImage(TTF_Font* font, char32_t cp) {
+    // Drawn when first shown: laying out a long text measures glyphs it may never show.
+    auto& g = const_cast<Glyph&>(glyph(font, cp));
+    if (g.drawable && !g.image) {
+        SDL_Color white{255, 255, 255, 255};
+        g.image = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), white);
+        g.drawable = g.image != nullptr;
+    }
+    return g.image;
 }
 
 FontRegistry::Metrics FontRegistry::metrics(TTF_Font* font) {

@@ -19,8 +19,9 @@ class FontRegistry {
   public:
     struct Glyph {
         int advance = 0;
-        SDL_Surface* image = nullptr;  // white on transparent; nullptr for blanks
+        SDL_Surface* image = nullptr;  // white on transparent, once glyphImage drew it
         int minX = 0;
+        bool drawable = false;  // not a blank: glyphImage draws it
     };
     struct Metrics {
         int ascent = 0, descent = 0, height = 0;
@@ -40,7 +41,10 @@ class FontRegistry {
 
     // nullptr only when not even the fallback opens.
     TTF_Font* font(const std::string& name, int size, bool bold, bool italic);
+    // The glyph's measures; its picture comes from glyphImage.
     const Glyph& glyph(TTF_Font* font, char32_t cp);
+    // White on transparent; nullptr for blanks and glyphs the font cannot draw.
+    SDL_Surface* glyphImage(TTF_Font* font, char32_t cp);
     Metrics metrics(TTF_Font* font);
 
   private:
