@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -472,10 +473,17 @@ std::uint32_t mixBilinear(const std::uint32_t (&p)[4], double fx, double fy) {
     // Four equal neighbours mix to themselves (the weights' rounding stays far below half a
     // level): the inside of an enlarged picture.
     if (p[0] == p[1] && p[0] == p[2] && p[0] == p[3]) return (p[0] >> 24) ? p[0] : 0;
+    // Each alpha level's fraction, worked out as the division would (the same doubles).
+    static const auto levels = [] {
+        std::array<double, 256> l{};
+        for (std::uint32_t i = 0; i < 256; ++i)
+            l[i] = i / 255.0;
+        return l;
+    }();
     double w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
     double acc[4] = {0, 0, 0, 0};
     for (int i = 0; i < 4; ++i) {
-        double a = (p[i] >> 24) / 255.0 * w[i];
+        double a = levels[p[i] >> 24] * w[i];
         acc[0] += a;
         acc[1] += ((p[i] >> 16) & 0xff) * a;
         acc[2] += ((p[i] >> 8) & 0xff) * a;
