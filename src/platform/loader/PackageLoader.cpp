@@ -100,6 +100,27 @@ class SealedView {
 
 }  // namespace
 
+class PackageLoader::Checked {
+  public:
+    // Takes the descriptor of the sealed copy.
+    Checked(int fd, PackageRelease release, data::Bytes signature)
+        : fd_(fd), release_(std::move(release)), signature_(std::move(signature)) {}
+    // Whether a sealed copy holds exactly the checked bytes, signed by the same signature as the
+    // same release: its check would come out the same, so it is not made twice.
+    bool same(const PackageRelease& release, const SealedView& copy, const data::Bytes& signature) const {
+        if (release.name != release_.name || release.version != release_.version || signature != signature_)
+            return false;
+        const SealedView checked(fd_.get());
+        return checked.size() == copy.size() &&
+               (copy.size() == 0 || std::memcmp(checked.data(), copy.data(), copy.size()) == 0);
+    }
+
+  private:
+    FileDescriptor fd_;
+    PackageRelease release_;
+    data::Bytes signature_;
+};
+
 void PackageLoader::check(const PackageRelease& expected, const std::uint8_t* package, std::size_t size,
                           const data::Bytes& signature) const {
     if (signature.empty()) throw PackageError("package refused: no signature");
@@ -139,10 +160,20 @@ std::shared_ptr<CodePackage> PackageLoader::open(int fd) const {
     return std::shared_ptr<CodePackage>(new CodePackage(handle, factory, fd));
 }
 
-void PackageLoader::cache(const fs::ApplicationStorage& storage, std::string_view file,
-                          const PackageRelease& expected, const data::Bytes& package,
-                          const data::Bytes& signature) const {
-    check(expected, package.data(), package.size(), signature);
+std::shared_ptr<const PackageLoader::Checked> PackageLoader::cache(const fs::ApplicationStorage& storage,
+                                                                   std::string_view file,
+                                                                   const PackageRelease& expected,
+                                                                   const data::Bytes& package,
+                                                                   const data::Bytes& signature) const {
+    // Checked over a sealed copy, which is kept: the file read back can then be compared with the
+    // very bytes that passed.
+    FileDescriptor staged(memoryFile());
+    writeAll(staged.get(), package.data(), package.size());
+    seal(staged.get());
+    {
+        const SealedView view(staged.get());
+        check(expected, view.data(), view.size(), signature);
+    }
     try {
         // Each file is replaced atomically; a crash between the two leaves a pair that fails the
         // check at the next load rather than a package that passes with the wrong signature.
@@ -155,10 +186,12 @@ void PackageLoader::cache(const fs::ApplicationStorage& storage, std::string_vie
         }
         throw PackageError(std::string("cannot cache the package: ") + e.what());
     }
+    return std::make_shared<const Checked>(staged.release(), expected, signature);
 }
 
 std::shared_ptr<CodePackage> PackageLoader::loadFile(const fs::FileFolder& folder, std::string_view file,
-                                                     const PackageRelease& expected) const {
+                                                     const PackageRelease& expected,
+                                                     const Checked* checked) const {
     const std::string name(file);
     std::optional<data::Bytes> signature;
     std::filesystem::path path;
@@ -190,7 +223,8 @@ std::shared_ptr<CodePackage> PackageLoader::loadFile(const fs::FileFolder& folde
     seal(staged.get());
     {
         const SealedView view(staged.get());
-        check(expected, view.data(), view.size(), *signature);
+        if (!checked || !checked->same(expected, view, *signature))
+            check(expected, view.data(), view.size(), *signature);
     }
     return open(staged.release());
 }
