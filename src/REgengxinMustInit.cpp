@@ -302,13 +302,11 @@ void REgengxinMustInit::onPackageDownloaded() {
 void REgengxinMustInit::onSignatureDownloaded(platform::data::Bytes signature) {
     if (!loader_) return fallBack("主程序包无法校验");
     try {
-        // Verified before anything is written; a refused package is dropped with the buffer. The
-        // buffer goes before the written copy is read back; the checked copy stays until then
-        // (the package is held twice for that moment), so that the read-back is compared with it
-        // instead of checked again.
-        const platform::data::Bytes package = download_->takeBytes();
-        checked_ = loader_->cache(storage_, kCachedPackage, {kPackageName, xml_.versionNumber()}, package,
-                                  signature);
+        // Verified before anything is written; a refused package is dropped with the buffer. A
+        // verified buffer stays until the written copy has been read back (the package is held
+        // twice for that moment), so that the read-back is compared with it instead of checked again.
+        checked_ = loader_->cache(storage_, kCachedPackage, {kPackageName, xml_.versionNumber()},
+                                  download_->takeBytes(), signature);
     } catch (const platform::loader::PackageError& e) {
         log(std::string("主程序包校验失败，已丢弃: ") + e.what());
         return fallBack("主程序包校验失败");

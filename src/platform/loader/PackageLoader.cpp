@@ -80,7 +80,9 @@ class SealedView {
             throw PackageError(std::string("cannot stage the package: ") + std::strerror(errno));
         size_ = static_cast<std::size_t>(st.st_size);
         if (size_ == 0) return;
-        void* at = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+        // Read whole at once (the check or comparison reads every byte): mapped in one go rather
+        // than a fault at each page.
+        void* at = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
         if (at == MAP_FAILED)
             throw PackageError(std::string("cannot map the package: ") + std::strerror(errno));
         data_ = static_cast<const std::uint8_t*>(at);
@@ -102,21 +104,19 @@ class SealedView {
 
 class PackageLoader::Checked {
   public:
-    // Takes the descriptor of the sealed copy.
-    Checked(int fd, PackageRelease release, data::Bytes signature)
-        : fd_(fd), release_(std::move(release)), signature_(std::move(signature)) {}
+    Checked(data::Bytes bytes, PackageRelease release, data::Bytes signature)
+        : bytes_(std::move(bytes)), release_(std::move(release)), signature_(std::move(signature)) {}
     // Whether a sealed copy holds exactly the checked bytes, signed by the same signature as the
     // same release: its check would come out the same, so it is not made twice.
     bool same(const PackageRelease& release, const SealedView& copy, const data::Bytes& signature) const {
         if (release.name != release_.name || release.version != release_.version || signature != signature_)
             return false;
-        const SealedView checked(fd_.get());
-        return checked.size() == copy.size() &&
-               (copy.size() == 0 || std::memcmp(checked.data(), copy.data(), copy.size()) == 0);
+        return bytes_.size() == copy.size() &&
+               (copy.size() == 0 || std::memcmp(bytes_.data(), copy.data(), copy.size()) == 0);
     }
 
   private:
-    FileDescriptor fd_;
+    data::Bytes bytes_;
     PackageRelease release_;
     data::Bytes signature_;
 };
@@ -163,17 +163,9 @@ std::shared_ptr<CodePackage> PackageLoader::open(int fd) const {
 std::shared_ptr<const PackageLoader::Checked> PackageLoader::cache(const fs::ApplicationStorage& storage,
                                                                    std::string_view file,
                                                                    const PackageRelease& expected,
-                                                                   const data::Bytes& package,
+                                                                   data::Bytes package,
                                                                    const data::Bytes& signature) const {
-    // Checked over a sealed copy, which is kept: the file read back can then be compared with the
-    // very bytes that passed.
-    FileDescriptor staged(memoryFile());
-    writeAll(staged.get(), package.data(), package.size());
-    seal(staged.get());
-    {
-        const SealedView view(staged.get());
-        check(expected, view.data(), view.size(), signature);
-    }
+    check(expected, package.data(), package.size(), signature);
     try {
         // Each file is replaced atomically; a crash between the two leaves a pair that fails the
         // check at the next load rather than a package that passes with the wrong signature.
@@ -186,7 +178,8 @@ std::shared_ptr<const PackageLoader::Checked> PackageLoader::cache(const fs::App
         }
         throw PackageError(std::string("cannot cache the package: ") + e.what());
     }
-    return std::make_shared<const Checked>(staged.release(), expected, signature);
+    // The checked bytes are kept (not copied), for the comparison with the file read back.
+    return std::make_shared<const Checked>(std::move(package), expected, signature);
 }
 
 std::shared_ptr<CodePackage> PackageLoader::loadFile(const fs::FileFolder& folder, std::string_view file,

@@ -28,14 +28,14 @@ class PackageLoader {
     std::shared_ptr<CodePackage> load(const PackageRelease& expected, const data::Bytes& package,
                                       const data::Bytes& signature) const;
 
-    // A package that passed its check, held as the sealed in-memory copy the check was made over.
+    // A package that passed its check: the very bytes the check was made over.
     class Checked;
 
     // Stores a downloaded package and its signature under `file` only when they verify as the
     // expected release; otherwise throws PackageError and leaves the storage as it was. Returns the
-    // checked copy, for the read-back of the file just written.
+    // checked bytes (taken over, not copied), for the read-back of the file just written.
     std::shared_ptr<const Checked> cache(const fs::ApplicationStorage& storage, std::string_view file,
-                                         const PackageRelease& expected, const data::Bytes& package,
+                                         const PackageRelease& expected, data::Bytes package,
                                          const data::Bytes& signature) const;
 
     // Copies a package file from a folder (the cache or the application directory) into a sealed
