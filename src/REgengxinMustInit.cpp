@@ -251,15 +251,20 @@ void REgengxinMustInit::startFromCache() {
     if (!loader_) return fallBack("主程序包无法校验");
     log("读取缓存的主程序包");
     std::shared_ptr<platform::loader::CodePackage> package;
+    // The package this start has just checked and written, if any: read back with exactly those
+    // bytes it needs no second check.
+    auto checked = std::move(checked_);
     try {
         // Checked again at every start: the storage may have changed since it was written.
-        package = loader_->loadFile(storage_, kCachedPackage, {kPackageName, xml_.versionNumber()});
+        package =
+            loader_->loadFile(storage_, kCachedPackage, {kPackageName, xml_.versionNumber()}, checked.get());
     } catch (const platform::loader::PackageError& e) {
         log(std::string("缓存的主程序包校验失败，已删除: ") + e.what());
         dropCache();
         if (!downloaded_) return download();
         return fallBack("主程序包校验失败");
     }
+    checked.reset();
     launch(package, downloaded_ ? Source::Download : Source::Cache);
 }
 
@@ -297,10 +302,11 @@ void REgengxinMustInit::onPackageDownloaded() {
 void REgengxinMustInit::onSignatureDownloaded(platform::data::Bytes signature) {
     if (!loader_) return fallBack("主程序包无法校验");
     try {
-        // Verified before anything is written; a refused package is dropped with the buffer. The
-        // buffer goes before the written copy is read back, not to hold the package twice.
-        const platform::data::Bytes package = download_->takeBytes();
-        loader_->cache(storage_, kCachedPackage, {kPackageName, xml_.versionNumber()}, package, signature);
+        // Verified before anything is written; a refused package is dropped with the buffer. A
+        // verified buffer stays until the written copy has been read back (the package is held
+        // twice for that moment), so that the read-back is compared with it instead of checked again.
+        checked_ = loader_->cache(storage_, kCachedPackage, {kPackageName, xml_.versionNumber()},
+                                  download_->takeBytes(), signature);
     } catch (const platform::loader::PackageError& e) {
         log(std::string("主程序包校验失败，已丢弃: ") + e.what());
         return fallBack("主程序包校验失败");
@@ -310,6 +316,7 @@ void REgengxinMustInit::onSignatureDownloaded(platform::data::Bytes signature) {
     } catch (const platform::fs::FileError& e) {
         // Without its version file the package would not be taken from the cache next time.
         log(std::string("本地配置文件写入失败: ") + e.what());
+        checked_.reset();
         dropCache();
         return fallBack("主程序包写入失败");
     }

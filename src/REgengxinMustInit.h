@@ -120,6 +120,8 @@ class REgengxinMustInit : public platform::display::Sprite {
     platform::fs::ApplicationStorage storage_;
     platform::fs::FileFolder appDir_;
     std::optional<platform::loader::PackageLoader> loader_;
+    // The downloaded package as checked, until the cached file has been read back.
+    std::shared_ptr<const platform::loader::PackageLoader::Checked> checked_;
     preloader::MainxmlLoad xml_;
     std::unique_ptr<preloader::RESLoader> download_;
     std::unique_ptr<preloader::RESLoader> signature_;

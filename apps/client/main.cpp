@@ -112,12 +112,14 @@ int runDemo(const std::string& shot, const std::string& popup, int frames) {
 // way often waits for the next frame without showing anything); a screen that has stayed the
 // same (the logo's wait) gets frames at the stage's rate only.
 template <class F>
-bool runUntil(runtime::Application& app, render::SdlBackend& screen, client::PreloaderHost& host, F done) {
+bool runUntil(runtime::Application& app, render::SdlBackend& screen, client::PreloaderHost& host, F done,
+              std::chrono::steady_clock::time_point* lastFrame = nullptr) {
     using clock = std::chrono::steady_clock;
     const auto deadline = clock::now() + kHeadlessLimit;
     auto changed = clock::now();
     while (!done()) {
         const auto started = clock::now();
+        if (lastFrame) *lastFrame = started;
         if (started > deadline) return false;
         if (host.stopped()) return false;
         const auto shown = screen.presentedFrames();
@@ -157,16 +159,33 @@ int runHeadless(const std::string& shot, bool timing, const std::string& server)
             return 1;
         }
     }
-    if (!runUntil(app, *screen, host, [&] { return host.game() && host.game()->reachedLogin(); })) {
+    // The steps of the start-up: the main package's start, and the frame that reached the login
+    // request (with the storage kept it begins with the logo's close).
+    const auto sinceStart = [](std::chrono::steady_clock::time_point t) {
+        return static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(t - kProcessStart).count());
+    };
+    long long launched = -1;
+    std::chrono::steady_clock::time_point lastFrame{};
+    if (!runUntil(
+            app, *screen, host,
+            [&] {
+                if (launched < 0 && host.game()) launched = sinceStart(std::chrono::steady_clock::now());
+                return host.game() && host.game()->reachedLogin();
+            },
+            &lastFrame)) {
         std::fprintf(stderr, "start-up did not reach the login screen's request\n");
         return 1;
     }
     if (timing) {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::steady_clock::now() - kProcessStart)
-                            .count();
-        std::printf("start-up to the login request: %lld ms, less the logo's 2000 ms: %lld ms\n",
-                    static_cast<long long>(ms), static_cast<long long>(ms - 2000));
+        const long long ms = sinceStart(std::chrono::steady_clock::now());
+        std::printf("start-up to the login request: %lld ms, less the logo's 2000 ms: %lld ms\n", ms,
+                    ms - 2000);
+        const long long last = sinceStart(lastFrame);
+        std::printf(
+            "steps: main package started at %lld ms; the last frame began at %lld ms (less 2000: %lld ms) "
+            "and took %lld ms\n",
+            launched, last, last - 2000, ms - last);
     } else {
         std::puts("start-up reached the login screen's request");
     }

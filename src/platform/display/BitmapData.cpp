@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -464,6 +465,110 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
     touch();
 }
 
+namespace {
+
+// The smoothed colour of four neighbours p (top left, top right, bottom left, bottom right) at
+// the fractions fx, fy between them, mixed by alpha.
+std::uint32_t mixBilinear(const std::uint32_t (&p)[4], double fx, double fy) {
+    // Four equal neighbours mix to themselves (the weights' rounding stays far below half a
+    // level): the inside of an enlarged picture.
+    if (p[0] == p[1] && p[0] == p[2] && p[0] == p[3]) return (p[0] >> 24) ? p[0] : 0;
+    // Each alpha level's fraction, worked out as the division would (the same doubles).
+    static const auto levels = [] {
+        std::array<double, 256> l{};
+        for (std::uint32_t i = 0; i < 256; ++i)
+            l[i] = i / 255.0;
+        return l;
+    }();
+    double w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+    double acc[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        double a = levels[p[i] >> 24] * w[i];
+        acc[0] += a;
+        acc[1] += ((p[i] >> 16) & 0xff) * a;
+        acc[2] += ((p[i] >> 8) & 0xff) * a;
+        acc[3] += (p[i] & 0xff) * a;
+    }
+    if (acc[0] <= 0) return 0;
+    auto c = [](double v) { return static_cast<std::uint32_t>(std::clamp(v + 0.5, 0.0, 255.0)); };
+    return (c(acc[0] * 255) << 24) | (c(acc[1] / acc[0]) << 16) | (c(acc[2] / acc[0]) << 8) |
+           c(acc[3] / acc[0]);
+}
+
+// Where a destination column (or row) samples the source along one axis.
+struct Tap {
+    int near = 0, far = 0;  // the clamped neighbours (smoothed) or the pixel itself in near
+    double f = 0;           // the fraction between them
+};
+
+void drawAxisAligned(std::uint32_t* pixels, int width, bool transparent, const BitmapData& source,
+                     const Matrix& inv, const ColorTransform* ct, const std::optional<Rectangle>& clipRect,
+                     bool smoothing, int xs, int xe, int ys, int ye) {
+    // Without rotation or skew a column samples the same source column on every row, and a row the
+    // same source row in every column: each is worked out once, with the very arithmetic of the
+    // general loop (the skew terms are zero), so that the pixels come out the same.
+    const int sw = source.width(), sh = source.height();
+    auto taps = [&](int from, int to, bool columns, std::vector<Tap>& out, std::vector<char>& used) {
+        out.assign(static_cast<std::size_t>(to - from), Tap{});
+        used.assign(static_cast<std::size_t>(to - from), 0);
+        for (int i = from; i < to; ++i) {
+            const double pos = i + 0.5;
+            if (clipRect && !(columns ? pos >= clipRect->x && pos < clipRect->x + clipRect->width
+                                      : pos >= clipRect->y && pos < clipRect->y + clipRect->height))
+                continue;
+            const Point s =
+                columns ? inv.transformPoint({pos, ys + 0.5}) : inv.transformPoint({xs + 0.5, pos});
+            const double v = columns ? s.x : s.y;
+            const int side = columns ? sw : sh;
+            if (v < 0 || v >= side) continue;
+            Tap& t = out[static_cast<std::size_t>(i - from)];
+            if (!smoothing) {
+                t.near = int(std::floor(v));
+            } else {
+                const double at = v - 0.5;
+                const int n = int(std::floor(at));
+                t.f = at - n;
+                t.near = std::clamp(n, 0, side - 1);
+                t.far = std::clamp(n + 1, 0, side - 1);
+            }
+            used[static_cast<std::size_t>(i - from)] = 1;
+        }
+    };
+    std::vector<Tap> cols, rows;
+    std::vector<char> colUsed, rowUsed;
+    taps(xs, xe, true, cols, colUsed);
+    taps(ys, ye, false, rows, rowUsed);
+    std::vector<std::uint32_t> upper(static_cast<std::size_t>(sw)), lower(static_cast<std::size_t>(sw));
+    int upperRow = -1, lowerRow = -1;
+    for (int y = ys; y < ye; ++y) {
+        if (!rowUsed[static_cast<std::size_t>(y - ys)]) continue;
+        const Tap& r = rows[static_cast<std::size_t>(y - ys)];
+        if (upperRow != r.near) source.readRow(0, upperRow = r.near, sw, upper.data());
+        if (smoothing && lowerRow != r.far) source.readRow(0, lowerRow = r.far, sw, lower.data());
+        std::uint32_t* out = pixels + static_cast<std::size_t>(y) * width;
+        for (int x = xs; x < xe; ++x) {
+            if (!colUsed[static_cast<std::size_t>(x - xs)]) continue;
+            const Tap& c = cols[static_cast<std::size_t>(x - xs)];
+            std::uint32_t colour;
+            if (!smoothing) {
+                colour = upper[static_cast<std::size_t>(c.near)];
+            } else {
+                const std::uint32_t p[4] = {
+                    upper[static_cast<std::size_t>(c.near)], upper[static_cast<std::size_t>(c.far)],
+                    lower[static_cast<std::size_t>(c.near)], lower[static_cast<std::size_t>(c.far)]};
+                colour = mixBilinear(p, c.f, r.f);
+            }
+            if (!source.transparent()) colour |= 0xFF000000u;
+            if (ct) colour = ct->apply(colour);
+            auto& d = out[x];
+            d = BitmapData::blend(d, colour);
+            if (!transparent) d |= 0xFF000000u;
+        }
+    }
+}
+
+}  // namespace
+
 void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const ColorTransform* ct,
                       const std::optional<Rectangle>& clipRect, bool smoothing) {
     if (disposed_ || source.disposed_) return;
@@ -475,6 +580,15 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const Colo
     int x0 = int(std::floor(area.x)), y0 = int(std::floor(area.y));
     int x1 = int(std::ceil(area.right())), y1 = int(std::ceil(area.bottom()));
     expand();
+    const int xs = std::max(x0, 0), xe = std::min(x1, width_), ys = std::max(y0, 0),
+              ye = std::min(y1, height_);
+    if (xs >= xe || ys >= ye) return touch();
+    // A bitmap drawn onto itself reads pixels the loop has already written: the general loop.
+    if (inv.b == 0 && inv.c == 0 && &source != this) {
+        drawAxisAligned(pixels_.data(), width_, transparent_, source, inv, ct, clipRect, smoothing, xs, xe,
+                        ys, ye);
+        return touch();
+    }
     auto sample = [&](double sx, double sy) -> std::uint32_t {
         if (!smoothing) return source.getPixel32(int(std::floor(sx)), int(std::floor(sy)));
         sx -= 0.5;
@@ -485,23 +599,11 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const Colo
             return source.getPixel32(std::clamp(x, 0, source.width_ - 1),
                                      std::clamp(y, 0, source.height_ - 1));
         };
-        std::uint32_t p[4] = {px(ix, iy), px(ix + 1, iy), px(ix, iy + 1), px(ix + 1, iy + 1)};
-        double w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-        double acc[4] = {0, 0, 0, 0};
-        for (int i = 0; i < 4; ++i) {
-            double a = (p[i] >> 24) / 255.0 * w[i];
-            acc[0] += a;
-            acc[1] += ((p[i] >> 16) & 0xff) * a;
-            acc[2] += ((p[i] >> 8) & 0xff) * a;
-            acc[3] += (p[i] & 0xff) * a;
-        }
-        if (acc[0] <= 0) return 0;
-        auto c = [](double v) { return static_cast<std::uint32_t>(std::clamp(v + 0.5, 0.0, 255.0)); };
-        return (c(acc[0] * 255) << 24) | (c(acc[1] / acc[0]) << 16) | (c(acc[2] / acc[0]) << 8) |
-               c(acc[3] / acc[0]);
+        const std::uint32_t p[4] = {px(ix, iy), px(ix + 1, iy), px(ix, iy + 1), px(ix + 1, iy + 1)};
+        return mixBilinear(p, fx, fy);
     };
-    for (int y = std::max(y0, 0); y < std::min(y1, height_); ++y) {
-        for (int x = std::max(x0, 0); x < std::min(x1, width_); ++x) {
+    for (int y = ys; y < ye; ++y) {
+        for (int x = xs; x < xe; ++x) {
             if (clipRect && !clipRect->contains(x + 0.5, y + 0.5)) continue;
             Point s = inv.transformPoint({x + 0.5, y + 0.5});
             if (s.x < 0 || s.y < 0 || s.x >= source.width_ || s.y >= source.height_) continue;

@@ -35,12 +35,12 @@ FontRegistry::~FontRegistry() {
 }
 
 bool FontRegistry::registerFont(const std::string& name, const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto bytes = fileBytes(path);
+    if (!bytes) {
         DisplayLog::error("font " + name + ": cannot open " + path);
         return false;
     }
-    Source s{path, nullptr};
+    Source s{path, std::move(bytes)};
     TTF_Font* probe = open(s, 12);
     if (!probe) {
         DisplayLog::error("font " + name + ": " + path + " is not a font");
@@ -72,14 +72,27 @@ bool FontRegistry::registerFontBytes(const std::string& name,
     return true;
 }
 
+std::shared_ptr<const std::vector<std::uint8_t>> FontRegistry::fileBytes(const std::string& path) {
+    if (auto it = files_.find(path); it != files_.end()) return it->second;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return nullptr;
+    const auto size = static_cast<std::streamoff>(in.tellg());
+    if (size <= 0 || size > 0x7fffffff) return nullptr;
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes->data()), size)) return nullptr;
+    // Every size and style of a font file opens from this one copy.
+    files_.emplace(path, bytes);
+    return bytes;
+}
+
 TTF_Font* FontRegistry::open(const Source& src, int size) {
     if (!ttfReady_) return nullptr;
-    if (src.bytes) {
-        if (src.bytes->empty() || src.bytes->size() > 0x7fffffff) return nullptr;
-        SDL_RWops* rw = SDL_RWFromConstMem(src.bytes->data(), static_cast<int>(src.bytes->size()));
-        return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
-    }
-    return TTF_OpenFont(src.path.c_str(), size);
+    // Opened from memory: read from a file, every glyph would seek and read it again.
+    const auto bytes = src.bytes ? src.bytes : fileBytes(src.path);
+    if (!bytes || bytes->empty() || bytes->size() > 0x7fffffff) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
 }
 
 TTF_Font* FontRegistry::font(const std::string& name, int size, bool bold, bool italic) {
@@ -110,14 +123,22 @@ const FontRegistry::Glyph& FontRegistry::glyph(TTF_Font* font, char32_t cp) {
     if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv) == 0) {
         g.advance = adv;
         g.minX = minx;
-        if (cp > 32 && cp != 0x3000) {
-            SDL_Color white{255, 255, 255, 255};
-            g.image = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), white);
-        }
+        g.drawable = cp > 32 && cp != 0x3000;
     } else {
         g.advance = TTF_FontHeight(font) / 2;
     }
     return cache.emplace(cp, g).first->second;
+}
+
+SDL_Surface* FontRegistry::glyphImage(TTF_Font* font, char32_t cp) {
+    // Drawn when first shown: laying out a long text measures glyphs it may never show.
+    auto& g = const_cast<Glyph&>(glyph(font, cp));
+    if (g.drawable && !g.image) {
+        SDL_Color white{255, 255, 255, 255};
+        g.image = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), white);
+        g.drawable = g.image != nullptr;
+    }
+    return g.image;
 }
 
 FontRegistry::Metrics FontRegistry::metrics(TTF_Font* font) {

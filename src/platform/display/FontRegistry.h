@@ -19,8 +19,9 @@ class FontRegistry {
   public:
     struct Glyph {
         int advance = 0;
-        SDL_Surface* image = nullptr;  // white on transparent; nullptr for blanks
+        SDL_Surface* image = nullptr;  // white on transparent, once glyphImage drew it
         int minX = 0;
+        bool drawable = false;  // not a blank: glyphImage draws it
     };
     struct Metrics {
         int ascent = 0, descent = 0, height = 0;
@@ -40,7 +41,10 @@ class FontRegistry {
 
     // nullptr only when not even the fallback opens.
     TTF_Font* font(const std::string& name, int size, bool bold, bool italic);
+    // The glyph's measures; its picture comes from glyphImage.
     const Glyph& glyph(TTF_Font* font, char32_t cp);
+    // White on transparent; nullptr for blanks and glyphs the font cannot draw.
+    SDL_Surface* glyphImage(TTF_Font* font, char32_t cp);
     Metrics metrics(TTF_Font* font);
 
   private:
@@ -50,9 +54,12 @@ class FontRegistry {
         std::shared_ptr<const std::vector<std::uint8_t>> bytes;
     };
     TTF_Font* open(const Source& src, int size);
+    // A font file's bytes, read once; nullptr when it cannot be read.
+    std::shared_ptr<const std::vector<std::uint8_t>> fileBytes(const std::string& path);
 
     bool ttfReady_ = false;
     std::map<std::string, Source> sources_;
+    std::map<std::string, std::shared_ptr<const std::vector<std::uint8_t>>> files_;
     std::string fallbackPath_;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;
     std::unordered_map<TTF_Font*, std::unordered_map<char32_t, Glyph>> glyphs_;

@@ -1008,21 +1008,21 @@ std::shared_ptr<BitmapData> TextField::rendered() const {
             TTF_Font* font = reg.font(f.font.value_or(""), int(std::lround(f.size.value_or(12))),
                                       f.bold.value_or(false), f.italic.value_or(false));
             if (!font) continue;
-            const auto& gl = reg.glyph(font, g.c);
+            SDL_Surface* image = reg.glyphImage(font, g.c);
             std::uint32_t rgb = selected ? 0xFFFFFF : f.color.value_or(0);
-            if (gl.image && gl.image->format->format == SDL_PIXELFORMAT_ARGB8888) {
-                SDL_LockSurface(gl.image);
+            if (image && image->format->format == SDL_PIXELFORMAT_ARGB8888) {
+                SDL_LockSurface(image);
                 int oy = int(std::lround(baseline - TTF_FontAscent(font)));
                 int ox = int(std::lround(gx));
-                for (int yy = 0; yy < gl.image->h; ++yy) {
+                for (int yy = 0; yy < image->h; ++yy) {
                     auto* row = reinterpret_cast<const std::uint32_t*>(
-                        static_cast<const std::uint8_t*>(gl.image->pixels) + yy * gl.image->pitch);
-                    for (int xx = 0; xx < gl.image->w; ++xx) {
+                        static_cast<const std::uint8_t*>(image->pixels) + yy * image->pitch);
+                    for (int xx = 0; xx < image->w; ++xx) {
                         std::uint32_t a = row[xx] >> 24;
                         if (a) put(ox + xx, oy + yy, rgb, a / 255.0);
                     }
                 }
-                SDL_UnlockSurface(gl.image);
+                SDL_UnlockSurface(image);
             }
             if (f.underline.value_or(false))
                 for (int xx = int(gx); xx < int(gx + g.advance); ++xx)

@@ -80,7 +80,9 @@ class SealedView {
             throw PackageError(std::string("cannot stage the package: ") + std::strerror(errno));
         size_ = static_cast<std::size_t>(st.st_size);
         if (size_ == 0) return;
-        void* at = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+        // Read whole at once (the check or comparison reads every byte): mapped in one go rather
+        // than a fault at each page.
+        void* at = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
         if (at == MAP_FAILED)
             throw PackageError(std::string("cannot map the package: ") + std::strerror(errno));
         data_ = static_cast<const std::uint8_t*>(at);
@@ -99,6 +101,25 @@ class SealedView {
 };
 
 }  // namespace
+
+class PackageLoader::Checked {
+  public:
+    Checked(data::Bytes bytes, PackageRelease release, data::Bytes signature)
+        : bytes_(std::move(bytes)), release_(std::move(release)), signature_(std::move(signature)) {}
+    // Whether a sealed copy holds exactly the checked bytes, signed by the same signature as the
+    // same release: its check would come out the same, so it is not made twice.
+    bool same(const PackageRelease& release, const SealedView& copy, const data::Bytes& signature) const {
+        if (release.name != release_.name || release.version != release_.version || signature != signature_)
+            return false;
+        return bytes_.size() == copy.size() &&
+               (copy.size() == 0 || std::memcmp(bytes_.data(), copy.data(), copy.size()) == 0);
+    }
+
+  private:
+    data::Bytes bytes_;
+    PackageRelease release_;
+    data::Bytes signature_;
+};
 
 void PackageLoader::check(const PackageRelease& expected, const std::uint8_t* package, std::size_t size,
                           const data::Bytes& signature) const {
@@ -139,9 +160,11 @@ std::shared_ptr<CodePackage> PackageLoader::open(int fd) const {
     return std::shared_ptr<CodePackage>(new CodePackage(handle, factory, fd));
 }
 
-void PackageLoader::cache(const fs::ApplicationStorage& storage, std::string_view file,
-                          const PackageRelease& expected, const data::Bytes& package,
-                          const data::Bytes& signature) const {
+std::shared_ptr<const PackageLoader::Checked> PackageLoader::cache(const fs::ApplicationStorage& storage,
+                                                                   std::string_view file,
+                                                                   const PackageRelease& expected,
+                                                                   data::Bytes package,
+                                                                   const data::Bytes& signature) const {
     check(expected, package.data(), package.size(), signature);
     try {
         // Each file is replaced atomically; a crash between the two leaves a pair that fails the
@@ -155,10 +178,13 @@ void PackageLoader::cache(const fs::ApplicationStorage& storage, std::string_vie
         }
         throw PackageError(std::string("cannot cache the package: ") + e.what());
     }
+    // The checked bytes are kept (not copied), for the comparison with the file read back.
+    return std::make_shared<const Checked>(std::move(package), expected, signature);
 }
 
 std::shared_ptr<CodePackage> PackageLoader::loadFile(const fs::FileFolder& folder, std::string_view file,
-                                                     const PackageRelease& expected) const {
+                                                     const PackageRelease& expected,
+                                                     const Checked* checked) const {
     const std::string name(file);
     std::optional<data::Bytes> signature;
     std::filesystem::path path;
@@ -190,7 +216,8 @@ std::shared_ptr<CodePackage> PackageLoader::loadFile(const fs::FileFolder& folde
     seal(staged.get());
     {
         const SealedView view(staged.get());
-        check(expected, view.data(), view.size(), *signature);
+        if (!checked || !checked->same(expected, view, *signature))
+            check(expected, view.data(), view.size(), *signature);
     }
     return open(staged.release());
 }

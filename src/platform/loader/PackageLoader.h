@@ -3,7 +3,7 @@
 // for the release the caller expects (the name it asks for, the version its version file names):
 // a package signed for another name or an older version is refused like a tampered one.
 // Unverified bytes are never written to the cache; the loader opens only a sealed in-memory file
-// whose own bytes it has checked.
+// whose own bytes it has checked, or found equal byte for byte to bytes it has just checked.
 
 #include "platform/data/Value.h"
 #include "platform/fs/ApplicationStorage.h"
@@ -28,16 +28,24 @@ class PackageLoader {
     std::shared_ptr<CodePackage> load(const PackageRelease& expected, const data::Bytes& package,
                                       const data::Bytes& signature) const;
 
+    // A package that passed its check: the very bytes the check was made over.
+    class Checked;
+
     // Stores a downloaded package and its signature under `file` only when they verify as the
-    // expected release; otherwise throws PackageError and leaves the storage as it was.
-    void cache(const fs::ApplicationStorage& storage, std::string_view file, const PackageRelease& expected,
-               const data::Bytes& package, const data::Bytes& signature) const;
+    // expected release; otherwise throws PackageError and leaves the storage as it was. Returns the
+    // checked bytes (taken over, not copied), for the read-back of the file just written.
+    std::shared_ptr<const Checked> cache(const fs::ApplicationStorage& storage, std::string_view file,
+                                         const PackageRelease& expected, data::Bytes package,
+                                         const data::Bytes& signature) const;
 
     // Copies a package file from a folder (the cache or the application directory) into a sealed
     // in-memory file, verifies that copy and its signature again as the expected release and
-    // loads it. Throws PackageError when either file is missing or is not a plain file.
+    // loads it. Throws PackageError when either file is missing or is not a plain file. A copy
+    // whose bytes, signature and release are exactly those of `checked` (the package this process
+    // has just checked and cached, read back) shares that check instead of making it again.
     std::shared_ptr<CodePackage> loadFile(const fs::FileFolder& folder, std::string_view file,
-                                          const PackageRelease& expected) const;
+                                          const PackageRelease& expected,
+                                          const Checked* checked = nullptr) const;
 
     const PackageVerifier& verifier() const { return verifier_; }
 

@@ -96,9 +96,11 @@ int Application::run() {
             next += frameInterval();
             if (next < t) next = t;  // after a stall, do not race to catch up
         } else {
-            // Transfers under way go on reading while the loop waits for the next frame.
-            FrameWait::until(FrameWait::Clock::now() +
-                             std::chrono::milliseconds(std::min<std::int64_t>(next - t, 5)));
+            // Transfers under way go on reading while the loop waits for the next frame; a frame
+            // asked for in between (a timer due) comes at once.
+            if (FrameWait::until(FrameWait::Clock::now() +
+                                 std::chrono::milliseconds(std::min<std::int64_t>(next - t, 5))))
+                tick();
         }
     }
     return exitCode_;

@@ -1,6 +1,7 @@
 #include "platform/runtime/FrameWait.h"
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -21,6 +22,12 @@ HookList<Entry>& registry() {
     return r;
 }
 
+// The frame asked for by wakeAt, if any.
+std::optional<FrameWait::Clock::time_point>& wakeRequest() {
+    static std::optional<FrameWait::Clock::time_point> at;
+    return at;
+}
+
 // With several waiters in flight each gets this much in turn, so none starves the others.
 constexpr auto kTurn = std::chrono::milliseconds(1);
 
@@ -34,7 +41,18 @@ void FrameWait::remove(Id id) {
     registry().remove(id);
 }
 
-void FrameWait::until(Clock::time_point deadline) {
+void FrameWait::wakeAt(Clock::time_point at) {
+    auto& wake = wakeRequest();
+    if (!wake || at < *wake) wake = at;
+}
+
+bool FrameWait::until(Clock::time_point deadline) {
+    auto& wake = wakeRequest();
+    const bool woken = wake && *wake <= deadline;
+    if (woken) {
+        deadline = *wake;
+        wake.reset();
+    }
     std::vector<Id> failed;
     for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
         std::vector<Entry> turn;
@@ -49,9 +67,10 @@ void FrameWait::until(Clock::time_point deadline) {
         }
         if (!busy) {
             std::this_thread::sleep_until(deadline);
-            return;
+            return woken;
         }
     }
+    return woken;
 }
 
 }  // namespace platform::runtime

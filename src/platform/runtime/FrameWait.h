@@ -25,7 +25,13 @@ class FrameWait {
     static void remove(Id id);
     // Returns at `deadline`: the waiters with work in flight take the time (in turns when there
     // are several), the rest is slept. A waiter that throws is logged and not asked again in this wait.
-    static void until(Clock::time_point deadline);
+    // A frame asked for (wakeAt) before the deadline ends the wait then instead: true, and the
+    // request is answered.
+    static bool until(Clock::time_point deadline);
+    // Asks the loop waiting between frames for a frame at `at`, so that a timer due between two
+    // frames runs on time rather than a frame later; the earliest request counts, one frame
+    // answers it.
+    static void wakeAt(Clock::time_point at);
 };
 
 }  // namespace platform::runtime

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -242,4 +243,25 @@ TEST(TextFieldTest, RegisteredFontsByName) {
     b->setText("Width");
     EXPECT_GT(a->textWidth(), 0);
     EXPECT_GE(b->textWidth(), a->textWidth());
+}
+
+// A font registered from a file is read once: new sizes still open after the file is gone.
+TEST(TextFieldTest, FontFileReadOnceForEverySize) {
+    auto& fonts = FontRegistry::instance();
+    const auto copy = std::filesystem::temp_directory_path() / "textfield-font-copy.ttc";
+    std::filesystem::copy_file(FontRegistry::defaultFallbackPath(), copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(fonts.registerFont("CopiedFont", copy.string()));
+    std::filesystem::remove(copy);
+    // Without a fallback, only the registered font's bytes can draw the text.
+    fonts.setFallback("/nonexistent.ttf");
+    auto kept = field(), none = field();
+    kept->setDefaultTextFormat(TextFormat("CopiedFont", 37, 0));
+    none->setDefaultTextFormat(TextFormat("NoSuchFont", 37, 0));
+    kept->setText("Width");
+    none->setText("Width");
+    const double keptWidth = kept->textWidth(), noneWidth = none->textWidth();
+    fonts.setFallback(FontRegistry::defaultFallbackPath());
+    EXPECT_GT(keptWidth, 0);
+    EXPECT_EQ(noneWidth, 0);
 }

@@ -205,6 +205,44 @@ TEST_F(PackageLoaderTest, PackageFilesAreVerifiedAgainWhenLoaded) {
     EXPECT_THROW(loader.loadFile(storage, "../main.pkg", release), PackageError);
 }
 
+// The read-back of a package just checked and cached skips the second check only when it holds
+// exactly the checked bytes, signature and release; anything else is checked as ever.
+TEST_F(PackageLoaderTest, AReadBackSharesTheCheckOnlyForTheVeryBytesChecked) {
+    const auto checked = loader.cache(storage, "iso/main.pkg", release, packageA, signatureA);
+    ASSERT_NE(checked, nullptr);
+    EXPECT_EQ(greeting(*loader.loadFile(storage, "iso/main.pkg", release, checked.get())),
+              "hello tester from a");
+
+    Bytes flipped = packageA;
+    flipped[flipped.size() / 2] ^= 0x01;
+    const Bytes packageB = fileBytes(FIXTURE_PACKAGE_B);
+    const PackageRelease newer{"main", "1.0.3"};
+    struct Case {
+        const char* what;
+        const Bytes& onDisk;
+        Bytes signature;
+        PackageRelease expected;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"one bit changed on disk, same size", flipped, signatureA, release, false},
+        {"the same bytes expected as another release", packageA, signatureA, newer, false},
+        {"another package with a signature of its own", packageB, signer.sign(release, packageB), release,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        storage.write("iso/main.pkg", c.onDisk);
+        storage.write("iso/main.pkg.sig", c.signature);
+        if (c.loads) {
+            EXPECT_EQ(greeting(*loader.loadFile(storage, "iso/main.pkg", c.expected, checked.get())),
+                      "hello tester from b");
+        } else {
+            EXPECT_THROW(loader.loadFile(storage, "iso/main.pkg", c.expected, checked.get()), PackageError);
+        }
+    }
+}
+
 TEST_F(PackageLoaderTest, APackageSignedForAnotherNameOrVersionIsRefused) {
     struct Case {
         const char* what;

@@ -14,6 +14,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/ColorTransform.h"
 #include "platform/display/DisplayLog.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/MovieClip.h"
@@ -225,6 +226,63 @@ TEST_F(Screen, BitmapDataDrawCopyAndBadPictures) {
     EXPECT_THROW(BitmapData::create(9000, 9000), BitmapDataError);
     auto box = BitmapData::placeholder(20, 10);
     EXPECT_EQ(box->width(), 20);
+}
+
+// A scaled, moved or mirrored draw (no rotation, no skew) takes the quicker path; it must give
+// the same pixels as the general transform, here forced by a skew too small to move any sample.
+TEST(BitmapDataDraw, ScaledDrawsMatchTheGeneralTransform) {
+    auto picture = [](bool transparent) {
+        auto b = BitmapData::create(5, 4, transparent, 0);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 5; ++x)
+                b->setPixel32(x, y,
+                              (std::uint32_t((x * 53 + y * 97) % 256) << 24) | (std::uint32_t(x * 60) << 16) |
+                                  (std::uint32_t(y * 80) << 8) | std::uint32_t((x + y) * 30));
+        return b;
+    };
+    const ColorTransform tint(0.5, 1, 0.8, 0.9, 20, 0, -10, 0);
+    struct Case {
+        const char* name;
+        Matrix matrix;
+        std::optional<Rectangle> clip;
+        bool smoothing, transparentSource, tinted;
+    };
+    const Case cases[] = {
+        {"enlarged, smoothed", Matrix(7.3, 0, 0, 5.1, 1.25, 2.5), std::nullopt, true, true, false},
+        {"enlarged, plain", Matrix(7.3, 0, 0, 5.1, 1.25, 2.5), std::nullopt, false, true, false},
+        {"shrunk, smoothed", Matrix(0.37, 0, 0, 0.6, 3.7, 4.2), std::nullopt, true, true, false},
+        {"mirrored both ways", Matrix(-4, 0, 0, -3.5, 30.2, 20.7), std::nullopt, true, true, false},
+        {"partly off the target", Matrix(9, 0, 0, 9, -11.6, -7.3), std::nullopt, true, true, false},
+        {"clipped, opaque source", Matrix(6, 0, 0, 6, 2, 1), Rectangle(4.5, 3.2, 17.1, 11.4), true, false,
+         false},
+        {"clipped, tinted", Matrix(6, 0, 0, 4, 0.5, 0.5), Rectangle(0, 6, 40, 5), false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto source = picture(c.transparentSource);
+        Matrix skewed = c.matrix;
+        skewed.c = 1e-300;
+        auto quick = BitmapData::create(40, 30, true, 0x40306090);
+        auto general = BitmapData::create(40, 30, true, 0x40306090);
+        quick->draw(*source, c.matrix, c.tinted ? &tint : nullptr, c.clip, c.smoothing);
+        general->draw(*source, skewed, c.tinted ? &tint : nullptr, c.clip, c.smoothing);
+        int drawn = 0, differing = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                drawn += quick->getPixel32(x, y) != 0x40306090u;
+                differing += quick->getPixel32(x, y) != general->getPixel32(x, y);
+            }
+        EXPECT_GT(drawn, 3);
+        EXPECT_EQ(differing, 0);
+    }
+    // A picture of one colour enlarges smoothly to exactly that colour; a clear one to nothing.
+    for (const std::uint32_t colour : {0x80123456u, 0xff0a0b0cu, 0x01fffffeu, 0x00ff00ffu}) {
+        auto plain = BitmapData::create(3, 3, true, colour);
+        auto target = BitmapData::create(20, 20, true, 0);
+        target->draw(*plain, Matrix(6.5, 0, 0, 6.5, 0.3, 0.3), nullptr, std::nullopt, true);
+        EXPECT_EQ(target->getPixel32(10, 10), colour >> 24 ? colour : 0u) << std::hex << colour;
+        EXPECT_EQ(target->getPixel32(1, 18), colour >> 24 ? colour : 0u) << std::hex << colour;
+    }
 }
 
 TEST_F(Screen, TapsBubbleAndRespectMouseEnabling) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/runtime/Capabilities.h"
 #include "platform/runtime/Clipboard.h"
 #include "platform/runtime/FrameHooks.h"
+#include "platform/runtime/FrameWait.h"
 #include "platform/runtime/ManualClock.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timer.h"
@@ -220,6 +222,27 @@ TEST_F(App, ExitCanBePreventedAndLifecycleIsBroadcast) {
     EXPECT_EQ(app.exitCode(), 3);
     EXPECT_EQ(app.quitCause(), "the window was closed");
     EXPECT_EQ(app.run(), 3);
+}
+
+TEST_F(App, AFrameAskedForBetweenFramesRunsThen) {
+    // The manual clock stands still: without the request no second frame would ever be due.
+    int frames = 0;
+    const auto hook = FrameHooks::add(FramePhase::EnterFrame, [&] {
+        if (++frames == 1)
+            FrameWait::wakeAt(FrameWait::Clock::now() + std::chrono::milliseconds(10));
+        else
+            app.quit(0, "second frame");
+    });
+    // A guard, so that a broken request fails the test instead of hanging it.
+    const auto started = FrameWait::Clock::now();
+    const auto guard = FrameWait::add([&](FrameWait::Clock::time_point) {
+        if (FrameWait::Clock::now() - started > std::chrono::seconds(5)) app.quit(9, "no second frame");
+        return false;
+    });
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(frames, 2);
+    FrameHooks::remove(hook);
+    FrameWait::remove(guard);
 }
 
 TEST(RandomTest, SeededSequenceRepeatsAndStaysInRange) {

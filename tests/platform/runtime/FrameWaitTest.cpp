@@ -101,3 +101,40 @@ TEST(FrameWait, IdleFailingAndRemovedWaitersLeaveTheRestOfTheWaitSlept) {
     FrameWait::remove(idle);
     platform::display::DisplayLog::setSink(nullptr);
 }
+
+TEST(FrameWait, AFrameAskedForEndsOneWaitAtItsTime) {
+    using std::chrono::milliseconds;
+    const auto far = std::chrono::seconds(10);
+    // The earliest request counts; a waiter in flight is never given time past it.
+    Busy busy;
+    const FrameWait::Id busyId = FrameWait::add(busy.waiter());
+    const auto wake = Clock::now() + kWait;
+    FrameWait::wakeAt(Clock::now() + far / 2);
+    FrameWait::wakeAt(wake);
+    EXPECT_TRUE(FrameWait::until(Clock::now() + far));
+    EXPECT_GE(Clock::now(), wake);
+    EXPECT_LT(Clock::now(), wake + far / 4);
+    for (auto until : busy.given)
+        EXPECT_LE(until, wake);
+    FrameWait::remove(busyId);
+
+    // Answered: the next wait runs to its own deadline.
+    auto deadline = Clock::now() + kWait;
+    EXPECT_FALSE(FrameWait::until(deadline));
+    EXPECT_GE(Clock::now(), deadline);
+
+    // Asked for after a wait's deadline: that wait keeps its deadline, a later one ends at it.
+    FrameWait::wakeAt(Clock::now() + 3 * kWait);
+    deadline = Clock::now() + kWait;
+    EXPECT_FALSE(FrameWait::until(deadline));
+    EXPECT_GE(Clock::now(), deadline);
+    const auto before = Clock::now();
+    EXPECT_TRUE(FrameWait::until(Clock::now() + far));
+    EXPECT_LT(Clock::now(), before + far / 4);
+
+    // One already due ends the next wait at once.
+    FrameWait::wakeAt(Clock::now() - milliseconds(1));
+    const auto start = Clock::now();
+    EXPECT_TRUE(FrameWait::until(Clock::now() + far));
+    EXPECT_LT(Clock::now(), start + far / 4);
+}

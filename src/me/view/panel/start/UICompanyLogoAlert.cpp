@@ -1,9 +1,12 @@
 #include "me/view/panel/start/UICompanyLogoAlert.h"
 
+#include <chrono>
+
 #include "App.h"
 #include "osvan/core/events/TweenComponentEvent.h"
 #include "osvan/core/structure/UIAlertStruct.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/FrameWait.h"
 
 namespace me::view::panel::start {
 
@@ -43,10 +46,16 @@ void UICompanyLogoAlert::onAppear(platform::events::Event&) {
 
 void UICompanyLogoAlert::tryToClose() {
     const std::uint32_t elapsed = startTime_ ? static_cast<std::uint32_t>(now() - *startTime_) : 0;
-    if (elapsed >= kMinShowMs)
+    if (elapsed >= kMinShowMs) {
         close();
-    else
-        App::timer().doOnce(static_cast<double>(kMinShowMs - elapsed), this, &UICompanyLogoAlert::close);
+        return;
+    }
+    const std::uint32_t left = kMinShowMs - elapsed;
+    App::timer().doOnce(static_cast<double>(left), this, &UICompanyLogoAlert::close);
+    // The logo closes when its time is up, not at the first frame after it (up to a frame later).
+    // A millisecond more, so that the timer's clock has surely reached it.
+    platform::runtime::FrameWait::wakeAt(platform::runtime::FrameWait::Clock::now() +
+                                         std::chrono::milliseconds(left + 1));
 }
 
 void UICompanyLogoAlert::close() {
