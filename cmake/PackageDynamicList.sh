@@ -9,12 +9,19 @@
 set -eu
 nm="$1" out="$2"
 shift 2
+# Read first, so that a failing nm stops the build instead of leaving an empty list (which would
+# bind shared data inside the package).
+"$nm" --defined-only "$@" > "$out.syms"
 {
   echo "{"
-  "$nm" --defined-only "$@" 2>/dev/null |
-    awk '$2 ~ /^[BDRVuGS]$/ { print $3 }' |
+  awk '$2 ~ /^[BDRVuGS]$/ { print $3 }' "$out.syms" |
     grep -vE 'N2me[0-9]|N2fw[0-9]|N5osvan[0-9]|N3com[0-9]|N5touch[0-9]' |
     sort -u | sed 's/.*/  "&";/'
   echo "};"
 } > "$out.tmp"
+rm -f "$out.syms"
+if [ "$(wc -l < "$out.tmp")" -lt 3 ]; then
+  echo "PackageDynamicList.sh: no shared data found in $*" >&2
+  exit 1
+fi
 mv "$out.tmp" "$out"
