@@ -68,9 +68,9 @@ Slot& slotOf(const DisplayObject* n) {
     const auto a = reinterpret_cast<std::uintptr_t>(n);
     return slots()[((a >> 4) ^ (a >> 18)) & (kSlots - 1)];
 }
-// Only for a node known to be alive (the link is read from the node itself).
-Entry* findEntry(const DisplayObject* n) {
-    if (nodeLinkOn) return static_cast<Entry*>(n->drawnRecord());
+// By the node's address, never reading the node: also for one that may be gone (a moved child
+// listed in its parent).
+Entry* findEntryOf(const DisplayObject* n) {
     auto& all = entries();
     if (!quickLookupOn) {
         auto it = all.find(n);
@@ -99,11 +99,9 @@ Entry& entryFor(const DisplayObject* n) {
     n->setDrawnRecord(e);
     return *e;
 }
-// A node that may be gone: looked up by its address, never read.
-Entry* findEntryOf(const DisplayObject* n) {
-    auto& all = entries();
-    auto it = all.find(n);
-    return it == all.end() ? nullptr : &it->second;
+// Only for a node known to be alive (the link is read from the node itself).
+Entry* findEntry(const DisplayObject* n) {
+    return nodeLinkOn ? static_cast<Entry*>(n->drawnRecord()) : findEntryOf(n);
 }
 std::unordered_map<const Graphics*, const DisplayObject*>& graphicsOwners() {
     static auto* g = new std::unordered_map<const Graphics*, const DisplayObject*>();
