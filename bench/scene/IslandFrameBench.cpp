@@ -26,6 +26,7 @@
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/MapBase.h"
 #include "me/view/ui/MapState/gainChargeIconUI.h"
+#include "osvan/core/components/Component.h"
 #include "osvan/core/managers/ResLoader.h"
 #include "osvan/core/managers/TimerSchedule.h"
 #include "platform/display/Bitmap.h"
@@ -361,6 +362,8 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     platform::display::drawn::setQuickLookup(state.range(3) > 2);
     ours.harness.backend().context().setSortedAreas(state.range(3) > 2);
     osvan::core::managers::setScheduleKept(state.range(3) > 3);
+    osvan::core::components::Component::setUnheardMovesQueued(state.range(3) < 7);
+    platform::display::drawn::setNodeLink(state.range(3) > 7);
     // The peer takes the 32-bit ground; ours then shows the one asked for.
     ours.groundPic->setBitmapData(ours.ground32);
     RawIsland raw(ours, state.range(0) != 0);
@@ -379,6 +382,8 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     platform::display::drawn::setPlaceKnown(true);
     platform::display::drawn::setQuickLookup(true);
     osvan::core::managers::setScheduleKept(true);
+    osvan::core::components::Component::setUnheardMovesQueued(false);
+    platform::display::drawn::setNodeLink(true);
 }
 // changed_only: 0 draws the whole frame whenever anything moved (the pets walk every frame), 1
 // only where it changed.
@@ -386,7 +391,9 @@ void BM_IslandFrameRatio(benchmark::State& state) {
 // over them but has every move measure its parents again, 2 sets a moved node's box in its parents
 // at once, 3 also keeps the bounds' entries met last by address and the changed areas top down, 4
 // also has the timers' tick read a list of due times instead of every job (the island is filled
-// once, with the depth loops of buildings without pets stopped, in every case).
+// once, with the depth loops of buildings without pets stopped, in every case), 8 also has a
+// component's move that no one listens for queue no call and the bounds' entries reached through
+// the node (7 and 8 of the large island's benchmark; its 5 and 6 are not in this one).
 // own_pixels: 0 draws every picture through a texture (a second copy of its pixels, the way
 // before), 1 blits those placed without turn or flip from their own pixels.
 // palette: 1 holds the ground as palette bytes (a byte a pixel), 0 at 32 bits; the peer draws
@@ -402,6 +409,7 @@ BENCHMARK(BM_IslandFrameRatio)
     ->Args({1, 1, 1, 2, 1, 0})
     ->Args({1, 1, 1, 3, 1, 0})
     ->Args({1, 1, 1, 4, 1, 0})
+    ->Args({1, 1, 1, 8, 1, 0})
     ->Args({1, 1, 1, 2, 1, 1})
     ->Args({1, 1, 1, 3, 1, 1})
     ->Args({1, 0, 1, 2, 1, 0})
@@ -480,8 +488,8 @@ struct LargeIsland {
 // changed areas top down, 4 with the timers' due times listed and the depth loops of buildings
 // without pets stopped, 5 with a scaled copy's rows blended four pixels at once, 6 also with the
 // children of a container of many whose boxes meet no changed area passed over in a frame drawn
-// where it changed, 7 also with a container's children asked for from memory ahead of their
-// drawing).
+// where it changed, 7 also with a component's move that no one listens for queueing no call, 8
+// also with the bounds' entries reached through the node instead of by its address).
 void BM_LargeIslandFrameRatio(benchmark::State& state) {
     auto& base = island();
     // Before the fill: the buildings' depth loops start as they are made.
@@ -497,6 +505,8 @@ void BM_LargeIslandFrameRatio(benchmark::State& state) {
     osvan::core::managers::setScheduleKept(state.range(1) > 3);
     ctx.setBlendRowsFourAtOnce(state.range(1) > 4);
     ctx.setPassUnchanged(state.range(1) > 5);
+    osvan::core::components::Component::setUnheardMovesQueued(state.range(1) < 7);
+    platform::display::drawn::setNodeLink(state.range(1) > 7);
     RawIsland raw(base, true, true);
     raw.frameNo = base.frameNo;
     benchsupport::alternateFrames(state, large, raw);
@@ -512,6 +522,8 @@ void BM_LargeIslandFrameRatio(benchmark::State& state) {
     osvan::core::managers::setScheduleKept(true);
     ctx.setBlendRowsFourAtOnce(true);
     ctx.setPassUnchanged(true);
+    osvan::core::components::Component::setUnheardMovesQueued(false);
+    platform::display::drawn::setNodeLink(true);
     me::model::vo::map::DragonBuilding::setDepthSortWithPetsOnly(true);
 }
 BENCHMARK(BM_LargeIslandFrameRatio)
@@ -530,6 +542,10 @@ BENCHMARK(BM_LargeIslandFrameRatio)
     ->Args({3000, 5})
     ->Args({1000, 6})
     ->Args({3000, 6})
+    ->Args({1000, 7})
+    ->Args({3000, 7})
+    ->Args({1000, 8})
+    ->Args({3000, 8})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -161,6 +161,10 @@ class DisplayObject : public events::EventDispatcher {
     virtual void render(RenderContext& ctx, const Matrix& m, const ColorTransform& ct) const;
     // Bumped whenever something that changes the drawing changes.
     std::uint64_t revision() const { return revision_; }
+    // The drawing bounds' record of this node (kept by DrawnBounds), reached from the node without
+    // a look-up; it is the bounds' to set and clear.
+    void* drawnRecord() const { return drawnRecord_; }
+    void setDrawnRecord(void* record) const { drawnRecord_ = record; }
 
     void setStageInternal(Stage* s);
     void setParentInternal(DisplayObjectContainer* p);
@@ -200,6 +204,8 @@ class DisplayObject : public events::EventDispatcher {
     void countStageListeners(std::size_t which, std::int64_t delta);
 
     Matrix matrix_;
+    // Beside the matrix: a move writes one and reads the other.
+    mutable void* drawnRecord_ = nullptr;
     double scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
     ColorTransform colorTransform_;
     double alpha_ = 1;

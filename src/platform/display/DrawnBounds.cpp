@@ -40,7 +40,7 @@ struct Entry {
     std::int32_t kidIndex = -1;  // place in the parent's kids
 };
 
-bool placeKnownOn = true, quickLookupOn = true;
+bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true;
 
 constexpr std::size_t kManyChildren = 32, kFewMoved = 256;
 const Rectangle kEverywhere(-1e300, -1e300, 2e300, 2e300);
@@ -68,7 +68,9 @@ Slot& slotOf(const DisplayObject* n) {
     const auto a = reinterpret_cast<std::uintptr_t>(n);
     return slots()[((a >> 4) ^ (a >> 18)) & (kSlots - 1)];
 }
-Entry* findEntry(const DisplayObject* n) {
+// By the node's address, never reading the node: also for one that may be gone (a moved child
+// listed in its parent).
+Entry* findEntryOf(const DisplayObject* n) {
     auto& all = entries();
     if (!quickLookupOn) {
         auto it = all.find(n);
@@ -81,13 +83,25 @@ Entry* findEntry(const DisplayObject* n) {
     s = Slot{n, &it->second};
     return s.entry;
 }
+// The node's entry, made when missing; every entry is linked from its node whatever the switches.
 Entry& entryFor(const DisplayObject* n) {
-    if (!quickLookupOn) return entries()[n];
-    Slot& s = slotOf(n);
-    if (s.node == n) return *s.entry;
-    Entry& e = entries()[n];
-    s = Slot{n, &e};
-    return e;
+    if (nodeLinkOn)
+        if (auto* linked = static_cast<Entry*>(n->drawnRecord())) return *linked;
+    Entry* e = nullptr;
+    if (!quickLookupOn) {
+        e = &entries()[n];
+    } else if (Slot& s = slotOf(n); s.node == n) {
+        e = s.entry;
+    } else {
+        e = &entries()[n];
+        s = Slot{n, e};
+    }
+    n->setDrawnRecord(e);
+    return *e;
+}
+// Only for a node known to be alive (the link is read from the node itself).
+Entry* findEntry(const DisplayObject* n) {
+    return nodeLinkOn ? static_cast<Entry*>(n->drawnRecord()) : findEntryOf(n);
 }
 std::unordered_map<const Graphics*, const DisplayObject*>& graphicsOwners() {
     static auto* g = new std::unordered_map<const Graphics*, const DisplayObject*>();
@@ -207,7 +221,7 @@ bool remeasureMoved(const DisplayObject& node, Entry& e) {
     if (!box || !e.kidsKept || e.kids.size() != box->children().size()) return false;
     bool known = node.filtersRef().empty();
     for (const DisplayObject* c : e.moved) {
-        const Entry* ce = findEntry(c);
+        const Entry* ce = findEntryOf(c);
         if (!ce || ce->kidIndex < 0 || std::size_t(ce->kidIndex) >= e.kids.size() ||
             e.kids[std::size_t(ce->kidIndex)].node != c || c->parent() != box)
             return false;
@@ -332,6 +346,10 @@ void setPlaceKnown(bool on) {
     placeKnownOn = on;
 }
 
+void setNodeLink(bool on) {
+    nodeLinkOn = on;
+}
+
 void setQuickLookup(bool on) {
     if (on && !quickLookupOn) slots().fill(Slot{});  // entries may have gone while it was off
     quickLookupOn = on;
@@ -350,6 +368,7 @@ void forget(const DisplayObject* node) {
     }
     if (e.graphics) graphicsOwners().erase(e.graphics);
     if (Slot& s = slotOf(node); s.node == node) s = Slot{};
+    node->setDrawnRecord(nullptr);
     all.erase(it);
 }
 

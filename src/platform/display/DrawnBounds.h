@@ -40,6 +40,8 @@ void setPlaceKnown(bool on);
 // On (the default): the entries met last are kept by the node's address beside the map; off:
 // every look-up goes to the map (the former way, for comparison).
 void setQuickLookup(bool on);
+// On (the default): a node's entry is reached through the node itself; off: by its address as above.
+void setNodeLink(bool on);
 
 }  // namespace drawn
 }  // namespace platform::display

@@ -86,6 +86,81 @@ TEST_F(ComponentFixture, MovesWithinAFrameSendOneMoveEventToListenersAtThePass) 
     EXPECT_EQ(c->x(), 3);
 }
 
+// A move no one listens for queues no call, yet a listener that comes before the pass the call
+// would have run in still gets its "move", and one that comes after a pass gets none; the same
+// either way the switch is set.
+TEST_F(ComponentFixture, AMoveIsSentToListenersThatCameBeforeItsPassAndToNoOthers) {
+    struct Case {
+        const char* what;
+        // Steps: m moves, l adds the listener, r removes it, p runs a pass (renderAll), f a frame.
+        const char* steps;
+        int moves;
+    };
+    const Case cases[] = {
+        {"a move, then a listener, then the frame", "mlf", 1},
+        {"a move, a frame, then a listener", "mflf", 0},
+        {"a move, a pass, then a listener", "mplf", 0},
+        {"a move, a pass, a listener, a move", "mplmf", 1},
+        {"a listener added and taken off before the frame", "mlrf", 0},
+        {"a listener taken off and put back before the frame", "lmrlf", 1},
+        {"a listener from the start, two frames of moves", "lmfmf", 2},
+        {"moves in two frames, the listener in the second", "mfmlf", 1},
+        {"a listener after a frame without moves", "fmlff", 1},
+    };
+    for (const bool queued : {false, true}) {
+        Component::setUnheardMovesQueued(queued);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (queued ? ", every move queued" : ""));
+            auto kid = child();
+            root->addChild(kid);
+            frame();
+            int moves = 0;
+            platform::events::ListenerId id = 0;
+            double x = 0;
+            for (const char* step = c.steps; *step; ++step) {
+                switch (*step) {
+                    case 'm':
+                        kid->setX(++x);
+                        break;
+                    case 'l':
+                        id = kid->addEventListener("move", [&](platform::events::Event&) { ++moves; });
+                        break;
+                    case 'r':
+                        kid->removeEventListener("move", id);
+                        break;
+                    case 'p':
+                        App::render().renderAll();
+                        break;
+                    case 'f':
+                        frame();
+                        break;
+                }
+            }
+            EXPECT_EQ(moves, c.moves);
+            EXPECT_EQ(kid->x(), x);
+            kid->remove();
+        }
+    }
+    Component::setUnheardMovesQueued(false);
+}
+
+// Nothing listens for the moves of a bobbing icon, yet the frame's flush still runs as when each
+// move queued its call.
+TEST_F(ComponentFixture, AMoveNoOneHearsStillHasTheFrameFlushed) {
+    auto c = child();
+    root->addChild(c);
+    frame();
+    int completed = 0;
+    const auto id = ui().harness.stage().addEventListener("renderCompleted",
+                                                          [&](platform::events::Event&) { ++completed; });
+    frame();
+    const int idle = completed;
+    c->setY(5);
+    frame();
+    EXPECT_EQ(completed, idle + 1);
+    ui().harness.stage().removeEventListener("renderCompleted", id);
+}
+
 namespace {
 struct AnchorCase {
     const char* what;

@@ -72,8 +72,34 @@ void Component::callLaterKeyed(const handlers::CallbackKey& key, std::function<v
 
 // Under the same keys as callLater's, with closures of the component alone, which a function
 // object holds without a heap block: a bobbing icon moves every frame, and an island has thousands.
+namespace {
+bool unheardMovesQueued = false;
+}  // namespace
+
+void Component::setUnheardMovesQueued(bool queued) {
+    unheardMovesQueued = queued;
+}
+
+// A move no one listens for sends nothing, so it queues no call: it notes the pass its call would
+// have run in, and the flush is still asked for, as the call would have. A listener of "move" added
+// before that pass begins gets the call then (see listenerCountChanged).
 void Component::placementChanged() {
+    if (!moveHeard_ && !unheardMovesQueued) {
+        auto& r = App::render();
+        moveUnsentFor_ = r.passesBegun() + 1;
+        if (r.requestFlush) r.requestFlush();
+        return;
+    }
     callLaterKeyed(handlers::CallbackKey::of(this, &Component::sendMove), [this] { sendMove(); });
+}
+
+void Component::listenerCountChanged(const std::string& type, std::size_t count) {
+    Sprite::listenerCountChanged(type, count);
+    if (type != events::UIEvent::MOVE) return;
+    moveHeard_ = count > 0;
+    if (moveHeard_ && moveUnsentFor_ != 0 && moveUnsentFor_ == App::render().passesBegun() + 1)
+        callLaterKeyed(handlers::CallbackKey::of(this, &Component::sendMove), [this] { sendMove(); });
+    moveUnsentFor_ = 0;
 }
 
 void Component::sizeChanged() {

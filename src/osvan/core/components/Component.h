@@ -56,6 +56,9 @@ class Component : public platform::display::Sprite, public virtual editor::core:
     // Position: setting x or y (through any reference) moves at once and sends one "move" per
     // pass; reading first runs the pending anchoring.
     void setPosition(double x, double y);
+    // On (the default): a move no one listens for queues no call; a listener added before the
+    // pass that would have run it still gets its "move". Off: every move queues its call.
+    static void setUnheardMovesQueued(bool queued);
 
     // Size: explicit, else the content size, else measured from the visible children.
     virtual double width();
@@ -133,6 +136,8 @@ class Component : public platform::display::Sprite, public virtual editor::core:
 
   protected:
     void placementChanged() override;
+    // Knows when "move" gains or loses its listeners (see placementChanged).
+    void listenerCountChanged(const std::string& type, std::size_t count) override;
     void settlePlacement() const override;
     void sizeChanged() override;
     void mouseChildrenChanged() override { mouseChildrenWish_ = mouseChildren(); }
@@ -175,6 +180,10 @@ class Component : public platform::display::Sprite, public virtual editor::core:
     double centerX_ = kUnset, centerY_ = kUnset;
     double centerDivX_ = kUnset, centerDivY_ = kUnset;
     bool layOutEabled_ = false;
+    // Someone listens for "move" here.
+    bool moveHeard_ = false;
+    // A move no one listened for, not sent: the render pass its call would have run in (0: none).
+    std::uint64_t moveUnsentFor_ = 0;
     // The parent whose resizes this component follows.
     std::weak_ptr<platform::events::EventDispatcher> watchedParent_;
 };

@@ -114,11 +114,14 @@ std::vector<std::vector<RenderManager::Key>>& passLists() {
 
 void RenderManager::renderAll() {
     settle(owners_, pass_);
-    for (int passes = 0; !calls_.empty(); ++passes) {
+    // A flush with nothing pending is a pass too: a call recorded before it would have run.
+    for (int passes = 0; passes == 0 || !calls_.empty(); ++passes) {
         if (passes == kMaxPasses) {
             if (onRunaway) onRunaway(calls_.size());
             return;
         }
+        ++passesBegun_;
+        if (calls_.empty()) return;
         auto& lists = passLists();
         std::vector<Key> keys;
         if (!lists.empty()) {

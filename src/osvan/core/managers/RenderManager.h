@@ -36,6 +36,8 @@ class RenderManager {
     // itself on every run would never end; after kMaxPasses passes the rest waits for the next flush.
     void renderAll();
     static constexpr int kMaxPasses = 1000;
+    // Passes begun so far: a call recorded when this read n runs in pass n + 1.
+    std::uint64_t passesBegun() const { return passesBegun_; }
 
     // The flush handler: renderAll, then onFlushed ("renderCompleted" on the stage).
     void flush();
@@ -59,6 +61,7 @@ class RenderManager {
     // Queue order of the pending calls.
     std::map<std::uint64_t, Key> order_;
     std::uint64_t nextSeq_ = 0;
+    std::uint64_t passesBegun_ = 0;
     std::vector<Key> pass_;
     handlers::OwnerIndex<Key> owners_;
 };
