@@ -92,6 +92,27 @@ std::shared_ptr<me::view::scene::SceneBase> sceneOf(const std::shared_ptr<DragMa
     return scene;
 }
 
+std::size_t nodesIn(const platform::display::DisplayObject& node) {
+    std::size_t n = 1;
+    if (const auto* c = dynamic_cast<const platform::display::DisplayObjectContainer*>(&node))
+        for (const auto& k : c->children())
+            n += nodesIn(*k);
+    return n;
+}
+
+// Frames until the views' pictures are all in (the scene's tree no longer grows), so that a
+// benchmark on a filled island measures the island whole. A fresh process loads them over many
+// frames, one process that filled the island before has them at once.
+void settleLoads(const platform::display::DisplayObject& scene) {
+    std::size_t last = nodesIn(scene);
+    for (int frames = 0, still = 0; frames < 20000 && still < 50; frames += 10) {
+        world().harness.step(10);
+        const std::size_t now = nodesIn(scene);
+        still = now == last ? still + 10 : 0;
+        last = now;
+    }
+}
+
 void BM_LoginFill1000Buildings(benchmark::State& state) {
     auto& w = world();
     auto scene = std::make_shared<me::view::scene::SceneBase>();
@@ -192,15 +213,86 @@ BENCHMARK(BM_LoginFillGrowth)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Placing one building on a filled island of n (its view made, placed and the layer sorted), then
-// taking it off again untimed. With keys_kept 0 the map is told before each placement that a view
-// moved, so that it sorts the whole list as it did before it kept the keys.
+// The bare sprites of a filled scene's views, kept as shapes, put on its layer again as the fill's
+// floor does (each placed where its view stood, one sort of their y).
+struct BareFill {
+    std::vector<std::shared_ptr<platform::display::Sprite>> shapes;
+    std::vector<std::pair<double, double>> places;
+    std::vector<std::shared_ptr<platform::display::Sprite>> trees;
+
+    void take(const platform::display::DisplayObjectContainer& layer);
+    void fill(platform::display::DisplayObjectContainer& layer);
+};
+
+// The login fill of 1,000 and of 10,000 buildings taken in turns in one process, with the floor of
+// the 1,000 (bare sprites) beside them, each cleared before the next: each size then runs on a heap
+// that the other has used as well, whichever ran first. The time is the fill of 1,000; `ratio` is
+// the 10,000's to it, `floor_ratio` the 1,000's to its floor.
+void BM_LoginFillGrowthInTurns(benchmark::State& state) {
+    auto& w = world();
+    const bool onGrid = state.range(0) != 0;
+    const auto small = islandOf(1000, onGrid), large = islandOf(10000, onGrid);
+    const auto smallScene = sceneOf(small, true), largeScene = sceneOf(large, true);
+    smallScene->fillBuilds(small, false, true, true);
+    w.harness.step(1);
+    BareFill bare;
+    bare.take(*smallScene->curMap->buildLayout());
+    smallScene->clearMap(false);
+    largeScene->clearMap(false);
+    w.harness.step(1);
+    const auto timed = [](const auto& run) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double smallT = 0, largeT = 0, bareT = 0;
+    for (auto _ : state) {
+        auto& layer = *smallScene->curMap->buildLayout();
+        bareT += timed([&] { bare.fill(layer); });
+        layer.removeChildren();
+        bare.trees.clear();
+        w.harness.step(1);
+        const double s = timed([&] { smallScene->fillBuilds(small, false, true, true); });
+        smallT += s;
+        w.harness.step(1);
+        smallScene->clearMap(false);
+        w.harness.step(1);
+        largeT += timed([&] { largeScene->fillBuilds(large, false, true, true); });
+        w.harness.step(1);
+        largeScene->clearMap(false);
+        w.harness.step(1);
+        // Off the grid the 10,000 write a log line for each of 9,000 buildings, all kept: left
+        // over, they would pin small blocks among the next fills' and slow every later turn.
+        App::log().clearContents();
+        state.SetIterationTime(s);
+    }
+    const double n = double(state.iterations());
+    state.counters["fill_10000_ms"] = largeT * 1e3 / n;
+    state.counters["floor_ms"] = bareT * 1e3 / n;
+    state.counters["ratio"] = smallT > 0 ? largeT / smallT : 0;
+    state.counters["floor_ratio"] = bareT > 0 ? smallT / bareT : 0;
+    smallScene->clearMap(true);
+    largeScene->clearMap(true);
+    w.main->removeChild(smallScene.get());
+    w.main->removeChild(largeScene.get());
+}
+BENCHMARK(BM_LoginFillGrowthInTurns)
+    ->ArgName("on_grid")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Placing one building on a filled island of n, its pictures all in (its view made, placed and the
+// layer sorted), then taking it off again untimed. With keys_kept 0 the map is told before each placement
+// that a view moved, so that it sorts the whole list as it did before it kept the keys.
 void BM_PlaceOneBuilding(benchmark::State& state) {
     auto& w = world();
     const int n = static_cast<int>(state.range(0));
     const auto island = islandOf(n);
     const auto scene = sceneOf(island, true);
     scene->fillBuilds(island, false, true, true);
+    settleLoads(*scene);
     auto& map = *scene->curMap;
     const auto record = scenebench::sampleBuilding(n, 50, 50);
     double makeT = 0;
@@ -229,15 +321,16 @@ BENCHMARK(BM_PlaceOneBuilding)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// The heap's part of a placement: on a filled island of n, after a frame, one block of a view's
-// size (a building's view is about 1.3 KB) asked for and given back. The first request of that
-// size after the frame's many small frees makes the heap sort them all first.
+// The heap's part of a placement: on a filled island of n, its pictures all in, after a frame, one block of a
+// view's size (a building's view is about 1.3 KB) asked for and given back. The first request of that size
+// after the frame's many small frees makes the heap sort them all first.
 void BM_ViewSizedBlockAfterFramePeer(benchmark::State& state) {
     auto& w = world();
     const int n = static_cast<int>(state.range(0));
     const auto island = islandOf(n);
     const auto scene = sceneOf(island, true);
     scene->fillBuilds(island, false, true, true);
+    settleLoads(*scene);
     std::size_t news = 0;
     for (auto _ : state) {
         const std::size_t before = gNews;
@@ -321,6 +414,32 @@ std::shared_ptr<platform::display::Sprite> bareCopy(const platform::display::Dis
         for (const auto& k : c->children())
             copy->addChild(bareCopy(*k));
     return copy;
+}
+
+void BareFill::take(const platform::display::DisplayObjectContainer& layer) {
+    for (const auto& v : layer.children()) {
+        shapes.push_back(bareCopy(*v));
+        places.emplace_back(v->x(), v->y());
+    }
+}
+
+void BareFill::fill(platform::display::DisplayObjectContainer& layer) {
+    trees.reserve(shapes.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        auto t = bareCopy(*shapes[i]);
+        t->setX(places[i].first);
+        t->setY(places[i].second);
+        layer.addChild(t);
+        trees.push_back(std::move(t));
+    }
+    auto order = trees;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a->y() < b->y(); });
+    std::vector<const platform::display::DisplayObject*> front;
+    front.reserve(order.size());
+    for (const auto& t : order)
+        front.push_back(t.get());
+    layer.orderChildren(front);
 }
 
 // The floor of the login fill: bare sprites in the same trees as the n views, placed where the

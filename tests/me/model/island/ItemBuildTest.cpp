@@ -7,6 +7,7 @@
 #include "CatalogFixture.h"
 #include "URI.h"
 #include "fw/utils/JSONUtil.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragonAct.h"
 #include "me/model/vo/map/ItemBuild.h"
@@ -16,6 +17,7 @@ namespace islandtest {
 namespace {
 
 using fw::utils::JSONUtil;
+using me::model::vo::ConfigText;
 using me::model::vo::PetVo;
 using me::model::vo::VoServices;
 using me::model::vo::map::DragonAct;
@@ -98,6 +100,38 @@ TEST(ItemBuildTest, BadJsonInATextFieldIsLoggedAndReadsAsEmpty) {
     EXPECT_EQ(b.buildSpace(), 0);
     EXPECT_TRUE(std::isnan(b.getMaxGold()));
     EXPECT_NE(App::log().outputAll().find("bad JSON object in configuration: {g:"), std::string::npos);
+}
+
+// Property texts are parsed once and shared by the buildings that carry the same text.
+TEST(ItemBuildTest, PropertiesFollowTheRecordAndTheirCopiesAreTheCallersOwn) {
+    ItemBuild a;
+    a.properties = R"({"capacity":"4","peiyuchitype":"fire"})";
+    ItemBuild b = a;
+    EXPECT_EQ(a.buildSpace(), 4);
+    // Changing a copy handed out changes neither the next read nor the other building's.
+    Value p = a.propExt();
+    p.set("capacity", 9);
+    p.set("peiyuchitype", "water");
+    EXPECT_EQ(a.buildSpace(), 4);
+    EXPECT_EQ(b.buildSpace(), 4);
+    EXPECT_EQ(b.Attribute(), "fire");
+    EXPECT_EQ(ConfigText::toInt(b.propExt().get("capacity")), 4);
+    // The record changed in place, and back again.
+    a.properties = R"({"capacity":"7"})";
+    EXPECT_EQ(a.buildSpace(), 7);
+    EXPECT_EQ(a.Attribute(), "");
+    EXPECT_EQ(b.buildSpace(), 4);
+    a.properties = b.properties;
+    EXPECT_EQ(a.buildSpace(), 4);
+    // A bad text is reported at every read.
+    App::log().clearContents();
+    a.properties = "{capacity:";
+    EXPECT_EQ(a.buildSpace(), 0);
+    EXPECT_EQ(a.buildSpace(), 0);
+    const std::string out = App::log().outputAll();
+    const auto first = out.find("bad JSON object in configuration: {capacity:");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(out.find("bad JSON object in configuration: {capacity:", first + 1), std::string::npos);
 }
 
 TEST(ItemBuildTest, MaxGoldTakesTheHomelandBonusRoundedHalfUp) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <exception>
+#include <unordered_map>
 
 #include "URI.h"
 #include "me/constant/CategoryIdConst.h"
@@ -12,6 +14,7 @@
 #include "me/model/vo/ConfigText.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/VoServices.h"
+#include "platform/data/Json.h"
 
 namespace me::model::vo::map {
 
@@ -107,11 +110,42 @@ std::int32_t ItemBuild::getSellPrice() const {
     return priceOf(sellPrice, "g");
 }
 
+namespace {
+// Parsed property texts by their text: buildings of one kind share theirs, and a fill reads several
+// properties of every building. A record whose text changes finds its new text's entry. Only
+// well-formed texts are kept, so that a bad one is reported at every read, as before.
+const Value* parsedProperties(const std::string& text) {
+    thread_local std::unordered_map<std::string, Value> parsed;
+    if (text.empty()) return nullptr;
+    if (auto it = parsed.find(text); it != parsed.end()) return &it->second;
+    Value v;
+    try {
+        v = platform::data::Json::parse(text);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    if (!v.isObject()) return nullptr;
+    // A few hundred kinds in the catalog; texts made up at run time must not pile up.
+    if (parsed.size() >= 4096) parsed.clear();
+    return &parsed.emplace(text, std::move(v)).first->second;
+}
+
+// Calls read with the building's parsed properties, without a copy of them.
+template <class Read>
+auto readProperties(const ItemBuild& b, Read read) {
+    if (const Value* kept = parsedProperties(b.properties)) return read(*kept);
+    return read(ConfigText::object(b.properties, "ItemBuild " + b.id));
+}
+}  // namespace
+
+// The kept object is shared by every reader: each caller gets a copy of its own to change.
 Value ItemBuild::propExt() const {
+    if (const Value* kept = parsedProperties(properties)) return kept->clone();
     return ConfigText::object(properties, "ItemBuild " + id);
 }
+
 std::int32_t ItemBuild::intProperty(const char* key) const {
-    return ConfigText::intOf(propExt(), key);
+    return readProperties(*this, [key](const Value& p) { return ConfigText::intOf(p, key); });
 }
 
 std::int32_t ItemBuild::multiCollectable() const {
@@ -142,19 +176,21 @@ std::int32_t ItemBuild::zhongzhi_plus() const {
     return intProperty("zhongzhi_plus");
 }
 double ItemBuild::bonus() const {
-    return ConfigText::numberOf(propExt(), "bonus");
+    return readProperties(*this, [](const Value& p) { return ConfigText::numberOf(p, "bonus"); });
 }
 double ItemBuild::CostGold() const {
-    return ConfigText::numberOf(propExt(), "CostGold");
+    return readProperties(*this, [](const Value& p) { return ConfigText::numberOf(p, "CostGold"); });
 }
 
 std::string ItemBuild::Attribute() const {
-    const Value p = propExt();
-    return p.has("peiyuchitype") ? p.get("peiyuchitype").toString() : std::string();
+    return readProperties(*this, [](const Value& p) {
+        return p.has("peiyuchitype") ? p.get("peiyuchitype").toString() : std::string();
+    });
 }
 
 double ItemBuild::getMaxGold() const {
-    const double maxGold = ConfigText::numberOf(propExt(), "max_gold");
+    const double maxGold =
+        readProperties(*this, [](const Value& p) { return ConfigText::numberOf(p, "max_gold"); });
     const VoServices::HomeLevel home =
         VoServices::homeLevel ? VoServices::homeLevel() : VoServices::HomeLevel{};
     if (home.level == 0) return maxGold;
