@@ -92,6 +92,7 @@ std::shared_ptr<me::view::scene::SceneBase> sceneOf(const std::shared_ptr<DragMa
     return scene;
 }
 
+// Every node of a tree, the top included.
 std::size_t nodesIn(const platform::display::DisplayObject& node) {
     std::size_t n = 1;
     if (const auto* c = dynamic_cast<const platform::display::DisplayObjectContainer*>(&node))
@@ -524,15 +525,6 @@ void BM_ClearMapFloor(benchmark::State& state) {
     w.main->removeChild(scene.get());
 }
 BENCHMARK(BM_ClearMapFloor)->Arg(250)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// Every node of a tree, the top included.
-std::size_t nodesIn(const platform::display::DisplayObject& n) {
-    std::size_t count = 1;
-    if (const auto* c = dynamic_cast<const platform::display::DisplayObjectContainer*>(&n))
-        for (const auto& k : c->children())
-            count += nodesIn(*k);
-    return count;
-}
 
 // Clearing the filled map on the stage and its floor, turn by turn in one process on one heap, so
 // that what ran before and the machine's load hit both alike. The floor is bare sprites in the
