@@ -451,37 +451,18 @@ void BM_LoginFillBareSpritesPeer(benchmark::State& state) {
     const auto scene = sceneOf(island, true);
     scene->fillBuilds(island, false, true, true);
     w.harness.step(1);
-    std::vector<std::shared_ptr<platform::display::Sprite>> shapes;
-    std::vector<std::pair<double, double>> places;
-    for (const auto& v : scene->curMap->buildLayout()->children()) {
-        shapes.push_back(bareCopy(*v));
-        places.emplace_back(v->x(), v->y());
-    }
+    BareFill bare;
+    bare.take(*scene->curMap->buildLayout());
     scene->clearMap(false);
     auto& layer = *scene->curMap->buildLayout();
     for (auto _ : state) {
         w.harness.step(1);
         const auto start = std::chrono::steady_clock::now();
-        std::vector<std::shared_ptr<platform::display::Sprite>> trees;
-        trees.reserve(shapes.size());
-        for (std::size_t i = 0; i < shapes.size(); ++i) {
-            auto t = bareCopy(*shapes[i]);
-            t->setX(places[i].first);
-            t->setY(places[i].second);
-            layer.addChild(t);
-            trees.push_back(std::move(t));
-        }
-        auto order = trees;
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto& a, const auto& b) { return a->y() < b->y(); });
-        std::vector<const platform::display::DisplayObject*> front;
-        front.reserve(order.size());
-        for (const auto& t : order)
-            front.push_back(t.get());
-        layer.orderChildren(front);
+        bare.fill(layer);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         layer.removeChildren();
+        bare.trees.clear();
     }
     scene->clearMap(true);
     w.main->removeChild(scene.get());
