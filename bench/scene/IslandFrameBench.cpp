@@ -7,7 +7,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -302,7 +304,7 @@ struct RawIsland {
         SDL_DestroyRenderer(r);
         SDL_FreeSurface(surface);
     }
-    void frame() {
+    [[gnu::noinline]] void frame() {
         const auto& vessel = *source.scene->mapVessel;
         const double s = vessel.scaleX();
         SDL_SetRenderDrawColor(r, 0x2a, 0x6f, 0xb5, 255);
@@ -364,6 +366,7 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     osvan::core::managers::setScheduleKept(state.range(3) > 3);
     osvan::core::components::Component::setUnheardMovesQueued(state.range(3) < 7);
     platform::display::drawn::setNodeLink(state.range(3) > 7);
+    platform::display::drawn::setRevisionsListed(state.range(3) > 8);
     // The peer takes the 32-bit ground; ours then shows the one asked for.
     ours.groundPic->setBitmapData(ours.ground32);
     RawIsland raw(ours, state.range(0) != 0);
@@ -384,6 +387,7 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     osvan::core::managers::setScheduleKept(true);
     osvan::core::components::Component::setUnheardMovesQueued(false);
     platform::display::drawn::setNodeLink(true);
+    platform::display::drawn::setRevisionsListed(true);
 }
 // changed_only: 0 draws the whole frame whenever anything moved (the pets walk every frame), 1
 // only where it changed.
@@ -393,7 +397,8 @@ void BM_IslandFrameRatio(benchmark::State& state) {
 // also has the timers' tick read a list of due times instead of every job (the island is filled
 // once, with the depth loops of buildings without pets stopped, in every case), 8 also has a
 // component's move that no one listens for queue no call and the bounds' entries reached through
-// the node (7 and 8 of the large island's benchmark; its 5 and 6 are not in this one).
+// the node (7 and 8 of the large island's benchmark; its 5 and 6 are not in this one), 9 also
+// checks the pictures' revisions against those listed beside them.
 // own_pixels: 0 draws every picture through a texture (a second copy of its pixels, the way
 // before), 1 blits those placed without turn or flip from their own pixels.
 // palette: 1 holds the ground as palette bytes (a byte a pixel), 0 at 32 bits; the peer draws
@@ -410,12 +415,30 @@ BENCHMARK(BM_IslandFrameRatio)
     ->Args({1, 1, 1, 3, 1, 0})
     ->Args({1, 1, 1, 4, 1, 0})
     ->Args({1, 1, 1, 8, 1, 0})
+    ->Args({1, 1, 1, 9, 1, 0})
     ->Args({1, 1, 1, 2, 1, 1})
     ->Args({1, 1, 1, 3, 1, 1})
     ->Args({1, 0, 1, 2, 1, 0})
     ->Args({1, 0, 1, 2, 1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+void stopTweens(const DisplayObject& node) {
+    App::tween().tweens().killTweensOf(&node);
+    if (const auto* box = dynamic_cast<const DisplayObjectContainer*>(&node))
+        for (const auto& child : box->children())
+            stopTweens(*child);
+}
+
+// Every tween and every timer job or deferred call of a subtree's nodes stopped (the building
+// views own their loops; their icons own their bobbing).
+void stillSubtree(const DisplayObject& node) {
+    App::tween().tweens().killTweensOf(&node);
+    App::clearJobsOf(&node);
+    if (const auto* box = dynamic_cast<const DisplayObjectContainer*>(&node))
+        for (const auto& child : box->children())
+            stillSubtree(*child);
+}
 
 // A larger island seen through the 200-building island's camera: the first 200 buildings on the
 // same cells, the rest beside and below them in a block as wide as it is deep, the ground under
@@ -466,7 +489,56 @@ struct LargeIsland {
         frame();
         base.harness.step(2);
     }
+    // Buildings left standing still, every tween and timer job of theirs and of their overlays
+    // (the icons, in layers of their own) stopped: those none of whose pictures can show through
+    // the camera (1), also taken out of the tree with their overlays but kept alive where they
+    // were made (2), or every one but the 200-building island's own, shown or not (3).
+    void stillOthers(std::int64_t how) {
+        using me::model::vo::map::GameMapItem;
+        auto& layer = *scene->curMap->buildLayout();
+        const platform::display::Rectangle screen(-8, -8, kW + 16, kH + 16);
+        const auto nodesOf = [](const std::shared_ptr<GameMapItem>& view) {
+            std::vector<std::shared_ptr<DisplayObject>> nodes{view};
+            for (const auto& overlay : {view->kitMc, view->resIconMc, view->sneakIconMc})
+                if (overlay && overlay->parent()) nodes.push_back(overlay);
+            return nodes;
+        };
+        std::vector<std::shared_ptr<GameMapItem>> off;
+        for (const auto& child : layer.children()) {
+            auto view = std::dynamic_pointer_cast<GameMapItem>(child);
+            if (!view || how == 0) continue;
+            bool shows = false;
+            for (const auto& node : nodesOf(view))
+                shows = shows || node->getBounds(&base.harness.stage()).intersects(screen);
+            if (how == 3 ? std::stoi(view->itemBuild()->index) >= 10000 + kBuildings : !shows)
+                off.push_back(view);
+        }
+        for (const auto& view : off)
+            for (const auto& node : nodesOf(view)) {
+                stillSubtree(*node);
+                if (how > 1) {
+                    detached.emplace_back(node->parent(), node);
+                    node->parent()->removeChild(node.get());
+                }
+            }
+        stilled = off.size();
+        // How far apart in memory the views left in the tree lie.
+        std::uintptr_t lo = UINTPTR_MAX, hi = 0;
+        for (const auto& child : layer.children())
+            if (dynamic_cast<const GameMapItem*>(child.get())) {
+                lo = std::min(lo, std::uintptr_t(child.get()));
+                hi = std::max(hi, std::uintptr_t(child.get()));
+            }
+        keptSpan = hi > lo ? double(hi - lo) : 0;
+        base.harness.step(2);
+    }
+    double keptSpan = 0;
+    std::vector<std::pair<DisplayObjectContainer*, std::shared_ptr<DisplayObject>>> detached;
+    std::size_t stilled = 0;
+
     ~LargeIsland() {
+        for (auto& [holder, node] : detached)
+            holder->addChild(node);
         for (auto& w : walkers)
             base.scene->curMap->buildLayout()->addChild(w.sprite);
         base.main->removeChild(scene.get());
@@ -474,7 +546,8 @@ struct LargeIsland {
         scene->clearMap(true);
         base.harness.step(2);
     }
-    void frame() {
+    // Not inlined, so that a profiler can count its frames alone.
+    [[gnu::noinline]] void frame() {
         base.walk();
         base.harness.step(1);
     }
@@ -489,8 +562,9 @@ struct LargeIsland {
 // without pets stopped, 5 with a scaled copy's rows blended four pixels at once, 6 also with the
 // children of a container of many whose boxes meet no changed area passed over in a frame drawn
 // where it changed, 7 also with a component's move that no one listens for queueing no call, 8
-// also with the bounds' entries reached through the node instead of by its address).
-void BM_LargeIslandFrameRatio(benchmark::State& state) {
+// also with the bounds' entries reached through the node instead of by its address, 9 also with
+// the pictures' revisions checked against those listed beside them instead of in their entries).
+void largeIslandFrame(benchmark::State& state, std::int64_t others) {
     auto& base = island();
     // Before the fill: the buildings' depth loops start as they are made.
     me::model::vo::map::DragonBuilding::setDepthSortWithPetsOnly(state.range(1) > 3);
@@ -507,10 +581,16 @@ void BM_LargeIslandFrameRatio(benchmark::State& state) {
     ctx.setPassUnchanged(state.range(1) > 5);
     osvan::core::components::Component::setUnheardMovesQueued(state.range(1) < 7);
     platform::display::drawn::setNodeLink(state.range(1) > 7);
+    platform::display::drawn::setRevisionsListed(state.range(1) > 8);
+    large.stillOthers(others);
     RawIsland raw(base, true, true);
     raw.frameNo = base.frameNo;
+    state.counters["tweens"] = double(App::tween().tweens().activeCount());
+    state.counters["timer_jobs"] = double(App::timer().count());
     benchsupport::alternateFrames(state, large, raw);
     state.counters["pictures_shown"] = double(raw.quads.size());
+    state.counters["stilled"] = double(large.stilled);
+    state.counters["views_span_MB"] = large.keptSpan / (1 << 20);
     state.counters["subtrees_passed"] = ctx.stats().culledSubtrees;
     state.counters["changed_areas"] = ctx.stats().changedAreas;
     state.counters["unchanged_passed"] = ctx.stats().unchangedSubtrees;
@@ -524,7 +604,11 @@ void BM_LargeIslandFrameRatio(benchmark::State& state) {
     ctx.setPassUnchanged(true);
     osvan::core::components::Component::setUnheardMovesQueued(false);
     platform::display::drawn::setNodeLink(true);
+    platform::display::drawn::setRevisionsListed(true);
     me::model::vo::map::DragonBuilding::setDepthSortWithPetsOnly(true);
+}
+void BM_LargeIslandFrameRatio(benchmark::State& state) {
+    largeIslandFrame(state, 0);
 }
 BENCHMARK(BM_LargeIslandFrameRatio)
     ->ArgNames({"buildings", "cull"})
@@ -546,15 +630,38 @@ BENCHMARK(BM_LargeIslandFrameRatio)
     ->Args({3000, 7})
     ->Args({1000, 8})
     ->Args({3000, 8})
+    ->Args({1000, 9})
+    ->Args({3000, 9})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-void stopTweens(const DisplayObject& node) {
-    App::tween().tweens().killTweensOf(&node);
-    if (const auto* box = dynamic_cast<const DisplayObjectContainer*>(&node))
-        for (const auto& child : box->children())
-            stopTweens(*child);
+// The same frame, split: the 200-building island filled as the large one is, and the 3,000
+// one with its off-screen buildings as they are (0), left standing still with every tween and
+// timer job of theirs stopped (1), or also taken out of the tree but kept alive among the shown
+// ones' allocations (2): what is left is the drawing of what shows among many nodes, then among
+// much memory only; 3 keeps only the 200's own buildings in the tree, the others made between
+// them, so that it draws what the 200-building island draws from memory spread as the 3,000's.
+void BM_LargeIslandFrameSplit(benchmark::State& state) {
+    largeIslandFrame(state, state.range(2));
 }
+// BENCH_ITERATIONS=n runs each case n frames exactly, once (for counting under a cache simulator).
+void fixedIterations(benchmark::internal::Benchmark* b) {
+    if (const char* n = std::getenv("BENCH_ITERATIONS")) b->Iterations(std::atoi(n));
+}
+BENCHMARK(BM_LargeIslandFrameSplit)
+    ->ArgNames({"buildings", "cull", "others"})
+    ->Args({200, 8, 0})
+    ->Args({3000, 8, 0})
+    ->Args({3000, 8, 1})
+    ->Args({3000, 8, 2})
+    ->Args({3000, 8, 3})
+    ->Args({200, 9, 0})
+    ->Args({3000, 9, 0})
+    ->Args({3000, 9, 1})
+    ->Args({3000, 9, 3})
+    ->Apply(fixedIterations)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The island standing still: 300 frames, the process's CPU time per frame, and how many of them
 // were drawn and shown. Arguments: 1 draws every frame anyway (the way it was before); whether

@@ -25,22 +25,24 @@ namespace {
 
 enum : std::uint8_t { kMeasure = 0, kKnown = 1, kUnknown = 2 };
 
+// What a move and a look-up read comes first, within one cache line: a frame climbs from every
+// bobbing icon through its own entry and its parent's.
 struct Entry {
     Rectangle bounds;
     std::uint8_t state = kMeasure;
+    bool kidsKept = false, partial = false;
+    std::int32_t kidIndex = -1;  // place in the parent's kids
+    std::int32_t watch = -1;     // place in watched(), for pictures and texts
     std::uint64_t revision = 0;
-    std::int32_t watch = -1;  // place in watched(), for pictures and texts
     const Graphics* graphics = nullptr;
     // A container of many children: their boxes, its own content's, and the children that moved
     // since (measured again alone while few).
     std::vector<ChildBox> kids;
-    bool kidsKept = false, partial = false;
     Rectangle own;
     std::vector<const DisplayObject*> moved;
-    std::int32_t kidIndex = -1;  // place in the parent's kids
 };
 
-bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true;
+bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsListedOn = true;
 
 constexpr std::size_t kManyChildren = 32, kFewMoved = 256;
 const Rectangle kEverywhere(-1e300, -1e300, 2e300, 2e300);
@@ -107,8 +109,15 @@ std::unordered_map<const Graphics*, const DisplayObject*>& graphicsOwners() {
     static auto* g = new std::unordered_map<const Graphics*, const DisplayObject*>();
     return *g;
 }
-std::vector<std::pair<const DisplayObject*, Entry*>>& watched() {
-    static auto* w = new std::vector<std::pair<const DisplayObject*, Entry*>>();
+// Every picture and text measured, with the revision it was measured at, so that the check
+// before each frame reads the node and this list only (the entry too when the switch is off).
+struct Watched {
+    const DisplayObject* node;
+    Entry* entry;
+    std::uint64_t revision;
+};
+std::vector<Watched>& watched() {
+    static auto* w = new std::vector<Watched>();
     return *w;
 }
 
@@ -154,9 +163,12 @@ void ownGraphics(const DisplayObject& n, Entry& e, const Graphics& g) {
 
 void watch(const DisplayObject& n, Entry& e) {
     e.revision = n.revision();
-    if (e.watch >= 0) return;
+    if (e.watch >= 0) {
+        watched()[std::size_t(e.watch)].revision = e.revision;
+        return;
+    }
     e.watch = std::int32_t(watched().size());
-    watched().emplace_back(&n, &e);
+    watched().push_back({&n, &e, e.revision});
 }
 
 const Rectangle* boundsWith(const DisplayObject& node, Entry*& out);
@@ -335,10 +347,18 @@ void graphicsChanged(const Graphics* graphics) {
 }
 
 void refresh() {
-    for (auto& [node, entry] : watched())
-        if (node->revision() != entry->revision) {
-            entry->revision = node->revision();
-            markFrom(node);
+    if (!revisionsListedOn) {
+        for (auto& w : watched())
+            if (w.node->revision() != w.entry->revision) {
+                w.entry->revision = w.revision = w.node->revision();
+                markFrom(w.node);
+            }
+        return;
+    }
+    for (auto& w : watched())
+        if (const std::uint64_t now = w.node->revision(); now != w.revision) {
+            w.revision = w.entry->revision = now;
+            markFrom(w.node);
         }
 }
 
@@ -348,6 +368,10 @@ void setPlaceKnown(bool on) {
 
 void setNodeLink(bool on) {
     nodeLinkOn = on;
+}
+
+void setRevisionsListed(bool on) {
+    revisionsListedOn = on;
 }
 
 void setQuickLookup(bool on) {
@@ -363,7 +387,7 @@ void forget(const DisplayObject* node) {
     if (e.watch >= 0) {
         auto& w = watched();
         w[std::size_t(e.watch)] = w.back();
-        w[std::size_t(e.watch)].second->watch = e.watch;
+        w[std::size_t(e.watch)].entry->watch = e.watch;
         w.pop_back();
     }
     if (e.graphics) graphicsOwners().erase(e.graphics);

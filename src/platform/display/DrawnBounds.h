@@ -42,6 +42,9 @@ void setPlaceKnown(bool on);
 void setQuickLookup(bool on);
 // On (the default): a node's entry is reached through the node itself; off: by its address as above.
 void setNodeLink(bool on);
+// On (the default): the check before each frame compares a picture's revision with the one listed
+// beside it; off: with the one in its entry (one more scattered read a picture).
+void setRevisionsListed(bool on);
 
 }  // namespace drawn
 }  // namespace platform::display
