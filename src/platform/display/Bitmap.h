@@ -13,7 +13,7 @@ class Bitmap : public DisplayObject {
   public:
     explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, std::string pixelSnapping = "auto",
                     bool smoothing = false)
-        : data_(std::move(data)), pixelSnapping_(std::move(pixelSnapping)), smoothing_(smoothing) {}
+        : data_(std::move(data)), smoothing_(smoothing), pixelSnapping_(std::move(pixelSnapping)) {}
 
     const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
     void setBitmapData(std::shared_ptr<BitmapData> d) {
@@ -29,9 +29,10 @@ class Bitmap : public DisplayObject {
     void render(RenderContext& ctx, const Matrix& m, const ColorTransform& ct) const override;
 
   private:
+    // What drawing reads first, beside the node's own fields.
     std::shared_ptr<BitmapData> data_;
-    std::string pixelSnapping_;
     bool smoothing_;
+    std::string pixelSnapping_;
 };
 
 }  // namespace platform::display

@@ -57,6 +57,22 @@ DisplayObject::DisplayObject() {
     ++nodesLiving;
 }
 
+const DisplayObject::RareFields& DisplayObject::noRareFields() {
+    static const RareFields none;
+    return none;
+}
+
+DisplayObject::RareFields& DisplayObject::rareFields() {
+    if (!rare_) rare_ = std::make_unique<RareFields>();
+    return *rare_;
+}
+
+void DisplayObject::refreshPlainAppearance() {
+    const RareFields* e = rare_.get();
+    plain_ = !e || (e->colorTransform.isIdentity() && e->filters.empty() && !e->mask && !e->maskOwner &&
+                    !e->scrollRect);
+}
+
 DisplayObject::~DisplayObject() {
     --nodesLiving;
     drawn::forget(this);
@@ -68,8 +84,15 @@ DisplayObject::~DisplayObject() {
         for (auto& [type, list] : r.byType)
             std::erase(list, this);
     }
-    if (mask_ && mask_->maskOwner_ == this) mask_->maskOwner_ = nullptr;
-    if (maskOwner_ && maskOwner_->mask_.get() == this) maskOwner_->mask_.reset();
+    if (!rare_) return;
+    if (auto& m = rare_->mask; m && m->rare_ && m->rare_->maskOwner == this) {
+        m->rare_->maskOwner = nullptr;
+        m->refreshPlainAppearance();
+    }
+    if (DisplayObject* owner = rare_->maskOwner; owner && owner->rare_ && owner->rare_->mask.get() == this) {
+        owner->rare_->mask.reset();
+        owner->refreshPlainAppearance();
+    }
 }
 
 void DisplayObject::listenerCountChanged(const std::string& type, std::size_t count) {
@@ -77,9 +100,10 @@ void DisplayObject::listenerCountChanged(const std::string& type, std::size_t co
     if (type == Event::ADDED_TO_STAGE || type == Event::REMOVED_FROM_STAGE) {
         const std::size_t which = type == Event::ADDED_TO_STAGE ? 0 : 1;
         const auto bit = static_cast<std::uint8_t>(1u << which);
-        const bool had = (ownStageListening_ & bit) != 0;
+        const bool had = rare_ && (rare_->ownStageListening & bit) != 0;
         if (had == (count > 0)) return;
-        ownStageListening_ = static_cast<std::uint8_t>(ownStageListening_ ^ bit);
+        auto& own = rareFields().ownStageListening;
+        own = static_cast<std::uint8_t>(own ^ bit);
         countStageListeners(which, had ? -1 : 1);
         return;
     }
@@ -142,14 +166,14 @@ void DisplayObject::setY(double v) {
 
 void DisplayObject::setScaleX(double v) {
     if (!std::isfinite(v)) return;
-    scaleX_ = v;
+    rareFields().scaleX = v;
     rebuildMatrix();
     sizeChanged();
 }
 
 void DisplayObject::setScaleY(double v) {
     if (!std::isfinite(v)) return;
-    scaleY_ = v;
+    rareFields().scaleY = v;
     rebuildMatrix();
     sizeChanged();
 }
@@ -160,32 +184,39 @@ void DisplayObject::setRotation(double degrees) {
     double r = std::fmod(degrees, 360.0);
     if (r > 180) r -= 360;
     if (r < -180) r += 360;
-    rotation_ = r;
+    rareFields().rotation = r;
     rebuildMatrix();
 }
 
 void DisplayObject::rebuildMatrix() {
-    double rad = rotation_ * std::numbers::pi / 180.0;
+    const RareFields& e = rareFields();
+    double rad = e.rotation * std::numbers::pi / 180.0;
     double cs = std::cos(rad), sn = std::sin(rad);
-    matrix_.a = scaleX_ * cs;
-    matrix_.b = scaleX_ * sn;
-    matrix_.c = -scaleY_ * sn;
-    matrix_.d = scaleY_ * cs;
+    matrix_.a = e.scaleX * cs;
+    matrix_.b = e.scaleX * sn;
+    matrix_.c = -e.scaleY * sn;
+    matrix_.d = e.scaleY * cs;
     drawn::placementChanged(this);
 }
 
 void DisplayObject::setTransformMatrix(const Matrix& m) {
     matrix_ = m;
     drawn::placementChanged(this);
-    scaleX_ = std::hypot(m.a, m.b);
-    scaleY_ = std::hypot(m.c, m.d);
-    if (m.determinant() < 0) scaleY_ = -scaleY_;
-    rotation_ = std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
+    RareFields& e = rareFields();
+    e.scaleX = std::hypot(m.a, m.b);
+    e.scaleY = std::hypot(m.c, m.d);
+    if (m.determinant() < 0) e.scaleY = -e.scaleY;
+    e.rotation = std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
     placementChanged();
 }
 
 void DisplayObject::setColorTransform(const ColorTransform& ct) {
-    colorTransform_ = ct;
+    if (!rare_ && ct.isIdentity()) {
+        invalidate();
+        return;
+    }
+    rareFields().colorTransform = ct;
+    refreshPlainAppearance();
     invalidate();
 }
 
@@ -202,8 +233,9 @@ void DisplayObject::setVisible(bool v) {
 }
 
 Matrix DisplayObject::localMatrix() const {
-    if (!scrollRect_) return matrix_;
-    Matrix m(1, 0, 0, 1, -scrollRect_->x, -scrollRect_->y);
+    if (plain_ || !rare_->scrollRect) return matrix_;
+    const Rectangle& scroll = *rare_->scrollRect;
+    Matrix m(1, 0, 0, 1, -scroll.x, -scroll.y);
     m.concat(matrix_);
     return m;
 }
@@ -221,7 +253,7 @@ ColorTransform DisplayObject::concatenatedColorTransform() const {
     for (const DisplayObject* p = this; p; p = p->parent_)
         chain.push_back(p);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        ColorTransform own = (*it)->colorTransform_;
+        ColorTransform own = (*it)->colorTransform();
         own.alphaMultiplier *= (*it)->alpha_;
         ct.concat(own);
     }
@@ -241,15 +273,19 @@ events::EventDispatcher* DisplayObject::eventParent() const {
 
 std::vector<std::shared_ptr<BitmapFilter>> DisplayObject::filters() const {
     std::vector<std::shared_ptr<BitmapFilter>> out;
-    for (auto& f : filters_)
+    for (auto& f : filtersRef())
         out.push_back(f ? f->clone() : nullptr);
     return out;
 }
 
 void DisplayObject::setFilters(const std::vector<std::shared_ptr<BitmapFilter>>& f) {
-    filters_.clear();
-    for (auto& x : f)
-        if (x) filters_.push_back(x->clone());
+    if (rare_ || !f.empty()) {
+        auto& filters = rareFields().filters;
+        filters.clear();
+        for (auto& x : f)
+            if (x) filters.push_back(x->clone());
+        refreshPlainAppearance();
+    }
     invalidate();
     drawn::contentChanged(this);
 }
@@ -257,28 +293,42 @@ void DisplayObject::setFilters(const std::vector<std::shared_ptr<BitmapFilter>>&
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (m.get() == this) return;
     // A mask is left out of its parent's bounds.
-    drawn::placementChanged(mask_.get());
+    drawn::placementChanged(mask().get());
     drawn::placementChanged(m.get());
-    if (mask_ && mask_->maskOwner_ == this) mask_->maskOwner_ = nullptr;
-    mask_ = std::move(m);
-    if (mask_) {
-        if (mask_->maskOwner_ && mask_->maskOwner_ != this) mask_->maskOwner_->mask_.reset();
-        mask_->maskOwner_ = this;
+    if (!rare_ && !m) return;
+    auto& mine = rareFields().mask;
+    if (mine && mine->rare_ && mine->rare_->maskOwner == this) {
+        mine->rare_->maskOwner = nullptr;
+        mine->refreshPlainAppearance();
     }
+    mine = std::move(m);
+    if (mine) {
+        RareFields& theirs = mine->rareFields();
+        if (DisplayObject* other = theirs.maskOwner; other && other != this) {
+            other->rare_->mask.reset();
+            other->refreshPlainAppearance();
+        }
+        theirs.maskOwner = this;
+        mine->refreshPlainAppearance();
+    }
+    refreshPlainAppearance();
 }
 
 void DisplayObject::setScrollRect(std::optional<Rectangle> r) {
     if (r && (!std::isfinite(r->x) || !std::isfinite(r->y) || !std::isfinite(r->width) ||
               !std::isfinite(r->height)))
         return;
-    scrollRect_ = r;
+    if (rare_ || r) {
+        rareFields().scrollRect = r;
+        refreshPlainAppearance();
+    }
     drawn::contentChanged(this);
 }
 
 Rectangle DisplayObject::localBounds() const {
     Rectangle b = contentBounds();
-    if (scrollRect_) b = b.intersection(*scrollRect_);
-    if (mask_) b = b.intersection(mask_->getBounds(this));
+    if (auto& scroll = scrollRect()) b = b.intersection(*scroll);
+    if (auto& m = mask()) b = b.intersection(m->getBounds(this));
     return b;
 }
 
@@ -308,7 +358,7 @@ void DisplayObject::setWidth(double v) {
     if (!std::isfinite(v)) return;
     Rectangle b = localBounds();
     if (b.width <= 0) return;
-    double sign = scaleX_ < 0 ? -1 : 1;
+    double sign = scaleX() < 0 ? -1 : 1;
     setScaleX(sign * v / b.width);
 }
 
@@ -316,7 +366,7 @@ void DisplayObject::setHeight(double v) {
     if (!std::isfinite(v)) return;
     Rectangle b = localBounds();
     if (b.height <= 0) return;
-    double sign = scaleY_ < 0 ? -1 : 1;
+    double sign = scaleY() < 0 ? -1 : 1;
     setScaleY(sign * v / b.height);
 }
 
@@ -341,11 +391,12 @@ double DisplayObject::mouseY() const {
 }
 
 bool DisplayObject::clipAccepts(const Point& local) const {
-    if (scrollRect_ && !scrollRect_->containsPoint(local)) return false;
-    if (mask_) {
+    if (plain_) return true;
+    if (auto& scroll = rare_->scrollRect; scroll && !scroll->containsPoint(local)) return false;
+    if (auto& m = rare_->mask) {
         // The mask is tested in its own space, wherever it sits in the tree.
-        Point inMask = mask_->globalToLocal(localToGlobal(local));
-        if (!mask_->hitTestLocal(inMask)) return false;
+        Point inMask = m->globalToLocal(localToGlobal(local));
+        if (!m->hitTestLocal(inMask)) return false;
     }
     return true;
 }

@@ -43,11 +43,11 @@ class DisplayObject : public events::EventDispatcher {
         return matrix_.ty;
     }
     void setY(double v);
-    double scaleX() const { return scaleX_; }
+    double scaleX() const { return rare_ ? rare_->scaleX : 1; }
     void setScaleX(double v);
-    double scaleY() const { return scaleY_; }
+    double scaleY() const { return rare_ ? rare_->scaleY : 1; }
     void setScaleY(double v);
-    double rotation() const { return rotation_; }
+    double rotation() const { return rare_ ? rare_->rotation : 0; }
     void setRotation(double degrees);
     // On-screen size in the parent's space; setting it scales the node.
     double width() const;
@@ -62,7 +62,7 @@ class DisplayObject : public events::EventDispatcher {
     // The transform into the parent's space; setting it updates x, y, scale and rotation.
     const Matrix& transformMatrix() const { return matrix_; }
     void setTransformMatrix(const Matrix& m);
-    const ColorTransform& colorTransform() const { return colorTransform_; }
+    const ColorTransform& colorTransform() const { return plain_ ? kIdentityColor : rare_->colorTransform; }
     void setColorTransform(const ColorTransform& ct);
     // The matrix from this node's space to the stage (or the root when off the stage).
     Matrix concatenatedMatrix() const;
@@ -73,12 +73,12 @@ class DisplayObject : public events::EventDispatcher {
     bool visible() const { return visible_; }
     // Always calls visibilityChanged, also when the value stays.
     void setVisible(bool v);
-    const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
-    const std::string& blendMode() const { return blendMode_; }
-    void setBlendMode(std::string m) { blendMode_ = std::move(m); }
-    bool cacheAsBitmap() const { return cacheAsBitmap_; }
-    void setCacheAsBitmap(bool v) { cacheAsBitmap_ = v; }
+    const std::string& name() const { return rare_ ? rare_->name : noRareFields().name; }
+    void setName(std::string n) { rareFields().name = std::move(n); }
+    const std::string& blendMode() const { return rare_ ? rare_->blendMode : noRareFields().blendMode; }
+    void setBlendMode(std::string m) { rareFields().blendMode = std::move(m); }
+    bool cacheAsBitmap() const { return rare_ && rare_->cacheAsBitmap; }
+    void setCacheAsBitmap(bool v) { rareFields().cacheAsBitmap = v; }
 
     DisplayObjectContainer* parent() const { return parent_; }
     Stage* stage() const { return stage_; }
@@ -88,14 +88,16 @@ class DisplayObject : public events::EventDispatcher {
     // Filters are copied in and out: changing the returned list changes nothing until set back.
     std::vector<std::shared_ptr<BitmapFilter>> filters() const;
     void setFilters(const std::vector<std::shared_ptr<BitmapFilter>>& f);
-    const std::vector<std::shared_ptr<BitmapFilter>>& filtersRef() const { return filters_; }
+    const std::vector<std::shared_ptr<BitmapFilter>>& filtersRef() const {
+        return plain_ ? kNoFilters : rare_->filters;
+    }
 
     // Only the parts of this node under the mask's shape show and take the pointer.
-    const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
+    const std::shared_ptr<DisplayObject>& mask() const { return plain_ ? kNoMask : rare_->mask; }
     void setMask(std::shared_ptr<DisplayObject> m);
-    bool isMask() const { return maskOwner_ != nullptr; }
+    bool isMask() const { return !plain_ && rare_->maskOwner != nullptr; }
     // Clips to the rectangle and shows its top-left corner at the node's origin.
-    const std::optional<Rectangle>& scrollRect() const { return scrollRect_; }
+    const std::optional<Rectangle>& scrollRect() const { return plain_ ? kNoScrollRect : rare_->scrollRect; }
     void setScrollRect(std::optional<Rectangle> r);
 
     // Pointer handling (the interactive-object part of the runtime).
@@ -106,10 +108,10 @@ class DisplayObject : public events::EventDispatcher {
         doubleClickEnabled_ = v;
         doubleClickChanged();
     }
-    bool tabEnabled() const { return tabEnabled_; }
-    void setTabEnabled(bool v) { tabEnabled_ = v; }
-    bool focusRect() const { return focusRect_; }
-    void setFocusRect(bool v) { focusRect_ = v; }
+    bool tabEnabled() const { return rare_ && rare_->tabEnabled; }
+    void setTabEnabled(bool v) { rareFields().tabEnabled = v; }
+    bool focusRect() const { return rare_ && rare_->focusRect; }
+    void setFocusRect(bool v) { rareFields().focusRect = v; }
     // Shapes and bitmaps are not: hits on them go to the nearest interactive ancestor.
     virtual bool isInteractive() const { return false; }
     // Nodes that take the keyboard focus when pressed (input text fields).
@@ -161,6 +163,9 @@ class DisplayObject : public events::EventDispatcher {
     virtual void render(RenderContext& ctx, const Matrix& m, const ColorTransform& ct) const;
     // Bumped whenever something that changes the drawing changes.
     std::uint64_t revision() const { return revision_; }
+    // No colour transform, filters, mask or scroll rectangle, and not a mask itself: drawing needs
+    // nothing of the node but its placement, alpha and visibility.
+    bool plainAppearance() const { return plain_; }
     // The drawing bounds' record of this node (kept by DrawnBounds), reached from the node without
     // a look-up; it is the bounds' to set and clear.
     void* drawnRecord() const { return drawnRecord_; }
@@ -203,32 +208,48 @@ class DisplayObject : public events::EventDispatcher {
     // Adds to the stage listener counts of this node and its ancestors.
     void countStageListeners(std::size_t which, std::int64_t delta);
 
+    // What few nodes have, kept apart so that the fields every drawn node reads share its first
+    // cache lines (and the node stays small).
+    struct RareFields {
+        double scaleX = 1, scaleY = 1, rotation = 0;
+        ColorTransform colorTransform;
+        std::vector<std::shared_ptr<BitmapFilter>> filters;
+        std::shared_ptr<DisplayObject> mask;
+        DisplayObject* maskOwner = nullptr;
+        std::optional<Rectangle> scrollRect;
+        std::string name;
+        std::string blendMode = "normal";
+        bool cacheAsBitmap = false;
+        bool tabEnabled = false;
+        bool focusRect = false;
+        // Bit 0: this node listens for added-to-stage, bit 1 for removed-from-stage.
+        std::uint8_t ownStageListening = 0;
+    };
+    static constexpr ColorTransform kIdentityColor{};
+    static constexpr std::optional<Rectangle> kNoScrollRect{};
+    static inline const std::shared_ptr<DisplayObject> kNoMask{};
+    static inline const std::vector<std::shared_ptr<BitmapFilter>> kNoFilters{};
+    static const RareFields& noRareFields();
+    RareFields& rareFields();
+    // After a change of anything plainAppearance() looks at.
+    void refreshPlainAppearance();
+
+    // Read by drawing, in this order, for every node it reaches.
     Matrix matrix_;
-    // Beside the matrix: a move writes one and reads the other.
-    mutable void* drawnRecord_ = nullptr;
-    double scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
-    ColorTransform colorTransform_;
     double alpha_ = 1;
     bool visible_ = true;
-    std::string name_;
-    std::string blendMode_ = "normal";
-    bool cacheAsBitmap_ = false;
-    DisplayObjectContainer* parent_ = nullptr;
-    Stage* stage_ = nullptr;
-    std::vector<std::shared_ptr<BitmapFilter>> filters_;
-    std::shared_ptr<DisplayObject> mask_;
-    DisplayObject* maskOwner_ = nullptr;
-    std::optional<Rectangle> scrollRect_;
+    bool plain_ = true;
     bool mouseEnabled_ = true;
     bool doubleClickEnabled_ = false;
-    bool tabEnabled_ = false;
-    bool focusRect_ = false;
-    std::uint64_t revision_ = 1;
-    std::uint32_t stageListeners_[2] = {0, 0};
-    // Bit 0: this node listens for added-to-stage, bit 1 for removed-from-stage.
-    std::uint8_t ownStageListening_ = 0;
     // Scratch of DisplayObjectContainer::orderChildren.
     mutable std::uint32_t orderSlot_ = 0;
+    // Beside the matrix: a move writes one and reads the other.
+    mutable void* drawnRecord_ = nullptr;
+    DisplayObjectContainer* parent_ = nullptr;
+    Stage* stage_ = nullptr;
+    std::uint64_t revision_ = 1;
+    std::unique_ptr<RareFields> rare_;
+    std::uint32_t stageListeners_[2] = {0, 0};
 };
 
 }  // namespace platform::display

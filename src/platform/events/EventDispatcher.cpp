@@ -65,7 +65,8 @@ void EventDispatcher::setErrorHandler(ErrorHandler h) {
 }
 
 EventDispatcher::~EventDispatcher() {
-    for (auto& [type, list] : listeners_)
+    if (!table_) return;
+    for (auto& [type, list] : table_->byType)
         for (auto& e : list)
             e->removed = true;
 }
@@ -87,12 +88,13 @@ void EventDispatcher::removeEventListener(const std::string& type, ListenerId id
 void EventDispatcher::addKeyed(const std::string& type, const Key& key, Listener fn, bool capture,
                                int priority) {
     if (!fn) return;
-    auto& list = listeners_[type];
+    if (!table_) table_ = std::make_unique<Table>();
+    auto& list = table_->byType[type];
     for (auto& e : list) {
         // Same key and phase: the runtime keeps the first registration.
         if (!e->removed && e->key == key && e->capture == capture) return;
     }
-    auto entry = std::make_shared<Entry>(Entry{key, std::move(fn), capture, priority, nextOrder_++});
+    auto entry = std::make_shared<Entry>(Entry{key, std::move(fn), capture, priority, table_->nextOrder++});
     // Higher priority first; equal priority in order of adding.
     auto at = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e->priority < priority; });
     list.insert(at, std::move(entry));
@@ -100,8 +102,10 @@ void EventDispatcher::addKeyed(const std::string& type, const Key& key, Listener
 }
 
 void EventDispatcher::removeKeyed(const std::string& type, const Key& key, bool capture) {
-    auto it = listeners_.find(type);
-    if (it == listeners_.end()) return;
+    if (!table_) return;
+    auto& byType = table_->byType;
+    auto it = byType.find(type);
+    if (it == byType.end()) return;
     auto& list = it->second;
     for (auto e = list.begin(); e != list.end(); ++e) {
         if ((*e)->key == key && (*e)->capture == capture) {
@@ -110,14 +114,15 @@ void EventDispatcher::removeKeyed(const std::string& type, const Key& key, bool 
             break;
         }
     }
-    if (list.empty()) listeners_.erase(it);
+    if (list.empty()) byType.erase(it);
     listenerCountChanged(type, countOf(type));
 }
 
 void EventDispatcher::removeListenersOf(const void* owner) {
-    if (!owner) return;
+    if (!owner || !table_) return;
+    auto& byType = table_->byType;
     std::vector<std::string> touched;
-    for (auto it = listeners_.begin(); it != listeners_.end();) {
+    for (auto it = byType.begin(); it != byType.end();) {
         auto& list = it->second;
         auto before = list.size();
         std::erase_if(list, [&](const auto& e) {
@@ -126,27 +131,29 @@ void EventDispatcher::removeListenersOf(const void* owner) {
             return true;
         });
         if (list.size() != before) touched.push_back(it->first);
-        it = list.empty() ? listeners_.erase(it) : std::next(it);
+        it = list.empty() ? byType.erase(it) : std::next(it);
     }
     for (auto& t : touched)
         listenerCountChanged(t, countOf(t));
 }
 
 void EventDispatcher::removeAllEventListeners() {
+    if (!table_) return;
     std::vector<std::string> types;
-    for (auto& [type, list] : listeners_) {
+    for (auto& [type, list] : table_->byType) {
         for (auto& e : list)
             e->removed = true;
         types.push_back(type);
     }
-    listeners_.clear();
+    table_->byType.clear();
     for (auto& t : types)
         listenerCountChanged(t, 0);
 }
 
 std::size_t EventDispatcher::countOf(const std::string& type) const {
-    auto it = listeners_.find(type);
-    return it == listeners_.end() ? 0 : it->second.size();
+    if (!table_) return 0;
+    auto it = table_->byType.find(type);
+    return it == table_->byType.end() ? 0 : it->second.size();
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
@@ -154,8 +161,9 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
 }
 
 bool EventDispatcher::hasCaptureListener(std::string_view type) const {
-    auto it = listeners_.find(type);
-    if (it == listeners_.end()) return false;
+    if (!table_) return false;
+    auto it = table_->byType.find(type);
+    if (it == table_->byType.end()) return false;
     return std::any_of(it->second.begin(), it->second.end(), [](const auto& e) { return e->capture; });
 }
 
@@ -166,8 +174,9 @@ bool EventDispatcher::willTrigger(const std::string& type) const {
 }
 
 void EventDispatcher::invoke(Event& event, bool capturePhase) {
-    auto it = listeners_.find(event.type());
-    if (it == listeners_.end()) return;
+    if (!table_) return;
+    auto it = table_->byType.find(event.type());
+    if (it == table_->byType.end()) return;
     EntryList snapshot = it->second;  // listeners may change the list while we run
     event.currentTarget_ = this;
     for (auto& e : snapshot) {

@@ -114,8 +114,13 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
     void invoke(Event& event, bool capturePhase);
     std::size_t countOf(const std::string& type) const;
 
-    std::map<std::string, EntryList, std::less<>> listeners_;
-    std::uint64_t nextOrder_ = 0;
+    // Most nodes never listen: their table is not made, which keeps the dispatcher's part of a
+    // display node to two words and a pointer.
+    struct Table {
+        std::map<std::string, EntryList, std::less<>> byType;
+        std::uint64_t nextOrder = 0;
+    };
+    std::unique_ptr<Table> table_;
 };
 
 }  // namespace platform::events
