@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ struct Case {
     // nullopt: not looked at.
     std::optional<std::uint32_t> inBoth, inSquare, onStrip;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const ColorTransform kGreenTint(0, 0, 0, 1, 0, 255, 0, 0);
 
