@@ -387,15 +387,86 @@ RenderContext::Box RenderContext::boxOn(const Rectangle& onTarget) const {
                std::min(int(std::ceil(r.bottom())) + 1, height_)};
 }
 
-void RenderContext::record(const Rectangle& onTarget, std::uint64_t sig, const BitmapData* bitmap,
+bool RenderContext::record(const Rectangle& onTarget, std::uint64_t sig, const BitmapData* bitmap,
                            const ScaledKey& scaled) {
     const Box box = boxOn(onTarget);
-    if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
+    if (box.x1 <= box.x0 || box.y1 <= box.y0) return false;
     // A clip moves where SDL's samples of a scaled picture fall.
     if (!clips_.empty())
         for (double v : {clips_.back().x, clips_.back().y, clips_.back().width, clips_.back().height})
             mixD(sig, v);
     records_.push_back(DrawRecord{sig, box, bitmap, scaled});
+    return true;
+}
+
+std::int32_t RenderContext::listedClip() {
+    if (clips_.empty()) return -1;
+    if (listedClips_.empty() || !(listedClips_.back() == clips_.back()))
+        listedClips_.push_back(clips_.back());
+    return std::int32_t(listedClips_.size() - 1);
+}
+
+void RenderContext::fillNow(const Rectangle& t, std::uint32_t rgba) {
+    const std::uint8_t ca = rgba & 0xff;
+    // The same rectangle whole or in part (SDL cuts its place and size to integers apart), the
+    // changed area only clipping it.
+    eachChanged(t, [&] {
+        // An opaque fill covers what is below: copying is the same picture as blending, and
+        // cheaper (the sea fills the whole screen every frame).
+        SDL_SetRenderDrawBlendMode(renderer_, ca == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, rgba >> 24, (rgba >> 16) & 0xff, (rgba >> 8) & 0xff, ca);
+        SDL_FRect fr{float(t.x), float(t.y), float(t.width), float(t.height)};
+        SDL_RenderFillRectF(renderer_, &fr);
+        ++stats_.drawn;
+    });
+}
+
+void RenderContext::drawListed() {
+    // In the walk's order, each under the clip it was listed under: the same draws, clipped the
+    // same, as the walk makes of the pictures that meet a changed area.
+    std::int32_t clip = -1;
+    clips_.clear();
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const Box& box = records_[i].box;
+        bool meets = false;
+        for (const Box& d : damage_) {
+            if (sortedAreas_ && d.y0 >= box.y1) break;  // the rest lie below it
+            if (box.overlaps(d)) {
+                meets = true;
+                break;
+            }
+        }
+        if (!meets) continue;
+        const ListedDraw& l = listed_[i];
+        if (l.clip != clip) {
+            clips_.clear();
+            if (l.clip >= 0) clips_.push_back(listedClips_[std::size_t(l.clip)]);
+            clip = l.clip;
+        }
+        ++stats_.replayed;
+        try {
+            switch (l.kind) {
+                case ListedDraw::Kind::picture: {
+                    const auto& bmp = *static_cast<const BitmapData*>(l.what);
+                    const Rectangle onTarget = l.m.transformRect(l.src);
+                    eachChanged(onTarget,
+                                [&] { drawBitmapNow(bmp, l.src, l.m, l.ct, l.smoothing, onTarget); });
+                    break;
+                }
+                case ListedDraw::Kind::fill:
+                    fillNow(l.src, l.colourOrMask);
+                    break;
+                case ListedDraw::Kind::masked:
+                    drawMasked(*static_cast<const DisplayObject*>(l.what), l.m, l.ct,
+                               listedMasks_[l.colourOrMask]);
+                    break;
+            }
+        } catch (const std::exception& e) {
+            DisplayLog::error(std::string("cannot draw a listed picture: ") + e.what());
+        }
+    }
+    clips_.clear();
+    applyClip();
 }
 
 template <typename F>
@@ -503,10 +574,18 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     Matrix id;
     ColorTransform ct;
     records_.clear();
+    listed_.clear();
+    listedClips_.clear();
+    listedMasks_.clear();
+    // Listed only where a frame drawn in part can follow.
+    listing_ = fromList_ && changedOnly_ && target_ && shownValid_ && !whole;
     recording_ = true;
     for (auto& c : stage.children())
         drawNode(*c, id, ct);
     recording_ = false;
+    const bool listed = listing_ && listed_.size() == records_.size();
+    listing_ = false;
+    const Stats walked = stats_;
     stats_ = {};
     std::uint64_t background = stage.backgroundColor();
     mix(background, std::uint64_t(std::uint32_t(width_)) << 32 | std::uint32_t(height_));
@@ -530,8 +609,15 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
         }
         currentDamage_ = nullptr;
         applyClip();
-        for (auto& c : stage.children())
-            drawNode(*c, id, ct);
+        if (listed) {
+            drawListed();
+            // What the one walk passed over.
+            stats_.culled = walked.culled;
+            stats_.culledSubtrees = walked.culledSubtrees;
+        } else {
+            for (auto& c : stage.children())
+                drawNode(*c, id, ct);
+        }
         const int areas = int(damage_.size());
         damage_.clear();
         // A picture that would not be the same drawn in part: the whole frame after all.
@@ -726,10 +812,15 @@ void RenderContext::drawMasked(const DisplayObject& node, const Matrix& m, const
         for (std::size_t i = from; i < records_.size(); ++i)
             mix(folded, records_[i].signature);
         records_.resize(from);
+        if (listing_) listed_.resize(from);
         for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier,
                          ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset})
             mixD(folded, v);
-        record(Rectangle(x0, y0, w, h), folded);
+        if (record(Rectangle(x0, y0, w, h), folded) && listing_) {
+            listedMasks_.push_back(maskToTarget);
+            listed_.push_back(ListedDraw{ListedDraw::Kind::masked, false, listedClip(),
+                                         std::uint32_t(listedMasks_.size() - 1), &node, Rectangle(), m, ct});
+        }
         if (auto it = masks_.find(&node); it != masks_.end()) it->second.lastUsed = frame_;
         return;
     }
@@ -833,7 +924,9 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
                             int(float(src.width * m.a)),
                             int(float(src.height * m.d)),
                             smoothing};
-        record(onTarget, sig, &bmp, key);
+        if (record(onTarget, sig, &bmp, key) && listing_)
+            listed_.push_back(
+                ListedDraw{ListedDraw::Kind::picture, smoothing, listedClip(), 0, &bmp, src, m, ct});
         return;
     }
     eachChanged(onTarget, [&] { drawBitmapNow(bmp, src, m, ct, smoothing, onTarget); });
@@ -1808,25 +1901,18 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
         const std::uint8_t cr = channel(((argb >> 16) & 0xff) / 255.0 * ct.redMultiplier),
                            cg = channel(((argb >> 8) & 0xff) / 255.0 * ct.greenMultiplier),
                            cb = channel((argb & 0xff) / 255.0 * ct.blueMultiplier), ca = channel(a);
+        const std::uint32_t rgba =
+            std::uint32_t(cr) << 24 | std::uint32_t(cg) << 16 | std::uint32_t(cb) << 8 | ca;
         if (recording_) {
-            std::uint64_t sig =
-                std::uint64_t(cr) << 24 | std::uint64_t(cg) << 16 | std::uint64_t(cb) << 8 | ca;
+            std::uint64_t sig = rgba;
             for (double v : {t.x, t.y, t.width, t.height})
                 mixD(sig, v);
-            record(t, sig);
+            if (record(t, sig) && listing_)
+                listed_.push_back(ListedDraw{ListedDraw::Kind::fill, false, listedClip(), rgba, nullptr, t,
+                                             Matrix(), ColorTransform()});
             return;
         }
-        // The same rectangle whole or in part (SDL cuts its place and size to integers apart), the
-        // changed area only clipping it.
-        eachChanged(t, [&] {
-            // An opaque fill covers what is below: copying is the same picture as blending, and
-            // cheaper (the sea fills the whole screen every frame).
-            SDL_SetRenderDrawBlendMode(renderer_, ca == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, cr, cg, cb, ca);
-            SDL_FRect fr{float(t.x), float(t.y), float(t.width), float(t.height)};
-            SDL_RenderFillRectF(renderer_, &fr);
-            ++stats_.drawn;
-        });
+        fillNow(t, rgba);
         return;
     }
     // Rasterise at the on-screen scale (in steps, so small zooms reuse the raster).

@@ -953,9 +953,9 @@ TEST_F(Shortcuts, AChangeInAContainerOfManyRedrawsEveryNeighbourItMeets) {
         {"a picture hidden", [&] { grid[26]->setVisible(false); }},
         {"a picture shown again", [&] { grid[26]->setVisible(true); }},
         {"the fill under some grown", [&] { ground->graphics().drawRect(100, 40, 40, 10); }},
-        {"one of a holder's two moved", [&] { second->setY(9.5); }},
+        {"one of a holder's two moved", [&] { second->setY(second->y() - 2.5); }},
         {"a text changed", [&] { text->setText("等级 8"); }},
-        {"a picture inside a glow's reach moved", [&] { nearGlow->setY(93.5); }},
+        {"a picture inside a glow's reach moved", [&] { nearGlow->setY(nearGlow->y() + 1.5); }},
         {"a picture moved in a flipped container",
          [&] {
              many->setScaleX(-1.25);
@@ -964,15 +964,20 @@ TEST_F(Shortcuts, AChangeInAContainerOfManyRedrawsEveryNeighbourItMeets) {
              grid[3]->setY(grid[3]->y() + 1.5);
          }},
     };
-    for (const auto& [what, change] : changes) {
-        SCOPED_TRACE(what);
-        change();
-        h.step(1);
-        EXPECT_GT(ctx().stats().changedAreas, 0);
-        EXPECT_GT(ctx().stats().unchangedSubtrees, 0);
-        const auto held = h.screenshot();
-        const Difference d = compare(*plain(), *held);
-        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
-        h.step(1);
+    // Drawn by a second walk that passes over the unchanged children, then from the first walk's
+    // list of draws.
+    for (const bool fromList : {false, true}) {
+        ctx().setDrawFromList(fromList);
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what + (fromList ? ", from the list" : ", by a second walk"));
+            change();
+            h.step(1);
+            EXPECT_GT(ctx().stats().changedAreas, 0);
+            EXPECT_GT(fromList ? ctx().stats().replayed : ctx().stats().unchangedSubtrees, 0);
+            const auto held = h.screenshot();
+            const Difference d = compare(*plain(), *held);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+            h.step(1);
+        }
     }
 }
