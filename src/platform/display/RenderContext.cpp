@@ -422,21 +422,35 @@ void RenderContext::fillNow(const Rectangle& t, std::uint32_t rgba) {
 }
 
 void RenderContext::drawListed() {
-    // In the walk's order, each under the clip it was listed under: the same draws, clipped the
-    // same, as the walk makes of the pictures that meet a changed area.
+    // Top down, the areas that can meet a box starting in a band of rows start at the first one
+    // reaching below the band's top: a box looks at the few near it, not at all those above.
+    constexpr int kBand = 16;
+    const int bands = std::max(height_, 1) / kBand + 1;
+    bandStart_.assign(std::size_t(bands), std::uint32_t(damage_.size()));
+    if (sortedAreas_) {
+        for (std::size_t k = damage_.size(); k-- > 0;) {
+            const int b = std::clamp((damage_[k].y1 - 1) / kBand, 0, bands - 1);
+            bandStart_[std::size_t(b)] = std::uint32_t(k);
+        }
+        for (int b = bands - 1; b-- > 0;)
+            bandStart_[std::size_t(b)] = std::min(bandStart_[std::size_t(b)], bandStart_[std::size_t(b) + 1]);
+    }
+    // In the walk's order, each under the clip it was listed under, in the areas it meets in
+    // their order: the same draws, clipped the same, as the walk makes.
     std::int32_t clip = -1;
     clips_.clear();
     for (std::size_t i = 0; i < records_.size(); ++i) {
         const Box& box = records_[i].box;
-        bool meets = false;
-        for (const Box& d : damage_) {
-            if (sortedAreas_ && d.y0 >= box.y1) break;  // the rest lie below it
-            if (box.overlaps(d)) {
-                meets = true;
+        std::size_t first =
+            sortedAreas_ ? bandStart_[std::size_t(std::clamp(box.y0 / kBand, 0, bands - 1))] : 0;
+        for (; first < damage_.size(); ++first) {
+            if (sortedAreas_ && damage_[first].y0 >= box.y1) {  // the rest lie below it
+                first = damage_.size();
                 break;
             }
+            if (box.overlaps(damage_[first])) break;
         }
-        if (!meets) continue;
+        if (first == damage_.size()) continue;
         const ListedDraw& l = listed_[i];
         if (l.clip != clip) {
             clips_.clear();
@@ -444,17 +458,28 @@ void RenderContext::drawListed() {
             clip = l.clip;
         }
         ++stats_.replayed;
+        const auto inAreas = [&](auto&& draw) {
+            for (std::size_t k = first; k < damage_.size(); ++k) {
+                const Box& d = damage_[k];
+                if (sortedAreas_ && d.y0 >= box.y1) break;
+                if (!box.overlaps(d)) continue;
+                currentDamage_ = &d;
+                applyClip();
+                draw();
+            }
+            currentDamage_ = nullptr;
+            applyClip();
+        };
         try {
             switch (l.kind) {
                 case ListedDraw::Kind::picture: {
                     const auto& bmp = *static_cast<const BitmapData*>(l.what);
                     const Rectangle onTarget = l.m.transformRect(l.src);
-                    eachChanged(onTarget,
-                                [&] { drawBitmapNow(bmp, l.src, l.m, l.ct, l.smoothing, onTarget); });
+                    inAreas([&] { drawBitmapNow(bmp, l.src, l.m, l.ct, l.smoothing, onTarget); });
                     break;
                 }
                 case ListedDraw::Kind::fill:
-                    fillNow(l.src, l.colourOrMask);
+                    inAreas([&] { fillNow(l.src, l.colourOrMask); });
                     break;
                 case ListedDraw::Kind::masked:
                     drawMasked(*static_cast<const DisplayObject*>(l.what), l.m, l.ct,
@@ -462,6 +487,7 @@ void RenderContext::drawListed() {
                     break;
             }
         } catch (const std::exception& e) {
+            currentDamage_ = nullptr;
             DisplayLog::error(std::string("cannot draw a listed picture: ") + e.what());
         }
     }

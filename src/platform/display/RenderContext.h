@@ -330,6 +330,8 @@ class RenderContext {
     std::vector<ListedDraw> listed_;
     std::vector<Rectangle> listedClips_;
     std::vector<Matrix> listedMasks_;  // mask space to the target
+    // For each band of rows, the first changed area reaching below its top.
+    std::vector<std::uint32_t> bandStart_;
     std::vector<Box> damage_, rawDamage_;
     const Box* currentDamage_ = nullptr;
     std::unordered_map<std::uint64_t, std::uint32_t> shownBySignature_;
