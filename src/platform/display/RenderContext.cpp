@@ -516,62 +516,145 @@ void RenderContext::eachChanged(const Rectangle& onTarget, F&& draw) {
 bool RenderContext::findChanges() {
     damage_.clear();
     rawDamage_.clear();
-    shownBySignature_.clear();
     sameSignature_.assign(shown_.size(), -1);
     matched_.assign(shown_.size(), 0);
-    // Pictures of one signature are met in their order.
-    for (std::size_t j = shown_.size(); j-- > 0;) {
-        auto [it, fresh] = shownBySignature_.try_emplace(shown_[j].signature, std::uint32_t(j));
-        if (!fresh) {
-            sameSignature_[j] = std::int32_t(it->second);
-            it->second = std::uint32_t(j);
-        }
-    }
     std::int64_t latest = -1;
-    for (const DrawRecord& r : records_) {
-        auto it = shownBySignature_.find(r.signature);
-        if (it == shownBySignature_.end()) {
-            rawDamage_.push_back(r.box);
-            continue;
-        }
-        const std::uint32_t j = it->second;
-        if (sameSignature_[j] >= 0)
-            it->second = std::uint32_t(sameSignature_[j]);
-        else
-            shownBySignature_.erase(it);
+    // The record met as shown picture j: now drawn before something it was drawn after, where the
+    // two meet one is in the box.
+    const auto met = [&](const DrawRecord& r, std::uint32_t j) {
         matched_[j] = 1;
-        // Now drawn before something it was drawn after: where the two meet, one is in the box.
         if (std::int64_t(j) < latest)
             rawDamage_.push_back(r.box);
         else
             latest = j;
+    };
+    if (fromList_) {
+        // The same look-up in a table kept between frames: no node to allocate for each picture.
+        int bits = 4;
+        while ((std::size_t(1) << bits) < shown_.size() * 2)
+            ++bits;
+        const std::size_t mask = (std::size_t(1) << bits) - 1;
+        signatureSlots_.assign(mask + 1, SignatureSlot{0, kNoSlot});
+        const auto slotOf = [&](std::uint64_t sig) -> SignatureSlot& {
+            std::size_t k = std::size_t((sig * 0x9e3779b97f4a7c15ull) >> (64 - bits));
+            while (signatureSlots_[k].head != kNoSlot && signatureSlots_[k].signature != sig)
+                k = (k + 1) & mask;
+            return signatureSlots_[k];
+        };
+        // Pictures of one signature are met in their order.
+        for (std::size_t j = shown_.size(); j-- > 0;) {
+            SignatureSlot& e = slotOf(shown_[j].signature);
+            if (e.head != kNoSlot) sameSignature_[j] = std::int32_t(e.head);
+            e = SignatureSlot{shown_[j].signature, std::uint32_t(j)};
+        }
+        for (const DrawRecord& r : records_) {
+            SignatureSlot& e = slotOf(r.signature);
+            if (e.head >= kSlotUsedUp) {
+                rawDamage_.push_back(r.box);
+                continue;
+            }
+            const std::uint32_t j = e.head;
+            e.head = sameSignature_[j] >= 0 ? std::uint32_t(sameSignature_[j]) : kSlotUsedUp;
+            met(r, j);
+        }
+    } else {
+        shownBySignature_.clear();
+        for (std::size_t j = shown_.size(); j-- > 0;) {
+            auto [it, fresh] = shownBySignature_.try_emplace(shown_[j].signature, std::uint32_t(j));
+            if (!fresh) {
+                sameSignature_[j] = std::int32_t(it->second);
+                it->second = std::uint32_t(j);
+            }
+        }
+        for (const DrawRecord& r : records_) {
+            auto it = shownBySignature_.find(r.signature);
+            if (it == shownBySignature_.end()) {
+                rawDamage_.push_back(r.box);
+                continue;
+            }
+            const std::uint32_t j = it->second;
+            if (sameSignature_[j] >= 0)
+                it->second = std::uint32_t(sameSignature_[j]);
+            else
+                shownBySignature_.erase(it);
+            met(r, j);
+        }
     }
     for (std::size_t j = 0; j < shown_.size(); ++j)
         if (!matched_[j]) rawDamage_.push_back(shown_[j].box);
     if (rawDamage_.size() > kMaxChanges) return false;
-    // Overlapping boxes merged, so that each pixel is drawn once.
-    for (Box b : rawDamage_) {
-        for (std::size_t k = 0; k < damage_.size();) {
-            if (!damage_[k].overlaps(b)) {
-                ++k;
-                continue;
+    // Overlapping boxes merged, so that each pixel is drawn once. Whatever the order of merging,
+    // the areas are the same: the finest split whose boxes are apart from each other.
+    if (fromList_) {
+        mergeByCells();
+    } else {
+        for (Box b : rawDamage_) {
+            for (std::size_t k = 0; k < damage_.size();) {
+                if (!damage_[k].overlaps(b)) {
+                    ++k;
+                    continue;
+                }
+                b = Box{std::min(b.x0, damage_[k].x0), std::min(b.y0, damage_[k].y0),
+                        std::max(b.x1, damage_[k].x1), std::max(b.y1, damage_[k].y1)};
+                damage_[k] = damage_.back();
+                damage_.pop_back();
+                k = 0;
             }
-            b = Box{std::min(b.x0, damage_[k].x0), std::min(b.y0, damage_[k].y0),
-                    std::max(b.x1, damage_[k].x1), std::max(b.y1, damage_[k].y1)};
-            damage_[k] = damage_.back();
-            damage_.pop_back();
-            k = 0;
+            damage_.push_back(b);
         }
-        damage_.push_back(b);
     }
     // Apart from each other, so drawn in any order; top down lets a picture stop at the first
     // area below it.
     if (sortedAreas_)
-        std::sort(damage_.begin(), damage_.end(), [](const Box& a, const Box& b) { return a.y0 < b.y0; });
+        std::sort(damage_.begin(), damage_.end(),
+                  [](const Box& a, const Box& b) { return a.y0 < b.y0 || (a.y0 == b.y0 && a.x0 < b.x0); });
     std::int64_t area = 0;
     for (const Box& d : damage_)
         area += std::int64_t(d.x1 - d.x0) * (d.y1 - d.y0);
     return area * 2 <= std::int64_t(width_) * height_;
+}
+
+void RenderContext::mergeByCells() {
+    // Each area listed in the cells of the screen it covers: a box looks only at the areas that
+    // share a cell with it.
+    constexpr int kCell = 32;
+    const int cols = std::max(width_, 1) / kCell + 1, rows = std::max(height_, 1) / kCell + 1;
+    cellAreas_.resize(std::size_t(cols) * std::size_t(rows));
+    for (auto& c : cellAreas_)
+        c.clear();
+    areaGone_.clear();
+    const auto cellsOf = [&](const Box& b, auto&& visit) {
+        const int cx0 = std::clamp(b.x0 / kCell, 0, cols - 1),
+                  cx1 = std::clamp((b.x1 - 1) / kCell, 0, cols - 1);
+        const int cy0 = std::clamp(b.y0 / kCell, 0, rows - 1),
+                  cy1 = std::clamp((b.y1 - 1) / kCell, 0, rows - 1);
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx)
+                visit(cellAreas_[std::size_t(cy) * std::size_t(cols) + std::size_t(cx)]);
+    };
+    for (Box b : rawDamage_) {
+        for (bool grew = true; grew;) {
+            grew = false;
+            cellsOf(b, [&](const std::vector<std::uint32_t>& cell) {
+                for (const std::uint32_t k : cell) {
+                    if (areaGone_[k] || !damage_[k].overlaps(b)) continue;
+                    const Box& d = damage_[k];
+                    b = Box{std::min(b.x0, d.x0), std::min(b.y0, d.y0), std::max(b.x1, d.x1),
+                            std::max(b.y1, d.y1)};
+                    areaGone_[k] = 1;
+                    grew = true;
+                }
+            });
+        }
+        const auto k = std::uint32_t(damage_.size());
+        damage_.push_back(b);
+        areaGone_.push_back(0);
+        cellsOf(b, [&](std::vector<std::uint32_t>& cell) { cell.push_back(k); });
+    }
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < damage_.size(); ++k)
+        if (!areaGone_[k]) damage_[kept++] = damage_[k];
+    damage_.resize(kept);
 }
 
 std::uint64_t RenderContext::identityOf(const BitmapData& bmp) {

@@ -100,7 +100,8 @@ class RenderContext {
     void setPassUnchanged(bool on) { passUnchanged_ = on; }
     // Off: a frame drawn where it changed walks the tree a second time to draw it, instead of
     // drawing again, in their order, the listed draws that meet a changed area (the way to compare
-    // against).
+    // against). Off also looks the shown pictures up in a hash map of their signatures and merges
+    // the changed areas each against all the others.
     void setDrawFromList(bool on) { fromList_ = on; }
     // Off: a picture larger than the screen is scaled whole by SDL (the way to compare against).
     void setDrawVisiblePart(bool on) { visiblePart_ = on; }
@@ -233,6 +234,8 @@ class RenderContext {
     void fillNow(const Rectangle& onTarget, std::uint32_t rgba);
     // Fills damage_ from the records against the shown ones; false when most of the screen changed.
     bool findChanges();
+    // rawDamage_ merged into damage_, overlapping boxes into one.
+    void mergeByCells();
     // The caches the pictures still shown use, kept as if drawn.
     void keepShown();
     // Runs `draw` once for each changed area `onTarget` meets, clipped to it (once, plainly, when
@@ -335,6 +338,16 @@ class RenderContext {
     std::vector<Box> damage_, rawDamage_;
     const Box* currentDamage_ = nullptr;
     std::unordered_map<std::uint64_t, std::uint32_t> shownBySignature_;
+    // The same, open-addressed: the first shown picture of a signature not yet met.
+    struct SignatureSlot {
+        std::uint64_t signature = 0;
+        std::uint32_t head = 0;
+    };
+    static constexpr std::uint32_t kNoSlot = 0xffffffffu, kSlotUsedUp = 0xfffffffeu;
+    std::vector<SignatureSlot> signatureSlots_;
+    // For mergeByCells: the areas in each cell of the screen, and those merged into another.
+    std::vector<std::vector<std::uint32_t>> cellAreas_;
+    std::vector<char> areaGone_;
     // A number for each picture met, never given twice: a freed picture's successor at its address
     // with the same version is not taken for it.
     struct Identity {
