@@ -85,6 +85,14 @@ std::uint64_t signature(const DisplayObject& n) {
     return h;
 }
 
+// What drawing a node reads of it lies over its first ten cache lines (a sprite's graphics and
+// children at the end).
+inline void prefetchNode(const DisplayObject* node) {
+    const char* p = reinterpret_cast<const char*>(node);
+    for (int line = 0; line < 10; ++line)
+        __builtin_prefetch(p + line * 64);
+}
+
 template <typename T>
 std::weak_ptr<const T> weakOf(const T& obj) {
     auto s = const_cast<T&>(obj).weak_from_this().lock();
@@ -616,40 +624,62 @@ bool RenderContext::findChanges() {
 
 void RenderContext::mergeByCells() {
     // Each area listed in the cells of the screen it covers: a box looks only at the areas that
-    // share a cell with it.
-    constexpr int kCell = 32;
+    // share a cell with it. A large one is listed apart and met by every box, and looks at all.
+    constexpr int kCell = 32, kLargeCells = 48;
     const int cols = std::max(width_, 1) / kCell + 1, rows = std::max(height_, 1) / kCell + 1;
     cellAreas_.resize(std::size_t(cols) * std::size_t(rows));
     for (auto& c : cellAreas_)
         c.clear();
+    largeAreas_.clear();
     areaGone_.clear();
-    const auto cellsOf = [&](const Box& b, auto&& visit) {
-        const int cx0 = std::clamp(b.x0 / kCell, 0, cols - 1),
-                  cx1 = std::clamp((b.x1 - 1) / kCell, 0, cols - 1);
-        const int cy0 = std::clamp(b.y0 / kCell, 0, rows - 1),
-                  cy1 = std::clamp((b.y1 - 1) / kCell, 0, rows - 1);
-        for (int cy = cy0; cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx)
-                visit(cellAreas_[std::size_t(cy) * std::size_t(cols) + std::size_t(cx)]);
+    struct Cells {
+        int x0, y0, x1, y1;
+        bool large() const { return (x1 - x0 + 1) * (y1 - y0 + 1) > kLargeCells; }
+    };
+    const auto cellsOf = [&](const Box& b) {
+        return Cells{std::clamp(b.x0 / kCell, 0, cols - 1), std::clamp(b.y0 / kCell, 0, rows - 1),
+                     std::clamp((b.x1 - 1) / kCell, 0, cols - 1),
+                     std::clamp((b.y1 - 1) / kCell, 0, rows - 1)};
+    };
+    const auto cell = [&](int cx, int cy) -> std::vector<std::uint32_t>& {
+        return cellAreas_[std::size_t(cy) * std::size_t(cols) + std::size_t(cx)];
     };
     for (Box b : rawDamage_) {
         for (bool grew = true; grew;) {
             grew = false;
-            cellsOf(b, [&](const std::vector<std::uint32_t>& cell) {
-                for (const std::uint32_t k : cell) {
-                    if (areaGone_[k] || !damage_[k].overlaps(b)) continue;
-                    const Box& d = damage_[k];
-                    b = Box{std::min(b.x0, d.x0), std::min(b.y0, d.y0), std::max(b.x1, d.x1),
-                            std::max(b.y1, d.y1)};
-                    areaGone_[k] = 1;
-                    grew = true;
-                }
-            });
+            const auto take = [&](std::uint32_t k) {
+                if (areaGone_[k] || !damage_[k].overlaps(b)) return;
+                const Box& d = damage_[k];
+                b = Box{std::min(b.x0, d.x0), std::min(b.y0, d.y0), std::max(b.x1, d.x1),
+                        std::max(b.y1, d.y1)};
+                areaGone_[k] = 1;
+                grew = true;
+            };
+            const Cells c = cellsOf(b);
+            if (c.large()) {
+                for (std::uint32_t k = 0; k < damage_.size(); ++k)
+                    take(k);
+                continue;
+            }
+            for (int cy = c.y0; cy <= c.y1; ++cy)
+                for (int cx = c.x0; cx <= c.x1; ++cx)
+                    for (const std::uint32_t k : cell(cx, cy))
+                        take(k);
+            for (const std::uint32_t k : largeAreas_)
+                take(k);
         }
+        std::erase_if(largeAreas_, [&](std::uint32_t k) { return areaGone_[k] != 0; });
         const auto k = std::uint32_t(damage_.size());
         damage_.push_back(b);
         areaGone_.push_back(0);
-        cellsOf(b, [&](std::vector<std::uint32_t>& cell) { cell.push_back(k); });
+        const Cells c = cellsOf(b);
+        if (c.large()) {
+            largeAreas_.push_back(k);
+            continue;
+        }
+        for (int cy = c.y0; cy <= c.y1; ++cy)
+            for (int cx = c.x0; cx <= c.x1; ++cx)
+                cell(cx, cy).push_back(k);
     }
     std::size_t kept = 0;
     for (std::size_t k = 0; k < damage_.size(); ++k)
@@ -836,8 +866,10 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
     if (cullSubtrees_ && children.size() >= 32 && m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0)
         kids = drawn::childBoxesOf(box);
     if (!kids) {
-        for (auto& c : children)
-            drawNode(*c, m, ct);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (fromList_ && i + 1 < children.size()) prefetchNode(children[i + 1].get());
+            drawNode(*children[i], m, ct);
+        }
         return;
     }
     // What can show, in the container's space (room for SDL's cutting to whole pixels).
@@ -860,23 +892,34 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
         return false;
     };
     bool reordered = false;
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        const auto& c = children[i];
-        if (i < kids->size() && (*kids)[i].node == c.get()) {
-            const Rectangle& b = (*kids)[i].box;
-            if (b.isEmpty() || !b.intersects(local)) {
-                ++stats_.culled;
-                ++stats_.culledSubtrees;
-                continue;
+    // The first child from `i` on that is drawn.
+    const auto nextDrawn = [&](std::size_t i) {
+        for (; i < children.size(); ++i) {
+            const auto& c = children[i];
+            if (i < kids->size() && (*kids)[i].node == c.get()) {
+                const Rectangle& b = (*kids)[i].box;
+                if (b.isEmpty() || !b.intersects(local)) {
+                    ++stats_.culled;
+                    ++stats_.culledSubtrees;
+                    continue;
+                }
+                if (changedOnly && !meetsChange(b)) {
+                    ++stats_.unchangedSubtrees;
+                    continue;
+                }
+            } else {
+                reordered = true;
             }
-            if (changedOnly && !meetsChange(b)) {
-                ++stats_.unchangedSubtrees;
-                continue;
-            }
-        } else {
-            reordered = true;
+            break;
         }
-        drawNode(*c, m, ct);
+        return i;
+    };
+    for (std::size_t i = nextDrawn(0); i < children.size();) {
+        const std::size_t next = nextDrawn(i + 1);
+        // The next one's node read while this one draws: the nodes lie apart in memory.
+        if (fromList_ && next < children.size()) prefetchNode(children[next].get());
+        drawNode(*children[i], m, ct);
+        i = next;
     }
     // Kept in the former order: measured again in this one for the next frame.
     if (reordered) drawn::contentChanged(&box);

@@ -345,8 +345,10 @@ class RenderContext {
     };
     static constexpr std::uint32_t kNoSlot = 0xffffffffu, kSlotUsedUp = 0xfffffffeu;
     std::vector<SignatureSlot> signatureSlots_;
-    // For mergeByCells: the areas in each cell of the screen, and those merged into another.
+    // For mergeByCells: the areas in each cell of the screen, the large ones, and those merged
+    // into another.
     std::vector<std::vector<std::uint32_t>> cellAreas_;
+    std::vector<std::uint32_t> largeAreas_;
     std::vector<char> areaGone_;
     // A number for each picture met, never given twice: a freed picture's successor at its address
     // with the same version is not taken for it.
