@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -185,6 +186,9 @@ void upload(SDL_Texture* tex, const BitmapData& bmp) {
         SDL_UpdateTexture(tex, nullptr, bmp.pixels().data(), bmp.width() * 4);
 }
 
+// Each context's serial, never given twice (a context made where another was is another).
+std::atomic<std::uint64_t> contextsMade{0};
+
 }  // namespace
 
 std::size_t RenderContext::ScaledKeyHash::operator()(const ScaledKey& k) const {
@@ -205,7 +209,7 @@ std::uint64_t RenderContext::sceneSignature(const Stage& stage) {
 }
 
 RenderContext::RenderContext(SDL_Renderer* renderer, int width, int height)
-    : renderer_(renderer), width_(width), height_(height) {
+    : renderer_(renderer), width_(width), height_(height), serial_(++contextsMade) {
     SDL_RendererInfo info{};
     int lw = 0, lh = 0;
     float sx = 1, sy = 1;
@@ -294,9 +298,11 @@ void RenderContext::endFrame() {
     std::erase_if(identities_, [&](const auto& kv) {
         return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
     });
-    std::erase_if(rasters_, [&](const auto& kv) {
-        return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
-    });
+    // An entry gone: every graphics' link to one is stale.
+    if (std::erase_if(rasters_, [&](const auto& kv) {
+            return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
+        }) > 0)
+        ++rasterEpoch_;
     std::erase_if(tints_, [&](const auto& kv) {
         return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
     });
@@ -2072,7 +2078,17 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
     s = std::clamp(std::ceil(s * 4) / 4, 0.25, 4.0);
     RasterEntry* entry = nullptr;
     RasterEntry temp;
-    if (owner && !weakOf(*owner).expired()) {
+    Graphics::RasterLink& link = g.rasterLink();
+    if (fromList_ && owner && link.context == serial_ && link.epoch == rasterEpoch_) {
+        // Linked by this context to its own entry, not erased since: the same owner, shared.
+        entry = static_cast<RasterEntry*>(link.entry);
+        if (entry->revision != g.revision() || entry->scale != s) {
+            entry->revision = g.revision();
+            entry->scale = s;
+            entry->bitmap = g.rasterize(s, entry->area);
+        }
+        entry->lastUsed = frame_;
+    } else if (owner && !weakOf(*owner).expired()) {
         entry = &rasters_[owner];
         if (entry->owner.lock().get() != owner || entry->revision != g.revision() || entry->scale != s) {
             entry->owner = weakOf(*owner);
@@ -2081,6 +2097,11 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
             entry->bitmap = g.rasterize(s, entry->area);
         }
         entry->lastUsed = frame_;
+        if (fromList_) {
+            link.context = serial_;
+            link.epoch = rasterEpoch_;
+            link.entry = entry;
+        }
     } else {
         temp.bitmap = g.rasterize(s, temp.area);
         entry = &temp;

@@ -100,8 +100,8 @@ class RenderContext {
     void setPassUnchanged(bool on) { passUnchanged_ = on; }
     // Off: a frame drawn where it changed walks the tree a second time to draw it, instead of
     // drawing again, in their order, the listed draws that meet a changed area (the way to compare
-    // against). Off also looks the shown pictures up in a hash map of their signatures and merges
-    // the changed areas each against all the others.
+    // against). Off also looks the shown pictures up in a hash map of their signatures, merges
+    // the changed areas each against all the others, and finds a graphics' raster by its owner.
     void setDrawFromList(bool on) { fromList_ = on; }
     // Off: a picture larger than the screen is scaled whole by SDL (the way to compare against).
     void setDrawVisiblePart(bool on) { visiblePart_ = on; }
@@ -290,6 +290,8 @@ class RenderContext {
 
     SDL_Renderer* renderer_;
     int width_, height_;
+    // For the graphics' links to their rasters here (Graphics::RasterLink).
+    std::uint64_t serial_, rasterEpoch_ = 0;
     std::uint64_t frame_ = 0;
     Stats stats_;
     std::unordered_map<const BitmapData*, TextureEntry> textures_;
