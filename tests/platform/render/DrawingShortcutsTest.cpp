@@ -1065,6 +1065,18 @@ TEST_F(Shortcuts, AFrameDrawnFromTheListOfDrawsIsTheWholeRedrawsPicture) {
         {"the scroll rectangle scrolled",
          [&] { clip->setScrollRect(Rectangle(clip->scrollRect()->x == 0 ? 3 : 0, 0, 60, 40)); }},
         {"the round mask moved", [&] { roundMask->setX(roundMask->x() == 0 ? 5 : 0); }},
+        {"the circle drawn again larger",
+         [&] {
+             circle->graphics().clear();
+             circle->graphics().beginFill(0xcc8844);
+             circle->graphics().drawCircle(110, 130, circle->graphics().bounds().width > 36.5 ? 18 : 21);
+         }},
+        {"the circle shown again after its raster went",
+         [&] {
+             circle->setVisible(false);
+             h.step(200);
+             circle->setVisible(true);
+         }},
         {"the mover put under the rest and back",
          [&] {
              moveTo(220, 115)();
