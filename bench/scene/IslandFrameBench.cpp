@@ -680,12 +680,15 @@ BENCHMARK(BM_LargeIslandFrameSplit)
 // The island standing still: 300 frames, the process's CPU time per frame, and how many of them
 // were drawn and shown. Arguments: 1 draws every frame anyway (the way it was before); whether
 // the icons over the buildings bob as in the game (the screen changes every frame) or every
-// tween on the map was stopped (nothing on the screen moves; runs last, nothing starts again).
+// tween on the map was stopped (nothing on the screen moves; runs last, nothing starts again);
+// from_list 0 draws a frame drawn where it changed by a second walk instead of from the list of
+// draws.
 void BM_IslandIdleFrame(benchmark::State& state) {
     auto& i = island();
     auto& backend = i.harness.backend();
     backend.setDrawUnchanged(state.range(0) != 0);
     backend.context().setDrawChangedOnly(state.range(2) != 0);
+    backend.context().setDrawFromList(state.range(3) != 0);
     // Their bobbing (every tween on the map) stopped: nothing on the screen moves.
     if (state.range(1) == 0) stopTweens(*i.scene);
     constexpr int kFrames = 300;
@@ -702,19 +705,22 @@ void BM_IslandIdleFrame(benchmark::State& state) {
     }
     backend.setDrawUnchanged(false);
     backend.context().setDrawChangedOnly(true);
+    backend.context().setDrawFromList(true);
     const double n = double(state.iterations());
     state.counters["cpu_ms_per_frame"] = cpu / n / kFrames;
     state.counters["presented_of_300"] = presented / n;
     state.counters["core_pct_at_24fps"] = cpu / n / kFrames * 24 / 10;
 }
 BENCHMARK(BM_IslandIdleFrame)
-    ->ArgNames({"draw_unchanged", "icons", "changed_only"})
-    ->Args({1, 1, 0})
-    ->Args({0, 1, 0})
-    ->Args({0, 1, 1})
-    ->Args({1, 0, 0})
-    ->Args({0, 0, 0})
-    ->Args({0, 0, 1})
+    ->ArgNames({"draw_unchanged", "icons", "changed_only", "from_list"})
+    ->Args({1, 1, 0, 1})
+    ->Args({0, 1, 0, 1})
+    ->Args({0, 1, 1, 0})
+    ->Args({0, 1, 1, 1})
+    ->Args({1, 0, 0, 1})
+    ->Args({0, 0, 0, 1})
+    ->Args({0, 0, 1, 0})
+    ->Args({0, 0, 1, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
