@@ -367,6 +367,7 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     osvan::core::components::Component::setUnheardMovesQueued(state.range(3) < 7);
     platform::display::drawn::setNodeLink(state.range(3) > 7);
     platform::display::drawn::setRevisionsListed(state.range(3) > 8);
+    ours.harness.backend().context().setDrawFromList(state.range(3) > 10);
     // The peer takes the 32-bit ground; ours then shows the one asked for.
     ours.groundPic->setBitmapData(ours.ground32);
     RawIsland raw(ours, state.range(0) != 0);
@@ -388,6 +389,7 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     osvan::core::components::Component::setUnheardMovesQueued(false);
     platform::display::drawn::setNodeLink(true);
     platform::display::drawn::setRevisionsListed(true);
+    ours.harness.backend().context().setDrawFromList(true);
 }
 // changed_only: 0 draws the whole frame whenever anything moved (the pets walk every frame), 1
 // only where it changed.
@@ -398,7 +400,8 @@ void BM_IslandFrameRatio(benchmark::State& state) {
 // once, with the depth loops of buildings without pets stopped, in every case), 8 also has a
 // component's move that no one listens for queue no call and the bounds' entries reached through
 // the node (7 and 8 of the large island's benchmark; its 5 and 6 are not in this one), 9 also
-// checks the pictures' revisions against those listed beside them.
+// checks the pictures' revisions against those listed beside them, 11 also draws a frame drawn
+// where it changed from the list of draws its first walk made, with no second walk.
 // own_pixels: 0 draws every picture through a texture (a second copy of its pixels, the way
 // before), 1 blits those placed without turn or flip from their own pixels.
 // palette: 1 holds the ground as palette bytes (a byte a pixel), 0 at 32 bits; the peer draws
@@ -416,6 +419,7 @@ BENCHMARK(BM_IslandFrameRatio)
     ->Args({1, 1, 1, 4, 1, 0})
     ->Args({1, 1, 1, 8, 1, 0})
     ->Args({1, 1, 1, 9, 1, 0})
+    ->Args({1, 1, 1, 11, 1, 0})
     ->Args({1, 1, 1, 2, 1, 1})
     ->Args({1, 1, 1, 3, 1, 1})
     ->Args({1, 0, 1, 2, 1, 0})
@@ -563,7 +567,9 @@ struct LargeIsland {
 // children of a container of many whose boxes meet no changed area passed over in a frame drawn
 // where it changed, 7 also with a component's move that no one listens for queueing no call, 8
 // also with the bounds' entries reached through the node instead of by its address, 9 also with
-// the pictures' revisions checked against those listed beside them instead of in their entries).
+// the pictures' revisions checked against those listed beside them instead of in their entries;
+// 11 also with a frame drawn where it changed drawn from the list of draws its first walk made,
+// with no second walk).
 void largeIslandFrame(benchmark::State& state, std::int64_t others) {
     auto& base = island();
     // Before the fill: the buildings' depth loops start as they are made.
@@ -582,6 +588,7 @@ void largeIslandFrame(benchmark::State& state, std::int64_t others) {
     osvan::core::components::Component::setUnheardMovesQueued(state.range(1) < 7);
     platform::display::drawn::setNodeLink(state.range(1) > 7);
     platform::display::drawn::setRevisionsListed(state.range(1) > 8);
+    ctx.setDrawFromList(state.range(1) > 10);
     large.stillOthers(others);
     RawIsland raw(base, true, true);
     raw.frameNo = base.frameNo;
@@ -605,6 +612,7 @@ void largeIslandFrame(benchmark::State& state, std::int64_t others) {
     osvan::core::components::Component::setUnheardMovesQueued(false);
     platform::display::drawn::setNodeLink(true);
     platform::display::drawn::setRevisionsListed(true);
+    ctx.setDrawFromList(true);
     me::model::vo::map::DragonBuilding::setDepthSortWithPetsOnly(true);
 }
 void BM_LargeIslandFrameRatio(benchmark::State& state) {
@@ -632,6 +640,8 @@ BENCHMARK(BM_LargeIslandFrameRatio)
     ->Args({3000, 8})
     ->Args({1000, 9})
     ->Args({3000, 9})
+    ->Args({1000, 11})
+    ->Args({3000, 11})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -659,6 +669,10 @@ BENCHMARK(BM_LargeIslandFrameSplit)
     ->Args({3000, 9, 0})
     ->Args({3000, 9, 1})
     ->Args({3000, 9, 3})
+    ->Args({200, 11, 0})
+    ->Args({3000, 11, 0})
+    ->Args({3000, 11, 1})
+    ->Args({3000, 11, 3})
     ->Apply(fixedIterations)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -666,12 +680,15 @@ BENCHMARK(BM_LargeIslandFrameSplit)
 // The island standing still: 300 frames, the process's CPU time per frame, and how many of them
 // were drawn and shown. Arguments: 1 draws every frame anyway (the way it was before); whether
 // the icons over the buildings bob as in the game (the screen changes every frame) or every
-// tween on the map was stopped (nothing on the screen moves; runs last, nothing starts again).
+// tween on the map was stopped (nothing on the screen moves; runs last, nothing starts again);
+// from_list 0 draws a frame drawn where it changed by a second walk instead of from the list of
+// draws.
 void BM_IslandIdleFrame(benchmark::State& state) {
     auto& i = island();
     auto& backend = i.harness.backend();
     backend.setDrawUnchanged(state.range(0) != 0);
     backend.context().setDrawChangedOnly(state.range(2) != 0);
+    backend.context().setDrawFromList(state.range(3) != 0);
     // Their bobbing (every tween on the map) stopped: nothing on the screen moves.
     if (state.range(1) == 0) stopTweens(*i.scene);
     constexpr int kFrames = 300;
@@ -688,19 +705,22 @@ void BM_IslandIdleFrame(benchmark::State& state) {
     }
     backend.setDrawUnchanged(false);
     backend.context().setDrawChangedOnly(true);
+    backend.context().setDrawFromList(true);
     const double n = double(state.iterations());
     state.counters["cpu_ms_per_frame"] = cpu / n / kFrames;
     state.counters["presented_of_300"] = presented / n;
     state.counters["core_pct_at_24fps"] = cpu / n / kFrames * 24 / 10;
 }
 BENCHMARK(BM_IslandIdleFrame)
-    ->ArgNames({"draw_unchanged", "icons", "changed_only"})
-    ->Args({1, 1, 0})
-    ->Args({0, 1, 0})
-    ->Args({0, 1, 1})
-    ->Args({1, 0, 0})
-    ->Args({0, 0, 0})
-    ->Args({0, 0, 1})
+    ->ArgNames({"draw_unchanged", "icons", "changed_only", "from_list"})
+    ->Args({1, 1, 0, 1})
+    ->Args({0, 1, 0, 1})
+    ->Args({0, 1, 1, 0})
+    ->Args({0, 1, 1, 1})
+    ->Args({1, 0, 0, 1})
+    ->Args({0, 0, 0, 1})
+    ->Args({0, 0, 1, 0})
+    ->Args({0, 0, 1, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -83,6 +83,18 @@ class Graphics {
     // Draws into a new bitmap at `scale`, covering `bounds` (scaled); nullptr when empty.
     std::shared_ptr<BitmapData> rasterize(double scale, Rectangle& area) const;
 
+    // Where a drawing context keeps its raster of these graphics, for it to find again without a
+    // look-up: valid while the context's serial and its rasters' epoch are those written. Not
+    // copied with the graphics (the raster is its owner's).
+    struct RasterLink {
+        std::uint64_t context = 0, epoch = 0;
+        void* entry = nullptr;
+        RasterLink() = default;
+        RasterLink(const RasterLink&) {}
+        RasterLink& operator=(const RasterLink&) { return *this; }
+    };
+    RasterLink& rasterLink() const { return rasterLink_; }
+
   private:
     void addPoint(const Point& p);
     void startContour(const Point& p);
@@ -98,6 +110,7 @@ class Graphics {
     Point pen_;
     Point contourStart_;
     std::uint64_t revision_ = 1;
+    mutable RasterLink rasterLink_;
 };
 
 }  // namespace platform::display

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -83,6 +84,14 @@ std::uint64_t signature(const DisplayObject& n) {
         for (auto& k : c->children())
             mix(h, signature(*k));
     return h;
+}
+
+// What drawing a node reads of it lies over its first ten cache lines (a sprite's graphics and
+// children at the end).
+inline void prefetchNode(const DisplayObject* node) {
+    const char* p = reinterpret_cast<const char*>(node);
+    for (int line = 0; line < 10; ++line)
+        __builtin_prefetch(p + line * 64);
 }
 
 template <typename T>
@@ -177,6 +186,9 @@ void upload(SDL_Texture* tex, const BitmapData& bmp) {
         SDL_UpdateTexture(tex, nullptr, bmp.pixels().data(), bmp.width() * 4);
 }
 
+// Each context's serial, never given twice (a context made where another was is another).
+std::atomic<std::uint64_t> contextsMade{0};
+
 }  // namespace
 
 std::size_t RenderContext::ScaledKeyHash::operator()(const ScaledKey& k) const {
@@ -197,7 +209,7 @@ std::uint64_t RenderContext::sceneSignature(const Stage& stage) {
 }
 
 RenderContext::RenderContext(SDL_Renderer* renderer, int width, int height)
-    : renderer_(renderer), width_(width), height_(height) {
+    : renderer_(renderer), width_(width), height_(height), serial_(++contextsMade) {
     SDL_RendererInfo info{};
     int lw = 0, lh = 0;
     float sx = 1, sy = 1;
@@ -286,9 +298,11 @@ void RenderContext::endFrame() {
     std::erase_if(identities_, [&](const auto& kv) {
         return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
     });
-    std::erase_if(rasters_, [&](const auto& kv) {
-        return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
-    });
+    // An entry gone: every graphics' link to one is stale.
+    if (std::erase_if(rasters_, [&](const auto& kv) {
+            return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
+        }) > 0)
+        ++rasterEpoch_;
     std::erase_if(tints_, [&](const auto& kv) {
         return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
     });
@@ -387,15 +401,112 @@ RenderContext::Box RenderContext::boxOn(const Rectangle& onTarget) const {
                std::min(int(std::ceil(r.bottom())) + 1, height_)};
 }
 
-void RenderContext::record(const Rectangle& onTarget, std::uint64_t sig, const BitmapData* bitmap,
+bool RenderContext::record(const Rectangle& onTarget, std::uint64_t sig, const BitmapData* bitmap,
                            const ScaledKey& scaled) {
     const Box box = boxOn(onTarget);
-    if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
+    if (box.x1 <= box.x0 || box.y1 <= box.y0) return false;
     // A clip moves where SDL's samples of a scaled picture fall.
     if (!clips_.empty())
         for (double v : {clips_.back().x, clips_.back().y, clips_.back().width, clips_.back().height})
             mixD(sig, v);
     records_.push_back(DrawRecord{sig, box, bitmap, scaled});
+    return true;
+}
+
+std::int32_t RenderContext::listedClip() {
+    if (clips_.empty()) return -1;
+    if (listedClips_.empty() || !(listedClips_.back() == clips_.back()))
+        listedClips_.push_back(clips_.back());
+    return std::int32_t(listedClips_.size() - 1);
+}
+
+void RenderContext::fillNow(const Rectangle& t, std::uint32_t rgba) {
+    const std::uint8_t ca = rgba & 0xff;
+    // The same rectangle whole or in part (SDL cuts its place and size to integers apart), the
+    // changed area only clipping it.
+    eachChanged(t, [&] {
+        // An opaque fill covers what is below: copying is the same picture as blending, and
+        // cheaper (the sea fills the whole screen every frame).
+        SDL_SetRenderDrawBlendMode(renderer_, ca == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, rgba >> 24, (rgba >> 16) & 0xff, (rgba >> 8) & 0xff, ca);
+        SDL_FRect fr{float(t.x), float(t.y), float(t.width), float(t.height)};
+        SDL_RenderFillRectF(renderer_, &fr);
+        ++stats_.drawn;
+    });
+}
+
+void RenderContext::drawListed() {
+    // Top down, the areas that can meet a box starting in a band of rows start at the first one
+    // reaching below the band's top: a box looks at the few near it, not at all those above.
+    constexpr int kBand = 16;
+    const int bands = std::max(height_, 1) / kBand + 1;
+    bandStart_.assign(std::size_t(bands), std::uint32_t(damage_.size()));
+    if (sortedAreas_) {
+        for (std::size_t k = damage_.size(); k-- > 0;) {
+            const int b = std::clamp((damage_[k].y1 - 1) / kBand, 0, bands - 1);
+            bandStart_[std::size_t(b)] = std::uint32_t(k);
+        }
+        for (int b = bands - 1; b-- > 0;)
+            bandStart_[std::size_t(b)] = std::min(bandStart_[std::size_t(b)], bandStart_[std::size_t(b) + 1]);
+    }
+    // In the walk's order, each under the clip it was listed under, in the areas it meets in
+    // their order: the same draws, clipped the same, as the walk makes.
+    std::int32_t clip = -1;
+    clips_.clear();
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const Box& box = records_[i].box;
+        std::size_t first =
+            sortedAreas_ ? bandStart_[std::size_t(std::clamp(box.y0 / kBand, 0, bands - 1))] : 0;
+        for (; first < damage_.size(); ++first) {
+            if (sortedAreas_ && damage_[first].y0 >= box.y1) {  // the rest lie below it
+                first = damage_.size();
+                break;
+            }
+            if (box.overlaps(damage_[first])) break;
+        }
+        if (first == damage_.size()) continue;
+        const ListedDraw& l = listed_[i];
+        if (l.clip != clip) {
+            clips_.clear();
+            if (l.clip >= 0) clips_.push_back(listedClips_[std::size_t(l.clip)]);
+            clip = l.clip;
+        }
+        ++stats_.replayed;
+        const auto inAreas = [&](auto&& draw) {
+            for (std::size_t k = first; k < damage_.size(); ++k) {
+                const Box& d = damage_[k];
+                if (sortedAreas_ && d.y0 >= box.y1) break;
+                if (!box.overlaps(d)) continue;
+                currentDamage_ = &d;
+                applyClip();
+                draw();
+            }
+            currentDamage_ = nullptr;
+            applyClip();
+        };
+        try {
+            switch (l.kind) {
+                case ListedDraw::Kind::picture: {
+                    const auto& bmp = *static_cast<const BitmapData*>(l.what);
+                    const Rectangle onTarget = l.m.transformRect(l.src);
+                    inAreas([&] { drawBitmapNow(bmp, l.src, l.m, l.ct, l.smoothing, onTarget); });
+                    break;
+                }
+                case ListedDraw::Kind::fill:
+                    inAreas([&] { fillNow(l.src, l.colourOrMask); });
+                    break;
+                case ListedDraw::Kind::masked:
+                    drawMasked(*static_cast<const DisplayObject*>(l.what), l.m, l.ct,
+                               listedMasks_[l.colourOrMask]);
+                    break;
+            }
+        } catch (const std::exception& e) {
+            currentDamage_ = nullptr;
+            DisplayLog::error(std::string("cannot draw a listed picture: ") + e.what());
+        }
+    }
+    clips_.clear();
+    applyClip();
 }
 
 template <typename F>
@@ -419,62 +530,167 @@ void RenderContext::eachChanged(const Rectangle& onTarget, F&& draw) {
 bool RenderContext::findChanges() {
     damage_.clear();
     rawDamage_.clear();
-    shownBySignature_.clear();
     sameSignature_.assign(shown_.size(), -1);
     matched_.assign(shown_.size(), 0);
-    // Pictures of one signature are met in their order.
-    for (std::size_t j = shown_.size(); j-- > 0;) {
-        auto [it, fresh] = shownBySignature_.try_emplace(shown_[j].signature, std::uint32_t(j));
-        if (!fresh) {
-            sameSignature_[j] = std::int32_t(it->second);
-            it->second = std::uint32_t(j);
-        }
-    }
     std::int64_t latest = -1;
-    for (const DrawRecord& r : records_) {
-        auto it = shownBySignature_.find(r.signature);
-        if (it == shownBySignature_.end()) {
-            rawDamage_.push_back(r.box);
-            continue;
-        }
-        const std::uint32_t j = it->second;
-        if (sameSignature_[j] >= 0)
-            it->second = std::uint32_t(sameSignature_[j]);
-        else
-            shownBySignature_.erase(it);
+    // The record met as shown picture j: now drawn before something it was drawn after, where the
+    // two meet one is in the box.
+    const auto met = [&](const DrawRecord& r, std::uint32_t j) {
         matched_[j] = 1;
-        // Now drawn before something it was drawn after: where the two meet, one is in the box.
         if (std::int64_t(j) < latest)
             rawDamage_.push_back(r.box);
         else
             latest = j;
+    };
+    if (fromList_) {
+        // The same look-up in a table kept between frames: no node to allocate for each picture.
+        int bits = 4;
+        while ((std::size_t(1) << bits) < shown_.size() * 2)
+            ++bits;
+        const std::size_t mask = (std::size_t(1) << bits) - 1;
+        signatureSlots_.assign(mask + 1, SignatureSlot{0, kNoSlot});
+        const auto slotOf = [&](std::uint64_t sig) -> SignatureSlot& {
+            std::size_t k = std::size_t((sig * 0x9e3779b97f4a7c15ull) >> (64 - bits));
+            while (signatureSlots_[k].head != kNoSlot && signatureSlots_[k].signature != sig)
+                k = (k + 1) & mask;
+            return signatureSlots_[k];
+        };
+        // Pictures of one signature are met in their order.
+        for (std::size_t j = shown_.size(); j-- > 0;) {
+            SignatureSlot& e = slotOf(shown_[j].signature);
+            if (e.head != kNoSlot) sameSignature_[j] = std::int32_t(e.head);
+            e = SignatureSlot{shown_[j].signature, std::uint32_t(j)};
+        }
+        for (const DrawRecord& r : records_) {
+            SignatureSlot& e = slotOf(r.signature);
+            if (e.head >= kSlotUsedUp) {
+                rawDamage_.push_back(r.box);
+                continue;
+            }
+            const std::uint32_t j = e.head;
+            e.head = sameSignature_[j] >= 0 ? std::uint32_t(sameSignature_[j]) : kSlotUsedUp;
+            met(r, j);
+        }
+    } else {
+        shownBySignature_.clear();
+        for (std::size_t j = shown_.size(); j-- > 0;) {
+            auto [it, fresh] = shownBySignature_.try_emplace(shown_[j].signature, std::uint32_t(j));
+            if (!fresh) {
+                sameSignature_[j] = std::int32_t(it->second);
+                it->second = std::uint32_t(j);
+            }
+        }
+        for (const DrawRecord& r : records_) {
+            auto it = shownBySignature_.find(r.signature);
+            if (it == shownBySignature_.end()) {
+                rawDamage_.push_back(r.box);
+                continue;
+            }
+            const std::uint32_t j = it->second;
+            if (sameSignature_[j] >= 0)
+                it->second = std::uint32_t(sameSignature_[j]);
+            else
+                shownBySignature_.erase(it);
+            met(r, j);
+        }
     }
     for (std::size_t j = 0; j < shown_.size(); ++j)
         if (!matched_[j]) rawDamage_.push_back(shown_[j].box);
     if (rawDamage_.size() > kMaxChanges) return false;
-    // Overlapping boxes merged, so that each pixel is drawn once.
-    for (Box b : rawDamage_) {
-        for (std::size_t k = 0; k < damage_.size();) {
-            if (!damage_[k].overlaps(b)) {
-                ++k;
-                continue;
+    // Overlapping boxes merged, so that each pixel is drawn once. Whatever the order of merging,
+    // the areas are the same: the finest split whose boxes are apart from each other.
+    if (fromList_) {
+        mergeByCells();
+    } else {
+        for (Box b : rawDamage_) {
+            for (std::size_t k = 0; k < damage_.size();) {
+                if (!damage_[k].overlaps(b)) {
+                    ++k;
+                    continue;
+                }
+                b = Box{std::min(b.x0, damage_[k].x0), std::min(b.y0, damage_[k].y0),
+                        std::max(b.x1, damage_[k].x1), std::max(b.y1, damage_[k].y1)};
+                damage_[k] = damage_.back();
+                damage_.pop_back();
+                k = 0;
             }
-            b = Box{std::min(b.x0, damage_[k].x0), std::min(b.y0, damage_[k].y0),
-                    std::max(b.x1, damage_[k].x1), std::max(b.y1, damage_[k].y1)};
-            damage_[k] = damage_.back();
-            damage_.pop_back();
-            k = 0;
+            damage_.push_back(b);
         }
-        damage_.push_back(b);
     }
     // Apart from each other, so drawn in any order; top down lets a picture stop at the first
     // area below it.
     if (sortedAreas_)
-        std::sort(damage_.begin(), damage_.end(), [](const Box& a, const Box& b) { return a.y0 < b.y0; });
+        std::sort(damage_.begin(), damage_.end(),
+                  [](const Box& a, const Box& b) { return a.y0 < b.y0 || (a.y0 == b.y0 && a.x0 < b.x0); });
     std::int64_t area = 0;
     for (const Box& d : damage_)
         area += std::int64_t(d.x1 - d.x0) * (d.y1 - d.y0);
     return area * 2 <= std::int64_t(width_) * height_;
+}
+
+void RenderContext::mergeByCells() {
+    // Each area listed in the cells of the screen it covers: a box looks only at the areas that
+    // share a cell with it. A large one is listed apart and met by every box, and looks at all.
+    constexpr int kCell = 32, kLargeCells = 48;
+    const int cols = std::max(width_, 1) / kCell + 1, rows = std::max(height_, 1) / kCell + 1;
+    cellAreas_.resize(std::size_t(cols) * std::size_t(rows));
+    for (auto& c : cellAreas_)
+        c.clear();
+    largeAreas_.clear();
+    areaGone_.clear();
+    struct Cells {
+        int x0, y0, x1, y1;
+        bool large() const { return (x1 - x0 + 1) * (y1 - y0 + 1) > kLargeCells; }
+    };
+    const auto cellsOf = [&](const Box& b) {
+        return Cells{std::clamp(b.x0 / kCell, 0, cols - 1), std::clamp(b.y0 / kCell, 0, rows - 1),
+                     std::clamp((b.x1 - 1) / kCell, 0, cols - 1),
+                     std::clamp((b.y1 - 1) / kCell, 0, rows - 1)};
+    };
+    const auto cell = [&](int cx, int cy) -> std::vector<std::uint32_t>& {
+        return cellAreas_[std::size_t(cy) * std::size_t(cols) + std::size_t(cx)];
+    };
+    for (Box b : rawDamage_) {
+        for (bool grew = true; grew;) {
+            grew = false;
+            const auto take = [&](std::uint32_t k) {
+                if (areaGone_[k] || !damage_[k].overlaps(b)) return;
+                const Box& d = damage_[k];
+                b = Box{std::min(b.x0, d.x0), std::min(b.y0, d.y0), std::max(b.x1, d.x1),
+                        std::max(b.y1, d.y1)};
+                areaGone_[k] = 1;
+                grew = true;
+            };
+            const Cells c = cellsOf(b);
+            if (c.large()) {
+                for (std::uint32_t k = 0; k < damage_.size(); ++k)
+                    take(k);
+                continue;
+            }
+            for (int cy = c.y0; cy <= c.y1; ++cy)
+                for (int cx = c.x0; cx <= c.x1; ++cx)
+                    for (const std::uint32_t k : cell(cx, cy))
+                        take(k);
+            for (const std::uint32_t k : largeAreas_)
+                take(k);
+        }
+        std::erase_if(largeAreas_, [&](std::uint32_t k) { return areaGone_[k] != 0; });
+        const auto k = std::uint32_t(damage_.size());
+        damage_.push_back(b);
+        areaGone_.push_back(0);
+        const Cells c = cellsOf(b);
+        if (c.large()) {
+            largeAreas_.push_back(k);
+            continue;
+        }
+        for (int cy = c.y0; cy <= c.y1; ++cy)
+            for (int cx = c.x0; cx <= c.x1; ++cx)
+                cell(cx, cy).push_back(k);
+    }
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < damage_.size(); ++k)
+        if (!areaGone_[k]) damage_[kept++] = damage_[k];
+    damage_.resize(kept);
 }
 
 std::uint64_t RenderContext::identityOf(const BitmapData& bmp) {
@@ -503,10 +719,18 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     Matrix id;
     ColorTransform ct;
     records_.clear();
+    listed_.clear();
+    listedClips_.clear();
+    listedMasks_.clear();
+    // Listed only where a frame drawn in part can follow.
+    listing_ = fromList_ && changedOnly_ && target_ && shownValid_ && !whole;
     recording_ = true;
     for (auto& c : stage.children())
         drawNode(*c, id, ct);
     recording_ = false;
+    const bool listed = listing_ && listed_.size() == records_.size();
+    listing_ = false;
+    const Stats walked = stats_;
     stats_ = {};
     std::uint64_t background = stage.backgroundColor();
     mix(background, std::uint64_t(std::uint32_t(width_)) << 32 | std::uint32_t(height_));
@@ -530,8 +754,15 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
         }
         currentDamage_ = nullptr;
         applyClip();
-        for (auto& c : stage.children())
-            drawNode(*c, id, ct);
+        if (listed) {
+            drawListed();
+            // What the one walk passed over.
+            stats_.culled = walked.culled;
+            stats_.culledSubtrees = walked.culledSubtrees;
+        } else {
+            for (auto& c : stage.children())
+                drawNode(*c, id, ct);
+        }
         const int areas = int(damage_.size());
         damage_.clear();
         // A picture that would not be the same drawn in part: the whole frame after all.
@@ -641,8 +872,10 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
     if (cullSubtrees_ && children.size() >= 32 && m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0)
         kids = drawn::childBoxesOf(box);
     if (!kids) {
-        for (auto& c : children)
-            drawNode(*c, m, ct);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (fromList_ && i + 1 < children.size()) prefetchNode(children[i + 1].get());
+            drawNode(*children[i], m, ct);
+        }
         return;
     }
     // What can show, in the container's space (room for SDL's cutting to whole pixels).
@@ -665,23 +898,34 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
         return false;
     };
     bool reordered = false;
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        const auto& c = children[i];
-        if (i < kids->size() && (*kids)[i].node == c.get()) {
-            const Rectangle& b = (*kids)[i].box;
-            if (b.isEmpty() || !b.intersects(local)) {
-                ++stats_.culled;
-                ++stats_.culledSubtrees;
-                continue;
+    // The first child from `i` on that is drawn.
+    const auto nextDrawn = [&](std::size_t i) {
+        for (; i < children.size(); ++i) {
+            const auto& c = children[i];
+            if (i < kids->size() && (*kids)[i].node == c.get()) {
+                const Rectangle& b = (*kids)[i].box;
+                if (b.isEmpty() || !b.intersects(local)) {
+                    ++stats_.culled;
+                    ++stats_.culledSubtrees;
+                    continue;
+                }
+                if (changedOnly && !meetsChange(b)) {
+                    ++stats_.unchangedSubtrees;
+                    continue;
+                }
+            } else {
+                reordered = true;
             }
-            if (changedOnly && !meetsChange(b)) {
-                ++stats_.unchangedSubtrees;
-                continue;
-            }
-        } else {
-            reordered = true;
+            break;
         }
-        drawNode(*c, m, ct);
+        return i;
+    };
+    for (std::size_t i = nextDrawn(0); i < children.size();) {
+        const std::size_t next = nextDrawn(i + 1);
+        // The next one's node read while this one draws: the nodes lie apart in memory.
+        if (fromList_ && next < children.size()) prefetchNode(children[next].get());
+        drawNode(*children[i], m, ct);
+        i = next;
     }
     // Kept in the former order: measured again in this one for the next frame.
     if (reordered) drawn::contentChanged(&box);
@@ -726,10 +970,15 @@ void RenderContext::drawMasked(const DisplayObject& node, const Matrix& m, const
         for (std::size_t i = from; i < records_.size(); ++i)
             mix(folded, records_[i].signature);
         records_.resize(from);
+        if (listing_) listed_.resize(from);
         for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier,
                          ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset})
             mixD(folded, v);
-        record(Rectangle(x0, y0, w, h), folded);
+        if (record(Rectangle(x0, y0, w, h), folded) && listing_) {
+            listedMasks_.push_back(maskToTarget);
+            listed_.push_back(ListedDraw{ListedDraw::Kind::masked, false, listedClip(),
+                                         std::uint32_t(listedMasks_.size() - 1), &node, Rectangle(), m, ct});
+        }
         if (auto it = masks_.find(&node); it != masks_.end()) it->second.lastUsed = frame_;
         return;
     }
@@ -833,7 +1082,9 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
                             int(float(src.width * m.a)),
                             int(float(src.height * m.d)),
                             smoothing};
-        record(onTarget, sig, &bmp, key);
+        if (record(onTarget, sig, &bmp, key) && listing_)
+            listed_.push_back(
+                ListedDraw{ListedDraw::Kind::picture, smoothing, listedClip(), 0, &bmp, src, m, ct});
         return;
     }
     eachChanged(onTarget, [&] { drawBitmapNow(bmp, src, m, ct, smoothing, onTarget); });
@@ -1808,25 +2059,18 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
         const std::uint8_t cr = channel(((argb >> 16) & 0xff) / 255.0 * ct.redMultiplier),
                            cg = channel(((argb >> 8) & 0xff) / 255.0 * ct.greenMultiplier),
                            cb = channel((argb & 0xff) / 255.0 * ct.blueMultiplier), ca = channel(a);
+        const std::uint32_t rgba =
+            std::uint32_t(cr) << 24 | std::uint32_t(cg) << 16 | std::uint32_t(cb) << 8 | ca;
         if (recording_) {
-            std::uint64_t sig =
-                std::uint64_t(cr) << 24 | std::uint64_t(cg) << 16 | std::uint64_t(cb) << 8 | ca;
+            std::uint64_t sig = rgba;
             for (double v : {t.x, t.y, t.width, t.height})
                 mixD(sig, v);
-            record(t, sig);
+            if (record(t, sig) && listing_)
+                listed_.push_back(ListedDraw{ListedDraw::Kind::fill, false, listedClip(), rgba, nullptr, t,
+                                             Matrix(), ColorTransform()});
             return;
         }
-        // The same rectangle whole or in part (SDL cuts its place and size to integers apart), the
-        // changed area only clipping it.
-        eachChanged(t, [&] {
-            // An opaque fill covers what is below: copying is the same picture as blending, and
-            // cheaper (the sea fills the whole screen every frame).
-            SDL_SetRenderDrawBlendMode(renderer_, ca == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, cr, cg, cb, ca);
-            SDL_FRect fr{float(t.x), float(t.y), float(t.width), float(t.height)};
-            SDL_RenderFillRectF(renderer_, &fr);
-            ++stats_.drawn;
-        });
+        fillNow(t, rgba);
         return;
     }
     // Rasterise at the on-screen scale (in steps, so small zooms reuse the raster).
@@ -1834,7 +2078,17 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
     s = std::clamp(std::ceil(s * 4) / 4, 0.25, 4.0);
     RasterEntry* entry = nullptr;
     RasterEntry temp;
-    if (owner && !weakOf(*owner).expired()) {
+    Graphics::RasterLink& link = g.rasterLink();
+    if (fromList_ && owner && link.context == serial_ && link.epoch == rasterEpoch_) {
+        // Linked by this context to its own entry, not erased since: the same owner, shared.
+        entry = static_cast<RasterEntry*>(link.entry);
+        if (entry->revision != g.revision() || entry->scale != s) {
+            entry->revision = g.revision();
+            entry->scale = s;
+            entry->bitmap = g.rasterize(s, entry->area);
+        }
+        entry->lastUsed = frame_;
+    } else if (owner && !weakOf(*owner).expired()) {
         entry = &rasters_[owner];
         if (entry->owner.lock().get() != owner || entry->revision != g.revision() || entry->scale != s) {
             entry->owner = weakOf(*owner);
@@ -1843,6 +2097,11 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
             entry->bitmap = g.rasterize(s, entry->area);
         }
         entry->lastUsed = frame_;
+        if (fromList_) {
+            link.context = serial_;
+            link.epoch = rasterEpoch_;
+            link.entry = entry;
+        }
     } else {
         temp.bitmap = g.rasterize(s, temp.area);
         entry = &temp;

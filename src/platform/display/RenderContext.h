@@ -38,6 +38,7 @@ class RenderContext {
         int visibleParts = 0;       // pictures larger than the screen drawn from their visible part
         int unchangedSubtrees = 0;  // nodes passed over whole, in a frame drawn where it changed, by
                                     // their bounds meeting no changed area
+        int replayed = 0;           // listed draws drawn again from the list, with no second walk
     };
     // Scaled copies kept at most (bytes); the least recently drawn go first.
     static constexpr std::size_t kScaledBudget = std::size_t(32) << 20;
@@ -97,6 +98,11 @@ class RenderContext {
     // Off: in a frame drawn where it changed, a container of many visits every child that shows,
     // whether its bounds meet a changed area or not (the way to compare against).
     void setPassUnchanged(bool on) { passUnchanged_ = on; }
+    // Off: a frame drawn where it changed walks the tree a second time to draw it, instead of
+    // drawing again, in their order, the listed draws that meet a changed area (the way to compare
+    // against). Off also looks the shown pictures up in a hash map of their signatures, merges
+    // the changed areas each against all the others, and finds a graphics' raster by its owner.
+    void setDrawFromList(bool on) { fromList_ = on; }
     // Off: a picture larger than the screen is scaled whole by SDL (the way to compare against).
     void setDrawVisiblePart(bool on) { visiblePart_ = on; }
     // Off: a software renderer draws pictures through textures of their own, second copies of
@@ -203,12 +209,33 @@ class RenderContext {
         const BitmapData* bitmap = nullptr;  // whose caches an undrawn frame keeps
         ScaledKey scaled{nullptr, 0, 0, 0, 0, 0, 0, false};
     };
+    // What a listed draw needs to be drawn again without the walk; beside its DrawRecord.
+    struct ListedDraw {
+        enum class Kind : std::uint8_t { picture, fill, masked };
+        Kind kind = Kind::picture;
+        bool smoothing = false;
+        std::int32_t clip = -1;          // in listedClips_; -1: none
+        std::uint32_t colourOrMask = 0;  // a fill's colour (RGBA); a masked node's place in listedMasks_
+        const void* what = nullptr;      // the picture (BitmapData) or the masked node (DisplayObject)
+        Rectangle src;                   // a picture's source; a fill's rectangle on the target
+        Matrix m;                        // a picture's or masked node's placement on the target
+        ColorTransform ct;
+    };
     // Where the target can change, cut to what shows; empty when nothing shows.
     Box boxOn(const Rectangle& onTarget) const;
-    void record(const Rectangle& onTarget, std::uint64_t signature, const BitmapData* bitmap = nullptr,
+    // False when nothing of it can show (not listed).
+    bool record(const Rectangle& onTarget, std::uint64_t signature, const BitmapData* bitmap = nullptr,
                 const ScaledKey& scaled = {nullptr, 0, 0, 0, 0, 0, 0, false});
+    // The innermost clip, as listed for the draws (-1: none).
+    std::int32_t listedClip();
+    // Draws the listed draws that meet a changed area, as the drawing walk would.
+    void drawListed();
+    // A plain fill (colour as RGBA) of a rectangle on the target, in each changed area it meets.
+    void fillNow(const Rectangle& onTarget, std::uint32_t rgba);
     // Fills damage_ from the records against the shown ones; false when most of the screen changed.
     bool findChanges();
+    // rawDamage_ merged into damage_, overlapping boxes into one.
+    void mergeByCells();
     // The caches the pictures still shown use, kept as if drawn.
     void keepShown();
     // Runs `draw` once for each changed area `onTarget` meets, clipped to it (once, plainly, when
@@ -263,6 +290,8 @@ class RenderContext {
 
     SDL_Renderer* renderer_;
     int width_, height_;
+    // For the graphics' links to their rasters here (Graphics::RasterLink).
+    std::uint64_t serial_, rasterEpoch_ = 0;
     std::uint64_t frame_ = 0;
     Stats stats_;
     std::unordered_map<const BitmapData*, TextureEntry> textures_;
@@ -301,9 +330,28 @@ class RenderContext {
     bool recording_ = false, changedOnly_ = true, shownValid_ = false, partialFault_ = false;
     std::uint64_t shownBackground_ = 0;
     std::vector<DrawRecord> records_, shown_;
+    // Beside records_ while fromList_ (listing_ for the frame being recorded).
+    bool fromList_ = true, listing_ = false;
+    std::vector<ListedDraw> listed_;
+    std::vector<Rectangle> listedClips_;
+    std::vector<Matrix> listedMasks_;  // mask space to the target
+    // For each band of rows, the first changed area reaching below its top.
+    std::vector<std::uint32_t> bandStart_;
     std::vector<Box> damage_, rawDamage_;
     const Box* currentDamage_ = nullptr;
     std::unordered_map<std::uint64_t, std::uint32_t> shownBySignature_;
+    // The same, open-addressed: the first shown picture of a signature not yet met.
+    struct SignatureSlot {
+        std::uint64_t signature = 0;
+        std::uint32_t head = 0;
+    };
+    static constexpr std::uint32_t kNoSlot = 0xffffffffu, kSlotUsedUp = 0xfffffffeu;
+    std::vector<SignatureSlot> signatureSlots_;
+    // For mergeByCells: the areas in each cell of the screen, the large ones, and those merged
+    // into another.
+    std::vector<std::vector<std::uint32_t>> cellAreas_;
+    std::vector<std::uint32_t> largeAreas_;
+    std::vector<char> areaGone_;
     // A number for each picture met, never given twice: a freed picture's successor at its address
     // with the same version is not taken for it.
     struct Identity {

@@ -953,9 +953,9 @@ TEST_F(Shortcuts, AChangeInAContainerOfManyRedrawsEveryNeighbourItMeets) {
         {"a picture hidden", [&] { grid[26]->setVisible(false); }},
         {"a picture shown again", [&] { grid[26]->setVisible(true); }},
         {"the fill under some grown", [&] { ground->graphics().drawRect(100, 40, 40, 10); }},
-        {"one of a holder's two moved", [&] { second->setY(9.5); }},
+        {"one of a holder's two moved", [&] { second->setY(second->y() - 2.5); }},
         {"a text changed", [&] { text->setText("等级 8"); }},
-        {"a picture inside a glow's reach moved", [&] { nearGlow->setY(93.5); }},
+        {"a picture inside a glow's reach moved", [&] { nearGlow->setY(nearGlow->y() + 1.5); }},
         {"a picture moved in a flipped container",
          [&] {
              many->setScaleX(-1.25);
@@ -964,15 +964,140 @@ TEST_F(Shortcuts, AChangeInAContainerOfManyRedrawsEveryNeighbourItMeets) {
              grid[3]->setY(grid[3]->y() + 1.5);
          }},
     };
-    for (const auto& [what, change] : changes) {
-        SCOPED_TRACE(what);
-        change();
-        h.step(1);
-        EXPECT_GT(ctx().stats().changedAreas, 0);
-        EXPECT_GT(ctx().stats().unchangedSubtrees, 0);
-        const auto held = h.screenshot();
-        const Difference d = compare(*plain(), *held);
-        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
-        h.step(1);
+    // Drawn by a second walk that passes over the unchanged children, then from the first walk's
+    // list of draws.
+    for (const bool fromList : {false, true}) {
+        ctx().setDrawFromList(fromList);
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what + (fromList ? ", from the list" : ", by a second walk"));
+            change();
+            h.step(1);
+            EXPECT_GT(ctx().stats().changedAreas, 0);
+            EXPECT_GT(fromList ? ctx().stats().replayed : ctx().stats().unchangedSubtrees, 0);
+            const auto held = h.screenshot();
+            const Difference d = compare(*plain(), *held);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+            h.step(1);
+        }
     }
+}
+
+// A frame drawn where it changed from the first walk's list of draws: every unchanged neighbour a
+// changed area meets is drawn again under its own clip, mask, filter, colour and place, in its
+// order, with its picture as it is now.
+TEST_F(Shortcuts, AFrameDrawnFromTheListOfDrawsIsTheWholeRedrawsPicture) {
+    h.stage().setBackgroundColor(0x203040);
+    // A picture at its own size across the edges of a scroll rectangle.
+    auto clip = std::make_shared<Sprite>();
+    clip->setScrollRect(Rectangle(0, 0, 60, 40));
+    clip->setX(20);
+    clip->setY(20);
+    auto clipped = placeIn(*clip, picture(80, 50, 1), -10, -5, 1, 1, ColorTransform());
+    h.stage().addChild(clip);
+    // Inside a rectangular mask (a clip) and a round one (cut exactly).
+    auto boxed = std::make_shared<Sprite>();
+    boxed->setX(110);
+    boxed->setY(20);
+    placeIn(*boxed, picture(50, 50, 2), 0, 0, 1, 1, ColorTransform());
+    auto boxMask = std::make_shared<Shape>();
+    boxMask->graphics().beginFill(0);
+    boxMask->graphics().drawRect(118, 26, 30, 25);
+    boxed->setMask(boxMask);
+    h.stage().addChild(boxed);
+    auto round = std::make_shared<Sprite>();
+    round->setX(190);
+    round->setY(20);
+    placeIn(*round, picture(40, 40, 3), 0, 0, 1, 1, ColorTransform());
+    auto roundMask = std::make_shared<Shape>();
+    roundMask->graphics().beginFill(0);
+    roundMask->graphics().drawCircle(210, 40, 16);
+    round->setMask(roundMask);
+    h.stage().addChild(round);
+    // A glowing holder, a drawn circle, a part-transparent fill and a tinted picture.
+    auto glowing = std::make_shared<Sprite>();
+    glowing->setX(30);
+    glowing->setY(110);
+    placeIn(*glowing, picture(20, 16, 4), 0, 0, 1, 1, ColorTransform());
+    glowing->setFilters({std::make_shared<GlowFilter>(0x00ffff, 1, 5, 5)});
+    h.stage().addChild(glowing);
+    auto circle = std::make_shared<Shape>();
+    circle->graphics().beginFill(0xcc8844);
+    circle->graphics().drawCircle(110, 130, 18);
+    h.stage().addChild(circle);
+    auto fill = std::make_shared<Sprite>();
+    fill->graphics().beginFill(0x66aa33, 0.6);
+    fill->graphics().drawRect(150, 105, 50, 45);
+    h.stage().addChild(fill);
+    const auto first = picture(30, 24, 5), second = picture(30, 24, 6);
+    auto tinted = add(first, 215, 110, 1, 1);
+    tinted->setColorTransform(ColorTransform(0.6, 1, 0.8, 0.9, 30, -10, 5, 0));
+    // Over them all, the one that moves.
+    auto mover = add(picture(14, 14, 7), 0, 0, 1, 1);
+
+    h.step(3);
+    struct Change {
+        std::string what;
+        std::function<void()> change;
+    };
+    const auto moveTo = [&](double x, double y) {
+        return [&mover, x, y] {
+            mover->setX(x);
+            mover->setY(y);
+        };
+    };
+    const std::vector<Change> changes = {
+        {"moved over a picture cut by a scroll rectangle", moveTo(70, 50)},
+        {"moved over a picture in a rectangular mask", moveTo(140, 40)},
+        {"moved over a picture in a round mask", moveTo(200, 30)},
+        {"moved over a glowing holder", moveTo(40, 112)},
+        {"moved over a drawn circle and a fill", moveTo(120, 120)},
+        {"moved over a tinted picture", moveTo(225, 120)},
+        {"a picture's source swapped",
+         [&] { tinted->setBitmapData(tinted->bitmapData() == first ? second : first); }},
+        {"its pixels changed", [&] { tinted->bitmapData()->fillRect(Rectangle(3, 3, 6, 5), 0xff30c0f0u); }},
+        {"its tint changed",
+         [&] {
+             auto ct = tinted->colorTransform();
+             ct.redOffset = ct.redOffset > 0 ? -20 : 30;
+             tinted->setColorTransform(ct);
+         }},
+        {"moved inside its scroll rectangle", [&] { clipped->setX(clipped->x() == -10 ? -14 : -10); }},
+        {"the scroll rectangle scrolled",
+         [&] { clip->setScrollRect(Rectangle(clip->scrollRect()->x == 0 ? 3 : 0, 0, 60, 40)); }},
+        {"the round mask moved", [&] { roundMask->setX(roundMask->x() == 0 ? 5 : 0); }},
+        {"the circle drawn again larger",
+         [&] {
+             circle->graphics().clear();
+             circle->graphics().beginFill(0xcc8844);
+             circle->graphics().drawCircle(110, 130, circle->graphics().bounds().width > 36.5 ? 18 : 21);
+         }},
+        {"the circle shown again after its raster went",
+         [&] {
+             circle->setVisible(false);
+             h.step(200);
+             circle->setVisible(true);
+         }},
+        {"the mover put under the rest and back",
+         [&] {
+             moveTo(220, 115)();
+             h.step(1);
+             h.stage().setChildIndex(
+                 mover.get(), h.stage().getChildIndex(mover.get()) == 0 ? h.stage().numChildren() - 1 : 0);
+         }},
+    };
+    for (const bool fromList : {true, false}) {
+        ctx().setDrawFromList(fromList);
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what + (fromList ? ", from the list" : ", by a second walk"));
+            change();
+            h.step(1);
+            EXPECT_GT(ctx().stats().changedAreas, 0);
+            EXPECT_EQ(ctx().stats().replayed > 0, fromList);
+            const auto held = h.screenshot();
+            const Difference d = compare(*plain(), *held);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+            h.step(1);
+        }
+    }
+    ctx().setDrawFromList(true);
 }
