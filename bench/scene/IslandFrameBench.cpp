@@ -25,6 +25,7 @@
 #include "me/model/vo/map/DragonBuilding.h"
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
+#include "me/module/map/effect/IconBob.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/MapBase.h"
 #include "me/view/ui/MapState/gainChargeIconUI.h"
@@ -327,6 +328,13 @@ Island& island() {
     return i;
 }
 
+// The icons' bobbing as one loop each in the tween layer (on) or as tweens made anew each leg (off,
+// the way before). Running ones turn at their next cycle's start: within 1.5 s of the island's time.
+void bobInPlace(Island& i, bool on) {
+    me::module::map::effect::IconBob::setInPlace(on);
+    i.harness.step(40);
+}
+
 void BM_IslandFrame(benchmark::State& state) {
     auto& i = island();
     i.harness.backend().context().setDrawChangedOnly(false);
@@ -367,6 +375,7 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     osvan::core::components::Component::setUnheardMovesQueued(state.range(3) < 7);
     platform::display::drawn::setNodeLink(state.range(3) > 7);
     platform::display::drawn::setRevisionsListed(state.range(3) > 8);
+    bobInPlace(ours, state.range(3) > 9);
     // The peer takes the 32-bit ground; ours then shows the one asked for.
     ours.groundPic->setBitmapData(ours.ground32);
     RawIsland raw(ours, state.range(0) != 0);
@@ -388,6 +397,7 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     osvan::core::components::Component::setUnheardMovesQueued(false);
     platform::display::drawn::setNodeLink(true);
     platform::display::drawn::setRevisionsListed(true);
+    me::module::map::effect::IconBob::setInPlace(true);
 }
 // changed_only: 0 draws the whole frame whenever anything moved (the pets walk every frame), 1
 // only where it changed.
@@ -398,7 +408,8 @@ void BM_IslandFrameRatio(benchmark::State& state) {
 // once, with the depth loops of buildings without pets stopped, in every case), 8 also has a
 // component's move that no one listens for queue no call and the bounds' entries reached through
 // the node (7 and 8 of the large island's benchmark; its 5 and 6 are not in this one), 9 also
-// checks the pictures' revisions against those listed beside them.
+// checks the pictures' revisions against those listed beside them, 10 also has the icons bob as one
+// loop each in the tween layer instead of as tweens made anew each leg.
 // own_pixels: 0 draws every picture through a texture (a second copy of its pixels, the way
 // before), 1 blits those placed without turn or flip from their own pixels.
 // palette: 1 holds the ground as palette bytes (a byte a pixel), 0 at 32 bits; the peer draws
@@ -416,6 +427,7 @@ BENCHMARK(BM_IslandFrameRatio)
     ->Args({1, 1, 1, 4, 1, 0})
     ->Args({1, 1, 1, 8, 1, 0})
     ->Args({1, 1, 1, 9, 1, 0})
+    ->Args({1, 1, 1, 10, 1, 0})
     ->Args({1, 1, 1, 2, 1, 1})
     ->Args({1, 1, 1, 3, 1, 1})
     ->Args({1, 0, 1, 2, 1, 0})
@@ -563,11 +575,14 @@ struct LargeIsland {
 // children of a container of many whose boxes meet no changed area passed over in a frame drawn
 // where it changed, 7 also with a component's move that no one listens for queueing no call, 8
 // also with the bounds' entries reached through the node instead of by its address, 9 also with
-// the pictures' revisions checked against those listed beside them instead of in their entries).
+// the pictures' revisions checked against those listed beside them instead of in their entries, 10
+// also with the icons bobbing as one loop each in the tween layer instead of as tweens made anew
+// each leg).
 void largeIslandFrame(benchmark::State& state, std::int64_t others) {
     auto& base = island();
     // Before the fill: the buildings' depth loops start as they are made.
     me::model::vo::map::DragonBuilding::setDepthSortWithPetsOnly(state.range(1) > 3);
+    bobInPlace(base, state.range(1) > 9);
     LargeIsland large(base, int(state.range(0)));
     auto& ctx = base.harness.backend().context();
     const bool cull = state.range(1) != 0;
@@ -606,6 +621,7 @@ void largeIslandFrame(benchmark::State& state, std::int64_t others) {
     platform::display::drawn::setNodeLink(true);
     platform::display::drawn::setRevisionsListed(true);
     me::model::vo::map::DragonBuilding::setDepthSortWithPetsOnly(true);
+    me::module::map::effect::IconBob::setInPlace(true);
 }
 void BM_LargeIslandFrameRatio(benchmark::State& state) {
     largeIslandFrame(state, 0);
@@ -632,6 +648,8 @@ BENCHMARK(BM_LargeIslandFrameRatio)
     ->Args({3000, 8})
     ->Args({1000, 9})
     ->Args({3000, 9})
+    ->Args({1000, 10})
+    ->Args({3000, 10})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -659,6 +677,9 @@ BENCHMARK(BM_LargeIslandFrameSplit)
     ->Args({3000, 9, 0})
     ->Args({3000, 9, 1})
     ->Args({3000, 9, 3})
+    ->Args({200, 10, 0})
+    ->Args({3000, 10, 0})
+    ->Args({3000, 10, 1})
     ->Apply(fixedIterations)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -666,9 +687,11 @@ BENCHMARK(BM_LargeIslandFrameSplit)
 // The island standing still: 300 frames, the process's CPU time per frame, and how many of them
 // were drawn and shown. Arguments: 1 draws every frame anyway (the way it was before); whether
 // the icons over the buildings bob as in the game (the screen changes every frame) or every
-// tween on the map was stopped (nothing on the screen moves; runs last, nothing starts again).
+// tween on the map was stopped (nothing on the screen moves; runs last, nothing starts again); and
+// whether they bob as one loop each in the tween layer (1) or as tweens made anew each leg (0).
 void BM_IslandIdleFrame(benchmark::State& state) {
     auto& i = island();
+    bobInPlace(i, state.range(3) != 0);
     auto& backend = i.harness.backend();
     backend.setDrawUnchanged(state.range(0) != 0);
     backend.context().setDrawChangedOnly(state.range(2) != 0);
@@ -688,19 +711,23 @@ void BM_IslandIdleFrame(benchmark::State& state) {
     }
     backend.setDrawUnchanged(false);
     backend.context().setDrawChangedOnly(true);
+    me::module::map::effect::IconBob::setInPlace(true);
     const double n = double(state.iterations());
     state.counters["cpu_ms_per_frame"] = cpu / n / kFrames;
     state.counters["presented_of_300"] = presented / n;
     state.counters["core_pct_at_24fps"] = cpu / n / kFrames * 24 / 10;
 }
 BENCHMARK(BM_IslandIdleFrame)
-    ->ArgNames({"draw_unchanged", "icons", "changed_only"})
-    ->Args({1, 1, 0})
-    ->Args({0, 1, 0})
-    ->Args({0, 1, 1})
-    ->Args({1, 0, 0})
-    ->Args({0, 0, 0})
-    ->Args({0, 0, 1})
+    ->ArgNames({"draw_unchanged", "icons", "changed_only", "in_place"})
+    ->Args({1, 1, 0, 0})
+    ->Args({1, 1, 0, 1})
+    ->Args({0, 1, 0, 0})
+    ->Args({0, 1, 0, 1})
+    ->Args({0, 1, 1, 0})
+    ->Args({0, 1, 1, 1})
+    ->Args({1, 0, 0, 1})
+    ->Args({0, 0, 0, 1})
+    ->Args({0, 0, 1, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
