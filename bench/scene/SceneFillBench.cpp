@@ -330,9 +330,11 @@ BENCHMARK(BM_PlaceOneBuilding)
 
 // The heap's part of a placement: on a filled island of n, its pictures all in, after a frame, one block of a
 // view's size (a building's view is about 1.3 KB) asked for and given back. The first request of that size
-// after the frame's many small frees makes the heap sort them all first.
+// after the frame's many small frees makes the heap sort them all first. With in_place 0 the icons bob as
+// tweens made anew each leg, the way before they bobbed as one loop each.
 void BM_ViewSizedBlockAfterFramePeer(benchmark::State& state) {
     auto& w = world();
+    me::module::map::effect::IconBob::setInPlace(state.range(1) != 0);
     const int n = static_cast<int>(state.range(0));
     const auto island = islandOf(n);
     const auto scene = sceneOf(island, true);
@@ -353,10 +355,11 @@ void BM_ViewSizedBlockAfterFramePeer(benchmark::State& state) {
     state.counters["blocks_per_frame"] = double(news) / double(state.iterations());
     scene->clearMap(true);
     w.main->removeChild(scene.get());
+    me::module::map::effect::IconBob::setInPlace(true);
 }
 BENCHMARK(BM_ViewSizedBlockAfterFramePeer)
-    ->Arg(1000)
-    ->Arg(10000)
+    ->ArgNames({"", "in_place"})
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
