@@ -357,9 +357,12 @@ void BM_ViewSizedBlockAfterFramePeer(benchmark::State& state) {
     w.main->removeChild(scene.get());
     me::module::map::effect::IconBob::setInPlace(true);
 }
+// A fixed count of frames: only the block is timed, and with few frees before it it takes a microsecond, so
+// that a time to reach would take hundreds of thousands of untimed frames.
 BENCHMARK(BM_ViewSizedBlockAfterFramePeer)
     ->ArgNames({"", "in_place"})
     ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
