@@ -25,6 +25,7 @@
 #include "me/model/vo/map/DragonBuilding.h"
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
+#include "me/module/map/effect/IconBob.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/MapBase.h"
 #include "me/view/ui/MapState/gainChargeIconUI.h"
@@ -327,6 +328,13 @@ Island& island() {
     return i;
 }
 
+// The icons' bobbing as one loop each in the tween layer (on) or as tweens made anew each leg (off,
+// the way before). Running ones turn at their next cycle's start: within 1.5 s of the island's time.
+void bobInPlace(Island& i, bool on) {
+    me::module::map::effect::IconBob::setInPlace(on);
+    i.harness.step(40);
+}
+
 void BM_IslandFrame(benchmark::State& state) {
     auto& i = island();
     i.harness.backend().context().setDrawChangedOnly(false);
@@ -367,6 +375,7 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     osvan::core::components::Component::setUnheardMovesQueued(state.range(3) < 7);
     platform::display::drawn::setNodeLink(state.range(3) > 7);
     platform::display::drawn::setRevisionsListed(state.range(3) > 8);
+    bobInPlace(ours, state.range(3) > 9);
     ours.harness.backend().context().setDrawFromList(state.range(3) > 10);
     // The peer takes the 32-bit ground; ours then shows the one asked for.
     ours.groundPic->setBitmapData(ours.ground32);
@@ -390,6 +399,7 @@ void BM_IslandFrameRatio(benchmark::State& state) {
     platform::display::drawn::setNodeLink(true);
     platform::display::drawn::setRevisionsListed(true);
     ours.harness.backend().context().setDrawFromList(true);
+    me::module::map::effect::IconBob::setInPlace(true);
 }
 // changed_only: 0 draws the whole frame whenever anything moved (the pets walk every frame), 1
 // only where it changed.
@@ -400,7 +410,8 @@ void BM_IslandFrameRatio(benchmark::State& state) {
 // once, with the depth loops of buildings without pets stopped, in every case), 8 also has a
 // component's move that no one listens for queue no call and the bounds' entries reached through
 // the node (7 and 8 of the large island's benchmark; its 5 and 6 are not in this one), 9 also
-// checks the pictures' revisions against those listed beside them, 11 also draws a frame drawn
+// checks the pictures' revisions against those listed beside them, 10 also has the icons bob as one
+// loop each in the tween layer instead of as tweens made anew each leg, 11 also draws a frame drawn
 // where it changed from the list of draws its first walk made, with no second walk.
 // own_pixels: 0 draws every picture through a texture (a second copy of its pixels, the way
 // before), 1 blits those placed without turn or flip from their own pixels.
@@ -419,6 +430,7 @@ BENCHMARK(BM_IslandFrameRatio)
     ->Args({1, 1, 1, 4, 1, 0})
     ->Args({1, 1, 1, 8, 1, 0})
     ->Args({1, 1, 1, 9, 1, 0})
+    ->Args({1, 1, 1, 10, 1, 0})
     ->Args({1, 1, 1, 11, 1, 0})
     ->Args({1, 1, 1, 2, 1, 1})
     ->Args({1, 1, 1, 3, 1, 1})
@@ -567,13 +579,15 @@ struct LargeIsland {
 // children of a container of many whose boxes meet no changed area passed over in a frame drawn
 // where it changed, 7 also with a component's move that no one listens for queueing no call, 8
 // also with the bounds' entries reached through the node instead of by its address, 9 also with
-// the pictures' revisions checked against those listed beside them instead of in their entries;
-// 11 also with a frame drawn where it changed drawn from the list of draws its first walk made,
-// with no second walk).
+// the pictures' revisions checked against those listed beside them instead of in their entries, 10
+// also with the icons bobbing as one loop each in the tween layer instead of as tweens made anew
+// each leg, 11 also with a frame drawn where it changed drawn from the list of draws its first walk
+// made, with no second walk).
 void largeIslandFrame(benchmark::State& state, std::int64_t others) {
     auto& base = island();
     // Before the fill: the buildings' depth loops start as they are made.
     me::model::vo::map::DragonBuilding::setDepthSortWithPetsOnly(state.range(1) > 3);
+    bobInPlace(base, state.range(1) > 9);
     LargeIsland large(base, int(state.range(0)));
     auto& ctx = base.harness.backend().context();
     const bool cull = state.range(1) != 0;
@@ -614,6 +628,7 @@ void largeIslandFrame(benchmark::State& state, std::int64_t others) {
     platform::display::drawn::setRevisionsListed(true);
     ctx.setDrawFromList(true);
     me::model::vo::map::DragonBuilding::setDepthSortWithPetsOnly(true);
+    me::module::map::effect::IconBob::setInPlace(true);
 }
 void BM_LargeIslandFrameRatio(benchmark::State& state) {
     largeIslandFrame(state, 0);
@@ -640,6 +655,8 @@ BENCHMARK(BM_LargeIslandFrameRatio)
     ->Args({3000, 8})
     ->Args({1000, 9})
     ->Args({3000, 9})
+    ->Args({1000, 10})
+    ->Args({3000, 10})
     ->Args({1000, 11})
     ->Args({3000, 11})
     ->UseManualTime()
@@ -669,6 +686,9 @@ BENCHMARK(BM_LargeIslandFrameSplit)
     ->Args({3000, 9, 0})
     ->Args({3000, 9, 1})
     ->Args({3000, 9, 3})
+    ->Args({200, 10, 0})
+    ->Args({3000, 10, 0})
+    ->Args({3000, 10, 1})
     ->Args({200, 11, 0})
     ->Args({3000, 11, 0})
     ->Args({3000, 11, 1})
@@ -682,9 +702,11 @@ BENCHMARK(BM_LargeIslandFrameSplit)
 // the icons over the buildings bob as in the game (the screen changes every frame) or every
 // tween on the map was stopped (nothing on the screen moves; runs last, nothing starts again);
 // from_list 0 draws a frame drawn where it changed by a second walk instead of from the list of
-// draws.
+// draws; in_place 1 has the icons bob as one loop each in the tween layer, 0 as tweens made anew
+// each leg.
 void BM_IslandIdleFrame(benchmark::State& state) {
     auto& i = island();
+    bobInPlace(i, state.range(4) != 0);
     auto& backend = i.harness.backend();
     backend.setDrawUnchanged(state.range(0) != 0);
     backend.context().setDrawChangedOnly(state.range(2) != 0);
@@ -706,21 +728,26 @@ void BM_IslandIdleFrame(benchmark::State& state) {
     backend.setDrawUnchanged(false);
     backend.context().setDrawChangedOnly(true);
     backend.context().setDrawFromList(true);
+    me::module::map::effect::IconBob::setInPlace(true);
     const double n = double(state.iterations());
     state.counters["cpu_ms_per_frame"] = cpu / n / kFrames;
     state.counters["presented_of_300"] = presented / n;
     state.counters["core_pct_at_24fps"] = cpu / n / kFrames * 24 / 10;
 }
 BENCHMARK(BM_IslandIdleFrame)
-    ->ArgNames({"draw_unchanged", "icons", "changed_only", "from_list"})
-    ->Args({1, 1, 0, 1})
-    ->Args({0, 1, 0, 1})
-    ->Args({0, 1, 1, 0})
-    ->Args({0, 1, 1, 1})
-    ->Args({1, 0, 0, 1})
-    ->Args({0, 0, 0, 1})
-    ->Args({0, 0, 1, 0})
-    ->Args({0, 0, 1, 1})
+    ->ArgNames({"draw_unchanged", "icons", "changed_only", "from_list", "in_place"})
+    ->Args({1, 1, 0, 1, 0})
+    ->Args({1, 1, 0, 1, 1})
+    ->Args({0, 1, 0, 1, 0})
+    ->Args({0, 1, 0, 1, 1})
+    ->Args({0, 1, 1, 0, 0})
+    ->Args({0, 1, 1, 1, 0})
+    ->Args({0, 1, 1, 0, 1})
+    ->Args({0, 1, 1, 1, 1})
+    ->Args({1, 0, 0, 1, 1})
+    ->Args({0, 0, 0, 1, 1})
+    ->Args({0, 0, 1, 0, 1})
+    ->Args({0, 0, 1, 1, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
+#include "me/module/map/effect/IconBob.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/MapBase.h"
 #include "platform/display/NodeCount.h"
@@ -286,9 +287,11 @@ BENCHMARK(BM_LoginFillGrowthInTurns)
 
 // Placing one building on a filled island of n, its pictures all in (its view made, placed and the
 // layer sorted), then taking it off again untimed. With keys_kept 0 the map is told before each placement
-// that a view moved, so that it sorts the whole list as it did before it kept the keys.
+// that a view moved, so that it sorts the whole list as it did before it kept the keys. With in_place 0
+// the icons bob as tweens made anew each leg, the way before they bobbed as one loop each.
 void BM_PlaceOneBuilding(benchmark::State& state) {
     auto& w = world();
+    me::module::map::effect::IconBob::setInPlace(state.range(2) != 0);
     const int n = static_cast<int>(state.range(0));
     const auto island = islandOf(n);
     const auto scene = sceneOf(island, true);
@@ -315,18 +318,23 @@ void BM_PlaceOneBuilding(benchmark::State& state) {
     state.counters["make_us"] = makeT * 1e6 / double(state.iterations());
     scene->clearMap(true);
     w.main->removeChild(scene.get());
+    me::module::map::effect::IconBob::setInPlace(true);
 }
 BENCHMARK(BM_PlaceOneBuilding)
-    ->ArgNames({"", "keys_kept"})
-    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->ArgNames({"", "keys_kept", "in_place"})
+    ->ArgsProduct({{1000, 10000}, {0, 1}, {1}})
+    ->Args({1000, 1, 0})
+    ->Args({10000, 1, 0})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 // The heap's part of a placement: on a filled island of n, its pictures all in, after a frame, one block of a
 // view's size (a building's view is about 1.3 KB) asked for and given back. The first request of that size
-// after the frame's many small frees makes the heap sort them all first.
+// after the frame's many small frees makes the heap sort them all first. With in_place 0 the icons bob as
+// tweens made anew each leg, the way before they bobbed as one loop each.
 void BM_ViewSizedBlockAfterFramePeer(benchmark::State& state) {
     auto& w = world();
+    me::module::map::effect::IconBob::setInPlace(state.range(1) != 0);
     const int n = static_cast<int>(state.range(0));
     const auto island = islandOf(n);
     const auto scene = sceneOf(island, true);
@@ -347,10 +355,14 @@ void BM_ViewSizedBlockAfterFramePeer(benchmark::State& state) {
     state.counters["blocks_per_frame"] = double(news) / double(state.iterations());
     scene->clearMap(true);
     w.main->removeChild(scene.get());
+    me::module::map::effect::IconBob::setInPlace(true);
 }
+// A fixed count of frames: only the block is timed, and with few frees before it it takes a microsecond, so
+// that a time to reach would take hundreds of thousands of untimed frames.
 BENCHMARK(BM_ViewSizedBlockAfterFramePeer)
-    ->Arg(1000)
-    ->Arg(10000)
+    ->ArgNames({"", "in_place"})
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -7,8 +7,16 @@ namespace platform::tween {
 namespace {
 
 using display::DisplayObject;
-using Getter = double (*)(const DisplayObject&);
-using Setter = void (*)(DisplayObject&, double);
+// On the object itself, so that a loop can hold them without a closure.
+using Getter = double (*)(const void*);
+using Setter = void (*)(void*, double);
+
+const DisplayObject& object(const void* o) {
+    return *static_cast<const DisplayObject*>(o);
+}
+DisplayObject& object(void* o) {
+    return *static_cast<DisplayObject*>(o);
+}
 
 struct Accessor {
     std::string_view name;
@@ -18,28 +26,34 @@ struct Accessor {
 };
 
 const Accessor kAccessors[] = {
-    {"x", [](const DisplayObject& o) { return o.x(); }, [](DisplayObject& o, double v) { o.setX(v); }, false},
-    {"y", [](const DisplayObject& o) { return o.y(); }, [](DisplayObject& o, double v) { o.setY(v); }, false},
-    {"scaleX", [](const DisplayObject& o) { return o.scaleX(); },
-     [](DisplayObject& o, double v) { o.setScaleX(v); }, false},
-    {"scaleY", [](const DisplayObject& o) { return o.scaleY(); },
-     [](DisplayObject& o, double v) { o.setScaleY(v); }, false},
-    {"alpha", [](const DisplayObject& o) { return o.alpha(); },
-     [](DisplayObject& o, double v) { o.setAlpha(v); }, false},
-    {"rotation", [](const DisplayObject& o) { return o.rotation(); },
-     [](DisplayObject& o, double v) { o.setRotation(v); }, false},
-    {"width", [](const DisplayObject& o) { return o.width(); },
-     [](DisplayObject& o, double v) { o.setWidth(v); }, false},
-    {"height", [](const DisplayObject& o) { return o.height(); },
-     [](DisplayObject& o, double v) { o.setHeight(v); }, false},
-    {"color", [](const DisplayObject& o) { return double(o.colorTransform().color()); },
-     [](DisplayObject& o, double v) {
-         display::ColorTransform ct = o.colorTransform();
+    {"x", [](const void* o) { return object(o).x(); }, [](void* o, double v) { object(o).setX(v); }, false},
+    {"y", [](const void* o) { return object(o).y(); }, [](void* o, double v) { object(o).setY(v); }, false},
+    {"scaleX", [](const void* o) { return object(o).scaleX(); },
+     [](void* o, double v) { object(o).setScaleX(v); }, false},
+    {"scaleY", [](const void* o) { return object(o).scaleY(); },
+     [](void* o, double v) { object(o).setScaleY(v); }, false},
+    {"alpha", [](const void* o) { return object(o).alpha(); },
+     [](void* o, double v) { object(o).setAlpha(v); }, false},
+    {"rotation", [](const void* o) { return object(o).rotation(); },
+     [](void* o, double v) { object(o).setRotation(v); }, false},
+    {"width", [](const void* o) { return object(o).width(); },
+     [](void* o, double v) { object(o).setWidth(v); }, false},
+    {"height", [](const void* o) { return object(o).height(); },
+     [](void* o, double v) { object(o).setHeight(v); }, false},
+    {"color", [](const void* o) { return double(object(o).colorTransform().color()); },
+     [](void* o, double v) {
+         display::ColorTransform ct = object(o).colorTransform();
          ct.setColor(static_cast<std::uint32_t>(v));
-         o.setColorTransform(ct);
+         object(o).setColorTransform(ct);
      },
      true},
 };
+
+const Accessor& accessor(std::string_view name) {
+    for (const Accessor& a : kAccessors)
+        if (a.name == name) return a;
+    throw std::invalid_argument("display objects have no tweenable property \"" + std::string(name) + "\"");
+}
 
 TweenVars withValues(const std::shared_ptr<DisplayObject>& target, const DisplayTween::Values& values,
                      TweenVars options) {
@@ -52,22 +66,28 @@ TweenVars withValues(const std::shared_ptr<DisplayObject>& target, const Display
 
 TweenProperty DisplayTween::property(const std::shared_ptr<DisplayObject>& target, std::string_view name,
                                      double value) {
-    for (const Accessor& a : kAccessors) {
-        if (a.name != name) continue;
-        std::weak_ptr<DisplayObject> weak = target;
-        Getter get = a.get;
-        Setter set = a.set;
-        return {std::string(name),
-                [weak, get] {
-                    auto o = weak.lock();
-                    return o ? get(*o) : 0.0;
-                },
-                [weak, set](double v) {
-                    if (auto o = weak.lock()) set(*o, v);
-                },
-                value, a.colour};
-    }
-    throw std::invalid_argument("display objects have no tweenable property \"" + std::string(name) + "\"");
+    const Accessor& a = accessor(name);
+    std::weak_ptr<DisplayObject> weak = target;
+    Getter get = a.get;
+    Setter set = a.set;
+    return {std::string(name),
+            [weak, get] {
+                auto o = weak.lock();
+                return o ? get(o.get()) : 0.0;
+            },
+            [weak, set](double v) {
+                if (auto o = weak.lock()) set(o.get(), v);
+            },
+            value, a.colour};
+}
+
+void DisplayTween::loop(TweenManager& tweens, const std::shared_ptr<DisplayObject>& target,
+                        std::string_view name, LoopVars vars) {
+    const Accessor& a = accessor(name);
+    if (a.colour) throw std::invalid_argument("a colour is not looped");
+    if (!target) return;
+    DisplayObject* o = target.get();
+    tweens.loop(o, {a.name, o, target, a.get, a.set}, std::move(vars));
 }
 
 std::shared_ptr<Tween> DisplayTween::to(TweenManager& tweens, const std::shared_ptr<DisplayObject>& target,

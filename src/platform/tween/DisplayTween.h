@@ -34,6 +34,10 @@ class DisplayTween {
                                                 const std::shared_ptr<display::DisplayObject>& target,
                                                 std::string_view name, const InertiaThrow::Params& params,
                                                 std::function<void()> onComplete = {});
+    // One property back and forth (see TweenManager::loop); the object is held weakly. Throws
+    // std::invalid_argument for an unknown name or the colour.
+    static void loop(TweenManager& tweens, const std::shared_ptr<display::DisplayObject>& target,
+                     std::string_view name, LoopVars vars);
 };
 
 }  // namespace platform::tween

@@ -41,7 +41,12 @@ std::shared_ptr<Tween> TweenManager::throwProperty(const void* target, TweenProp
     return to(target, plan.duration, std::move(vars));
 }
 
+void TweenManager::loop(const void* target, LoopProperty property, LoopVars vars) {
+    loops_.start(target, std::move(property), std::move(vars), now(), step_);
+}
+
 void TweenManager::killTweensOf(const void* target, std::string_view property) {
+    loops_.kill(target, property);
     auto it = byTarget_.find(target);
     if (it == byTarget_.end()) return;
     // Killing runs no callback, so the list stays as it is during the walk.
@@ -56,25 +61,36 @@ void TweenManager::killTweensOf(const void* target, std::string_view property) {
 void TweenManager::killAll() {
     for (auto& t : tweens_)
         t->kill();
+    loops_.killAll();
 }
 
 bool TweenManager::isTweening(const void* target) const {
+    if (loops_.isLooping(target)) return true;
     auto it = byTarget_.find(target);
     return it != byTarget_.end() &&
            std::any_of(it->second.begin(), it->second.end(), [](const auto& t) { return t->isActive(); });
 }
 
 std::size_t TweenManager::activeCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->isActive(); }));
+    return loops_.activeCount() +
+           static_cast<std::size_t>(
+               std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->isActive(); }));
 }
 
 void TweenManager::tick() {
     advance(now());
 }
 
+void TweenManager::report(const char* what) const {
+    if (onError_)
+        onError_(what);
+    else
+        std::cerr << "tween callback failed: " << what << '\n';
+}
+
 void TweenManager::advance(double nowMs) {
     if (!clock_) now_ = nowMs;
+    ++step_;
     // By index: callbacks may append; nothing is erased until the pass is over.
     const std::size_t n = tweens_.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -83,12 +99,11 @@ void TweenManager::advance(double nowMs) {
             t->advance(nowMs);
         } catch (const std::exception& e) {
             t->kill();
-            if (onError_)
-                onError_(e.what());
-            else
-                std::cerr << "tween callback failed: " << e.what() << '\n';
+            report(e.what());
         }
     }
+    loops_.advance(
+        nowMs, step_, [this] { return now(); }, [this](const char* what) { report(what); });
     std::erase_if(tweens_, [this](const auto& t) {
         if (t->isActive()) return false;
         auto it = byTarget_.find(t->target());

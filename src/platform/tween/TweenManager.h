@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "platform/tween/InertiaThrow.h"
+#include "platform/tween/LoopProperty.h"
+#include "platform/tween/LoopVars.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenLoops.h"
 #include "platform/tween/TweenVars.h"
 
 namespace platform::tween {
@@ -31,8 +34,12 @@ class TweenManager {
     std::shared_ptr<Tween> throwProperty(const void* target, TweenProperty property,
                                          const InertiaThrow::Params& params,
                                          std::function<void()> onComplete = {});
+    // Swings one property back and forth until killed or vars.keepGoing says stop, giving it the
+    // values a chain of one-leg tweens, each started by the last one's completion, would give it.
+    // It makes no tween, closure or heap block per leg; killTweensOf and killAll stop it.
+    void loop(const void* target, LoopProperty property, LoopVars vars);
 
-    // Kills every tween of the target, or only the named property of them.
+    // Kills every tween and loop of the target, or only those of the named property.
     void killTweensOf(const void* target, std::string_view property = {});
     void killAll();
     bool isTweening(const void* target) const;
@@ -50,6 +57,7 @@ class TweenManager {
 
   private:
     std::shared_ptr<Tween> add(std::shared_ptr<Tween> t);
+    void report(const char* what) const;
 
     Clock clock_;
     double now_ = 0;
@@ -57,6 +65,9 @@ class TweenManager {
     // The live tweens of each target, so that killing one target's does not walk everyone's.
     std::unordered_map<const void*, std::vector<std::shared_ptr<Tween>>> byTarget_;
     ErrorHandler onError_;
+    TweenLoops loops_;
+    // Counts advance() calls: a loop made during one begins on the next.
+    std::uint64_t step_ = 0;
 };
 
 }  // namespace platform::tween

@@ -2,12 +2,15 @@
 // payments and collects, its checks, and what dispose leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BuildingWorld.h"
 #include "me/constant/ItemIdConst.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/GameItemBuildAnimationView.h"
+#include "me/module/map/effect/IconBob.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
@@ -499,6 +502,37 @@ TEST_F(BuildingViewTest, OnARaidOnlyTheStealHolderShowsAndABuildingThatCannotBeR
     ASSERT_TRUE(view->sneakIconView());
     EXPECT_FALSE(view->sneakIconView()->visible());
     me::model::proxy::UserProxy::setUserState(me::model::proxy::UserProxy::IN_HOME);
+}
+
+// The collect icon bobs alike as one loop and as tweens made anew each leg, and goes on alike when the
+// switch between the two turns while it runs (each turns at its next cycle's start).
+TEST_F(BuildingViewTest, TheCollectIconBobsAlikeAsOneLoopAndAsTweensAcrossTheSwitch) {
+    using me::module::map::effect::IconBob;
+    const auto built = [&](std::int32_t x, const char* index) {
+        auto b = record("1010", x, 50, index);
+        b->build_time = "10";
+        b->ts = serverNow() - 100;
+        return place(b);
+    };
+    IconBob::setInPlace(false);
+    auto chained = built(50, "7");
+    IconBob::setInPlace(true);
+    auto looped = built(60, "8");
+    ASSERT_TRUE(chained->chargeIconView() && looped->chargeIconView());
+    const double rest = looped->chargeIconView()->y();
+    double top = rest;
+    for (int f = 0; f < 200; ++f) {
+        if (f == 60) IconBob::setInPlace(false);
+        if (f == 130) IconBob::setInPlace(true);
+        h().step(1);
+        ASSERT_EQ(looped->chargeIconView()->y(), chained->chargeIconView()->y()) << "frame " << f;
+        top = std::min(top, looped->chargeIconView()->y());
+    }
+    EXPECT_EQ(top, rest - 25);
+    const auto* icon = looped->chargeIconView().get();
+    map->buildingRemove(*chained);
+    map->buildingRemove(*looped);
+    EXPECT_FALSE(App::tween().tweens().isTweening(icon));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "me/model/vo/GlobalParams.h"
 #include "me/model/vo/map/FarmPlant.h"
 #include "me/model/vo/map/ItemBuild.h"
+#include "me/module/map/effect/IconBob.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/scene/EventScene.h"
 #include "me/view/scene/SceneBase.h"
@@ -25,7 +26,7 @@
 #include "osvan/core/handlers/Handler.h"
 #include "osvan/core/managers/ResContent.h"
 #include "platform/events/MouseEvent.h"
-#include "platform/tween/DisplayTween.h"
+#include "platform/tween/TweenManager.h"
 
 namespace me::model::vo::map {
 
@@ -269,18 +270,12 @@ void FarmBuilding::resetPlantIcon() {
 
 void FarmBuilding::bobIcon() {
     if (!_plantIcon) return;
-    platform::tween::TweenVars up;
     const std::weak_ptr<int> alive = iconLife_;
     auto* self = this;
-    up.onComplete = [alive, self] {
-        if (alive.expired() || !self->_plantIcon) return;
-        platform::tween::TweenVars down;
-        down.onComplete = [alive, self] {
-            if (!alive.expired() && self->plantIconShown()) self->bobIcon();
-        };
-        platform::tween::DisplayTween::to(tweens(), self->_plantIcon, 1.0, {{"y", 0.0}}, std::move(down));
-    };
-    platform::tween::DisplayTween::to(tweens(), _plantIcon, 0.5, {{"y", -25.0}}, std::move(up));
+    // Once back down, it goes up again only while its layer shows.
+    me::module::map::effect::IconBob::start(_plantIcon, {-25, 0.5}, {0, 1.0}, false, [alive, self](int leg) {
+        return !alive.expired() && self->_plantIcon && (leg == 0 || self->plantIconShown());
+    });
 }
 
 void FarmBuilding::updatePlantResIcon(std::optional<double> scale) {

@@ -18,6 +18,7 @@
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/GameItemBuildAnimationView.h"
 #include "me/model/vo/map/ItemBuild.h"
+#include "me/module/map/effect/IconBob.h"
 #include "me/module/map/effect/TweenEffectUtil.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
@@ -744,19 +745,12 @@ void GameMapItem::chargeIcon(int kind) {
 
 void GameMapItem::bob() {
     if (!chargeMc) return;
-    const double base = chargeMc->y();
-    platform::tween::TweenVars up;
     const std::weak_ptr<int> alive = life_;
     auto* self = this;
-    up.onComplete = [alive, self, base] {
-        if (alive.expired() || !self->chargeMc) return;
-        platform::tween::TweenVars down;
-        down.onComplete = [alive, self] {
-            if (!alive.expired()) self->bob();
-        };
-        platform::tween::DisplayTween::to(tweens(), self->chargeMc, 1.0, {{"y", base}}, std::move(down));
-    };
-    platform::tween::DisplayTween::to(tweens(), chargeMc, 0.5, {{"y", base - 25}}, std::move(up));
+    // Up 25 from where the icon is, and back there.
+    me::module::map::effect::IconBob::start(chargeMc, {-25, 0.5}, {0, 1.0}, true, [alive, self](int) {
+        return !alive.expired() && self->chargeMc;
+    });
 }
 
 namespace {

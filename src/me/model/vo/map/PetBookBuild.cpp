@@ -7,9 +7,10 @@
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
 #include "me/model/vo/ZumbraManualModel.h"
+#include "me/module/map/effect/IconBob.h"
 #include "me/view/scene/map/MapBase.h"
 #include "me/view/ui/views/BuildGridUI.h"
-#include "platform/tween/DisplayTween.h"
+#include "platform/tween/TweenManager.h"
 
 namespace me::model::vo::map {
 
@@ -109,16 +110,9 @@ void PetBookBuild::bob() {
     if (!tujianMc) return;
     const std::weak_ptr<int> alive = life_;
     auto* self = this;
-    platform::tween::TweenVars down;
-    down.onComplete = [alive, self] {
-        if (alive.expired() || !self->tujianMc) return;
-        platform::tween::TweenVars up;
-        up.onComplete = [alive, self] {
-            if (!alive.expired()) self->bob();
-        };
-        platform::tween::DisplayTween::to(tweens(), self->tujianMc, 0.5, {{"y", 0.0}}, std::move(up));
-    };
-    platform::tween::DisplayTween::to(tweens(), tujianMc, 1.0, {{"y", 25.0}}, std::move(down));
+    me::module::map::effect::IconBob::start(tujianMc, {25, 1.0}, {0, 0.5}, false, [alive, self](int) {
+        return !alive.expired() && self->tujianMc;
+    });
 }
 
 void PetBookBuild::hidetujianMc() {

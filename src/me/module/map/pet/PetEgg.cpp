@@ -8,13 +8,14 @@
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/ConfigText.h"
 #include "me/model/vo/PetVo.h"
+#include "me/module/map/effect/IconBob.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "me/view/ui/MapState/LoadBoxUI.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/handlers/Handler.h"
 #include "osvan/core/managers/ResContent.h"
 #include "platform/display/Bitmap.h"
-#include "platform/tween/DisplayTween.h"
+#include "platform/tween/TweenManager.h"
 
 namespace me::module::map::pet {
 
@@ -113,16 +114,9 @@ void PetEgg::eggLoder() {
 void PetEgg::bob() {
     const std::weak_ptr<int> alive = life_;
     auto* self = this;
-    platform::tween::TweenVars up;
-    up.onComplete = [alive, self] {
-        if (alive.expired() || self->hatched_) return;
-        platform::tween::TweenVars down;
-        down.onComplete = [alive, self] {
-            if (!alive.expired() && !self->hatched_) self->bob();
-        };
-        platform::tween::DisplayTween::to(tweens(), self->eggBox, 0.5, {{"y", 0.0}}, std::move(down));
-    };
-    platform::tween::DisplayTween::to(tweens(), eggBox, 0.5, {{"y", -10.0}}, std::move(up));
+    me::module::map::effect::IconBob::start(eggBox, {-10, 0.5}, {0, 0.5}, false, [alive, self](int) {
+        return !alive.expired() && !self->hatched_;
+    });
 }
 
 void PetEgg::tick() {

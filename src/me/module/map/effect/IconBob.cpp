@@ -1,0 +1,77 @@
+#include "me/module/map/effect/IconBob.h"
+
+#include <utility>
+
+#include "App.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/tween/DisplayTween.h"
+
+namespace me::module::map::effect {
+
+using platform::display::DisplayObject;
+using platform::tween::DisplayTween;
+
+namespace {
+
+bool inPlace = true;
+
+struct Bob {
+    std::weak_ptr<DisplayObject> icon;
+    IconBob::Leg legs[2];
+    bool fromCycleStart = false;
+    std::function<bool(int)> keepGoing;
+};
+using BobPtr = std::shared_ptr<const Bob>;
+
+void run(const BobPtr& bob);
+
+void chainLeg(const BobPtr& bob, const std::shared_ptr<DisplayObject>& icon, int n, double base) {
+    platform::tween::TweenVars vars;
+    vars.onComplete = [bob, n, base] {
+        if (!bob->keepGoing(n)) return;
+        if (n == 1) {
+            run(bob);
+        } else if (auto icon = bob->icon.lock()) {
+            chainLeg(bob, icon, 1, base);
+        }
+    };
+    const double y = bob->fromCycleStart ? base + bob->legs[n].value : bob->legs[n].value;
+    DisplayTween::to(App::tween().tweens(), icon, bob->legs[n].seconds, {{"y", y}}, std::move(vars));
+}
+
+// A cycle from here, the way the switch says. Either way turns to the other at a cycle's end, where
+// both start the next cycle at the same time from the same place.
+void run(const BobPtr& bob) {
+    auto icon = bob->icon.lock();
+    if (!icon) return;
+    if (!inPlace) {
+        chainLeg(bob, icon, 0, bob->fromCycleStart ? icon->y() : 0);
+        return;
+    }
+    platform::tween::LoopVars vars;
+    vars.legs[0] = bob->legs[0];
+    vars.legs[1] = bob->legs[1];
+    vars.fromCycleStart = bob->fromCycleStart;
+    vars.keepGoing = [bob](int leg) {
+        if (!bob->keepGoing(leg)) return false;
+        if (leg == 0 || inPlace) return true;
+        run(bob);
+        return false;
+    };
+    DisplayTween::loop(App::tween().tweens(), icon, "y", std::move(vars));
+}
+
+}  // namespace
+
+void IconBob::start(const std::shared_ptr<DisplayObject>& icon, Leg first, Leg second, bool fromCycleStart,
+                    std::function<bool(int leg)> keepGoing) {
+    if (!icon) return;
+    if (!keepGoing) keepGoing = [](int) { return true; };
+    run(std::make_shared<const Bob>(Bob{icon, {first, second}, fromCycleStart, std::move(keepGoing)}));
+}
+
+void IconBob::setInPlace(bool on) {
+    inPlace = on;
+}
+
+}  // namespace me::module::map::effect

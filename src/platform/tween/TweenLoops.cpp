@@ -1,0 +1,168 @@
+#include "platform/tween/TweenLoops.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace platform::tween {
+
+namespace {
+
+double durationMs(double seconds) {
+    return std::max(0.0, std::isfinite(seconds) ? seconds : 0) * 1000;
+}
+
+}  // namespace
+
+double TweenLoops::legEnd(const Setup& s, int leg) const {
+    return s.fromCycleStart ? s.base + s.values[leg] : s.values[leg];
+}
+
+void TweenLoops::start(const void* target, LoopProperty property, LoopVars vars, double nowMs,
+                       std::uint64_t step) {
+    if (!property.object || !property.get || !property.set || property.life.expired()) return;
+    std::uint32_t slot;
+    if (!free_.empty()) {
+        slot = free_.back();
+        free_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(running_.size());
+        running_.emplace_back();
+        setups_.emplace_back();
+    }
+    Setup& s = setups_[slot];
+    s.target = target;
+    s.name = property.name;
+    s.get = property.get;
+    for (int leg = 0; leg < 2; ++leg) {
+        s.values[leg] = vars.legs[leg].value;
+        s.durationsMs[leg] = durationMs(vars.legs[leg].seconds);
+    }
+    s.fromCycleStart = vars.fromCycleStart;
+    s.base = s.fromCycleStart ? property.get(property.object) : 0;
+    s.keepGoing = std::move(vars.keepGoing);
+
+    Running& r = running_[slot];
+    r.object = property.object;
+    r.life = std::move(property.life);
+    r.set = property.set;
+    r.ease = vars.ease ? vars.ease : Ease::kDefault;
+    r.startMs = nowMs;
+    r.durationMs = s.durationsMs[0];
+    r.from = 0;
+    r.to = legEnd(s, 0);
+    r.born = step;
+    r.leg = 0;
+    r.begun = false;
+    r.alive = true;
+    slotsOf_.emplace(target, slot);
+    ++live_;
+}
+
+void TweenLoops::kill(const void* target, std::string_view property) {
+    auto [it, last] = slotsOf_.equal_range(target);
+    while (it != last) {
+        const std::uint32_t slot = it->second;
+        if (!property.empty() && setups_[slot].name != property) {
+            ++it;
+            continue;
+        }
+        it = slotsOf_.erase(it);
+        retire(slot);
+    }
+}
+
+void TweenLoops::killAll() {
+    for (const auto& [target, slot] : slotsOf_)
+        retire(slot);
+    slotsOf_.clear();
+}
+
+void TweenLoops::end(std::uint32_t slot) {
+    auto [it, last] = slotsOf_.equal_range(setups_[slot].target);
+    for (; it != last; ++it)
+        if (it->second == slot) {
+            slotsOf_.erase(it);
+            break;
+        }
+    retire(slot);
+}
+
+void TweenLoops::retire(std::uint32_t slot) {
+    running_[slot].alive = false;
+    --live_;
+    if (inPass_)
+        dying_.push_back(slot);
+    else
+        free(slot);
+}
+
+void TweenLoops::free(std::uint32_t slot) {
+    running_[slot].life.reset();
+    setups_[slot].keepGoing = nullptr;
+    free_.push_back(slot);
+}
+
+void TweenLoops::advance(double nowMs, std::uint64_t step, const Clock& now, const Failure& failure) {
+    inPass_ = true;
+    const std::size_t n = running_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Running& r = running_[i];
+        if (!r.alive || r.born == step) continue;
+        const auto slot = static_cast<std::uint32_t>(i);
+        if (r.life.expired()) {
+            end(slot);
+            continue;
+        }
+        // One cycle of a tween without delay, computed as Tween::advance computes it.
+        const double local = nowMs - r.startMs;
+        if (local < 0) continue;
+        if (!r.begun) {
+            r.begun = true;
+            r.from = setups_[i].get(r.object);
+        }
+        const bool finished = local >= r.durationMs;
+        double progress = 1;
+        if (!finished) {
+            const auto cycle = static_cast<std::int64_t>(local / r.durationMs);
+            progress = std::min(1.0, (local - static_cast<double>(cycle) * r.durationMs) / r.durationMs);
+        }
+        const double eased = progress >= 1 ? 1 : r.ease(progress);
+        r.set(r.object, r.from + (r.to - r.from) * eased);
+        if (finished) legEnded(slot, now, failure);
+    }
+    inPass_ = false;
+    for (const std::uint32_t slot : dying_)
+        free(slot);
+    dying_.clear();
+}
+
+void TweenLoops::legEnded(std::uint32_t slot, const Clock& now, const Failure& failure) {
+    const int leg = running_[slot].leg;
+    bool keep = true;
+    if (setups_[slot].keepGoing) {
+        try {
+            keep = setups_[slot].keepGoing(leg);
+        } catch (const std::exception& e) {
+            keep = false;
+            failure(e.what());
+        }
+    }
+    // The check may have started loops (the arrays may have grown) or killed this one.
+    Running& r = running_[slot];
+    if (!r.alive) return;
+    if (!keep || r.life.expired()) {
+        end(slot);
+        return;
+    }
+    Setup& s = setups_[slot];
+    const int next = leg ^ 1;
+    if (next == 0 && s.fromCycleStart) s.base = s.get(r.object);
+    r.leg = static_cast<std::uint8_t>(next);
+    r.begun = false;
+    r.startMs = now();
+    r.durationMs = s.durationsMs[next];
+    r.to = legEnd(s, next);
+}
+
+}  // namespace platform::tween
