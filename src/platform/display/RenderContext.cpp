@@ -420,6 +420,29 @@ std::int32_t RenderContext::listedClip() {
     return std::int32_t(listedClips_.size() - 1);
 }
 
+template <typename F>
+void RenderContext::eachChanged(const Rectangle& onTarget, F&& draw) {
+    if (damage_.empty() || currentDamage_) {
+        draw();
+        return;
+    }
+    inChangedAreas(boxOn(onTarget), 0, draw);
+}
+
+template <typename F>
+void RenderContext::inChangedAreas(const Box& box, std::size_t first, F&& draw) {
+    for (std::size_t k = first; k < damage_.size(); ++k) {
+        const Box& d = damage_[k];
+        if (sortedAreas_ && d.y0 >= box.y1) break;  // the rest lie below it
+        if (!box.overlaps(d)) continue;
+        currentDamage_ = &d;
+        applyClip();
+        draw();
+    }
+    currentDamage_ = nullptr;
+    applyClip();
+}
+
 void RenderContext::fillNow(const Rectangle& t, std::uint32_t rgba) {
     const std::uint8_t ca = rgba & 0xff;
     // The same rectangle whole or in part (SDL cuts its place and size to integers apart), the
@@ -472,18 +495,7 @@ void RenderContext::drawListed() {
             clip = l.clip;
         }
         ++stats_.replayed;
-        const auto inAreas = [&](auto&& draw) {
-            for (std::size_t k = first; k < damage_.size(); ++k) {
-                const Box& d = damage_[k];
-                if (sortedAreas_ && d.y0 >= box.y1) break;
-                if (!box.overlaps(d)) continue;
-                currentDamage_ = &d;
-                applyClip();
-                draw();
-            }
-            currentDamage_ = nullptr;
-            applyClip();
-        };
+        const auto inAreas = [&](auto&& draw) { inChangedAreas(box, first, draw); };
         try {
             switch (l.kind) {
                 case ListedDraw::Kind::picture: {
@@ -506,24 +518,6 @@ void RenderContext::drawListed() {
         }
     }
     clips_.clear();
-    applyClip();
-}
-
-template <typename F>
-void RenderContext::eachChanged(const Rectangle& onTarget, F&& draw) {
-    if (damage_.empty() || currentDamage_) {
-        draw();
-        return;
-    }
-    const Box box = boxOn(onTarget);
-    for (const Box& d : damage_) {
-        if (sortedAreas_ && d.y0 >= box.y1) break;  // the rest lie below it
-        if (!box.overlaps(d)) continue;
-        currentDamage_ = &d;
-        applyClip();
-        draw();
-    }
-    currentDamage_ = nullptr;
     applyClip();
 }
 

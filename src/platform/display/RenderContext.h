@@ -242,6 +242,9 @@ class RenderContext {
     // drawing whole).
     template <typename F>
     void eachChanged(const Rectangle& onTarget, F&& draw);
+    // The same for a box on the target, from the changed area `first` on (none before it meets it).
+    template <typename F>
+    void inChangedAreas(const Box& box, std::size_t first, F&& draw);
     void applyClip();
     bool rectangularMask(const DisplayObject& mask, const Matrix& toTarget, Rectangle& out) const;
     void drawMasked(const DisplayObject& node, const Matrix& m, const ColorTransform& ct,
