@@ -86,11 +86,11 @@ std::uint64_t signature(const DisplayObject& n) {
     return h;
 }
 
-// What drawing a node reads of it lies over its first ten cache lines (a sprite's graphics and
-// children at the end).
+// What drawing a node reads of it lies in its first 304 bytes (a sprite's graphics at the end),
+// six cache lines wherever the node starts in one.
 inline void prefetchNode(const DisplayObject* node) {
     const char* p = reinterpret_cast<const char*>(node);
-    for (int line = 0; line < 10; ++line)
+    for (int line = 0; line < 6; ++line)
         __builtin_prefetch(p + line * 64);
 }
 

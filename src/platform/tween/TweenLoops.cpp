@@ -122,11 +122,7 @@ void TweenLoops::advance(double nowMs, std::uint64_t step, const Clock& now, con
             r.from = setups_[i].get(r.object);
         }
         const bool finished = local >= r.durationMs;
-        double progress = 1;
-        if (!finished) {
-            const auto cycle = static_cast<std::int64_t>(local / r.durationMs);
-            progress = std::min(1.0, (local - static_cast<double>(cycle) * r.durationMs) / r.durationMs);
-        }
+        const double progress = finished ? 1 : local / r.durationMs;
         const double eased = progress >= 1 ? 1 : r.ease(progress);
         r.set(r.object, r.from + (r.to - r.from) * eased);
         if (finished) legEnded(slot, now, failure);
