@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BuildingWorld.h"
+#include "fw/utils/morv/AudioPlayer.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/Model_Gameitem.h"
@@ -97,6 +98,34 @@ TEST_F(RewardFlyTest, ABurstMakesIconsByAmountAndCallsBackOnceAtTheFirstLanding)
     RewardCollect::show(0, 0, 0, 0, [&] { ++called; });
     EXPECT_EQ(called, 1);
     EXPECT_EQ(RewardCollect::flying(), 0u);
+}
+
+// The sounds of gold and experience come from the sound folder, every time they play (a bare
+// "map/..." path loaded from the working folder and failed).
+TEST_F(RewardFlyTest, EverySoundAFlightOrBurstPlaysLoadsEachTime) {
+    auto& audio = fw::utils::morv::AudioPlayer::getInstance();
+    audio.SilenceES = false;
+    const auto failures = [] {
+        std::size_t n = 0;
+        for (const auto& l : App::log().lines())
+            if (l.find("could not be loaded") != std::string::npos) ++n;
+        return n;
+    };
+    const std::size_t before = failures();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (const char* type : {"g", "x"}) {
+            TweenEffectUtil::gainResByNumAndType(10, type, recorder(), nullptr, {{400, 300}});
+            h().advance(1500);
+        }
+        TweenEffectUtil::gainResByNumAndType(-10, "g", recorder(), nullptr, {{400, 300}});
+        h().advance(1500);
+        for (const double exp : {0.0, 20.0}) {
+            RewardCollect::show(20 - exp, 0, 0, exp, [] {});
+            h().advance(4000);
+        }
+        EXPECT_EQ(failures(), before);
+    }
 }
 
 TEST_F(RewardFlyTest, ACatalogItemFliesItsSummedResourcesAndAnnouncesTheRest) {

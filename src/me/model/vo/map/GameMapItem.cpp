@@ -388,7 +388,8 @@ void GameMapItem::demolish() {
     } else {
         buildingLoder();
     }
-    fw::utils::morv::AudioPlayer::getInstance().PlayBGS(fw::utils::morv::AudioPlayer::bgs_build);
+    fw::utils::morv::AudioPlayer::getInstance().PlayBGS(URI::soundUrl() +
+                                                        fw::utils::morv::AudioPlayer::bgs_build);
 }
 
 void GameMapItem::instantExpTick() {
@@ -620,7 +621,7 @@ void GameMapItem::sellBuilding() {
                                   [alive, self, price](const std::string& button) {
                                       if (button != alert::UIQuerryMsgPopup::okBtn || alive.expired()) return;
                                       fw::utils::morv::AudioPlayer::getInstance().PlayBGS(
-                                          fw::utils::morv::AudioPlayer::bgs_destroybuild);
+                                          URI::soundUrl() + fw::utils::morv::AudioPlayer::bgs_destroybuild);
                                       self->chargeResources(price, "g");
                                       self->leaveMap(&me::view::scene::SceneBase::sellBuild);
                                   });

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "App.h"
+#include "URI.h"
 #include "fw/utils/Sutil.h"
 #include "fw/utils/morv/AudioPlayer.h"
 #include "me/model/vo/PetVo.h"
@@ -120,7 +121,8 @@ void MateBuilding::removeMateDragon() {
     chargeLoderResources(1, "egg");
     if (breedMc) breedMc->setVisible(false);
     state = 0;
-    fw::utils::morv::AudioPlayer::getInstance().PlayBGS("map/breed.mp3");
+    fw::utils::morv::AudioPlayer::getInstance().PlayBGS(URI::soundUrl() +
+                                                        fw::utils::morv::AudioPlayer::bgs_breed);
 }
 
 void MateBuilding::accelerate() {

@@ -1,5 +1,6 @@
 #include "me/model/vo/map/ObstacleBuild.h"
 
+#include "URI.h"
 #include "fw/utils/morv/AudioPlayer.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/ConfigText.h"
@@ -10,7 +11,8 @@
 namespace me::model::vo::map {
 
 void ObstacleBuild::demolish() {
-    fw::utils::morv::AudioPlayer::getInstance().PlayBGS("map/removebuild.mp3");
+    fw::utils::morv::AudioPlayer::getInstance().PlayBGS(URI::soundUrl() +
+                                                        fw::utils::morv::AudioPlayer::bgs_removebuild);
     cost = itemBuild_->getGold();
     chargeResources(-cost, "g");
     remainBuildTime = ConfigText::toInt(itemBuild_->build_time);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "App.h"
+#include "URI.h"
 #include "fw/utils/morv/AudioPlayer.h"
 #include "me/model/vo/map/Model_Gameitem.h"
 #include "me/module/map/effect/RewardMC.h"
@@ -69,8 +70,9 @@ void RewardCollect::landed(const std::shared_ptr<Burst>& burst, const std::share
     }
     if (burst->called || !burst->callback) return;
     burst->called = true;
-    fw::utils::morv::AudioPlayer::getInstance().PlayBGS(burst->allExperience ? "map/getexp.mp3"
-                                                                             : "map/getgold.mp3");
+    fw::utils::morv::AudioPlayer::getInstance().PlayBGS(
+        URI::soundUrl() + (burst->allExperience ? fw::utils::morv::AudioPlayer::bgs_getexp
+                                                : fw::utils::morv::AudioPlayer::bgs_getgold));
     burst->callback();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "App.h"
+#include "URI.h"
 #include "fw/utils/Sutil.h"
 #include "fw/utils/morv/AudioPlayer.h"
 #include "me/model/vo/map/Model_Gameitem.h"
@@ -20,8 +21,6 @@ namespace me::module::map::effect {
 
 namespace {
 constexpr const char* kTag = "TweenEffectUtil";
-constexpr const char* kGoldSound = "map/getgold.mp3";
-constexpr const char* kExpSound = "map/getexp.mp3";
 
 platform::display::Point stageMiddle() {
     const auto& c = osvan::core::utils::Context::getInstance();
@@ -85,7 +84,7 @@ void TweenEffectUtil::gainResByNumAndType(double amount, const std::string& type
     const std::weak_ptr<Flight> weak = flight;
     if (amount < 0) {
         flight->mc->iconMc->setVisible(false);
-        audio.PlayBGS(kGoldSound);
+        audio.PlayBGS(URI::soundUrl() + fw::utils::morv::AudioPlayer::bgs_getgold);
         flights().push_back(flight);
         App::timer().doOnce(kPaymentMs, osvan::core::handlers::CallbackKey::of(flight.get(), &Flight::due),
                             [weak] { land(weak.lock()); });
@@ -98,8 +97,8 @@ void TweenEffectUtil::gainResByNumAndType(double amount, const std::string& type
         land(flight);
         return;
     }
-    if (type == "g") audio.PlayBGS(kGoldSound);
-    if (type == "x") audio.PlayBGS(kExpSound);
+    if (type == "g") audio.PlayBGS(URI::soundUrl() + fw::utils::morv::AudioPlayer::bgs_getgold);
+    if (type == "x") audio.PlayBGS(URI::soundUrl() + fw::utils::morv::AudioPlayer::bgs_getexp);
     const std::optional<Point> to = counterPoint ? counterPoint(type) : std::nullopt;
     const Point target = to ? *to : Point{0, 0};
     flights().push_back(flight);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "App.h"
+#include "URI.h"
 #include "fw/utils/PositionUtil.h"
 #include "fw/utils/Sutil.h"
 #include "fw/utils/morv/AudioPlayer.h"
@@ -265,7 +266,8 @@ void UIPetFeedMap::feedDragon(const User& user, const Pet& pet, const Feed& feed
     setText(tfNeedFood, feed ? feed->everytime : std::string());
     setText(tfDragonLevel, std::to_string(pet->petLvl()));
     if (pet->petLvl() > oldLv) {
-        fw::utils::morv::AudioPlayer::getInstance().PlayBGS(fw::utils::morv::AudioPlayer::bgs_dragonlvlup);
+        fw::utils::morv::AudioPlayer::getInstance().PlayBGS(URI::soundUrl() +
+                                                            fw::utils::morv::AudioPlayer::bgs_dragonlvlup);
         if (effectClip) {
             effectClip->setVisible(true);
             App::timer().doOnce(800, this, &UIPetFeedMap::hideEffect);
