@@ -82,6 +82,7 @@ struct DevServer::Impl {
     platform::data::ValueArray calls;
     platform::data::ValueArray applied;
     std::uint64_t requests = 0;
+    std::uint64_t gatewayAnswers = 0;
     std::uint64_t fillerSent = 0;
     std::unique_ptr<Gateway> gateway;
 
@@ -278,6 +279,7 @@ struct DevServer::Impl {
                 std::lock_guard lock(mutex);
                 bool fresh = false;
                 bytes = gateway->answer(call, fault, nowSeconds(), &fresh);
+                ++gatewayAnswers;
                 if (fresh) {
                     if (applied.size() >= kMaxKeptCalls) applied.erase(applied.begin());
                     applied.push_back(call.record.clone());
@@ -475,6 +477,11 @@ std::uint64_t DevServer::fillerBytesSent() const {
 std::uint64_t DevServer::requestCount() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->requests;
+}
+
+std::uint64_t DevServer::gatewayAnswers() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->gatewayAnswers;
 }
 
 }  // namespace devserver

@@ -73,6 +73,9 @@ class DevServer {
     std::uint64_t fillerBytesSent() const;
     // Requests answered since start (any path).
     std::uint64_t requestCount() const;
+    // Gateway calls the gateway has answered since start, applied or from a stored reply: a held
+    // call counts once it is let go and answered.
+    std::uint64_t gatewayAnswers() const;
 
   private:
     struct Impl;

@@ -204,9 +204,12 @@ std::vector<std::uint8_t> Gateway::answer(const Call& call, const Fault& fault, 
     const std::string paras = call.record.isObject() ? Json::stringify(call.record["paras"]) : std::string();
     if (keyed) {
         auto it = answered_.find(account);
-        if (it != answered_.end() && it->second.msgid == msgid.asString() && it->second.cmd == call.cmd &&
-            it->second.paras == paras)
-            return encode(it->second.reply);
+        if (it != answered_.end()) {
+            auto known = it->second.byMsgId.find(msgid.asString());
+            if (known != it->second.byMsgId.end() && known->second.cmd == call.cmd &&
+                known->second.paras == paras)
+                return encode(known->second.reply);
+        }
     }
     if (applied) *applied = true;
     Value reply = replyFor(call.cmd, nowSeconds, account);
@@ -237,7 +240,16 @@ std::vector<std::uint8_t> Gateway::answer(const Call& call, const Fault& fault, 
     if (call.cmd == 6001 && std::as_const(reply)["err"].toInt() == 0 && wallet_.opened(account, zone) &&
         std::as_const(reply)["result"]["user"].isObject())
         reply["result"]["user"].set("yuanbao", wallet_.balance(account, zone));
-    if (keyed) answered_[account] = Answered{msgid.asString(), call.cmd, paras, reply.clone()};
+    if (keyed) {
+        AccountCalls& kept = answered_[account];
+        auto [at, fresh] =
+            kept.byMsgId.insert_or_assign(msgid.asString(), Answered{call.cmd, paras, reply.clone()});
+        if (fresh) kept.order.push_back(at->first);
+        if (kept.order.size() > kKeptMsgIds) {
+            kept.byMsgId.erase(kept.order.front());
+            kept.order.pop_front();
+        }
+    }
     return encode(reply);
 }
 

@@ -3,6 +3,7 @@
 // request record carrying `cmd`) and answers it from the fixture of that command.
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -65,9 +66,10 @@ class Gateway {
                                                const platform::data::Value& record);
 
     // The encoded answer to a call, with the fault's err code or remote fault applied. A call that
-    // repeats the last one an account made (same `msgid`, command and arguments: a resend after a
-    // lost reply) gets the reply stored for it and is not applied again, as a live server
-    // de-duplicates; `applied` tells which it was.
+    // repeats one of the account's last kKeptMsgIds calls (same `msgid`, command and arguments: a
+    // resend after a lost or late reply, or the late original after its resend) gets the reply
+    // stored for it and is not applied again, as a live server de-duplicates; `applied` tells
+    // which it was.
     std::vector<std::uint8_t> answer(const Call& call, const Fault& fault, double nowSeconds,
                                      bool* applied = nullptr);
 
@@ -92,16 +94,25 @@ class Gateway {
     void applyWallet(const platform::data::Value& how, platform::data::Value& reply,
                      const std::string& account, const std::string& zone);
 
-    // The last call an account made that carried a msgid, and what it was answered.
+    // A call an account made that carried a msgid, and what it was answered.
     struct Answered {
-        std::string msgid;
         int cmd = -1;
         std::string paras;  // JSON text
         platform::data::Value reply;
     };
+    // The calls of one account by msgid, the oldest forgotten past kKeptMsgIds: a resend is
+    // known however late it comes, or however long its original was held.
+    struct AccountCalls {
+        std::map<std::string, Answered> byMsgId;
+        std::deque<std::string> order;
+    };
 
+  public:
+    static constexpr std::size_t kKeptMsgIds = 1000;
+
+  private:
     std::filesystem::path fixturesDir_;
-    std::map<std::string, Answered> answered_;
+    std::map<std::string, AccountCalls> answered_;
     std::map<std::string, std::size_t> turns_;  // calls so far, by account and command
     bool checkSession_ = false;
     std::uint64_t nextMsgId_ = 1;

@@ -17,6 +17,7 @@
 #include "me/model/vo/Player.h"
 #include "me/natx/NATX_Any.h"
 #include "me/natxManager/NATXManager.h"
+#include "me/rpc/Mod_SysMessage.h"
 #include "me/view/panel/alert/useAlert/AutoSynchronizationPaymentAlert.h"
 #include "me/view/panel/alert/useAlert/UIInfoTipAlert.h"
 #include "me/view/panel/alert/useAlert/UIQueryContinueOrExitGameAlert.h"
@@ -445,6 +446,64 @@ TEST_F(ChannelWalletLinkTest, YuanbaoPurchasesDrawOnTheWalletAndTheLoginReadsIt)
     };
     EXPECT_EQ(loginYuanbao("1"), 95);
     EXPECT_EQ(loginYuanbao("2"), 35);
+}
+
+// A purchase held past the client's own limit: the reconnect resends it with its msgid, a poll
+// follows, and the original, let go last, finds its resend already applied.
+TEST_F(ChannelWalletLinkTest, APurchaseHeldPastTheClientsLimitIsChargedOnceWhicheverCopyComesFirst) {
+    player("lateheld");
+    ASSERT_EQ(server->paidOrder(platform::data::Json::parse(
+                  R"({"orderId": "H1", "roleId": "lateheld,1,main", "yuanbao": 65})")),
+              devserver::Wallet::Credit::Now);
+    user().yuanbao = 100;
+    user().msgId = Value("held-1");
+    server->pushFault(holdFault());
+    int bought = 0;
+    me::model::proxy::PayProxy::getInstance().mBuyItem(4, "8204", [&](const Value&) { ++bought; });
+    ASSERT_TRUE(pumpUntil([&] { return !lastCallOf(8807).isUndefined(); }));
+    const std::uint64_t answersBefore = server->gatewayAnswers();
+    clockMs += 61000;
+    ASSERT_TRUE(pumpUntil([&] { return query().isShown(); }));
+    EXPECT_EQ(query().text(), "网络不给力，是否重新连接？");
+    query().press(ua::UIQuerryMsgPopup::okBtn);
+    ASSERT_TRUE(run([&] { return bought == 1 && queue().connection().callsInFlight() == 0; }));
+    EXPECT_EQ(lastCallOf(8807)["msgid"].toString(), "held-1") << "the resend carries the lost call's msgid";
+    bool polled = false;
+    proxy().runCall(me::rpc::Mod_SysMessage::sysmessage_getSysMessage, Value::array(),
+                    [&](const Value&) { polled = true; });
+    ASSERT_TRUE(run([&] { return polled && queue().connection().callsInFlight() == 0; }));
+    server->release();
+    ASSERT_TRUE(pumpUntil([&] { return server->gatewayAnswers() >= answersBefore + 3; }));
+    std::size_t applied = 0;
+    for (const auto& c : server->applied())
+        if (c["cmd"].toInt() == 8807 && c["oid"].toString() == "lateheld") ++applied;
+    EXPECT_EQ(applied, 1u);
+    EXPECT_EQ(server->walletBalance("lateheld", "1"), 60);
+    EXPECT_EQ(bought, 1);
+}
+
+// The gateway keeps an account's last msgids, not only its last call: an old resend still finds its
+// reply, and one past the window is a new call.
+TEST(GatewayMsgIds, AResendIsKnownWithinTheWindowAndOldOnesAreForgotten) {
+    devserver::Gateway gateway(std::filesystem::path(GAME_SOURCE_DIR) / "devserver" / "fixtures");
+    const auto call = [&](const std::string& msgid, const char* arg) {
+        devserver::Gateway::Call c;
+        c.responseUri = "/1";
+        c.cmd = 6901;
+        c.record = Value::object(
+            {{"cmd", 6901}, {"oid", "windowed"}, {"msgid", msgid}, {"paras", Value::array({Value(arg)})}});
+        bool applied = false;
+        gateway.answer(c, devserver::Fault{}, 0, &applied);
+        return applied;
+    };
+    EXPECT_TRUE(call("m0", "a"));
+    for (std::size_t i = 1; i < devserver::Gateway::kKeptMsgIds; ++i)
+        ASSERT_TRUE(call("m" + std::to_string(i), "b"));
+    EXPECT_FALSE(call("m0", "a")) << "the oldest kept call, resent";
+    EXPECT_TRUE(call("new", "c"));
+    EXPECT_TRUE(call("m0", "a")) << "past the window";
+    EXPECT_FALSE(call("m5", "b"));
+    EXPECT_TRUE(call("m5", "other")) << "the same msgid with other arguments is another call";
 }
 
 TEST_F(ChannelWalletLinkTest, TheEndpointCreditsAnOrderOnceAndRefusesBadReports) {
