@@ -10,6 +10,7 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/fs/FileError.h"
 #include "platform/loader/PackageError.h"
+#include "platform/loader/PackageWriteError.h"
 #include "platform/native/ExtensionContext.h"
 #include "platform/runtime/FrameHooks.h"
 #include "platform/runtime/FrameWait.h"
@@ -307,6 +308,10 @@ void REgengxinMustInit::onSignatureDownloaded(platform::data::Bytes signature) {
         // twice for that moment), so that the read-back is compared with it instead of checked again.
         checked_ = loader_->cache(storage_, kCachedPackage, {kPackageName, xml_.versionNumber()},
                                   download_->takeBytes(), signature);
+    } catch (const platform::loader::PackageWriteError& e) {
+        // A sound package that the storage would not take (full, read-only) failed no check.
+        log(std::string("主程序包写入失败: ") + e.what());
+        return fallBack("主程序包写入失败");
     } catch (const platform::loader::PackageError& e) {
         log(std::string("主程序包校验失败，已丢弃: ") + e.what());
         return fallBack("主程序包校验失败");

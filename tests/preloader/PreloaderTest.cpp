@@ -291,6 +291,20 @@ TEST_F(Preloader, NeverCachesOrStartsADownloadThatFailsItsCheck) {
     }
 }
 
+// A sound download whose copy the storage will not take is a write failure, not a failed check.
+TEST_F(Preloader, ASoundDownloadTheStorageRefusesLogsAWriteFailure) {
+    serveVersion(R"(versionNum="2" mandatory="false")");
+    const Bytes sig = sign("2");
+    servePackage(package, &sig);
+    // Something in the package file's way that no removal clears (works as root too).
+    writeFile(storage / REgengxinMustInit::kCachedPackage / "in-the-way", text("x"));
+    start();
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(logged("主程序包写入失败"));
+    EXPECT_FALSE(logged("主程序包校验失败"));
+    EXPECT_EQ(pre->startedFrom(), Source::Packaged);
+}
+
 TEST_F(Preloader, ARefusedDownloadWithoutAPackagedCopyStopsWithTheFirstPrompt) {
     fs::remove_all(app);
     serveVersion(R"(versionNum="2" mandatory="false")");

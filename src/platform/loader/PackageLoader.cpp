@@ -1,9 +1,12 @@
 #include "platform/loader/PackageLoader.h"
 
+#include "platform/loader/PackageWriteError.h"
+
 #include "platform/fs/FileDescriptor.h"
 #include "platform/fs/FileError.h"
 
 #include "platform/fs/FileIo.h"
+#include "platform/loader/PackageWriteError.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -176,7 +179,7 @@ std::shared_ptr<const PackageLoader::Checked> PackageLoader::cache(const fs::App
             storage.remove(file);  // a package without its signature is of no use
         } catch (const fs::FileError&) {
         }
-        throw PackageError(std::string("cannot cache the package: ") + e.what());
+        throw PackageWriteError(std::string("cannot cache the package: ") + e.what());
     }
     // The checked bytes are kept (not copied), for the comparison with the file read back.
     return std::make_shared<const Checked>(std::move(package), expected, signature);

@@ -32,8 +32,9 @@ class PackageLoader {
     class Checked;
 
     // Stores a downloaded package and its signature under `file` only when they verify as the
-    // expected release; otherwise throws PackageError and leaves the storage as it was. Returns the
-    // checked bytes (taken over, not copied), for the read-back of the file just written.
+    // expected release; otherwise throws PackageError and leaves the storage as it was, or
+    // PackageWriteError when they verify but the storage does not take them. Returns the checked
+    // bytes (taken over, not copied), for the read-back of the file just written.
     std::shared_ptr<const Checked> cache(const fs::ApplicationStorage& storage, std::string_view file,
                                          const PackageRelease& expected, data::Bytes package,
                                          const data::Bytes& signature) const;
