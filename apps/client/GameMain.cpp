@@ -9,6 +9,7 @@
 #include "me/natxManager/NATXManager.h"
 #include "me/view/mediator/ApplicationMediator.h"
 #include "me/view/panel/start/UIGameCheckUpdateAlert.h"
+#include "osvan/core/components/MyDialog.h"
 
 namespace client {
 
@@ -51,6 +52,13 @@ bool GameMain::reachedLogin() const {
 
 const std::vector<std::string>& GameMain::logLines() const {
     return App::log().lines();
+}
+
+const platform::display::DisplayObject* GameMain::windowOf(
+    const platform::display::DisplayObject* node) const {
+    for (const auto* n = node; n; n = n->parent())
+        if (dynamic_cast<const osvan::core::components::MyDialog*>(n)) return n;
+    return nullptr;
 }
 
 bool GameMain::showPopup(platform::runtime::Application& app, const std::string& name) {

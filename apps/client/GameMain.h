@@ -18,6 +18,8 @@ class GameMain : public preloader::IGameMain {
     bool updateCheckShown() const override;
     bool reachedLogin() const override;
     const std::vector<std::string>& logLines() const override;
+    const platform::display::DisplayObject* windowOf(
+        const platform::display::DisplayObject* node) const override;
     bool showPopup(platform::runtime::Application& app, const std::string& name) override;
 
   private:

@@ -249,7 +249,7 @@ bool ScriptRunner::runStep(const Script::Step& step) {
             masks_.push_back({step.x, step.y, step.x2, step.y2});
             return true;
         case Op::Screenshot:
-            return screenshot(step);
+            return screenshot(step) && census(step);
         case Op::Quit:
         case Op::Restart:
             quit_ = true;
@@ -311,6 +311,19 @@ bool ScriptRunner::screenshot(const Script::Step& step) {
     }
     out_ << "; if the change is meant, " << update << "\n";
     return false;
+}
+
+bool ScriptRunner::census(const Script::Step& step) {
+    if (!census_) return true;
+    const auto result = platform::render::ControlCensus::check(
+        harness_.stage(), harness_.stage(), harness_.app().input(), windowOf_,
+        [this](double x, double y) { return harness_.pixel(static_cast<int>(x), static_cast<int>(y)); });
+    // The looks drew the screen again; the next step starts from the screen as it was.
+    harness_.screenshot();
+    for (const auto& f : result.faults)
+        out_ << "line " << step.line << ": " << scriptName_ << " " << step.text << ": the control "
+             << f.control << " does not answer: " << f.why << "\n";
+    return result.faults.empty() || !censusFails_;
 }
 
 int ScriptRunner::run(const Script& script) {

@@ -12,6 +12,7 @@
 #include "LoadMisses.h"
 #include "Script.h"
 #include "platform/display/Rectangle.h"
+#include "platform/render/ControlCensus.h"
 
 namespace platform::render {
 class TestHarness;
@@ -35,6 +36,14 @@ class ScriptRunner {
     // The game's log lines that "wait log" matches; nullptr while the game does not run yet.
     // Misses are looked for in the lines logged after this call.
     void setLog(std::function<const std::vector<std::string>*()> log);
+
+    // After each screenshot, every control shown must answer a tap where it shows (ControlCensus);
+    // its faults are listed, and fail the step when `failing`.
+    void setCensus(platform::render::ControlCensus::WindowOf windowOf, bool failing) {
+        census_ = true;
+        censusFails_ = failing;
+        windowOf_ = std::move(windowOf);
+    }
 
     // Where "sdk pay OUTCOME [TEXT]" goes: the simulated channel's next payment outcome.
     void setPayOutcomes(std::function<void(const std::string& outcome, const std::string& text)> f) {
@@ -62,6 +71,7 @@ class ScriptRunner {
     bool waitUntil(const Script::Step& step, const std::function<bool()>& done);
     bool runStep(const Script::Step& step);
     bool screenshot(const Script::Step& step);
+    bool census(const Script::Step& step);
     // False (the miss named on `out`) when a loader has failed unexpectedly since the last look.
     bool noMiss(int line);
     void watch();
@@ -81,6 +91,8 @@ class ScriptRunner {
     std::vector<platform::display::Rectangle> masks_;  // for the next screenshot
     std::filesystem::path references_, staging_;
     std::string scriptName_;
+    bool census_ = false, censusFails_ = false;
+    platform::render::ControlCensus::WindowOf windowOf_;
 };
 
 }  // namespace client

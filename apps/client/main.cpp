@@ -17,6 +17,9 @@
 //   --account NAME                            (development set, with --script or a windowed run) the
 //                                             channel account of the simulated login (letters, digits,
 //                                             "_" and "-"; "newplayer" registers)
+//   GAME_SCRIPT_CENSUS=list|fail              (with --script) after each screenshot, list the shown
+//                                             controls that a tap does not reach (ControlCensus);
+//                                             "fail" also fails the step
 //   client --startup-time                     headless: print the time from process start to the login
 //                                             screen's request, less the logo's 2000 ms
 //   client --demo [--screenshot FILE.png [--frames N]] [--popup
@@ -246,6 +249,14 @@ int runScript(const std::string& file, const std::string& server, const std::str
     client::ScriptRunner runner(*harness, std::cout);
     if (!shots.references.empty())
         runner.setReferences(shots.references, shots.staging, std::filesystem::path(file).stem().string());
+    // GAME_SCRIPT_CENSUS: "fail" fails a step whose screen shows a control that does not answer,
+    // "list" only lists them.
+    if (const char* census = std::getenv("GAME_SCRIPT_CENSUS"); census && *census)
+        runner.setCensus(
+            [&host](const platform::display::DisplayObject* node) {
+                return host.game() ? host.game()->windowOf(node) : nullptr;
+            },
+            std::string(census) == "fail");
     runner.setStopped([&] { return host.stopped(); });
     runner.setLog([&]() -> const std::vector<std::string>* {
         return host.game() ? &host.game()->logLines() : nullptr;

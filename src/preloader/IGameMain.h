@@ -35,6 +35,10 @@ class IGameMain : public platform::loader::PackageClass {
     virtual bool updateCheckShown() const = 0;
     virtual bool reachedLogin() const = 0;
     virtual const std::vector<std::string>& logLines() const = 0;
+    // The window (screen, panel or popup) a node belongs to, nullptr for the scene's own nodes: the
+    // control census of scripted runs tells what covers a control by it.
+    virtual const platform::display::DisplayObject* windowOf(
+        const platform::display::DisplayObject* node) const = 0;
     // Puts one of the shared popups on the stage (the demonstration scene); false for an unknown name.
     virtual bool showPopup(platform::runtime::Application& app, const std::string& name) = 0;
 };

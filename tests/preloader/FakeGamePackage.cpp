@@ -25,6 +25,9 @@ class FakeGame : public preloader::IGameMain {
     bool reachedLogin() const override { return false; }
     const std::vector<std::string>& logLines() const override { return lines_; }
     bool showPopup(platform::runtime::Application&, const std::string&) override { return false; }
+    const platform::display::DisplayObject* windowOf(const platform::display::DisplayObject*) const override {
+        return nullptr;
+    }
 
   private:
     std::vector<std::string> lines_;
