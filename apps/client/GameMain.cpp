@@ -6,6 +6,8 @@
 #include "URI.h"
 #include "ZumbraClientMobile.h"
 #include "me/ApplicationFacade.h"
+#include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/Player.h"
 #include "me/natxManager/NATXManager.h"
 #include "me/view/mediator/ApplicationMediator.h"
 #include "me/view/panel/start/UIGameCheckUpdateAlert.h"
@@ -59,6 +61,16 @@ const platform::display::DisplayObject* GameMain::windowOf(
     for (const auto* n = node; n; n = n->parent())
         if (dynamic_cast<const osvan::core::components::MyDialog*>(n)) return n;
     return nullptr;
+}
+
+std::vector<std::pair<std::string, double>> GameMain::currencies() const {
+    if (!reachedLogin()) return {};
+    const auto& user = me::model::proxy::UserProxy::getInstance().user();
+    if (!user) return {};
+    return {{"gold", user->gold()},
+            {"food", user->food()},
+            {"diamonds", user->cash()},
+            {"yuanbao", user->yuanbao}};
 }
 
 bool GameMain::showPopup(platform::runtime::Application& app, const std::string& name) {

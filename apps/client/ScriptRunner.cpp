@@ -7,7 +7,9 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <sstream>
 
+#include "RandomWalk.h"
 #include "ShotCheck.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayLog.h"
@@ -324,6 +326,46 @@ bool ScriptRunner::census(const Script::Step& step) {
         out_ << "line " << step.line << ": " << scriptName_ << " " << step.text << ": the control "
              << f.control << " does not answer: " << f.why << "\n";
     return result.faults.empty() || !censusFails_;
+}
+
+int ScriptRunner::walk(int actions, std::uint64_t seed) {
+    RandomWalk walker(seed);
+    std::vector<std::string> played;
+    const auto fault = [&](const std::string& what) {
+        out_ << "walk (seed " << seed << "): after " << played.size() << " actions: " << what
+             << "\nthe actions, as script lines:\n";
+        for (const auto& line : played)
+            out_ << "  " << line << "\n";
+        return 1;
+    };
+    constexpr int kFramesAfter = 5;
+    for (int i = 0; i < actions; ++i) {
+        std::vector<platform::display::Rectangle> boxes;
+        for (const auto& c :
+             platform::render::ControlCensus::shownControls(harness_.stage(), harness_.stage()))
+            boxes.push_back(c.box);
+        const auto step = walker.next(boxes, harness_.stage().stageWidth(), harness_.stage().stageHeight());
+        played.push_back(RandomWalk::text(step));
+        std::ostringstream says;
+        std::streambuf* kept = out_.rdbuf(says.rdbuf());
+        bool ran = runStep(step);
+        for (int f = 0; ran && f < kFramesAfter; ++f)
+            ran = frame();
+        const bool loaded = noMiss(step.line);
+        out_.rdbuf(kept);
+        if (gameQuit()) {
+            out_ << "walk (seed " << seed << "): the game quit (" << harness_.app().quitCause() << ") after "
+                 << played.size() << " actions\n";
+            return 0;
+        }
+        if (!ran) return fault("the client stopped " + says.str());
+        if (!loaded) return fault(says.str());
+        if (currencies_)
+            for (const auto& [name, amount] : currencies_())
+                if (amount < 0) return fault(name + " is " + std::to_string(amount));
+    }
+    out_ << "walk (seed " << seed << "): " << actions << " actions, every check held\n";
+    return 0;
 }
 
 int ScriptRunner::run(const Script& script) {

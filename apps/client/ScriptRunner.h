@@ -2,11 +2,13 @@
 // Plays a Script on a headless runtime through the test harness's input paths: frames, taps,
 // typed text and keys as a player's device would deliver them, screenshots of what is drawn.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LoadMisses.h"
@@ -44,6 +46,16 @@ class ScriptRunner {
         censusFails_ = failing;
         windowOf_ = std::move(windowOf);
     }
+
+    // The player's currencies by name (none before a login), which a walk never sees below zero.
+    void setCurrencies(std::function<std::vector<std::pair<std::string, double>>()> f) {
+        currencies_ = std::move(f);
+    }
+    // After a script: `actions` random player actions from `seed` (RandomWalk), each followed by
+    // a few frames and the checks: nothing failed to load, no job failed, the client still runs
+    // (a quit the game asked for ends the walk), no currency below zero. 0 when they held; 1, with
+    // the seed and the actions played (as script lines) on `out`, when one did not.
+    int walk(int actions, std::uint64_t seed);
 
     // Where "sdk pay OUTCOME [TEXT]" goes: the simulated channel's next payment outcome.
     void setPayOutcomes(std::function<void(const std::string& outcome, const std::string& text)> f) {
@@ -93,6 +105,7 @@ class ScriptRunner {
     std::string scriptName_;
     bool census_ = false, censusFails_ = false;
     platform::render::ControlCensus::WindowOf windowOf_;
+    std::function<std::vector<std::pair<std::string, double>>()> currencies_;
 };
 
 }  // namespace client

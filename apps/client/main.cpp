@@ -20,6 +20,8 @@
 //   GAME_SCRIPT_CENSUS=list|fail              (with --script) after each screenshot, list the shown
 //                                             controls that a tap does not reach (ControlCensus);
 //                                             "fail" also fails the step
+//   GAME_SCRIPT_WALK=N[:SEED]                 (with --script) then N seeded random player actions,
+//                                             checked after each (ScriptRunner::walk)
 //   client --startup-time                     headless: print the time from process start to the login
 //                                             screen's request, less the logo's 2000 ms
 //   client --demo [--screenshot FILE.png [--frames N]] [--popup
@@ -265,7 +267,23 @@ int runScript(const std::string& file, const std::string& server, const std::str
         if (auto o = platform::native::SimulatedChannelSdk::payOutcomeNamed(outcome))
             host.sdk().queuePayOutcome(*o, text);
     });
-    const int rc = runner.run(*script);
+    runner.setCurrencies([&host] {
+        return host.game() ? host.game()->currencies() : std::vector<std::pair<std::string, double>>{};
+    });
+    int rc = runner.run(*script);
+    // GAME_SCRIPT_WALK=N[:SEED]: N random player actions after the script's last step.
+    if (const char* walk = std::getenv("GAME_SCRIPT_WALK");
+        rc == 0 && walk && *walk && !harness->app().quitRequested()) {
+        char* end = nullptr;
+        const long actions = std::strtol(walk, &end, 10);
+        std::uint64_t seed = kScriptSeed + std::uint64_t(start);
+        if (end && *end == ':') seed = std::strtoull(end + 1, &end, 10);
+        if (actions < 1 || actions > 100000 || !end || *end) {
+            std::fprintf(stderr, "GAME_SCRIPT_WALK takes N or N:SEED\n");
+            return 2;
+        }
+        rc = runner.walk(static_cast<int>(actions), seed);
+    }
     if (rc) std::fprintf(stderr, "script %s failed\n", file.c_str());
     return rc;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/loader/PackageClass.h"
@@ -39,6 +40,9 @@ class IGameMain : public platform::loader::PackageClass {
     // control census of scripted runs tells what covers a control by it.
     virtual const platform::display::DisplayObject* windowOf(
         const platform::display::DisplayObject* node) const = 0;
+    // The player's currencies by name (gold, food, diamonds, yuanbao), for the invariants of a
+    // scripted random walk; empty before a login.
+    virtual std::vector<std::pair<std::string, double>> currencies() const = 0;
     // Puts one of the shared popups on the stage (the demonstration scene); false for an unknown name.
     virtual bool showPopup(platform::runtime::Application& app, const std::string& name) = 0;
 };

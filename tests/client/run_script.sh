@@ -15,8 +15,16 @@ if [ "${GAME_UPDATE_SHOTS:-}" = 1 ]; then
   refs+=("--shots-update" "$staged")
 fi
 starts=$(( $(grep -cE '^[[:space:]]*restart[[:space:]]*$' "$script" || true) + 1 ))
+# GAME_SCRIPT_WALK (N random player actions after the script) goes to the last start only: an
+# earlier start's walk would change what the next start shows.
+walk=${GAME_SCRIPT_WALK:-}
+unset GAME_SCRIPT_WALK
 for ((start = 1; start <= starts; start++)); do
-  "$client" --server "127.0.0.1:$port" --script "$script" --start "$start" "${refs[@]}" "$@"
+  if [ "$start" = "$starts" ] && [ -n "$walk" ]; then
+    GAME_SCRIPT_WALK="$walk" "$client" --server "127.0.0.1:$port" --script "$script" --start "$start" "${refs[@]}" "$@"
+  else
+    "$client" --server "127.0.0.1:$port" --script "$script" --start "$start" "${refs[@]}" "$@"
+  fi
 done
 if [ -n "${staged:-}" ] && [ -d "$staged" ]; then
   cp "$staged"/*.png "$(dirname "$script")/shots/"

@@ -28,6 +28,7 @@ class FakeGame : public preloader::IGameMain {
     const platform::display::DisplayObject* windowOf(const platform::display::DisplayObject*) const override {
         return nullptr;
     }
+    std::vector<std::pair<std::string, double>> currencies() const override { return {}; }
 
   private:
     std::vector<std::string> lines_;

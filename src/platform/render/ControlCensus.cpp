@@ -89,6 +89,15 @@ std::string ControlCensus::pathOf(const DisplayObject* node) {
     return path;
 }
 
+std::vector<ControlCensus::Shown> ControlCensus::shownControls(display::Stage& stage, DisplayObject& root) {
+    std::vector<DisplayObject*> controls;
+    collect(root, controls);
+    std::vector<Shown> out;
+    for (DisplayObject* control : controls)
+        if (const Rectangle box = visiblePart(*control, stage); !box.isEmpty()) out.push_back({control, box});
+    return out;
+}
+
 ControlCensus::Result ControlCensus::check(display::Stage& stage, DisplayObject& root,
                                            const display::InputRouter& input, const WindowOf& windowOf,
                                            const PixelAt& pixelAt) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/Rectangle.h"
+
 namespace platform::display {
 class DisplayObject;
 class Stage;
@@ -27,6 +29,12 @@ class ControlCensus {
         std::string control;  // slash path of names from the root's parent
         std::string why;
     };
+    struct Shown {
+        display::DisplayObject* node;
+        display::Rectangle box;  // what of it shows, on the stage
+    };
+    // The controls under `root` that show, in the tree's order.
+    static std::vector<Shown> shownControls(display::Stage& stage, display::DisplayObject& root);
     // The event types that make a node a control.
     static bool listensForTaps(const display::DisplayObject& node);
     struct Result {
