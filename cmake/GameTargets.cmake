@@ -22,7 +22,11 @@ macro(_game_shared_deps deps)
   endif()
 endmacro()
 
-# game_test(NAME SOURCES... [DEPS libs...]) builds one GoogleTest executable and registers its cases.
+option(GAME_TESTS_WHOLE "Each test program is one ctest test that runs all its cases in one process (OFF: one ctest test a case)" OFF)
+
+# game_test(NAME SOURCES... [DEPS libs...]) builds one GoogleTest executable and registers its cases,
+# each alone, or (GAME_TESTS_WHOLE) the program whole, where a case that leans on or spoils what
+# another left behind fails.
 function(game_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -31,7 +35,12 @@ function(game_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main game_warnings)
   target_compile_definitions(${name} PRIVATE GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              GAME_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  if(GAME_TESTS_WHOLE)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  endif()
 endfunction()
 
 # game_bench(NAME SOURCES... [DEPS libs...])

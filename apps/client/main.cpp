@@ -14,6 +14,9 @@
 //                                             of its file name in DIR; a missing or differing one fails
 //   --shots-update DIR                        (with --shots-ref) write the missing and differing ones
 //                                             to DIR as new references instead of failing
+//   --window                                  (with --script) draw in a window instead, on the video
+//                                             driver SDL is given (SDL_VIDEODRIVER=offscreen needs no
+//                                             display); each screenshot is what the window shows
 //   --account NAME                            (development set, with --script or a windowed run) the
 //                                             channel account of the simulated login (letters, digits,
 //                                             "_" and "-"; "newplayer" registers)
@@ -74,7 +77,7 @@ constexpr auto kBusyWindow = std::chrono::milliseconds(100);
 int usage() {
     std::fprintf(stderr,
                  "usage: client [--screenshot FILE.png | --startup-time | --script FILE [--account NAME] "
-                 "[--start N] [--shots-ref DIR [--shots-update DIR]]]\n"
+                 "[--start N] [--shots-ref DIR [--shots-update DIR]] [--window]]\n"
                  "       client --demo [--screenshot FILE.png [--frames N]] [--popup "
                  "warn|query|toast|tip|wait|version|forced|update|video]\n");
     return 2;
@@ -206,7 +209,7 @@ struct ShotDirs {
 constexpr std::uint64_t kScriptSeed = 20261228;
 
 int runScript(const std::string& file, const std::string& server, const std::string& account, int start,
-              const ShotDirs& shots) {
+              const ShotDirs& shots, bool window) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "script %s: cannot be read\n", file.c_str());
@@ -231,7 +234,9 @@ int runScript(const std::string& file, const std::string& server, const std::str
     }
     std::optional<platform::render::TestHarness> harness;
     try {
-        harness.emplace(kWidth, kHeight);
+        harness.emplace(kWidth, kHeight,
+                        window ? platform::render::TestHarness::Screen::window
+                               : platform::render::TestHarness::Screen::headless);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
@@ -297,7 +302,7 @@ int main(int argc, char** argv) {
     std::string server;
     std::string account;
     ShotDirs shots;
-    bool demo = false, timing = false;
+    bool demo = false, timing = false, window = false;
     int frames = -1;
     int start = 1;
     for (int i = 1; i < argc; ++i) {
@@ -332,6 +337,8 @@ int main(int argc, char** argv) {
             const long n = std::strtol(argv[++i], &end, 10);
             if (!end || *end || n < 1 || n > 100) return usage();
             start = int(n);
+        } else if (!std::strcmp(argv[i], "--window")) {
+            window = true;
         } else if (!std::strcmp(argv[i], "--startup-time")) {
             timing = true;
         } else if (!std::strcmp(argv[i], "--popup") && i + 1 < argc) {
@@ -345,11 +352,11 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if ((start != 1 || !shots.references.empty()) && script.empty()) return usage();
+    if ((start != 1 || !shots.references.empty() || window) && script.empty()) return usage();
     if (!shots.staging.empty() && shots.references.empty()) return usage();
     if (!script.empty()) {
         if (demo || timing || !shot.empty() || !popup.empty() || frames >= 0) return usage();
-        return runScript(script, server, account, start, shots);
+        return runScript(script, server, account, start, shots, window);
     }
     if (demo) return account.empty() ? runDemo(shot, popup, frames) : usage();
     if (!popup.empty() || frames >= 0) return usage();

@@ -35,6 +35,9 @@ struct Scene {
     std::vector<std::uint32_t> keys;
 
     Scene() {
+        // The game's log lives as long as the program: a log wait reads from its first line, which
+        // must not be an earlier test's.
+        App::log().clearContents();
         runner.setLog([] { return &App::log().lines(); });
         button->setName("okBtn");
         button->graphics().beginFill(0x00ff00);

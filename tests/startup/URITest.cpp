@@ -29,6 +29,13 @@ class URITest : public ::testing::Test {
         URI::resetServerRoot();
     }
     void TearDown() override {
+        // The build's own hosts back: a test after these reads them.
+        AppConfig::liveContentHost = hosts[0];
+        AppConfig::overseasContentHost = hosts[1];
+        AppConfig::testHost = hosts[2];
+        AppConfig::devGameHost = hosts[3];
+        AppConfig::devResourceHost = hosts[4];
+        AppConfig::onlineResourceHost = hosts[5];
         AppConfig::SvrFlag = svr;
         AppConfig::ResPath = res;
         AppConfig::IslandResApp = true;
@@ -41,6 +48,9 @@ class URITest : public ::testing::Test {
         return url.substr(0, url.find("?ver="));
     }
     std::int32_t svr = AppConfig::SvrFlag, res = AppConfig::ResPath;
+    const std::string hosts[6] = {AppConfig::liveContentHost, AppConfig::overseasContentHost,
+                                  AppConfig::testHost,        AppConfig::devGameHost,
+                                  AppConfig::devResourceHost, AppConfig::onlineResourceHost};
 };
 
 TEST_F(URITest, EachServerSetFormsItsListAndGatewayAddresses) {

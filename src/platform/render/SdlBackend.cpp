@@ -20,7 +20,7 @@ using display::DisplayLog;
 std::unique_ptr<SdlBackend> SdlBackend::createHeadless(int width, int height) {
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->resizeSurface(std::max(width, 1), std::max(height, 1));
-    if (!b->renderer_) return nullptr;
+    if (!b->ctx_) return nullptr;
     return b;
 }
 
@@ -29,10 +29,12 @@ void SdlBackend::resizeSurface(int width, int height) {
     shown_ = false;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+    if (frame_) SDL_DestroyTexture(frame_);
     renderer_ = nullptr;
+    frame_ = nullptr;
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
-        DisplayLog::error(std::string("cannot create the headless screen: ") + SDL_GetError());
+        DisplayLog::error(std::string("cannot create the screen surface: ") + SDL_GetError());
         return;
     }
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -40,10 +42,27 @@ void SdlBackend::resizeSurface(int width, int height) {
         DisplayLog::error(std::string("cannot create the software renderer: ") + SDL_GetError());
         return;
     }
+    if (windowRenderer_ && !makeFrameTexture(width, height)) return;
     width_ = width;
     height_ = height;
     ctx_ = std::make_unique<display::RenderContext>(renderer_, width, height);
     ctx_->setTarget(surface_);
+}
+
+bool SdlBackend::makeFrameTexture(int width, int height) {
+    if (frame_) SDL_DestroyTexture(frame_);
+    // Copied whole, one texel to one pixel: no blending, no filtering.
+    frame_ = SDL_CreateTexture(windowRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
+                               height);
+    if (!frame_) {
+        DisplayLog::error(std::string("cannot create the window's frame: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+    SDL_RenderSetLogicalSize(windowRenderer_, width, height);
+    windowStale_ = true;
+    return true;
 }
 
 bool SdlBackend::displayAvailable() {
@@ -54,7 +73,6 @@ bool SdlBackend::displayAvailable() {
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::createWindow(int width, int height, const std::string& title) {
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Touches arrive as touch events; the runtime makes the mouse events of the primary point itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -69,16 +87,16 @@ std::unique_ptr<SdlBackend> SdlBackend::createWindow(int width, int height, cons
         DisplayLog::error(std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
-    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!b->renderer_) {
+    b->windowRenderer_ =
+        SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!b->windowRenderer_) b->windowRenderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!b->windowRenderer_) {
         DisplayLog::error(std::string("cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
-    b->width_ = width;
-    b->height_ = height;
-    SDL_RenderSetLogicalSize(b->renderer_, width, height);
-    b->ctx_ = std::make_unique<display::RenderContext>(b->renderer_, width, height);
+    // The frame is drawn as headless, on a surface, and the window shows it.
+    b->resizeSurface(std::max(width, 1), std::max(height, 1));
+    if (!b->ctx_) return nullptr;
     SDL_DisplayMode mode;
     float ddpi = 0;
     int display = SDL_GetWindowDisplayIndex(b->window_);
@@ -101,6 +119,8 @@ SdlBackend::~SdlBackend() {
     ctx_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (windowRenderer_) SDL_DestroyRenderer(windowRenderer_);
     if (window_) {
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -126,16 +146,19 @@ void SdlBackend::pollEvents(runtime::Application& app) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.activate();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app.deactivate();
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) shown_ = false;
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) windowStale_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    shown_ = false;
-                    width_ = e.window.data1;
-                    height_ = e.window.data2;
-                    SDL_RenderSetLogicalSize(renderer_, width_, height_);
-                    ctx_->setSize(width_, height_);
-                    app.stage().setSize(width_, height_);
-                    app.stage().setFullScreenSize(width_, height_);
+                    // The next present draws the stage at its new size on a new surface.
+                    app.stage().setSize(e.window.data1, e.window.data2);
+                    app.stage().setFullScreenSize(e.window.data1, e.window.data2);
                 }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+                windowStale_ = true;
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                // The frame texture went with the device: a new one, filled at the next show.
+                makeFrameTexture(width_, height_);
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID) in.mouseMove(e.motion.x, e.motion.y, now);
@@ -203,40 +226,58 @@ void SdlBackend::pollEvents(runtime::Application& app) {
 
 void SdlBackend::present(const display::Stage& stage) {
     if (!ctx_) return;
-    if (!window_ && (stage.stageWidth() != width_ || stage.stageHeight() != height_))
+    if (stage.stageWidth() != width_ || stage.stageHeight() != height_)
         resizeSurface(stage.stageWidth(), stage.stageHeight());
     if (!ctx_) return;
-    if (surface_) {
-        // Headless the surface keeps the last picture: only what changed is drawn again, and a
-        // frame in which nothing changed draws and shows nothing.
-        ctx_->beginFrame();
-        const bool drawn = ctx_->drawStageChanges(stage, drawUnchanged_ || !shown_);
-        ctx_->endFrame();
-        if (!drawn) return;
+    // The surface keeps the last picture: only what changed is drawn again, and a frame in which
+    // nothing changed draws and shows nothing (a phone's battery).
+    ctx_->beginFrame();
+    const bool drawn = ctx_->drawStageChanges(stage, drawUnchanged_ || !shown_);
+    ctx_->endFrame();
+    if (drawn) {
         SDL_RenderPresent(renderer_);
         shown_ = true;
         ++presented_;
+    }
+    if (window_ && (drawn || windowStale_)) showInWindow();
+}
+
+void SdlBackend::showInWindow() {
+    if (!frame_ || !surface_) return;
+    if (SDL_UpdateTexture(frame_, nullptr, surface_->pixels, surface_->pitch) != 0) {
+        DisplayLog::error(std::string("cannot send the frame to the window: ") + SDL_GetError());
         return;
     }
-    // Nothing changed: the screen already shows this picture (a phone's battery).
-    const std::uint64_t signature = display::RenderContext::sceneSignature(stage);
-    if (shown_ && !drawUnchanged_ && signature == shownSignature_) {
-        ctx_->idleFrame();
-        return;
+    SDL_SetRenderDrawColor(windowRenderer_, 0, 0, 0, 255);
+    SDL_RenderClear(windowRenderer_);
+    SDL_RenderCopy(windowRenderer_, frame_, nullptr, nullptr);
+    if (readBack_) {
+        // Before the present: the back buffer is undefined after it.
+        readPixels_.reset();
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(windowRenderer_, &ow, &oh);
+        if (ow == width_ && oh == height_) {
+            auto px = display::BitmapData::create(width_, height_, true, 0);
+            if (SDL_RenderReadPixels(windowRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                     px->mutablePixels().data(), width_ * 4) == 0)
+                readPixels_ = px;
+        }
+        if (!readPixels_)
+            DisplayLog::error("cannot read the window back (" + std::to_string(ow) + " x " +
+                              std::to_string(oh) + "): " + SDL_GetError());
     }
-    ctx_->beginFrame();
-    ctx_->drawStage(stage);
-    ctx_->endFrame();
-    SDL_RenderPresent(renderer_);
-    shown_ = true;
-    shownSignature_ = signature;
-    ++presented_;
+    SDL_RenderPresent(windowRenderer_);
+    windowStale_ = false;
 }
 
 std::shared_ptr<display::BitmapData> SdlBackend::capture() const {
-    if (!renderer_ || width_ <= 0 || height_ <= 0) return nullptr;
-    auto out = display::BitmapData::create(width_, height_, true, 0);
-    if (surface_) {
+    if (!surface_ || width_ <= 0 || height_ <= 0) return nullptr;
+    std::shared_ptr<display::BitmapData> out;
+    if (window_ && readBack_) {
+        if (!readPixels_) return nullptr;
+        out = readPixels_->clone();
+    } else {
+        out = display::BitmapData::create(width_, height_, true, 0);
         SDL_LockSurface(surface_);
         auto& px = out->mutablePixels();
         for (int y = 0; y < height_; ++y) {
@@ -245,9 +286,6 @@ std::shared_ptr<display::BitmapData> SdlBackend::capture() const {
             std::copy(row, row + width_, px.begin() + static_cast<std::ptrdiff_t>(y) * width_);
         }
         SDL_UnlockSurface(surface_);
-    } else {
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->mutablePixels().data(),
-                             width_ * 4);
     }
     for (auto& p : out->mutablePixels())
         p |= 0xFF000000u;

@@ -19,11 +19,18 @@ display::DisplayObject* findIn(display::DisplayObject* node, std::string_view na
 
 }  // namespace
 
-TestHarness::TestHarness(int width, int height)
+TestHarness::TestHarness(int width, int height, Screen screen)
     : clock_(std::make_shared<runtime::ManualClock>()),
       app_(std::make_unique<runtime::Application>(width, height, clock_)) {
-    auto b = SdlBackend::createHeadless(width, height);
-    if (!b) throw std::runtime_error("headless renderer unavailable");
+    std::unique_ptr<SdlBackend> b;
+    if (screen == Screen::window) {
+        b = SdlBackend::createWindow(width, height, "test harness");
+        if (!b) throw std::runtime_error("window unavailable");
+        b->setReadBack(true);
+    } else {
+        b = SdlBackend::createHeadless(width, height);
+        if (!b) throw std::runtime_error("headless renderer unavailable");
+    }
     backend_ = b.get();
     app_->setBackend(std::move(b));
 }

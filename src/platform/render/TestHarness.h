@@ -1,6 +1,6 @@
 #pragma once
-// Drives the runtime headless for tests: a manual clock, frame stepping, taps, drags and
-// multi-touch at stage coordinates, node lookup and pixels of the rendered screen.
+// Drives the runtime for tests, headless or in a window: a manual clock, frame stepping, taps, drags
+// and multi-touch at stage coordinates, node lookup and pixels of the rendered screen.
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +17,10 @@ namespace platform::render {
 
 class TestHarness {
   public:
-    explicit TestHarness(int width = 800, int height = 480);
+    enum class Screen { headless, window };
+    // In a window (on the video driver SDL is given), the screenshots are what the window shows,
+    // read back from its renderer. Throws when there is no such screen.
+    explicit TestHarness(int width = 800, int height = 480, Screen screen = Screen::headless);
 
     runtime::Application& app() { return *app_; }
     display::Stage& stage() { return app_->stage(); }

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "App.h"
 #include "fw/data/ConstPrivateConfig.h"
@@ -22,7 +23,12 @@ class AudioPlayerTest : public ::testing::Test {
     static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
     void SetUp() override {
         App::log().setDebugOutput(false);
-        dir = test_media::scratchDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // The player's effect cache outlives the test: a folder of its own for each run of a test
+        // (a repeated one too), so that no sound of an earlier run is found cached by its path.
+        static int runs = 0;
+        dir = test_media::scratchDir(
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(++runs));
         track = dir + "/bg1.wav";
         effect = dir + "/click.wav";
         test_media::writeWav(track, 0.5);

@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "App.h"
+#include "fw/net/ServiceBase.h"
+#include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
+#include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
+#include "me/view/panel/alert/useAlert/UIWaitSvcPopup.h"
+#include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/fight/arenas/UILevelScene.h"
 #include "me/view/panel/novice/NoviceSteps.h"
 #include "me/view/panel/novice/UINovice.h"
@@ -26,6 +31,7 @@
 
 using me::view::panel::novice::NoviceSteps;
 using me::view::panel::novice::UINovice;
+namespace ua = me::view::panel::alert::useAlert;
 
 namespace {
 
@@ -48,6 +54,13 @@ class NoviceTest : public ::testing::Test {
         UINovice::getInstance()->reset();
         UINovice::onContinuePlay = nullptr;
         player().completed_tutorial = 0;
+        // A finished tutorial saves its stage to the server, which is not here: the call and the
+        // popups of its failure would cover the next test's screen.
+        fw::net::ServiceBase::resetInstance();
+        me::model::proxy::ServiceProxy::resetInstance();
+        ua::UIWaitSvcPopup::hide();
+        ua::UIQuerryMsgPopup::getInstance()->hide();
+        ua::UIWarnMsgPopup::getInstance()->hide();
     }
     static UINovice& ui() { return *UINovice::getInstance(); }
     // Shown and started at the stage, as the login and the loaded islands do.
