@@ -348,8 +348,9 @@ def outputs(root):
     files["res/Vessimo/ResRemote/pic/buffIcons/b301.png"] = skill_icon(18, 301, (120, 220, 90))
     # The account "battle" of the development server gets the sample with the battle tables; it is
     # checked with the pictures, so a change of the sample asks for it to be written again.
-    files["devserver/fixtures/6002@battle.json"] = battle_config(root)
-    files["devserver/fixtures/6002@arena.json"] = arena_config(root)
+    from controlskins import with_server_params  # noqa: E402
+    files["devserver/fixtures/6002@battle.json"] = with_server_params(battle_config(root))
+    files["devserver/fixtures/6002@arena.json"] = with_server_params(arena_config(root))
     return files
 
 

@@ -142,8 +142,24 @@ def write_fixture(args, name, config):
     if "--fixtures" in args:
         paths = [a for a in rest if a != "--check"]
         root = Path(paths[0] if paths else Path(__file__).resolve().parents[2])
-        (root / "devserver" / "fixtures" / name).write_bytes(config(root))
+        data = config(root)
+        if name.startswith("6002"):
+            data = with_server_params(data)
+        (root / "devserver" / "fixtures" / name).write_bytes(data)
     return rest
+
+
+def with_server_params(reply_bytes):
+    """A configuration reply with the development server's own parameters (configgen/devparams.py)."""
+    sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "configgen"))
+    from devparams import with_params  # noqa: E402
+    updated = with_params(json.loads(reply_bytes))
+    if updated is None:
+        return reply_bytes
+    # In the form the generator wrote: compact or spaced.
+    compact = reply_bytes.startswith(b'{"err":')
+    text = json.dumps(updated, separators=(",", ":")) if compact else json.dumps(updated)
+    return (text + ("\n" if reply_bytes.endswith(b"\n") else "")).encode()
 
 
 def write_pictures(pictures, folder, args):

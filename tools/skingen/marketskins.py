@@ -13,7 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from breedskins import packed_reply  # noqa: E402
-from controlskins import write_pictures  # noqa: E402
+from controlskins import with_server_params, write_pictures  # noqa: E402
 
 
 def npc(size):
@@ -106,7 +106,7 @@ def main(args):
     if "--fixtures" in args:
         rest = [a for a in root_args if a != "--check"]
         root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
-        (root / "devserver/fixtures/6002@marketer.json").write_bytes(marketer_config(root))
+        (root / "devserver/fixtures/6002@marketer.json").write_bytes(with_server_params(marketer_config(root)))
     return write_pictures(PICTURES, "market", root_args)
 
 

@@ -48,8 +48,7 @@ std::vector<fs::path> fixturesOf(int cmd) {
     std::vector<fs::path> out;
     for (const auto& e : fs::directory_iterator(kFixtures)) {
         const std::string name = e.path().filename().string();
-        if (name.rfind(std::to_string(cmd), 0) == 0 && accountOf(e.path()) != "@refused")
-            out.push_back(e.path());
+        if (name.rfind(std::to_string(cmd), 0) == 0) out.push_back(e.path());
     }
     std::sort(out.begin(), out.end());
     return out;
@@ -78,12 +77,11 @@ TEST(ShippedFixtures, EveryPlayerHasTheExperienceOfItsLevel) {
 }
 
 // A cap of 0 (the parameter missing) drops every gain: the tutorial's habitat would leave the bar
-// at 0 though its experience flies in.
-TEST(ShippedFixtures, TheTutorialCatalogsLetAPlayerGainLevels) {
+// at 0 though its experience flies in, and no scripted player would ever level.
+TEST(ShippedFixtures, EveryCatalogLetsItsPlayerGainLevels) {
     int checked = 0;
     for (const auto& p : fixturesOf(6002)) {
         const std::string account = accountOf(p);
-        if (account.rfind("@novice", 0) != 0) continue;
         SCOPED_TRACE(p.filename().string());
         const Value config = configFor(account);
         const std::int64_t cap = config["globalparam"]["User_MaxLevel"].toInt();
@@ -158,6 +156,7 @@ TEST(ShippedFixtures, ABreedingTakesTheTimeItsPanelShowed) {
         if (!fs::exists(fixtureFor(6201, account))) continue;
         SCOPED_TRACE(p.filename().string());
         const Value reply = readJson(fixtureFor(6201, account));
+        if (reply["err"].toInt() != 0) continue;  // a refused breeding takes no time
         const Value login = readJson(p)["result"];
         if (!login["map"].isObject() || !login["map"]["zumbras"].isObject()) continue;
         const Value pets = login["map"]["zumbras"];
@@ -180,7 +179,9 @@ TEST(ShippedFixtures, TheOwnRankingRowAgreesWithTheList) {
         const Value me = readJson(p)["result"]["user"];
         if (!me.isObject()) continue;
         SCOPED_TRACE(p.filename().string());
-        const Value rank = readJson(fixtureFor(6208, account))["result"];
+        const Value reply = readJson(fixtureFor(6208, account));
+        if (reply["err"].toInt() != 0) continue;  // a refused list has no rows
+        const Value rank = reply["result"];
         for (const auto& row : rank["rankArr"].asArray()) {
             if (row["name"].toString() != me["name"].toString()) continue;
             EXPECT_EQ(row["order"].toInt(), rank["userOrder"].toInt());

@@ -6,6 +6,8 @@
 #include "me/view/ui/Fixture/sampleUI.h"
 #include "me/view/ui/waitingUI.h"
 #include "osvan/UiHarness.h"
+#include "osvan/core/components/Clip.h"
+#include "osvan/core/components/TabClip.h"
 #include "osvan/core/components/TextArea.h"
 #include "osvan/core/components/View.h"
 #include "osvan/core/handlers/Handler.h"
@@ -164,4 +166,38 @@ TEST(GameLayouts, TheDatabaseLoadsFromTheApplicationDirectoryIntoTheMap) {
     EXPECT_TRUE(w->effect1);
     EXPECT_TRUE(w->tipTf);
     EXPECT_EQ(w->tipTf->width(), 132);
+}
+
+// Tabs declared in a layout, not made from labels: the open one shows its second frame.
+TEST_F(BuilderFixture, ALayoutsTabsShowWhichOneIsOpen) {
+    pugi::xml_document doc;
+    doc.load_string(R"(<TabClip name="tabs" direction="horizontal" space="6">
+        <ButtonBox name="item0"><Clip name="bg" clipX="2"/></ButtonBox>
+        <ButtonBox name="item1"><Clip name="bg" clipX="2"/></ButtonBox>
+        <ButtonBox name="item2"><Clip name="bg" clipX="2"/></ButtonBox>
+      </TabClip>)");
+    auto built = View::createComp(doc.document_element());
+    auto tabs = std::dynamic_pointer_cast<osvan::core::components::TabClip>(built);
+    ASSERT_NE(tabs, nullptr);
+    const auto frames = [&] {
+        std::vector<int> out;
+        for (const char* item : {"item0", "item1", "item2"}) {
+            auto box = std::dynamic_pointer_cast<Box>(tabs->getChildByName(item));
+            auto bg =
+                box ? std::dynamic_pointer_cast<osvan::core::components::Clip>(box->getChildByName("bg"))
+                    : nullptr;
+            out.push_back(bg ? bg->frame() : -1);
+        }
+        return out;
+    };
+    uitest::ui().harness.stage().addChild(built);
+    // The items are collected and styled on the next frame, as on a screen.
+    uitest::frame();
+    tabs->setSelectedIndex(1);
+    EXPECT_EQ(frames(), (std::vector<int>{0, 1, 0}));
+    tabs->setSelectedIndex(2);
+    EXPECT_EQ(frames(), (std::vector<int>{0, 0, 1}));
+    tabs->setSelectedIndex(-1);
+    EXPECT_EQ(frames(), (std::vector<int>{0, 0, 0}));
+    uitest::ui().harness.stage().removeChild(built.get());
 }

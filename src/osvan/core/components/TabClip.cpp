@@ -7,6 +7,17 @@
 
 namespace osvan::core::components {
 
+namespace {
+
+// The tab's pictures at frame 1 while it is selected, else at frame 0.
+void showSelection(ButtonBox& box) {
+    const int frame = box.selected() ? 1 : 0;
+    for (const char* name : {"bg", "clip"})
+        if (auto c = std::dynamic_pointer_cast<Clip>(box.getChildByName(name))) c->setFrame(frame);
+}
+
+}  // namespace
+
 TabClip::TabClip(std::optional<std::string> labels, std::optional<std::string> skin)
     : Group(std::move(labels), std::move(skin)) {}
 
@@ -56,9 +67,7 @@ std::shared_ptr<Component> TabClip::createItem(const std::optional<std::string>&
 void TabClip::onItemChange(platform::events::Event& e) {
     auto* box = dynamic_cast<ButtonBox*>(e.currentTarget());
     if (!box) return;
-    const int frame = box->selected() ? 1 : 0;
-    for (const char* name : {"bg", "clip"})
-        if (auto c = std::dynamic_pointer_cast<Clip>(box->getChildByName(name))) c->setFrame(frame);
+    showSelection(*box);
 }
 
 void TabClip::styleItem(Component& item) {
@@ -77,6 +86,9 @@ void TabClip::styleItem(Component& item) {
         clip->setX(labelX_);
         clip->setY(labelY_);
     }
+    // A tab declared in a layout shows its selection as the tabs made from the labels do.
+    box->addEventListener(platform::events::Event::CHANGE, this, &TabClip::onItemChange);
+    showSelection(*box);
 }
 
 }  // namespace osvan::core::components

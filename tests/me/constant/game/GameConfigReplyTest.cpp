@@ -51,8 +51,13 @@ TEST(GameConfigReply, DevServerFixtureDecodesToTheSampleTables) {
     ASSERT_GE(z.size(), 2u);
     EXPECT_EQ(z[0], 0x78);  // a zlib stream, not raw deflate
     const auto json = ByteArray::inflate(z.data(), z.size());
-    const Value tables =
-        Json::parse(std::string_view(reinterpret_cast<const char*>(json.data()), json.size()));
+    Value tables = Json::parse(std::string_view(reinterpret_cast<const char*>(json.data()), json.size()));
+    // The server's own parameters on top of the sample: the announcement every login opens and
+    // the level cap (tools/configgen/devparams.py).
+    for (const char* own : {"GameAnnouncement_HtmlContent", "User_MaxLevel"}) {
+        EXPECT_TRUE(tables["globalparam"].has(own)) << own;
+        tables["globalparam"].remove(own);
+    }
     EXPECT_TRUE(tables.equals(sample::tables()));
     EXPECT_EQ(sample::keys(tables), sample::keys(sample::tables()));
     EXPECT_NE(std::string(json.begin(), json.end()).find("土石兽"), std::string::npos);  // UTF-8, not escaped

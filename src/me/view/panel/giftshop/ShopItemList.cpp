@@ -13,8 +13,10 @@
 #include "me/view/panel/dialogs/UIRecharPayItemAlert.h"
 #include "osvan/core/components/Clip.h"
 #include "osvan/core/components/Image.h"
+#include "osvan/core/events/UIEvent.h"
 #include "osvan/core/handlers/Handler.h"
 #include "osvan/core/structure/UIAlertStruct.h"
+#include "platform/events/Event.h"
 
 namespace me::view::panel::giftshop {
 
@@ -129,18 +131,30 @@ void ShopItemList::renderCell(Box& cell, int index) {
         holder->removeAllChild();
         auto picture = Component::create<Image>(item.picUrl());
         picture->setMouseEnabled(false);
+        // Placed again once the picture has loaded: before that its size is 0, and a picture
+        // placed by it would hang from the holder's centre over the lines below.
+        std::weak_ptr<Image> weakPicture = picture;
+        std::weak_ptr<Box> weakHolder = holder;
+        const auto place = [weakPicture, weakHolder](platform::events::Event&) {
+            auto p = weakPicture.lock();
+            auto box = weakHolder.lock();
+            if (!p || !box) return;
+            const double w = p->width(), h = p->height();
+            if (h > kTallest) {
+                const double scale = kScaledHeight / h;
+                p->setScaleX(scale);
+                p->setScaleY(scale);
+                p->setX((box->width() - w * scale) / 2);
+                p->setY(box->height() - kBottomGap - kScaledHeight);
+            } else {
+                p->setX((box->width() - w) / 2);
+                p->setY((box->height() - h) / 2);
+            }
+        };
+        picture->addEventListener(osvan::core::events::UIEvent::IMAGE_LOADED, place);
         holder->addChild(picture);
-        const double w = picture->width(), h = picture->height();
-        if (h > kTallest) {
-            const double scale = kScaledHeight / h;
-            picture->setScaleX(scale);
-            picture->setScaleY(scale);
-            picture->setX((holder->width() - w * scale) / 2);
-            picture->setY(holder->height() - kBottomGap - kScaledHeight);
-        } else {
-            picture->setX((holder->width() - w) / 2);
-            picture->setY((holder->height() - h) / 2);
-        }
+        platform::events::Event now(platform::events::Event::COMPLETE);
+        place(now);
     }
     if (auto name = child<Label>(cell, "itemName")) name->setText(item.name);
 

@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""The development server's own global parameters in every configuration it sends
+(devserver/fixtures/6002*.json): the game announcement's text, which every login opens, and the
+highest player level, without which the cap reads 0 and every experience gain is dropped. The
+built-in sample (res/config/GameConfigObj.json) carries neither and stays as it is; a parameter
+an account's configuration sets itself is kept.
+Usage: devparams.py [ROOT]   or   devparams.py --check [ROOT]   (exit 1 when a fixture lacks one)"""
+
+import base64
+import json
+import sys
+import zlib
+from pathlib import Path
+
+PARAMS = {
+    "GameAnnouncement_HtmlContent": ("<p><font color='#b04a00' size='20'>亲爱的岛主：</font></p>"
+                                     "<p>本周公会战照常开启，周三竞拍城镇，周四至周日开战。</p>"
+                                     "<p>每日登录可以领取登录奖励，祝您游戏愉快！</p>"),
+    # The level table holds 100 rows: the bar of the highest level reads the row above it.
+    "User_MaxLevel": "60",
+}
+
+
+def tables_of(reply):
+    return json.loads(zlib.decompress(base64.b64decode(reply["result"]["data"])).decode())
+
+
+def with_params(reply):
+    """The reply with the parameters it lacks added, or None when it lacks none."""
+    tables = tables_of(reply)
+    params = tables.get("globalparam")
+    if not isinstance(params, dict):
+        params = {}
+    missing = {k: v for k, v in PARAMS.items() if k not in params}
+    if not missing:
+        return None
+    tables["globalparam"] = dict(params, **missing)
+    data = zlib.compress(json.dumps(tables, ensure_ascii=False, separators=(",", ":")).encode(), 9)
+    out = dict(reply)
+    out["result"] = dict(reply["result"], data=base64.b64encode(data).decode())
+    return out
+
+
+def configurations(root):
+    for path in sorted((root / "devserver" / "fixtures").glob("6002*.json")):
+        text = path.read_text(encoding="utf-8")
+        reply = json.loads(text)
+        if isinstance(reply.get("result"), dict) and "data" in reply["result"]:
+            yield path, reply, text.startswith('{"err":')
+
+
+def main(args):
+    check = "--check" in args
+    rest = [a for a in args if a != "--check"]
+    root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
+    lacking = 0
+    for path, reply, compact in configurations(root):
+        updated = with_params(reply)
+        if updated is None:
+            continue
+        if check:
+            print("lacks the development server's parameters:", path.name)
+            lacking += 1
+        else:
+            # Written in the form the fixture had: the packer's compact one or the generators'.
+            text = json.dumps(updated, separators=(",", ":")) + "\n" if compact else json.dumps(updated) + "\n"
+            path.write_text(text, encoding="utf-8")
+    return 1 if lacking else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
