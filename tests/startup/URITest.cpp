@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <thread>
 
@@ -19,6 +20,8 @@ using platform::data::Json;
 class URITest : public ::testing::Test {
   protected:
     void SetUp() override {
+        saved_ = {AppConfig::liveContentHost, AppConfig::overseasContentHost, AppConfig::testHost,
+                  AppConfig::devGameHost,     AppConfig::devResourceHost,     AppConfig::onlineResourceHost};
         AppConfig::liveContentHost = "cdn.live.test";
         AppConfig::overseasContentHost = "cdn.abroad.test";
         AppConfig::testHost = "qa.test";
@@ -29,6 +32,12 @@ class URITest : public ::testing::Test {
         URI::resetServerRoot();
     }
     void TearDown() override {
+        AppConfig::liveContentHost = saved_[0];
+        AppConfig::overseasContentHost = saved_[1];
+        AppConfig::testHost = saved_[2];
+        AppConfig::devGameHost = saved_[3];
+        AppConfig::devResourceHost = saved_[4];
+        AppConfig::onlineResourceHost = saved_[5];
         AppConfig::SvrFlag = svr;
         AppConfig::ResPath = res;
         AppConfig::IslandResApp = true;
@@ -41,6 +50,7 @@ class URITest : public ::testing::Test {
         return url.substr(0, url.find("?ver="));
     }
     std::int32_t svr = AppConfig::SvrFlag, res = AppConfig::ResPath;
+    std::array<std::string, 6> saved_;
 };
 
 TEST_F(URITest, EachServerSetFormsItsListAndGatewayAddresses) {
