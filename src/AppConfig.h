@@ -48,6 +48,9 @@ class AppConfig {
     static std::string loopbackResourceHost;
     static std::string onlineResourceHost;
 
+    // The site-registration lookup page that the registration notice opens.
+    static inline std::string recordLookupPage = "https://beian.example.invalid/";
+
     // The channel SDK's start-up key (25 lower-case letters and digits); never logged.
     static std::string sdkStartupKey();
 

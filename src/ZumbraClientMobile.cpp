@@ -50,11 +50,7 @@ platform::data::Value& lastNewVersionReply() {
 }
 
 void endApp(int code) {
-    if (ZumbraClientMobile::exitApp) {
-        ZumbraClientMobile::exitApp(code);
-    } else if (auto* app = platform::runtime::Application::current()) {
-        app->quit(code, "endApp");
-    }
+    if (auto* app = platform::runtime::Application::current()) app->quit(code, "endApp");
 }
 
 }  // namespace
@@ -103,6 +99,12 @@ void ZumbraClientMobile::onAddedToStage(Event&) {
     if (started_ || !stage()) return;
     started_ = true;
     removeEventListener(Event::ADDED_TO_STAGE, this, &ZumbraClientMobile::onAddedToStage);
+    // Leaving the game ends the run, unless the host has named a way out of its own.
+    auto& natx = NATXManager::getInstance();
+    if (!natx.onExit)
+        natx.onExit = [] {
+            if (auto* app = platform::runtime::Application::current()) app->quit(0, "forceExitGame");
+        };
     stage()->addEventListener(platform::events::KeyboardEvent::KEY_DOWN, this,
                               &ZumbraClientMobile::onKeyDown);
     if (auto* app = platform::runtime::Application::current()) {

@@ -59,8 +59,6 @@ class ZumbraClientMobile : public platform::display::Sprite {
     static ZumbraClientMobile* Instance;
     std::shared_ptr<me::model::vo::Player> player;
 
-    // Ends the app with this code (the runtime's quit; tests replace it).
-    static inline std::function<void(int)> exitApp;
     // One zoom step of the island view: 1 out, 2 in (the island scene sets it).
     static inline std::function<void(int)> zoomStep;
 

@@ -32,13 +32,18 @@
 #include "me/model/proxy/StoreProxy.h"
 #include "me/model/proxy/SysMessageProxy.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/map/DragMap.h"
+#include "me/model/vo/map/SceneMapBody.h"
 #include "me/natxManager/NATXManager.h"
 #include "me/view/mediator/ApplicationMediator.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/start/UICompanyLogoAlert.h"
 #include "me/view/panel/start/UIGameCheckUpdateAlert.h"
+#include "me/view/scene/SceneBase.h"
+#include "me/view/scene/map/MapBase.h"
 #include "osvan/core/managers/LoaderManager.h"
+#include "osvan/core/managers/ResLoader.h"
 #include "osvan/core/structure/UIAlertStruct.h"
 #include "platform/data/Json.h"
 #include "platform/display/TextField.h"
@@ -74,7 +79,6 @@ class StartupSequenceTest : public ::testing::Test {
         o.keyFile = DEVSERVER_CERT_DIR "/key.pem";
         server = new devserver::DevServer(o);
         server->start();
-        ZumbraClientMobile::exitApp = [](int code) { exitCodes.push_back(code); };
     }
     static void TearDownTestSuite() {
         delete server;
@@ -85,7 +89,7 @@ class StartupSequenceTest : public ::testing::Test {
         AppConfig::SvrFlag = AppConfig::SvrLocal;
         AppConfig::devGameHost = "127.0.0.1:" + std::to_string(server->port());
         writeList(kList);
-        exitCodes.clear();
+        harness->app().clearQuit();
         URI::resetServerRoot();
         me::ApplicationFacade::resetInstance();
         osvan::core::structure::UIAlertStruct::instance()->closeAll();
@@ -144,7 +148,6 @@ class StartupSequenceTest : public ::testing::Test {
     static inline platform::render::TestHarness* harness = nullptr;
     static inline devserver::DevServer* server = nullptr;
     static inline TempFolder* content = nullptr;
-    static inline std::vector<int> exitCodes;
     std::shared_ptr<SimulatedChannelSdk> sdk;
     std::shared_ptr<ZumbraClientMobile> main;
     std::size_t logFrom = 0;
@@ -233,6 +236,38 @@ TEST_F(StartupSequenceTest, TheStartUpSetsEveryLinkToItsOwner) {
     ASSERT_TRUE(runUntil([&] { return reachedLogin(); }));
     for (const auto& link : GameLinks::all())
         EXPECT_TRUE(link.isSet()) << link.name;
+    // The hooks that their own owners set on the way to the login screen.
+    {
+        using osvan::core::managers::ResLoader;
+        auto& natx = me::natxManager::NATXManager::getInstance();
+        const std::pair<const char*, bool> hooks[] = {
+            {"NATXManager.onExit", static_cast<bool>(natx.onExit)},
+            {"NATXManager.onUpdateFailed", static_cast<bool>(natx.onUpdateFailed)},
+            {"RenderManager.requestFlush", static_cast<bool>(App::render().requestFlush)},
+            {"RenderManager.onFlushed", static_cast<bool>(App::render().onFlushed)},
+            {"RenderManager.onCallError", static_cast<bool>(App::render().onCallError)},
+            {"RenderManager.onRunaway", static_cast<bool>(App::render().onRunaway)},
+            {"TimerManager.onJobError", static_cast<bool>(App::timer().onJobError)},
+            {"ResLoader.packageDecoder", static_cast<bool>(ResLoader::packageDecoder)},
+            {"ResLoader.pictureDecoder", static_cast<bool>(ResLoader::pictureDecoder)},
+            {"ResLoader.bitmapReleaser", static_cast<bool>(ResLoader::bitmapReleaser)},
+        };
+        for (const auto& [name, set] : hooks)
+            EXPECT_TRUE(set) << name;
+        // The island scene, once shown, gives the wheel its zoom and the map its scale.
+        auto body = std::make_shared<me::model::vo::map::SceneMapBody>();
+        body->map = std::make_shared<me::model::vo::map::DragMap>();
+        body->mapRows = platform::data::Value::array();
+        me::ApplicationFacade::getInstance().sendNotification("SceneCommand", body, "SceneCommand_show");
+        ASSERT_TRUE(runUntil([] {
+            const auto& scene = me::view::scene::SceneBase::getInstance();
+            return scene && scene->curMap;
+        }));
+        EXPECT_TRUE(static_cast<bool>(ZumbraClientMobile::zoomStep)) << "ZumbraClientMobile.zoomStep";
+        EXPECT_TRUE(static_cast<bool>(me::view::scene::SceneBase::getInstance()->curMap->mapScale))
+            << "MapBase.mapScale";
+        me::view::scene::SceneBase::getInstance()->hide();
+    }
 
     // A few owners as the player meets them: the allowance of free speed-ups is the global
     // parameter's, and the role data carries the team's power and no guild.
@@ -306,9 +341,11 @@ TEST_F(StartupSequenceTest, AServerListThatGivesNoHostStopsWithTheWarning) {
         EXPECT_EQ(UIWarnMsgPopup::getInstance()->text(), ZumbraClientMobile::kSvrCfgMissing) << c.name;
         EXPECT_FALSE(findLog("切换服务器配置文件加载出错：https://127.0.0.1:").empty()) << c.name;
         EXPECT_EQ(sdk->callCount("UmengManualUpdate"), 0u) << c.name;
-        EXPECT_TRUE(exitCodes.empty());
+        EXPECT_FALSE(harness->app().quitRequested()) << c.name;
         UIWarnMsgPopup::getInstance()->pressOk();
-        EXPECT_EQ(exitCodes, std::vector<int>{0}) << c.name;
+        EXPECT_TRUE(harness->app().quitRequested()) << c.name;
+        EXPECT_EQ(harness->app().exitCode(), 0) << c.name;
+        EXPECT_EQ(harness->app().quitCause(), "endApp") << c.name;
         TearDown();
     }
 }

@@ -104,8 +104,4 @@ Value GameConfig::readYinsiSetInfo() {
     return v.isObject() ? v : Value::object({{"yinsi", false}});
 }
 
-bool GameConfig::saveYinsiSetInfo(const Value& data) {
-    return save(YinsiInfoFile, data);
-}
-
 }  // namespace fw::data

@@ -31,9 +31,8 @@ class GameConfig {
     static bool savePrivateConfig(const platform::data::Value& data);
     static platform::data::Value readLoginInfo();
     static bool saveLoginInfo(const platform::data::Value& data);
+    // Read at start only; the game never writes it.
     static platform::data::Value readYinsiSetInfo();
-    // The consent of the privacy popup, kept so that later starts need not ask again.
-    static bool saveYinsiSetInfo(const platform::data::Value& data);
 
   private:
     // The stored object, or undefined when the file is missing or unreadable.

@@ -313,12 +313,11 @@ void NATX_Any::onStatus(const platform::native::StatusEvent& status) {
     } else if (code == "loginout_success" || code == "logoutnofoud") {
         submitExtendData("4");
         CloseFloatButton();
-        // Any logout ends the session's anti-addiction queries.
-        stopAntiAddiction();
+        // Only the confirmed logout ends the anti-addiction queries.
+        if (code == "loginout_success") stopAntiAddiction();
         dispatch(NATXBaiscEventType::OnLogout, level);
     } else if (code == "login_accountswitchsuccess") {
         CloseFloatButton();
-        stopAntiAddiction();
         dispatch(NATXBaiscEventType::OnLogout, level);
     } else if (code == "antiAddit_callback") {
         dispatch(NATXBaiscEventType::OnAntiAddictCallback, level);

@@ -26,6 +26,14 @@ constexpr const char* kExitQuery = "是否退出游戏？";
 // Separate keys for the one-shot waits, so that each can be replaced or dropped alone.
 const char kInitWait = 0, kUpdateWait = 0, kExitWait = 0, kUpdateFailWait = 0;
 
+constexpr std::string_view kHttps = "https://";
+
+// The host of an https address, up to its path, query or fragment.
+std::string hostOf(const std::string& url) {
+    const std::string rest = url.substr(kHttps.size());
+    return rest.substr(0, rest.find_first_of("/?#"));
+}
+
 std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> out(1);
     for (char c : s) {
@@ -150,21 +158,24 @@ void NATXManager::Log2Android(const std::string& line) {
     NATX_Any::getInstance().SendToAndroidLog(out);
 }
 
-bool NATXManager::isAllowedWebpage(const std::string& url) {
-    constexpr std::string_view scheme = "https://";
-    if (url.size() > 2048 || url.compare(0, scheme.size(), scheme) != 0) return false;
+bool NATXManager::isHttpsPage(const std::string& url) {
+    if (url.size() > 2048 || url.compare(0, kHttps.size(), kHttps) != 0) return false;
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f || c == '\\') return false;
-    const std::string rest = url.substr(scheme.size());
-    const std::string host = rest.substr(0, rest.find_first_of("/?#"));
-    if (host.find('@') != std::string::npos) return false;
+    const std::string host = hostOf(url);
+    return !host.empty() && host.find('@') == std::string::npos;
+}
+
+bool NATXManager::isAllowedWebpage(const std::string& url) {
+    if (!isHttpsPage(url)) return false;
     const auto hosts = AppConfig::webHosts();
-    return std::find(hosts.begin(), hosts.end(), host) != hosts.end();
+    return std::find(hosts.begin(), hosts.end(), hostOf(url)) != hosts.end();
 }
 
 bool NATXManager::openWebpage(const std::string& url) {
-    if (!isAllowedWebpage(url)) {
-        App::log().error(this, "refused to open a web page that is not https on a host of the build:", url);
+    // Any https page the server or the build names; other schemes never reach the browser.
+    if (!isHttpsPage(url)) {
+        App::log().error(this, "refused to open a web page that is not https:", url);
         return false;
     }
     NATX_Any::getInstance().openWebpage(url);

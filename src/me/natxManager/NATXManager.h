@@ -39,8 +39,11 @@ class NATXManager {
 
     // One line to the native log; a text over 2000 characters keeps its first 2000 plus "...".
     void Log2Android(const std::string& text);
-    // Refused (and logged) unless an https address on a host of the build.
+    // Refused (and logged) unless an https address.
     bool openWebpage(const std::string& url);
+    // An https address without blanks, control characters or credentials before its host.
+    static bool isHttpsPage(const std::string& url);
+    // Such an address on a host of the build.
     static bool isAllowedWebpage(const std::string& url);
     void showToast(const std::string&) {}
 

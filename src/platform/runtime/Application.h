@@ -60,6 +60,12 @@ class Application : public events::EventDispatcher {
     bool exit(int code = 0, std::string_view cause = "Application::exit");
     bool running() const { return running_; }
     bool quitRequested() const { return quitRequested_; }
+    // Forgets an earlier quit, for the next run of the same application (a test's next case).
+    void clearQuit() {
+        quitRequested_ = false;
+        exitCode_ = 0;
+        quitCause_.clear();
+    }
     int exitCode() const { return exitCode_; }
     const std::string& quitCause() const { return quitCause_; }
     void activate();

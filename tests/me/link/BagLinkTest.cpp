@@ -96,7 +96,6 @@ class BagLinkTest : public LinkHarness {
         me::model::proxy::UserProxy::getInstance().map = island;
         user().setTs(1'766'800'000);
         user().setGold(1000);
-        panel()->warn = nullptr;
     }
     void TearDown() override {
         send(C::ConstCmdPack_hide, nullptr);
@@ -324,7 +323,7 @@ TEST_F(BagLinkTest, SaleCreditsTheReplyAndARefusalChangesNothing) {
     EXPECT_EQ(server->calls().size(), n + 2);
 }
 
-TEST_F(BagLinkTest, StaminaCardsNeedAReadableAmountAndKeepStaminaTheReplyLeavesOut) {
+TEST_F(BagLinkTest, StaminaCardsNeedAReadableAmountAndAReplyWithoutPointsLeavesNone) {
     auto unreadable = prop("45302", 35, 4);
     std::size_t n = server->calls().size();
     send(C::ConstCmdPack_card_PowerRecover, bodyOf(unreadable, 1));
@@ -339,7 +338,7 @@ TEST_F(BagLinkTest, StaminaCardsNeedAReadableAmountAndKeepStaminaTheReplyLeavesO
     send(C::ConstCmdPack_card_PowerRecover, bodyOf(cards, 3));
     ASSERT_TRUE(settle(n + 1));
     EXPECT_EQ(platform::data::Json::stringify(server->calls().back()["paras"]), R"(["45301",50,3])");
-    EXPECT_EQ(user().beyondPoint, 40);
+    EXPECT_EQ(user().beyondPoint, 0) << "a reply without the points has none";
     EXPECT_EQ(warning().text(), "恭喜您已经恢复了150点体力值");
     EXPECT_EQ(island->getStoreStoneMapItemById("45301")->count, 2);
     closePopups();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ElixirScreensHarness.h"
+#include "me/model/proxy/GameProxy.h"
 #include "me/view/panel/danyao/UIBaihuatai.h"
 #include "me/view/panel/danyao/UIBaihuataiReward.h"
 #include "me/view/panel/danyao/UIDanyaoguize.h"
@@ -50,7 +51,7 @@ TEST_F(BaihuataiLinkTest, WateringIsCheckedAgainstTheCapAndTheGold) {
     struct Case {
         std::size_t platform;
         std::int32_t times, used, cap;
-        std::optional<std::int32_t> price;
+        std::int32_t price;
         double gold;
         const char* warning;
     };
@@ -65,7 +66,7 @@ TEST_F(BaihuataiLinkTest, WateringIsCheckedAgainstTheCapAndTheGold) {
         {2, 1, 0, 0, 1000, 9e9, "玉花台今日浇灌次数已用完！"},  // no cap
         {2, 1, 0, 1, 20000, 20000, ""},
         {2, 1, 0, 1, 20000, 19999, "没有足够的金币！"},
-        {2, 10, 0, 10, std::nullopt, 9e9, "玉花台暂时无法浇灌"},
+        {2, 10, 0, 10, 0, 0, ""},  // no price, no gold
     };
     for (const Case& c : cases)
         EXPECT_EQ(UIBaihuatai::refusal(c.platform, c.times, c.used, c.cap, c.price, c.gold), c.warning)
@@ -79,7 +80,7 @@ TEST_F(BaihuataiLinkTest, ThePanelShowsCountsCapsAndPrices) {
     EXPECT_EQ(panel().infotext3->text(), "今日已浇灌次数:0/1");
     EXPECT_EQ(panel().needIconText1->text(), "1000");
     EXPECT_EQ(panel().needTenText2->text(), "45000");
-    EXPECT_EQ(panel().needTenText3->text(), "--") << "no price in the configuration";
+    EXPECT_EQ(panel().needTenText3->text(), "0") << "no price in the configuration";
     // The jade's ten waterings are refused for the cap before the price.
     panel().tapWater(2, 10);
     EXPECT_EQ(warning().text(), "玉花台今日浇灌次数不足10次！");
@@ -110,6 +111,21 @@ TEST_F(BaihuataiLinkTest, AWateringStoresMaterialsThenEggsAndPaysThePriceSent) {
     EXPECT_EQ(ids, (std::vector<std::string>{"68001", "68002", "3001"})) << "the unknown id left out";
     advance(UIBaihuatai::kWaterMs);
     EXPECT_FALSE(panel().waterMc1->visible());
+}
+
+// A price the configuration lacks is 0: the watering goes out for nothing and costs nothing.
+TEST_F(BaihuataiLinkTest, AMissingPriceWatersForNothing) {
+    auto params = Value::object({{"BaiHuaTai_MaxCount", R"({"s":5,"g":3,"y":10})"},
+                                 {"BaiHuaTai_CostGold", R"({"s1":1000,"j1":20000})"}});
+    me::model::proxy::GameProxy::getInstance().initGlobalParas(params);
+    open();
+    EXPECT_EQ(panel().needTenText3->text(), "0");
+    panel().tapWater(2, 10);
+    ASSERT_TRUE(settle(1));
+    EXPECT_EQ(platform::data::Json::stringify(server->calls()[0]["paras"]), R"(["10011","3","10",0])");
+    EXPECT_EQ(user().yuhuataiCount, 10);
+    EXPECT_EQ(user().gold(), 18000);
+    EXPECT_EQ(panel().infotext3->text(), "今日已浇灌次数:10/10");
 }
 
 TEST_F(BaihuataiLinkTest, ARefusedWateringChangesNothing) {

@@ -98,9 +98,9 @@ TEST_F(CultivateLinkTest, SingleInjectionsMirrorTheElixirAndTheQi) {
     closePopups();
     EXPECT_EQ(calls(), n);
 
-    // An elixir not held opens where to get it; nothing is sent.
+    // The add mark opens where to get the elixir; nothing is sent.
     NotificationRecorder getAway({"CmdItemGetAway"});
-    injection()->tapCell("zhuruList", 2, false);
+    injection()->tapCell("zhuruList", 2, true);
     EXPECT_EQ(getAway.types(), (std::vector<std::string>{"ConstCmdItemGetAway_show"}));
     EXPECT_EQ(calls(), n);
 
@@ -110,6 +110,22 @@ TEST_F(CultivateLinkTest, SingleInjectionsMirrorTheElixirAndTheQi) {
     EXPECT_EQ(UIPanelPetInjection::qiOf(*p, "e"), 54);  // 44 + 10
     EXPECT_EQ(stoneCount("46001"), 2);
     EXPECT_TRUE(injection()->breakShown());
+}
+
+// A tap on an elixir the warehouse lacks still asks the server, which judges the stock; an accepted
+// injection takes nothing out of an empty warehouse.
+TEST_F(CultivateLinkTest, AnElixirNotHeldIsSentAllTheSame) {
+    auto p = cultivated("2", "3005", 2, 12, Value::object({{"e", 4}, {"p", 0}}));
+    open("CmdPetInjection", "CmdPetInjection_show", p);
+    ASSERT_EQ(stoneCount("46001"), 0);
+    NotificationRecorder getAway({"CmdItemGetAway"});
+    std::size_t n = calls();
+    injection()->tapCell("zhuruList", 0, false);
+    ASSERT_TRUE(settle(++n));
+    EXPECT_TRUE(getAway.types().empty());
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(6215)["paras"]), R"(["2","46001","e"])");
+    EXPECT_EQ(UIPanelPetInjection::qiOf(*p, "e"), 14);
+    EXPECT_EQ(stoneCount("46001"), 0);
 }
 
 TEST_F(CultivateLinkTest, AutomaticRunInjectsTheHighestGradesFirstAndARefusalChangesNothing) {

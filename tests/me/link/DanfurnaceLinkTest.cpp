@@ -3,7 +3,6 @@
 // material flags, ten refines and check order; refines and repairs against the development server
 // with their refusals; the result's names and the level-up after it; the upgrade popup's labels.
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "me/model/proxy/DanMedicineProxy.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/view/panel/alert/useAlert/UIQuerenAlert.h"
+#include "me/view/panel/danyao/UIBaihuatai.h"
 #include "me/view/panel/danyao/UIDanLuLeveup.h"
 #include "me/view/panel/danyao/UIDanfurnace.h"
 #include "me/view/panel/danyao/UIDanluGet.h"
@@ -316,7 +316,7 @@ TEST_F(DanfurnaceLinkTest, ElixirNamesBreakAfterTheFourthCharacter) {
     EXPECT_TRUE(result.getBox2->visible());
 }
 
-TEST_F(DanfurnaceLinkTest, RepairsArePricedByTheDaysRowAndCheckedBeforeAndAfterTheDialog) {
+TEST_F(DanfurnaceLinkTest, RepairsArePricedByTheDaysRowAndCheckedAfterTheDialog) {
     using me::view::panel::alert::useAlert::UIQuerenAlert;
     struct PriceCase {
         std::int32_t done;
@@ -330,7 +330,7 @@ TEST_F(DanfurnaceLinkTest, RepairsArePricedByTheDaysRowAndCheckedBeforeAndAfterT
         EXPECT_EQ(UIDanfurnace::nextRepairPrice(), c.price) << c.done;
     }
     openFurnace();
-    // Past the day's limit or the table: the warning without a price dialog.
+    // Past the table: the warning without a price dialog.
     for (std::int32_t done : {5, 7}) {
         user().danluRepairCount = done;
         panel().tapRepair();
@@ -373,36 +373,22 @@ TEST_F(DanfurnaceLinkTest, RepairsArePricedByTheDaysRowAndCheckedBeforeAndAfterT
     EXPECT_EQ(server->calls().size(), 1u);
 }
 
-TEST_F(DanfurnaceLinkTest, TheConfirmedRepairTakesTheLimitAndPriceAgain) {
+// The day's limit is the confirmation's check: a furnace allowing 3 a day still prices the fourth
+// repair, and only the confirmed dialog refuses it.
+TEST_F(DanfurnaceLinkTest, TheDaysLimitRefusesOnlyAtTheConfirmation) {
     using me::view::panel::alert::useAlert::UIQuerenAlert;
+    furnace->itemBuild()->properties = R"({"durability":100,"bonus":5,"XiuFuNum":3})";
     openFurnace();
     user().durabilitynow = 40;
-    user().setCash(100);
-    // The dialog asked at 2 of 5; by the confirmation the count moved on.
-    struct Case {
-        std::int32_t atConfirm;
-        const char* warning;  // "" when the dialog asks again
-        const char* asked;
-    };
-    for (const Case& c : {Case{5, "今日修复次数已达上限", ""}, Case{7, "今日修复次数已达上限", ""},
-                          Case{0, "", "修复丹炉需要消耗2000金币今日修复次数为0/5"}}) {
-        user().danluRepairCount = 2;
-        panel().tapRepair();
-        ASSERT_EQ(UIQuerenAlert::getInstance()->text(), "修复丹炉需要消耗10钻石今日修复次数为2/5");
-        user().danluRepairCount = c.atConfirm;
-        UIQuerenAlert::getInstance()->press(UIQuerenAlert::continueBtn);
-        if (*c.warning) {
-            EXPECT_EQ(warning().text(), c.warning) << c.atConfirm;
-            EXPECT_FALSE(UIQuerenAlert::getInstance()->isShown()) << c.atConfirm;
-        } else {
-            ASSERT_TRUE(UIQuerenAlert::getInstance()->isShown()) << c.atConfirm;
-            EXPECT_EQ(UIQuerenAlert::getInstance()->text(), c.asked);
-            UIQuerenAlert::getInstance()->press(UIQuerenAlert::exitBtn);
-        }
-        closePopups();
-        EXPECT_TRUE(server->calls().empty()) << c.atConfirm;
-    }
-    EXPECT_EQ(user().cash(), 100);
+    user().danluRepairCount = 3;
+    panel().tapRepair();
+    ASSERT_TRUE(UIQuerenAlert::getInstance()->isShown());
+    EXPECT_EQ(UIQuerenAlert::getInstance()->text(), "修复丹炉需要消耗20钻石今日修复次数为3/3");
+    UIQuerenAlert::getInstance()->press(UIQuerenAlert::continueBtn);
+    EXPECT_EQ(warning().text(), "今日修复次数已达上限");
+    closePopups();
+    EXPECT_TRUE(server->calls().empty());
+    EXPECT_EQ(user().danluRepairCount, 3);
 }
 
 TEST_F(DanfurnaceLinkTest, ARefusedRefineOrRepairChangesNothing) {
@@ -495,33 +481,23 @@ TEST_F(DanfurnaceLinkTest, CollectingAFinishedFurnaceShowsTheUpgradeOnceTheServe
     EXPECT_EQ(UIDanLuLeveup::getInstance()->TitleNameText->text(), "二级炼丹炉");
 }
 
-TEST_F(DanfurnaceLinkTest, DayCountsStartAgainOnANewServerDay) {
-    using me::model::proxy::DanMedicineProxy;
-    // 15:59:59 UTC is 23:59:59 in UTC+8.
-    constexpr double kLastSecond = 1'766'937'599;
-    auto& dan = DanMedicineProxy::getInstance();
-    dan.dayCountsLoaded(kLastSecond);
-    for (const double now : {kLastSecond, kLastSecond + 1}) {
-        user() = me::model::vo::Player();
-        user().setTs(now);
-        user().danluRepairCount = 2;
-        user().yinhuataiCount = 3;
-        dan.rollDayCounts(user());
-        const bool sameDay = now == kLastSecond;
-        EXPECT_EQ(user().danluRepairCount, sameDay ? 2 : 0) << now;
-        EXPECT_EQ(user().yinhuataiCount, sameDay ? 3 : 0) << now;
-    }
-    EXPECT_EQ(DanMedicineProxy::serverDay(kLastSecond) + 1, DanMedicineProxy::serverDay(kLastSecond + 1));
-
-    // Before the server has given its time, nothing rolls and the next known day counts from there.
-    dan.dayCountsLoaded(std::numeric_limits<double>::quiet_NaN());
-    user() = me::model::vo::Player();
-    user().danluRepairCount = 2;
-    dan.rollDayCounts(user());
+// The day's counts are the server's: a new server day while the panels stay open changes none of
+// them until the server sends the next private state.
+TEST_F(DanfurnaceLinkTest, TheDayCountsStayUntilTheServerSendsNewOnes) {
+    using me::view::panel::alert::useAlert::UIQuerenAlert;
+    user().yinhuataiCount = 3;
+    // 15:59:59 UTC is 23:59:59 in UTC+8; the panels open a second later.
+    user().setTs(1'766'937'600);
+    openFurnace();
+    panel().tapRepair();
+    EXPECT_EQ(UIQuerenAlert::getInstance()->text(), "修复丹炉需要消耗10钻石今日修复次数为2/5");
+    UIQuerenAlert::getInstance()->press(UIQuerenAlert::exitBtn);
     EXPECT_EQ(user().danluRepairCount, 2);
-    user().setTs(kLastSecond);
-    dan.rollDayCounts(user());
-    EXPECT_EQ(user().danluRepairCount, 2);
+    facade().sendNotification("ConstBaihuatai", Value(), "ConstBaihuatai_show");
+    auto& platforms = *me::view::panel::danyao::UIBaihuatai::getInstance();
+    EXPECT_EQ(platforms.infotext1->text(), "今日已浇灌次数:3/5");
+    platforms.hide();
+    EXPECT_EQ(user().yinhuataiCount, 3);
 }
 
 }  // namespace

@@ -45,10 +45,9 @@ class ElixirScreensHarness : public MenuLinkHarness {
         auto& scene = *SceneBase::getInstance();
         scene.blastfurnaceBuilding = furnace.get();
         scene.lotuspondBuilding = platform.get();
-        // Inside the account's contest period; the day's counts read at this time.
+        // Inside the account's contest period.
         user() = me::model::vo::Player();
         user().setTs(kNow);
-        me::model::proxy::DanMedicineProxy::getInstance().dayCountsLoaded(kNow);
         auto& u = user();
         u.liandanshiLevel = 3;
         u.liandanshiexp = 450;

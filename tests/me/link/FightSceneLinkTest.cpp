@@ -22,6 +22,7 @@
 #include "me/view/panel/fightNew/UIFightScene.h"
 #include "me/view/panel/fightNew/fight/fightUnit/unit/FightUnitView.h"
 #include "me/view/panel/fightNew/fight/scene/TopInfoLogic.h"
+#include "me/view/panel/start/UIWaitLoadPopup.h"
 #include "platform/mvc/Command.h"
 
 namespace linktest {
@@ -95,6 +96,24 @@ TEST_F(FightSceneLinkTest, AnAutomaticArenaBattleUploadsAndRoutesItsResult) {
     ASSERT_TRUE(run([] { return !isOpen(); }));
     EXPECT_EQ(FightProxy::getInstance().dragRace.arenasTs, 1700000000);
     EXPECT_FALSE(GameGlobal::AutoFight);
+}
+
+// The battle's own wait cover, transparent, stands while its background and fighters load and
+// comes down when the fight starts.
+TEST_F(FightSceneLinkTest, TheWaitCoverStandsUntilTheFightStarts) {
+    using me::view::panel::start::UIWaitLoadPopup;
+    bool covered = false;
+    me::ApplicationFacade::getInstance().sendNotification(CmdDebugFight::NAME, Value::array({31}),
+                                                          CmdDebugFight::arena);
+    ASSERT_TRUE(run([&] {
+        if (UIWaitLoadPopup::shown()) {
+            covered = true;
+            EXPECT_EQ(UIWaitLoadPopup::coverAlpha(), 0);
+        }
+        return scene().driver().fighting();
+    }));
+    EXPECT_TRUE(covered);
+    EXPECT_FALSE(UIWaitLoadPopup::shown());
 }
 
 TEST_F(FightSceneLinkTest, APlayersTapPlaysTheTurnAndASkipEndsTheBattleAtOnce) {

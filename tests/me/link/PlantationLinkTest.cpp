@@ -372,6 +372,9 @@ TEST_F(PlantationLinkTest, LevelUpScreenPresentsEachNewLevelOneTapEach) {
     screen->ShowPanl(2);
     ASSERT_TRUE(screen->isShown());
     EXPECT_EQ(screen->shownLevel(), 3);
+    // The title is the one of the level reached, not of the level left.
+    const auto title = [&] { return screen->titleImg->skin().value_or(""); };
+    EXPECT_EQ(title(), "png.common2.plant_chenghu_3");
     EXPECT_EQ(screen->crops().size(), 5u);
     uitest::frame();
     const auto tapScreen = [&] {
@@ -382,6 +385,7 @@ TEST_F(PlantationLinkTest, LevelUpScreenPresentsEachNewLevelOneTapEach) {
         tapScreen();
         ASSERT_TRUE(screen->isShown()) << level;
         EXPECT_EQ(screen->shownLevel(), level);
+        EXPECT_EQ(title(), "png.common2.plant_chenghu_" + std::to_string(level));
         EXPECT_TRUE(screen->bgBox->visible());
     }
     tapScreen();

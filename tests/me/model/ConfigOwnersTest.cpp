@@ -107,15 +107,20 @@ TEST(ConfigOwners, ContestPeriodsOfTheirOwnTypeByStartAndTheSettlementWindow) {
     EXPECT_EQ(ids(me::model::proxy::DanwangProxy::getInstance().activeArr()), std::vector<std::string>{"2"});
 }
 
-TEST(ConfigOwners, ElixirTablesKeyedWithFormulasByTypeAndTheRepairCount) {
+TEST(ConfigOwners, ElixirTablesKeyedWithFormulasByTypeAndTheHighestRepair) {
     auto& dan = me::model::proxy::DanMedicineProxy::getInstance();
     dan.initDanyaoformula(Json::parse(R"({"5":{"id":"5","type":"2"},"3":{"id":"3","type":"2"},
         "1":{"id":"1","type":"1"},"9":{"id":"9","type":"7"}})"));
     EXPECT_EQ(dan.danyaoFormula().size(), 4u);
     EXPECT_EQ(ids(dan.formulasOfType(2)), (std::vector<std::string>{"3", "5"}));
     EXPECT_TRUE(dan.formulasOfType(7).empty());
+    // The highest repair number only rises: a smaller table on a reload leaves it.
+    const int before = dan.maxRepairNum();
     dan.initDanyaoRepair(Json::parse(R"({"2":{"id":"2"},"12":{"id":"12"},"x":{"id":"x"}})"));
-    EXPECT_EQ(dan.danluRepairCount(), 12);
+    EXPECT_EQ(dan.maxRepairNum(), std::max(before, 12));
+    dan.initDanyaoRepair(Json::parse(R"({"3":{"id":"3"}})"));
+    EXPECT_EQ(dan.maxRepairNum(), std::max(before, 12));
+    EXPECT_EQ(dan.getDanyaoRepair("12"), nullptr);
     dan.initPeiyuInfo(Json::parse(R"({"a":{"leve":"3"}})"));
     EXPECT_EQ(dan.peiyuInfo().count("3"), 1u);
 }

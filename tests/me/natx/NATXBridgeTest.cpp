@@ -54,9 +54,9 @@ TEST_F(NATXBridgeTest, EachStatusHasItsReaction) {
          "OnLogout",
          Popup::None,
          "",
-         false,
+         true,
          0},
-        {"login_accountswitchsuccess", "", {"showFloatButton false"}, "OnLogout", Popup::None, "", false, 0},
+        {"login_accountswitchsuccess", "", {"showFloatButton false"}, "OnLogout", Popup::None, "", true, 0},
         {"antiAddit_callback", "1,tip,0,休息一下", {}, "OnAntiAddictCallback", Popup::None, "", true, 0},
         {"pay_success",
          "{\"orderid\":\"A1\"}",
@@ -177,9 +177,16 @@ TEST_F(NATXBridgeTest, AntiAddictionLoopRestartsAtEachLoginAndQueriesEveryPeriod
     EXPECT_TRUE(sentSince(from).empty());
     uitest::ui().harness.advance(200);
     EXPECT_EQ(sentSince(from), std::vector<std::string>{"AntiAddictionQuery"});
+    // Neither an unconfirmed logout nor an account switch stops the queries; the logout does.
     bridge().onStatus({"logoutnofoud", ""});
+    bridge().onStatus({"login_accountswitchsuccess", ""});
+    const auto kept = sdk->calls().size();
+    uitest::ui().harness.advance(600100);
+    EXPECT_EQ(sentSince(kept), std::vector<std::string>{"AntiAddictionQuery"});
+    bridge().onStatus({"loginout_success", ""});
+    const auto stopped = sdk->calls().size();
     uitest::ui().harness.advance(700000);
-    EXPECT_EQ(sentSince(from).size(), 4u);  // the query, then role data, its log line and the float button
+    EXPECT_TRUE(sentSince(stopped).empty());
 }
 
 TEST_F(NATXBridgeTest, UpdateStatusesDriveTheUpdateScreen) {

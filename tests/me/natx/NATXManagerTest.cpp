@@ -156,26 +156,35 @@ TEST_F(NATXManagerTest, NativeLogLinesAreCutAfter2000Characters) {
     EXPECT_EQ(sdk->callCount("LogMasgeForAS"), 3u);
 }
 
-TEST_F(NATXManagerTest, WebPagesOpenOnlyOverHttpsOnTheBuildsHosts) {
+// Any https page opens (an update page in a store included); other schemes and malformed
+// addresses are refused. The build's own hosts are a narrower test of their own.
+TEST_F(NATXManagerTest, WebPagesOpenOnlyOverHttps) {
     const auto saved = AppConfig::liveContentHost;
     AppConfig::liveContentHost = "cdn.live.test";
-    const std::pair<std::string, bool> cases[] = {
-        {"https://cdn.live.test/update/1.7.21.html", true},
-        {"https://cdn.live.test", true},
-        {"https://" + AppConfig::devGameHost + "/policy/mirb/Privacy_policy.txt", true},
-        {"http://cdn.live.test/update", false},
-        {"https://evil.test/cdn.live.test", false},
-        {"https://cdn.live.test.evil.test/", false},
-        {"https://cdn.live.test@evil.test/", false},
-        {"javascript:alert(1)", false},
-        {"file:///etc/passwd", false},
-        {"https://cdn.live.test/a b", false},
-        {"", false},
+    struct Case {
+        std::string url;
+        bool opens, onBuildHost;
     };
-    for (const auto& [url, ok] : cases) {
+    const Case cases[] = {
+        {"https://cdn.live.test/update/1.7.21.html", true, true},
+        {"https://cdn.live.test", true, true},
+        {"https://" + AppConfig::devGameHost + "/policy/mirb/Privacy_policy.txt", true, true},
+        {"https://store.example.test/app/id1", true, false},
+        {"https://evil.test/cdn.live.test", true, false},
+        {"https://cdn.live.test.evil.test/", true, false},
+        {"http://cdn.live.test/update", false, false},
+        {"https://cdn.live.test@evil.test/", false, false},
+        {"javascript:alert(1)", false, false},
+        {"file:///etc/passwd", false, false},
+        {"https://cdn.live.test/a b", false, false},
+        {"https://", false, false},
+        {"", false, false},
+    };
+    for (const auto& c : cases) {
         const auto before = sdk->callCount("openweb");
-        EXPECT_EQ(manager().openWebpage(url), ok) << url;
-        EXPECT_EQ(sdk->callCount("openweb"), before + (ok ? 1 : 0)) << url;
+        EXPECT_EQ(manager().openWebpage(c.url), c.opens) << c.url;
+        EXPECT_EQ(sdk->callCount("openweb"), before + (c.opens ? 1 : 0)) << c.url;
+        EXPECT_EQ(NATXManager::isAllowedWebpage(c.url), c.onBuildHost) << c.url;
     }
     AppConfig::liveContentHost = saved;
 }

@@ -5,7 +5,6 @@
 
 #include "me/model/proxy/ConfigList.h"
 #include "me/model/proxy/ServiceProxy.h"
-#include "me/model/vo/Player.h"
 #include "me/rpc/Mod_DanMedicine.h"
 
 namespace me::model::proxy {
@@ -70,10 +69,10 @@ std::shared_ptr<vo::DanluRepairData> DanMedicineProxy::getDanyaoRepair(const std
 
 void DanMedicineProxy::initDanyaoRepair(const Value& table) {
     danluRepair_ = keyedRecords(table, &vo::DanluRepairData::id);
-    danluRepairCount_ = 0;
+    // A smaller table later does not lower it.
     for (const auto& [id, row] : danluRepair_) {
         const double n = Value(id).toNumber();
-        if (std::isfinite(n) && n > danluRepairCount_ && n < 1e9) danluRepairCount_ = static_cast<int>(n);
+        if (std::isfinite(n) && n > maxRepairNum_ && n < 1e9) maxRepairNum_ = static_cast<int>(n);
     }
 }
 
@@ -133,24 +132,6 @@ void DanMedicineProxy::durabilityRepair(const std::string& buildIndex, Callback 
 
 void DanMedicineProxy::addUserExp(std::int32_t amount, Callback callback, Callback onFailed) {
     call(rpc::Mod_DanMedicine::addUserExp, Value::array({amount}), std::move(callback), std::move(onFailed));
-}
-
-std::int64_t DanMedicineProxy::serverDay(double serverSeconds) {
-    constexpr double kEast8 = 8 * 3600, kDay = 86400;
-    const double day = std::floor((serverSeconds + kEast8) / kDay);
-    // An unknown or absurd time is no day: -1, which no counted day equals.
-    return day >= 0 && day < 1e15 ? static_cast<std::int64_t>(day) : -1;
-}
-
-void DanMedicineProxy::rollDayCounts(vo::Player& player) {
-    // Before the server has given its time there is no day to compare with.
-    if (!std::isfinite(player.getNowServerTime())) return;
-    const std::int64_t today = serverDay(player.getNowServerTime());
-    if (countsDay_ >= 0 && countsDay_ != today) {
-        player.danluRepairCount = 0;
-        player.yinhuataiCount = player.jinhuataiCount = player.yuhuataiCount = 0;
-    }
-    countsDay_ = today;
 }
 
 }  // namespace me::model::proxy

@@ -19,10 +19,6 @@
 #include "me/rpc/RequestDescriptor.h"
 #include "platform/data/Value.h"
 
-namespace me::model::vo {
-class Player;
-}
-
 namespace me::model::proxy {
 
 class DanMedicineProxy : public ProxyBase {
@@ -51,8 +47,8 @@ class DanMedicineProxy : public ProxyBase {
     const ByKey<vo::DanluRepairData>& danluRepair() const { return danluRepair_; }
     // The price row of the day's n-th repair, or none past the table's end.
     std::shared_ptr<vo::DanluRepairData> getDanyaoRepair(const std::string& number) const;
-    // The highest repair id: the number of repairs priced.
-    int danluRepairCount() const { return danluRepairCount_; }
+    // The highest repair id seen in any load: where the repair prices end.
+    int maxRepairNum() const { return maxRepairNum_; }
     const ByKey<vo::PeiyuInfoData>& peiyuInfo() const { return peiyuInfo_; }
     // The breeder level's record, or none.
     std::shared_ptr<vo::PeiyuInfoData> getPeiyuInfoByLeve(std::int32_t level) const {
@@ -89,13 +85,6 @@ class DanMedicineProxy : public ProxyBase {
     void durabilityRepair(const std::string& buildIndex, Callback callback, Callback onFailed = {});
     void addUserExp(std::int32_t amount, Callback callback, Callback onFailed = {});
 
-    // The server's day number (days of UTC+8) of a server time in seconds.
-    static std::int64_t serverDay(double serverSeconds);
-    // The private state brought the day's repair and watering counts at that server time.
-    void dayCountsLoaded(double serverSeconds) { countsDay_ = serverDay(serverSeconds); }
-    // The counts start from 0 when the server day has changed since they were brought.
-    void rollDayCounts(vo::Player& player);
-
   private:
     void call(const rpc::RequestDescriptor& desc, platform::data::Value args, Callback callback,
               Callback onFailed);
@@ -104,8 +93,7 @@ class DanMedicineProxy : public ProxyBase {
     ByKey<vo::DanyaoFangInfo> danyaoFormula_;
     std::array<std::vector<std::shared_ptr<vo::DanyaoFangInfo>>, 4> formulasByType_;
     ByKey<vo::DanluRepairData> danluRepair_;
-    int danluRepairCount_ = 0;
-    std::int64_t countsDay_ = -1;
+    int maxRepairNum_ = 0;
     ByKey<vo::PeiyuInfoData> peiyuInfo_;
     ByKey<vo::ZhongzhiInfoData> zhongzhiInfo_;
     ByKey<vo::ZhongzhiZuwuData> zhongzhiZuowu_;

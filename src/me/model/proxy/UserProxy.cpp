@@ -19,7 +19,6 @@
 #include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/CumulRechargeActiveProxy.h"
-#include "me/model/proxy/DanMedicineProxy.h"
 #include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/GameConfigDispatch.h"
 #include "me/model/proxy/GameProxy.h"
@@ -467,8 +466,6 @@ void UserProxy::initUserPrivateState(const Value& privateState) {
     vo::Player& u = *user_;
     const Value& ps = privateState.isObject() ? privateState : Value::object();
     copyDeclared(u, ps, kPrivateKeys);
-    // The day counts just read are the server's of today.
-    DanMedicineProxy::getInstance().dayCountsLoaded(u.getNowServerTime());
     if (ps.has("new7Gifted")) u.new7Gifted = ps["new7Gifted"];
     if (u.new7Gifted.isNil()) u.new7Gifted = Value::array();
     if (ps.has("firstPayGift")) {

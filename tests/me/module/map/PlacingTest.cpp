@@ -11,6 +11,7 @@
 #include "me/model/vo/map/Model_Mapshado.h"
 #include "me/module/fight/config/ConfigManager.h"
 #include "me/module/map/pet/DragonMove.h"
+#include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/alert/useAlert/UIInfoTipAlert.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/map/UILiansuoBuildAlert.h"
@@ -66,6 +67,7 @@ class PlacingTest : public BuildingWorld {
         UILiansuoBuildAlert::getInstance()->hide();
         UIPutDragonAlert::getInstance()->hide();
         me::view::panel::alert::useAlert::UIInfoTipAlert::getInstance()->hide();
+        closeToast();
         map->removeMap(true);
         if (map->dragLayer->parent()) map->dragLayer->parent()->removeChild(map->dragLayer.get());
         UINovice::num = 0;
@@ -93,6 +95,15 @@ class PlacingTest : public BuildingWorld {
         return t->isShown() ? t->txt->text() : std::string();
     }
     static void closeTip() { me::view::panel::alert::useAlert::UIInfoTipAlert::getInstance()->hide(); }
+    // The self-closing toast of the map's refusals.
+    static std::string toast() {
+        const auto t = me::view::panel::alert::useAlert::UIInfoMsgAlert::getInstance();
+        return t->isShown() ? t->text() : std::string();
+    }
+    static void closeToast() {
+        const auto t = me::view::panel::alert::useAlert::UIInfoMsgAlert::getInstance();
+        if (t->isShown()) t->tap();
+    }
     bool cellTaken(Cell c) { return !map->ifPlace({c}); }
     int count(const std::string& name) const {
         return static_cast<int>(std::count(reports.begin(), reports.end(), name));
@@ -129,8 +140,9 @@ TEST_F(PlacingTest, ABoughtBuildingIsDraggedWithItsFitTintAndConfirmedOnFreeCell
     second();
     EXPECT_EQ(dragged->grids().colorTransform().color(), 0xFF0000u);
     ok();
-    EXPECT_EQ(tip(), "空间不足，请扩张小岛");
-    closeTip();
+    EXPECT_EQ(toast(), "空间不足，请扩张小岛");
+    EXPECT_EQ(tip(), "");
+    closeToast();
     EXPECT_TRUE(UIPutBuildAlert::getInstance()->isShown());
     EXPECT_EQ(map->gameMapItem(), dragged);
     EXPECT_EQ(count(EventScene::buy_build), 0);
@@ -162,7 +174,10 @@ TEST_F(PlacingTest, ABoughtBuildingIsDraggedWithItsFitTintAndConfirmedOnFreeCell
     EXPECT_EQ(world.buildPoints, 1);
 }
 
-TEST_F(PlacingTest, AffordabilityFollowsTheBuildingsOwnPriceAndAStoredBuildingIsNotPricedAgain) {
+// Bought or stored, a building is placed only with a gold or diamond price the player can pay;
+// otherwise the confirmation drops it, ends the drag and closes the dialog, with only the price
+// test's own prompt. Only a bought one is paid for.
+TEST_F(PlacingTest, ABuildingWithoutAPayablePriceIsDroppedAtItsConfirm) {
     struct Case {
         const char* name;
         const char* cost;
@@ -174,11 +189,16 @@ TEST_F(PlacingTest, AffordabilityFollowsTheBuildingsOwnPriceAndAStoredBuildingIs
         const char* prompt;
     };
     const Case cases[] = {
-        {"free", "{}", OperatingStateConst::AddBuild, 0, 0, true, 0, ""},
-        {"honour", R"({"h":"30"})", OperatingStateConst::AddBuild, 0, 50, true, 0, ""},
-        {"honour short", R"({"h":"30"})", OperatingStateConst::AddBuild, 0, 10, false, 0, "荣誉不足"},
+        {"free", "{}", OperatingStateConst::AddBuild, 0, 0, false, 0, ""},
+        {"honour only", R"({"h":"30"})", OperatingStateConst::AddBuild, 0, 50, false, 0, ""},
         {"gold short", R"({"g":"500"})", OperatingStateConst::AddBuild, 100, 0, false, 100, "金币不足"},
-        {"stored", R"({"g":"500"})", OperatingStateConst::PutStoreBuild, 100, 0, true, 100, ""},
+        {"gold", R"({"g":"500"})", OperatingStateConst::AddBuild, 600, 0, true, 100, ""},
+        {"honour short", R"({"g":"500","h":"30"})", OperatingStateConst::AddBuild, 600, 10, false, 600,
+         "荣誉不足"},
+        {"stored", R"({"g":"500"})", OperatingStateConst::PutStoreBuild, 600, 0, true, 600, ""},
+        {"stored short", R"({"g":"500"})", OperatingStateConst::PutStoreBuild, 100, 0, false, 100,
+         "金币不足"},
+        {"stored free", "{}", OperatingStateConst::PutStoreBuild, 0, 0, false, 0, ""},
     };
     for (const auto& c : cases) {
         user().setGold(c.gold);
@@ -189,25 +209,26 @@ TEST_F(PlacingTest, AffordabilityFollowsTheBuildingsOwnPriceAndAStoredBuildingIs
             map->buyBuilding(r);
         else
             map->depotBuilding(r);
-        auto* view = map->gameMapItem();
+        auto view = map->gameMapItem() ? map->gameMapItem()->sharedFromThis() : nullptr;
         ASSERT_TRUE(view) << c.name;
+        reports.clear();
         dragTo({40, 40});
         ok();
         EXPECT_EQ(tip(), c.prompt) << c.name;
         closeTip();
         EXPECT_DOUBLE_EQ(user().gold(), c.goldAfter) << c.name;
+        EXPECT_EQ(map->gameMapItem(), nullptr) << c.name;
+        EXPECT_EQ(count(EventScene::buy_build), c.placed ? 1 : 0) << c.name;
         if (c.placed) {
-            EXPECT_EQ(map->gameMapItem(), nullptr) << c.name;
+            auto* placed = dynamic_cast<GameMapItem*>(view.get());
             EXPECT_EQ(view->parent(), map->buildLayout().get()) << c.name;
             // Only a bought building starts its construction.
-            EXPECT_EQ(view->state, c.mode == OperatingStateConst::AddBuild ? 3 : 0) << c.name;
-            map->buildingRemove(*view);
+            EXPECT_EQ(placed->state, c.mode == OperatingStateConst::AddBuild ? 3 : 0) << c.name;
+            map->buildingRemove(*placed);
         } else {
-            // Refused: the drag and the dialog stay for the player to cancel.
-            EXPECT_EQ(map->gameMapItem(), view) << c.name;
-            EXPECT_EQ(map->operatingState, c.mode) << c.name;
-            EXPECT_TRUE(UIPutBuildAlert::getInstance()->isShown()) << c.name;
-            cancel();
+            EXPECT_EQ(view->parent(), nullptr) << c.name;
+            EXPECT_TRUE(map->buildingArr().empty()) << c.name;
+            EXPECT_FALSE(cellTaken({40, 40})) << c.name;
         }
         EXPECT_EQ(map->operatingState, OperatingStateConst::Normal) << c.name;
         EXPECT_FALSE(UIPutBuildAlert::getInstance()->isShown()) << c.name;
@@ -227,13 +248,14 @@ TEST_F(PlacingTest, DecorationsComeCopyAfterCopyEachPaidAtItsConfirm) {
     EXPECT_EQ(second->itemBuild()->id, "1100");
     EXPECT_EQ(map->operatingState, OperatingStateConst::AddBuild);
     EXPECT_TRUE(UIPutBuildAlert::getInstance()->isShown());
-    // The second copy cannot pass on the gold the first one already took.
+    // The second copy cannot pass on the gold the first one already took: it is dropped and the
+    // chain ends with the dialog.
     dragTo({42, 42});
     ok();
     EXPECT_EQ(tip(), "金币不足");
     closeTip();
-    EXPECT_EQ(map->gameMapItem(), second);
-    cancel();
+    EXPECT_EQ(map->gameMapItem(), nullptr);
+    EXPECT_FALSE(UIPutBuildAlert::getInstance()->isShown());
     EXPECT_EQ(map->operatingState, OperatingStateConst::Normal);
     EXPECT_EQ(map->buildingArr().size(), 1u);
     EXPECT_FALSE(cellTaken({42, 42}));
@@ -289,12 +311,30 @@ TEST_F(PlacingTest, CellsPastTheEdgeOrInALockedParcelRefuseTheMove) {
         dragTo(c);
         EXPECT_FALSE(map->pointBoo()) << c.x;
         ok();
-        EXPECT_EQ(tip(), "空间不足，请扩张小岛");
-        closeTip();
+        EXPECT_EQ(toast(), "空间不足，请扩张小岛");
+        // The toast goes by itself and leaves the dialog's cancel to the player's next tap.
+        h().advance(1600);
+        EXPECT_EQ(toast(), "");
         EXPECT_EQ(map->gameMapItem(), view.get());
         cancel();
+        EXPECT_EQ(map->gameMapItem(), nullptr);
     }
     EXPECT_EQ(view->realWH, (Cell{50, 50}));
+}
+
+// On a friend's island nothing the map frees changes its cells; at home and on other visits it does.
+TEST_F(PlacingTest, FreeingCellsDoesNothingWhileVisitingAFriend) {
+    using me::model::proxy::UserProxy;
+    const auto kept = UserProxy::getUserState();
+    for (const auto state : {UserProxy::VISITE_FRIEND, UserProxy::IN_HOME, UserProxy::VISITE_STRANGER}) {
+        map->setMapDictionFalse({{20, 20}});
+        UserProxy::setUserState(state);
+        map->removePlace({{20, 20}});
+        EXPECT_EQ(cellTaken({20, 20}), state == UserProxy::VISITE_FRIEND) << state;
+        UserProxy::setUserState(UserProxy::IN_HOME);
+        map->removePlace({{20, 20}});
+    }
+    UserProxy::setUserState(kept);
 }
 
 TEST_F(PlacingTest, CancelEndsTheDragEvenWhenARedrawEmptiedTheDragLayer) {
@@ -329,7 +369,8 @@ TEST_F(PlacingTest, TheTutorialStartsOnItsCellAndMovesOnOnlyAfterASuccessfulPlac
     onMap("1100", {90, 90}, "3");
     dragTo({90, 90});
     ok();
-    closeTip();
+    EXPECT_EQ(toast(), "空间不足，请扩张小岛");
+    closeToast();
     EXPECT_EQ(UINovice::num, UINovice::buyFood4);
     dragTo({35, 83});
     ok();
@@ -454,11 +495,12 @@ TEST_F(PlacingTest, TapsAnswerByVerdictAndOnlyANewPetRaisesTheHomeScore) {
     ASSERT_TRUE(map->prepareAddDragon(hatched));
     reports.clear();
     map->offerPet(*fire);
-    EXPECT_EQ(tip(), "领地不正确，如果您还没有正确的元素领地，请建造一个。");
-    closeTip();
+    EXPECT_EQ(toast(), "领地不正确，如果您还没有正确的元素领地，请建造一个。");
+    closeToast();
     map->offerPet(*full);
-    EXPECT_EQ(tip(), "领地已满，请移除领地里的兽或建造一个新的领地。");
-    closeTip();
+    EXPECT_EQ(toast(), "领地已满，请移除领地里的兽或建造一个新的领地。");
+    EXPECT_EQ(tip(), "");
+    closeToast();
     EXPECT_EQ(map->operatingState, OperatingStateConst::AddPet);
     map->offerPet(*earth);
     EXPECT_EQ(count(EventScene::put_egg_to_habit), 1);

@@ -113,8 +113,6 @@ TEST_F(GridTest, ALockedParcelStopsPlacementButNotLevelUp) {
 }
 
 TEST_F(GridTest, LocksAreWorkedOutOnFirstReadAndKept) {
-    std::vector<std::pair<int, int>> hooked;
-    cells.onTileType = [&](MapTile& t, std::int32_t v) { hooked.push_back({t.siteX * 1000 + t.siteY, v}); };
     EXPECT_EQ(cells.tile(3, 3)->storedIsBuy(), 0);
     EXPECT_EQ(cells.tile(3, 3)->isBuy(), MapGridCells::GRID_BUY_OK);
     cells.lockedParcels = {parcel(0, 0, 10, 10)};
@@ -122,14 +120,11 @@ TEST_F(GridTest, LocksAreWorkedOutOnFirstReadAndKept) {
     EXPECT_EQ(cells.tile(3, 3)->isBuy(), MapGridCells::GRID_BUY_OK);
     EXPECT_EQ(cells.tile(4, 4)->isBuy(), MapGridCells::GRID_BUY_NO);
     EXPECT_EQ(cells.tile(10, 4)->isBuy(), MapGridCells::GRID_BUY_OK);
-    EXPECT_EQ(hooked.size(), 3u);
-    // Buying writes the lock; filled cells are written without the hook.
+    // Buying writes the lock, on filled cells too; cells outside the grid are skipped.
     cells.setMapDictionFalse({{4, 5}});
-    hooked.clear();
     cells.setMapBuy({{4, 4}, {4, 5}, {-1, 0}, {100, 0}}, MapGridCells::GRID_BUY_OK);
     EXPECT_EQ(cells.tile(4, 4)->isBuy(), MapGridCells::GRID_BUY_OK);
     EXPECT_EQ(cells.tile(4, 5)->isBuy(), MapGridCells::GRID_BUY_OK);
-    EXPECT_EQ(hooked, (std::vector<std::pair<int, int>>{{4004, 1}}));
 }
 
 TEST_F(GridTest, MarkingAndFreeing) {

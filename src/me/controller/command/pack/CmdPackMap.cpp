@@ -223,8 +223,9 @@ void CmdPackMap::recoverPower(const PackBody& body) {
     const std::int32_t count = body.count;
     StoreProxy::getInstance().useRecoverPower(item->id, per, count, [item, per, count](const Value& reply) {
         auto& player = *UserProxy::getInstance().user();
-        if (reply.isObject() && reply.has("beyondPoint"))
-            player.beyondPoint = ConfigText::intOf(reply, "beyondPoint");
+        // A reply without the bought points has none left, as the arena's own upload reads it.
+        player.beyondPoint =
+            reply.isObject() && reply.has("beyondPoint") ? ConfigText::intOf(reply, "beyondPoint") : 0;
         if (reply.isObject() && reply.has("arenasTs"))
             me::model::proxy::FightProxy::getInstance().dragRace.arenasTs =
                 static_cast<std::int64_t>(ConfigText::numberOf(reply, "arenasTs"));

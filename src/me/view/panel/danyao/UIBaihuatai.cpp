@@ -2,10 +2,8 @@
 
 #include "App.h"
 #include "me/events/danyao/EventBaihuatai.h"
-#include "me/model/proxy/DanMedicineProxy.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/UserProxy.h"
-#include "me/model/vo/ConfigText.h"
 #include "me/model/vo/Player.h"
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
@@ -47,21 +45,17 @@ std::shared_ptr<UIBaihuatai> UIBaihuatai::getInstance() {
     return instance;
 }
 
-std::optional<std::int32_t> UIBaihuatai::priceOf(const std::string& key) {
-    const std::string& text = me::model::proxy::GameProxy::getInstance().params().BaiHuaTai_CostGold;
-    const Value prices = me::model::vo::ConfigText::object(text, "BaiHuaTai_CostGold");
-    if (!prices.has(key)) return std::nullopt;
-    return me::model::vo::ConfigText::toInt(prices[key]);
+std::int32_t UIBaihuatai::priceOf(const std::string& key) {
+    return me::model::proxy::GameProxy::getInstance().params().getBaiHuaTai_CostGoldArr(key);
 }
 
 std::string UIBaihuatai::refusal(std::size_t p, std::int32_t times, std::int32_t used, std::int32_t cap,
-                                 std::optional<std::int32_t> price, double gold) {
+                                 std::int32_t price, double gold) {
     const std::string name = kPlatforms[p].name;
     if (times == 1 && used + 1 > cap) return name + "今日浇灌次数已用完！";
     if (times == 10 && used + 10 > cap)
         return name + (used == cap ? "今日浇灌次数已用完！" : "今日浇灌次数不足10次！");
-    if (!price) return name + "暂时无法浇灌";
-    if (gold < *price) return "没有足够的金币！";
+    if (gold < price) return "没有足够的金币！";
     return "";
 }
 
@@ -73,15 +67,13 @@ void UIBaihuatai::openPanel() {
     const std::shared_ptr<osvan::core::components::Label>* labels[] = {
         &needIconText1, &needTenText1, &needIconText2, &needTenText2, &needIconText3, &needTenText3};
     for (std::size_t i = 0; i < costIconArr_.size(); ++i)
-        if (*labels[i])
-            (*labels[i])->setText(costIconArr_[i] ? std::to_string(*costIconArr_[i]) : std::string("--"));
+        if (*labels[i]) (*labels[i])->setText(std::to_string(costIconArr_[i]));
     fillPanel();
     if (!isShown()) show(osvan::core::structure::UIPanelStruct::instance().get(), true);
 }
 
 void UIBaihuatai::fillPanel() {
     auto& u = player();
-    me::model::proxy::DanMedicineProxy::getInstance().rollDayCounts(u);
     const std::shared_ptr<osvan::core::components::Label>* labels[] = {&infotext1, &infotext2, &infotext3};
     for (std::size_t p = 0; p < kPlatforms.size(); ++p)
         if (*labels[p])
@@ -100,7 +92,6 @@ void UIBaihuatai::hideWater() {
 void UIBaihuatai::tapWater(std::size_t p, std::int32_t times) {
     if (p >= kPlatforms.size()) return;
     auto& u = player();
-    me::model::proxy::DanMedicineProxy::getInstance().rollDayCounts(u);
     const auto price = costIconArr_[p * 2 + (times == 10 ? 1 : 0)];
     if (const std::string why = refusal(p, times, u.*kPlatforms[p].count, capOf(p), price, u.gold());
         !why.empty()) {
@@ -121,7 +112,7 @@ void UIBaihuatai::tapWater(std::size_t p, std::int32_t times) {
                                                        &UIBaihuatai::hideWater<2>};
     App::timer().doOnce(kWaterMs, this, kHide[p]);
     runCallbackWith(me::events::danyao::EventBaihuatai::JiaoguanBtn_Click,
-                    Value::array({build->index, kPlatforms[p].id, std::to_string(times), *price}));
+                    Value::array({build->index, kPlatforms[p].id, std::to_string(times), price}));
 }
 
 void UIBaihuatai::tapBox(std::int32_t number) {

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "me/view/ui/danyao/baihuataiUI.h"
@@ -32,11 +31,11 @@ class UIBaihuatai : public me::view::ui::danyao::baihuataiUI {
     };
     static const std::array<Platform, 3> kPlatforms;
 
-    // The price of a key of BaiHuaTai_CostGold; none when the configuration lacks it.
-    static std::optional<std::int32_t> priceOf(const std::string& key);
+    // The price of a key of BaiHuaTai_CostGold; 0 when the configuration lacks it.
+    static std::int32_t priceOf(const std::string& key);
     // The warning that stops watering platform p (0 to 2) `times` times, or "".
     static std::string refusal(std::size_t p, std::int32_t times, std::int32_t used, std::int32_t cap,
-                               std::optional<std::int32_t> price, double gold);
+                               std::int32_t price, double gold);
 
     static std::shared_ptr<UIBaihuatai> getInstance();
 
@@ -47,7 +46,7 @@ class UIBaihuatai : public me::view::ui::danyao::baihuataiUI {
     void tapBox(std::int32_t number);
     void tapHelp();
 
-    const std::array<std::optional<std::int32_t>, 6>& costIconArr() const { return costIconArr_; }
+    const std::array<std::int32_t, 6>& costIconArr() const { return costIconArr_; }
 
     void registListeners() override;
     void distroyListeners() override;
@@ -58,7 +57,7 @@ class UIBaihuatai : public me::view::ui::danyao::baihuataiUI {
     template <std::size_t N>
     void hideWater();
 
-    std::array<std::optional<std::int32_t>, 6> costIconArr_{};
+    std::array<std::int32_t, 6> costIconArr_{};
 };
 
 }  // namespace me::view::panel::danyao

@@ -210,7 +210,6 @@ void UIDanfurnace::initialize() {
 }
 
 void UIDanfurnace::openPanel() {
-    me::model::proxy::DanMedicineProxy::getInstance().rollDayCounts(player());
     if (rankBtn) rankBtn->setVisible(contestRunning());
     if (rankBtn1) rankBtn1->setVisible(false);
     if (rankBox) rankBox->setVisible(false);
@@ -420,12 +419,13 @@ void UIDanfurnace::tapRefine() {
 }
 
 void UIDanfurnace::tapRepair() {
-    me::model::proxy::DanMedicineProxy::getInstance().rollDayCounts(player());
     const auto build = furnace();
+    if (!build) return;
     const auto price = nextRepairPrice();
     const auto& u = player();
-    // Past the daily limit or the price table no dialog opens.
-    if (!build || !price || u.danluRepairCount >= build->XiuFuNum()) {
+    // Past the price table there is nothing to ask a price for; the day's limit is checked only
+    // once the dialog is confirmed.
+    if (!price) {
         UIWarnMsgPopup::show("今日修复次数已达上限");
         return;
     }
@@ -440,20 +440,9 @@ void UIDanfurnace::tapRepair() {
 }
 
 void UIDanfurnace::confirmRepair(const RepairPrice& shown) {
-    // The dialog may have stayed open over a new server day or a finished repair: the limit, the
-    // table's end and the price are taken again, and a changed price is asked for again.
-    me::model::proxy::DanMedicineProxy::getInstance().rollDayCounts(player());
-    const auto build = furnace();
-    const auto& u = player();
-    if (build && u.durabilitynow >= build->durability())
-        return void(UIWarnMsgPopup::show("耐久度已满，无需修复！"));
-    const auto price = nextRepairPrice();
-    if (!build || !price || u.danluRepairCount >= build->XiuFuNum())
-        return void(UIWarnMsgPopup::show("今日修复次数已达上限"));
-    if (*price != shown) return tapRepair();
-    if (const std::string refusal = repairRefusal(*price); !refusal.empty())
+    if (const std::string refusal = repairRefusal(shown); !refusal.empty())
         return void(UIWarnMsgPopup::show(refusal));
-    runCallbackWith(EventDanfurnace::xiufuBtn, Value::array({price->key, price->amount}));
+    runCallbackWith(EventDanfurnace::xiufuBtn, Value::array({shown.key, shown.amount}));
 }
 
 void UIDanfurnace::tapMaterial(int position) {

@@ -11,11 +11,11 @@
 #include "me/module/fight/GameGlobal.h"
 #include "me/module/fight/UnitType.h"
 #include "me/module/fight/config/ConfigManager.h"
-#include "me/view/panel/alert/useAlert/UIWaitSvcPopup.h"
 #include "me/view/panel/fightNew/fight/fightUnit/unit/FightUnitView.h"
 #include "me/view/panel/fightNew/fight/scene/SkillLogic.h"
 #include "me/view/panel/fightNew/fight/scene/TopInfoLogic.h"
 #include "me/view/panel/fightNew/load/UILoadFightSceneAlert.h"
+#include "me/view/panel/start/UIWaitLoadPopup.h"
 #include "osvan/core/components/Box.h"
 #include "osvan/core/components/ButtonBox.h"
 #include "osvan/core/components/Image.h"
@@ -106,6 +106,9 @@ void FightSceneNew::distroyListeners() {
 }
 
 void FightSceneNew::loadSceneBGSWF() {
+    // A transparent cover takes the taps while the background loads.
+    start::UIWaitLoadPopup::setVisible(false);
+    start::UIWaitLoadPopup::show();
     if (loadCallback) loadCallback();
 }
 
@@ -148,7 +151,7 @@ void FightSceneNew::onBackground(const std::shared_ptr<platform::display::Bitmap
     if (!driver_.beforeEnter(reply_["fightLogic"])) {
         // A side without a living member: the driver has ended the battle already.
         load::UILoadFightSceneAlert::getInstance()->hide();
-        alert::useAlert::UIWaitSvcPopup::hide();
+        start::UIWaitLoadPopup::hide();
         return;
     }
     placeFighters();
@@ -166,7 +169,7 @@ void FightSceneNew::placeFighters() {
 }
 
 void FightSceneNew::enterScene() {
-    alert::useAlert::UIWaitSvcPopup::hide();
+    start::UIWaitLoadPopup::hide();
     for (const auto& v : views_)
         v->doBurn();
     refreshSwitch();

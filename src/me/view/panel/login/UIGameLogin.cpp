@@ -1,11 +1,13 @@
 #include "me/view/panel/login/UIGameLogin.h"
 
 #include "App.h"
+#include "AppConfig.h"
 #include "URI.h"
 #include "ZumbraClientMobile.h"
 #include "fw/data/GameConfig.h"
 #include "fw/utils/morv/AudioPlayer.h"
 #include "me/natx/NATX_Any.h"
+#include "me/natxManager/NATXManager.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/fight/arenas/PictureStore.h"
 #include "me/view/panel/login/UIAgeTipsAlert.h"
@@ -133,11 +135,11 @@ void UIGameLogin::distroyListeners() {
 
 void UIGameLogin::fillPanel() {
     if (agreeCBX) agreeCBX->setSelected(false);
-    UIYinsizhengceAlert::show([] { recordConsent(); }, true);
+    // Asked at every showing; nothing of the answer is kept.
+    UIYinsizhengceAlert::show({}, true);
     const auto& pf = me::natx::NATX_Any::sdkPfName;
     const auto& audio = fw::utils::morv::AudioPlayer::getInstance();
-    // Logging in by itself skips the checkbox: only once the player's consent is on record.
-    if (audio.isShowLoginBtn || !audio.isAgreeGamePolicy || multiLoginChannel(pf) || pf == "kestrinoversea") {
+    if (audio.isShowLoginBtn || multiLoginChannel(pf) || pf == "kestrinoversea") {
         setPanelDefaultState();
         return;
     }
@@ -213,16 +215,6 @@ void UIGameLogin::chooseZone(const Value& zone) {
     if (zoneNameSel) zoneNameSel->setText(*zoneName_);
 }
 
-void UIGameLogin::recordConsent() {
-    auto& audio = fw::utils::morv::AudioPlayer::getInstance();
-    if (audio.isAgreeGamePolicy) return;
-    Value info = fw::data::GameConfig::readYinsiSetInfo();
-    info.set("yinsi", true);
-    // Kept for this run even when the file cannot be written.
-    if (!fw::data::GameConfig::saveYinsiSetInfo(info)) App::log().error("UIGameLogin", "consent not stored");
-    audio.isAgreeGamePolicy = true;
-}
-
 bool UIGameLogin::consented() {
     if (agreeCBX && agreeCBX->selected()) return true;
     me::view::panel::alert::useAlert::UIWarnMsgPopup::show(kNeedConsent);
@@ -268,6 +260,8 @@ void UIGameLogin::onClick(platform::events::Event& e) {
         UIGamePolicyViewAlert::show(UIGamePolicyViewAlert::kAgreement);
     } else if (is(btn_ageTips)) {
         UIAgeTipsAlert::show();
+    } else if (is(beianhaoTXT)) {
+        me::natxManager::NATXManager::getInstance().openWebpage(AppConfig::recordLookupPage);
     }
 }
 

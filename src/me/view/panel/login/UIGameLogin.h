@@ -42,9 +42,6 @@ class UIGameLogin : public me::view::ui::dengluUI {
     void updateZoneList(const platform::data::Value& zones, const platform::data::Value& played,
                         const platform::data::Value& last);
 
-    // The consent popup's OK: stored in "yinsiInfo.bs", which lets later starts log in by themselves.
-    static void recordConsent();
-
     // "12区" for zone 12.
     static std::string zoneNumText(const std::string& id);
 

@@ -234,7 +234,7 @@ void UIPanelGameSetting::onTap(MouseEvent& e) {
         me::view::panel::login::UIGamePolicyViewAlert::show(
             me::view::panel::login::UIGamePolicyViewAlert::kPrivacy);
     } else if (tapped("beianhaoTXT")) {
-        me::natxManager::NATXManager::getInstance().openWebpage(kRecordPage);
+        me::natxManager::NATXManager::getInstance().openWebpage(AppConfig::recordLookupPage);
     } else if (tapped("addexp")) {
         const std::string text = guildNameInput ? guildNameInput->text() : std::string();
         runCallbackWith(E::addExp, Value::array({Value(Value(text).toInt())}));

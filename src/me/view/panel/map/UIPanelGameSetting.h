@@ -17,9 +17,8 @@ namespace me::view::panel::map {
 
 class UIPanelGameSetting : public me::view::ui::xitongshezhi::xitongshezhiUI {
   public:
-    // The registration notice under the login line and its lookup page.
+    // The registration notice under the login line (its lookup page is a build setting).
     static constexpr const char* kRecordNotice = "备案号：本地开发版，未备案";
-    static constexpr const char* kRecordPage = "https://beian.example.invalid/";
 
     static std::shared_ptr<UIPanelGameSetting> getInstance();
 

@@ -193,10 +193,7 @@ void UIPackMapNew::initialize() {
 }
 
 void UIPackMapNew::say(const std::string& text) const {
-    if (warn)
-        warn(text);
-    else
-        me::view::panel::alert::useAlert::UIWarnMsgPopup::show(text);
+    me::view::panel::alert::useAlert::UIWarnMsgPopup::show(text);
 }
 
 void UIPackMapNew::fillPanel() {

@@ -65,8 +65,6 @@ class UIPackMapNew : public me::view::ui::cangkujiemiannewUI {
     std::function<void(const std::string&, const Item&, std::function<void(std::int32_t)>)> askCount;
     // The precious-pet picker; it hands the chosen row on.
     std::function<void(std::function<void(const platform::data::Value&)>)> askPreciousPet;
-    // The warning line (the shared warning popup unless replaced).
-    std::function<void(const std::string&)> warn;
 
     void afterShow() override { setAlpha(1); }
     void registListeners() override;

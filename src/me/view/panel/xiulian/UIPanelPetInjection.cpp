@@ -466,8 +466,8 @@ void UIPanelPetInjection::tapCell(const std::string& list, int position, bool on
         if (grade >= commonIds_.size()) return;
         id = commonIds_[grade];
     }
-    // Without the elixir there is nothing to inject: where to get it instead of a call.
-    if (onAdd || heldInStore(id) <= 0) {
+    // Only the add mark leads to the sources; the server judges whether the elixir is held.
+    if (onAdd) {
         raiseGetAway(id);
         return;
     }

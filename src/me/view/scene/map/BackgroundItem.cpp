@@ -5,6 +5,7 @@
 
 #include "App.h"
 #include "URI.h"
+#include "me/view/panel/start/UIWaitLoadPopup.h"
 #include "osvan/core/handlers/Handler.h"
 #include "osvan/core/managers/LoaderManager.h"
 #include "osvan/core/managers/ResContent.h"
@@ -63,6 +64,8 @@ void BackgroundItem::loadNext() {
 
 void BackgroundItem::pictureArrived(std::size_t index,
                                     const std::shared_ptr<platform::display::BitmapData>& data) {
+    // A cover put up while a background was waited for comes down with it.
+    me::view::panel::start::UIWaitLoadPopup::hide();
     auto holder = std::make_shared<platform::display::Sprite>();
     holder->setScaleX(scale_);
     holder->setScaleY(scale_);

@@ -45,6 +45,7 @@
 #include "me/view/panel/alert/useAlert/LoginLoadView.h"
 #include "me/view/panel/alert/useAlert/UIAutoCollectFarmFoodAlert.h"
 #include "me/view/panel/alert/useAlert/UIAutoCollectHabitGoldAlert.h"
+#include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/alert/useAlert/UIInfoTipAlert.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/map/EventLiansuoBuildAlert.h"
@@ -214,6 +215,10 @@ MapBase::MapBase(const Value& gridArr, std::int32_t xTiles, std::int32_t yTiles,
       gridArr_(gridArr.isArray() ? gridArr : freeGrid(xTiles, yTiles)) {
     cells_ =
         std::make_unique<MapGridCells>(xTiles, yTiles, gridArr_, gridWorld_.get(), tileWidth_, tileHeight_);
+    // On a friend's island the cells are the friend's: nothing the player lifts frees them.
+    cells_->visitingFriend = [] {
+        return me::model::proxy::UserProxy::getUserState() == me::model::proxy::UserProxy::VISITE_FRIEND;
+    };
     gridWorld_->setVisible(false);
     shadowLayer_ = std::make_shared<platform::display::Sprite>();
     shadowLayer_->setMouseEnabled(false);
@@ -1040,7 +1045,7 @@ bool MapBase::dropAt(Cell anchor) {
 
 bool MapBase::putBuilding() {
     if (!pointBoo_) {
-        me::view::panel::alert::useAlert::UIInfoTipAlert::show(kNoRoom);
+        me::view::panel::alert::useAlert::UIInfoMsgAlert::show(kNoRoom);
         return false;
     }
     if (!dragged_) return false;
@@ -1058,18 +1063,23 @@ bool MapBase::putBuildingNew() {
     if (!dragged_) return false;
     tempPointArr_ = getAreaGrid(nowPoint, dragged_->pointArea);
     if (!ifPlace(tempPointArr_)) {
-        me::view::panel::alert::useAlert::UIInfoTipAlert::show(kNoRoom);
+        me::view::panel::alert::useAlert::UIInfoMsgAlert::show(kNoRoom);
         return false;
     }
     const auto view = dragged_;
     const auto record = view->itemBuild();
     const std::int32_t state = operatingState;
-    // A stored building was paid for once; a bought one, free or in any currency, passes its own
-    // price test. A refusal keeps the drag so that the player may cancel.
-    if (state == OperatingStateConst::AddBuild &&
-        !me::model::proxy::PayProxy::getInstance().checkUser(record->getGold(), record->getGem(),
-                                                             record->getHonor()))
-        return false;
+    if (view->parent()) view->parent()->removeChild(view.get());
+    if (dragLayer) dragLayer->removeChildren();
+    // Bought or stored, the building needs a gold or diamond price the player can pay; otherwise
+    // the drag ends as a cancel does, with only the price test's own prompt, and the dialog closes.
+    const bool priced = record && (record->getGold() > 0 || record->getGem() > 0);
+    if (!priced || !me::model::proxy::PayProxy::getInstance().checkUser(record->getGold(), record->getGem(),
+                                                                        record->getHonor())) {
+        if (scene) scene->clearSlotsOf(view.get());
+        dropNewView(view);
+        return true;
+    }
     record->bx = nowPoint.x;
     record->by = nowPoint.y;
     dropAt(nowPoint);
@@ -1287,11 +1297,11 @@ void MapBase::addDragon(Building* view) {
     const auto pet = dragonVo_;
     if (!view || !pet || view->state > 1 || !takesPets(*view)) return;
     if (view->putState == 1) {
-        me::view::panel::alert::useAlert::UIInfoTipAlert::show(kWrongHabitat);
+        me::view::panel::alert::useAlert::UIInfoMsgAlert::show(kWrongHabitat);
         return;
     }
     if (view->putState == 2) {
-        me::view::panel::alert::useAlert::UIInfoTipAlert::show(kHabitatFull);
+        me::view::panel::alert::useAlert::UIInfoMsgAlert::show(kHabitatFull);
         return;
     }
     const auto keep = view->sharedFromThis();

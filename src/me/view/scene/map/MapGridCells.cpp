@@ -63,25 +63,18 @@ void MapGridCells::setMapDictionFalse(const std::vector<Cell>& cells) {
             return;
         }
         t->isGreen = GRID_ISFILL;
-        setTileType(*t, GRID_ISFILL);
     }
 }
 
 void MapGridCells::removePlace(const std::vector<Cell>& cells) {
     if (visitingFriend && visitingFriend()) return;
     for (const auto& c : cells)
-        if (MapTile* t = tile(c.x, c.y)) {
-            t->isGreen = GRID_ISFREE;
-            setTileType(*t, GRID_ISFREE);
-        }
+        if (MapTile* t = tile(c.x, c.y)) t->isGreen = GRID_ISFREE;
 }
 
 void MapGridCells::setMapBuy(const std::vector<Cell>& cells, std::int32_t value) {
     for (const auto& c : cells)
-        if (MapTile* t = tile(c.x, c.y)) {
-            t->setIsBuy(value);
-            if (t->isGreen != GRID_ISFILL) setTileType(*t, value);
-        }
+        if (MapTile* t = tile(c.x, c.y)) t->setIsBuy(value);
 }
 
 std::int32_t MapGridCells::setBuy(std::int32_t x, std::int32_t y) const {
@@ -104,10 +97,6 @@ bool MapGridCells::gridPlace(const std::vector<Cell>& cells) {
         if (!t || t->isGreen == GRID_ISFILL) return false;
     }
     return true;
-}
-
-void MapGridCells::setTileType(MapTile& t, std::int32_t value) {
-    if (onTileType) onTileType(t, value);
 }
 
 std::int32_t MapGridCells::depthKey(double y, std::int32_t n) {

@@ -51,17 +51,14 @@ class MapGridCells {
     bool ifPlace(const std::vector<Cell>& cells);
     // Level-up: every cell exists and is free.
     bool gridPlace(const std::vector<Cell>& cells);
-    // Called after each change of a cell's state; cells draw nothing of their own.
-    void setTileType(MapTile& tile, std::int32_t value);
 
     // Stacking key of a building picture standing at y with footprint n.
     static std::int32_t depthKey(double y, std::int32_t n);
 
     // The parcels not yet bought.
     std::vector<std::shared_ptr<model::vo::map::Model_Mapshado>> lockedParcels;
-    // While true (visiting a friend), freeing cells changes nothing.
+    // While true (visiting a friend), freeing cells changes nothing; the map layer sets it.
     std::function<bool()> visitingFriend;
-    std::function<void(MapTile&, std::int32_t)> onTileType;
 
   private:
     std::int32_t xRow_;

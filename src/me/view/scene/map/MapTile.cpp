@@ -5,10 +5,7 @@
 namespace me::view::scene::map {
 
 std::int32_t MapTile::isBuy() {
-    if (isBuy_ == 0 && mapbase) {
-        isBuy_ = mapbase->setBuy(siteX, siteY);
-        mapbase->setTileType(*this, isBuy_);
-    }
+    if (isBuy_ == 0 && mapbase) isBuy_ = mapbase->setBuy(siteX, siteY);
     return isBuy_;
 }
 

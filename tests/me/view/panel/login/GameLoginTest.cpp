@@ -77,24 +77,20 @@ TEST_F(GameLoginTest, ButtonStateByChannelAndTheAutomaticLogin) {
     const struct {
         const char* pf;
         bool showLoginBtn;
-        bool consentOnRecord;
         bool login, kix, kvx, zones;
         const char* autoReport;
     } cases[] = {
-        {"android", true, true, true, false, false, false, nullptr},
-        {"ondrel", false, true, false, true, false, false, nullptr},
-        {"tbx", true, true, false, true, false, false, nullptr},
-        {"kestrinoversea", false, true, false, false, true, false, nullptr},
-        // No automatic login before consent is on record: the buttons, which ask for the checkbox.
-        {"android", false, false, true, false, false, false, nullptr},
-        {"android", false, true, false, false, false, true, "loginpf_btn"},
+        {"android", true, true, false, false, false, nullptr},
+        {"ondrel", false, false, true, false, false, nullptr},
+        {"tbx", true, false, true, false, false, nullptr},
+        {"kestrinoversea", false, false, false, true, false, nullptr},
+        // The automatic login asks no consent of the checkbox, whatever "yinsiInfo.bs" held.
+        {"android", false, false, false, false, true, "loginpf_btn"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.pf) + (c.showLoginBtn ? " buttons" : " automatic") +
-                     (c.consentOnRecord ? "" : " without consent"));
+        SCOPED_TRACE(std::string(c.pf) + (c.showLoginBtn ? " buttons" : " automatic"));
         me::natx::NATX_Any::sdkPfName = c.pf;
         fw::utils::morv::AudioPlayer::getInstance().isShowLoginBtn = c.showLoginBtn;
-        fw::utils::morv::AudioPlayer::getInstance().isAgreeGamePolicy = c.consentOnRecord;
         p->agreeCBX->setSelected(true);
         reports.clear();
         p->fillPanel();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AppConfig.h"
 #include "URI.h"
 #include "fw/data/GameConfig.h"
 #include "fw/utils/morv/AudioPlayer.h"
@@ -21,6 +22,7 @@
 #include "osvan/core/structure/UIAlertStruct.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/fs/ApplicationStorage.h"
+#include "support/ChannelSdk.h"
 #include "support/ProjectResources.h"
 #include "support/TempFolder.h"
 
@@ -40,7 +42,7 @@ class PolicyPopupsTest : public ::testing::Test {
     }
     void SetUp() override {
         osvan::core::structure::UIAlertStruct::instance()->closeAll();
-        // The consent's OK writes its record: into a folder of this test's own.
+        // The settings files of this test's own folder.
         fw::data::GameConfig::setStorage(std::make_shared<platform::fs::ApplicationStorage>(temp.path()));
         audio().isAgreeGamePolicy = false;
     }
@@ -157,6 +159,12 @@ TEST_F(PolicyPopupsTest, LoginScreenAsksForConsentAtEveryShowingAndOpensTheTexts
         EXPECT_TRUE(c.title->visible());
         UIGamePolicyViewAlert::getInstance()->hide();
     }
+    // The registration notice opens its lookup page through the channel SDK.
+    auto sdk = testsupport::installChannelSdk([] { return std::int64_t{0}; });
+    tap(login->beianhaoTXT);
+    ASSERT_FALSE(sdk->calls().empty());
+    EXPECT_EQ(sdk->calls().back().op, "openweb");
+    EXPECT_EQ(sdk->calls().back().args, std::vector<std::string>{AppConfig::recordLookupPage});
     tap(login->btn_ageTips);
     auto age = UIAgeTipsAlert::getInstance();
     EXPECT_TRUE(age->isShown());
@@ -166,43 +174,32 @@ TEST_F(PolicyPopupsTest, LoginScreenAsksForConsentAtEveryShowingAndOpensTheTexts
     login->hide();
 }
 
-TEST_F(PolicyPopupsTest, ConsentIsKeptSoALaterStartLogsInByItself) {
+// Consent is asked at every showing and never kept: agreeing writes no "yinsiInfo.bs", and the
+// screen's state follows the earlier login alone.
+TEST_F(PolicyPopupsTest, ConsentIsAskedAtEveryShowingAndNeverWritten) {
     using platform::data::Value;
-    struct Case {
-        const char* name;
-        bool agree;  // OK on the consent popup, else it is left open
-        bool automatic;
-    };
-    const Case cases[] = {{"consent given", true, true}, {"consent not given", false, false}};
     auto login = UIGameLogin::getInstance();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(temp.path() / fw::data::GameConfig::YinsiInfoFile);
-        audio().isAgreeGamePolicy = false;
-        // A player whose earlier login put the buttons away.
-        fw::data::GameConfig::saveLoginInfo(Value::object({{"loginBtn", false}}));
-        audio().isShowLoginBtn = false;
-        login->show(nullptr, true);
-        login->fillPanel();
-        EXPECT_TRUE(login->loginBox->visible()) << "no automatic login before the consent";
-        if (c.agree) tap(UIYinsizhengceAlert::getInstance()->okBtn);
-        EXPECT_EQ(fw::data::GameConfig::readYinsiSetInfo()["yinsi"].toBoolean(), c.agree);
-        login->hide();
-        osvan::core::structure::UIAlertStruct::instance()->closeAll();
-
-        // The next start reads the settings files again.
-        audio().isAgreeGamePolicy = false;
+    for (const bool buttons : {true, false}) {
+        SCOPED_TRACE(buttons ? "buttons" : "automatic");
+        fw::data::GameConfig::saveLoginInfo(Value::object({{"loginBtn", buttons}}));
         audio().readSettings(Value(), fw::data::GameConfig::readLoginInfo(),
                              fw::data::GameConfig::readYinsiSetInfo());
         std::vector<std::string> reports;
         login->setMcToMediatorCallback(
             [&](const std::string& name, const Value&) { reports.push_back(name); });
-        login->show(nullptr, true);
-        login->fillPanel();
-        EXPECT_EQ(login->zoneBox->visible(), c.automatic);
-        EXPECT_EQ(std::count(reports.begin(), reports.end(), "loginpf_btn") > 0, c.automatic);
+        for (int showing = 0; showing < 2; ++showing) {
+            login->show(nullptr, true);  // its show runs fillPanel
+            ASSERT_TRUE(UIYinsizhengceAlert::getInstance()->isShown()) << showing;
+            EXPECT_EQ(login->zoneBox->visible(), !buttons) << showing;
+            tap(UIYinsizhengceAlert::getInstance()->okBtn);
+            EXPECT_FALSE(UIYinsizhengceAlert::getInstance()->isShown());
+            EXPECT_FALSE(std::filesystem::exists(temp.path() / fw::data::GameConfig::YinsiInfoFile));
+            EXPECT_FALSE(audio().isAgreeGamePolicy);
+            login->hide();
+            osvan::core::structure::UIAlertStruct::instance()->closeAll();
+        }
+        EXPECT_EQ(std::count(reports.begin(), reports.end(), "loginpf_btn"), buttons ? 0 : 2);
         login->setMcToMediatorCallback({});
-        login->hide();
     }
 }
 

@@ -161,8 +161,11 @@ TEST_F(StartScreensTest, NewVersionAlertOpensTheUpdatePageOrSaysItCannot) {
         std::string url;
         bool refused;
     };
-    const Case cases[] = {
-        {page, false}, {"https://u.test/b", true}, {"http://" + page.substr(8), true}, {"", true}};
+    // A page the server names on any https host opens, a store's included; other schemes do not.
+    const Case cases[] = {{page, false},
+                          {"https://store.example.test/app", false},
+                          {"http://" + page.substr(8), true},
+                          {"", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         UIWarnMsgPopup::getInstance()->hide();

@@ -8,6 +8,7 @@
 #include "SceneEffectsWorld.h"
 #include "URI.h"
 #include "fw/utils/morv/AudioPlayer.h"
+#include "me/view/panel/start/UIWaitLoadPopup.h"
 #include "me/view/scene/SceneBackground.h"
 #include "me/view/scene/map/BackgroundItem.h"
 #include "osvan/core/components/Box.h"
@@ -69,6 +70,18 @@ TEST_F(BackgroundItemTest, OneIslandPictureWhateverTheIslandCount) {
         EXPECT_EQ(bg->bgMcDic().at(1), holder);
         EXPECT_EQ(completions, 1);
     }
+}
+
+// A cover put up while a background loads comes down when the island picture arrives.
+TEST_F(BackgroundItemTest, TheIslandPictureTakesTheWaitCoverDown) {
+    using me::view::panel::start::UIWaitLoadPopup;
+    holdIsland("001_island_01.png");
+    UIWaitLoadPopup::setVisible(false);
+    UIWaitLoadPopup::show();
+    ASSERT_TRUE(UIWaitLoadPopup::shown());
+    auto bg = item("001_island_01", 1, 1);
+    bg->loadOwnIslands(false, [] {});
+    EXPECT_FALSE(UIWaitLoadPopup::shown());
 }
 
 TEST_F(BackgroundItemTest, FailedOrMissingPicturesNeverBreakTheFill) {
