@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <thread>
 
@@ -20,8 +19,6 @@ using platform::data::Json;
 class URITest : public ::testing::Test {
   protected:
     void SetUp() override {
-        saved_ = {AppConfig::liveContentHost, AppConfig::overseasContentHost, AppConfig::testHost,
-                  AppConfig::devGameHost,     AppConfig::devResourceHost,     AppConfig::onlineResourceHost};
         AppConfig::liveContentHost = "cdn.live.test";
         AppConfig::overseasContentHost = "cdn.abroad.test";
         AppConfig::testHost = "qa.test";
@@ -32,7 +29,6 @@ class URITest : public ::testing::Test {
         URI::resetServerRoot();
     }
     void TearDown() override {
-<<<<<<< HEAD
         // The build's own hosts back: a test after these reads them.
         AppConfig::liveContentHost = hosts[0];
         AppConfig::overseasContentHost = hosts[1];
@@ -40,14 +36,6 @@ class URITest : public ::testing::Test {
         AppConfig::devGameHost = hosts[3];
         AppConfig::devResourceHost = hosts[4];
         AppConfig::onlineResourceHost = hosts[5];
-=======
-        AppConfig::liveContentHost = saved_[0];
-        AppConfig::overseasContentHost = saved_[1];
-        AppConfig::testHost = saved_[2];
-        AppConfig::devGameHost = saved_[3];
-        AppConfig::devResourceHost = saved_[4];
-        AppConfig::onlineResourceHost = saved_[5];
->>>>>>> island
         AppConfig::SvrFlag = svr;
         AppConfig::ResPath = res;
         AppConfig::IslandResApp = true;
@@ -60,13 +48,9 @@ class URITest : public ::testing::Test {
         return url.substr(0, url.find("?ver="));
     }
     std::int32_t svr = AppConfig::SvrFlag, res = AppConfig::ResPath;
-<<<<<<< HEAD
     const std::string hosts[6] = {AppConfig::liveContentHost, AppConfig::overseasContentHost,
                                   AppConfig::testHost,        AppConfig::devGameHost,
                                   AppConfig::devResourceHost, AppConfig::onlineResourceHost};
-=======
-    std::array<std::string, 6> saved_;
->>>>>>> island
 };
 
 TEST_F(URITest, EachServerSetFormsItsListAndGatewayAddresses) {
