@@ -1290,7 +1290,7 @@ Value SampleSkeletons::peiyuDocument() {
     std::vector<Mover> pair;
     for (int i = 0; i < 5; ++i)
         pair.push_back(
-            {"heart", -24.0 + 12 * i, 24, (i % 2 ? 6.0 : -6.0), -64, 0.25 * i, 0.25 * i + 0.9, 0.6, 1.2});
+            {"heart", -24.0 + 12 * i, 24, (i % 2 ? 6.0 : -6.0), -64, 0.15 * i, 0.15 * i + 0.9, 0.6, 1.2});
     for (int i = 0; i < 8; ++i) {
         const double a = 2 * std::numbers::pi * i / 8;
         pair.push_back({"spark", std::round(36 * std::cos(a)), std::round(36 * std::sin(a)),
