@@ -1270,6 +1270,43 @@ std::vector<std::uint8_t> SampleSkeletons::lotteryEffect() {
     return file(lotteryEffectDocument(), 192, 64, lotteryBoxes());
 }
 
+namespace {
+const std::vector<SampleSkeletons::Box>& peiyuBoxes() {
+    static const std::vector<SampleSkeletons::Box> boxes = {
+        {"heart", 0, 0, 16, 16, 0xff6090e8, true},
+        {"spark", 16, 0, 8, 8, 0xfff0a0ff, true},
+        {"arrow", 24, 0, 10, 18, 0x40c050ff, false},
+        {"glow", 34, 0, 26, 26, 0xa0ff6090, true},
+    };
+    return boxes;
+}
+}  // namespace
+
+Value SampleSkeletons::peiyuDocument() {
+    // Between the two parents: pink hearts rise one after the other inside a ring of sparks that
+    // widens; a candidate of a higher grade than its parents gets a green arrow climbing out of a
+    // glow. Both loop.
+    Value arms = Value::array();
+    std::vector<Mover> pair;
+    for (int i = 0; i < 5; ++i)
+        pair.push_back(
+            {"heart", -24.0 + 12 * i, 24, (i % 2 ? 6.0 : -6.0), -64, 0.15 * i, 0.15 * i + 0.9, 0.6, 1.2});
+    for (int i = 0; i < 8; ++i) {
+        const double a = 2 * std::numbers::pi * i / 8;
+        pair.push_back({"spark", std::round(36 * std::cos(a)), std::round(36 * std::sin(a)),
+                        std::round(30 * std::cos(a)), std::round(30 * std::sin(a)), 0.1 * (i % 4), 1.2, 1.0,
+                        0.4});
+    }
+    arms.asArray().push_back(moving("peiyuPair", "play", 1.6, 0, pair));
+    std::vector<Mover> up = {{"glow", 0, 0, 0, 0, 0, 1.1, 0.7, 1.2}, {"arrow", 0, 8, 0, -14, 0, 0.9, 1, 1}};
+    arms.asArray().push_back(moving("peiyuLevelUp", "play", 1.2, 0, up));
+    return document(regions(peiyuBoxes()), arms);
+}
+
+std::vector<std::uint8_t> SampleSkeletons::peiyu() {
+    return file(peiyuDocument(), 60, 26, peiyuBoxes());
+}
+
 std::vector<SampleSkeletons::Sample> SampleSkeletons::all() {
     std::vector<Sample> out = {{"pet.png", pet()},
                                {"effect.png", effect()},
@@ -1283,7 +1320,8 @@ std::vector<SampleSkeletons::Sample> SampleSkeletons::all() {
                                {"baihuataiWater.png", watering()},
                                {"guildTreeWater.png", treeWatering()},
                                {"chongxingEffect.png", chongxing()},
-                               {"lotteryEffect.png", lotteryEffect()}};
+                               {"lotteryEffect.png", lotteryEffect()},
+                               {"peiyuEffect.png", peiyu()}};
     for (int n = 1; n <= kChainSizes; ++n)
         out.push_back({"liuguang" + std::to_string(n) + ".png", chainEffect(n)});
     for (auto& p : pets())

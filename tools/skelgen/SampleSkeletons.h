@@ -4,7 +4,7 @@
 // building contest for each footprint ("liuguang1" to "liuguang8"), the wait spinner, the
 // island's ambient effects, the opening of a won parcel ("yyjs"), the sneak raid's caught guard,
 // the furnace result's flare and smoke, the flower platforms' and the guild tree's watering,
-// star-up's effects.
+// star-up's effects, the breeding panel's pair and level-up effects.
 
 #include <cstdint>
 #include <string>
@@ -100,6 +100,10 @@ class SampleSkeletons {
     // and "fanpai" (the card flip's shuffle and card turn), "zatong" (the barrel's smash).
     static platform::data::Value lotteryEffectDocument();
     static std::vector<std::uint8_t> lotteryEffect();
+    // The breeding panel's effects, action "play", looping: "peiyuPair" (the pair of parents) and
+    // "peiyuLevelUp" (the mark of a candidate above its parents' grade).
+    static platform::data::Value peiyuDocument();
+    static std::vector<std::uint8_t> peiyu();
     static std::vector<Sample> all();
 };
 

@@ -164,7 +164,7 @@ TEST_F(BuildOpeMenuLinkTest, ALockedGoldCardHoldsItsTapFromWhatLiesUnder) {
     EXPECT_EQ(server->calls().size(), n + 1) << "one collect for the two taps";
 }
 
-TEST_F(BuildOpeMenuLinkTest, MenuRedrawsInPlaceForItsOwnBuildingOnly) {
+TEST_F(BuildOpeMenuLinkTest, AShownMenuRedrawsInPlaceForTheBuildingOfEachRefresh) {
     auto h = habitat("5");
     auto other = placed("10002", "302", "3", 0);
     int appeared = 0;
@@ -176,9 +176,11 @@ TEST_F(BuildOpeMenuLinkTest, MenuRedrawsInPlaceForItsOwnBuildingOnly) {
     EXPECT_EQ(menu().item(), other) << "another tapped building redraws the shown menu";
     EXPECT_EQ(appeared, afterShow + 1) << "reported once for the redraw";
     send("BuildOpeMenuCommand_refreshCardView", h);
-    EXPECT_EQ(menu().item(), other) << "a refresh of another building is ignored";
-    send("BuildOpeMenuCommand_refreshCardView", other);
+    EXPECT_EQ(menu().item(), h) << "a refresh of another building redraws the menu for it";
     EXPECT_EQ(appeared, afterShow + 2);
+    send("BuildOpeMenuCommand_refreshCardView", other);
+    EXPECT_EQ(menu().item(), other);
+    EXPECT_EQ(appeared, afterShow + 3);
     send("BuildOpeMenuCommand_no_item_click");
     EXPECT_FALSE(menu().isShown());
     send("BuildOpeMenuCommand_refreshCardView", other);

@@ -214,15 +214,14 @@ TEST_F(EconomyLinkTest, RefusedLevelUpGivesBackLevelPriceAndHomeScore) {
     send("BuildLvupCommand", "BuildLvupCommand_lv_up", body);
     EXPECT_EQ(altar->itemBuild()->id, "1021") << "levelled at once";
     EXPECT_EQ(user().gold(), 500'000);
-    // The kept score (100, as a login may send it) becomes the recount of the island: the altar's
-    // new level alone.
-    EXPECT_EQ(user().CurrentHomeGrade, 40) << "the recount with the new level";
+    // The kept score (100, as a login may send it) moves by the new level's score less the old's.
+    EXPECT_EQ(user().CurrentHomeGrade, 100 + 40 - 10) << "the level-up's step";
     ASSERT_TRUE(settle(++n));
     EXPECT_EQ(altar->itemBuild()->id, "1020");
     EXPECT_EQ(altar->url, picture);
     EXPECT_EQ(island->getItemBuildByIdex("10020")->id, "1020");
     EXPECT_EQ(user().gold(), 2'000'000);
-    EXPECT_EQ(user().CurrentHomeGrade, 10) << "the recount with the level before";
+    EXPECT_EQ(user().CurrentHomeGrade, 100) << "the step taken back";
 
     send("BuildLvupCommand", "BuildLvupCommand_lv_up", body);
     send("BuildLvupCommand", "BuildLvupCommand_lv_up", body);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,20 +14,29 @@
 #include "MenuLinkHarness.h"
 #include "me/ApplicationFacade.h"
 #include "me/assist/PlayGuidUtil.h"
+#include "me/constant/ConstMainTypeShop.h"
 #include "me/constant/game/GameConfigReply.h"
 #include "me/controller/command/Home/CmdHome.h"
 #include "me/controller/command/Home/CmdHomePointGain.h"
 #include "me/controller/command/Home/CmdHomeRank.h"
 #include "me/controller/command/Home/ConstCmdHome.h"
 #include "me/controller/command/Home/ConstCmdHomeRank.h"
+#include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/HomeProxy.h"
+#include "me/model/proxy/MessageProxy.h"
+#include "me/model/vo/MessageVo.h"
+#include "me/model/vo/map/GameMapItem.h"
+#include "me/model/vo/map/ItemBuild.h"
 #include "me/view/panel/Home/UIPanelHome.h"
 #include "me/view/panel/Home/UIPanelHomeName.h"
+#include "me/view/panel/Home/UIPanelHomePointGain.h"
 #include "me/view/panel/Home/UIPanelHomeRank.h"
 #include "me/view/panel/login/RandomUserName.h"
 #include "me/view/panel/login/UIGameRegisterNewUser.h"
+#include "me/view/scene/SceneBody.h"
 #include "platform/data/Json.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/mvc/Mediator.h"
 #include "platform/runtime/Random.h"
 
 namespace linktest {
@@ -215,32 +225,168 @@ TEST_F(HomeLinkTest, TheDefaultNameIsDrawnFromTheSeededPools) {
     EXPECT_EQ(first.find(' '), std::string::npos);
 }
 
-TEST_F(HomeLinkTest, ThePanelsScoreLevelAndMissingPointsComeFromOneScore) {
+TEST_F(HomeLinkTest, ThePanelShowsItsRecountAndTheKeptScoresLevelAndStoresNothing) {
     me::model::proxy::UserProxy::getInstance().map =
         me::model::vo::map::DragMap::fromServer(shipped("6001@homer.json")["result"]["map"]);
-    user().CurrentHomeGrade = 99;  // as a login could send it
     user().homeLandName = "云上仙居";
-    me::ApplicationFacade::getInstance().sendNotification(CH::CmdHome, Value(), CH::CmdHome_show);
+    auto& home = me::model::proxy::HomeProxy::getInstance();
+    const std::int32_t recount = home.GetCurHomePoint();
+    const auto& rows = home.homeLevelArr();
+    ASSERT_GE(rows.size(), 3u);
+    ASSERT_GT(recount, rows[1]->getScores()) << "homer's pets and buildings reach past level 2";
+    const auto missing = [&](std::size_t next) {
+        return "还差" + std::to_string(std::max(0, rows[next]->getScores() - recount)) + "积分)";
+    };
+    const struct {
+        const char* what;
+        std::int32_t kept;
+        bool badge;
+        std::string bonus, next;
+    } cases[] = {
+        // homer's login sends 0: no level, whatever the island holds.
+        {"kept 0", 0, false, "暂无", missing(0)},
+        {"kept at level 1", rows[0]->getScores(), true,
+         "金币加成+" + std::to_string(rows[0]->GetGold()) + "%", missing(1)},
+        {"kept at the top", rows.back()->getScores(), true,
+         "金币加成+" + std::to_string(rows.back()->GetGold()) + "%", "恭喜您，家园达到满级！"},
+    };
+    auto& f = me::ApplicationFacade::getInstance();
     const auto panel = UIPanelHome::getInstance();
-    ASSERT_TRUE(panel->isShown());
-    const std::int32_t recount = me::model::proxy::HomeProxy::getInstance().GetCurHomePoint();
-    EXPECT_EQ(user().CurrentHomeGrade, recount);
-    EXPECT_EQ(panel->CurHomePoint->text(), std::to_string(recount));
-    EXPECT_EQ(panel->HomeName->text(), "云上仙居");
-    EXPECT_EQ(panel->BuildPoint->text(), "1400");
-    const auto level = me::model::proxy::HomeProxy::getInstance().GetLevelByPoint(recount);
-    const auto& rows = me::model::proxy::HomeProxy::getInstance().homeLevelArr();
-    ASSERT_GT(level.level, 0);
-    ASSERT_LT(level.level, static_cast<std::int32_t>(rows.size()));
-    const std::int32_t missing = rows[static_cast<std::size_t>(level.level)]->getScores() - recount;
-    EXPECT_GT(missing, 0);
-    EXPECT_EQ(panel->NextHomePoint->text(), "还差" + std::to_string(missing) + "积分)");
-    EXPECT_EQ(panel->HomeAttribute->text(), "金币加成+" + std::to_string(level.data->GetGold()) + "%");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        user().CurrentHomeGrade = c.kept;
+        f.sendNotification(CH::CmdHome, Value(), CH::CmdHome_show);
+        ASSERT_TRUE(panel->isShown());
+        EXPECT_EQ(user().CurrentHomeGrade, c.kept) << "opening the panel stores nothing";
+        EXPECT_EQ(panel->CurHomePoint->text(), std::to_string(recount));
+        EXPECT_EQ(panel->HomeName->text(), "云上仙居");
+        EXPECT_EQ(panel->BuildPoint->text(), "1400");
+        EXPECT_EQ(panel->HomeLevel->visible(), c.badge);
+        EXPECT_EQ(panel->HomeLevelText->visible(), !c.badge);
+        EXPECT_EQ(panel->HomeAttribute->text(), c.bonus);
+        EXPECT_EQ(panel->NextHomePoint->text(), c.next);
+        f.sendNotification(CH::CmdHome, Value(), CH::CmdHome_close);
+    }
     // An entry with no pet is greyed; the five-star band has one.
     EXPECT_TRUE(panel->Star3->getChildByName("mask")->visible());
     EXPECT_FALSE(panel->Star5->getChildByName("mask")->visible());
     EXPECT_TRUE(panel->Build2->getChildByName("mask")->visible());
     EXPECT_FALSE(panel->Build1->getChildByName("mask")->visible());
+}
+
+// Every notification of these names, with its type and its first building or its body.
+struct Heard : platform::mvc::Mediator {
+    std::vector<std::string> names, seen;
+    std::vector<std::shared_ptr<me::model::vo::map::GameMapItem>> buildings;
+    explicit Heard(std::vector<std::string> n) : platform::mvc::Mediator("HomeHeard"), names(std::move(n)) {}
+    std::vector<std::string> listNotificationInterests() const override { return names; }
+    void handleNotification(const platform::mvc::Notification& n) override {
+        const auto body = n.bodyAs<me::view::scene::SceneBody>();
+        seen.push_back(n.getName() + "/" + n.getType() +
+                       (body ? std::string() : " " + platform::data::Json::stringify(n.getBody())));
+        buildings.push_back(body && !body->buildings.empty() ? body->buildings[0] : nullptr);
+    }
+};
+
+class HomePointGainLinkTest : public HomeLinkTest {
+  protected:
+    void SetUp() override {
+        HomeLinkTest::SetUp();
+        heard = std::make_shared<Heard>(std::vector<std::string>{"CmdHome", "CmdHomePointGain",
+                                                                 "BuildLvupCommand", "ConstCmdPetStrengthen",
+                                                                 "BuildShopPanelCommand"});
+        me::ApplicationFacade::getInstance().registerMediator(heard);
+    }
+    void TearDown() override {
+        me::ApplicationFacade::getInstance().removeMediator("HomeHeard");
+        closePopups();
+        me::ApplicationFacade::getInstance().sendNotification("CmdHomePointGain", Value(),
+                                                              "CmdHomePointGain_hide");
+        HomeLinkTest::TearDown();
+    }
+    // A building of homer's catalog on the map, in a state.
+    std::shared_ptr<me::model::vo::map::GameMapItem> building(const char* id, const std::string& index,
+                                                              std::int32_t x, std::int32_t state) {
+        auto r = me::model::proxy::BuildProxy::getInstance().getItemBuildById(id);
+        EXPECT_TRUE(r) << id;
+        r->index = index;
+        r->bx = x;
+        r->by = 50;
+        r->petVoArr = std::make_shared<std::vector<std::shared_ptr<me::model::vo::PetVo>>>();
+        island->addBuild(r);
+        auto v = me::model::vo::map::GameMapItem::create(r, map.get());
+        map->addBuilding(v);
+        v->state = state;
+        return v;
+    }
+    // Opens the guide of a kind from the homeland panel and presses the go button of a row.
+    void go(const char* kind, int row) {
+        auto& f = me::ApplicationFacade::getInstance();
+        f.sendNotification(CH::CmdHome, Value(), CH::CmdHome_show);
+        click(std::string(kind) == "pet" ? UIPanelHome::getInstance()->PetBtn
+                                         : UIPanelHome::getInstance()->BuildBtn);
+        const auto guide = me::view::panel::Home::UIPanelHomePointGain::getInstance();
+        ASSERT_TRUE(guide->isShown());
+        uitest::frame();
+        const auto cell = guide->PointGainList->getCell(row);
+        ASSERT_TRUE(cell);
+        heard->seen.clear();
+        heard->buildings.clear();
+        click(std::dynamic_pointer_cast<osvan::core::components::Component>(cell->getChildByName("goBtn")));
+    }
+    std::shared_ptr<Heard> heard;
+};
+
+TEST_F(HomePointGainLinkTest, EveryBuildingOfTheKindIsHandledInTheScenesOrder) {
+    // Two breeding grounds that can be levelled up (the first breeding), then one at its top level.
+    const auto breeding = building("130400", "901", 50, 8);
+    const auto idle = building("130400", "902", 60, 0);
+    const auto top = building("130401", "903", 70, 0);
+    ASSERT_TRUE(breeding->verifyLvUp());
+    ASSERT_TRUE(idle->verifyLvUp());
+    ASSERT_FALSE(top->verifyLvUp());
+    go("build", 1);
+    const std::vector<std::string> leave = {"CmdHomePointGain/CmdHomePointGain_hide null",
+                                            "CmdHome/CmdHome_hide null"};
+    std::vector<std::string> expected = leave;
+    expected.insert(expected.end(), leave.begin(), leave.end());
+    expected.push_back("BuildLvupCommand/BuildLvupCommand_show");
+    // The guide's own hide reaches this listener too; only the requests count here.
+    std::vector<std::string> requests;
+    std::shared_ptr<me::model::vo::map::GameMapItem> levelled;
+    for (std::size_t i = 0; i < heard->seen.size(); ++i) {
+        const auto& n = heard->seen[i];
+        if (n.rfind("BuildLvupCommand/", 0) == 0) levelled = heard->buildings[i];
+        if (n.rfind("CmdHomePointGain/CmdHomePointGain_hide", 0) == 0 ||
+            n.rfind("CmdHome/CmdHome_hide", 0) == 0 || n.rfind("BuildLvupCommand/", 0) == 0)
+            requests.push_back(n);
+    }
+    EXPECT_EQ(requests, expected);
+    EXPECT_EQ(levelled, idle) << "the level-up panel opens for the idle ground";
+    EXPECT_EQ(map->selectedBuilding(), idle.get()) << "the last that can be levelled up stays selected";
+    // The top-level ground's message comes last, over the breeding one's.
+    const auto noRoom = me::model::proxy::MessageProxy::getInstance().getMessageById("2");
+    ASSERT_TRUE(noRoom);
+    EXPECT_EQ(toast().text(), noRoom->content);
+}
+
+TEST_F(HomePointGainLinkTest, PetEntryOpensStarUpForEachAltarAndWithoutOneOffersTheBuildShop) {
+    go("pet", 0);
+    ASSERT_TRUE(query().isShown());
+    EXPECT_EQ(query().text(), "你的岛屿暂时还未拥有冲星坛,赶快去建造一个吧!");
+    query().press(me::view::panel::alert::useAlert::UIQuerryMsgPopup::okBtn);
+    ASSERT_FALSE(heard->seen.empty());
+    EXPECT_EQ(heard->seen.back(), "BuildShopPanelCommand/BuildShopPanelCommand_show [" +
+                                      std::to_string(me::constant::ConstMainTypeShop::Build) + "]")
+        << "the build mall opens on its building tab";
+
+    building("130800", "911", 50, 0);
+    building("130800", "912", 60, 0);
+    go("pet", 0);
+    EXPECT_EQ(std::count(heard->seen.begin(), heard->seen.end(),
+                         "ConstCmdPetStrengthen/ConstCmdPetStrengthen_show null"),
+              2)
+        << "one star-up opening for each star altar";
 }
 
 TEST_F(HomeLinkTest, EachRankScopeAndTheWorship) {

@@ -254,11 +254,13 @@ TEST_F(PetStarLinkTest, ARestoreSetsTheStoneStarsAndTakesOneStone) {
     EXPECT_EQ(CmdPetRecover::sortedStoneIds(),
               (std::vector<std::string>{"4111", "4112", "4113", "4114", "4115"}));
     stone("4112", 2);
+    user().CurrentHomeGrade = 777;  // apart from the recount, as a login may send it
     ASSERT_TRUE(
         act(CR::ConstCmdPetRecover_, CR::ConstCmdPetRecover_useProtectedStone, p, Value::array({"4112"})));
     EXPECT_EQ(Json::stringify(lastCallOf(6212)["paras"]), R"(["1000003","4112"])");
     EXPECT_EQ(p->currStar, 6);
     EXPECT_EQ(p->maxStar, 8);
+    EXPECT_EQ(user().CurrentHomeGrade, 777) << "a restore leaves the homeland score alone";
     EXPECT_EQ(CmdPetRecover::ownedCount("4112"), 1);
 
     user().openid = Value("refused");

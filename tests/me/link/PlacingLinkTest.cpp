@@ -111,11 +111,11 @@ TEST_F(PlacingLinkTest, APlacedAltarCountsIntoTheHomeScoreUntilThePurchaseIsRefu
         const std::size_t n = server->calls().size();
         if (refused) server->pushFault(errFault(me::rpc::ErrCode::err_msg_sensword));
         map->onBuildAlert(me::view::panel::map::EventPutBuildAlert::ok_click, map->gameMapItem());
-        // The kept score (100, as a login may send it) becomes the recount of the island.
-        EXPECT_EQ(user().CurrentHomeGrade, 10) << refused;
+        // The kept score (100, as a login may send it) moves by the altar's share.
+        EXPECT_EQ(user().CurrentHomeGrade, 110) << refused;
         ASSERT_TRUE(settle(n + 1)) << refused;
         closePopups();
-        EXPECT_EQ(user().CurrentHomeGrade, refused ? 0 : 10) << refused;
+        EXPECT_EQ(user().CurrentHomeGrade, refused ? 100 : 110) << refused;
         for (const auto& b : std::vector(map->buildingArr())) {
             if (!refused) island->delBuild(b->itemBuild());
             map->buildingRemove(*b);

@@ -87,6 +87,9 @@ TEST(SampleAnimation, EffectsAndTheWaitSpinnerLoopOrEnd) {
         {SampleSkeletons::lotteryEffect(), "zhuanpanStop", "play", true},
         {SampleSkeletons::lotteryEffect(), "choujiangOpen", "play", true},
         {SampleSkeletons::lotteryEffect(), "choujiangShower", "play", true},
+        // The breeding panel's pair effect and level-up mark loop while they are shown.
+        {SampleSkeletons::peiyu(), "peiyuPair", "play", false},
+        {SampleSkeletons::peiyu(), "peiyuLevelUp", "play", false},
     };
     const std::string chains[] = {"liuguang1", "liuguang4", "liuguang8"};
     const std::string chainActions[] = {"|liuguang1", "|liuguang4", "|liuguang8"};

@@ -49,6 +49,9 @@ TEST(SkeletonFile, SamplesReadBack) {
         {SampleSkeletons::lotteryEffect(), "xipai", 9, {"play"}},
         {SampleSkeletons::lotteryEffect(), "fanpai", 4, {"play"}},
         {SampleSkeletons::lotteryEffect(), "zatong", 12, {"play"}},
+        // Every key of the breeding effects lies within its animation (the reader refuses one past it).
+        {SampleSkeletons::peiyu(), "peiyuPair", 14, {"play"}},
+        {SampleSkeletons::peiyu(), "peiyuLevelUp", 3, {"play"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.armature);

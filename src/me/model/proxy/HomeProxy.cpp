@@ -285,14 +285,11 @@ std::string HomeProxy::firstLevelIdOf(const std::string& subcategoryId) {
     return kind == std::end(kFirstLevels) ? std::string() : kind->second;
 }
 
-std::int32_t HomeProxy::homePointShareOf(const vo::map::ItemBuild& record,
-                                         const vo::map::ItemBuild* previous) {
+std::int32_t HomeProxy::homePointShareOf(const vo::map::ItemBuild& record) {
     const std::string first = firstLevelIdOf(record.subcategoryId);
     if (first.empty()) return 0;
     std::int32_t below = 0;
-    if (previous) {
-        below = previous->scores;
-    } else if (record.id != first) {
+    if (record.id != first) {
         const std::string lowerId = std::to_string(static_cast<long long>(ConfigText::toInt(record.id)) - 1);
         if (const auto lower = BuildProxy::getInstance().getItemBuildById(lowerId))
             below = lower->scores;
@@ -302,32 +299,25 @@ std::int32_t HomeProxy::homePointShareOf(const vo::map::ItemBuild& record,
     return record.scores - below;
 }
 
-std::int32_t HomeProxy::applyStep(std::int32_t step, const char* what) {
-    // Without the own island's model (before the map arrives) the step is all there is.
-    if (!UserProxy::getInstance().map) {
-        addHomePoint(step);
-        return step;
-    }
-    const std::int32_t change = storeRecount();
-    if (change != step) App::log().debug("HomeProxy", what, "step", step, "recount change", change);
-    return change;
+std::int32_t HomeProxy::applyStep(std::int32_t step) {
+    addHomePoint(step);
+    return step;
 }
 
 std::int32_t HomeProxy::ChangeHomePointByPetStar(const vo::PetVo& pet) {
-    return applyStep(petStarStep(pet), "star");
+    return applyStep(petStarStep(pet));
 }
 
 std::int32_t HomeProxy::ChangeHomePointByPetPhases(const vo::PetVo& pet) {
-    return applyStep(petPhasesStep(pet), "realm");
+    return applyStep(petPhasesStep(pet));
 }
 
 std::int32_t HomeProxy::ChangeHomePointByPetCategory(const vo::PetVo& pet) {
-    return applyStep(petCategoryStep(pet), "grade");
+    return applyStep(petCategoryStep(pet));
 }
 
-std::int32_t HomeProxy::ChangeHomePointByBuild(const vo::map::ItemBuild& record,
-                                               const vo::map::ItemBuild* previous) {
-    return applyStep(homePointShareOf(record, previous), "building");
+std::int32_t HomeProxy::ChangeHomePointByBuild(const vo::map::ItemBuild& record) {
+    return applyStep(homePointShareOf(record));
 }
 
 void HomeProxy::addHomePoint(std::int32_t change) {

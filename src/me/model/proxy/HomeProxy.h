@@ -3,10 +3,10 @@
 // grades), the score counted from the own island's placed pets and scoring buildings, the level
 // of a score, a pet's homeland bonus, and the five server calls (name, three ranks, worship).
 //
-// The kept score (Player.CurrentHomeGrade) is what the level effects read. Every event that used
-// to move it by a step now stores the recount of the own island's model (UserProxy.map), so the
-// kept score cannot drift from what the pets and buildings give; the steps themselves are still
-// worked out (and returned) for the callers that take a refused change back.
+// The kept score (Player.CurrentHomeGrade) is what the level effects read: the login sets it, a pet
+// or building moving into its next band or level adds its step, and a few events (a sale, an
+// evolution, a star-up reply) store the recount of the own island's model (UserProxy.map) instead.
+// Opening the homeland panel stores nothing.
 
 #include <array>
 #include <cstdint>
@@ -89,7 +89,8 @@ class HomeProxy : public ProxyBase {
     // The recount: star, realm, building and grade points of the own island's model.
     std::int32_t GetCurHomePoint() const { return GetCurHomePoint(ownPets(), ownBuildings()); }
     std::int32_t GetCurHomePoint(const Pets& pets, const Buildings& buildings) const;
-    // Stores the recount into the kept score and gives the change; nothing without a player.
+    // Stores the recount into the kept score and gives the change (a refusal adds it back negated);
+    // nothing without a player or the own island's model.
     std::int32_t storeRecount();
 
     LevelRecord GetLevelByUserPoint() const;
@@ -104,17 +105,15 @@ class HomeProxy : public ProxyBase {
     std::int32_t petStarStep(const vo::PetVo& pet) const;
     std::int32_t petPhasesStep(const vo::PetVo& pet) const;
     std::int32_t petCategoryStep(const vo::PetVo& pet) const;
-    // The change a building's record brings, against the previous record when given, else the
-    // catalog row one id lower (none at the kind's first level; a missing one is logged and the
-    // record's own score counts).
-    static std::int32_t homePointShareOf(const vo::map::ItemBuild& record,
-                                         const vo::map::ItemBuild* previous = nullptr);
-    // The events that move the score: each stores the recount and gives the change it made.
+    // The change a building's record brings against the catalog row one id lower, its level below
+    // (none at the kind's first level; a missing one is logged and the record's own score counts).
+    static std::int32_t homePointShareOf(const vo::map::ItemBuild& record);
+    // The events that move the score: each adds its step to the kept score and gives the step, so
+    // that a change the server refuses can be taken back.
     std::int32_t ChangeHomePointByPetStar(const vo::PetVo& pet);
     std::int32_t ChangeHomePointByPetPhases(const vo::PetVo& pet);
     std::int32_t ChangeHomePointByPetCategory(const vo::PetVo& pet);
-    std::int32_t ChangeHomePointByBuild(const vo::map::ItemBuild& record,
-                                        const vo::map::ItemBuild* previous = nullptr);
+    std::int32_t ChangeHomePointByBuild(const vo::map::ItemBuild& record);
     // Moves the kept score (a change taken back is added negated).
     static void addHomePoint(std::int32_t change);
     static bool scoredKind(const std::string& subcategoryId);
@@ -132,7 +131,7 @@ class HomeProxy : public ProxyBase {
 
   private:
     HomeProxy() : ProxyBase(NAME) {}
-    std::int32_t applyStep(std::int32_t step, const char* what);
+    static std::int32_t applyStep(std::int32_t step);
     static Pets ownPets();
     static Buildings ownBuildings();
 

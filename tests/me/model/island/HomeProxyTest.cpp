@@ -1,9 +1,10 @@
 // The homeland score on the tables of the account "homer": bands at their bounds, the recount of
 // the own island, levels at, below and above a row's score, the pets' bonus and each step, and the
-// kept score following the recount whatever the steps say.
+// kept score moved by the steps until a store brings it to the recount.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,20 +180,38 @@ TEST_F(HomeProxyTest, EachStepIsTheBandsPointsLessTheBandBelow) {
     EXPECT_NE(logText().find("no catalog row below 130405"), std::string::npos);
 }
 
-TEST_F(HomeProxyTest, EveryEventStoresTheRecountOfTheOwnIsland) {
+TEST_F(HomeProxyTest, EachEventAddsItsStepToTheKeptScoreAndOnlyAStoreBringsTheRecount) {
     auto& user = *me::model::proxy::UserProxy::getInstance().user();
     const std::int32_t recount = home().GetCurHomePoint();
-    // A drifted kept score (as the login's could be) comes back to the recount at the next event.
+    // A kept score apart from the recount (as the login's can be) stays apart: each event adds its
+    // step, whatever the island's pets and buildings give.
     user.CurrentHomeGrade = 12345;
-    const auto star = pet(3);
-    EXPECT_EQ(home().ChangeHomePointByPetStar(*star), recount - 12345);
+    auto altar = catalog().getItemBuildById("130602");
+    const struct {
+        const char* what;
+        std::function<std::int32_t()> event;
+        std::int32_t step;
+    } cases[] = {
+        {"star 3", [] { return home().ChangeHomePointByPetStar(*pet(3)); }, 30},
+        {"star 4, no bound", [] { return home().ChangeHomePointByPetStar(*pet(4)); }, 0},
+        {"realm 10 all nodes", [] { return home().ChangeHomePointByPetPhases(*pet(0, "1", 10, 91)); },
+         400 - 260},
+        {"grade promoted to 3", [] { return home().ChangeHomePointByPetCategory(*pet(0, "3")); }, 60 - 30},
+        {"altar level-up", [&] { return home().ChangeHomePointByBuild(*altar); }, 1000 - 600},
+        {"a kind that scores nothing",
+         [] { return home().ChangeHomePointByBuild(*catalog().getItemBuildById("1012")); }, 0},
+    };
+    std::int32_t kept = 12345;
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.event(), c.step) << c.what;
+        kept += c.step;
+        EXPECT_EQ(user.CurrentHomeGrade, kept) << c.what;
+    }
+    EXPECT_EQ(home().GetCurHomePoint(), recount) << "a step leaves the island's model alone";
+    EXPECT_EQ(home().GetLevelByUserPoint().level, home().GetLevelByPoint(kept).level);
+    // The store brings the kept score back to the recount and gives the change it made.
+    EXPECT_EQ(home().storeRecount(), recount - kept);
     EXPECT_EQ(user.CurrentHomeGrade, recount);
-    // A building added to the own map moves the kept score by its share.
-    auto altar = catalog().getItemBuildById("130600");
-    me::model::proxy::UserProxy::getInstance().map->itemsArr().push_back(altar);
-    EXPECT_EQ(home().ChangeHomePointByBuild(*altar), 300);
-    EXPECT_EQ(user.CurrentHomeGrade, recount + 300);
-    EXPECT_EQ(home().GetLevelByUserPoint().level, home().GetLevelByPoint(recount + 300).level);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "me/controller/command/Home/CmdHomePointGain.h"
 
+#include <vector>
+
 #include "App.h"
 #include "fw/utils/Sutil.h"
+#include "me/constant/ConstMainTypeShop.h"
 #include "me/controller/command/Home/ConstCmdHome.h"
 #include "me/controller/command/Home/ConstCmdHomePointGain.h"
 #include "me/model/proxy/MessageProxy.h"
@@ -79,36 +82,33 @@ void CmdHomePointGain::execute(const platform::mvc::Notification& note) {
 
 void CmdHomePointGain::gain(const std::string& subcategory, const std::string& name,
                             const std::string& kind) {
-    // One building is handled: the first of its kind that can be levelled up, else the first, so
-    // two of a kind never stack two level-up panels or messages.
-    std::shared_ptr<me::model::vo::map::GameMapItem> chosen, first;
-    if (const auto& scene = me::view::scene::SceneBase::getInstance()) {
-        for (const auto& b : scene->buildingArr()) {
-            if (!b || !b->itemBuild() || b->itemBuild()->subcategoryId != subcategory) continue;
-            if (!first) first = b;
-            if (kind == "build" && b->verifyLvUp()) {
-                chosen = b;
-                break;
-            }
-        }
-    }
-    if (!first) {
+    // Every building of the kind is handled, in the scene's order: of two that can be levelled up
+    // the later stays selected and centred, and its level-up panel is the one left open.
+    std::vector<std::shared_ptr<me::model::vo::map::GameMapItem>> matching;
+    if (const auto& scene = me::view::scene::SceneBase::getInstance())
+        for (const auto& b : scene->buildingArr())
+            if (b && b->itemBuild() && b->itemBuild()->subcategoryId == subcategory) matching.push_back(b);
+    if (matching.empty()) {
         const std::string shown = kind == "pet" ? "冲星坛" : name;
         UIQuerryMsgPopup::show(
             "你的岛屿暂时还未拥有" + shown + ",赶快去建造一个吧!", [](const std::string& button) {
                 if (button != UIQuerryMsgPopup::okBtn) return;
                 leavePanels();
-                send("BuildShopPanelCommand", Value::array({Value("Build")}), "BuildShopPanelCommand_show");
+                send("BuildShopPanelCommand", Value::array({Value(me::constant::ConstMainTypeShop::Build)}),
+                     "BuildShopPanelCommand_show");
             });
         return;
     }
-    if (kind == "pet") {
-        leavePanels();
-        send("ConstCmdPetStrengthen", Value(), "ConstCmdPetStrengthen_show");
-        return;
+    for (const auto& b : matching) {
+        if (kind == "pet") {
+            leavePanels();
+            send("ConstCmdPetStrengthen", Value(), "ConstCmdPetStrengthen_show");
+        } else if (b->verifyLvUp()) {
+            levelUp(b);
+        } else {
+            UIInfoMsgAlert::show(noRoomText());
+        }
     }
-    if (chosen) return levelUp(chosen);
-    UIInfoMsgAlert::show(noRoomText());
 }
 
 }  // namespace me::controller::command::Home

@@ -12,7 +12,7 @@ namespace me::controller::command::Home {
 class CmdHomePointGain : public platform::mvc::Command {
   public:
     void execute(const platform::mvc::Notification& note) override;
-    // A go button: the star-up panel (pets), the level-up of one building of the kind, or the
+    // A go button: the star-up panel (pets) or the level-up of each building of the kind, or the
     // build shop when the island has none.
     static void gain(const std::string& subcategory, const std::string& name, const std::string& kind);
 };

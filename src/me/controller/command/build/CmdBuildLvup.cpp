@@ -86,17 +86,17 @@ void CmdBuildLvup::lvUp(const std::shared_ptr<GameMapItem>& building,
     sendNotification(scene::ConstCmdScene::NAME, sceneBody, scene::ConstCmdScene::SceneCommand_lv_up_build);
     sendNotification(constant::ConstCmdBuildOpeFace::BuildOpeMenuCommand, platform::data::Value(),
                      constant::ConstCmdBuildOpeFace::BuildOpeMenuCommand_no_item_click);
-    me::model::proxy::HomeProxy::getInstance().ChangeHomePointByBuild(*next, previous.get());
+    const std::int32_t step = me::model::proxy::HomeProxy::getInstance().ChangeHomePointByBuild(*next);
     sendHeadInfo();
     sendNotification(C::BuildLvupCommand, platform::data::Value::array(), C::BuildLvupCommand_hide);
 
     const std::weak_ptr<GameMapItem> weak = building;
     me::model::proxy::BuildProxy::getInstance().buildLvup(
-        previous->index, {}, [weak, previous, next, previousState](const platform::data::Value&) {
+        previous->index, {}, [weak, previous, next, previousState, step](const platform::data::Value&) {
             // Refused: the building, the map model, the purse and the home score go back.
             App::log().info("CmdBuildLvup", "level-up refused, back to", previous->id);
             if (const auto& map = UserProxy::getInstance().map) map->updateItemBuild(next, previous);
-            me::model::proxy::HomeProxy::getInstance().storeRecount();
+            me::model::proxy::HomeProxy::addHomePoint(-step);
             if (auto b = weak.lock(); b && b->itemBuild() == next) b->undoLvUp(previous, previousState);
             sendHeadInfo();
         });

@@ -7,6 +7,7 @@
 #include "me/controller/command/constant/ConstCmdPetEvolve.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
 #include "me/model/proxy/ActivityProxy.h"
+#include "me/model/proxy/HomeProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
 #include "me/model/vo/ConfigText.h"
@@ -161,6 +162,8 @@ void CmdPetEvolveMap::evolve(const PetFeedBody& body) {
             redraw->pets.push_back(pet);
             notify(Scene::NAME, redraw, Scene::SceneCommand_check_dragon_display);
             if (pet->petLvl() >= 15) users.reSetImg_Arr(me::model::vo::ConfigText::toInt(pet->id));
+            // The assistant has left the island.
+            me::model::proxy::HomeProxy::getInstance().storeRecount();
             notifyPlain("UserHeadInfoCommand", "UserHeadInfoCommand_fightPower_changed");
             App::log().info("CmdPetEvolveMap", "pet " + pet->index + " evolved to stage " +
                                                    std::to_string(pet->nowCls()) + " with " +

@@ -15,6 +15,7 @@
 #include "me/controller/command/scene/ConstCmdScene.h"
 #include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/BuildProxy.h"
+#include "me/model/proxy/HomeProxy.h"
 #include "me/model/proxy/MessageProxy.h"
 #include "me/model/proxy/PayProxy.h"
 #include "me/model/proxy/UserProxy.h"
@@ -313,6 +314,8 @@ void CmdPetFeedMap::sell(const Body& body) {
                     sendPlain(constant::ConstCmdPetScene::CmdPetScene, Value(),
                               constant::ConstCmdPetScene::CmdPetScene_hide);
                     petListsChanged();
+                    // The pet has left the island: the homeland score is counted again without it.
+                    me::model::proxy::HomeProxy::getInstance().storeRecount();
                 });
         });
 }
@@ -345,6 +348,8 @@ void CmdPetFeedMap::promote(const Body& body) {
             const me::view::panel::map::UIPanelPromote::Totals before{pet->getAtk(), pet->getDef(),
                                                                       pet->getHP(), pet->getSpeed()};
             pet->category = std::to_string(me::model::vo::ConfigText::toInt(pet->category) + 1);
+            // The pet leaves its grade band for the next one.
+            me::model::proxy::HomeProxy::getInstance().ChangeHomePointByPetCategory(*pet);
             me::view::panel::map::UIPanelPromote::show(
                 pet, before,
                 [] {

@@ -7,7 +7,6 @@
 #include "App.h"
 #include "me/controller/command/constant/ConstCmdPetRecover.h"
 #include "me/controller/command/map/CmdPetStrengthen.h"
-#include "me/model/proxy/HomeProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/StoneProxy.h"
 #include "me/model/proxy/UserProxy.h"
@@ -65,10 +64,8 @@ void CmdPetRecover::restore(const std::shared_ptr<PetVo>& pet, const std::string
             auto body = std::make_shared<me::view::scene::SceneBody>();
             body->pets.push_back(pet);
             f->sendNotification(C::ConstCmdPetRecover_RecoverStarSucc_Back, body);
+            // The highest star, the star experience, the pet book and the homeland score stay.
             f->sendNotification("UserHeadInfoCommand", Value(), "UserHeadInfoCommand_fightPower_changed");
-            // The star band counts in the homeland score.
-            if (const auto& user = UserProxy::getInstance().user())
-                user->CurrentHomeGrade = me::model::proxy::HomeProxy::getInstance().GetCurHomePoint();
         },
         {}, {});
 }

@@ -348,6 +348,8 @@ void DragonBreedCommand::multBreed(const SceneBody& body) {
                 }
             back->values = Value::array({place, exp});
             ++u->continuousBreedCount;
+            // The seven-day goal of bred pets counts a continuous breeding as a normal one.
+            me::model::proxy::ActivityProxy::getInstance().initSevenDatsHasOkID17();
             send(C::DragonBreedCommand, back, C::DragonBreedCommand_multBreed_back);
         },
         [stopped](const Value&) { stopped(kSeriesStopped); });

@@ -232,8 +232,8 @@ void SceneCommand::buyBuild(const SceneBody& body) {
     const std::weak_ptr<GameMapItem> weak = view;
     const auto undo = [weak, record, fromStore](const Value&) {
         if (const auto& map = ownMap()) map->delBuild(record);
-        // The placement counted the building into the home score.
-        me::model::proxy::HomeProxy::getInstance().storeRecount();
+        // The placement added the building's step to the homeland score.
+        me::model::proxy::HomeProxy::addHomePoint(-me::model::proxy::HomeProxy::homePointShareOf(*record));
         auto v = weak.lock();
         if (!v) return;
         if (!fromStore) v->refundBuild();
@@ -253,21 +253,23 @@ void SceneCommand::sellBuild(const SceneBody& body) {
     if (!view || !view->itemBuild() || !ownMap()) return;
     const auto record = view->itemBuild();
     ownMap()->delBuild(record);
-    me::model::proxy::HomeProxy::getInstance().storeRecount();
+    const std::int32_t scoreChange = me::model::proxy::HomeProxy::getInstance().storeRecount();
     const std::int32_t price = record->getSellPrice();
-    me::model::proxy::BuildProxy::getInstance().sellBuild(record->index, {}, [record, price](const Value&) {
-        // Refused: the building comes back and the price it paid out is taken again.
-        if (const auto& map = ownMap()) map->addBuild(record);
-        me::model::proxy::HomeProxy::getInstance().storeRecount();
-        UserProxy::getInstance().changeUserInfo("g", -price);
-        App::log().info("SceneCommand", "sale refused:", record->index, "back on the map,", price,
-                        "gold taken back; the player has", UserProxy::getInstance().user()->gold());
-        const auto& scene = SceneBase::getInstance();
-        if (scene->curMap && !UserProxy::isVisitingSomebody()) {
-            scene->curMap->mapBuilding(record);
-            scene->curMap->sortList();
-        }
-    });
+    me::model::proxy::BuildProxy::getInstance().sellBuild(
+        record->index, {}, [record, price, scoreChange](const Value&) {
+            // Refused: the building comes back, the price it paid out is taken again and the homeland
+            // score is what it was.
+            if (const auto& map = ownMap()) map->addBuild(record);
+            me::model::proxy::HomeProxy::addHomePoint(-scoreChange);
+            UserProxy::getInstance().changeUserInfo("g", -price);
+            App::log().info("SceneCommand", "sale refused:", record->index, "back on the map,", price,
+                            "gold taken back; the player has", UserProxy::getInstance().user()->gold());
+            const auto& scene = SceneBase::getInstance();
+            if (scene->curMap && !UserProxy::isVisitingSomebody()) {
+                scene->curMap->mapBuilding(record);
+                scene->curMap->sortList();
+            }
+        });
 }
 
 void SceneCommand::moveBuild(const SceneBody& body) {
@@ -412,7 +414,9 @@ void SceneCommand::moveEggToHabitat(const SceneBody& body) {
                 m->dragonEggArr().push_back(egg);
                 if (newKind) m->ownedDragons.remove(egg->id);
             }
-            me::model::proxy::HomeProxy::getInstance().storeRecount();
+            // Its placing added the pet's grade step to the homeland score.
+            auto& home = me::model::proxy::HomeProxy::getInstance();
+            home.addHomePoint(-home.petCategoryStep(*egg));
             if (auto h = weakHabitat.lock()) h->removeDragon(egg);
             if (auto* hatchery = SceneBase::getInstance()->hatchBuilding) hatchery->addEgg(egg);
         });
@@ -443,7 +447,8 @@ void SceneCommand::placeStoredPet(const SceneBody& body) {
                 m->returnToStore(DragMap::StoreAdultPet, pet, 1);
                 if (newKind) m->ownedDragons.remove(pet->id);
             }
-            me::model::proxy::HomeProxy::getInstance().storeRecount();
+            auto& home = me::model::proxy::HomeProxy::getInstance();
+            home.addHomePoint(-home.petCategoryStep(*pet));
             if (auto h = weakHabitat.lock()) h->removeDragon(pet);
         });
     for (const char* stage : {"0", "1", "2", "3"})

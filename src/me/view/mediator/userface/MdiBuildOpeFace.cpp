@@ -65,8 +65,8 @@ void MdiBuildOpeFace::handleNotification(const platform::mvc::Notification& note
             menu.reportAppearComplete();
         }
     } else if (name == C::BuildOpeMenuCommand_refreshCardView) {
-        // Only the shown building's menu is redrawn; another building's change leaves it alone.
-        if (!menu.isShown() || !building || building != menu.item()) return;
+        // A shown menu is redrawn for the building in the body, even another than the one shown.
+        if (!menu.isShown() || !building) return;
         menu.drawCard(building);
         menu.reportAppearComplete();
     }

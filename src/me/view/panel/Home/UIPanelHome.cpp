@@ -1,5 +1,6 @@
 #include "me/view/panel/Home/UIPanelHome.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -90,9 +91,8 @@ void UIPanelHome::initComponent(const std::optional<std::string>& name) {
 }
 
 void UIPanelHome::fillPanel() {
+    // The panel counts for itself: the kept score moves only by the events that change it.
     auto& home = HomeProxy::getInstance();
-    home.storeRecount();
-
     const auto stars = home.EverySatrPetNum();
     const std::shared_ptr<Box> starEntries[] = {Star0, Star1, Star2, Star3, Star4, Star5};
     starPoints_ = 0;
@@ -152,8 +152,8 @@ void UIPanelHome::PanelDataByLevel() {
     auto& home = HomeProxy::getInstance();
     const auto level = home.GetLevelByUserPoint();
     const auto& rows = home.homeLevelArr();
-    const auto& user = me::model::proxy::UserProxy::getInstance().user();
-    const std::int32_t score = user ? user->CurrentHomeGrade : 0;
+    // The level is the kept score's; the points still missing are counted from the panel's recount.
+    const std::int32_t score = starPoints_ + phasesPoints_ + buildPoints_ + catePoints_;
     const auto nextAfterBadge = [this] {
         if (NextHomePoint && NextHomeLevel)
             NextHomePoint->setX(NextHomeLevel->x() + NextHomeLevel->width() * NextHomeLevel->scaleX());
@@ -177,7 +177,8 @@ void UIPanelHome::PanelDataByLevel() {
     const auto& next = rows[static_cast<std::size_t>(level.level)];
     if (NextHomeLevel)
         NextHomeLevel->setSkin(level.level == 0 ? badge(1) : "png.common2.img_lv" + next->level);
-    if (NextHomePoint) NextHomePoint->setText("还差" + std::to_string(next->getScores() - score) + "积分)");
+    if (NextHomePoint)
+        NextHomePoint->setText("还差" + std::to_string(std::max(0, next->getScores() - score)) + "积分)");
     nextAfterBadge();
     showIf(NextHomeLevel, true);
     showIf(NextHomePointLeft, true);

@@ -1,9 +1,10 @@
 #pragma once
 // The homeland panel: name, score and how it is made up (pets by star, realm and grade band; the
 // seven scoring buildings), the level with its gold bonus and the points the next level still
-// needs. Every show resets the building entries and fills everything afresh. The fill first
-// stores the recount of the own island into the kept score, so the score shown, the level and the
-// missing points come from one number (the missing points are always above 0).
+// needs. Every show resets the building entries and fills everything afresh. The score, the bands
+// and the missing points are the panel's own recount; the level part (badge, gold bonus, next
+// level) follows the kept score, which the fill never stores. While the two differ the missing
+// points can fall to 0 or below: they then read 0.
 
 #include <array>
 #include <cstdint>

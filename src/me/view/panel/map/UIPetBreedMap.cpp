@@ -39,6 +39,7 @@
 #include "me/view/panel/novice/UINovice.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
+#include "osvan/core/components/SkelvanePlugin.h"
 #include "osvan/core/handlers/Handler.h"
 #include "platform/mvc/Facade.h"
 #include "platform/tween/Tween.h"
@@ -65,6 +66,13 @@ using me::view::panel::novice::UINovice;
 // The tutorial moves on only at its own step.
 void tutorialStep(std::int32_t step) {
     if (UINovice::num == step) UINovice::continuePlay();
+}
+
+// An effect shown plays; hidden, it stops.
+void playIf(const std::shared_ptr<osvan::core::components::SkelvanePlugin>& effect, bool on) {
+    if (!effect) return;
+    effect->setVisible(on);
+    effect->setIsAttemptContinuePlay(on);
 }
 
 std::int32_t luckBoxValue() {
@@ -99,10 +107,11 @@ void UIPetBreedMap::initialize() {
             egg->setHeight(48);
             box->addChild(egg);
         }
-        if (auto mark = cell->getChildByName("levelUpEff")) {
+        if (auto mark = std::dynamic_pointer_cast<osvan::core::components::SkelvanePlugin>(
+                cell->getChildByName("levelUpEff"))) {
             const auto& a1 = slots_[0].pet;
             const auto& a2 = slots_[1].pet;
-            mark->setVisible(a1 && a2 && BreedRules::marksLevelUp(*a1, *a2, *pet));
+            playIf(mark, a1 && a2 && BreedRules::marksLevelUp(*a1, *a2, *pet));
         }
     });
 }
@@ -196,9 +205,11 @@ void UIPetBreedMap::putIntoSlot(int index, const Pet& pet) {
 void UIPetBreedMap::slotCheck() {
     if (!canMake()) {
         if (okBtn) okBtn->setDisabled(true);
+        playIf(effectClip, false);
         return;
     }
     if (okBtn) okBtn->setDisabled(false);
+    playIf(effectClip, true);
     const auto& a = *slots_[0].pet;
     const auto& b = *slots_[1].pet;
     if (tsTXT) tsTXT->setText(BreedRules::breedingTime(&a, &b));
@@ -225,6 +236,7 @@ void UIPetBreedMap::beforeHide() {
     stopPaidBreeding();
     clearSlot(0);
     clearSlot(1);
+    if (effectClip) effectClip->setIsAttemptContinuePlay(false);
     peiyujiemian1UI::beforeHide();
 }
 
@@ -517,6 +529,11 @@ void UIPetBreedMap::applyMultState(MultState state) {
     }
     if (multBreedDb && !running) multBreedDb->setVisible(false);
     if (!running) showBreedingMark(false);
+    // The pair effect: the slot check's in the normal state, on for a chosen target, off while a
+    // series runs, as it was once stopped.
+    if (normal) playIf(effectClip, canMake());
+    if (state == MultState::TargetChosen) playIf(effectClip, true);
+    if (running) playIf(effectClip, false);
     // The pair and the target stay as they are while a series is prepared or runs.
     if (changeBtnBox) changeBtnBox->setMouseChildren(!picking);
     for (const auto& b : {hitMC1, hitMC2})

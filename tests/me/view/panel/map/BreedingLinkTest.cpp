@@ -15,10 +15,12 @@
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/MateBuilding.h"
 #include "me/view/mediator/map/DragonBreedPanelMediator.h"
+#include "me/view/panel/map/BreedRules.h"
 #include "me/view/panel/map/UIPeiyuLishiAlert.h"
 #include "me/view/panel/map/UIPetBreedListAlert.h"
 #include "me/view/panel/map/UIPetBreedMap.h"
 #include "me/view/scene/SceneBody.h"
+#include "osvan/core/components/SkelvanePlugin.h"
 
 namespace linktest {
 namespace {
@@ -210,6 +212,48 @@ TEST_F(BreedingLinkTest, OpeningAgainRefillsAndEmptiesTheSlots) {
     EXPECT_FALSE(panel().slotPet(1));
     EXPECT_FALSE(panel().slotPet(2));
     EXPECT_TRUE(panel().okBtn->disabled());
+}
+
+TEST_F(BreedingLinkTest, ThePairEffectPlaysWhileBothSlotsAreFilledAndMarksPlayOnHigherCandidates) {
+    using osvan::core::components::SkelvanePlugin;
+    // The earth and fire kinds' cross is of grade 3, above both parents.
+    Value pets = islandtest::sampleTables()["dragonitems"].clone();
+    for (const char* id : {"3000", "3001", "3011"}) {
+        pets[id].set("joinBreed", Value("1"));
+        pets[id].set("canBirth", Value("1"));
+    }
+    pets["3011"].set("category", Value("3"));
+    me::model::proxy::BuildProxy::getInstance().initDragons(pets);
+    open();
+    ASSERT_TRUE(panel().effectClip);
+    choose("hitMC1", earth);
+    EXPECT_FALSE(panel().effectClip->visible());
+    choose("hitMC2", fire);
+    EXPECT_TRUE(panel().effectClip->visible());
+    EXPECT_TRUE(panel().effectClip->isAttemptPlay());
+    // Each shown candidate above either parent's grade gets the playing mark; the others none.
+    const auto& shown = panel().shownCandidates();
+    ASSERT_FALSE(shown.empty());
+    uitest::frame();
+    const auto& cells = panel().rewardList->cells();
+    int marked = 0;
+    for (std::size_t i = 0; i < shown.size() && i < cells.size(); ++i) {
+        const auto mark = std::dynamic_pointer_cast<SkelvanePlugin>(cells[i]->getChildByName("levelUpEff"));
+        ASSERT_TRUE(mark) << i;
+        const bool higher = me::view::panel::map::BreedRules::marksLevelUp(*earth, *fire, *shown[i]);
+        EXPECT_EQ(mark->visible(), higher) << shown[i]->id;
+        EXPECT_EQ(mark->isAttemptPlay(), higher) << shown[i]->id;
+        marked += higher ? 1 : 0;
+    }
+    EXPECT_GT(marked, 0);
+    // Opening again empties the slots: the effect stops; hiding stops it too.
+    open();
+    EXPECT_FALSE(panel().effectClip->visible());
+    EXPECT_FALSE(panel().effectClip->isAttemptPlay());
+    choose("hitMC1", earth);
+    choose("hitMC2", fire);
+    panel().hide();
+    EXPECT_FALSE(panel().effectClip->isAttemptPlay());
 }
 
 TEST_F(BreedingLinkTest, LastPairAndHistoryOfTheGround) {

@@ -1,7 +1,7 @@
 // The feed panel opened as the pet card opens it, driven by taps against the development server:
 // single and one-key feeds with the one batched feed call, every way the panel hides, a refused
 // feed call set right, move and sale; category promotion on the grade tab; evolution with its
-// duplicate, its cost and a refusal.
+// duplicate, its cost and a refusal; the homeland score each of them moves.
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "me/controller/command/xiulian/CmdPetScene.h"
 #include "me/link/MenuLinkHarness.h"
 #include "me/model/proxy/GameProxy.h"
+#include "me/model/proxy/HomeProxy.h"
 #include "me/model/proxy/StoneProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
 #include "me/model/vo/PetVo.h"
@@ -67,6 +68,14 @@ class FeedLinkTest : public MenuLinkHarness {
         user().setGold(5000);
         // The sample's feeding table: 5, 10, 20, 40, 80 … food a feed from level 1.
         earth = pet("1000001", "3000", "1", 4, 16);
+        // Homeland points by grade band (bounds 1 2 3 4 6 8), so that a pet's grade shows in the score.
+        Value grades = Value::object();
+        const char* bounds[] = {"1", "2", "3", "4", "6", "8"};
+        const char* points[] = {"10", "30", "60", "100", "160", "300"};
+        for (int i = 0; i < 6; ++i)
+            grades[std::to_string(i + 1)] =
+                Value::object({{"id", std::to_string(i + 1)}, {"category", bounds[i]}, {"point", points[i]}});
+        home().initHomePetCategory(grades);
     }
     void TearDown() override {
         auto& f = me::ApplicationFacade::getInstance();
@@ -76,8 +85,10 @@ class FeedLinkTest : public MenuLinkHarness {
         for (const char* name : {"DragonFeedCommand", "ConstCmdPetEvolve", "CmdPetScene"})
             f.removeCommand(name);
         me::model::proxy::GameProxy::getInstance().reset();
+        home().initHomePetCategory(islandtest::sampleTables()["HomePointByPetCate"]);
         MenuLinkHarness::TearDown();
     }
+    static me::model::proxy::HomeProxy& home() { return me::model::proxy::HomeProxy::getInstance(); }
     std::shared_ptr<PetVo> pet(const std::string& index, const std::string& id, const std::string& category,
                                int storedLevel, int feedCount) {
         auto p = me::model::proxy::BuildProxy::getInstance().getDragonById(id);
@@ -313,6 +324,8 @@ TEST_F(FeedLinkTest, ASaleSendsTheFeedsFirstAndTakesThePetOnlyAfterTheServer) {
     fixture("6402", R"({"err": 0, "result": {}})");
     open(earth);
     feed(3);
+    user().CurrentHomeGrade = 999;  // the login's kept score, apart from the recount
+    const std::int32_t recountWithPet = home().GetCurHomePoint();
     const std::size_t before = server->calls().size();
     panel().press("btnSell");
     ASSERT_TRUE(query().isShown());
@@ -326,6 +339,10 @@ TEST_F(FeedLinkTest, ASaleSendsTheFeedsFirstAndTakesThePetOnlyAfterTheServer) {
     EXPECT_EQ(calls[before + 1]["cmd"].toInt(), 6402);
     EXPECT_EQ(calls[before + 1]["paras"][1].toString(), "1000001");
     EXPECT_EQ(earth->feedCount, 19);
+    // The sale stores the recount of the island without the pet (its grade band gave 10 of it).
+    const std::int32_t share = home().GetCurHomePoint({earth}, {});
+    EXPECT_GE(share, 10);
+    EXPECT_EQ(user().CurrentHomeGrade, recountWithPet - share);
 }
 
 class PromotionLinkTest : public FeedLinkTest {
@@ -396,12 +413,14 @@ TEST_F(PromotionLinkTest, APromotionTakesTheBloodRaisesTheCategoryAndShowsItsGai
     const std::string nextAtk = panel().NextAtk->text();
     const int gain = std::stoi(nextAtk) - std::stoi(panel().CurAtk->text());
     EXPECT_GT(gain, 0);
+    user().CurrentHomeGrade = 500;
     const std::size_t before = server->calls().size();
     panel().press("PromoteBtn");
     ASSERT_TRUE(settle(before + 1));
     EXPECT_EQ(paras(server->calls().back()), R"(["1000003"])");
     EXPECT_EQ(held("63003"), 0);
     EXPECT_EQ(grown->category, "4");
+    EXPECT_EQ(user().CurrentHomeGrade, 500 + 100 - 60) << "from the grade-3 band into the grade-4 band";
     auto& popup = *UIPanelPromote::getInstance();
     ASSERT_TRUE(popup.isShown());
     shot("feed-promoted");
@@ -426,6 +445,7 @@ TEST_F(PromotionLinkTest, ShortBloodOrARefusalChangesNothing) {
     EXPECT_EQ(server->calls().size(), before);
 
     island->getStoreStoneMapItemById("63003")->count = 20;
+    user().CurrentHomeGrade = 500;
     open(grown, "CmdPetScene_weiyang", "category");
     for (const char* refusal : {"error", "fail"}) {
         if (std::string(refusal) == "error")
@@ -438,6 +458,7 @@ TEST_F(PromotionLinkTest, ShortBloodOrARefusalChangesNothing) {
         ASSERT_TRUE(settle(n + 1)) << refusal;
         closePopups();
         EXPECT_EQ(grown->category, "3") << refusal;
+        EXPECT_EQ(user().CurrentHomeGrade, 500) << refusal;
         EXPECT_EQ(held("63003"), 20) << refusal;
         EXPECT_FALSE(UIPanelPromote::getInstance()->isShown()) << refusal;
     }
@@ -488,6 +509,8 @@ TEST_F(EvolutionLinkTest, TheFeedPanelsEvolveButtonSendsTheFeedsAndOpensEvolutio
 
 TEST_F(EvolutionLinkTest, EvolvingFusesTheLowestIdleDuplicateAndPaysTheCostOnce) {
     twin->work_id = 10004;  // at work: no candidate
+    user().CurrentHomeGrade = 999;
+    const std::int32_t recountWithTwin = home().GetCurHomePoint();
     openEvolution(ready);
     ASSERT_TRUE(evo().isShown());
     EXPECT_EQ(evo().assistant(), lowTwin);
@@ -510,9 +533,14 @@ TEST_F(EvolutionLinkTest, EvolvingFusesTheLowestIdleDuplicateAndPaysTheCostOnce)
     EXPECT_EQ(ready->petLvl(), 4);
     EXPECT_EQ(ready->feedCount, 12);
     EXPECT_FALSE(evo().evolveEnabled());
+    // The recount without the assistant (its grade band gave 10 of it) is stored.
+    const std::int32_t share = home().GetCurHomePoint({lowTwin}, {});
+    EXPECT_GE(share, 10);
+    EXPECT_EQ(user().CurrentHomeGrade, recountWithTwin - share);
 }
 
 TEST_F(EvolutionLinkTest, ARefusedEvolutionTakesNothingAndGivesTheButtonBack) {
+    user().CurrentHomeGrade = 999;
     openEvolution(ready);
     const std::size_t before = server->calls().size();
     server->pushFault(errFault(kQuiet));
@@ -524,6 +552,7 @@ TEST_F(EvolutionLinkTest, ARefusedEvolutionTakesNothingAndGivesTheButtonBack) {
     EXPECT_EQ(stones(), 5);
     EXPECT_TRUE(placed(lowTwin));
     EXPECT_EQ(ready->nowCls(), 1);
+    EXPECT_EQ(user().CurrentHomeGrade, 999);
 }
 
 TEST_F(EvolutionLinkTest, RefusalsBeforeTheCall) {

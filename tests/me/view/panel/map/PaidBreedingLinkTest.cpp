@@ -10,6 +10,7 @@
 #include "me/controller/command/map/CmdQuickBreed.h"
 #include "me/controller/command/map/DragonBreedCommand.h"
 #include "me/link/MenuLinkHarness.h"
+#include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/vo/PetVo.h"
@@ -170,7 +171,28 @@ class PaidBreedingLinkTest : public MenuLinkHarness {
     std::shared_ptr<PetVo> earth, fire;
 };
 
+// The seven-day goal of bred pets (kind 17) open, with rows reached at 1, 2 and 3 breedings.
+struct BredPetsGoal {
+    BredPetsGoal() {
+        auto& a = me::model::proxy::ActivityProxy::getInstance();
+        a.initSevenDayInfo(Value::array({Value::object(
+            {{"id", "17"},
+             {"rewards", R"([{"id":"1","cost":"1"},{"id":"2","cost":"2"},{"id":"3","cost":"3"}])"}})}));
+        a.seveDayIsOpen = true;
+        a.openArrNow = {17};
+    }
+    ~BredPetsGoal() {
+        auto& a = me::model::proxy::ActivityProxy::getInstance();
+        a.seveDayIsOpen = false;
+        a.openArrNow.clear();
+        a.canGetid.fill(0);
+        a.initSevenDayInfo(islandtest::sampleTables()["sevendays"]);
+    }
+};
+
 TEST_F(PaidBreedingLinkTest, SeriesRunsUntilTheTargetAndTakesThePriceAsAsked) {
+    const BredPetsGoal goal;
+    user().continuousBreedCount = 0;
     stones(1);
     openWithPair(ground);
     target("3001");
@@ -198,6 +220,7 @@ TEST_F(PaidBreedingLinkTest, SeriesRunsUntilTheTargetAndTakesThePriceAsAsked) {
     EXPECT_EQ(stonesLeft(), 3);
     EXPECT_EQ(eggs("3000"), 1);
     EXPECT_EQ(user().fortunateValue, 3);
+    EXPECT_EQ(me::model::proxy::ActivityProxy::getInstance().canGet(17), 1) << "the goal recounted";
     EXPECT_NE(result().wingText->text().find("，已放入仓库。"), std::string::npos);
     // The mark and the plus share their place: never both at once.
     EXPECT_NE(panel().multBreedMark->visible(), panel().plusMark->visible());
@@ -219,6 +242,7 @@ TEST_F(PaidBreedingLinkTest, SeriesRunsUntilTheTargetAndTakesThePriceAsAsked) {
     EXPECT_EQ(user().cash(), 9);
     EXPECT_EQ(stonesLeft(), 1);
     EXPECT_EQ(user().continuousBreedCount, 2);
+    EXPECT_EQ(me::model::proxy::ActivityProxy::getInstance().canGet(17), 2);
 }
 
 TEST_F(PaidBreedingLinkTest, FailureStopAndEmptyPurseEachEndInTheStoppedState) {
