@@ -249,11 +249,17 @@ TEST_F(ActivityCentreLinkTest, EachShowAsksBothRebatesThenSelectsTheFirstCardWit
 }
 
 TEST_F(ActivityCentreLinkTest, ARefusedFillLeavesAnEmptyMenuThatStillCloses) {
+    // A full menu first: hiding forgets it, so the refused fill after it finds nothing left over.
+    open();
+    ASSERT_FALSE(centre().menuIds().empty());
+    centre().runCallbackWith("close", Value::array());
+    EXPECT_TRUE(centre().menuIds().empty());
+
     account("refused", "6715");
     open();
     EXPECT_TRUE(centre().isShown());
     EXPECT_TRUE(centre().menuIds().empty());
-    EXPECT_EQ(callsOf(6720), 0u) << "the fill ends at the first refusal";
+    EXPECT_EQ(callsOf(6720), 1u) << "the fill ends at the first refusal";
     EXPECT_FALSE(centre().page());
     closePopups();
     centre().runCallbackWith("close", Value::array());
@@ -290,15 +296,18 @@ TEST_F(ActivityCentreLinkTest, TitlesShowTheRangeOrTheLastDaysCountdownAndRebuil
         EXPECT_EQ(title.counting(), c.counting) << c.end - kNow;
     }
 
-    // A page built with a day and a second left switches when its last day begins.
+    // A page built with a day and a second left keeps its range past the start of its last day.
     auto label = osvan::core::components::Component::create<Label>();
     page::ActiveTitle title;
-    title.build(label.get(), kNow - kDay, kNow + 86401,
-                [&] { title.build(label.get(), kNow - kDay, kNow + 86401, {}); });
-    advance(1000);
-    EXPECT_EQ(label->text(), "结束倒计时：24:00:00");
-    advance(1000);
-    EXPECT_EQ(label->text(), "结束倒计时：23:59:59");
+    int rebuilt = 0;
+    title.build(label.get(), kNow - kDay, kNow + 86401, [&] {
+        ++rebuilt;
+        title.build(label.get(), kNow - kDay, kNow + 86401, {});
+    });
+    advance(5000);
+    EXPECT_EQ(label->text(), "活动时间：2025/12/26至2025/12/28");
+    EXPECT_FALSE(title.counting());
+    EXPECT_EQ(rebuilt, 0);
 
     // At the end the countdown rebuilds, and the page closes once the clock is past it.
     auto endLabel = osvan::core::components::Component::create<Label>();
@@ -410,10 +419,22 @@ TEST_F(ActivityCentreLinkTest, ACumulativeClaimCreditsTheTierOnlyWhenTheServerAc
     EXPECT_EQ(user().food(), food + 8000);
     EXPECT_EQ(callsOf(6715), 2u) << "the state is asked again";
     ASSERT_TRUE(toast().isShown());
+    EXPECT_EQ(toast().text(), CmdPanelActive::kRebateClaimed);
     uitest::frame();
     ASSERT_TRUE(pageAs<page::UICumulRechargeGiftActiveView>());
     EXPECT_TRUE(
         visible(*pageAs<page::UICumulRechargeGiftActiveView>()->rewardItemList->getCell(1), "yilingquImg"));
+    closePopups();
+
+    // The activity closed meanwhile: the granted tier credits nothing, and the toast still shows.
+    me::model::proxy::CumulRechargeActiveProxy::getInstance().resetLoginState();
+    const auto fed = user().food();
+    send("PanelActiveCommand_getRechargeGift", Value::array({Value(3)}));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(callsOf(6716), 3u);
+    EXPECT_EQ(user().food(), fed);
+    ASSERT_TRUE(toast().isShown());
+    EXPECT_EQ(toast().text(), CmdPanelActive::kRebateClaimed);
 }
 
 TEST_F(ActivityCentreLinkTest, ADailyClaimAppendsToTheDaysListAndStoresTheTier) {

@@ -234,7 +234,7 @@ TEST(GuildLotterRules, TheDaysDrawsAreTheLastRecordOfThatDay) {
     EXPECT_EQ(UIPanelGuildLotter::drawsOn(m.lotterArr(), 20816), 2);
     EXPECT_EQ(UIPanelGuildLotter::drawsOn(m.lotterArr(), 20815), 1);
     EXPECT_EQ(UIPanelGuildLotter::drawsOn(m.lotterArr(), 20817), 0);
-    // A draw after midnight counts under the new day.
+    // A draw recorded under a day without a record starts that day's record.
     m.AddLotterRecord("20817", {3, "8064"});
     EXPECT_EQ(UIPanelGuildLotter::drawsOn(m.lotterArr(), 20817), 1);
     EXPECT_EQ(UIPanelGuildLotter::drawsOn(m.lotterArr(), 20816), 2);
@@ -591,8 +591,8 @@ TEST_F(GuildActivityLinkTest, TheDonationCooldownEndsAtItsEndSecond) {
 }
 
 // The account "lottermidnight" opens the lottery at 23:59:50 with four of today's five draws taken
-// and draws after midnight: the draw counts under the new day.
-TEST_F(GuildActivityLinkTest, ADrawAfterMidnightCountsUnderTheNewDay) {
+// and draws after midnight: the panel still counts and records under the day on which it opened.
+TEST_F(GuildActivityLinkTest, ADrawAfterMidnightCountsUnderTheDayThePanelOpenedOn) {
     clockOf("lottermidnight");
     shippedAs("7318", "lottermidnight");
     ASSERT_TRUE(member());
@@ -612,11 +612,11 @@ TEST_F(GuildActivityLinkTest, ADrawAfterMidnightCountsUnderTheNewDay) {
     click(panel->okBtn);
     ASSERT_TRUE(pumpUntil([&] { return callsOf(7311) == before + 1; }));
     drain();
-    EXPECT_EQ(panel->drawsToday(), 1);
-    EXPECT_EQ(panel->countTf->text(), "1/5");
+    EXPECT_EQ(panel->drawsToday(), 5);
+    EXPECT_EQ(panel->countTf->text(), "5/5");
     const auto days = GuildProxy::getInstance().userGuildInfo()->lotterArr();
-    EXPECT_EQ(UIPanelGuildLotter::drawsOn(days, static_cast<std::int64_t>(today)), 4);
-    EXPECT_EQ(UIPanelGuildLotter::drawsOn(days, static_cast<std::int64_t>(today) + 1), 1);
+    EXPECT_EQ(UIPanelGuildLotter::drawsOn(days, static_cast<std::int64_t>(today)), 5);
+    EXPECT_EQ(UIPanelGuildLotter::drawsOn(days, static_cast<std::int64_t>(today) + 1), 0);
 }
 
 // The account "guildvice" at 20:00 cools down until 21:00 and holds one speed-up stone: the panel

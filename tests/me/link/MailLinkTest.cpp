@@ -165,6 +165,45 @@ TEST_F(MailLinkTest, ThePopupLaysSixEntriesInTwoRowsOfFiveAndShortensLargeCounts
     EXPECT_EQ(UIemailget::nameOf(gold), "金币 * 9999");
 }
 
+// The popup closes on a tap anywhere, the cover beside it included, except on the list itself
+// (between its cells); the callback runs once it has closed.
+TEST_F(MailLinkTest, ATapAnywhereButOnTheRewardListClosesThePopup) {
+    using platform::display::Point;
+    enum On { List, Popup, Cover };
+    const EmailInfoVo six = mail("38", "1", "8046_8062_8064_8049_8066_8046", "0");
+    const struct {
+        const char* name;
+        On on;
+        Point local;
+        bool closes;
+    } cases[] = {
+        {"the list between two cells", List, {98, 10}, false},
+        {"a cell", List, {48, 48}, true},
+        {"the popup's ground", Popup, {20, 300}, true},
+        {"the cover beside it", Cover, {4, 4}, true},
+    };
+    for (const auto& c : cases) {
+        int calls = 0;
+        const auto popup = UIemailget::show(six, [&calls] { ++calls; });
+        for (int t = 0; t < 1500; t += 50) {
+            advance(50);
+            App::tween().tick();
+        }
+        uitest::frame();
+        ASSERT_TRUE(popup->isShown()) << c.name;
+        ASSERT_TRUE(popup->modalCover()) << c.name;
+        const platform::display::DisplayObject* target = c.on == List    ? popup->rewardList.get()
+                                                         : c.on == Popup ? popup.get()
+                                                                         : popup->modalCover().get();
+        const Point at = target->localToGlobal(c.local);
+        uitest::ui().harness.tap(at.x, at.y);
+        EXPECT_EQ(popup->isShown(), !c.closes) << c.name;
+        EXPECT_EQ(calls, c.closes ? 1 : 0) << c.name;
+        popup->hide();
+        EXPECT_EQ(calls, 1) << c.name;
+    }
+}
+
 TEST_F(MailLinkTest, TheBadgesCountMailsGiftsAndHelpRequestsAndHideAtZero) {
     auto panel = UIPanelEmail::getInstance();
     Value mails = Value::array({EmailInfoVo::fields().toValue(mail("1", "4", "", "0")),

@@ -225,10 +225,11 @@ TEST_F(MallLinkTest, ShortagePromptsLeadToTheTreasureShelfOrTheGateAndTheGateRef
     EXPECT_TRUE(opened.seen.empty());
     closePopups();
 
-    // The gate: the guest build, a closed channel (trimmed, any case), then the recharge panel.
+    // The gate: the guest build, a closed channel (the openid's channel lower-cased), then the
+    // recharge panel.
     user().openid = Value("p81-Fenwick");
     me::model::proxy::GameProxy::getInstance().initGlobalParas(
-        Value::object({{"Charge_CloseChannels", "tallu, fenwick"}}));
+        Value::object({{"Charge_CloseChannels", "tallu,fenwick"}}));
     AppConfig::GuestTestOnline = true;
     send(P::PayCommand, P::PayCommand_callPay, Value());
     EXPECT_EQ(toast().text(), PayCommand::kGuestClosed);

@@ -74,7 +74,7 @@ TEST_F(PaySyncLinkTest, TheServersBalanceDecidesBetweenTheQuestionAndTheFailureA
         std::int32_t yuanbaoAfter;
     } cases[] = {
         {"exact", 20, "95", true, 95},
-        {"over-credit adopted", 20, "100", true, 100},
+        {"more than expected until the end", 20, "100", false, 35},
         {"short until the end", 20, "40", false, 35},
         {"no countdown, one poll matches", 0, "95", true, 95},
         {"no countdown, one poll misses", 0, "35", false, 35},
@@ -318,7 +318,7 @@ TEST_F(ChannelWalletLinkTest, EachOutcomeLeavesThePlayerAndTheWalletAsTheServerC
         {"latepaid", "late", "2", true, true, "", 95, 95, 3},
         {"toolate", "late", "30", true, false, "", 35, 35, 0},
         {"unpaid", "none", "", true, false, "", 35, 35, 0},
-        {"overpaid", "over", "5", true, true, "", 100, 100, 1},
+        {"overpaid", "over", "5", true, false, "", 35, 100, 0},
         {"twicetold", "duplicate", "", true, true, "", 95, 95, 1},
         {"failed", "fail", "", false, false, kPayErr, 35, 35, 0},
         {"serverfailed", "serverfail", "", false, false, kServerPayErr, 35, 35, 0},

@@ -106,20 +106,24 @@ class WelfareLinkTest : public MenuLinkHarness {
 
 // ---- tallies
 
-TEST_F(WelfareLinkTest, OpenKindsFollowTheDaysReachedAndStopAtTheSeventh) {
+TEST_F(WelfareLinkTest, OpenKindsStopAtTheSeventhDayWhileTheLoginCountCoversEveryDayReached) {
     struct Case {
         int totalDays;
+        const char* gifted;  // JSON, "" for none
         std::vector<std::int32_t> open;
         int loginCount;
     };
+    const std::vector<std::int32_t> allDays = {2,  1, 3, 5,  2,  6, 7, 5,  2,  8, 16, 5,  2,  9,
+                                               13, 5, 2, 10, 14, 5, 2, 17, 15, 5, 2,  11, 12, 5};
     const Case cases[] = {
-        {0, {}, 0},
-        {3, {2, 1, 3, 5, 2, 6, 7, 5, 2, 8, 16, 5}, 3},
-        {9, {2, 1, 3, 5, 2, 6, 7, 5, 2, 8, 16, 5, 2, 9, 13, 5, 2, 10, 14, 5, 2, 17, 15, 5, 2, 11, 12, 5}, 7},
+        {0, "", {}, 0},
+        {3, "", {2, 1, 3, 5, 2, 6, 7, 5, 2, 8, 16, 5}, 3},
+        {9, "", allDays, 9},
+        {9, "[0, 1, 2, 3, 4, 5, 6]", allDays, 2},
     };
     for (const auto& c : cases) {
         user().totalDays = c.totalDays;
-        user().newSevenGifted = Value();
+        user().newSevenGifted = *c.gifted ? platform::data::Json::parse(c.gifted) : Value();
         activity().initAllDataByGetData();
         EXPECT_EQ(activity().openArrNow, c.open) << c.totalDays;
         EXPECT_EQ(activity().canGet(2), c.loginCount) << c.totalDays;

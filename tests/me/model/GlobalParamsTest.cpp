@@ -62,11 +62,10 @@ TEST(GlobalParamsRecord, ChargeIsClosedOnlyForAListedChannelOfAWellFormedOpenid)
     for (const Case& c : {Case{"u1-Fenwick", false}, Case{"u1-tallu", false}, Case{"u1-brev", true},
                           Case{"u1", true}, Case{"u1-fenwick-x", true}, Case{"", true}})
         EXPECT_EQ(p.IsOpenCharge(c.openid), c.open) << c.openid;
-    // A hand-written list: blanks around the entries and capitals do not keep a channel open.
-    const GlobalParams spaced = params(R"({"Charge_CloseChannels":" fenwick, Tallu ,"})");
-    EXPECT_FALSE(spaced.IsOpenCharge("p81-fenwick"));
-    EXPECT_FALSE(spaced.IsOpenCharge("p81-tallu"));
-    EXPECT_TRUE(spaced.IsOpenCharge("p81-brev"));
+    // Entries are compared as written: a blank or a capital keeps that channel open.
+    const GlobalParams spaced = params(R"({"Charge_CloseChannels":"fenwick, tallu,Brev"})");
+    for (const Case& c : {Case{"p81-fenwick", false}, Case{"p81-tallu", true}, Case{"p81-brev", true}})
+        EXPECT_EQ(spaced.IsOpenCharge(c.openid), c.open) << c.openid;
 }
 
 TEST(GlobalParamsRecord, JsonLookupsAnswerAbsentKeysAndUnreadableText) {

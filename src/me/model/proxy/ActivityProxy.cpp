@@ -370,7 +370,8 @@ void ActivityProxy::countGoal(std::int32_t kind, std::int32_t progress) {
 void ActivityProxy::countLogin() {
     const Value& gifted = player().newSevenGifted;
     std::int32_t count = 0;
-    for (std::int32_t d = 0; d < daysPlanned(); ++d)
+    // Every day reached counts, also past the seventh: the kinds stop at day 7, the logins do not.
+    for (std::int32_t d = 0; d < player().totalDays; ++d)
         if (!holds(gifted, d)) ++count;
     sendAllHasCangetNum(2, count);
 }

@@ -258,13 +258,9 @@ bool GlobalParams::IsOpenCharge(const std::string& openid) const {
     const auto parts = split(openid, '-');
     if (parts.size() != 2) return true;
     const std::string channel = lower(parts[1]);
-    // The list is written by hand: "fenwick, Tallu" closes both channels.
-    for (const auto& closed : split(Charge_CloseChannels, ',')) {
-        const auto from = closed.find_first_not_of(" \t");
-        if (from == std::string::npos) continue;
-        const auto to = closed.find_last_not_of(" \t");
-        if (lower(closed.substr(from, to - from + 1)) == channel) return false;
-    }
+    // Entries count as written: "fenwick, tallu" closes fenwick alone.
+    for (const auto& closed : split(Charge_CloseChannels, ','))
+        if (closed == channel) return false;
     return true;
 }
 

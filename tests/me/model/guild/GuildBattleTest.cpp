@@ -222,7 +222,7 @@ TEST(GuildBattleDuels, TheTallyScoresAndCarriesStreaks) {
     }
 }
 
-TEST(GuildBattleDuels, TheLastRecordsResultKeepsTheServersWin) {
+TEST(GuildBattleDuels, TheLastRecordsResultIsWorkedOutFromTheDuelsOverTheServersWin) {
     const auto won = duelsOf(R"([{"vsDefUser": {"hp": 0}, "vsAtkUser": {"hp": 350}}])");
     const auto level = duelsOf(R"([{"vsDefUser": {"hp": 0}, "vsAtkUser": {"hp": 0}}])");
     struct Case {
@@ -232,8 +232,9 @@ TEST(GuildBattleDuels, TheLastRecordsResultKeepsTheServersWin) {
     } cases[] = {
         {R"({"defGuild": {}})", &won, 1},
         {R"({"defGuild": {}})", &level, 0},
-        {R"({"defGuild": {}, "win": 0})", &won, 0},
-        {R"({"defGuild": {}, "win": 1})", &level, 1},
+        {R"({"defGuild": {}, "win": 0})", &won, 1},
+        {R"({"defGuild": {}, "win": 1})", &level, 0},
+        {R"({"defGuild": null, "win": 0})", nullptr, 1},
         {R"({"defGuild": null})", nullptr, 1},
         {R"({"defGuild": {"name": "x"}})", nullptr, 0},
         {"null", &won, -1},

@@ -56,14 +56,10 @@ bool CmdPanelActive::holds(const Value& list, const std::string& id) {
     return false;
 }
 
-int CmdPanelActive::creditTier(const RechargeRewardContentVo& tier) {
-    int stored = 0;
+void CmdPanelActive::creditTier(const RechargeRewardContentVo& tier) {
     for (const auto& id : tier.reward)
-        if (const auto item = BuildProxy::getInstance().getGameitemById(id)) {
+        if (const auto item = BuildProxy::getInstance().getGameitemById(id))
             UserProxy::getInstance().putGameItemInStore(item);
-            ++stored;
-        }
-    return stored;
 }
 
 void CmdPanelActive::execute(const platform::mvc::Notification& note) {
@@ -165,15 +161,14 @@ void CmdPanelActive::claimCumulative(std::int32_t tier) {
         // The server has granted the tier: it counts as claimed even when the activity closed
         // meanwhile, and the state is asked again so that the centre shows the server's.
         auto& rebates = CumulRechargeActiveProxy::getInstance();
-        int stored = 0;
         if (const auto& u = UserProxy::getInstance().user()) {
             if (!u->costRewardGetted.isArray()) u->costRewardGetted = Value::array();
             u->costRewardGetted.push(Value(tier));
         }
         if (const auto open = rebates.CurrOpenRechargeGiftInfo())
             for (const auto& t : open->RewardsContentArr())
-                if (t->id == tier) stored += creditTier(*t);
-        if (stored > 0) UIInfoMsgAlert::show(kRebateClaimed);
+                if (t->id == tier) creditTier(*t);
+        UIInfoMsgAlert::show(kRebateClaimed);
         rebates.requestRechargeMainInfo();
         send(C::PanelActiveCommand, Value::array(), C::PanelActiveCommand_getRechargeGift_callBack);
     });
@@ -195,7 +190,8 @@ void CmdPanelActive::claimDaily(const Value& tierValue) {
                 u->dailyRechargeGift.set("rewardGettedArr", Value::array());
             u->dailyRechargeGift["rewardGettedArr"].push(Value(tier.id));
         }
-        if (creditTier(tier) > 0) UIInfoMsgAlert::show(kRebateClaimed);
+        creditTier(tier);
+        UIInfoMsgAlert::show(kRebateClaimed);
         send(C::PanelActiveCommand, Value::array(), C::PanelActiveCommand_getDailyRechargeRewards_callBack);
     });
 }

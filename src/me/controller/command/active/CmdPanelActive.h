@@ -36,8 +36,8 @@ class CmdPanelActive : public platform::mvc::Command {
     static std::string activeIdOf(const platform::data::Value& properties);
     // Whether a list of ids holds that one, compared as text.
     static bool holds(const platform::data::Value& list, const std::string& id);
-    // Stores the contents of each catalog item of a tier; answers how many items were stored.
-    static int creditTier(const me::model::vo::RechargeRewardContentVo& tier);
+    // Stores the contents of each catalog item of a tier (ids the catalog lacks are skipped).
+    static void creditTier(const me::model::vo::RechargeRewardContentVo& tier);
 
   private:
     void buyItem(const std::string& id);

@@ -54,7 +54,6 @@ GuildBattleTally GuildBattleTally::run(std::vector<GuildBattleVo>& duels) {
 std::int32_t GuildBattleTally::lastRecordResult(const platform::data::Value& header,
                                                 const std::vector<GuildBattleVo>& duels) {
     if (!header.isObject()) return -1;
-    if (header.has("win") && header["win"].isNumber()) return header["win"].toNumber() == 1 ? 1 : 0;
     if (duels.empty()) return header["defGuild"].isObject() ? 0 : 1;
     const auto& last = duels.back();
     const double atk = last.vsAtkUser ? last.vsAtkUser->hp : 0;

@@ -18,8 +18,9 @@ struct GuildBattleTally {
     // win of the one present.
     static GuildBattleTally run(std::vector<GuildBattleVo>& duels);
 
-    // The header's `win` (0 the defending, 1 the attacking guild): the server's when it sent one,
-    // else the last duel's HP, else whether anyone defended. A header that is not an object gives -1.
+    // The header's `win` (0 the defending, 1 the attacking guild), worked out afresh over any the
+    // server sent: the last duel's HP, else whether anyone defended. A header that is not an object
+    // gives -1.
     static std::int32_t lastRecordResult(const platform::data::Value& header,
                                          const std::vector<GuildBattleVo>& duels);
 };

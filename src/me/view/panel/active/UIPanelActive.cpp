@@ -242,6 +242,7 @@ void UIPanelActive::onTap(MouseEvent& e) {
 }
 
 void UIPanelActive::beforeHide() {
+    ids_.clear();
     clearCards();
     clearPage();
 }

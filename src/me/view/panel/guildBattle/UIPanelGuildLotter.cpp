@@ -107,7 +107,8 @@ void UIPanelGuildLotter::initPanel() {
             "次抽奖。\n为公会捐献，每使用捐献加速石加速1次，则额外增加1次抽奖机会。当天累计抽奖次数上限为" +
             std::to_string(params.Guild_Lotter_MaxCount_EveryDay) + "次。");
     remaining_ = member ? std::max(0.0, member->contribute_total - member->contribute_consumed) : 0;
-    drawsToday_ = member ? drawsOn(member->lotterArr(), serverDay()) : 0;
+    day_ = serverDay();
+    drawsToday_ = member ? drawsOn(member->lotterArr(), day_) : 0;
     showCounts();
     setButtons(true);
     if (okBtn) okBtn->setDisabled(drawsToday_ >= todayMax_);
@@ -248,8 +249,9 @@ void UIPanelGuildLotter::draw() {
     setButtons(false);
     drawing_ = true;
     const std::uint32_t gen = generation_;
+    const std::int64_t day = day_;
     GuildProxy::getInstance().Lottery(
-        member->guildId, [this, gen](const Value& reply) { onDrawn(reply, gen == generation_); },
+        member->guildId, [this, gen, day](const Value& reply) { onDrawn(reply, gen == generation_, day); },
         [this, gen](const Value&) {
             if (gen != generation_) return;
             drawing_ = false;
@@ -257,16 +259,15 @@ void UIPanelGuildLotter::draw() {
         });
 }
 
-void UIPanelGuildLotter::onDrawn(const Value& reply, bool spin) {
+void UIPanelGuildLotter::onDrawn(const Value& reply, bool spin, std::int64_t day) {
     const auto& member = GuildProxy::getInstance().userGuildInfo();
     const std::int32_t index = reply.isObject() ? static_cast<std::int32_t>(reply["index"].toInt()) : 0;
     wonItem_ = reply.isObject() && !reply["itemId"].isNil() ? reply["itemId"].toString() : "";
     if (member) {
         member->contribute_consumed += cost_;
-        const std::int64_t day = serverDay();
         member->AddLotterRecord(std::to_string(day), {index, wonItem_});
-        drawsToday_ = drawsOn(member->lotterArr(), day);
     }
+    if (day == day_) ++drawsToday_;
     // The prize is the player's now, even when the panel closed meanwhile; the spin only shows it.
     const auto item = me::model::proxy::BuildProxy::getInstance().getGameitemById(wonItem_);
     if (item) me::model::proxy::UserProxy::getInstance().putGameItemInStore(item);

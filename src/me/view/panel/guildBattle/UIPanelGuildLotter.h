@@ -51,7 +51,7 @@ class UIPanelGuildLotter : public me::view::ui::gonghuihuodong::gonghuichoujiang
     void onTap(platform::events::MouseEvent& e);
     void draw();
     // spin false: the panel closed or opened again since the draw was sent.
-    void onDrawn(const platform::data::Value& reply, bool spin);
+    void onDrawn(const platform::data::Value& reply, bool spin, std::int64_t day);
     void step();
     void finish();
     void setButtons(bool enabled);
@@ -65,6 +65,7 @@ class UIPanelGuildLotter : public me::view::ui::gonghuihuodong::gonghuichoujiang
     double cost_ = 0;
     std::int32_t todayMax_ = 0;
     std::int32_t drawsToday_ = 0;
+    std::int64_t day_ = 0;  // the server day of the opening: draws count and record under it
     double remaining_ = 0;
     bool drawing_ = false;
     bool spinning_ = false;

@@ -74,6 +74,9 @@ std::shared_ptr<UIemailget> UIemailget::show(const EmailInfoVo& mail, Callback c
     popup->callback_ = std::move(callback);
     popup->fill(mail);
     popup->emailgetUI::show(parent ? parent : osvan::core::structure::UIPanelStruct::instance().get(), modal);
+    // The cover is made by the show: a tap on it is a tap beside the list, too.
+    if (modal && popup->modalCover())
+        popup->modalCover()->addEventListener(MouseEvent::CLICK, popup.get(), &UIemailget::onTap);
     return popup;
 }
 
@@ -195,6 +198,7 @@ void UIemailget::registListeners() {
 
 void UIemailget::distroyListeners() {
     removeEventListener(MouseEvent::CLICK, this, &UIemailget::onTap);
+    if (modalCover()) modalCover()->removeEventListener(MouseEvent::CLICK, this, &UIemailget::onTap);
 }
 
 void UIemailget::onTap(MouseEvent& e) {

@@ -35,7 +35,6 @@ std::string ActiveTitle::countdownText(std::int64_t left) {
 
 void ActiveTitle::stop() {
     App::timer().clearTimer(this, &ActiveTitle::tick);
-    App::timer().clearTimer(this, &ActiveTitle::lastDay);
     counting_ = false;
 }
 
@@ -55,9 +54,8 @@ void ActiveTitle::build(osvan::core::components::Label* label, std::int64_t star
         if (label_) label_->setText(countdownText(left_));
         counting_ = true;
         App::timer().doLoop(1000, this, &ActiveTitle::tick);
-    } else {
-        if (label_) label_->setText(rangeText(start, end));
-        App::timer().doOnce(static_cast<double>(left_ - kLastDay) * 1000, this, &ActiveTitle::lastDay);
+    } else if (label_) {
+        label_->setText(rangeText(start, end));
     }
 }
 
@@ -69,11 +67,6 @@ void ActiveTitle::tick() {
         return;
     }
     if (label_) label_->setText(countdownText(left_));
-}
-
-void ActiveTitle::lastDay() {
-    App::timer().clearTimer(this, &ActiveTitle::lastDay);
-    if (rebuild_) rebuild_();
 }
 
 }  // namespace me::view::panel::active::activePage

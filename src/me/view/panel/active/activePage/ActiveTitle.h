@@ -1,8 +1,9 @@
 #pragma once
 // The title of a time-limited activity page: hidden unless start <= now <= end by the server
 // clock; the date range while more than a day is left, else "结束倒计时：" HH:MM:SS counted down
-// each second. A page built with more than a day left rebuilds itself when its last day begins,
-// and every page rebuilds at the end of its countdown. Dates are those of the server's zone.
+// each second. The state is set when the page is built: a page built with more than a day left
+// keeps its date range however long it stays shown, and a countdown rebuilds the page at its end.
+// Dates are those of the server's zone.
 
 #include <cstdint>
 #include <functional>
@@ -35,7 +36,6 @@ class ActiveTitle {
 
   private:
     void tick();
-    void lastDay();
 
     osvan::core::components::Label* label_ = nullptr;
     std::function<void()> rebuild_;

@@ -79,8 +79,8 @@ void AutoSynchronizationPaymentAlert::onBalance(std::uint64_t run, const Value* 
     if (!user) return;
     const std::int64_t expected = static_cast<std::int64_t>(user->yuanbao) + 10LL * _buyNUM;
     const std::int64_t balance = reply ? reply->toInt() : -1;
-    // At least the expected balance counts as arrived: a channel's bonus is no failure.
-    if (reply && balance >= expected && balance <= INT32_MAX) {
+    // Only the expected balance is a match: any other sum is not this payment's arrival.
+    if (reply && balance == expected && balance <= INT32_MAX) {
         user->yuanbao = static_cast<std::int32_t>(balance);
         if (user->myFirstPayGiftState == 0) {
             user->firstPayGift = true;
