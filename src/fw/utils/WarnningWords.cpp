@@ -47,7 +47,6 @@ void WarnningWords::setText(std::string_view text) {
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
-    loaded_ = true;
 }
 
 std::string WarnningWords::findIn(std::string_view text) const {

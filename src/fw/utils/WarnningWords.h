@@ -1,8 +1,8 @@
 #pragma once
 // The banned-word list "warnningwords.txt": comma-separated entries that no player-written name
 // or text may contain. Every panel that takes such a text loads it at each showing and tests
-// with it; a text is judged only once the list has arrived, so nothing slips through while it
-// is on its way.
+// with it. Until a list has arrived, or when none arrives, nothing is refused here: the server
+// checks the words itself and answers with its own refusal.
 
 #include <memory>
 #include <string>
@@ -23,7 +23,6 @@ class WarnningWords {
     void load(const std::string& address);
     // Takes the text of the list; an empty text keeps the entries of the last load.
     void setText(std::string_view text);
-    bool loaded() const { return loaded_; }
     const std::vector<std::string>& entries() const { return entries_; }
 
     // The first entry the text contains, or empty when it contains none. Each entry loses the line
@@ -34,7 +33,6 @@ class WarnningWords {
 
   private:
     std::vector<std::string> entries_;
-    bool loaded_ = false;
     // A load that ends after this list is gone finds this expired.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -19,11 +19,13 @@
 #include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/vo/map/FarmBuilding.h"
+#include "me/model/vo/map/MateBuilding.h"
 #include "me/module/map/effect/RewardCollect.h"
 #include "me/view/panel/alert/useAlert/UIInfoTipAlert.h"
 #include "me/view/panel/chengjiu/UIPanelGameAchieve1.h"
 #include "me/view/panel/goals/UIGoalsList.h"
 #include "me/view/panel/task/UIAmbrelNovice.h"
+#include "me/view/panel/userface/UIBuildOpeMenuFace.h"
 #include "osvan/core/components/Label.h"
 #include "platform/data/Json.h"
 #include "platform/events/MouseEvent.h"
@@ -152,27 +154,51 @@ TEST_F(GoalsLinkTest, DailyClaimMarksTheGoalAndItsPushFollows) {
     EXPECT_TRUE(user().goalsDaily["99"].has("rewarded"));
 }
 
+// The claim button shows on a full bar: the server's "ok", or a count that has reached its
+// target; a claimed goal shows its stamp; a goal above the player's level only its lock.
 TEST_F(GoalsLinkTest, DailyEntriesDrawByStateAndLevel) {
-    showList(1);
-    uitest::frame();
-    const auto shown = [&](int row, const char* child) {
-        const auto cell = list()->goalsList->getCell(row);
-        return cell && cell->getChildByName(child)->visible();
+    fixture("7502", R"({"err": 0, "result": "succeed!"})");
+    struct Case {
+        const char* id;  // goal 3 wants 1 breeding at level 1, goal 7 three fights at level 15
+        const char* entry;
+        const char* shown;  // the one of okBtn, goBtn, receiveStamp, Vs that shows
+        const char* page;
+    } cases[] = {
+        {"3", R"({"num":0,"tag":""})", "goBtn", "0/1"},
+        {"3", R"({"num":1,"tag":""})", "okBtn", "1/1"},
+        {"3", R"({"num":4,"tag":""})", "okBtn", "4/1"},
+        {"3", R"({"num":0,"tag":"ok"})", "okBtn", "0/1"},
+        {"3", R"({"num":1,"tag":"ok","rewarded":true})", "receiveStamp", "1/1"},
+        {"3", R"({"num":1,"tag":"","rewarded":true})", "receiveStamp", "1/1"},
+        {"7", R"({"num":3,"tag":"ok"})", "Vs", "3/3"},
+        {"7", R"({"num":0,"tag":""})", "Vs", "0/3"},
     };
-    const auto& rows = list()->records();
-    for (std::size_t i = 0; i < rows.size() && i < 6; ++i) {
-        const std::string id = rows[i]->id;
-        const int r = static_cast<int>(i);
-        if (id == "7") {
-            EXPECT_TRUE(shown(r, "Vs")) << "level 15 needed";
-            EXPECT_FALSE(shown(r, "okBtn"));
-        } else if (id == "2" || id == "6") {
-            EXPECT_TRUE(shown(r, "okBtn")) << id;
-        } else if (id == "1") {
-            EXPECT_TRUE(shown(r, "goBtn"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + c.entry);
+        me::model::proxy::UserProxy::getInstance().resetGoalsInfo(
+            Json::parse(std::string(R"({"ingGoals":{},"finishGoals":{},"dailyGoals":{")") + c.id +
+                        "\":" + c.entry + "}}"));
+        showList(1);
+        uitest::frame();
+        ASSERT_EQ(list()->records().size(), 1u);
+        const auto cell = list()->goalsList->getCell(0);
+        ASSERT_TRUE(cell);
+        for (const char* child : {"okBtn", "goBtn", "receiveStamp", "Vs"})
+            EXPECT_EQ(cell->getChildByName(child)->visible(), std::string(child) == c.shown) << child;
+        EXPECT_EQ(std::dynamic_pointer_cast<osvan::core::components::Label>(cell->getChildByName("pageTXT"))
+                      ->text(),
+                  c.page);
+        if (std::string(c.shown) == "okBtn") {
+            // The shown button claims.
+            const std::size_t n = server->calls().size();
+            cell->getChildByName("okBtn")->dispatchEvent(
+                platform::events::MouseEvent(platform::events::MouseEvent::CLICK, true));
+            ASSERT_TRUE(settle(n + 1));
+            EXPECT_EQ(Json::stringify(lastCallOf(7502)["paras"]), std::string("[\"") + c.id + "\"]");
+            me::module::map::effect::RewardCollect::landAll();
         }
+        send("GoalsListCommand_hide", Value::array());
     }
-    EXPECT_EQ(rows.front()->id, "2");
 }
 
 TEST_F(GoalsLinkTest, GoRoutesByTypeAndBuildingState) {
@@ -193,6 +219,21 @@ TEST_F(GoalsLinkTest, GoRoutesByTypeAndBuildingState) {
     ASSERT_EQ(UIGoalsList::executeGoalByType(1), freeFarm.get());
     send("GoalsListCommand_goToDailyGoal", Value::array({Value("1"), Value("20002")}));
     EXPECT_FALSE(list()->isShown());
+    // A breeding goal while the only breeding ground breeds: the list closes, the tip shows, and the
+    // ground stays selected with its menu open.
+    auto ground = place<me::model::vo::map::MateBuilding>("30001", "304", "3", 8,
+                                                          R"({"peiyuchitype":"*","BreedCategory":"3"})");
+    me::view::scene::SceneBase::getInstance()->mateBuilding = ground.get();
+    showList(1);
+    ASSERT_EQ(UIGoalsList::executeGoalByType(3), ground.get());
+    send("GoalsListCommand_goToDailyGoal", Value::array({Value("3"), Value("30001")}));
+    EXPECT_FALSE(list()->isShown());
+    EXPECT_TRUE(me::view::panel::alert::useAlert::UIInfoTipAlert::getInstance()->isShown());
+    EXPECT_TRUE(me::view::panel::userface::UIBuildOpeMenuFace::getInstance()->isShown());
+    me::view::panel::alert::useAlert::UIInfoTipAlert::getInstance()->hide();
+    me::ApplicationFacade::getInstance().sendNotification("BuildOpeMenuCommand", Value(),
+                                                          "BuildOpeMenuCommand_hide");
+    me::view::scene::SceneBase::getInstance()->mateBuilding = nullptr;
     // Level and time refusals keep the list open.
     showList(1);
     user().level = 1;

@@ -200,11 +200,12 @@ TEST_F(HomeLinkTest, NamesAreCheckedAsTheRegistrationChecksThem) {
         EXPECT_EQ(dialog()->checkUserNameIsLegal(c.name, false), c.typing) << c.name;
         EXPECT_EQ(dialog()->checkUserNameIsLegal(c.name, true), c.onOk) << c.name;
     }
-    // A list still on its way: typing passes, OK waits for it and sends nothing.
-    dialog()->warnningWords().setText("");
-    fw::utils::WarnningWords fresh;
-    EXPECT_EQ(Reg::nameProblem("好家园", fresh, true), Reg::kListNotLoaded);
-    EXPECT_EQ(Reg::nameProblem("好家园", fresh, false), "");
+    // Without a list (still on its way, or failed) no word is refused: the server judges the name.
+    fw::utils::WarnningWords none;
+    for (const bool onOk : {false, true}) {
+        EXPECT_EQ(Reg::nameProblem("大坏蛋家", none, onOk), "") << onOk;
+        EXPECT_EQ(Reg::nameProblem("我的 坏蛋", none, onOk), Reg::kBlank) << onOk;
+    }
 }
 
 TEST_F(HomeLinkTest, TheDefaultNameIsDrawnFromTheSeededPools) {

@@ -355,7 +355,8 @@ TEST_F(MailLinkTest, TheStripSlidesEachAnnouncementAndANewReplyCutsTheRunningOne
 TEST_F(MailLinkTest, BroadcastWordRules) {
     fw::utils::WarnningWords words;
     using P = me::view::panel::message::UIPanelUserSendSysMessage;
-    EXPECT_EQ(P::problemOf("hello", words), P::kLoading);
+    // No list yet, or a failed one: words are the server's to refuse.
+    EXPECT_EQ(P::problemOf("xaby", words), "");
     words.setText(" ab, ,cd");
     struct Case {
         const char* text;

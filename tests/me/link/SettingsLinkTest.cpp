@@ -316,6 +316,42 @@ TEST_F(SettingsLinkTest, TheTypedNameIsTestedAgainstTheArrivedList) {
     }
 }
 
+TEST_F(SettingsLinkTest, WithoutAWordListTheNameGoesToTheServerWhichRefusesItsOwnWords) {
+    user().upDateNameTs = 0;
+    user().setCash(500);
+    using C = K::ConstCmdChangeUserName;
+    auto w = UIPanelChangeUserName::getInstance();
+    struct Case {
+        const char* name;
+        const char* warning;  // "" when renamed
+    } cases[] = {
+        {"坏蛋大王", UIPanelChangeUserName::kSensitive},
+        {"新名字", ""},
+    };
+    for (const auto& c : cases) {
+        me::ApplicationFacade::getInstance().sendNotification(C::CmdChangeUserName, Value(),
+                                                              C::CmdChangeUserName_show);
+        ASSERT_TRUE(w->isShown());
+        // The word file is not on the server: its load fails and the list stays empty.
+        advance(2000);
+        ASSERT_TRUE(w->words().entries().empty());
+        w->userNameInput->setText(c.name);
+        const std::size_t n = server->calls().size();
+        click(w->okBtn);
+        ASSERT_TRUE(settle(n + 1)) << c.name;
+        closePopups();
+        EXPECT_EQ(lastCallOf(6007)["paras"][0].toString(), c.name);
+        if (*c.warning) {
+            EXPECT_EQ(w->warningTXT->text(), c.warning);
+            EXPECT_EQ(user().cash(), 500);
+        } else {
+            EXPECT_EQ(user().name, c.name);
+            EXPECT_EQ(user().cash(), 400);
+        }
+        advance(1000);
+    }
+}
+
 TEST_F(SettingsLinkTest, APhoneBindingCreditsTheRiseOnceAndAnUnbindingKeepsTheReward) {
     using C = K::ConstCmdBindPhone;
     user().setCash(100);

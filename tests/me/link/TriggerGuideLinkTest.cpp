@@ -1,6 +1,6 @@
 // The building guides against the development server: the queue and the saved pair (6010, 6011)
 // from the completing taps, the furnace guide walked through its panels, the pet-book guide
-// resumed at step 4, a missing target that ends the guide and clears its pair, and the guide panel
+// resumed at step 4, a missing target that ends the guide and keeps its pair, and the guide panel
 // by the table's rows.
 
 #include <string>
@@ -75,7 +75,7 @@ class TriggerGuideLinkTest : public ElixirScreensHarness {
     std::size_t sent = 0;
 };
 
-TEST_F(TriggerGuideLinkTest, CompletingTapsQueueEachGuideOnceAndSaveItsStart) {
+TEST_F(TriggerGuideLinkTest, CompletingTapsQueueEveryStartAndSaveIt) {
     struct Case {
         const char* name;
         const char* build;
@@ -84,14 +84,14 @@ TEST_F(TriggerGuideLinkTest, CompletingTapsQueueEachGuideOnceAndSaveItsStart) {
         std::vector<std::pair<int, int>> queued;
         Saves saved;
     };
-    // One run: the furnace starts, the platform waits behind it, the furnace and the platform
-    // again are not queued twice, an ordinary building starts nothing.
+    // One run: the furnace starts, the platform waits behind it; the running furnace and the
+    // queued platform are queued again behind; an ordinary building starts nothing.
     const Case cases[] = {
         {"furnace", "130900", true, 5, 19, {}, {{6010, "5"}, {6011, "19"}}},
         {"platform", "131000", true, 5, 19, {{6, 24}}, {{6010, "6"}, {6011, "24"}}},
-        {"furnace again", "130900", true, 5, 19, {{6, 24}}, {{6010, "5"}, {6011, "19"}}},
-        {"platform again", "131000", true, 5, 19, {{6, 24}}, {{6010, "6"}, {6011, "24"}}},
-        {"a farm", "1007", false, 5, 19, {{6, 24}}, {}},
+        {"furnace again", "130900", true, 5, 19, {{6, 24}, {5, 19}}, {{6010, "5"}, {6011, "19"}}},
+        {"platform again", "131000", true, 5, 19, {{6, 24}, {5, 19}, {6, 24}}, {{6010, "6"}, {6011, "24"}}},
+        {"a farm", "1007", false, 5, 19, {{6, 24}, {5, 19}, {6, 24}}, {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(UITriggerGuide::buildingCompleted(c.build), c.started) << c.name;
@@ -155,15 +155,16 @@ TEST_F(TriggerGuideLinkTest, TheFurnaceGuideRunsThroughItsPanelsThenTheQueuedOne
     EXPECT_FALSE(overlay().isShown());
 }
 
-TEST_F(TriggerGuideLinkTest, AMissingTargetEndsTheGuideAndClearsItsPair) {
+TEST_F(TriggerGuideLinkTest, AMissingTargetEndsTheGuideAndKeepsItsPairForTheNextLogin) {
     struct Case {
         const char* name;
         const char* build;
+        int index, step;  // the saved pair
         std::function<void()> reach;
     };
     const Case cases[] = {
         // The chooser has no guide list (a family without the formula in view).
-        {"no formula", "130900",
+        {"no formula", "130900", 5, 19,
          [&] {
              chooser().selectFamily(1);
              UITriggerGuide::continuePlay();
@@ -174,21 +175,38 @@ TEST_F(TriggerGuideLinkTest, AMissingTargetEndsTheGuideAndClearsItsPair) {
              chooser().dispatchEvent(platform::events::Event("AppearComplete"));
          }},
         // The island has no pet-book building to point at.
-        {"no building", "131100", [] {}},
+        {"no building", "131100", 1, 1, [] {}},
     };
     for (const Case& c : cases) {
+        UITriggerGuide::reset();
         UITriggerGuide::buildingCompleted(c.build);
         c.reach();
         EXPECT_FALSE(UITriggerGuide::isOpenNovice) << c.name;
         EXPECT_EQ(UITriggerGuide::num, 0) << c.name;
-        EXPECT_EQ(PlayGuidUtil::triggerGuideIndex(), 0) << c.name;
-        EXPECT_EQ(PlayGuidUtil::triggerGuideStep(), 0) << c.name;
-        const Saves s = saves();
-        ASSERT_GE(s.size(), 2u) << c.name;
-        EXPECT_EQ(Saves(s.end() - 2, s.end()), (Saves{{6010, "0"}, {6011, "0"}})) << c.name;
+        EXPECT_FALSE(overlay().isShown()) << c.name;
+        EXPECT_EQ(PlayGuidUtil::triggerGuideIndex(), c.index) << c.name;
+        EXPECT_EQ(PlayGuidUtil::triggerGuideStep(), c.step) << c.name;
+        // Only the start was saved: nothing clears the pair.
+        EXPECT_EQ(saves(), (Saves{{6010, std::to_string(c.index)}, {6011, std::to_string(c.step)}}))
+            << c.name;
         for (auto* p : std::initializer_list<osvan::core::components::MyDialog*>{&chooser(), &furnacePanel()})
             if (p->isShown()) p->hide();
     }
+    // A guide queued behind one that ends so waits for the next show, which queues the saved pair
+    // (here the same guide's) behind it.
+    UITriggerGuide::reset();
+    UITriggerGuide::buildingCompleted("130900");
+    UITriggerGuide::buildingCompleted("131000");
+    UITriggerGuide::stop();
+    EXPECT_FALSE(UITriggerGuide::isOpenNovice);
+    EXPECT_EQ(std::vector(UITriggerGuide::queue().begin(), UITriggerGuide::queue().end()),
+              (std::vector<std::pair<int, int>>{{6, 24}}));
+    UITriggerGuide::show();
+    EXPECT_TRUE(UITriggerGuide::isOpenNovice);
+    EXPECT_EQ(UITriggerGuide::guideIndex(), 6);
+    EXPECT_EQ(UITriggerGuide::num, UITriggerGuide::LotuspondStep1);
+    EXPECT_EQ(std::vector(UITriggerGuide::queue().begin(), UITriggerGuide::queue().end()),
+              (std::vector<std::pair<int, int>>{{6, 24}}));
 }
 
 TEST_F(TriggerGuideLinkTest, APetBookGuideResumedAtStepFourOpensTheBookItself) {

@@ -116,13 +116,20 @@ class AchievementQueue : public ::testing::Test {
     }
 };
 
-TEST_F(AchievementQueue, EveryRiseOfAPushIsClaimableAtOnce) {
-    // Two achievements rise in one push; one of them jumps over three thresholds.
+TEST_F(AchievementQueue, EachPushRecordsOneWaitingRise) {
+    // Two achievements rise in one push; the first jumps over three thresholds, all three claimable.
     UserProxy::getInstance().resetAchievementInfo(Json::parse(R"({"1":100,"2":10})"));
-    EXPECT_EQ(unclaimed(), 4);
-    EXPECT_EQ(AchievementProxy::getInstance().queued(), 0u);
+    EXPECT_EQ(unclaimed(), 3);
+    EXPECT_EQ(AchievementProxy::getInstance().queued(), 1u);
     const Value award = UserProxy::getInstance().user()->getAchievrAward(1, 100);
     EXPECT_EQ(Json::stringify(award), R"({"1":"1"})");
+    EXPECT_TRUE(UserProxy::getInstance().user()->getAchievrAward(2, 10).isNull()) << "not yet recorded";
+    // A push that raises nothing records the one that waited.
+    UserProxy::getInstance().resetAchievementInfo(Json::parse(R"({"1":101})"));
+    EXPECT_EQ(unclaimed(), 4);
+    EXPECT_EQ(AchievementProxy::getInstance().queued(), 0u);
+    UserProxy::getInstance().resetAchievementInfo(Json::parse(R"({"1":102})"));
+    EXPECT_EQ(unclaimed(), 4);
 }
 
 TEST_F(AchievementQueue, AFightRiseWaitsForTheEndOfAnotherModesBattle) {
@@ -153,13 +160,14 @@ TEST_F(GoalsOrder, MainTabListsClaimableByIdThenTheTenSmallestInProgress) {
         (std::vector<std::string>{"9", "30", "100", "1", "2", "3", "4", "5", "6", "7", "8", "10", "11"}));
 }
 
-TEST_F(GoalsOrder, DailyTabListsFinishedThenOpenThenClaimedEachByNumber) {
+// The finished groups go by their ids as text, the unfinished one by number.
+TEST_F(GoalsOrder, DailyTabListsFinishedThenOpenThenClaimed) {
     state(R"({"finishGoals":{},"ingGoals":{},"dailyGoals":{
         "10":{"tag":"ok"},"9":{"tag":"ok"},"11":{"tag":"ok"},
-        "3":{"tag":"","num":5},"12":{"tag":"x"},"2":{},
-        "8":{"tag":"ok","rewarded":true},"1":{"tag":"ok","rewarded":0}}})");
+        "3":{"tag":"","num":5},"12":{"tag":"x"},"2":{},"13":{"tag":"","rewarded":true},
+        "8":{"tag":"ok","rewarded":true},"1":{"tag":"ok","rewarded":0},"20":{"tag":"ok","rewarded":1}}})");
     EXPECT_EQ(me::view::panel::goals::UIGoalsList::dailyOrder(),
-              (std::vector<std::string>{"9", "10", "11", "2", "3", "12", "1", "8"}));
+              (std::vector<std::string>{"10", "11", "9", "2", "3", "12", "13", "1", "20", "8"}));
     EXPECT_EQ(UserProxy::getInstance().dailyGoals_FinishAndNoReward_NUM(), 3u);
 }
 

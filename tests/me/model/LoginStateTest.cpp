@@ -186,22 +186,53 @@ TEST_F(PetBookTest, StagesAndExperienceByTheWayThePetCame) {
     users().tryNewManual("3001", "2");
     EXPECT_EQ(users().manual->exp, 100) << "a stage is counted once";
 
-    // A new species that arrives grown (a hatched pet): the egg and that figure, both counted, and
-    // no popup for stage 1.
-    users().manual = me::model::vo::ZumbraManualModel::fromServer(Value());
-    users().tryNewManual("3001", "1");
-    EXPECT_EQ(stages(), (std::vector<std::int64_t>{0, 1}));
-    EXPECT_EQ(users().manual->exp, 30);
-    EXPECT_TRUE(popups.empty());
-    users().manual = me::model::vo::ZumbraManualModel::fromServer(Value());
-    users().tryNewManual("3001", "2");
-    EXPECT_EQ(stages(), (std::vector<std::int64_t>{0, 2}));
-    EXPECT_EQ(users().manual->exp, 40);
+    // A new species is recorded at the egg only, whichever stage the call names; only stage "0"
+    // shows the popup.
+    for (const char* stage : {"1", "2", "3"}) {
+        users().manual = me::model::vo::ZumbraManualModel::fromServer(Value());
+        users().tryNewManual("3001", stage);
+        EXPECT_EQ(stages(), (std::vector<std::int64_t>{0})) << stage;
+        EXPECT_EQ(users().manual->exp, 10) << stage;
+        EXPECT_TRUE(popups.empty()) << stage;
+    }
     users().manual = me::model::vo::ZumbraManualModel::fromServer(Value());
     users().tryNewManual("3001", "0");
     EXPECT_EQ(popups, std::vector<std::string>{"3001"});
     users().tryNewManual("9999", "0");
     EXPECT_FALSE(users().manual->zumbraDic.has("9999")) << "a species the book lacks";
+}
+
+TEST_F(PetBookTest, TheBredPetAtTheNewEggStepMovesTheTutorialOneStep) {
+    using me::view::panel::novice::UINovice;
+    std::vector<std::int32_t> moves;
+    users().links().continueTutorial = [&](std::int32_t steps) {
+        moves.push_back(steps);
+        UINovice::num += steps;
+    };
+    std::function<void()> close;
+    users().links().showNewPetEgg = [&](const std::string& id, std::function<void()> closed) {
+        popups.push_back(id);
+        close = std::move(closed);
+    };
+    // A species already in the book: no popup, one step on to the fight button at once.
+    users().tryNewManual("3001", "0", true);
+    UINovice::num = UINovice::getNewEgg1;
+    users().tryNewManual("3001", "0");
+    EXPECT_TRUE(popups.empty());
+    EXPECT_EQ(moves, std::vector<std::int32_t>{1});
+    EXPECT_EQ(UINovice::num, UINovice::warfb1);
+    // A new species: its popup, and the step moves only when it closes.
+    users().manual = me::model::vo::ZumbraManualModel::fromServer(Value());
+    moves.clear();
+    UINovice::num = UINovice::getNewEgg1;
+    users().tryNewManual("3001", "0");
+    EXPECT_EQ(popups, std::vector<std::string>{"3001"});
+    EXPECT_TRUE(moves.empty());
+    ASSERT_TRUE(close);
+    close();
+    EXPECT_EQ(moves, std::vector<std::int32_t>{1});
+    EXPECT_EQ(UINovice::num, UINovice::warfb1);
+    UINovice::num = 0;
 }
 
 TEST_F(PetBookTest, StarsOnlyRiseAndHeadsUnlockOnce) {

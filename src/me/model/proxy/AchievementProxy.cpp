@@ -59,9 +59,8 @@ void AchievementProxy::achieveCompleteState(const Value& entries) {
     if (!entries.isArray()) return;
     for (const auto& e : entries.asArray())
         (e["id"].toString() == kFightAchievement ? fightGoalCompleteArray_ : goalCompleteArray_).push_back(e);
-    // Every waiting rise is recorded now: one a push would leave a level unclaimable and uncounted.
-    while (!checkGoalComplete()) {
-    }
+    // One rise a push, taken from the head of the queue; the others wait for the next push.
+    checkGoalComplete();
     if (FightProxy::getInstance()._currentMode == FightProxy::onRace) checkFightGoalComplete();
 }
 
@@ -86,8 +85,7 @@ void AchievementProxy::checkFightGoalComplete() {
     for (auto& e : fightGoalCompleteArray_)
         goalCompleteArray_.push_back(std::move(e));
     fightGoalCompleteArray_.clear();
-    while (!checkGoalComplete()) {
-    }
+    checkGoalComplete();
 }
 
 void AchievementProxy::resetLoginState() {

@@ -552,14 +552,9 @@ void UserProxy::tryNewManual(const std::string& speciesId, const std::string& st
     const double n = Value(stage).toNumber();
     const std::int64_t s = std::isfinite(n) ? static_cast<std::int64_t>(n) : -1;
     if (!manual->zumbraDic.has(speciesId)) {
-        // A new species starts at the egg; a pet that arrives grown also has the figure it came in
-        // with, so a hatched pet's first figure is not missing from the book.
+        // A new species is recorded at the egg only, whichever stage the call names.
         manual->zumbraDic[speciesId] = Value::array({Value(0)});
         manual->exp += expAt(0);
-        if (s >= 1 && s <= 3) {
-            manual->zumbraDic[speciesId].asArray().push_back(Value(static_cast<int>(s)));
-            manual->exp += expAt(s);
-        }
         if (!fromStore && stage == "0" && (UINovice::num == 0 || atNewEgg) && links_.showNewPetEgg) {
             links_.showNewPetEgg(speciesId, [this] {
                 if (UINovice::num != UINovice::getNewEgg1) return;
@@ -576,8 +571,9 @@ void UserProxy::tryNewManual(const std::string& speciesId, const std::string& st
             stages.asArray().push_back(Value(static_cast<int>(s)));
             manual->exp += expAt(s);
         }
+        // No popup for a known species: the tutorial goes straight on to the fight button.
         if (atNewEgg) {
-            if (links_.continueTutorial) links_.continueTutorial(2);
+            if (links_.continueTutorial) links_.continueTutorial(1);
             sendNotification("LeftUserfaceCommand", Value(), "LeftUserfaceCommand_show");
         }
     }

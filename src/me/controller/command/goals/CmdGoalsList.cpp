@@ -158,8 +158,6 @@ void CmdGoalsList::executeDailyGoals(const std::string& id, const Value& buildin
     me::model::vo::map::GameMapItem* building =
         scene && buildingIndex.isString() ? scene->getGameMapItemByItemIndex(buildingIndex.asString())
                                           : nullptr;
-    // Whether the route goes to the building: only then does its menu open.
-    bool toBuilding = building != nullptr;
     const auto& p = params();
     switch (ConfigText::toInt(id)) {
         case T::ZhongZhiShiWu:
@@ -186,8 +184,8 @@ void CmdGoalsList::executeDailyGoals(const std::string& id, const Value& buildin
                     if (b == UIQuerryMsgPopup::okBtn) openBuildShop();
                 });
             } else if (building->state == 8 || building->state == 9) {
+                // The busy building stays selected and its menu still opens below.
                 me::view::panel::alert::useAlert::UIInfoTipAlert::show("当前无空闲培育空间，请稍后再来！");
-                toBuilding = false;
             } else if (auto shared = scene->sharedOf(building)) {
                 auto body = std::make_shared<me::view::scene::SceneBody>();
                 body->buildings.push_back(shared);
@@ -269,7 +267,8 @@ void CmdGoalsList::executeDailyGoals(const std::string& id, const Value& buildin
             break;
     }
     if (!scene) return;
-    if (building && toBuilding) {
+    // A picked building gets its menu whatever the branch said, a busy breeding one too.
+    if (building) {
         if (auto shared = scene->sharedOf(building))
             sendNotification("BuildOpeMenuCommand", shared, "BuildOpeMenuCommand_item_click");
     } else if (!building && scene->curMap) {

@@ -172,8 +172,11 @@ std::vector<std::string> UIGoalsList::dailyOrder() {
             const bool ok = isTag(entry, "ok");
             (!ok ? going : entry.has("rewarded") ? done : open).push_back(id);
         }
-    for (auto* group : {&open, &going, &done})
-        byNumber(*group);
+    // Only the unfinished goals go by number; the finished ones, claimed or not, go as text
+    // ("10" before "9").
+    std::sort(open.begin(), open.end());
+    byNumber(going);
+    std::sort(done.begin(), done.end());
     open.insert(open.end(), going.begin(), going.end());
     open.insert(open.end(), done.begin(), done.end());
     return open;
@@ -261,10 +264,11 @@ void UIGoalsList::drawEntry(Box& cell, int index) {
         const double value = progress(entry);
         const bool finished = isTag(entry, "ok");
         if (bar) bar->setValue(finished ? 1.0 : value);
-        // Only the server's "ok" opens the claim; a count at its target alone is not finished.
-        if (finished && entry.has("rewarded"))
+        // A full bar opens the claim: the server's "ok", or a count that has reached its target.
+        const bool full = finished || value >= 1.0;
+        if (full && entry.has("rewarded"))
             showIf(stamp, true);
-        else if (finished)
+        else if (full)
             showIf(ok, true);
         else
             showIf(go, true);

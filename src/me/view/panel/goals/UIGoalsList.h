@@ -1,7 +1,7 @@
 #pragma once
 // The goals list: a main tab (claimable goals, then the ten smallest goals in progress) and a daily
-// tab (finished, unfinished, claimed; each group by numeric id), each entry with its title, bar,
-// count, rewards and its claim, go, stamp or level lock. A claim button is unresponsive from its
+// tab (finished and claimed goals by id as text, the unfinished between them by number), each entry with its
+// title, bar, count, rewards and its claim, go, stamp or level lock. A claim button is unresponsive from its
 // press until the entry is drawn again. Hiding resets the tab to none, so each show fills the
 // main tab afresh.
 

@@ -120,7 +120,6 @@ std::string UIGameRegisterNewUser::nameProblem(const std::string& name, const fw
     if (name.find(' ') != std::string::npos) return kBlank;
     // Invisible and format characters alone make no name, however many there are.
     if (fw::utils::PlayerName::showsNothing(name)) return registering ? kEmpty : std::string();
-    if (!words.loaded()) return registering ? kListNotLoaded : std::string();
     if (!words.checkUserNameIsLegal(fw::utils::PlayerName::stripDirectionControls(name))) return kBanned;
     return {};
 }

@@ -2,8 +2,8 @@
 // The registration screen of a new player: a random name to keep or change, one of seven head
 // pictures and the register button. A name is tested on every change and again on register:
 // no blank, no banned word, not empty (invisible and format characters alone count as empty);
-// it is judged against the banned-word list only once the list has arrived, and a register
-// before that is refused with a prompt. Direction controls never leave with the name.
+// without a list (still on its way, or failed) no word is refused here, the server's own
+// refusal answers. Direction controls never leave with the name.
 
 #include <memory>
 #include <optional>
@@ -25,7 +25,6 @@ class UIGameRegisterNewUser : public me::view::ui::yonghuzhuceUI {
     static constexpr const char* kBanned = "用户名称包含敏感字符，无法使用请修改！";
     static constexpr const char* kTaken = "用户名已被占用，请重新输入！";
     static constexpr const char* kEmpty = fw::utils::PlayerName::kEmptyPrompt;
-    static constexpr const char* kListNotLoaded = "屏蔽词库还在加载，请稍后再试！";
     static constexpr int kHeads = 7;
 
     static std::shared_ptr<UIGameRegisterNewUser> getInstance();
@@ -39,7 +38,7 @@ class UIGameRegisterNewUser : public me::view::ui::yonghuzhuceUI {
     void chooseHead(int head);
 
     // The message that refuses the name, or empty when it may be sent. While typing, an empty
-    // name and a list still on its way are not yet complaints; on register they are.
+    // name is not yet a complaint; on register it is.
     static std::string nameProblem(const std::string& name, const fw::utils::WarnningWords& words,
                                    bool registering);
 

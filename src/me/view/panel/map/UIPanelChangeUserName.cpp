@@ -81,8 +81,6 @@ void UIPanelChangeUserName::confirm() {
     const std::string name = userNameInput ? userNameInput->text() : std::string();
     if (name.empty()) return showWarning(kEmpty);
     if (const std::string w = typedWarning(name); !w.empty()) return showWarning(w);
-    // Judged only against a list that has arrived, so a banned word cannot slip through early.
-    if (!words_.loaded()) return showWarning(kListLoading);
     hideWarning();
     if (!me::model::proxy::PayProxy::getInstance().checkUser(0, kPrice)) return;
     runCallbackWith(E::ok_btn, Value::array({Value(name)}));

@@ -1,6 +1,6 @@
 #pragma once
-// The rename window: the new name tested on every change and at OK (a blank, a banned word, the
-// word list still on its way), the 30-day wait shown in days or, in its last day, counted down
+// The rename window: the new name tested on every change and at OK (a blank, a banned word of
+// the list once it has arrived), the 30-day wait shown in days or, in its last day, counted down
 // each second; OK reports the name (the player record is the
 // one of the user proxy) once the 100 diamonds are there.
 
@@ -21,7 +21,6 @@ class UIPanelChangeUserName : public me::view::ui::xitongshezhi::wanjiagengmingU
     static constexpr const char* kSensitive = "用户名称包含敏感字符，无法使用请修改！";
     static constexpr const char* kBlank = "用户名称包含空字符，无法使用请修改！";
     static constexpr const char* kEmpty = "用户名称不能为空，无法使用请修改";
-    static constexpr const char* kListLoading = "屏蔽词库还在加载，请稍后再试！";
     static constexpr const char* kTooSoon = "距离上次修改名称不足30天";
     static constexpr const char* kEvery30Days = "每30天可以修改一次名称";
 

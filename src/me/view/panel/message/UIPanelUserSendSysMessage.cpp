@@ -37,7 +37,6 @@ void UIPanelUserSendSysMessage::fillPanel() {
 std::string UIPanelUserSendSysMessage::problemOf(const std::string& text,
                                                  const fw::utils::WarnningWords& words) {
     if (text.empty() || text == kPrompt) return kEmpty;
-    if (!words.loaded()) return kLoading;
     if (!words.checkUserNameIsLegal(text)) return kBanned;
     return {};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The paid broadcast: a text of at most 25 characters, its fee in yuanbao and the send button.
-// Empty texts, the prompt itself and texts holding a banned word are refused with a toast; until
-// the banned-word list has arrived every text is refused, so none slips through while it loads.
+// Empty texts, the prompt itself and texts holding a banned word are refused with a toast; without
+// a list (not yet arrived, or failed) the words are left to the server.
 // Tapping into the input empties it.
 
 #include <memory>
@@ -19,7 +19,6 @@ class UIPanelUserSendSysMessage : public me::view::ui::xitongxiaoxiguangboUI {
     static constexpr const char* kPrompt = "请输入广播信息";
     static constexpr const char* kEmpty = "请输入广播信息！";
     static constexpr const char* kBanned = "输入信息不合法！！！";
-    static constexpr const char* kLoading = "屏蔽词库还在加载，请稍后再试！";
     static constexpr int kMaxChars = 25;
 
     static std::shared_ptr<UIPanelUserSendSysMessage> getInstance();

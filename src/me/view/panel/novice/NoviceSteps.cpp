@@ -113,12 +113,19 @@ std::optional<NoviceSteps::Row> NoviceSteps::row(std::int32_t step) {
 }
 
 std::vector<NoviceSteps::Anchor> NoviceSteps::panelAnchors(Anchor own) {
-    constexpr std::int32_t Top = -YButtom;
-    if (own.x == 0) return {own, {0, Top}, {0, YButtom}};
-    // At the top the left comes first: the skip button stands at the top right.
-    std::vector<Anchor> out{own, {-own.x, own.y}};
-    for (const Anchor top : {Anchor{XLeft, Top}, Anchor{XRight, Top}})
-        if (!(top == own)) out.push_back(top);
+    constexpr std::int32_t Top = -YButtom, Middle = 0;
+    // A corner panel tries the other corner of its row first, a centred one the top and the
+    // bottom; then the rest of the corners and the sides.
+    const std::vector<Anchor> order =
+        own.x == 0
+            ? std::vector<Anchor>{{0, Top},     {0, YButtom},  {XLeft, YButtom}, {XRight, YButtom},
+                                  {XLeft, Top}, {XRight, Top}, {XLeft, Middle},  {XRight, Middle}}
+            : std::vector<Anchor>{{-own.x, own.y},   {XLeft, Top},    {XRight, Top},    {XLeft, YButtom},
+                                  {XRight, YButtom}, {XLeft, Middle}, {XRight, Middle}, {0, Top},
+                                  {0, YButtom},      {0, Middle}};
+    std::vector<Anchor> out{own};
+    for (const Anchor a : order)
+        if (!(a == own)) out.push_back(a);
     return out;
 }
 

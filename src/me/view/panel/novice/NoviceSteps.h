@@ -35,8 +35,8 @@ class NoviceSteps {
         bool operator==(const Anchor&) const = default;
     };
     // Where the guide panel may go when its own anchor would cover what the hand points at, in the
-    // order tried: its own, the other corner on its row, then the top left and the top right
-    // (a centred panel: the top, then the bottom).
+    // order tried: its own, the other corner on its row, the other corners, the sides and the
+    // middles (a centred panel: the top, then the bottom, then the corners and the sides).
     static std::vector<Anchor> panelAnchors(Anchor own);
 
     // The row of a step from 2 to 77; none outside.

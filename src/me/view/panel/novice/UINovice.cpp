@@ -1,5 +1,9 @@
 #include "me/view/panel/novice/UINovice.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "App.h"
@@ -46,10 +50,12 @@
 #include "me/view/scene/map/RoomGridLayer.h"
 #include "osvan/core/components/ButtonBox.h"
 #include "osvan/core/components/Clip.h"
+#include "osvan/core/components/ISelect.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/List.h"
 #include "osvan/core/components/ScrollBar.h"
+#include "osvan/core/components/TextInput.h"
 #include "osvan/core/components/View.h"
 #include "osvan/core/events/TweenComponentEvent.h"
 #include "osvan/core/managers/LogManager.h"
@@ -66,8 +72,12 @@ using platform::events::MouseEvent;
 
 namespace {
 
-// The skip button's distance from the top.
-constexpr double kSkipTop = 62;
+// Where the skip button may stand, in the order tried: fractions of the room the overlay leaves
+// it across and down, inside a margin. First below the top-right corner, where most panels keep
+// their close buttons.
+constexpr std::pair<double, double> kSkipSpots[] = {{1, 0.12}, {0.5, 0}, {1, 0.5}, {0, 0.5}, {0.5, 1},
+                                                    {1, 1},    {0, 1},   {1, 0},   {0, 0.12}};
+constexpr double kSkipMargin = 12;
 // The end move of the map: three times the whole-island scale, to this corner.
 constexpr double kEndScaleStage = 3;
 constexpr double kEndX = -206, kEndY = -454;
@@ -345,12 +355,54 @@ const std::shared_ptr<UINovice>& UINovice::getInstance() {
     return instance;
 }
 
+namespace {
+
+// Places a child of the guide panel.
+void put(const std::shared_ptr<DisplayObject>& d, double x, double y, double w, double h) {
+    if (!d) return;
+    d->setX(x);
+    d->setY(y);
+    d->setWidth(w);
+    d->setHeight(h);
+}
+
+}  // namespace
+
+// The guide panel in its narrow form: at 800 x 480 it fits beside a card of the malls or the crop
+// list (with its price and buy button), a popup's button or the building being placed, on
+// whichever side leaves them in sight.
+void UINovice::compactPanel() {
+    if (!desPanel) return;
+    constexpr double W = 290, H = 150;
+    desPanel->setWidth(W);
+    desPanel->setHeight(H);
+    const auto& kids = desPanel->children();
+    // The layout's first child is the panel's back, the one after the portraits the title's.
+    if (!kids.empty()) put(kids.front(), 0, 22, W, H - 22);
+    for (const auto& hero : {heroNormal1, heroNormal2, heroJoy1, heroJoy2})
+        put(hero, 2, 32, 80, 102);
+    const auto titleBack =
+        std::find(kids.begin(), kids.end(), std::static_pointer_cast<DisplayObject>(heroJoy2));
+    if (titleBack != kids.end() && std::next(titleBack) != kids.end())
+        put(*std::next(titleBack), 70, 4, 210, 32);
+    put(txttilte, 70, 9, 210, 24);
+    if (txttilte) txttilte->setSize(17);
+    put(txt, 84, 42, 198, 66);
+    if (txt) txt->setSize(15);
+    if (continueBtn) {
+        continueBtn->setX(70);
+        continueBtn->setY(110);
+    }
+    if (clickClip) {
+        clickClip->setX(252);
+        clickClip->setY(113);
+    }
+}
+
 void UINovice::initialize() {
     npc1UI::initialize();
     setName("UINovice");
-    // The skip button stands below the corner where the panels the steps point into keep their
-    // close buttons, and above the guide panel at either bottom corner.
-    if (jumpBtn) jumpBtn->setTop(kSkipTop);
+    compactPanel();
     // The guide panel only talks: at a bottom corner it lies over popup buttons the steps point at
     // (the put-building popup's OK), which must still take the tap through the hole.
     if (desPanel) {
@@ -500,6 +552,7 @@ void UINovice::updatePanel() {
     const auto row = NoviceSteps::row(num);
     if (!row || !row->text) {
         if (desPanel) desPanel->setVisible(false);
+        placeSkip();
         return;
     }
     if (txt) txt->setText(row->text);
@@ -511,29 +564,120 @@ void UINovice::updatePanel() {
     updateHeroByState(row->portrait);
     updateLabelByState(row->caption);
     if (desPanel) desPanel->setVisible(true);
+    placeSkip();
 }
 
-// The step's anchor is kept unless the panel there would cover what the hand points at: the
+namespace {
+
+bool isControl(const DisplayObject& d) {
+    if (dynamic_cast<const osvan::core::components::ISelect*>(&d)) return true;
+    if (dynamic_cast<const osvan::core::components::TextInput*>(&d)) return true;
+    // Panels that tell their buttons by name.
+    const std::string& n = d.name();
+    return n.find("Btn") != std::string::npos || n.find("btn") != std::string::npos ||
+           n.find("Butt") != std::string::npos;
+}
+
+// The bounds of every shown control below the root, the overlay's own left out.
+void collectControls(const DisplayObject& d, const DisplayObject& overlay,
+                     std::vector<platform::display::Rectangle>& out) {
+    if (&d == &overlay || !d.visible()) return;
+    if (isControl(d)) {
+        out.push_back(d.getBounds(&overlay));
+        return;
+    }
+    if (const auto* c = dynamic_cast<const platform::display::DisplayObjectContainer*>(&d))
+        for (const auto& child : c->children())
+            if (child) collectControls(*child, overlay, out);
+}
+
+}  // namespace
+
+std::vector<platform::display::Rectangle> UINovice::keepClearAreas() const {
+    std::vector<platform::display::Rectangle> out;
+    if (const auto& target = guide_.target()) out.push_back(*target);
+    // The building whose place the OK confirms, and the rewards of the won fight, stay in sight.
+    if (num == buyFarm4 || num == buyFood4 || num == buyBreed4)
+        if (auto* s = scene(); s && s->curMap)
+            if (const auto* b = s->curMap->gameMapItem(); b && b->parent() && b->visible())
+                out.push_back(b->getBounds(this));
+    if (num == warStar4) {
+        const auto& result = me::view::panel::fight::arenas::UIArenasResult::getInstance();
+        if (result && result->stage() && result->winRewardBox && result->winRewardBox->visible())
+            out.push_back(result->winRewardBox->getBounds(this));
+    }
+    return out;
+}
+
+// The step's anchor is kept unless the panel there would cover what must stay in sight: the
 // panel is drawn above the hole and the hand, so the target would be hidden though tappable.
 void UINovice::keepPanelClear() {
     const auto row = NoviceSteps::row(num);
-    const auto& target = guide_.target();
-    if (!desPanel || !desPanel->visible() || !row || !row->text || !target || targetInPanel_) return;
-    const auto covers = [&](NoviceSteps::Anchor a) {
-        desPanel->setCenterDivX(a.x);
-        desPanel->setCenterDivY(a.y);
-        desPanel->resetPosition();
-        return desPanel->getBounds(this).intersects(*target);
-    };
-    const NoviceSteps::Anchor own{row->anchorX, row->anchorY};
-    for (const auto a : NoviceSteps::panelAnchors(own)) {
-        if (covers(a)) continue;
-        if (!(a == own))
-            App::log().debug("UINovice", "guide panel moved off the target at step", num, "to", a.x, a.y);
-        return;
+    const auto areas = keepClearAreas();
+    if (desPanel && desPanel->visible() && row && row->text && !areas.empty() && !targetInPanel_) {
+        // How much of what must stay in sight the panel covers at an anchor; the target itself
+        // (the first area) counts above everything else.
+        const auto covers = [&](NoviceSteps::Anchor a) {
+            desPanel->setCenterDivX(a.x);
+            desPanel->setCenterDivY(a.y);
+            desPanel->resetPosition();
+            const auto panel = desPanel->getBounds(this);
+            double cost = 0;
+            for (std::size_t i = 0; i < areas.size(); ++i) {
+                const auto cut = panel.intersection(areas[i]);
+                if (!cut.isEmpty()) cost += (i == 0 ? 1e9 : 0) + cut.width * cut.height;
+            }
+            return cost;
+        };
+        const NoviceSteps::Anchor own{row->anchorX, row->anchorY};
+        NoviceSteps::Anchor best = own;
+        double bestCost = -1;
+        for (const auto a : NoviceSteps::panelAnchors(own)) {
+            const double cost = covers(a);
+            if (bestCost < 0 || cost < bestCost) {
+                best = a;
+                bestCost = cost;
+            }
+            if (cost == 0) break;
+        }
+        // Covered wherever it goes (a target as big as the screen): the place that hides least.
+        covers(best);
+        if (!(best == own))
+            App::log().debug("UINovice", "guide panel moved off the target at step", num, "to", best.x,
+                             best.y);
     }
-    // Covered wherever it goes (a target as big as the screen): the step's own place.
-    covers(own);
+    placeSkip();
+}
+
+// The skip button goes to the first of its places that leaves the target, the guide panel and
+// the game's shown controls free; where none does, to the one over the fewest controls.
+void UINovice::placeSkip() {
+    if (!jumpBtn) return;
+    auto areas = keepClearAreas();
+    if (desPanel && desPanel->visible()) areas.push_back(desPanel->getBounds(this));
+    std::vector<platform::display::Rectangle> controls;
+    if (auto* stage = App::stage()) collectControls(*stage, *this, controls);
+    const double w = anchorsInUnscaledUnits() ? width() / scaleX() : width();
+    const double h = anchorsInUnscaledUnits() ? height() / scaleY() : height();
+    const double bw = jumpBtn->displayWidth(), bh = jumpBtn->displayHeight();
+    const double roomX = std::max(0.0, w - bw - 2 * kSkipMargin),
+                 roomY = std::max(0.0, h - bh - 2 * kSkipMargin);
+    std::size_t best = 0, bestCost = SIZE_MAX;
+    for (std::size_t i = 0; i < std::size(kSkipSpots); ++i) {
+        const platform::display::Rectangle at{kSkipMargin + kSkipSpots[i].first * roomX,
+                                              kSkipMargin + kSkipSpots[i].second * roomY, bw, bh};
+        if (std::any_of(areas.begin(), areas.end(), [&](const auto& r) { return at.intersects(r); }))
+            continue;
+        const auto cost = static_cast<std::size_t>(
+            std::count_if(controls.begin(), controls.end(), [&](const auto& r) { return at.intersects(r); }));
+        if (cost < bestCost) {
+            best = i;
+            bestCost = cost;
+        }
+        if (cost == 0) break;
+    }
+    jumpBtn->setX(std::round(kSkipMargin + kSkipSpots[best].first * roomX));
+    jumpBtn->setY(std::round(kSkipMargin + kSkipSpots[best].second * roomY));
 }
 
 void UINovice::updateHand() {

@@ -9,9 +9,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "me/view/panel/novice/GuideOverlay.h"
 #include "me/view/ui/npc1UI.h"
+#include "platform/display/Rectangle.h"
 
 namespace platform::events {
 class Event;
@@ -111,9 +113,14 @@ class UINovice : public me::view::ui::npc1UI {
 
   private:
     void preInit();
+    void compactPanel();
     void prepareState(std::int32_t step, bool isInit = false);
     void updatePanel();
+    // What the guide panel and the skip button leave in sight at the step, in the overlay's
+    // coordinates: the target, and the building being placed or the fight's rewards.
+    std::vector<platform::display::Rectangle> keepClearAreas() const;
     void keepPanelClear();
+    void placeSkip();
     void updateHeroByState(std::int32_t state);
     void updateLabelByState(std::int32_t state);
     void setIsBtnVisible(bool visible);

@@ -220,11 +220,7 @@ void UITriggerGuide::show() {
     const std::int32_t index = assist::PlayGuidUtil::triggerGuideIndex();
     const std::int32_t step = assist::PlayGuidUtil::triggerGuideStep();
     if (index == 0 || step == 0) return;
-    // The same guide twice would run twice in a row.
-    const bool known =
-        (isOpenNovice && index_ == index) ||
-        std::any_of(queue_.begin(), queue_.end(), [index](const auto& p) { return p.first == index; });
-    if (known) return;
+    // No look for the same pair: a guide queued twice runs twice.
     queue_.emplace_back(index, step);
     if (isOpenNovice) return;
     isOpenNovice = true;
@@ -289,11 +285,9 @@ void UITriggerGuide::continuePlay() {
 void UITriggerGuide::stop() {
     if (!isOpenNovice) return;
     App::log().info(kReporter, "the guide's target is missing, guide ended at step", num);
-    saveCleared();
-    if (queue_.empty())
-        close();
-    else
-        startNext();
+    // The saved pair stays, so the guide starts again at the next login; queued guides wait for
+    // the next show.
+    close();
 }
 
 void UITriggerGuide::close() {

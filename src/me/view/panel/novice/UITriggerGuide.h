@@ -93,8 +93,8 @@ class UITriggerGuide : public me::view::ui::npc2UI {
         continuePlay();
         return true;
     }
-    // The running guide's target is missing or its feature refused: the guide ends and its saved
-    // pair is cleared, so that it does not come back at every login; the next queued one starts.
+    // The running guide's target is missing or its feature refused: the guide closes and keeps its
+    // saved pair, so it starts again at the next login; queued guides wait for the next show.
     static void stop();
     // A tapped island building of this subcategory, before its menu opens: the first step of the
     // running guide moves on.

@@ -60,13 +60,11 @@ TEST(WarnningWords, EntriesAreTrimmedOfLineBreaksAndTheirFirstBlankAndMatchExact
     }
 }
 
-TEST(WarnningWords, NotLoadedUntilTextArrivesAndAnEmptyTextKeepsTheLastList) {
+TEST(WarnningWords, NothingIsFoundBeforeAListAndAnEmptyTextKeepsTheLastList) {
     WarnningWords words;
-    EXPECT_FALSE(words.loaded());
     words.setText("");
-    EXPECT_FALSE(words.loaded());
+    EXPECT_EQ(words.findIn("有禁词"), "");
     words.setText("禁词");
-    ASSERT_TRUE(words.loaded());
     words.setText("");
     EXPECT_EQ(words.findIn("有禁词"), "禁词");
 }
@@ -88,7 +86,8 @@ TEST(RegisterNameRules, RefusalsOnTypingAndOnRegister) {
         {"我是客服", &loaded, UIGameRegisterNewUser::kBanned, UIGameRegisterNewUser::kBanned},
         {"", &loaded, "", UIGameRegisterNewUser::kEmpty},
         {"\u3000\u3000", &loaded, "", UIGameRegisterNewUser::kEmpty},
-        {"我是客服", &none, "", UIGameRegisterNewUser::kListNotLoaded},  // not judged before the list
+        {"我是客服", &none, "", ""},  // without a list the server judges the words
+        {"", &none, "", UIGameRegisterNewUser::kEmpty},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,6 +24,8 @@
 #include "osvan/core/components/Clip.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
+#include "osvan/core/structure/UIAlertStruct.h"
+#include "osvan/core/structure/UIPanelStruct.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -61,6 +63,10 @@ class NoviceTest : public ::testing::Test {
         ua::UIWaitSvcPopup::hide();
         ua::UIQuerryMsgPopup::getInstance()->hide();
         ua::UIWarnMsgPopup::getInstance()->hide();
+        // Closing the tutorial lets the notices it held back open: their covers would take the
+        // next case's taps.
+        osvan::core::structure::UIAlertStruct::instance()->closeAll();
+        osvan::core::structure::UIPanelStruct::instance()->closeAll();
     }
     static UINovice& ui() { return *UINovice::getInstance(); }
     // Shown and started at the stage, as the login and the loaded islands do.
@@ -323,6 +329,112 @@ TEST_F(NoviceTest, AControlUnderTheGuidePanelStillTakesTheTapThroughItsHole) {
     EXPECT_EQ(taps, 1);
     ok->removeEventListener(platform::events::MouseEvent::CLICK, &counter, &Counter::on);
     uitest::ui().main->removeChild(ok.get());
+}
+
+// Every step's target as the real screens put it at 800 x 480: the guide panel and the skip button
+// never lie over it, nor over each other, and both stay on the screen.
+TEST_F(NoviceTest, ThePanelAndTheSkipButtonLeaveEveryStepsTargetInSight) {
+    struct Case {
+        std::int32_t step;
+        const char* what;
+        platform::display::Rectangle target;
+    };
+    const Case cases[] = {
+        {4, "jianzhuBtn", {596, 410, 62.5, 60}},
+        {5, "build mall cell", {218, 119, 176, 330}},
+        {6, "buyBtn", {470, 384, 151.5, 50}},
+        {7, "okBtn", {278, 378, 110, 60}},
+        {10, "lastCard", {517.5, 316, 62, 68}},
+        {11, "itemCell", {218, 119, 176, 330}},
+        {12, "buyBtn", {490, 384, 151.5, 50}},
+        {13, "menu card", {517.5, 316, 62, 68}},
+        {14, "okBtn", {250, 286, 120, 50}},
+        {15, "menu card", {517.5, 316, 62.5, 68}},
+        {16, "btnPlace", {230, 322, 150, 54}},
+        {18, "jianzhuBtn", {596, 410, 62.5, 60}},
+        {19, "build mall cell", {222, 119, 176, 330}},
+        {20, "buyBtn", {470, 384, 151.5, 50}},
+        {21, "okBtn", {278, 378, 110, 60}},
+        {23, "lastCard", {447.5, 316, 62, 68}},
+        {24, "itemCell", {296, 100, 208, 300}},
+        {25, "menu card", {517.5, 316, 62, 68}},
+        {26, "okBtn", {250, 286, 120, 50}},
+        {29, "firstPetCard", {733.5, 253, 62.5, 68}},
+        {30, "btnFeed", {25, 407, 120, 50}},
+        {31, "btnClose", {750.4, 31, 48.2, 48.2}},
+        {33, "lastCard", {243.5, 316, 62, 68}},
+        {34, "itemCell", {218, 119, 176, 330}},
+        {35, "buyBtn", {490, 384, 151.5, 50}},
+        {36, "menu card", {517.5, 316, 62, 68}},
+        {37, "okBtn", {250, 286, 120, 50}},
+        {38, "menu card", {517.5, 316, 62.5, 68}},
+        {39, "btnPlace", {230, 322, 150, 54}},
+        {42, "firstPetCard", {733.5, 253, 62.5, 68}},
+        {43, "btnAdvance", {70, 407, 150, 50}},
+        {44, "btnEvolve", {320, 385, 160, 54}},
+        {45, "btnClose", {702, 7, 57.5, 56}},
+        {46, "jianzhuBtn", {596, 410, 62.5, 60}},
+        {47, "build mall cell", {402, 119, 176, 330}},
+        {48, "buyBtn", {470, 384, 151.5, 50}},
+        {49, "okBtn", {278, 378, 110, 60}},
+        {52, "lastCard", {517.5, 316, 62, 68}},
+        {53, "hitMC1", {60, 70, 200, 200}},
+        {54, "petList#0", {190, 80, 410, 60}},
+        {55, "hitMC2", {320, 70, 200, 200}},
+        {56, "petList#1", {190, 144, 410, 60}},
+        {57, "okBtn", {215, 384, 150, 54}},
+        {58, "lastCard", {517.5, 316, 62, 68}},
+        {59, "okBtn", {250, 286, 120, 50}},
+        {62, "arenasBtn", {8, 374, 81.5, 80}},
+        {63, "AreaCard", {52, 96, 167.5, 320}},
+        {64, "img_1", {40, 60, 160, 120}},
+        {65, "configBtn", {688, 406.4, 96, 48}},
+        {66, "posList cell 0", {202, 105, 120, 92}},
+        {67, "lookBtn of cell 1", {256, 322, 111.5, 34}},
+        {68, "btnClose", {646, -1, 56, 56}},
+        {69, "gate_1", {20, 302, 80, 80}},
+        {70, "btnOK", {463, 340, 134, 56}},
+        {72, "returnBtn", {530, 370, 120, 52}},
+        {73, "returnBtn", {16, 406.4, 96, 48}},
+        {74, "btn_home", {16, 400, 64, 64}},
+        {75, "taskBtn", {7.5, 112, 60, 56}},
+        {76, "closeButt", {732, -3, 56, 56}},
+    };
+    const platform::display::Rectangle screen{0, 0, 800, 480};
+    const auto inside = [&](const platform::display::Rectangle& r) {
+        return r.x >= screen.x && r.y >= screen.y && r.x + r.width <= screen.width &&
+               r.y + r.height <= screen.height;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.step) + " " + c.what);
+        startAt(c.step);
+        UINovice::num = c.step;
+        uitest::frame();
+        const auto& r = c.target;
+        const auto& main = *uitest::ui().main;
+        const auto a = main.globalToLocal(ui().localToGlobal({r.x, r.y}));
+        const auto b = main.globalToLocal(ui().localToGlobal({r.x + r.width, r.y + r.height}));
+        auto control = std::make_shared<platform::display::Sprite>();
+        control->graphics().beginFill(0x33aa33);
+        control->graphics().drawRect(a.x, a.y, b.x - a.x, b.y - a.y);
+        control->graphics().endFill();
+        uitest::ui().main->addChildAt(control, 0);
+        ui().updateByDisp(control.get(), c.what);
+        ASSERT_TRUE(ui().guide().target());
+        const auto target = *ui().guide().target();
+        const auto jump = ui().jumpBtn->getBounds(&ui());
+        EXPECT_TRUE(ui().jumpBtn->visible());
+        EXPECT_FALSE(jump.intersects(target));
+        EXPECT_TRUE(inside(jump));
+        if (ui().desPanel->visible()) {
+            const auto panel = ui().desPanel->getBounds(&ui());
+            EXPECT_FALSE(panel.intersects(target));
+            EXPECT_FALSE(panel.intersects(jump));
+            EXPECT_TRUE(inside(panel));
+        }
+        uitest::ui().main->removeChild(control.get());
+        ui().reset();
+    }
 }
 
 // The guide panel is drawn above the hole: at its step's corner it would hide a control that lies
