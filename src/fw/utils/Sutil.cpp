@@ -96,15 +96,6 @@ std::string activeFormat(double time, std::string_view format, const DateParts& 
     return out;
 }
 
-// "$1" is only the first placeholder when no digit follows: "$10" is the tenth.
-std::size_t findPlaceholder(const std::string& text, const std::string& key, std::size_t from) {
-    for (std::size_t at = text.find(key, from); at != std::string::npos; at = text.find(key, at + 1)) {
-        const std::size_t end = at + key.size();
-        if (end == text.size() || text[end] < '0' || text[end] > '9') return at;
-    }
-    return std::string::npos;
-}
-
 }  // namespace
 
 std::string Sutil::turnTimeToStr(double seconds) {
@@ -232,17 +223,19 @@ std::string Sutil::repleaseTxt(const std::optional<std::string>& source,
                                const platform::data::ValueArray& args) {
     if (!source) return "";
     std::string out = *source;
+    const std::size_t limit = source->size() + kMaxFilledText;
     for (std::size_t n = 1; n <= args.size(); ++n) {
         const std::string key = "$" + std::to_string(n);
         const auto& a = args[n - 1];
         const std::string text = a.isNil() ? "null" : a.toString();
         // An argument holding its own placeholder would be filled again and again.
-        if (findPlaceholder(text, key, 0) != std::string::npos) continue;
-        // Always the first occurrence: an inserted text may complete a placeholder with the
-        // "$" just before it, so the search resumes where such a one could start.
+        if (text.find(key) != std::string::npos) continue;
+        // Always the first occurrence: an inserted text may complete a placeholder with the "$"
+        // just before it, so the search resumes where such a one could start. One that rebuilds
+        // it around itself ("$$1" with "11$$") would grow without end: filling stops at a limit.
         std::size_t from = 0;
-        std::size_t at;
-        while ((at = findPlaceholder(out, key, from)) != std::string::npos) {
+        for (std::size_t at; (at = out.find(key, from)) != std::string::npos;) {
+            if (out.size() - key.size() + text.size() > limit) break;
             out.replace(at, key.size(), text);
             from = at >= key.size() - 1 ? at - (key.size() - 1) : 0;
         }

@@ -40,9 +40,10 @@ class Sutil {
     static std::string getChineseNum(double value);
     static std::string getHabitatTipChineseNum(double value);
 
-    // Fills "$1", "$2", ... with the arguments; a nil argument reads "null"; placeholders beyond
-    // the arguments stay; no template gives "". A placeholder is "$" with its whole number, so
-    // "$1" does not take the start of "$10" (the tenth stays when there are fewer arguments).
+    // Fills "$1", "$2", ... in that order with the arguments; a nil argument reads "null";
+    // placeholders beyond the arguments stay; no template gives "". The match is plain text, so
+    // "$1" also takes the start of "$10". Filling stops kMaxFilledText bytes past the template.
+    static constexpr std::size_t kMaxFilledText = 64 * 1024;
     static std::string repleaseTxt(const std::optional<std::string>& source,
                                    const platform::data::ValueArray& args);
     // The text in an HTML font tag: colour as "#" and lower-case hex without leading zeros,

@@ -1,8 +1,15 @@
-// Tips by dialog class and component name, with the pointer moved through the headless harness.
+// Tips by dialog class and component name, with the pointer moved through the headless harness;
+// the battle panel base that registers them at each show and listens while shown.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "fw/utils/Tooltip.h"
+#include "me/view/panel/fightNew/PanelBase.h"
 #include "osvan/UiHarness.h"
+#include "osvan/core/structure/UIPanelStruct.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
@@ -127,6 +134,92 @@ TEST_F(TooltipTest, APendingTipOfAHiddenPanelIsNotShown) {
     wait(400);
     EXPECT_FALSE(tipShown());
     EXPECT_FALSE(tip().isPending());
+}
+
+// A battle panel that registers its tips in the base's hook.
+struct TippedPanel : me::view::panel::fightNew::PanelBase {
+    std::vector<std::pair<std::string, std::optional<std::string>>> tips;
+    int added = 0;
+    void addToolTip() override {
+        ++added;
+        for (const auto& [name, message] : tips)
+            registToolTip(name, message);
+    }
+};
+
+class PanelBaseTipTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        uitest::ui().harness.mouseMove(5, 5);
+        panel = osvan::core::components::Component::create<TippedPanel>();
+        auto btn = box("skillBtn", 100, 100, 200, 100);
+        picture = box("", 20, 20, 40, 40);  // unnamed, on the button
+        btn->addChild(picture);
+        panel->addChild(btn);
+    }
+    void TearDown() override {
+        Tooltip::close();
+        panel->hide();
+        if (panel->parent()) panel->parent()->removeChild(panel.get());
+        Tooltip::unregisterByName(*panel, "skillBtn");
+    }
+    void show() { panel->show(osvan::core::structure::UIPanelStruct::instance().get()); }
+    // Over the picture, then away, with the tip's delay in between.
+    bool tipOverPicture() {
+        auto& h = uitest::ui().harness;
+        const auto p = picture->localToGlobal({20, 20});
+        h.mouseMove(p.x, p.y);
+        h.advance(350);
+        const bool shown = platform::render::TestHarness::shown(Tooltip::instance().get());
+        h.mouseMove(5, 5);
+        return shown;
+    }
+    bool listening() const { return panel->hasEventListener(platform::events::MouseEvent::MOUSE_OVER); }
+
+    std::shared_ptr<TippedPanel> panel;
+    std::shared_ptr<Sprite> picture;
+};
+
+TEST_F(PanelBaseTipTest, EachShowRegistersAndListensAndHidingStopsListening) {
+    panel->tips = {{"skillBtn", "技能"}};
+    show();
+    EXPECT_EQ(panel->added, 1);
+    EXPECT_TRUE(panel->usedTooltip);
+    ASSERT_TRUE(tipOverPicture()) << "an unnamed child shows its button's tip";
+    EXPECT_EQ(Tooltip::instance()->label()->text(), "技能");
+
+    panel->hide();
+    EXPECT_FALSE(listening());
+    EXPECT_TRUE(panel->usedTooltip) << "only the next show clears it";
+    // The registration outlives the hide: the table still answers for the panel.
+    uitest::ui().main->addChild(panel);
+    EXPECT_FALSE(tipOverPicture()) << "not listening";
+    const auto p = picture->localToGlobal({20, 20});
+    platform::events::MouseEvent over(platform::events::MouseEvent::MOUSE_OVER);
+    over.stageX = p.x;
+    over.stageY = p.y;
+    Tooltip::handlerByName(*panel, "", over, picture.get());
+    EXPECT_TRUE(Tooltip::instance()->isPending());
+    Tooltip::close();
+    uitest::ui().main->removeChild(panel.get());
+
+    panel->tips = {{"skillBtn", "新技能"}};
+    show();
+    EXPECT_EQ(panel->added, 2);
+    ASSERT_TRUE(tipOverPicture());
+    EXPECT_EQ(Tooltip::instance()->label()->text(), "新技能");
+}
+
+TEST_F(PanelBaseTipTest, NoTextRegistersNothingAndDoesNotListen) {
+    for (const std::optional<std::string>& message :
+         {std::optional<std::string>(), std::optional<std::string>("")}) {
+        panel->tips = {{"skillBtn", message}};
+        show();
+        EXPECT_FALSE(panel->usedTooltip);
+        EXPECT_FALSE(listening());
+        EXPECT_FALSE(tipOverPicture());
+        panel->hide();
+    }
 }
 
 }  // namespace

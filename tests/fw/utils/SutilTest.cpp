@@ -182,16 +182,22 @@ TEST_F(SutilTest, RepleaseTxtFillsNumberedPlaceholders) {
         // An inserted text that completes a placeholder with the "$" before it is filled too.
         {"$$1", {"1"}, "1"},
         {std::nullopt, {"a"}, ""},
-        // A placeholder is "$" with its whole number: "$1" is not the start of "$10".
-        {"$10", {"A"}, "$10"},
-        {"$1$10", {"x"}, "x$10"},
-        {"$1$10$1", {"x", "b", "c", "d", "e", "f", "g", "h", "i", "J"}, "xJx"},
-        {"$1.$12", {"x"}, "x.$12"},
+        // Plain text, "$1" first: it takes the start of "$10" and "$12".
+        {"$10", {"A"}, "A0"},
+        {"$1$10", {"x"}, "xx0"},
+        {"$1$10$1", {"x", "b", "c", "d", "e", "f", "g", "h", "i", "J"}, "xx0x"},
+        {"$1.$12", {"x", "y"}, "x.x2"},
+        // The tenth is reached only where "$1" did not take it: an argument holding "$1".
+        {"$10", {"$1", "b", "c", "d", "e", "f", "g", "h", "i", "J"}, "J"},
         {"无参数", {}, "无参数"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Sutil::repleaseTxt(c.source, toArgs(c.args)), c.text) << c.source.value_or("<none>");
     EXPECT_EQ(Sutil::repleaseTxt("x$1y", {Value()}), "xnully");
+    // An argument that rebuilds its placeholder around itself stops at the limit, not never.
+    const std::string grown = Sutil::repleaseTxt("$$1", toArgs({"11$$"}));
+    EXPECT_LE(grown.size(), 3 + Sutil::kMaxFilledText);
+    EXPECT_GT(grown.size(), Sutil::kMaxFilledText / 2);
 }
 
 TEST_F(SutilTest, ColorTextAndLineBreaks) {

@@ -1,7 +1,8 @@
 // The official auction against the development server: the main info through the screen (views,
 // filters and the listings the catalog lacks or the reply does not hold), a taken bid and a raise
 // with the balance lowered by what each adds, another answer that leaves the balance and reloads
-// in the same view and filter, and refused calls that change nothing.
+// in the same view and filter, refused calls that change nothing, and bids typed into the bid
+// dialog's field, judged as typed.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "MenuLinkHarness.h"
+#include "BidDialogHarness.h"
 #include "me/controller/command/auction/CmdAuctionRule.h"
 #include "me/controller/command/auction/CmdAuctionSelect.h"
 #include "me/controller/command/auction/CmdOfficialAuction.h"
@@ -35,10 +36,10 @@ using platform::data::Value;
 constexpr double kSaturday10 = 1798855200;
 constexpr double kFriday10 = kSaturday10 - 86400;
 
-class AuctionLinkTest : public linktest::MenuLinkHarness {
+class AuctionLinkTest : public linktest::BidDialogHarness {
   protected:
     void SetUp() override {
-        MenuLinkHarness::SetUp();
+        BidDialogHarness::SetUp();
         shippedFixtures({"7604", "7605"});
         for (const char* code : {"7604", "7605"}) {
             const std::string refused = std::string(code) + "@refused.json";
@@ -75,7 +76,7 @@ class AuctionLinkTest : public linktest::MenuLinkHarness {
         for (const char* c : {"AuctionSelectCommand", "OfficialAuctionCommand", "AuctionRuleCommand"})
             f.removeCommand(c);
         me::model::proxy::GameProxy::getInstance().initGlobalParas(Value::object());
-        MenuLinkHarness::TearDown();
+        BidDialogHarness::TearDown();
     }
     static void send(const char* name, const char* type, Value body = Value()) {
         me::ApplicationFacade::getInstance().sendNotification(name, std::move(body), type);
@@ -160,6 +161,21 @@ TEST_F(AuctionLinkTest, AnotherAnswerLeavesTheBalanceAndReloads) {
     warning().pressOk();
     ASSERT_TRUE(settle(++n));
     EXPECT_EQ(lastCallOf(7604)["cmd"].toInt(), 7604);
+}
+
+// Bids typed into the dialog's own field are judged as typed: above the balance (even when also
+// below the minimum) or below the minimum. None goes out and nothing is taken.
+TEST_F(AuctionLinkTest, TypedBidsAreCheckedAsTypedAndRefusedOnesSendNothing) {
+    ASSERT_TRUE(openOfficial());
+    screen().selectFilter(1);
+    ASSERT_EQ(shownIds(), "o-gold ") << "start price 100, step 10, no bids: the minimum is 100";
+    const auto tapBid = [] { screen().tapCard(0); };
+    expectRefused(tapBid, {{900, "5000", Dialog::kPoor},
+                           {1000, "50", Dialog::kLow},
+                           {50, "60", Dialog::kPoor},
+                           {1000, "99", Dialog::kLow}});
+    // The minimum itself, below the prefilled 110.
+    EXPECT_EQ(sentFor(tapBid, "100", 7605).toString(), Json::parse(R"(["o-gold",100])").toString());
 }
 
 TEST_F(AuctionLinkTest, RefusedCallsChangeNothing) {

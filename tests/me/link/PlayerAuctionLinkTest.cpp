@@ -1,14 +1,15 @@
 // The player auction and the sell screen against the development server's own fixtures: the
 // three tabs in their order with a filter, the cards' countdowns and states, the bid with the
 // balance the reply names or the raise alone, a changed listing, the history popup, the sales of
-// gold and eggs with their deductions, and refused calls that change nothing.
+// gold and eggs with their deductions, and refused calls that change nothing; bids typed into the
+// dialog's field, judged as typed.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "MenuLinkHarness.h"
+#include "BidDialogHarness.h"
 #include "me/controller/command/auction/CmdAuctionRule.h"
 #include "me/controller/command/auction/CmdPlayerAuction.h"
 #include "me/controller/command/auction/CmdPlayerAuctionSettingItem.h"
@@ -40,10 +41,10 @@ using platform::data::Value;
 // The bidder's clock: Saturday 2027-01-02 10:00 at UTC+8.
 constexpr double kNow = 1798855200;
 
-class PlayerAuctionLinkTest : public linktest::MenuLinkHarness {
+class PlayerAuctionLinkTest : public linktest::BidDialogHarness {
   protected:
     void SetUp() override {
-        MenuLinkHarness::SetUp();
+        BidDialogHarness::SetUp();
         shippedFixtures({"7601", "7602", "7603", "7606", "7607"});
         for (const char* code : {"7601", "7602", "7603", "7606", "7607"})
             for (const char* account : {"bidder", "refused"}) {
@@ -82,7 +83,7 @@ class PlayerAuctionLinkTest : public linktest::MenuLinkHarness {
              {"PlayerAuctionCommand", "PlayerAuctionSettingItemCommand", "AuctionRuleCommand"})
             f.removeCommand(c);
         me::model::proxy::GameProxy::getInstance().initGlobalParas(Value::object());
-        MenuLinkHarness::TearDown();
+        BidDialogHarness::TearDown();
     }
     static void send(const char* name, const char* type, Value body = Value()) {
         me::ApplicationFacade::getInstance().sendNotification(name, std::move(body), type);
@@ -292,6 +293,20 @@ TEST_F(PlayerAuctionLinkTest, TheBidDialogAndTheHistoryFromTheCards) {
     ASSERT_EQ(rows.size(), 2u) << "the filtered card's listing, the player's bids only";
     EXPECT_EQ(rows[0]["price"].toNumber(), 300);
     EXPECT_EQ(rows[0]["result"].toString(), "成交");
+}
+
+// Bids typed into the dialog's own field are judged as typed: above the balance (even when also
+// below the minimum) or below the minimum. None goes out and nothing is taken.
+TEST_F(PlayerAuctionLinkTest, TypedBidsAreCheckedAsTypedAndRefusedOnesSendNothing) {
+    ASSERT_TRUE(open());
+    using Card = me::view::panel::auction::card::UIPlayerAuctionItemCard;
+    ASSERT_TRUE(card<Card>(0));  // p-egg: current price 350, step 10, so the minimum is 360
+    const auto tapBid = [] { screen().tapBuy(0); };
+    expectRefused(tapBid, {{900, "5000", Dialog::kPoor},
+                           {1000, "50", Dialog::kLow},
+                           {50, "60", Dialog::kPoor},
+                           {1000, "359", Dialog::kLow}});
+    EXPECT_EQ(sentFor(tapBid, "500", 7603).toString(), Json::parse(R"(["p-egg",500])").toString());
 }
 
 TEST_F(PlayerAuctionLinkTest, RefusedCallsChangeNothing) {

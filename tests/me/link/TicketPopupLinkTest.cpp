@@ -3,6 +3,7 @@
 // and take the price once, honour-priced tickets and tickets without a game-currency price.
 
 #include <string>
+#include <tuple>
 
 #include "MenuLinkHarness.h"
 #include "me/model/proxy/UserProxy.h"
@@ -10,6 +11,9 @@
 #include "me/view/panel/huodong/UIPiliangGoumaidaojuAlert.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/TextInput.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/events/Keyboard.h"
 
 namespace linktest {
 namespace {
@@ -96,6 +100,37 @@ TEST_F(TicketPopupLinkTest, BatchStepsAndTypingKeepTheCountFromOneToAHundred) {
     batch.tapOn("buyBtn");
     EXPECT_EQ(bought, 1);
     EXPECT_FALSE(batch.isShown());
+}
+
+// Keys into the real field: the "1" an emptied field reads as is written back selected, so the
+// next digit replaces it instead of standing before it.
+TEST_F(TicketPopupLinkTest, TypingIntoTheEmptiedFieldReplacesTheOneItShows) {
+    std::int32_t bought = 0;
+    auto& batch = *UIPiliangGoumaidaojuAlert::show(45402, 10, [&](std::int32_t n) { bought = n; });
+    auto& h = uitest::ui().harness;
+    uitest::frame();
+    auto& input = *batch.buyNumInput;
+    const auto at = input.localToGlobal({input.width() / 2, input.height() / 2});
+    h.tap(at.x, at.y);
+    ASSERT_EQ(h.stage().focus(), input.textField().get());
+    h.key(platform::events::Keyboard::END);
+    for (const auto& [keys, shown, price] :
+         std::initializer_list<std::tuple<const char*, const char*, int>>{{"\b\b5", "5", 25},
+                                                                          {"\b\b", "1", 5},
+                                                                          {"7", "7", 35},
+                                                                          {"\b\b\b300", "100", 500},
+                                                                          {"2", "2", 10}}) {
+        for (const char* k = keys; *k; ++k)
+            if (*k == '\b')
+                h.key(platform::events::Keyboard::BACKSPACE);
+            else
+                h.type(std::string(1, *k));
+        EXPECT_EQ(input.text(), shown) << keys;
+        EXPECT_EQ(batch.price(), price) << keys;
+    }
+    batch.tapOn("buyBtn");
+    EXPECT_EQ(bought, 2);
+    h.stage().setFocus(nullptr);
 }
 
 TEST_F(TicketPopupLinkTest, PurchasesAddUpInTheStoreAndTakeThePriceOnce) {

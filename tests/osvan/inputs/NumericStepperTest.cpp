@@ -1,5 +1,5 @@
 // The numeric stepper: typing commits on Enter, focus out or a step button; bounds, rounding,
-// the default look's geometry and the hold-repeat.
+// the default look's geometry, and one step a press however long it is held.
 #include <gtest/gtest.h>
 
 #include "osvan/UiHarness.h"
@@ -93,24 +93,20 @@ TEST_F(NumericStepperTest, ValueRoundsAndClampsAndAStepAtTheEndCallsNothing) {
     EXPECT_EQ(s->input()->text(), "0.3");
 }
 
-TEST_F(NumericStepperTest, HeldButtonRepeatsAfterTheDelayAndStopsOnReleaseOrRemoval) {
-    for (bool removeIt : {false, true}) {
-        auto s = stepper(0, 1000);
-        s->setValue(10);
-        press(*s->downButton());
-        EXPECT_EQ(s->value(), 9);
-        h().advance(450);
-        EXPECT_EQ(s->value(), 9);
-        h().advance(550);
-        EXPECT_LT(s->value(), 6);
-        if (removeIt)
-            h().stage().removeChild(s.get());
-        else
-            release();
-        const double held = s->value();
-        h().advance(1000);
-        EXPECT_EQ(s->value(), held) << removeIt;
-    }
+TEST_F(NumericStepperTest, AHeldButtonStepsOnceAndEachPressStepsAgain) {
+    auto s = stepper(0, 1000);
+    s->setValue(10);
+    press(*s->downButton());
+    EXPECT_EQ(s->value(), 9);
+    h().advance(3000);
+    EXPECT_EQ(s->value(), 9) << "holding does not repeat";
+    release();
+    press(*s->upButton());
+    release();
+    press(*s->upButton());
+    h().advance(1000);
+    release();
+    EXPECT_EQ(s->value(), 11);
 }
 
 TEST_F(NumericStepperTest, DefaultLookGeometry) {

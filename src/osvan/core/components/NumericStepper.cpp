@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "App.h"
 #include "osvan/core/components/Button.h"
-#include "osvan/core/components/Styles.h"
 #include "osvan/core/components/TextInput.h"
 #include "osvan/core/utils/ValueConvert.h"
-#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/events/FocusEvent.h"
 #include "platform/events/Keyboard.h"
@@ -25,21 +22,9 @@ using platform::events::MouseEvent;
 using utils::PropKind;
 using utils::ValueConvert;
 
-namespace {
-
-// Time between two steps of a held button, after the first delay.
-constexpr double kRepeatMs = 100;
-
-}  // namespace
-
 NumericStepper::NumericStepper() = default;
 
-NumericStepper::~NumericStepper() {
-    // The repeat's timer jobs go with the component.
-    if (repeatDir_)
-        if (auto* stage = App::stage())
-            stage->removeEventListener(MouseEvent::MOUSE_UP, this, &NumericStepper::onStageUp);
-}
+NumericStepper::~NumericStepper() = default;
 
 void NumericStepper::preinitialize() {
     Component::preinitialize();
@@ -67,8 +52,6 @@ void NumericStepper::constructed() {
         b->addEventListener(MouseEvent::MOUSE_DOWN, this, &NumericStepper::onButtonDown);
         b->setButtonMode(true);
     }
-    addEventListener(Event::REMOVED_FROM_STAGE, this, &NumericStepper::onGone);
-    addEventListener(Event::DEACTIVATE, this, &NumericStepper::onGone);
 }
 
 double NumericStepper::clampRound(double v) const {
@@ -115,36 +98,10 @@ void NumericStepper::onFocusOut(FocusEvent&) {
     commit();
 }
 
+// One press, one step: a held button does not repeat.
 void NumericStepper::onButtonDown(MouseEvent& e) {
-    repeatDir_ = e.currentTarget() == up_.get() ? 1 : -1;
-    repeatStep();
-    App::timer().doOnce(Styles::scrollBarDelayTime, this, &NumericStepper::startRepeat);
-    if (auto* stage = App::stage())
-        stage->addEventListener(MouseEvent::MOUSE_UP, this, &NumericStepper::onStageUp);
-}
-
-void NumericStepper::startRepeat() {
-    App::timer().doLoop(kRepeatMs, this, &NumericStepper::repeatStep);
-}
-
-void NumericStepper::repeatStep() {
-    setValue(clampRound(typed()) + repeatDir_ * step_);
-}
-
-void NumericStepper::onStageUp(MouseEvent&) {
-    endRepeat();
-}
-
-void NumericStepper::onGone(Event&) {
-    if (repeatDir_) endRepeat();
-}
-
-void NumericStepper::endRepeat() {
-    repeatDir_ = 0;
-    if (auto* stage = App::stage())
-        stage->removeEventListener(MouseEvent::MOUSE_UP, this, &NumericStepper::onStageUp);
-    App::timer().clearTimer(this, &NumericStepper::startRepeat);
-    App::timer().clearTimer(this, &NumericStepper::repeatStep);
+    const int dir = e.currentTarget() == up_.get() ? 1 : -1;
+    setValue(clampRound(typed()) + dir * step_);
 }
 
 void NumericStepper::setDirection(const std::string& v) {

@@ -79,11 +79,6 @@ class NumericStepper : public Component {
     void onKey(platform::events::KeyboardEvent& e);
     void onFocusOut(platform::events::FocusEvent& e);
     void onButtonDown(platform::events::MouseEvent& e);
-    void onStageUp(platform::events::MouseEvent& e);
-    void onGone(platform::events::Event& e);
-    void startRepeat();
-    void repeatStep();
-    void endRepeat();
 
     std::shared_ptr<TextInput> input_;
     std::shared_ptr<Button> up_;
@@ -96,8 +91,6 @@ class NumericStepper : public Component {
     std::string direction_ = RIGHT;
     std::optional<std::string> skin_;
     double spaceX_ = 0;
-    // The button held: +1 up, -1 down, 0 none.
-    int repeatDir_ = 0;
     bool showing_ = false;
 };
 

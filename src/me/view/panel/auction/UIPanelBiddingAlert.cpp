@@ -112,9 +112,8 @@ void UIPanelBiddingAlert::fillPanel(const Item& item) {
         setText(currentPriceTXT, std::to_string(item->currprice));
     }
     if (num) {
-        // The bounds first, so the prefill is not clamped by the last listing's.
-        num->setMin(plan_.minimum);
-        num->setMax(std::max({static_cast<double>(yuanbao_), static_cast<double>(plan_.prefill)}));
+        // The bounds stay the layout's, wide enough for any bid: the checks below judge what was
+        // typed, and a bid clamped to the balance or the minimum would be sent unasked.
         num->setStep(item->addstep);
         num->setValue(plan_.prefill);
     }

@@ -2,8 +2,7 @@
 // The bid dialog of both auctions: the listing, its prices and the time left, a bid prefilled one
 // increment above the minimum, and the three checks (time, balance, minimum) before it reports
 // buy_click with the listing and the bid. It sends nothing itself and never hides itself. The
-// stepper is bounded at every fill from the minimum bid to the player's balance, so every bid the
-// player can pay can be typed.
+// stepper keeps the layout's wide bounds, so any bid can be typed and the checks judge it as typed.
 
 #include <cstdint>
 #include <functional>

@@ -24,7 +24,7 @@ const std::shared_ptr<UIFightScene>& UIFightScene::getInstance() {
 }
 
 void UIFightScene::initialize() {
-    MyDialog::initialize();
+    PanelBase::initialize();
     scene_ = FightSceneNew::instance();
     scene_->overFightCallBack = [this](const Value& outcome) { onOverFighted(outcome); };
     scene_->uploadFailedCallBack = [this](const Value& outcome) {

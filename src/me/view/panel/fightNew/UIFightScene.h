@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "osvan/core/components/MyDialog.h"
+#include "me/view/panel/fightNew/PanelBase.h"
 #include "platform/data/Value.h"
 
 namespace me::view::panel::fightNew {
 
 class FightSceneNew;
 
-class UIFightScene : public osvan::core::components::MyDialog {
+class UIFightScene : public PanelBase {
   public:
     static const std::shared_ptr<UIFightScene>& getInstance();
 

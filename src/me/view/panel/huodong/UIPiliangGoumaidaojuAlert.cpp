@@ -15,6 +15,7 @@
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/TextInput.h"
 #include "osvan/core/structure/UIAlertStruct.h"
+#include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::huodong {
@@ -92,7 +93,14 @@ void UIPiliangGoumaidaojuAlert::refreshPrice() {
 }
 
 void UIPiliangGoumaidaojuAlert::typed() {
+    const std::string before = buyNumInput ? buyNumInput->text() : std::string();
     setCount(clampCount(count()));
+    // A count written over what was typed (the "1" of an emptied field) stays selected, so the
+    // next key replaces it rather than standing beside it.
+    if (buyNumInput && buyNumInput->text() != before) {
+        const auto& field = buyNumInput->textField();
+        field->setSelection(0, field->length());
+    }
 }
 
 void UIPiliangGoumaidaojuAlert::tapOn(const std::string& name) {
