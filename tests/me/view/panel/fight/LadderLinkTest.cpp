@@ -17,6 +17,7 @@
 #include "me/controller/command/fight/CmdRankScene.h"
 #include "me/link/ExpandLinkHarness.h"
 #include "me/model/proxy/FightProxy.h"
+#include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/DragRank.h"
 #include "me/view/panel/fight/match/UIMatchResult.h"
@@ -356,7 +357,8 @@ TEST_F(LadderLinkTest, TheLeagueUsesItsCacheAndAFightTakesItsTryBeforeTheCall) {
         const auto seen = battles.seen.size();
         send("MatchSceneCommand", "MatchSceneCommand_fight", Value::array({2}));
         EXPECT_EQ(fight._matchCount, 0);
-        EXPECT_GT(fight.matchUnfreezeTs(user().getNowServerTime()), 0);
+        EXPECT_EQ(fight.matchUnfreezeTs(user().getNowServerTime()),
+                  me::model::proxy::GameProxy::getInstance().params().Match_Freeze_Time);
         EXPECT_FALSE(screen->isShown());
         ASSERT_TRUE(answered(6802, before));
         EXPECT_EQ(paras(lastCallOf(6802)), "[[1000001,0,0],2]");
@@ -371,7 +373,14 @@ TEST_F(LadderLinkTest, TheLeagueUsesItsCacheAndAFightTakesItsTryBeforeTheCall) {
     run([&] { return screen->knockedOut() == 2; }, 50);
     EXPECT_EQ(callsOf(6803), before);
     EXPECT_EQ(screen->knockedOut(), 2);
-    EXPECT_EQ(screen->timeTf_leftCount->text(), "00:30:00");
+    // The freeze counts from the fight, less what the call and the reopening took.
+    const std::string left = screen->timeTf_leftCount->text();
+    ASSERT_EQ(left.size(), 8u) << left;
+    const int seconds = std::stoi(left.substr(0, 2)) * 3600 + std::stoi(left.substr(3, 2)) * 60 +
+                        std::stoi(left.substr(6, 2));
+    const int freeze = me::model::proxy::GameProxy::getInstance().params().Match_Freeze_Time;
+    EXPECT_LE(seconds, freeze);
+    EXPECT_GT(seconds, freeze - 60);
     screen->press("mc3");
     auto tip = me::view::panel::fight::match::UIMatchTipAlert::getInstance();
     ASSERT_TRUE(tip->isShown());
