@@ -102,11 +102,14 @@ void CmdMatchScene::refresh(std::int32_t type) {
                 fight._autoRefresh = static_cast<std::int64_t>(now());
                 showList();
             } else if (type == 1) {
-                // The server paid the stage when it answered; the message only tells of it.
-                auto& users = UserProxy::getInstance();
-                users.changeUserInfo("c", params().Match_Reward_Cash);
-                users.dragMatch.pvpLevel += 1;
-                UIWarnMsgPopup::show(kCleared, [](const std::string&) { showList(); });
+                // The reward and the next stage come with the message's button; the next private
+                // state brings the server's own values.
+                UIWarnMsgPopup::show(kCleared, [](const std::string&) {
+                    auto& users = UserProxy::getInstance();
+                    users.changeUserInfo("c", params().Match_Reward_Cash);
+                    users.dragMatch.pvpLevel += 1;
+                    showList();
+                });
             }
         },
         [type](const Value&) {
@@ -122,12 +125,13 @@ void CmdMatchScene::fight(std::int32_t number) {
         return;
     }
     if (number < 1 || static_cast<std::size_t>(number) > proxy._talluList.size()) return;
+    // The try is taken as the fight is asked for and stays taken when the call fails; the next
+    // private state brings the server's count.
+    proxy._matchCount = std::max(0, proxy._matchCount - 1);
+    if (proxy._matchCount <= 0) proxy.setMatchUnfreezeTs(params().Match_Freeze_Time, now());
+    send(C::MatchSceneCommand, Value::array(), C::MatchSceneCommand_hide);
     proxy.matchFight(proxy._fightDragonArr, number, [number](const Value& reply) {
         auto& fight = FightProxy::getInstance();
-        // Only an accepted fight takes a try, may start the freeze and leaves the screen.
-        fight._matchCount = std::max(0, fight._matchCount - 1);
-        if (fight._matchCount <= 0) fight.setMatchUnfreezeTs(params().Match_Freeze_Time, now());
-        send(C::MatchSceneCommand, Value::array(), C::MatchSceneCommand_hide);
         const Value& logic = reply["fightLogic"];
         if (logic.isObject() && logic["result"].isString() && logic["result"].asString() == "1" &&
             static_cast<std::size_t>(number) <= fight._talluList.size()) {

@@ -2,8 +2,8 @@
 // Every request about the league screen ("MatchSceneCommand"): show and hide (the island's pets
 // pause meanwhile), the three refreshes (6803: a cleared stage, the refresh button, the opening,
 // which reuses the cached list within Match_Auto_Time), a fight (6802), the team and a visit. A
-// try, the freeze and the hiding of the screen follow only an accepted fight; the stage-clear
-// diamonds are added on the refresh's answer.
+// fight takes its try, may start the freeze and hides the screen before the call, whatever the
+// call's fate; the stage-clear diamonds are added when the clear message's button is pressed.
 
 #include <cstdint>
 

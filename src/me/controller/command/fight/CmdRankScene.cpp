@@ -127,17 +127,16 @@ void CmdRankScene::fight(const Value& body) {
 
 void CmdRankScene::fightAnswered(const Value& reply, std::int32_t shortfall) {
     const auto option = reply["option"].toInt();
-    if (option == -1) {
-        // The ladder moved before the challenge: nothing was fought, so nothing is paid or counted.
-        UIWarnMsgPopup::show(
-            kMoved, [](const std::string&) { send(C::RankCommand, Value::array(), C::RankCommand_update); });
-        return;
-    }
+    // Every answer pays the shortfall and counts the challenge, a moved ladder's too; the next
+    // private state brings the server's own balance.
     auto& users = UserProxy::getInstance();
     if (shortfall > 0) users.changeUserInfo("c", -shortfall);
     if (option == 0) {
         send(ConstCmdFightScene::NAME, Value::array({reply}), ConstCmdFightScene::FightSceneCommand_show);
         send(C::RankCommand, Value::array(), C::RankCommand_hide);
+    } else if (option == -1) {
+        UIWarnMsgPopup::show(
+            kMoved, [](const std::string&) { send(C::RankCommand, Value::array(), C::RankCommand_update); });
     } else if (option == 1) {
         send(C::RankCommand, Value::array(), C::RankCommand_update);
     }

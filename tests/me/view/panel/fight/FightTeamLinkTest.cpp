@@ -1,13 +1,15 @@
-// The fight hub chooser, the two team panels and the pet picker driven through their commands and
+// The fight hub chooser, the team panels and the pet picker driven through their commands and
 // panels against the development server, on the configuration of the account "fighter": the
 // cards' locks and the holy-tree entry, the saves of the normal, rank and expansion teams with
-// their refusals, the expansion fight, a pick handed back to the panel that asked, and the arena
-// island chooser behind the arena card.
+// their refusals, the expansion fight, a pick handed back to the panel that asked, a filled slot
+// pressed and released in each team panel, and the arena island chooser behind the arena card.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "App.h"
 #include "me/constant/ConfigTeamType.h"
 #include "me/controller/command/fight/CmdArenasModel.h"
 #include "me/controller/command/fight/CmdFightConfigPetList.h"
@@ -16,9 +18,14 @@
 #include "me/controller/command/fight/CmdFightType.h"
 #include "me/controller/command/fight/ConstCmdArenasModel.h"
 #include "me/controller/command/fight/ConstCmdFightType.h"
+#include "me/controller/command/kingFight/CmdKingFightConfig.h"
+#include "me/controller/command/kingFight/ConstCmdKingFightConfig.h"
+#include "me/controller/command/slipFight/CmdInteractConfigFightTeam.h"
+#include "me/controller/command/slipFight/ConstCmdInteractConfigFightTeam.h"
 #include "me/link/ExpandLinkHarness.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/FightProxy.h"
+#include "me/model/proxy/InteractProxy.h"
 #include "me/model/vo/DragRank.h"
 #include "me/model/vo/PetVo.h"
 #include "me/view/mediator/fight/MdiArenasModel.h"
@@ -29,8 +36,11 @@
 #include "me/view/panel/fight/teamConfiguration/UIFightConfigTeam.h"
 #include "me/view/panel/fight/teamConfiguration/UIFightConfigTeam1.h"
 #include "me/view/panel/fight/teamConfiguration/UIFightTeamTipAlert.h"
+#include "me/view/panel/kingFight/UIPanelKingFightConfig.h"
+#include "me/view/panel/sneakFight/UIPanelInteractConfigFightTeam.h"
 #include "me/view/scene/SceneBase.h"
 #include "osvan/core/components/Label.h"
+#include "osvan/core/components/List.h"
 #include "support/NotificationRecorder.h"
 
 namespace linktest {
@@ -215,6 +225,24 @@ TEST_F(FightTeamLinkTest, TheNormalTeamChangesOnlyWhenTheServerTakesItAndThePane
     EXPECT_EQ(toast().text(), UIFightConfigTeam1::kSameKind);
 }
 
+// A pet stored past the open slots of the main team panel (the nine-slot panel can put one
+// there) is neither shown nor saved, and its kind refuses nothing the player cannot see.
+TEST_F(FightTeamLinkTest, TheMainTeamPanelSavesAndChecksOnlyWhatItShows) {
+    FightProxy::getInstance()._fightDragonArr = {101, 102, 0, 0, 0, 0, 0, 0, 106};
+    auto panel = UIFightConfigTeam::getInstance();
+    send(ConstCmdFightConfigTeam::FightSelectDragonCommand,
+         ConstCmdFightConfigTeam::FightSelectDragonCommand_show,
+         Value::array({ConfigTeamType::NormalConfig}));
+    ASSERT_TRUE(panel->isShown());
+    EXPECT_EQ(panel->shownSlots(), Army({101, 102, 0, 0, 0, 0}));
+    const auto before = callsOf(6809);
+    panel->press("btnClose");
+    ASSERT_TRUE(answered(6809, before));
+    EXPECT_EQ(paras(lastCallOf(6809)), "[[101,102,0,0,0,0,0,0,0]]");
+    EXPECT_FALSE(panel->isShown());
+    EXPECT_EQ(FightProxy::getInstance()._fightDragonArr, Army({101, 102, 0, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(FightTeamLinkTest, TheRankTeamIsCheckedForPowerAndKeptWhenTheSaveIsRefused) {
     auto record = std::make_shared<me::model::vo::DragRank>();
     record->rankArmyList = {101, 102, 0, 0, 0, 0, 0, 107};
@@ -226,6 +254,10 @@ TEST_F(FightTeamLinkTest, TheRankTeamIsCheckedForPowerAndKeptWhenTheSaveIsRefuse
     ASSERT_TRUE(panel->isShown());
     EXPECT_EQ(panel->maxTeamNum(), 4);
     EXPECT_EQ(panel->shownSlots(), Army({101, 102, 0, 0, 0, 0}));
+    // The pet past the shown slots is not saved, so it is not the power to keep up either.
+    auto& fight = FightProxy::getInstance();
+    EXPECT_EQ(panel->oldTeamPower(), fight.caluArmyTotalPwr({101, 102, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_LT(panel->oldTeamPower(), fight.caluArmyTotalPwr({101, 102, 0, 0, 0, 0, 0, 107, 0}));
     // Weaker, empty: refused with their toasts.
     panel->changedMyteam({101, 0, 0, 0, 0, 0});
     panel->press("btnClose");
@@ -243,11 +275,11 @@ TEST_F(FightTeamLinkTest, TheRankTeamIsCheckedForPowerAndKeptWhenTheSaveIsRefuse
         const auto before = callsOf(6810);
         panel->press("btnClose");
         ASSERT_TRUE(answered(6810, before));
-        // The pet stored beyond the six slots stays in the team.
-        EXPECT_EQ(paras(lastCallOf(6810)), "[[101,102,103,0,0,0,0,107,0]]");
+        // What the slots show is saved; the pet stored past them goes.
+        EXPECT_EQ(paras(lastCallOf(6810)), "[[101,102,103,0,0,0,0,0,0]]");
         EXPECT_FALSE(panel->isShown());
         EXPECT_EQ(record->rankArmyList,
-                  refused ? Army({101, 102, 0, 0, 0, 0, 0, 107}) : Army({101, 102, 103, 0, 0, 0, 0, 107, 0}));
+                  refused ? Army({101, 102, 0, 0, 0, 0, 0, 107}) : Army({101, 102, 103, 0, 0, 0, 0, 0, 0}));
         closePopups();
     }
 }
@@ -334,6 +366,122 @@ TEST_F(FightTeamLinkTest, APickGoesBackOnlyToThePanelThatOpenedThePicker) {
     EXPECT_EQ(picker->cards()[0], chosen);
     picker->removeCurrent();
     EXPECT_EQ(second->shownTeam()[1], 0);
+}
+
+// Every team panel, driven by the finger: a press on a filled slot holds up the slot pet tip,
+// whose cover takes the release; a release over the slot still opens the picker on the slot's own
+// pet with its remove button, a release elsewhere only takes the tip down.
+TEST_F(FightTeamLinkTest, AReleaseOverAPressedSlotOpensThePickerInEveryTeamPanel) {
+    using me::controller::command::kingFight::ConstCmdKingFightConfig;
+    using me::controller::command::slipFight::ConstCmdInteractConfigFightTeam;
+    using me::view::panel::kingFight::UIPanelKingFightConfig;
+    using me::view::panel::sneakFight::UIPanelInteractConfigFightTeam;
+    auto& f = me::ApplicationFacade::getInstance();
+    f.registerCommand<me::controller::command::slipFight::CmdInteractConfigFightTeam>(
+        ConstCmdInteractConfigFightTeam::InteractConfigFightTeamCommand);
+    f.registerCommand<me::controller::command::kingFight::CmdKingFightConfig>(
+        ConstCmdKingFightConfig::KingFightCommand_Config);
+    me::model::proxy::InteractProxy::getInstance()._sneakInfoModel.armyMaxCount = 3;
+    FightProxy::getInstance()._fightDragonArr = {102, 0, 0};
+    const Value team = Value::array({102, 0, 0});
+    struct Case {
+        const char* what;
+        std::function<void()> open, close;
+        std::function<osvan::core::components::List*()> slots;
+        std::function<Army()> shown;
+    };
+    const Case cases[] = {
+        {"main team",
+         [] {
+             send(ConstCmdFightConfigTeam::FightSelectDragonCommand,
+                  ConstCmdFightConfigTeam::FightSelectDragonCommand_show,
+                  Value::array({ConfigTeamType::NormalConfig}));
+         },
+         [] {
+             send(ConstCmdFightConfigTeam::FightSelectDragonCommand,
+                  ConstCmdFightConfigTeam::FightSelectDragonCommand_hide);
+         },
+         [] { return UIFightConfigTeam::getInstance()->posList.get(); },
+         [] { return UIFightConfigTeam::getInstance()->shownSlots(); }},
+        {"second team",
+         [] {
+             send(ConstCmdFightConfigTeam1::FightSelectDragonCommand,
+                  ConstCmdFightConfigTeam1::FightSelectDragonCommand_show,
+                  Value::array({ConfigTeamType::NormalConfig}));
+         },
+         [] {
+             send(ConstCmdFightConfigTeam1::FightSelectDragonCommand,
+                  ConstCmdFightConfigTeam1::FightSelectDragonCommand_hide);
+         },
+         [] { return UIFightConfigTeam1::getInstance()->posList.get(); },
+         [] { return UIFightConfigTeam1::getInstance()->shownTeam(); }},
+        {"sneak guard team",
+         [&] {
+             send(ConstCmdInteractConfigFightTeam::InteractConfigFightTeamCommand,
+                  ConstCmdInteractConfigFightTeam::InteractConfigFightTeamCommand_show,
+                  Value::array({UIPanelInteractConfigFightTeam::kDefent, team}));
+         },
+         [] {
+             send(ConstCmdInteractConfigFightTeam::InteractConfigFightTeamCommand,
+                  ConstCmdInteractConfigFightTeam::InteractConfigFightTeamCommand_hide);
+         },
+         [] { return UIPanelInteractConfigFightTeam::getInstance()->posList.get(); },
+         [] { return UIPanelInteractConfigFightTeam::getInstance()->shownTeam(); }},
+        {"king team",
+         [&] {
+             send(ConstCmdKingFightConfig::KingFightCommand_Config,
+                  ConstCmdKingFightConfig::ConfigKingFightCommand_show, Value::array({team, 6, 0}));
+         },
+         [] {
+             send(ConstCmdKingFightConfig::KingFightCommand_Config,
+                  ConstCmdKingFightConfig::ConfigKingFightCommand_hide);
+         },
+         [] { return UIPanelKingFightConfig::getInstance()->posList.get(); },
+         [] { return UIPanelKingFightConfig::getInstance()->shownSlots(); }},
+    };
+    auto& input = uitest::ui().harness.app().input();
+    auto tip = UIFightTeamTipAlert::getInstance();
+    auto picker = UIFightConfigPetList::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        run([] { return false; }, 5);
+        App::render().renderAll();
+        auto* list = c.slots();
+        ASSERT_NE(list, nullptr);
+        const auto cell = list->getCell(0);
+        ASSERT_NE(cell, nullptr);
+        auto pet = std::dynamic_pointer_cast<osvan::core::components::Box>(cell->getChildByName("petBox"));
+        ASSERT_NE(pet, nullptr);
+        const auto bg = pet->getChildByName("backImg")->getBounds(nullptr);
+        const double x = bg.x + bg.width / 2, y = bg.y + bg.height / 2;
+        const auto elsewhere = list->getCell(2)->getBounds(nullptr);
+        // Let go over another slot: the tip goes, nothing opens.
+        input.mouseDown(x, y);
+        ASSERT_TRUE(tip->isShown());
+        EXPECT_EQ(tip->tfDragonName->text(), "宠102");
+        input.mouseUp(elsewhere.x + elsewhere.width / 2, elsewhere.y + elsewhere.height / 2);
+        EXPECT_FALSE(tip->isShown());
+        EXPECT_FALSE(picker->isShown());
+        // Let go over the slot: the picker, on the slot's own pet, which the remove button takes out.
+        input.mouseDown(x, y);
+        ASSERT_TRUE(tip->isShown());
+        input.mouseUp(x, y);
+        EXPECT_FALSE(tip->isShown());
+        ASSERT_TRUE(picker->isShown());
+        EXPECT_EQ(picker->posIndex(), 0);
+        EXPECT_EQ(picker->oldPetId(), 102);
+        ASSERT_FALSE(picker->cards().empty());
+        EXPECT_EQ(picker->cards()[0], 102);
+        picker->removeCurrent();
+        EXPECT_FALSE(picker->isShown());
+        EXPECT_EQ(c.shown()[0], 0);
+        c.close();
+        run([] { return false; }, 5);
+    }
+    f.removeCommand(ConstCmdInteractConfigFightTeam::InteractConfigFightTeamCommand);
+    f.removeCommand(ConstCmdKingFightConfig::KingFightCommand_Config);
+    me::model::proxy::InteractProxy::getInstance()._sneakInfoModel.armyMaxCount = 1;
 }
 
 // The arena island chooser over the fight hub: a locked island warns, an open one asks for its

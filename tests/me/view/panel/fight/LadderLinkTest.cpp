@@ -17,6 +17,7 @@
 #include "me/controller/command/fight/CmdRankScene.h"
 #include "me/link/ExpandLinkHarness.h"
 #include "me/model/proxy/FightProxy.h"
+#include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/DragRank.h"
 #include "me/view/panel/fight/match/UIMatchResult.h"
@@ -198,8 +199,9 @@ TEST_F(LadderLinkTest, TheOwnRowOfTheTopTenListsNoVisit) {
     EXPECT_FALSE(cellOf(*panel.playerList, 0)->getChildByName("visitBtn")->visible());
 }
 
-TEST_F(LadderLinkTest, EachChallengeAnswerPaysAndCountsAsTheServerSaid) {
+TEST_F(LadderLinkTest, EachChallengeAnswerPaysAndCountsWhateverItsOption) {
     testsupport::NotificationRecorder battles{{"FightSceneCommand"}};
+    user().setCash(90);
     fixture("6805", R"({"err": 0, "ts": 1797314400, "result": {}, "byFirstArgument": {
         "r1005": {"err": 0, "result": {"option": 0, "fightLogic": {"result": "1", "honour": 12}}},
         "r1006": {"err": 0, "result": {"option": -1}}, "r1009": {"err": 0, "result": {"option": 1}}}})");
@@ -209,9 +211,10 @@ TEST_F(LadderLinkTest, EachChallengeAnswerPaysAndCountsAsTheServerSaid) {
         const char* oid;
         int place, cashAfter, counted;
         bool battle, refreshed;
-    } cases[] = {{"the ladder moved: nothing fought, paid or counted", 2, "r1006", 6, 60, 0, false, true},
-                 {"no battle to show: paid, counted, refreshed", 4, "r1009", 9, 30, 1, false, true},
-                 {"a battle: paid, counted, the replay shown", 1, "r1005", 5, 0, 2, true, false}};
+    } cases[] = {
+        {"the ladder moved: paid, counted, refreshed after the warning", 2, "r1006", 6, 60, 1, false, true},
+        {"no battle to show: paid, counted, refreshed", 4, "r1009", 9, 30, 2, false, true},
+        {"a battle: paid, counted, the replay shown", 1, "r1005", 5, 0, 3, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto& panel = openLadder();
@@ -328,7 +331,7 @@ TEST_F(LadderLinkTest, TheHonourShopTakesHonourOnlyWhenTheServerSells) {
     EXPECT_EQ(user().honour, 50);
 }
 
-TEST_F(LadderLinkTest, TheLeagueUsesItsCacheAndATryGoesOnlyWithAnAcceptedFight) {
+TEST_F(LadderLinkTest, TheLeagueUsesItsCacheAndAFightTakesItsTryBeforeTheCall) {
     testsupport::NotificationRecorder battles{{"FightSceneCommand"}};
     auto& fight = FightProxy::getInstance();
     fight._matchCount = 1;
@@ -342,20 +345,26 @@ TEST_F(LadderLinkTest, TheLeagueUsesItsCacheAndATryGoesOnlyWithAnAcceptedFight) 
     EXPECT_EQ(screen->knockedOut(), 1);
     EXPECT_EQ(screen->ProgressMC->label(), "1/7");
     EXPECT_EQ(screen->numTXT->text(), "1");
-    // A refused fight leaves the try, the screen and the rival.
+    // The last try goes, the freeze starts and the screen hides before the call; a refused call
+    // gives nothing back, shows no battle and leaves the rival standing.
     for (bool refused : {true, false}) {
         SCOPED_TRACE(refused ? "refused" : "won");
+        fight._matchCount = 1;
+        fight._matchUnfreezeTs = 0;
         fixture("6802", refused ? R"({"err": 503, "result": null})"
                                 : R"({"err": 0, "result": {"fightLogic": {"result": "1"}}})");
         before = callsOf(6802);
+        const auto seen = battles.seen.size();
         send("MatchSceneCommand", "MatchSceneCommand_fight", Value::array({2}));
+        EXPECT_EQ(fight._matchCount, 0);
+        EXPECT_EQ(fight.matchUnfreezeTs(user().getNowServerTime()),
+                  me::model::proxy::GameProxy::getInstance().params().Match_Freeze_Time);
+        EXPECT_FALSE(screen->isShown());
         ASSERT_TRUE(answered(6802, before));
         EXPECT_EQ(paras(lastCallOf(6802)), "[[1000001,0,0],2]");
-        EXPECT_EQ(fight._matchCount, refused ? 1 : 0);
-        EXPECT_EQ(fight.matchUnfreezeTs(user().getNowServerTime()) > 0, !refused);
-        EXPECT_EQ(screen->isShown(), refused);
+        EXPECT_EQ(fight._matchCount, 0);
         EXPECT_EQ(fight._talluList[1]["ko"].toBoolean(), !refused);
-        EXPECT_EQ(battles.seen.size(), refused ? 0u : 1u);
+        EXPECT_EQ(battles.seen.size() - seen, refused ? 0u : 1u);
         closePopups();
     }
     // Within the auto time the opening shows the cache, with the new mark and the freeze.
@@ -364,7 +373,14 @@ TEST_F(LadderLinkTest, TheLeagueUsesItsCacheAndATryGoesOnlyWithAnAcceptedFight) 
     run([&] { return screen->knockedOut() == 2; }, 50);
     EXPECT_EQ(callsOf(6803), before);
     EXPECT_EQ(screen->knockedOut(), 2);
-    EXPECT_EQ(screen->timeTf_leftCount->text(), "00:30:00");
+    // The freeze counts from the fight, less what the call and the reopening took.
+    const std::string left = screen->timeTf_leftCount->text();
+    ASSERT_EQ(left.size(), 8u) << left;
+    const int seconds = std::stoi(left.substr(0, 2)) * 3600 + std::stoi(left.substr(3, 2)) * 60 +
+                        std::stoi(left.substr(6, 2));
+    const int freeze = me::model::proxy::GameProxy::getInstance().params().Match_Freeze_Time;
+    EXPECT_LE(seconds, freeze);
+    EXPECT_GT(seconds, freeze - 60);
     screen->press("mc3");
     auto tip = me::view::panel::fight::match::UIMatchTipAlert::getInstance();
     ASSERT_TRUE(tip->isShown());
@@ -374,7 +390,7 @@ TEST_F(LadderLinkTest, TheLeagueUsesItsCacheAndATryGoesOnlyWithAnAcceptedFight) 
     EXPECT_EQ(screen->selected(), 0);
 }
 
-TEST_F(LadderLinkTest, TheLeagueRefreshesByHandAndPaysAClearedStageOnTheAnswer) {
+TEST_F(LadderLinkTest, TheLeagueRefreshesByHandAndPaysAClearedStageWhenItsMessageIsClosed) {
     auto& fight = FightProxy::getInstance();
     fight._matchCount = 2;
     auto screen = UIMatchScene::getInstance();
@@ -395,7 +411,8 @@ TEST_F(LadderLinkTest, TheLeagueRefreshesByHandAndPaysAClearedStageOnTheAnswer) 
     EXPECT_EQ(paras(lastCallOf(6803)), "[2]");
     EXPECT_FALSE(screen->refreshButton->visible());
     EXPECT_EQ(screen->refreshTimeTXT->text(), "00:05:00");
-    // Seven knocked out: the stage clear is asked for and paid on its answer.
+    // Seven knocked out: the stage clear is asked for; its message's button pays it, moves to
+    // the next stage and shows the new list.
     for (auto& r : fight._talluList.asArray())
         r.set("ko", true);
     UserProxy::getInstance().dragMatch.pvpLevel = 3;
@@ -403,12 +420,13 @@ TEST_F(LadderLinkTest, TheLeagueRefreshesByHandAndPaysAClearedStageOnTheAnswer) 
     screen->showList(fight._talluList);
     ASSERT_TRUE(answered(6803, before));
     EXPECT_EQ(paras(lastCallOf(6803)), "[1]");
+    EXPECT_EQ(warning(), me::controller::command::fight::CmdMatchScene::kCleared);
+    EXPECT_EQ(user().cash(), 60) << "nothing before the button";
+    EXPECT_EQ(UserProxy::getInstance().dragMatch.pvpLevel, 3);
+    me::view::panel::alert::useAlert::UIWarnMsgPopup::getInstance()->pressOk();
     EXPECT_EQ(user().cash(), 160);
     EXPECT_EQ(UserProxy::getInstance().dragMatch.pvpLevel, 4);
-    EXPECT_EQ(warning(), me::controller::command::fight::CmdMatchScene::kCleared);
-    me::view::panel::alert::useAlert::UIWarnMsgPopup::getInstance()->pressOk();
     EXPECT_EQ(screen->knockedOut(), 0);
-    EXPECT_EQ(user().cash(), 160) << "the message only tells";
 }
 
 TEST_F(LadderLinkTest, ALeagueBattleEndsOnItsResultWhoseReturnReopensTheLeague) {

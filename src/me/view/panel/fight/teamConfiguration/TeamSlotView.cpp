@@ -45,10 +45,14 @@ void setVisible(const std::shared_ptr<Box>& box, const char* name, bool visible)
 
 // The one stage listener of the tip shown by a press.
 // The tip goes with the press: a release anywhere, a press that ends off the stage (the
-// cancelled touch) or the app leaving the foreground.
+// cancelled touch) or the app leaving the foreground. The tip's modal cover takes the release,
+// so a release over the pressed slot is handed to the slot as its tap.
 struct TipRelease {
-    void onRelease(platform::events::Event&) { TeamSlotView::dropTip(); }
+    void onRelease(platform::events::Event& e);
     bool listening = false;
+    std::weak_ptr<platform::display::DisplayObject> cell;
+    TeamSlotView::SlotAction tap;
+    int index = -1;
 };
 constexpr const char* kTipEnds[] = {platform::events::MouseEvent::MOUSE_UP,
                                     platform::events::MouseEvent::RELEASE_OUTSIDE,
@@ -56,6 +60,24 @@ constexpr const char* kTipEnds[] = {platform::events::MouseEvent::MOUSE_UP,
 TipRelease& release() {
     static TipRelease r;
     return r;
+}
+
+bool within(const platform::display::DisplayObject* node, const platform::display::DisplayObject& cell) {
+    for (; node; node = node->parent())
+        if (node == &cell) return true;
+    return false;
+}
+
+void TipRelease::onRelease(platform::events::Event& e) {
+    const auto pressed = cell.lock();
+    const auto slotTap = std::move(tap);
+    const int slot = index;
+    TeamSlotView::dropTip();
+    const auto* up = dynamic_cast<platform::events::MouseEvent*>(&e);
+    if (!up || e.type() != platform::events::MouseEvent::MOUSE_UP || !pressed || !slotTap) return;
+    // A release that reached the cell itself ends in the cell's own click.
+    if (within(dynamic_cast<const platform::display::DisplayObject*>(e.target()), *pressed)) return;
+    if (pressed->stage() && pressed->hitTestPoint(up->stageX, up->stageY)) slotTap(slot);
 }
 }  // namespace
 
@@ -145,6 +167,15 @@ void TeamSlotView::bindSlots(osvan::core::components::List& list, CellRender ren
                      d = d->parent())
                     if (d->name() == "backImg") {
                         press(index);
+                        // Only a tip held up waits for the release; without one the click comes.
+                        auto& r = release();
+                        auto* cell = dynamic_cast<platform::display::DisplayObject*>(e->currentTarget());
+                        if (r.listening && cell) {
+                            r.cell = std::static_pointer_cast<platform::display::DisplayObject>(
+                                cell->weak_from_this().lock());
+                            r.tap = tap;
+                            r.index = index;
+                        }
                         return;
                     }
             }
@@ -211,6 +242,9 @@ void TeamSlotView::dropTip() {
             for (const char* type : kTipEnds)
                 stage->removeEventListener(type, &r, &TipRelease::onRelease);
     r.listening = false;
+    r.cell.reset();
+    r.tap = nullptr;
+    r.index = -1;
     UIFightTeamTipAlert::getInstance()->closeTip();
 }
 

@@ -52,7 +52,8 @@ class TeamSlotView {
     static void bindList(osvan::core::components::List& list, CellRender render, CellMouse mouse,
                          const std::vector<std::int32_t>& items);
     // The same for a team panel's slots: a tap reports the slot, a press on a filled slot's
-    // background ("backImg") too, for the tip.
+    // background ("backImg") too, for the tip. While the press's tip is up its cover takes the
+    // release; a release over the pressed slot still reports the slot's tap.
     using SlotAction = std::function<void(int)>;
     static void bindSlots(osvan::core::components::List& list, CellRender render, SlotAction tap,
                           SlotAction press, const std::vector<std::int32_t>& items);

@@ -47,7 +47,9 @@ void UIFightConfigTeam::fillPanel(const std::string& mode) {
     _myRealTeamArr = TeamSlotView::readTeam(stored);
     posShowArr.assign(_myRealTeamArr.begin(), _myRealTeamArr.begin() + MaxTeamNum);
     if (posShowArr.size() < kShownSlots) posShowArr.resize(kShownSlots, 0);
-    _oldTeamPwr = FightProxy::getInstance().caluArmyTotalPwr(_myRealTeamArr);
+    // The power to keep up is that of the team as it would be saved unchanged: pets past the open
+    // slots are not saved, so counting them would refuse the untouched team as weaker.
+    _oldTeamPwr = FightProxy::getInstance().caluArmyTotalPwr(teamToSave());
     initShowMyTeam();
 }
 
@@ -98,8 +100,8 @@ void UIFightConfigTeam::pressSlot(int index) {
 }
 
 UIFightConfigTeam::Army UIFightConfigTeam::teamToSave() const {
-    Army team = _myRealTeamArr;
-    team.resize(TeamSlotView::kPositions, 0);
+    // What the slots show, and nothing the player cannot see: positions past them go empty.
+    Army team(TeamSlotView::kPositions, 0);
     const std::size_t open = std::min(static_cast<std::size_t>(MaxTeamNum), posShowArr.size());
     for (std::size_t i = 0; i < open && i < team.size(); ++i)
         team[i] = posShowArr[i];
@@ -112,6 +114,7 @@ void UIFightConfigTeam::press(const std::string& control) {
 
 void UIFightConfigTeam::closeTap() {
     const Army team = teamToSave();
+    _myRealTeamArr = team;
     auto& fight = FightProxy::getInstance();
     if (fight.checkHasTheSamePet(&team)) {
         UIInfoMsgAlert::show(kSameKind);

@@ -2,8 +2,8 @@
 // The main team panel: the normal or the rank ladder team in six slots, those beyond the team
 // size of the player's level locked with their unlock level; a slot tap opens the pet picker, a
 // press on a filled slot holds up the slot pet tip. The close button saves after the same-kind
-// check and, for the rank team, the power checks. Positions the panel does not let the player
-// edit keep their stored pets.
+// check and, for the rank team, the power checks. Positions past the shown slots are saved
+// empty.
 
 #include <cstdint>
 #include <memory>
