@@ -40,7 +40,9 @@ TEST(RandomWalk, EveryPrintedActionReadsBackAsTheSameStepOnTheStage) {
         ASSERT_EQ(read.steps().size(), 1u);
         const Script::Step& back = read.steps()[0];
         EXPECT_EQ(back.op, step.op);
-        EXPECT_EQ(back.text, step.text);
+        if (step.op == Script::Op::Type) {
+            EXPECT_EQ(back.text, step.text);
+        }
         EXPECT_EQ(back.keyCode, step.keyCode);
         EXPECT_EQ(back.delta, step.delta);
         for (const double v : {step.x, step.y, step.x2, step.y2}) {

@@ -24,6 +24,8 @@ class WarnningWords {
     // Takes the text of the list; an empty text keeps the entries of the last load.
     void setText(std::string_view text);
     const std::vector<std::string>& entries() const { return entries_; }
+    // Forgets the list (a test starts from a panel that never loaded one).
+    void clear() { entries_.clear(); }
 
     // The first entry the text contains, or empty when it contains none. Each entry loses the line
     // breaks around it and its first blank; entries left empty are skipped; exact, case-sensitive.

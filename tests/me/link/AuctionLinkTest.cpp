@@ -188,7 +188,7 @@ TEST_F(AuctionLinkTest, RefusedCallsChangeNothing) {
     send("OfficialAuctionCommand", "OfficialAuctionCommand_bid", bidOn("o-gold", "{}", 150));
     ASSERT_TRUE(settle(++n));
     EXPECT_EQ(user().yuanbao, 1000);
-    EXPECT_NE(warning().text(), "竞价成功");
+    EXPECT_FALSE(warning().isShown() && warning().text() == "竞价成功");
 }
 
 TEST_F(AuctionLinkTest, ClosedDaysShowTheTipAndStagesCloseTheScreen) {

@@ -332,7 +332,9 @@ TEST_F(SettingsLinkTest, WithoutAWordListTheNameGoesToTheServerWhichRefusesItsOw
         me::ApplicationFacade::getInstance().sendNotification(C::CmdChangeUserName, Value(),
                                                               C::CmdChangeUserName_show);
         ASSERT_TRUE(w->isShown());
-        // The word file is not on the server: its load fails and the list stays empty.
+        // The word file is not on the server: its load fails and the list stays empty (the list an
+        // earlier case gave the panel goes first).
+        w->words().clear();
         advance(2000);
         ASSERT_TRUE(w->words().entries().empty());
         w->userNameInput->setText(c.name);
