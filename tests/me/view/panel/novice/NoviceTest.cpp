@@ -69,6 +69,19 @@ class NoviceTest : public ::testing::Test {
         osvan::core::structure::UIPanelStruct::instance()->closeAll();
     }
     static UINovice& ui() { return *UINovice::getInstance(); }
+    // A control drawn in the game's layer where the rectangle lies in the overlay, for the guide to
+    // point at.
+    static std::shared_ptr<platform::display::Sprite> drawnTarget(const platform::display::Rectangle& r) {
+        const auto& main = *uitest::ui().main;
+        const auto a = main.globalToLocal(ui().localToGlobal({r.x, r.y}));
+        const auto b = main.globalToLocal(ui().localToGlobal({r.x + r.width, r.y + r.height}));
+        auto control = std::make_shared<platform::display::Sprite>();
+        control->graphics().beginFill(0x33aa33);
+        control->graphics().drawRect(a.x, a.y, b.x - a.x, b.y - a.y);
+        control->graphics().endFill();
+        uitest::ui().main->addChildAt(control, 0);
+        return control;
+    }
     // Shown and started at the stage, as the login and the loaded islands do.
     static void startAt(std::int32_t stage) {
         player().completed_tutorial = stage;
@@ -411,14 +424,7 @@ TEST_F(NoviceTest, ThePanelAndTheSkipButtonLeaveEveryStepsTargetInSight) {
         UINovice::num = c.step;
         uitest::frame();
         const auto& r = c.target;
-        const auto& main = *uitest::ui().main;
-        const auto a = main.globalToLocal(ui().localToGlobal({r.x, r.y}));
-        const auto b = main.globalToLocal(ui().localToGlobal({r.x + r.width, r.y + r.height}));
-        auto control = std::make_shared<platform::display::Sprite>();
-        control->graphics().beginFill(0x33aa33);
-        control->graphics().drawRect(a.x, a.y, b.x - a.x, b.y - a.y);
-        control->graphics().endFill();
-        uitest::ui().main->addChildAt(control, 0);
+        auto control = drawnTarget(r);
         ui().updateByDisp(control.get(), c.what);
         ASSERT_TRUE(ui().guide().target());
         const auto target = *ui().guide().target();
@@ -478,15 +484,7 @@ TEST_F(NoviceTest, TheGuidePanelKeepsClearOfThePointedControl) {
             r = {350, 10, 100, 50};
         else
             r = {0, 0, 800, 480};
-        // Drawn in the game's layer where the rectangle lies in the overlay.
-        const auto& main = *uitest::ui().main;
-        const auto a = main.globalToLocal(ui().localToGlobal({r.x, r.y}));
-        const auto b = main.globalToLocal(ui().localToGlobal({r.x + r.width, r.y + r.height}));
-        auto control = std::make_shared<platform::display::Sprite>();
-        control->graphics().beginFill(0x33aa33);
-        control->graphics().drawRect(a.x, a.y, b.x - a.x, b.y - a.y);
-        control->graphics().endFill();
-        uitest::ui().main->addChildAt(control, 0);
+        auto control = drawnTarget(r);
         ui().updateByDisp(control.get(), "control");
         ASSERT_TRUE(ui().guide().target());
         ASSERT_TRUE(ui().desPanel->visible());
