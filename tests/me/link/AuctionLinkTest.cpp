@@ -169,7 +169,11 @@ TEST_F(AuctionLinkTest, TypedBidsAreCheckedAsTypedAndRefusedOnesSendNothing) {
     ASSERT_TRUE(openOfficial());
     screen().selectFilter(1);
     ASSERT_EQ(shownIds(), "o-gold ") << "start price 100, step 10, no bids: the minimum is 100";
-    const auto tapBid = [] { screen().tapCard(0); };
+    const auto tapBid = [this] {
+        advance(1000);  // the screen's opening effect has played
+        uitest::frame();
+        screen().tapCard(0);
+    };
     expectRefused(tapBid, {{900, "5000", Dialog::kPoor},
                            {1000, "50", Dialog::kLow},
                            {50, "60", Dialog::kPoor},

@@ -179,6 +179,7 @@ TEST_F(PolicyPopupsTest, LoginScreenAsksForConsentAtEveryShowingAndOpensTheTexts
 TEST_F(PolicyPopupsTest, ConsentIsAskedAtEveryShowingAndNeverWritten) {
     using platform::data::Value;
     auto login = UIGameLogin::getInstance();
+    const auto kept = login->showCallback;
     for (const bool buttons : {true, false}) {
         SCOPED_TRACE(buttons ? "buttons" : "automatic");
         fw::data::GameConfig::saveLoginInfo(Value::object({{"loginBtn", buttons}}));
@@ -188,7 +189,9 @@ TEST_F(PolicyPopupsTest, ConsentIsAskedAtEveryShowingAndNeverWritten) {
         login->setMcToMediatorCallback(
             [&](const std::string& name, const Value&) { reports.push_back(name); });
         for (int showing = 0; showing < 2; ++showing) {
-            login->show(nullptr, true);  // its show runs fillPanel
+            // Each showing fills the screen, as its mediator's show callback does.
+            login->showCallback = [screen = login.get()] { screen->fillPanel(); };
+            login->show(nullptr, true);
             ASSERT_TRUE(UIYinsizhengceAlert::getInstance()->isShown()) << showing;
             EXPECT_EQ(login->zoneBox->visible(), !buttons) << showing;
             tap(UIYinsizhengceAlert::getInstance()->okBtn);
@@ -201,6 +204,7 @@ TEST_F(PolicyPopupsTest, ConsentIsAskedAtEveryShowingAndNeverWritten) {
         EXPECT_EQ(std::count(reports.begin(), reports.end(), "loginpf_btn"), buttons ? 0 : 2);
         login->setMcToMediatorCallback({});
     }
+    login->showCallback = kept;
 }
 
 }  // namespace
