@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The catalogue of tests/scripts/README.md names every script the suite plays, once, in file-name
-# order, and nothing else: a script added without its line, or a line left for a script that is
-# gone, fails here.
+# order, with the account the suite plays it as, and nothing else: a script added without its
+# line, or a line left for a script that is gone, fails here.
 #   check_catalogue.sh SCRIPTS_DIR TESTS_DIR
 set -uo pipefail
 dir="$1" tests="$2"
 readme="$dir/README.md"
 status=0
-listed=$(sed -n '/<!-- catalogue: begin -->/,/<!-- catalogue: end -->/p' "$readme" |
-  sed -n 's/^- `\([^`]*\)`.*/\1/p')
+catalogue=$(sed -n '/<!-- catalogue: begin -->/,/<!-- catalogue: end -->/p' "$readme")
+listed=$(sed -n 's/^- `\([^`]*\)`.*/\1/p' <<<"$catalogue")
 if [ -z "$listed" ]; then
   echo "$readme: no catalogue lines between the catalogue markers"
   exit 1
@@ -41,4 +41,19 @@ while IFS= read -r name; do
   echo "$dir/$name: no test of the suite plays it"
   status=1
 done < <(comm -23 <(sort -u <<<"$files") <(sort -u <<<"$played"))
+# Each line names the account the suite plays the script as ("default" without --account).
+while IFS=$'\t' read -r name account; do
+  line=$(grep -m1 -F -- "- \`$name\`" <<<"$catalogue")
+  [ -n "$line" ] || continue
+  if [ "$account" = default ]; then
+    want="\`$name\` default"
+  else
+    want="\`$name\` \"$account\""
+  fi
+  if [[ "$line" != "- $want"* ]]; then
+    echo "$readme: the line of $name does not start with $want"
+    status=1
+  fi
+done < <(grep -rhoE --include=CMakeLists.txt 'tests/scripts/[A-Za-z0-9_.-]+\.txt( --account [A-Za-z0-9_-]+)?' "$tests" |
+  sed -E 's|.*/([^ /]+\.txt)( --account (.*))?$|\1\t\3|; s|\t$|\tdefault|' | sort -u)
 exit $status
