@@ -6,8 +6,8 @@
 #include "me/controller/command/AppInitCommandConstant.h"
 #include "me/controller/command/Home/ConstCmdHome.h"
 #include "me/events/Home/EventHome.h"
+#include "me/view/mediator/ShowFilled.h"
 #include "me/view/panel/Home/UIPanelHome.h"
-#include "osvan/core/structure/UIPanelStruct.h"
 
 namespace me::view::mediator::Home {
 
@@ -41,14 +41,7 @@ void MdiHome::handleNotification(const platform::mvc::Notification& note) {
     App::log().debug(NAME, name);
     UIPanelHome& panel = *panel_;
     if (name == C::CmdHome_show) {
-        std::weak_ptr<UIPanelHome> weak = panel_;
-        panel.showCallback = [weak] {
-            if (auto self = weak.lock()) self->fillPanel();
-        };
-        if (panel.isShown())
-            panel.fillPanel();
-        else
-            panel.show(osvan::core::structure::UIPanelStruct::instance().get(), true);
+        showFilled(panel_);
     } else if (name == C::CmdHome_hide || name == C::CmdHome_close) {
         if (panel.isShown()) panel.hide();
     } else if (name == me::controller::command::AppInitCommandConstant::AppInitCommand_resize) {

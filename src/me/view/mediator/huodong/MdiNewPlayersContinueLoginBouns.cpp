@@ -6,8 +6,8 @@
 #include "me/controller/command/AppInitCommandConstant.h"
 #include "me/controller/command/constant/ConstCmdNewPlayersContinueLoginBouns.h"
 #include "me/events/huodong/EventNewPlayersContinueLoginBouns.h"
+#include "me/view/mediator/ShowFilled.h"
 #include "me/view/panel/huodong/UIPanelNewPlayersContinueLoginBouns.h"
-#include "osvan/core/structure/UIPanelStruct.h"
 
 namespace me::view::mediator::huodong {
 
@@ -40,14 +40,7 @@ void MdiNewPlayersContinueLoginBouns::handleNotification(const platform::mvc::No
     const std::string& name = note.getName();
     UIPanelNewPlayersContinueLoginBouns& panel = *panel_;
     if (name == C::NewPlayersContinueLoginBounsCommand_show) {
-        std::weak_ptr<UIPanelNewPlayersContinueLoginBouns> weak = panel_;
-        panel.showCallback = [weak] {
-            if (auto self = weak.lock()) self->fillPanel();
-        };
-        if (panel.isShown())
-            panel.fillPanel();
-        else
-            panel.show(osvan::core::structure::UIPanelStruct::instance().get(), true);
+        showFilled(panel_);
     } else if (name == C::NewPlayersContinueLoginBounsCommand_hide) {
         if (panel.isShown()) panel.hide();
     } else if (name == me::controller::command::AppInitCommandConstant::AppInitCommand_resize) {

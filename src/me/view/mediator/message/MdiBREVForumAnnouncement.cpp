@@ -6,8 +6,8 @@
 #include "me/controller/command/AppInitCommandConstant.h"
 #include "me/controller/command/constant/ConstCmdBREVForumAnnouncement.h"
 #include "me/events/message/EventBREVForumAnnouncement.h"
+#include "me/view/mediator/ShowFilled.h"
 #include "me/view/panel/message/UIBREVForumAnnouncement.h"
-#include "osvan/core/structure/UIPanelStruct.h"
 
 namespace me::view::mediator::message {
 
@@ -36,14 +36,7 @@ void MdiBREVForumAnnouncement::handleNotification(const platform::mvc::Notificat
     const std::string& name = note.getName();
     UIBREVForumAnnouncement& panel = *panel_;
     if (name == C::BREVForumAnnouncementCommand_show) {
-        std::weak_ptr<UIBREVForumAnnouncement> weak = panel_;
-        panel.showCallback = [weak] {
-            if (auto self = weak.lock()) self->fillPanel();
-        };
-        if (panel.isShown())
-            panel.fillPanel();
-        else
-            panel.show(osvan::core::structure::UIPanelStruct::instance().get(), true);
+        showFilled(panel_);
     } else if (name == C::BREVForumAnnouncementCommand_hide) {
         if (panel.isShown()) panel.hide();
     } else if (name == me::controller::command::AppInitCommandConstant::AppInitCommand_resize) {

@@ -6,8 +6,8 @@
 #include "me/controller/command/AppInitCommandConstant.h"
 #include "me/controller/command/constant/ConstCmdGameAnnouncement.h"
 #include "me/events/message/EventGameAnnouncement.h"
+#include "me/view/mediator/ShowFilled.h"
 #include "me/view/panel/message/UIGameAnnouncement.h"
-#include "osvan/core/structure/UIPanelStruct.h"
 
 namespace me::view::mediator::message {
 
@@ -36,14 +36,7 @@ void MdiGameAnnouncement::handleNotification(const platform::mvc::Notification& 
     const std::string& name = note.getName();
     UIGameAnnouncement& panel = *panel_;
     if (name == C::GameAnnouncementCommand_show) {
-        std::weak_ptr<UIGameAnnouncement> weak = panel_;
-        panel.showCallback = [weak] {
-            if (auto self = weak.lock()) self->fillPanel();
-        };
-        if (panel.isShown())
-            panel.fillPanel();
-        else
-            panel.show(osvan::core::structure::UIPanelStruct::instance().get(), true);
+        showFilled(panel_);
     } else if (name == C::GameAnnouncementCommand_hide) {
         if (panel.isShown()) panel.hide();
     } else if (name == me::controller::command::AppInitCommandConstant::AppInitCommand_resize) {

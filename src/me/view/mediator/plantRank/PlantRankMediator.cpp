@@ -7,8 +7,8 @@
 #include "me/controller/command/constant/PlantRankCommandConst.h"
 #include "me/events/farm/EventPlantRank.h"
 #include "me/model/proxy/PlantRankRewardProxy.h"
+#include "me/view/mediator/ShowFilled.h"
 #include "me/view/panel/plantRank/UIPlantRank.h"
-#include "osvan/core/structure/UIPanelStruct.h"
 
 namespace me::view::mediator::plantRank {
 
@@ -36,13 +36,7 @@ void PlantRankMediator::handleNotification(const platform::mvc::Notification& no
     UIPlantRank& panel = *panel_;
     if (name == C::PlantRankCommand_show) {
         std::weak_ptr<UIPlantRank> weak = panel_;
-        panel.showCallback = [weak] {
-            if (auto self = weak.lock()) self->fillPanel();
-        };
-        if (panel.isShown())
-            panel.fillPanel();
-        else
-            panel.show(osvan::core::structure::UIPanelStruct::instance().get(), true);
+        showFilled(panel_);
         me::model::proxy::PlantRankRewardProxy::getInstance().rankArr(
             [weak](const platform::data::Value& reply) {
                 if (auto self = weak.lock()) self->initData(reply);

@@ -6,10 +6,10 @@
 #include "me/controller/command/AppInitCommandConstant.h"
 #include "me/controller/command/constant/ConstCmdPetCultivate.h"
 #include "me/events/xiulian/EventPetCultivate.h"
+#include "me/view/mediator/xiulian/CultivateRoutes.h"
 #include "me/view/panel/xiulian/CultivateBody.h"
 #include "me/view/panel/xiulian/UIPanelPetCultivate.h"
 #include "me/view/panel/xiulian/UIPanelPetScene.h"
-#include "platform/mvc/Facade.h"
 
 namespace me::view::mediator::xiulian {
 
@@ -21,15 +21,9 @@ using me::view::panel::xiulian::UIPanelPetCultivate;
 
 MdiPetCultivate::MdiPetCultivate(std::shared_ptr<UIPanelPetCultivate> panel)
     : MediatorBase(NAME, panel), panel_(std::move(panel)) {
-    panel_->onCallback = [](const std::string& name, std::shared_ptr<CultivateBody> body) {
-        App::log().debug(NAME, name);
-        auto* f = platform::mvc::Facade::current();
-        if (!f) return;
-        if (name == E::soaring_btn)
-            f->sendNotification(C::CmdPetCultivate, body, C::CmdPetCultivate_soarBtn);
-        else if (name == E::node_click)
-            f->sendNotification(C::CmdPetCultivate, body, C::CmdPetCultivate_nodeBtn);
-    };
+    panel_->onCallback = CultivateRoutes::forward(
+        NAME, C::CmdPetCultivate,
+        {{E::soaring_btn, C::CmdPetCultivate_soarBtn}, {E::node_click, C::CmdPetCultivate_nodeBtn}});
 }
 
 std::vector<std::string> MdiPetCultivate::listNotificationInterests() const {
@@ -44,9 +38,7 @@ void MdiPetCultivate::handleNotification(const platform::mvc::Notification& note
     const auto body = note.bodyAs<CultivateBody>();
     if (name == C::CmdPetCultivate_show) {
         if (!body || !body->pet) return;
-        const auto pet = body->pet;
-        panel.showCallback = [pet] { UIPanelPetCultivate::getInstance()->fillPanel(pet); };
-        if (panel.isShown()) panel.fillPanel(pet);
+        CultivateRoutes::fillFor(panel, body->pet);
         const auto& scene = me::view::panel::xiulian::UIPanelPetScene::getInstance();
         panel.show(scene->holder.get(), false);
         panel.afterShow();

@@ -5,10 +5,10 @@
 #include "App.h"
 #include "me/controller/command/constant/ConstCmdPetInjection.h"
 #include "me/events/xiulian/EventPetInjection.h"
+#include "me/view/mediator/xiulian/CultivateRoutes.h"
 #include "me/view/panel/xiulian/CultivateBody.h"
 #include "me/view/panel/xiulian/UIPanelPetInjection.h"
 #include "osvan/core/structure/UIPanelStruct.h"
-#include "platform/mvc/Facade.h"
 
 namespace me::view::mediator::xiulian {
 
@@ -19,21 +19,12 @@ using me::view::panel::xiulian::UIPanelPetInjection;
 
 MdiPetInjection::MdiPetInjection(std::shared_ptr<UIPanelPetInjection> panel)
     : MediatorBase(NAME, panel), panel_(std::move(panel)) {
-    panel_->onCallback = [](const std::string& name, std::shared_ptr<CultivateBody> body) {
-        App::log().debug(NAME, name);
-        auto* f = platform::mvc::Facade::current();
-        if (!f) return;
-        if (name == E::close_btn)
-            f->sendNotification(C::CmdPetInjection, body, C::CmdPetInjection_close);
-        else if (name == E::usedanyao_btn)
-            f->sendNotification(C::CmdPetInjection, body, C::CmdPetInjection_usedanyao);
-        else if (name == E::break_btn)
-            f->sendNotification(C::CmdPetInjection, body, C::CmdPetInjection_breakThrough);
-        else if (name == E::huoqudanyao)
-            f->sendNotification(C::CmdPetInjection, body, C::CmdPetInjection_huoqudanyao);
-        else if (name == E::callback)
-            f->sendNotification(C::CmdPetInjection, body, C::CmdPetInjection_callback);
-    };
+    panel_->onCallback = CultivateRoutes::forward(NAME, C::CmdPetInjection,
+                                                  {{E::close_btn, C::CmdPetInjection_close},
+                                                   {E::usedanyao_btn, C::CmdPetInjection_usedanyao},
+                                                   {E::break_btn, C::CmdPetInjection_breakThrough},
+                                                   {E::huoqudanyao, C::CmdPetInjection_huoqudanyao},
+                                                   {E::callback, C::CmdPetInjection_callback}});
 }
 
 std::vector<std::string> MdiPetInjection::listNotificationInterests() const {
@@ -47,9 +38,7 @@ void MdiPetInjection::handleNotification(const platform::mvc::Notification& note
     const auto body = note.bodyAs<CultivateBody>();
     if (name == C::CmdPetInjection_show) {
         if (!body || !body->pet) return;
-        const auto pet = body->pet;
-        panel.showCallback = [pet] { UIPanelPetInjection::getInstance()->fillPanel(pet); };
-        if (panel.isShown()) panel.fillPanel(pet);
+        CultivateRoutes::fillFor(panel, body->pet);
         panel.show(osvan::core::structure::UIPanelStruct::instance().get(), true);
     } else if (name == C::CmdPetInjection_hide) {
         if (panel.isShown()) panel.hide();

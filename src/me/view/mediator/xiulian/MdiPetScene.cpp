@@ -7,6 +7,7 @@
 #include "me/controller/command/constant/ConstCmdPetScene.h"
 #include "me/controller/command/xiulian/CmdPetScene.h"
 #include "me/events/xiulian/EventPetScene.h"
+#include "me/view/mediator/xiulian/CultivateRoutes.h"
 #include "me/view/panel/xiulian/CultivateBody.h"
 #include "me/view/panel/xiulian/UIPanelPetScene.h"
 #include "osvan/core/structure/UIPanelStruct.h"
@@ -22,17 +23,10 @@ using platform::data::Value;
 
 MdiPetScene::MdiPetScene(std::shared_ptr<UIPanelPetScene> panel)
     : MediatorBase(NAME, panel), panel_(std::move(panel)) {
-    panel_->onCallback = [](const std::string& name, std::shared_ptr<CultivateBody> body) {
-        App::log().debug(NAME, name);
-        auto* f = platform::mvc::Facade::current();
-        if (!f) return;
-        if (name == E::close_btn)
-            f->sendNotification(C::CmdPetScene, body, C::CmdPetScene_close);
-        else if (name == E::weiyang_btn)
-            f->sendNotification(C::CmdPetScene, body, C::CmdPetScene_weiyang);
-        else if (name == E::xiulian_btn)
-            f->sendNotification(C::CmdPetScene, body, C::CmdPetScent_xiulian);
-    };
+    panel_->onCallback = CultivateRoutes::forward(NAME, C::CmdPetScene,
+                                                  {{E::close_btn, C::CmdPetScene_close},
+                                                   {E::weiyang_btn, C::CmdPetScene_weiyang},
+                                                   {E::xiulian_btn, C::CmdPetScent_xiulian}});
 }
 
 std::vector<std::string> MdiPetScene::listNotificationInterests() const {

@@ -5,10 +5,10 @@
 #include "App.h"
 #include "me/controller/command/constant/ConstCmdPetSoar.h"
 #include "me/events/xiulian/EventPetSoaring.h"
+#include "me/view/mediator/xiulian/CultivateRoutes.h"
 #include "me/view/panel/xiulian/CultivateBody.h"
 #include "me/view/panel/xiulian/UIPanelPetSoaring.h"
 #include "osvan/core/structure/UIPanelStruct.h"
-#include "platform/mvc/Facade.h"
 
 namespace me::view::mediator::xiulian {
 
@@ -19,17 +19,10 @@ using me::view::panel::xiulian::UIPanelPetSoaring;
 
 MdiPetSoaring::MdiPetSoaring(std::shared_ptr<UIPanelPetSoaring> panel)
     : MediatorBase(NAME, panel), panel_(std::move(panel)) {
-    panel_->onCallback = [](const std::string& name, std::shared_ptr<CultivateBody> body) {
-        App::log().debug(NAME, name);
-        auto* f = platform::mvc::Facade::current();
-        if (!f) return;
-        if (name == E::close_btn)
-            f->sendNotification(C::NAME, body, C::ConstCmdPetSoar_close);
-        else if (name == E::huoqudanyao)
-            f->sendNotification(C::NAME, body, C::ConstCmdPetSoar_huoqudanyao);
-        else if (name == E::callback)
-            f->sendNotification(C::NAME, body, C::ConstCmdPetSoar_callback);
-    };
+    panel_->onCallback = CultivateRoutes::forward(NAME, C::NAME,
+                                                  {{E::close_btn, C::ConstCmdPetSoar_close},
+                                                   {E::huoqudanyao, C::ConstCmdPetSoar_huoqudanyao},
+                                                   {E::callback, C::ConstCmdPetSoar_callback}});
 }
 
 std::vector<std::string> MdiPetSoaring::listNotificationInterests() const {
@@ -43,9 +36,7 @@ void MdiPetSoaring::handleNotification(const platform::mvc::Notification& note) 
     if (name == C::ConstCmdPetSoar_show) {
         const auto body = note.bodyAs<CultivateBody>();
         if (!body || !body->pet) return;
-        const auto pet = body->pet;
-        panel.showCallback = [pet] { UIPanelPetSoaring::getInstance()->fillPanel(pet); };
-        if (panel.isShown()) panel.fillPanel(pet);
+        CultivateRoutes::fillFor(panel, body->pet);
         panel.show(osvan::core::structure::UIPanelStruct::instance().get(), true);
     } else if (name == C::ConstCmdPetSoar_hide) {
         if (panel.isShown()) panel.hide();

@@ -6,7 +6,6 @@
 #include "App.h"
 #include "fw/utils/Sutil.h"
 #include "me/constant/res/ClassConst.h"
-#include "me/events/auction/EventBiddingAlert.h"
 #include "me/events/auction/EventOfficialAuction.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/UserProxy.h"
@@ -14,16 +13,14 @@
 #include "me/model/vo/Player.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/auction/AuctionGoods.h"
-#include "me/view/panel/auction/UIPanelBiddingAlert.h"
+#include "me/view/panel/auction/AuctionScreen.h"
 #include "me/view/panel/auction/card/UIOfficialAuctionItemCard.h"
 #include "me/view/panel/auction/card/UIOfficialBiddingRecordCard.h"
 #include "me/view/panel/sneakFight/SneakTaps.h"
-#include "osvan/core/components/Clip.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/List.h"
 #include "osvan/core/components/Tab.h"
 #include "osvan/core/handlers/Handler.h"
-#include "osvan/core/structure/UIAlertStruct.h"
 
 namespace me::view::panel::auction {
 
@@ -152,8 +149,7 @@ void UIPanelOfficialAuction::showAuctionItems(const Value& reply, bool first) {
 }
 
 void UIPanelOfficialAuction::initUserAccountInfo() {
-    const auto& user = me::model::proxy::UserProxy::getInstance().user();
-    if (yuanbaoTf) yuanbaoTf->setText(std::to_string(user ? user->yuanbao : 0));
+    AuctionScreen::showYuanbao(yuanbaoTf.get());
 }
 
 void UIPanelOfficialAuction::tick() {
@@ -174,15 +170,8 @@ void UIPanelOfficialAuction::stopCountdown() {
 void UIPanelOfficialAuction::selectView(int view) {
     if (view == view_ || (view != 0 && view != 1)) return;
     view_ = view;
-    const std::shared_ptr<Box> menus[] = {menu0, menu1};
-    for (int i = 0; i < 2; ++i)
-        if (menus[i])
-            if (auto clip = std::dynamic_pointer_cast<osvan::core::components::Clip>(
-                    menus[i]->getChildByName("backClip")))
-                clip->setFrame(i == view ? 1 : 0);
-    quietTab_ = true;
-    if (tabBtn) tabBtn->setSelectedIndex(0);
-    quietTab_ = false;
+    AuctionScreen::markMenus({menu0, menu1}, view);
+    AuctionScreen::resetFilter(tabBtn.get(), quietTab_);
     showView(view, 0);
 }
 
@@ -197,8 +186,7 @@ std::vector<UIPanelOfficialAuction::Item> UIPanelOfficialAuction::filtered(const
         const auto goods = AuctionGoods::of(*item);
         if (goods && goods->passes(f)) out.push_back(item);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Item& a, const Item& b) { return a->startprice > b->startprice; });
+    AuctionScreen::sortByStartPrice(out);
     return out;
 }
 
@@ -231,25 +219,15 @@ void UIPanelOfficialAuction::tapCard(int index) {
         me::view::panel::alert::useAlert::UIWarnMsgPopup::show(kOver);
         return;
     }
-    auto dialog = UIPanelBiddingAlert::getInstance();
-    dialog->show(osvan::core::structure::UIAlertStruct::instance().get(), true);
-    dialog->fillPanel(shown_[static_cast<std::size_t>(index)]);
-    dialog->callback = [this](const std::string& event, const Value& args) {
-        UIPanelBiddingAlert::getInstance()->hide();
-        if (event == me::events::auction::EventBiddingAlert::buy_click) runCallbackWith(E::bidding_btn, args);
-    };
+    AuctionScreen::openBidDialog(shown_[static_cast<std::size_t>(index)],
+                                 [this](const Value& args) { runCallbackWith(E::bidding_btn, args); });
 }
 
 void UIPanelOfficialAuction::beforeHide() {
     stopCountdown();
     view_ = -1;
-    quietTab_ = true;
-    if (tabBtn) tabBtn->setSelectedIndex(0);
-    quietTab_ = false;
-    if (auctionItemList) {
-        auctionItemList->stopTween();
-        auctionItemList->deleteAllItem();
-    }
+    AuctionScreen::resetFilter(tabBtn.get(), quietTab_);
+    AuctionScreen::emptyList(auctionItemList.get());
     shown_.clear();
     guanfangpaimaiUI::beforeHide();
 }

@@ -5,23 +5,18 @@
 #include <pugixml.hpp>
 
 #include "me/constant/res/ClassConst.h"
-#include "me/events/auction/EventBiddingAlert.h"
 #include "me/events/auction/EventPlayerAuction.h"
-#include "me/model/proxy/UserProxy.h"
-#include "me/model/vo/Player.h"
 #include "me/view/panel/auction/AuctionGoods.h"
-#include "me/view/panel/auction/UIPanelBiddingAlert.h"
+#include "me/view/panel/auction/AuctionScreen.h"
 #include "me/view/panel/auction/UIPanelPlayerAuctionRecord.h"
 #include "me/view/panel/auction/card/UIMyAuctionItemCard.h"
 #include "me/view/panel/auction/card/UIPlayerAuctionItemCard.h"
 #include "me/view/panel/auction/card/UIPlayerBiddingRecordCard.h"
 #include "me/view/panel/sneakFight/SneakTaps.h"
-#include "osvan/core/components/Clip.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/List.h"
 #include "osvan/core/components/Tab.h"
 #include "osvan/core/handlers/Handler.h"
-#include "osvan/core/structure/UIAlertStruct.h"
 
 namespace me::view::panel::auction {
 
@@ -128,8 +123,7 @@ void UIPanelPlayerAuction::initPanel() {
 
 std::vector<UIPanelPlayerAuction::Item> UIPanelPlayerAuction::byStartPrice(const Value& reply) {
     auto items = AuctionProxy::itemsOf(reply.isObject() ? reply.get("auctionitems") : Value());
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return a->startprice > b->startprice; });
+    AuctionScreen::sortByStartPrice(items);
     return items;
 }
 
@@ -194,8 +188,7 @@ void UIPanelPlayerAuction::initSelfAuctionItem(const Value& reply) {
 }
 
 void UIPanelPlayerAuction::initUserAccountInfo() {
-    const auto& user = me::model::proxy::UserProxy::getInstance().user();
-    if (yuanbaoTf) yuanbaoTf->setText(std::to_string(user ? user->yuanbao : 0));
+    AuctionScreen::showYuanbao(yuanbaoTf.get());
 }
 
 void UIPanelPlayerAuction::tapMenu(int menu) {
@@ -210,16 +203,9 @@ void UIPanelPlayerAuction::tapMenu(int menu) {
 void UIPanelPlayerAuction::selectTab(int t) {
     if (t == tab_ || t < All || t > MyListings) return;
     tab_ = t;
-    const std::shared_ptr<Box> menus[] = {menu0, menu1, menu2};
-    for (int i = 0; i < 3; ++i)
-        if (menus[i])
-            if (auto clip = std::dynamic_pointer_cast<osvan::core::components::Clip>(
-                    menus[i]->getChildByName("backClip")))
-                clip->setFrame(i == t ? 1 : 0);
+    AuctionScreen::markMenus({menu0, menu1, menu2}, t);
     if (auctionItemList) auctionItemList->setItemRender(renderNode(t));
-    quietTab_ = true;
-    if (tabBtn) tabBtn->setSelectedIndex(0);
-    quietTab_ = false;
+    AuctionScreen::resetFilter(tabBtn.get(), quietTab_);
     draw();
 }
 
@@ -248,13 +234,8 @@ void UIPanelPlayerAuction::tapBuy(int index) {
     if (auto c = std::dynamic_pointer_cast<AllCard>(cell)) open = c->tappable();
     if (auto b = std::dynamic_pointer_cast<BidCard>(cell)) open = b->canBid();
     if (!open) return;
-    auto dialog = UIPanelBiddingAlert::getInstance();
-    dialog->show(osvan::core::structure::UIAlertStruct::instance().get(), true);
-    dialog->fillPanel(shown_[static_cast<std::size_t>(index)]);
-    dialog->callback = [this](const std::string& event, const Value& args) {
-        UIPanelBiddingAlert::getInstance()->hide();
-        if (event == me::events::auction::EventBiddingAlert::buy_click) runCallbackWith(E::bidding_btn, args);
-    };
+    AuctionScreen::openBidDialog(shown_[static_cast<std::size_t>(index)],
+                                 [this](const Value& args) { runCallbackWith(E::bidding_btn, args); });
 }
 
 void UIPanelPlayerAuction::tapHistory(int index) {
@@ -268,13 +249,8 @@ void UIPanelPlayerAuction::tapHistory(int index) {
 
 void UIPanelPlayerAuction::beforeHide() {
     tab_ = None;
-    quietTab_ = true;
-    if (tabBtn) tabBtn->setSelectedIndex(0);
-    quietTab_ = false;
-    if (auctionItemList) {
-        auctionItemList->stopTween();
-        auctionItemList->deleteAllItem();
-    }
+    AuctionScreen::resetFilter(tabBtn.get(), quietTab_);
+    AuctionScreen::emptyList(auctionItemList.get());
     shown_.clear();
     if (auctionItemList)
         for (const auto& cell : auctionItemList->cells())

@@ -7,8 +7,8 @@
 #include "me/model/vo/DanyaoFangInfo.h"
 #include "me/model/vo/Player.h"
 #include "me/model/vo/StoneVo.h"
+#include "me/view/panel/danyao/ResultBoxes.h"
 #include "me/view/panel/danyao/UIDanyaoLeveup.h"
-#include "me/view/panel/map/UIBreedGet.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/SkelvanePlugin.h"
@@ -22,18 +22,6 @@ using osvan::core::components::Label;
 using platform::events::MouseEvent;
 
 namespace {
-
-void fill(const std::shared_ptr<Box>& box, const std::string& picture, const std::string& text, int size) {
-    if (!box) return;
-    box->setVisible(true);
-    if (auto panel = std::dynamic_pointer_cast<Box>(box->getChildByName("bgpanl")))
-        if (auto icon = std::dynamic_pointer_cast<Image>(panel->getChildByName("icon")))
-            icon->setUrl(picture);
-    if (auto label = std::dynamic_pointer_cast<Label>(box->getChildByName("name"))) {
-        label->setSize(size);
-        label->setText(text);
-    }
-}
 
 void play(const std::shared_ptr<osvan::core::components::SkelvanePlugin>& fx, bool on) {
     if (!fx) return;
@@ -85,7 +73,7 @@ void UIDanluGet::GetShow(const std::shared_ptr<me::model::vo::DanyaoFangInfo>& f
     if (won) {
         const auto item = me::model::proxy::StoneProxy::getInstance().getStoneById(formula->id);
         const NameText t = elixirText(item ? item->name : formula->name, successes);
-        fill(getBox1, item ? item->itemImageUrl() : std::string(), t.text, t.size);
+        ResultBoxes::fill(getBox1, item ? item->itemImageUrl() : std::string(), t.text, t.size);
     } else if (getBox1) {
         getBox1->setVisible(false);
     }
@@ -99,10 +87,11 @@ void UIDanluGet::GetShow(const std::shared_ptr<me::model::vo::DanyaoFangInfo>& f
     play(winEffect1, won);
     play(loseEffect1, !won);
     if (exp != 0)
-        fill(getBox2, URI::gameitemUrl() + "80034_bag_4.png", "炼丹师\n经验*" + std::to_string(exp), 13);
+        ResultBoxes::fill(getBox2, URI::gameitemUrl() + "80034_bag_4.png",
+                          "炼丹师\n经验*" + std::to_string(exp), 13);
     else if (getBox2)
         getBox2->setVisible(false);
-    me::view::panel::map::UIBreedGet::placeBoxes(*this);
+    ResultBoxes::place(*this);
     show(osvan::core::structure::UIPanelStruct::instance().get(), true);
 }
 

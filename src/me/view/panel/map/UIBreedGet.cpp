@@ -7,6 +7,7 @@
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/Player.h"
 #include "me/view/panel/alert/useAlert/UIGainNewPetEggAlert.h"
+#include "me/view/panel/danyao/ResultBoxes.h"
 #include "me/view/panel/map/UIBreedshiLeveup.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "osvan/core/components/Image.h"
@@ -15,33 +16,16 @@
 
 namespace me::view::panel::map {
 
+using me::view::panel::danyao::ResultBoxes;
+
 using osvan::core::components::Box;
 using osvan::core::components::Image;
 using osvan::core::components::Label;
 using platform::events::MouseEvent;
 
-namespace {
-constexpr double kBoxWidth = 90, kPairGap = 20;
-}  // namespace
-
 std::shared_ptr<UIBreedGet> UIBreedGet::getInstance() {
     static const auto instance = osvan::core::components::Component::create<UIBreedGet>();
     return instance;
-}
-
-void UIBreedGet::fillBox(const std::shared_ptr<Box>& box, const std::string& picture, const std::string& text,
-                         int fontSize, double pictureSize) {
-    if (!box) return;
-    box->setVisible(true);
-    if (auto panel = std::dynamic_pointer_cast<Box>(box->getChildByName("bgpanl")))
-        if (auto icon = std::dynamic_pointer_cast<Image>(panel->getChildByName("icon"))) {
-            icon->setUrl(picture);
-            icon->setSize(pictureSize, pictureSize);
-        }
-    if (auto label = std::dynamic_pointer_cast<Label>(box->getChildByName("name"))) {
-        label->setSize(static_cast<double>(fontSize));
-        label->setText(text);
-    }
 }
 
 void UIBreedGet::GetShow(std::int32_t startLevel, const std::string& message,
@@ -77,38 +61,22 @@ void UIBreedGet::GetShow(std::int32_t startLevel, const std::string& message,
             text += "*" + std::to_string(count);
             size = 13;
         }
-        fillBox(getBox1, pet->eggPicUrl(), text, size, 70);
+        ResultBoxes::fill(getBox1, pet->eggPicUrl(), text, size, 70);
     } else if (getBox1) {
         getBox1->setVisible(false);
     }
     if (exp != 0)
-        fillBox(getBox2, URI::gameitemUrl() + "80034_bag_4.png", "培育师经验\n*" + std::to_string(exp), 13,
-                60);
+        ResultBoxes::fill(getBox2, URI::gameitemUrl() + "80034_bag_4.png",
+                          "培育师经验\n*" + std::to_string(exp), 13, 60);
     else if (getBox2)
         getBox2->setVisible(false);
-    placeBoxes(*this);
+    ResultBoxes::place(*this);
     const auto& fx = pet ? winEffect : loseEffect;
     if (fx) {
         fx->setVisible(true);
         fx->setIsAttemptGotoAndPlay("");
     }
     show(osvan::core::structure::UIPanelStruct::instance().get(), true);
-}
-
-void UIBreedGet::placeBoxes(me::view::ui::danyao::danlugetUI& popup) {
-    // Both boxes side by side, a single one centred.
-    const auto& first = popup.getBox1;
-    const auto& second = popup.getBox2;
-    const bool one = first && first->visible(), two = second && second->visible();
-    const double mid = (popup.getBox ? popup.getBox->width() : 460) / 2;
-    if (one && two) {
-        first->setX(mid - kPairGap / 2 - kBoxWidth);
-        second->setX(mid + kPairGap / 2);
-    } else if (one) {
-        first->setX(mid - kBoxWidth / 2);
-    } else if (two) {
-        second->setX(mid - kBoxWidth / 2);
-    }
 }
 
 void UIBreedGet::complete() {

@@ -29,8 +29,6 @@ class UIBreedGet : public me::view::ui::danyao::danlugetUI {
                  const std::shared_ptr<me::model::vo::PetVo>& pet, std::int32_t exp, std::int32_t count = 1,
                  bool autoClose = false, std::function<void()> callback = {}, std::int32_t fruit = 0);
     void hide() override;
-    // The result popups' two cells side by side, or the one shown centred.
-    static void placeBoxes(me::view::ui::danyao::danlugetUI& popup);
 
     std::int32_t startLevel() const { return _starLeve; }
     std::int32_t fruitCount() const { return _numXianlingguo; }
@@ -43,8 +41,6 @@ class UIBreedGet : public me::view::ui::danyao::danlugetUI {
     void onTap(platform::events::MouseEvent& e);
     // The auto-close, or a tap: the callback, then the close.
     void complete();
-    void fillBox(const std::shared_ptr<osvan::core::components::Box>& box, const std::string& picture,
-                 const std::string& text, int fontSize, double pictureSize);
 
     std::int32_t _starLeve = 0;
     std::int32_t _numXianlingguo = 0;

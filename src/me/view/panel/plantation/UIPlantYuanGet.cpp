@@ -4,6 +4,7 @@
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
 #include "me/model/vo/map/MapItem.h"
+#include "me/view/panel/danyao/ResultBoxes.h"
 #include "me/view/panel/plantation/UIZhongzhishiLeveup.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
@@ -11,33 +12,16 @@
 
 namespace me::view::panel::plantation {
 
+using me::view::panel::danyao::ResultBoxes;
+
 using osvan::core::components::Box;
 using osvan::core::components::Image;
 using osvan::core::components::Label;
 using platform::events::MouseEvent;
 
-namespace {
-constexpr double kBoxWidth = 90, kPairGap = 20;
-}  // namespace
-
 std::shared_ptr<UIPlantYuanGet> UIPlantYuanGet::getInstance() {
     static const auto instance = osvan::core::components::Component::create<UIPlantYuanGet>();
     return instance;
-}
-
-void UIPlantYuanGet::fillBox(const std::shared_ptr<Box>& box, const std::string& picture,
-                             const std::string& text, int fontSize, double pictureSize) {
-    if (!box) return;
-    box->setVisible(true);
-    if (auto panel = std::dynamic_pointer_cast<Box>(box->getChildByName("bgpanl")))
-        if (auto icon = std::dynamic_pointer_cast<Image>(panel->getChildByName("icon"))) {
-            icon->setUrl(picture);
-            icon->setSize(pictureSize, pictureSize);
-        }
-    if (auto label = std::dynamic_pointer_cast<Label>(box->getChildByName("name"))) {
-        label->setSize(static_cast<double>(fontSize));
-        label->setText(text);
-    }
 }
 
 void UIPlantYuanGet::GetShow(std::int32_t startLevel, const std::string& text,
@@ -53,10 +37,10 @@ void UIPlantYuanGet::GetShow(std::int32_t startLevel, const std::string& text,
     if (wingText) wingText->setText(text);
     if (me::model::proxy::UserProxy::getInstance().user()->plantingDivisionLevel >= kTopLevel) exp = 0;
     if (item) {
-        fillBox(getBox1, item->itemImageUrl(), item->name + "\n*" + std::to_string(count), 13, 70);
+        ResultBoxes::fill(getBox1, item->itemImageUrl(), item->name + "\n*" + std::to_string(count), 13, 70);
         if (exp != 0)
-            fillBox(getBox2, URI::gameitemUrl() + "80034_bag_4.png", "种植师经验\n*" + std::to_string(exp),
-                    13, 60);
+            ResultBoxes::fill(getBox2, URI::gameitemUrl() + "80034_bag_4.png",
+                              "种植师经验\n*" + std::to_string(exp), 13, 60);
         else if (getBox2)
             getBox2->setVisible(false);
     } else {
@@ -64,14 +48,7 @@ void UIPlantYuanGet::GetShow(std::int32_t startLevel, const std::string& text,
         for (const auto& b : {getBox1, getBox2})
             if (b) b->setVisible(false);
     }
-    const bool one = getBox1 && getBox1->visible(), two = getBox2 && getBox2->visible();
-    const double mid = (getBox ? getBox->width() : 460) / 2;
-    if (one && two) {
-        getBox1->setX(mid - kPairGap / 2 - kBoxWidth);
-        getBox2->setX(mid + kPairGap / 2);
-    } else if (one) {
-        getBox1->setX(mid - kBoxWidth / 2);
-    }
+    ResultBoxes::place(*this);
     show(osvan::core::structure::UIPanelStruct::instance().get(), true);
 }
 

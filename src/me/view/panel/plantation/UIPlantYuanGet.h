@@ -34,8 +34,6 @@ class UIPlantYuanGet : public me::view::ui::danyao::danlugetUI {
 
   private:
     void onTap(platform::events::MouseEvent& e);
-    void fillBox(const std::shared_ptr<osvan::core::components::Box>& box, const std::string& picture,
-                 const std::string& text, int fontSize, double pictureSize);
 
     std::int32_t startLevel_ = 0;
     std::function<void()> callback_;

@@ -1,15 +1,18 @@
 #pragma once
 // What the cultivation panels read alike from the node and soar rows and the player: the one
 // entry of a {key: amount} object (a price, an elixir and its count), the first characters of a
-// phase's name, and the money of a price letter.
+// phase's name, the money of a price letter, and a label's text with its colour.
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/ConfigText.h"
 #include "me/model/vo/Player.h"
+#include "osvan/core/components/Label.h"
 #include "platform/data/Value.h"
 
 namespace me::view::panel::xiulian {
@@ -37,6 +40,13 @@ struct CultivateRows {
         if (letter == "g") return std::isnan(user->gold()) ? 0 : user->gold();
         if (letter == "c") return user->cash();
         return 0;
+    }
+    // The text, and the colour unless it is 0; nothing without a label.
+    static void setText(const std::shared_ptr<osvan::core::components::Label>& label, const std::string& text,
+                        std::uint32_t colour = 0) {
+        if (!label) return;
+        label->setText(text);
+        if (colour) label->setColor(colour);
     }
 };
 

@@ -58,12 +58,6 @@ std::shared_ptr<T> child(const std::shared_ptr<Box>& box, const char* name) {
     return box ? std::dynamic_pointer_cast<T>(box->getChildByName(name)) : nullptr;
 }
 
-void setText(const std::shared_ptr<Label>& l, const std::string& t, std::uint32_t colour = 0) {
-    if (!l) return;
-    l->setText(t);
-    if (colour) l->setColor(colour);
-}
-
 void setShown(const std::shared_ptr<platform::display::DisplayObject>& c, bool on) {
     if (c) c->setVisible(on);
 }
@@ -330,7 +324,7 @@ void UIPanelPetInjection::drawCell(const std::shared_ptr<Box>& cell, const std::
     setShown(cell->getChildByName("addBox"), held <= 0);
     auto num = child<Label>(info, "numTxt");
     setShown(num, held > 0);
-    setText(num, std::to_string(held));
+    CultivateRows::setText(num, std::to_string(held));
     auto placeholder = child<Image>(info, "placeholder");
     if (placeholder) placeholder->setSkin(placeholderOf(position));
     setShown(placeholder, held <= 0);
@@ -338,7 +332,8 @@ void UIPanelPetInjection::drawCell(const std::shared_ptr<Box>& cell, const std::
     const auto holder = child<Box>(info, "holder");
     me::view::panel::map::putCentredPicture(holder, stone ? stone->picUrl() : std::string(),
                                             150 * kPictureScale);
-    setText(child<Label>(info, "valueTxt"), stone ? "+" + std::to_string(stone->data1) : std::string());
+    CultivateRows::setText(child<Label>(info, "valueTxt"),
+                           stone ? "+" + std::to_string(stone->data1) : std::string());
     if (auto mark = child<Image>(info, "element")) {
         mark->setSkin(stone && !letter.empty() ? "png.common2.ele_" + elementWord(letter) : std::string());
         mark->setVisible(stone && !letter.empty());
@@ -349,7 +344,7 @@ void UIPanelPetInjection::fillPanel(const Pet& pet) {
     pet_ = pet;
     if (!pet_) return;
     if (!pet_->vigourValue.isObject()) pet_->vigourValue = me::model::vo::PetElementModel::resetData();
-    setText(qiInjectionTitle, titleOf(*pet_));
+    CultivateRows::setText(qiInjectionTitle, titleOf(*pet_));
     refreshProgress();
     resetHandleType();
 }
@@ -364,10 +359,11 @@ void UIPanelPetInjection::refreshProgress() {
         const std::int32_t need = needSpiritArr_[k], held = qiOf(*pet_, elements[k]);
         if (auto icon = child<Image>(box, "element"))
             icon->setSkin("png.common2.element_" + elementWord(elements[k]));
-        setText(child<Label>(box, "qiTxt"), ZumbraProxy::getElementName(elements[k]) + "元气");
+        CultivateRows::setText(child<Label>(box, "qiTxt"), ZumbraProxy::getElementName(elements[k]) + "元气");
         if (auto bar = child<osvan::core::components::ProgressBar>(box, "progressBar"))
             bar->setValue(need > 0 ? std::min(1.0, static_cast<double>(held) / need) : 0);
-        setText(child<Label>(box, "progValTxt"), std::to_string(held) + "/" + std::to_string(need));
+        CultivateRows::setText(child<Label>(box, "progValTxt"),
+                               std::to_string(held) + "/" + std::to_string(need));
     }
 }
 
@@ -414,21 +410,22 @@ void UIPanelPetInjection::initInjectionBox() {
 void UIPanelPetInjection::initBreakBox() {
     break_ = breakBoxOf(*pet_);
     const BreakBox& b = break_;
-    setText(addTypeTxt, b.statLabel);
-    setText(addValueTxt, b.hasValue ? "+" + Value(b.now).toString() + "%" : std::string());
-    setText(breakedValueTxt, b.hasValue ? "+" + Value(b.after).toString() + "%" : std::string());
+    CultivateRows::setText(addTypeTxt, b.statLabel);
+    CultivateRows::setText(addValueTxt, b.hasValue ? "+" + Value(b.now).toString() + "%" : std::string());
+    CultivateRows::setText(breakedValueTxt,
+                           b.hasValue ? "+" + Value(b.after).toString() + "%" : std::string());
     const bool rate = me::model::proxy::GameProxy::getInstance().params().Dragon_BreakThroughRate_IsOpen;
     setShown(gailvBox, rate);
     if (costBox) costBox->setY(rate ? 90 : 134);
-    setText(gailvTxt, b.rate);
+    CultivateRows::setText(gailvTxt, b.rate);
     const auto stone = me::model::proxy::StoneProxy::getInstance().getStoneById(b.elixirId);
     me::view::panel::map::putCentredPicture(child<Box>(needitembox, "holder"),
                                             stone ? stone->picUrl() : std::string(), 150 * kPictureScale);
-    setText(child<Label>(needitembox, "nameTxt"), b.elixirName);
-    setText(child<Label>(needitembox, "numTxt"), b.numText, b.elixirOk ? kNormal : kRed);
-    setText(lvTxt, std::to_string(b.level), b.levelOk ? kNormal : kRed);
+    CultivateRows::setText(child<Label>(needitembox, "nameTxt"), b.elixirName);
+    CultivateRows::setText(child<Label>(needitembox, "numTxt"), b.numText, b.elixirOk ? kNormal : kRed);
+    CultivateRows::setText(lvTxt, std::to_string(b.level), b.levelOk ? kNormal : kRed);
     if (costClip) costClip->setFrame(b.letter == "c" ? 0 : 2);
-    setText(needcointext, Value(b.price).toString(), b.moneyOk ? kNormal : kRed);
+    CultivateRows::setText(needcointext, Value(b.price).toString(), b.moneyOk ? kNormal : kRed);
     if (breakBtn) breakBtn->setDisabled(!b.canBreak());
     setShown(btnEffect, b.canBreak());
 }

@@ -45,12 +45,6 @@ namespace {
 
 constexpr double kPictureScale = 0.4;
 
-void setText(const std::shared_ptr<Label>& l, const std::string& t, std::uint32_t colour = 0) {
-    if (!l) return;
-    l->setText(t);
-    if (colour) l->setColor(colour);
-}
-
 std::shared_ptr<me::model::vo::Model_PetSoarInfo> soarRow(std::int32_t phase) {
     return ZumbraProxy::getInstance().getPetSoarById(std::to_string(phase));
 }
@@ -137,11 +131,11 @@ void UIPanelPetSoaring::fillPanel(const Pet& pet) {
     me::view::panel::map::putCentredPicture(iconBox1, PetVo::getPhasesPicUrl(p), 96);
     me::view::panel::map::putCentredPicture(iconBox2, PetVo::getPhasesPicUrl(p + 1), 96);
     const auto row = soarRow(p), next = soarRow(p + 1);
-    setText(gailvTxt, row ? rateText(row->probability) : std::string());
-    setText(textQi1, row ? CultivateRows::firstChars(row->name, 2) + "阶段" : std::string());
-    setText(textQi2, next ? CultivateRows::firstChars(next->name, 2) + "阶段" : std::string());
+    CultivateRows::setText(gailvTxt, row ? rateText(row->probability) : std::string());
+    CultivateRows::setText(textQi1, row ? CultivateRows::firstChars(row->name, 2) + "阶段" : std::string());
+    CultivateRows::setText(textQi2, next ? CultivateRows::firstChars(next->name, 2) + "阶段" : std::string());
     for (const auto& l : {addNumtext1, addNumtext1_1, addNumtext2, addNumtext2_1, addNumtext3, addNumtext3_1})
-        setText(l, std::string());
+        CultivateRows::setText(l, std::string());
     if (row) {
         const Value property = row->getProperty();
         const auto sofar = ZumbraProxy::getInstance().getCultivateAddition(*pet_);
@@ -157,21 +151,22 @@ void UIPanelPetSoaring::fillPanel(const Pet& pet) {
         for (const auto& s : stats) {
             const double add = ConfigText::numberOf(property, s.key);
             if (std::isnan(add)) continue;
-            setText(s.a, "+" + Value(s.now).toString() + "%");
-            setText(s.b, "+" + Value(s.now + add).toString() + "%");
+            CultivateRows::setText(s.a, "+" + Value(s.now).toString() + "%");
+            CultivateRows::setText(s.b, "+" + Value(s.now + add).toString() + "%");
         }
     }
     conditions_ = conditionsOf(*pet_);
     const Conditions& c = conditions_;
-    setText(lvTxt, std::to_string(c.level), c.levelOk ? kNormal : kRed);
-    setText(needcointext, Value(c.price).toString(), c.moneyOk ? kNormal : kRed);
+    CultivateRows::setText(lvTxt, std::to_string(c.level), c.levelOk ? kNormal : kRed);
+    CultivateRows::setText(needcointext, Value(c.price).toString(), c.moneyOk ? kNormal : kRed);
     if (costClip && (c.letter == "g" || c.letter == "c")) costClip->setFrame(c.letter == "g" ? 2 : 0);
     const auto stone = me::model::proxy::StoneProxy::getInstance().getStoneById(c.elixirId);
     me::view::panel::map::putCentredPicture(
         needitem1box ? std::dynamic_pointer_cast<Box>(needitem1box->getChildByName("holder")) : nullptr,
         stone ? stone->picUrl() : std::string(), 150 * kPictureScale);
-    setText(needitem1box ? std::dynamic_pointer_cast<Label>(needitem1box->getChildByName("numTxt")) : nullptr,
-            c.numText, c.elixirOk ? kNormal : kRed);
+    CultivateRows::setText(
+        needitem1box ? std::dynamic_pointer_cast<Label>(needitem1box->getChildByName("numTxt")) : nullptr,
+        c.numText, c.elixirOk ? kNormal : kRed);
     if (soarBtn) soarBtn->setDisabled(!c.canSoar());
     if (c.canSoar())
         runGlow(btnEffect, {"xiulian_feisheng", 1});
