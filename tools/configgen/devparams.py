@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""The development server's own global parameters in every configuration it sends
-(devserver/fixtures/6002*.json): the game announcement's text, which every login opens, and the
-highest player level, without which the cap reads 0 and every experience gain is dropped. The
-built-in sample (res/config/GameConfigObj.json) carries neither and stays as it is; a parameter
-an account's configuration sets itself is kept.
+"""The development server's own additions to every configuration it sends
+(devserver/fixtures/6002*.json): the game announcement's text, which every login opens; the
+highest player level, without which the cap reads 0 and every experience gain is dropped; base
+stats for the pets whose catalog rows have none (every stat 0), so the panels that show a pet's
+strength show numbers; and the battle skill tables, so a pet's skills show by name. The built-in
+sample (res/config/GameConfigObj.json) carries none of them and stays as it is; what an
+account's configuration sets itself (a parameter, a pet's own stats, its skill tables) is kept.
 Usage: devparams.py [ROOT]   or   devparams.py --check [ROOT]   (exit 1 when a fixture lacks one)"""
 
 import base64
@@ -11,6 +13,9 @@ import json
 import sys
 import zlib
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "fightgen"))
+from fightgen import pet_stats, skill_tables  # noqa: E402
 
 PARAMS = {
     "GameAnnouncement_HtmlContent": ("<p><font color='#b04a00' size='20'>亲爱的岛主：</font></p>"
@@ -25,16 +30,42 @@ def tables_of(reply):
     return json.loads(zlib.decompress(base64.b64decode(reply["result"]["data"])).decode())
 
 
-def with_params(reply):
-    """The reply with the parameters it lacks added, or None when it lacks none."""
-    tables = tables_of(reply)
+STATS = ("attack", "defense", "hp", "speed")
+
+
+def without_stats(row):
+    return isinstance(row, dict) and all(str(row.get(k, "0")).strip() in ("", "0") for k in STATS)
+
+
+def with_additions(tables):
+    """The tables with what they lack added, or None when they lack nothing."""
+    tables = dict(tables)
+    changed = False
     params = tables.get("globalparam")
     if not isinstance(params, dict):
         params = {}
     missing = {k: v for k, v in PARAMS.items() if k not in params}
-    if not missing:
+    if missing:
+        tables["globalparam"] = dict(params, **missing)
+        changed = True
+    pets = tables.get("dragonitems")
+    if isinstance(pets, dict) and any(without_stats(row) for row in pets.values()):
+        tables["dragonitems"] = {pid: dict(row, **pet_stats(pid)) if without_stats(row) else row
+                                 for pid, row in pets.items()}
+        changed = True
+    if isinstance(pets, dict) and ("skillNew" not in tables or "skillBuff" not in tables):
+        skills, buffs = skill_tables(tables)
+        tables.setdefault("skillNew", skills)
+        tables.setdefault("skillBuff", buffs)
+        changed = True
+    return tables if changed else None
+
+
+def with_params(reply):
+    """The reply with the additions it lacks, or None when it lacks none."""
+    tables = with_additions(tables_of(reply))
+    if tables is None:
         return None
-    tables["globalparam"] = dict(params, **missing)
     data = zlib.compress(json.dumps(tables, ensure_ascii=False, separators=(",", ":")).encode(), 9)
     out = dict(reply)
     out["result"] = dict(reply["result"], data=base64.b64encode(data).decode())
@@ -59,7 +90,7 @@ def main(args):
         if updated is None:
             continue
         if check:
-            print("lacks the development server's parameters:", path.name)
+            print("lacks the development server's additions:", path.name)
             lacking += 1
         else:
             # Written in the form the fixture had: the packer's compact one or the generators'.

@@ -225,19 +225,18 @@ def skill_tables(sample):
     return skills, buffs
 
 
+def pet_stats(pid):
+    """The base stats of a mid-level pet of the species, varied by its id."""
+    n = int(pid) % 7
+    return {"attack": str(70 + 6 * n), "defense": str(25 + 3 * n), "hp": str(900 + 40 * n), "speed": str(10 + n)}
+
+
 def battle_tables(root):
     sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))
     tables = dict(sample["result"])
     tables["skillNew"], tables["skillBuff"] = skill_tables(tables)
     # The sample's pets have no fighting strength; these are of a mid-level pet.
-    pets = {}
-    for pid, row in tables["dragonitems"].items():
-        row = dict(row)
-        n = int(pid) % 7
-        row.update({"attack": str(70 + 6 * n), "defense": str(25 + 3 * n), "hp": str(900 + 40 * n),
-                    "speed": str(10 + n)})
-        pets[pid] = row
-    tables["dragonitems"] = pets
+    tables["dragonitems"] = {pid: dict(row, **pet_stats(pid)) for pid, row in tables["dragonitems"].items()}
     # The arena's stamina, purchase and cost parameters, which the sample lacks.
     params = dict(tables["globalparam"])
     params.update({"Arenas_Count_Max": "20", "Arenas_Recover1Count_Seconds": "300", "BuyPoint_Max": "60",

@@ -152,7 +152,9 @@ def first_goals(root, count=3):
 # The account "novice46": a player who has done the tutorial's first half (the fire habitat with
 # its evolved fire pet, the farm, the hatchery) and resumes at the breeding pool. It holds an earth
 # pet of level 8 for the first parent slot, the fire pet for the second, room for the pool on the
-# grid cell the tutorial places it on, and what the campaign's first gate asks.
+# grid cell the tutorial places it on, and what the campaign's first gate asks. Its pet book
+# already holds the pool's egg (3011), so the bred egg brings no new-egg popup (the new player's
+# run, "novice", takes the popup's way).
 def novice46_login(root):
     items = {
         "1": {"buildid": "1001", "id": "1", "mapid": "1", "x": "27", "y": "69", "ts": str(TUTORIAL_TS)},
@@ -175,7 +177,7 @@ def novice46_login(root):
         "privateState": {"armyList": [0, 0, 0, 0, 0, 0, 0, 0, 0]},
         "goalState": {"ingGoals": first_goals(root), "dailyGoals": [], "finishGoals": []},
         "achievementState": {},
-        "zumbraManual": {"exp": 10, "zumbraDic": {"3000": [0], "3001": [0, 1]}, "zumbraStarDic": {},
+        "zumbraManual": {"exp": 10, "zumbraDic": {"3000": [0], "3001": [0, 1], "3011": [0]}, "zumbraStarDic": {},
                          "rewarded": {}, "attributeSuits": {"elements": {}}, "starSuits": {"elements": {}}},
         "visitCount": 1,
         "map": {"id": "5c1e46", "maxZumbraIndex": "1000003", "isEggFull": False, "islandNumber": 1, "lands": [],

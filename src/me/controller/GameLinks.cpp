@@ -41,6 +41,7 @@
 #include "me/view/panel/huodong/UIGoumaidaojuAlert.h"
 #include "me/view/panel/huodong/UIPiliangGoumaidaojuAlert.h"
 #include "me/view/panel/inherited/UIInheritedPanel.h"
+#include "me/view/panel/map/UIBreedGet.h"
 #include "me/view/panel/message/UIPanelSystemMsg.h"
 #include "me/view/panel/minigame/UIZaMuTong1Game.h"
 #include "me/view/panel/novice/UINovice.h"
@@ -118,6 +119,7 @@ void GameLinks::wire() {
     };
     users.continueTutorial = [](std::int32_t steps) { view::panel::novice::UINovice::continuePlay(steps); };
     users.checkPetBookBuilding = &checkPetBookBuilding;
+    users.closeBreedResult = [] { view::panel::map::UIBreedGet::getInstance()->closeWithTutorial(); };
     users.afterConfig = [] { UserProxy::getInstance().fetchAfterConfig(); };
     users.confirmActiveItem = [](std::int32_t ticket, std::int32_t count, std::function<void()> ok) {
         view::panel::huodong::UIGoumaidaojuAlert::show(ticket, count, std::move(ok));
@@ -245,6 +247,7 @@ const std::vector<GameLinks::Link>& GameLinks::all() {
             entry("UserProxy.showNewPetEgg", users.showNewPetEgg),
             entry("UserProxy.continueTutorial", users.continueTutorial),
             entry("UserProxy.checkPetBookBuilding", users.checkPetBookBuilding),
+            entry("UserProxy.closeBreedResult", users.closeBreedResult),
             entry("UserProxy.confirmActiveItem", users.confirmActiveItem),
             entry("UserProxy.pickActiveItemCount", users.pickActiveItemCount),
             entry("AppInitCommand.setCurGuidStage", init.setCurGuidStage),

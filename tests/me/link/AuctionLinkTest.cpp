@@ -182,6 +182,23 @@ TEST_F(AuctionLinkTest, TypedBidsAreCheckedAsTypedAndRefusedOnesSendNothing) {
     EXPECT_EQ(sentFor(tapBid, "100", 7605).toString(), Json::parse(R"(["o-gold",100])").toString());
 }
 
+// The bidding stage ends while the dialog is open: whatever is typed then (a bid the balance and
+// the minimum let through, one above the balance, one below the minimum), the time's refusal
+// comes first and nothing is sent.
+TEST_F(AuctionLinkTest, ABidTypedAfterTheBiddingTimeIsRefused) {
+    serverTimeTo(kSaturday10 + 10 * 3600 - 3);  // 19:59:57, three seconds before the bidding ends
+    ASSERT_TRUE(openOfficial());
+    screen().selectFilter(1);
+    ASSERT_EQ(shownIds(), "o-gold ") << "minimum 100";
+    expectRefusedOnceOver(
+        [this] {
+            advance(1000);  // the screen's opening effect has played
+            uitest::frame();
+            screen().tapCard(0);
+        },
+        2000);
+}
+
 TEST_F(AuctionLinkTest, RefusedCallsChangeNothing) {
     user().openid = "refused";
     std::size_t n = server->calls().size();

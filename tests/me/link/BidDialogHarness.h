@@ -80,6 +80,20 @@ class BidDialogHarness : public MenuLinkHarness {
         }
     }
 
+    // A dialog opened in time with 1000 yuanbao on a listing of minimum 100, whose time runs out
+    // within waitMs: every bid typed then, one the balance and the minimum let through, one above
+    // the balance and one below the minimum, gets the time's refusal.
+    void expectRefusedOnceOver(const std::function<void()>& open, std::int64_t waitMs) {
+        user().yuanbao = 1000;
+        open();
+        ASSERT_TRUE(dialog().isShown());
+        EXPECT_GT(dialog().remaining(), 0) << "opened in time";
+        advance(waitMs);
+        EXPECT_EQ(dialog().remaining(), 0);
+        for (const char* typed : {"150", "5000", "60"})
+            expectRefused({1000, typed, Dialog::kOver});
+    }
+
     // The bid typed into a dialog opened with 1000 yuanbao: the arguments of the call it sent.
     Value sentFor(const std::function<void()>& open, const std::string& typed, int code) {
         user().yuanbao = 1000;

@@ -309,6 +309,21 @@ TEST_F(PlayerAuctionLinkTest, TypedBidsAreCheckedAsTypedAndRefusedOnesSendNothin
     EXPECT_EQ(sentFor(tapBid, "500", 7603).toString(), Json::parse(R"(["p-egg",500])").toString());
 }
 
+// A listing's time runs out while its dialog is open: whatever is typed then (a bid the balance
+// and the minimum let through, one above the balance, one below the minimum), the time's refusal
+// comes first and nothing is sent.
+TEST_F(PlayerAuctionLinkTest, ABidTypedAfterTheListingEndedIsRefused) {
+    fixture("7601@bidder",
+            R"({"err":0,"result":{"auctionitems":[{"itemid":"soon","sellerid":"p1","startprice":100,)"
+            R"("addstep":10,"endts":)" +
+                std::to_string(static_cast<long long>(kNow) + 3) +
+                R"(,"contents":"{\"itemid\":\"1\",\"num\":5}"}]}})");
+    ASSERT_TRUE(open());
+    using Card = me::view::panel::auction::card::UIPlayerAuctionItemCard;
+    ASSERT_TRUE(card<Card>(0));
+    expectRefusedOnceOver([] { screen().tapBuy(0); }, 3000);
+}
+
 TEST_F(PlayerAuctionLinkTest, RefusedCallsChangeNothing) {
     user().openid = "refused";
     user().setGold(10000);

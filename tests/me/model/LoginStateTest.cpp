@@ -214,13 +214,17 @@ TEST_F(PetBookTest, TheBredPetAtTheNewEggStepMovesTheTutorialOneStep) {
         popups.push_back(id);
         close = std::move(closed);
     };
-    // A species already in the book: no popup, one step on to the fight button at once.
+    int resultsClosed = 0;
+    users().links().closeBreedResult = [&] { ++resultsClosed; };
+    // A species already in the book: no popup, one step on to the fight button at once, and the
+    // breeding result that no popup will close is closed.
     users().tryNewManual("3001", "0", true);
     UINovice::num = UINovice::getNewEgg1;
     users().tryNewManual("3001", "0");
     EXPECT_TRUE(popups.empty());
     EXPECT_EQ(moves, std::vector<std::int32_t>{1});
     EXPECT_EQ(UINovice::num, UINovice::warfb1);
+    EXPECT_EQ(resultsClosed, 1);
     // A new species: its popup, and the step moves only when it closes.
     users().manual = me::model::vo::ZumbraManualModel::fromServer(Value());
     moves.clear();
@@ -232,6 +236,7 @@ TEST_F(PetBookTest, TheBredPetAtTheNewEggStepMovesTheTutorialOneStep) {
     close();
     EXPECT_EQ(moves, std::vector<std::int32_t>{1});
     EXPECT_EQ(UINovice::num, UINovice::warfb1);
+    EXPECT_EQ(resultsClosed, 1) << "the popup closes the result with itself";
     UINovice::num = 0;
 }
 

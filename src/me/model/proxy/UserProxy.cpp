@@ -574,6 +574,7 @@ void UserProxy::tryNewManual(const std::string& speciesId, const std::string& st
         // No popup for a known species: the tutorial goes straight on to the fight button.
         if (atNewEgg) {
             if (links_.continueTutorial) links_.continueTutorial(1);
+            if (links_.closeBreedResult) links_.closeBreedResult();
             sendNotification("LeftUserfaceCommand", Value(), "LeftUserfaceCommand_show");
         }
     }

@@ -136,6 +136,9 @@ class UserProxy : public ProxyBase {
         std::function<void(const std::string& speciesId, std::function<void()> closed)> showNewPetEgg;
         std::function<void(std::int32_t steps)> continueTutorial;
         std::function<void()> checkPetBookBuilding;
+        // The breeding result of the tutorial's bred egg, closed when a known species moves the
+        // tutorial on: no new-egg popup is there to close it with itself.
+        std::function<void()> closeBreedResult;
         // The activity-item purchase popups: the fixed count's confirmation (ok: bought as shown)
         // and the batch popup starting at a count (ok: the count the player chose).
         std::function<void(std::int32_t ticketId, std::int32_t count, std::function<void()> ok)>

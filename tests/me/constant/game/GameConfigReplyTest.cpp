@@ -52,12 +52,25 @@ TEST(GameConfigReply, DevServerFixtureDecodesToTheSampleTables) {
     EXPECT_EQ(z[0], 0x78);  // a zlib stream, not raw deflate
     const auto json = ByteArray::inflate(z.data(), z.size());
     Value tables = Json::parse(std::string_view(reinterpret_cast<const char*>(json.data()), json.size()));
-    // The server's own parameters on top of the sample: the announcement every login opens and
-    // the level cap (tools/configgen/devparams.py).
+    // The server's own additions on top of the sample (tools/configgen/devparams.py): the
+    // announcement every login opens, the level cap, the pets' base stats (the sample's are all 0)
+    // and the battle skill tables. Nothing else differs.
     for (const char* own : {"GameAnnouncement_HtmlContent", "User_MaxLevel"}) {
         EXPECT_TRUE(tables["globalparam"].has(own)) << own;
         tables["globalparam"].remove(own);
     }
+    for (const char* own : {"skillNew", "skillBuff"}) {
+        EXPECT_TRUE(tables.has(own)) << own;
+        tables.remove(own);
+    }
+    const Value& samplePets = sample::tables()["dragonitems"];
+    const Value pets = tables["dragonitems"];
+    for (const auto& [id, pet] : pets.asObject().members())
+        for (const char* stat : {"attack", "defense", "hp", "speed"}) {
+            EXPECT_GT(pet[stat].toNumber(), 0) << id << " " << stat;
+            EXPECT_EQ(samplePets[id][stat].toString(), "0") << id << " " << stat;
+            tables["dragonitems"][id].set(stat, samplePets[id][stat]);
+        }
     EXPECT_TRUE(tables.equals(sample::tables()));
     EXPECT_EQ(sample::keys(tables), sample::keys(sample::tables()));
     EXPECT_NE(std::string(json.begin(), json.end()).find("土石兽"), std::string::npos);  // UTF-8, not escaped

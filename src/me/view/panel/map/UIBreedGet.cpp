@@ -89,6 +89,17 @@ void UIBreedGet::complete() {
     if (isShown()) hide();
 }
 
+void UIBreedGet::closeWithTutorial() {
+    if (isShown())
+        complete();
+    else
+        App::timer().doFrameOnce(1, this, &UIBreedGet::completeShown);
+}
+
+void UIBreedGet::completeShown() {
+    if (isShown()) complete();
+}
+
 void UIBreedGet::hide() {
     App::timer().clearTimer(this, &UIBreedGet::complete);
     if (closingPair_) return;  // the new-egg popup closing with this one; the outer hide goes on
