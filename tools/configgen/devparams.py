@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""The development server's own global parameters in every configuration it sends
+"""The development server's own additions to every configuration it sends
 (devserver/fixtures/6002*.json): the game announcement's text, which every login opens, and the
-highest player level, without which the cap reads 0 and every experience gain is dropped. The
-built-in sample (res/config/GameConfigObj.json) carries neither and stays as it is; a parameter
-an account's configuration sets itself is kept.
+highest player level, without which the cap reads 0 and every experience gain is dropped; and
+descriptions in whole clauses where the sample's texts are cut to their stated lengths ("…重要建筑。
+火系领。" is sent as "…重要建筑。"). The built-in sample (res/config/GameConfigObj.json) carries
+neither and stays as it is; a parameter an account's configuration sets itself is kept.
 Usage: devparams.py [ROOT]   or   devparams.py --check [ROOT]   (exit 1 when a fixture lacks one)"""
 
 import base64
@@ -11,6 +12,9 @@ import json
 import sys
 import zlib
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import configgen  # noqa: E402
 
 PARAMS = {
     "GameAnnouncement_HtmlContent": ("<p><font color='#b04a00' size='20'>亲爱的岛主：</font></p>"
@@ -25,14 +29,36 @@ def tables_of(reply):
     return json.loads(zlib.decompress(base64.b64decode(reply["result"]["data"])).decode())
 
 
+def whole_texts():
+    """The sample's cut texts and their whole forms, as the sample's generator makes them."""
+    if not configgen.WHOLE:
+        configgen.build()
+    return configgen.WHOLE
+
+
+def mended(value, whole):
+    """value with every text that is a cut one replaced by its whole form, and whether any was."""
+    if isinstance(value, str):
+        return whole.get(value, value), value in whole
+    if isinstance(value, dict):
+        pairs = {k: mended(v, whole) for k, v in value.items()}
+        return {k: v for k, (v, _) in pairs.items()}, any(c for _, c in pairs.values())
+    if isinstance(value, list):
+        items = [mended(v, whole) for v in value]
+        return [v for v, _ in items], any(c for _, c in items)
+    return value, False
+
+
 def with_params(reply):
-    """The reply with the parameters it lacks added, or None when it lacks none."""
+    """The reply with the parameters it lacks added and its cut texts made whole, or None when
+    it needs neither."""
     tables = tables_of(reply)
     params = tables.get("globalparam")
     if not isinstance(params, dict):
         params = {}
     missing = {k: v for k, v in PARAMS.items() if k not in params}
-    if not missing:
+    tables, cut = mended(tables, whole_texts())
+    if not missing and not cut:
         return None
     tables["globalparam"] = dict(params, **missing)
     data = zlib.compress(json.dumps(tables, ensure_ascii=False, separators=(",", ":")).encode(), 9)
@@ -59,7 +85,7 @@ def main(args):
         if updated is None:
             continue
         if check:
-            print("lacks the development server's parameters:", path.name)
+            print("lacks the development server's additions:", path.name)
             lacking += 1
         else:
             # Written in the form the fixture had: the packer's compact one or the generators'.
