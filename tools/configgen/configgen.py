@@ -56,6 +56,14 @@ def S(n):
     return str(n)
 
 
+# Each text zh cut inside a clause or repeated, with its whole form: the longest run of whole
+# clauses of its seed that fits, closed by a full stop (the first clause when none fits). The
+# sample keeps the cut texts, whose lengths are stated facts; the development server sends the
+# whole ones (devparams.py).
+WHOLE = {}
+CLAUSE_ENDS = "，。！？；"
+
+
 def zh(seed, n):
     """A Chinese text of exactly n characters made from seed, closed by a full stop."""
     if n <= 1:
@@ -63,7 +71,15 @@ def zh(seed, n):
     body = seed
     while len(body) < n - 1:
         body += seed
-    return body[: n - 1] + "。"
+    text = body[: n - 1] + "。"
+    for cut, whole in WHOLE.items():  # a seed made from an earlier cut text takes its whole form
+        seed = seed.replace(cut, whole)
+    ends = [i for i, c in enumerate(seed) if c in CLAUSE_ENDS and i] + [len(seed)]
+    fits = [e for e in ends if e <= n - 1]
+    whole = seed[: max(fits) if fits else min(ends)].rstrip(CLAUSE_ENDS) + "。"
+    if whole != text:
+        WHOLE[text] = whole
+    return text
 
 
 def rows_by(key, rows):

@@ -3,9 +3,11 @@
 (devserver/fixtures/6002*.json): the game announcement's text, which every login opens; the
 highest player level, without which the cap reads 0 and every experience gain is dropped; base
 stats for the pets whose catalog rows have none (every stat 0), so the panels that show a pet's
-strength show numbers; and the battle skill tables, so a pet's skills show by name. The built-in
-sample (res/config/GameConfigObj.json) carries none of them and stays as it is; what an
-account's configuration sets itself (a parameter, a pet's own stats, its skill tables) is kept.
+strength show numbers; the battle skill tables, so a pet's skills show by name; and descriptions in
+whole clauses where the sample's texts are cut to their stated lengths ("…重要建筑。火系领。" is sent
+as "…重要建筑。"). The built-in sample (res/config/GameConfigObj.json) carries none of them and stays
+as it is; what an account's configuration sets itself (a parameter, a pet's own stats, its skill
+tables) is kept.
 Usage: devparams.py [ROOT]   or   devparams.py --check [ROOT]   (exit 1 when a fixture lacks one)"""
 
 import base64
@@ -15,6 +17,8 @@ import zlib
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "fightgen"))
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import configgen  # noqa: E402
 from fightgen import pet_stats, skill_tables  # noqa: E402
 
 PARAMS = {
@@ -37,10 +41,30 @@ def without_stats(row):
     return isinstance(row, dict) and all(str(row.get(k, "0")).strip() in ("", "0") for k in STATS)
 
 
+def whole_texts():
+    """The sample's cut texts and their whole forms, as the sample's generator makes them."""
+    if not configgen.WHOLE:
+        configgen.build()
+    return configgen.WHOLE
+
+
+def mended(value, whole):
+    """value with every text that is a cut one replaced by its whole form, and whether any was."""
+    if isinstance(value, str):
+        return whole.get(value, value), value in whole
+    if isinstance(value, dict):
+        pairs = {k: mended(v, whole) for k, v in value.items()}
+        return {k: v for k, (v, _) in pairs.items()}, any(c for _, c in pairs.values())
+    if isinstance(value, list):
+        items = [mended(v, whole) for v in value]
+        return [v for v, _ in items], any(c for _, c in items)
+    return value, False
+
+
 def with_additions(tables):
-    """The tables with what they lack added, or None when they lack nothing."""
-    tables = dict(tables)
-    changed = False
+    """The tables with what they lack added and their cut texts made whole, or None when they
+    need neither."""
+    tables, changed = mended(dict(tables), whole_texts())
     params = tables.get("globalparam")
     if not isinstance(params, dict):
         params = {}

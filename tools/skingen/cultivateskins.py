@@ -2,8 +2,8 @@
 """Writes the pictures of the pet scene, the cultivation map, qi injection, breakthrough, soaring and
 the rules popup into res/skins/cultivate/ and lists them in res/skins/manifest.json: the map's
 rings, discs, eight-trigram wheels, chains and beast heads (each stage its own look), the node
-bases and icons, the phase plaques (as many pips as the phase), the soar buttons, the element
-icons and marks, the cell placeholders, the tab tags and captions, the buttons; the phase orbs
+bases and icons, the phase plaques (the phase's name in the client's font, as many pips as the
+phase), the soar buttons, the element icons and marks, the cell placeholders, the tab tags and captions, the buttons; the phase orbs
 (res/items/phases/phases_N.png) and the qi, breakthrough and soaring elixirs
 (res/items/stone/). With --fixtures it also writes the configuration of the account "cultivator"
 (devserver/fixtures/6002@cultivator.json): the sample with the node rows 1-90, the soar rows 1-10,
@@ -17,6 +17,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from breedskins import packed_reply  # noqa: E402
 from controlskins import png, rounded, write_files, write_fixture, write_pictures  # noqa: E402
+from textdraw import text_pixel  # noqa: E402
 
 # Element letters, their words and colours.
 ELEMENTS = [("f", "huo", (230, 80, 40)), ("i", "bing", (150, 220, 240)), ("l", "guangming", (250, 230, 140)),
@@ -152,21 +153,22 @@ def orb(size, colour, pips=0, glow=False):
     return pixel
 
 
-def plaque(width, height, colour, pips):
-    """A name plaque of the phase: a framed bar with one pip per phase."""
+def plaque(width, height, colour, pips, name):
+    """A name plaque of the phase: a framed bar with the phase's name and one pip per phase."""
     base = rounded(width, height, 10, mix(colour, (255, 250, 230), 0.55) + (255,), mix(colour, (0, 0, 0), 0.3) + (255,), 3)
 
-    def pixel(x, y):
+    def bar(x, y):
         p = base(x, y)
         if p[3] == 0:
             return p
-        step = (width - 20) / 10
+        step = (width - 24) / 10
         for k in range(pips):
-            cx = 10 + step * (k + 0.5)
-            if math.hypot(x + 0.5 - cx, y + 0.5 - height / 2) < min(step, height) * 0.3:
+            cx = 12 + step * (k + 0.5)
+            if math.hypot(x + 0.5 - cx, y + 0.5 - (height - 9)) < 3:
                 return mix(colour, (0, 0, 0), 0.35) + (255,)
         return p
-    return pixel
+    return text_pixel(bar, width, height, name, 26, mix(colour, (0, 0, 0), 0.55), (255, 250, 235),
+                      (width / 2, height / 2 - 4))
 
 
 def soar_button(size, colour, phase):
@@ -376,11 +378,12 @@ for n in (1, 2):
     P["png.common2.img_jiedian_di%d" % n] = ("node_base_%d.png" % n, 44, 44,
                                              orb(44, (90, 90, 100) if n == 1 else (250, 230, 150), 0, n == 2))
 P["png.common2.img_jiedian1"] = ("node_grey.png", 28, 28, orb(28, (130, 130, 140)))
+PHASE_NAMES = ["炼气期", "筑基期", "结丹期", "元婴期", "化神期", "练虚期", "合体期", "大乘期", "渡劫期", "真仙期"]
 WORDS = ["lianqiqi", "zhujiqi", "jiedanqi", "yuanyingqi", "huashenqi", "lianxuqi", "hetiqi", "dachengqi", "dujieqi",
          "zhenxianqi"]
 for n in range(1, 11):
     P["png.common2.img_zhuzi%d" % n] = ("bead_%d.png" % n, 28, 28, orb(28, PHASES[n - 1]))
-    P["png.common2.img_wz_%s1" % WORDS[n - 1]] = ("phase_%d.png" % n, 160, 48, plaque(160, 48, PHASES[n - 1], n))
+    P["png.common2.img_wz_%s1" % WORDS[n - 1]] = ("phase_%d.png" % n, 160, 48, plaque(160, 48, PHASES[n - 1], n, PHASE_NAMES[n - 1]))
     if n < 10:
         P["png.btn.btn_soar%d" % n] = ("soar_%d.png" % n, 90, 90, soar_button(90, PHASES[n], n))
 P["png.common2.elements"] = ("elements.png", 36 * 11, 36,

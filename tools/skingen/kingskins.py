@@ -5,9 +5,9 @@ the supreme tournament), each a crowned figure on a pedestal in its element's co
 element's emblem (a coin, a leaf, a drop, a flame, a rock, a sun, a moon, a snowflake, a bolt; the
 supreme one gold with a rainbow of gems), the hub's purple hall and the super king's starry night,
 the title banners (a crown for the hub, a winged crown for the super king, a trophy for results,
-a red live dot, a tree for the bracket), the boxes, the pet card with its unknown face, the list
-row, the head frame, the fight icon and the bracket's backdrop with its lines. Pure drawing, no
-randomness.
+a red live dot, a tree and its name in the client's font for the bracket), the boxes, the pet card
+with its unknown face, the list row, the head frame, the fight icon and the bracket's backdrop with
+its lines. Pure drawing, no randomness.
 
 kingskins.py [--check] [ROOT]"""
 
@@ -18,6 +18,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from controlskins import rounded, write_pictures  # noqa: E402
 from fightskins import crown_art, mix, segment_distance, swords  # noqa: E402
+from textdraw import text_pixel  # noqa: E402
 
 # Body colour, dark shade and emblem colour of each element's statue.
 ELEMENTS = {
@@ -120,14 +121,14 @@ def hall(width, height, top, bottom, stars):
     return pixel
 
 
-def banner(width, height, fill, rim, sign):
-    """A ribbon with cut ends and a sign in the middle."""
+def banner(width, height, fill, rim, sign, at=0.5):
+    """A ribbon with cut ends and a sign centred at the fraction at of its length."""
     def pixel(x, y):
         u, v = (x + 0.5) / width, (y + 0.5) / height
         notch = 0.08 * (1 - abs(v - 0.5) * 2)
         if u < notch or u > 1 - notch or v < 0.08 or v > 0.92:
             return (0, 0, 0, 0)
-        su = (u - 0.5) * width / height + 0.5
+        su = (u - at) * width / height + 0.5
         s = sign(su, v) if 0 <= su < 1 else None
         if s:
             return s + (255,)
@@ -256,7 +257,10 @@ PICTURES = {
     "png.king.title_super": ("title_super.png", 280, 50, banner(280, 50, (40, 70, 170), (20, 35, 110), winged_sign)),
     "png.king.title_result": ("title_result.png", 240, 48, banner(240, 48, (200, 140, 40), (120, 80, 20), trophy_sign)),
     "png.king.title_live": ("title_live.png", 240, 48, banner(240, 48, (210, 40, 50), (130, 20, 30), live_sign)),
-    "png.king.title_bracket": ("title_bracket.png", 240, 48, banner(240, 48, (120, 60, 160), (70, 30, 100), tree_sign)),
+    # The bracket's title names it: the tree at the left, "赛果查询" beside it.
+    "png.king.title_bracket": ("title_bracket.png", 240, 48,
+                               text_pixel(banner(240, 48, (120, 60, 160), (70, 30, 100), tree_sign, 0.2), 240, 48,
+                                          "赛果查询", 26, (255, 240, 200), (60, 25, 90), (148, 24))),
     "png.king.box": ("box.png", 60, 60, rounded(60, 60, 14, (60, 35, 80, 220), (200, 160, 80, 255), 3)),
     "png.king.box_current": ("box_current.png", 60, 60, rounded(60, 60, 14, (110, 40, 50, 230), (255, 210, 90, 255), 4)),
     "png.king.box_super": ("box_super.png", 60, 60, rounded(60, 60, 14, (30, 50, 110, 225), (170, 210, 255, 255), 3)),

@@ -73,14 +73,24 @@ TEST_F(ControlsTest, LabelSizeRuleAndTextEvents) {
     // A width without a height and without wrapping gives the height 18 at the default size.
     EXPECT_EQ(v->fixed->height(), 18);
     EXPECT_EQ(v->fixed->textField()->width(), 100);
-    // A font larger than that default still gets one whole line, so no glyph loses its foot.
-    auto big = Component::create<Label>(std::string("进入游戏"));
-    big->setSize(24);
-    big->setWidth(160);
-    const double line = osvan::core::utils::ObjectUtils::getTextField(big->format(), "Test").height();
-    EXPECT_GT(line, 18);
-    EXPECT_EQ(big->height(), line);
-    EXPECT_EQ(big->textField()->height(), line);
+    // Whatever the font size: 18 high, the field 18 less the vertical margins; a label whose
+    // caption needs more states its height, and that height holds.
+    for (double size : {12.0, 18.0, 24.0, 30.0}) {
+        SCOPED_TRACE(size);
+        auto big = Component::create<Label>(std::string("进入游戏"));
+        big->setSize(size);
+        big->setWidth(160);
+        EXPECT_EQ(big->height(), Label::kDefaultHeight);
+        EXPECT_EQ(big->textField()->height(), Label::kDefaultHeight);
+        big->setMargin("0,3,0,2");
+        big->commitMeasure();
+        EXPECT_EQ(big->height(), Label::kDefaultHeight);
+        EXPECT_EQ(big->textField()->height(), Label::kDefaultHeight - 5);
+        big->setHeight(40);
+        big->commitMeasure();
+        EXPECT_EQ(big->height(), 40);
+        EXPECT_EQ(big->textField()->height(), 35);
+    }
     // With wrapping the height follows the lines.
     EXPECT_GT(v->wrapped->textField()->numLines(), 1);
     EXPECT_GT(v->wrapped->height(), 18);

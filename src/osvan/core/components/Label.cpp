@@ -90,11 +90,9 @@ void Label::changeSize() {
         if (std::isnan(explicitHeight()) && textField_->wordWrap()) {
             textField_->setAutoSize("left");
         } else {
-            // A fixed width without a height: at least one line of the label's own font, so that
-            // a caption larger than the 18-pixel default is not cut off at its foot.
-            if (std::isnan(explicitHeight()))
-                Component::setHeight(std::max(
-                    18.0, utils::ObjectUtils::getTextField(format_, "Test").height() + top + bottom));
+            // A fixed width without a height is 18 high whatever the font size: a caption that
+            // needs more gives its height.
+            if (std::isnan(explicitHeight())) Component::setHeight(kDefaultHeight);
             textField_->setHeight(explicitHeight() - top - bottom);
         }
     } else {

@@ -18,6 +18,8 @@ namespace osvan::core::components {
 class Label : public Component {
   public:
     static constexpr const char* kFont = "Source Han Sans CN Medium";
+    // Height of a label given a width, no height and no word wrap.
+    static constexpr double kDefaultHeight = 18;
 
     explicit Label(std::optional<std::string> text = std::nullopt,
                    std::optional<std::string> skin = std::nullopt);

@@ -1,6 +1,7 @@
 // The packed reply form, the development server's fixture and taking a reply on top of the
 // current configuration.
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -37,6 +38,33 @@ TEST(GameConfigReply, PackThenUnpackGivesTheTablesBack) {
     EXPECT_EQ(sample::keys(back), sample::keys(sample::tables()));
 }
 
+// The first clause of a text: up to its first comma or full stop.
+std::string firstClause(const std::string& text) {
+    std::size_t end = text.size();
+    for (const char* mark : {"，", "。", "！", "？"})
+        end = std::min(end, text.find(mark));
+    return text.substr(0, end);
+}
+
+// Puts the sample's text back wherever the fixture sends a description cut to its stated length
+// in whole clauses instead: both close with a full stop and open with the same clause, cut or
+// whole. Any other difference stays, for the comparison to find.
+void takeBackWholeTexts(Value& fixture, const Value& sample) {
+    if (fixture.isObject() && sample.isObject()) {
+        for (const auto& key : sample::keys(sample))
+            if (fixture.has(key)) takeBackWholeTexts(fixture[key], sample[key]);
+    } else if (fixture.isArray() && sample.isArray()) {
+        for (std::size_t i = 0; i < std::min(fixture.size(), sample.size()); ++i)
+            takeBackWholeTexts(fixture[i], sample[i]);
+    } else if (fixture.isString() && sample.isString()) {
+        const std::string sent = fixture.asString(), cut = sample.asString();
+        const std::string a = firstClause(sent), b = firstClause(cut);
+        if (sent != cut && sent.ends_with("。") && cut.ends_with("。") && !a.empty() && !b.empty() &&
+            (a.starts_with(b) || b.starts_with(a)))
+            fixture = Value(cut);
+    }
+}
+
 TEST(GameConfigReply, DevServerFixtureDecodesToTheSampleTables) {
     // The development server answers get_game_cfg (command 6002) with this reply.
     const std::string text = readFile(std::string(GAME_SOURCE_DIR) + "/devserver/fixtures/6002.json");
@@ -71,6 +99,12 @@ TEST(GameConfigReply, DevServerFixtureDecodesToTheSampleTables) {
             EXPECT_EQ(samplePets[id][stat].toString(), "0") << id << " " << stat;
             tables["dragonitems"][id].set(stat, samplePets[id][stat]);
         }
+    // Descriptions end in whole clauses where the sample's end in cut-off debris.
+    const std::string fireField = "火系领域可以放置在你的岛屿上，火系领域是神兽岛屿上的重要建筑。";
+    EXPECT_EQ(tables["gameitem"]["5001"]["itemdescribe"].asString(), fireField);
+    EXPECT_EQ(sample::tables()["gameitem"]["5001"]["itemdescribe"].asString(), fireField + "火系领。");
+    EXPECT_EQ(tables["builditems"]["1013"]["help"].asString(), "大型火系领域是神兽岛屿上的重要建筑。");
+    takeBackWholeTexts(tables, sample::tables());
     EXPECT_TRUE(tables.equals(sample::tables()));
     EXPECT_EQ(sample::keys(tables), sample::keys(sample::tables()));
     EXPECT_NE(std::string(json.begin(), json.end()).find("土石兽"), std::string::npos);  // UTF-8, not escaped
