@@ -9,6 +9,7 @@
 
 #include "../FrameRatio.h"
 #include "App.h"
+#include "SampleMails.h"
 #include "fw/utils/JSONUtil.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/EmailInfoVo.h"
@@ -20,20 +21,7 @@ using me::model::vo::EmailInfoVo;
 using platform::data::Value;
 
 Value queue(int n) {
-    Value q = Value::object();
-    for (int i = 0; i < n; ++i) {
-        // Ids out of order, as a server's object keys come.
-        const std::string id = std::to_string((i * 7919) % n + 1);
-        q[id] = Value::object({{"fromoid", "system"},
-                               {"name", "系统"},
-                               {"type", "1"},
-                               {"title", "奖励"},
-                               {"content", "活动奖励：金币礼包"},
-                               {"tag", "8046_8064"},
-                               {"num", "0"},
-                               {"ts", std::to_string(1700000000 + i)}});
-    }
-    return q;
+    return mailbench::mailQueue(n, "1", "8046_8064", "活动奖励：金币礼包");
 }
 
 std::vector<EmailInfoVo> decode(const Value& q) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -201,6 +202,7 @@ struct RawIsland {
         SDL_FRect dest;
         int walker = -1;
         float dx = 0;
+        const DisplayObject* node = nullptr;
     };
     Island& source;
     bool prescaled;
@@ -223,7 +225,8 @@ struct RawIsland {
     void add(const DisplayObject& node, const BitmapData& data, int walker) {
         const auto a = node.localToGlobal({0, 0});
         const auto b = node.localToGlobal({double(data.width()), double(data.height())});
-        Quad q{upload(data), SDL_FRect{float(a.x), float(a.y), float(b.x - a.x), float(b.y - a.y)}, walker};
+        Quad q{upload(data), SDL_FRect{float(a.x), float(a.y), float(b.x - a.x), float(b.y - a.y)}, walker, 0,
+               &node};
         if (walker >= 0) {
             // Where the walker's picture stands relative to the walker, on the screen.
             q.dx = float(a.x - source.walkers[std::size_t(walker)].sprite->localToGlobal({0, 0}).x);
@@ -326,6 +329,167 @@ struct RawIsland {
 Island& island() {
     static Island i;
     return i;
+}
+
+// The careful hand-written client: the same pictures scaled once, and each frame only the
+// rectangles that changed redrawn (the old and new places of what moved, overlapping ones merged),
+// each cut to its rectangle. What moves is what moves on our side: the walkers, and with bobbing on
+// every picture under a node our tween layer moves (the icons), read from that node's place.
+struct MovedOnlyIsland {
+    struct Mover {
+        std::size_t quad;
+        const DisplayObject* node;  // the tweened ancestor; null for a walker
+        double nodeX0, nodeY0, scaleX, scaleY;
+        SDL_FRect dest0;
+    };
+    RawIsland raw;
+    bool icons, visibleOnly;
+    std::vector<Mover> movers;
+    std::vector<SDL_Rect> changed;
+    std::size_t rectsDrawn = 0, framesDrawn = 0;
+    bool drawn = false;
+
+    MovedOnlyIsland(Island& island, bool iconsMove, bool visibleOnly = false)
+        : raw(island, true, visibleOnly), icons(iconsMove), visibleOnly(visibleOnly) {
+        for (std::size_t i = 0; i < raw.quads.size(); ++i) {
+            if (raw.quads[i].walker >= 0) {
+                movers.push_back({i, nullptr, 0, 0, 0, 0, raw.quads[i].dest});
+                continue;
+            }
+            if (!icons) continue;
+            for (const DisplayObject* n = raw.quads[i].node; n; n = n->parent())
+                if (App::tween().tweens().isTweening(n)) {
+                    const DisplayObject* up = n->parent();
+                    if (!up) break;
+                    const auto a = up->localToGlobal({0, 0}), b = up->localToGlobal({1, 1});
+                    movers.push_back({i, n, n->x(), n->y(), b.x - a.x, b.y - a.y, raw.quads[i].dest});
+                    break;
+                }
+        }
+    }
+    static SDL_Rect cover(const SDL_FRect& f) {
+        const int x0 = int(std::floor(f.x)) - 1, y0 = int(std::floor(f.y)) - 1;
+        return {x0, y0, int(std::ceil(f.x + f.w)) + 1 - x0, int(std::ceil(f.y + f.h)) + 1 - y0};
+    }
+    // Every mover at its place for the frame numbered n.
+    void place(int n) {
+        const auto& vessel = *raw.source.scene->mapVessel;
+        const double s = vessel.scaleX();
+        for (auto& m : movers) {
+            auto& q = raw.quads[m.quad];
+            if (!m.node) {
+                const auto& w = raw.source.walkers[std::size_t(q.walker)];
+                q.dest.x = float(vessel.x() + s * (w.x0 + w.span * std::sin(w.phase + n * 0.05))) + q.dx;
+            } else {
+                q.dest.x = m.dest0.x + float((m.node->x() - m.nodeX0) * m.scaleX);
+                q.dest.y = m.dest0.y + float((m.node->y() - m.nodeY0) * m.scaleY);
+            }
+        }
+    }
+    void drawIn(const SDL_Rect& clip) {
+        SDL_RenderSetClipRect(raw.r, &clip);
+        SDL_SetRenderDrawColor(raw.r, 0x2a, 0x6f, 0xb5, 255);
+        SDL_SetRenderDrawBlendMode(raw.r, SDL_BLENDMODE_NONE);
+        const SDL_Rect all = clip;
+        SDL_RenderFillRect(raw.r, &all);
+        const SDL_FRect c{float(clip.x), float(clip.y), float(clip.w), float(clip.h)};
+        for (const auto& q : raw.quads)
+            if (q.dest.x < c.x + c.w && q.dest.x + q.dest.w > c.x && q.dest.y < c.y + c.h &&
+                q.dest.y + q.dest.h > c.y)
+                SDL_RenderCopyF(raw.r, q.texture, nullptr, &q.dest);
+    }
+    // The whole picture for the frame numbered n, as the full redraw draws it.
+    void drawAll(int n) {
+        place(n);
+        drawIn({0, 0, kW, kH});
+        SDL_RenderPresent(raw.r);
+    }
+    [[gnu::noinline]] void frame() {
+        const int n = raw.frameNo++;
+        if (!drawn) {
+            drawAll(n);
+            drawn = true;
+            return;
+        }
+        changed.clear();
+        for (const auto& m : movers)
+            changed.push_back(cover(raw.quads[m.quad].dest));
+        place(n);
+        for (std::size_t i = 0; i < movers.size(); ++i) {
+            SDL_Rect now = cover(raw.quads[movers[i].quad].dest), both;
+            SDL_UnionRect(&changed[i], &now, &both);
+            changed[i] = both;
+        }
+        // Unchanged places draw nothing; overlapping rectangles merge until none overlap.
+        std::erase_if(changed, [&](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t i = 0; i < changed.size(); ++i)
+                for (std::size_t j = i + 1; j < changed.size();)
+                    if (SDL_HasIntersection(&changed[i], &changed[j])) {
+                        SDL_Rect u;
+                        SDL_UnionRect(&changed[i], &changed[j], &u);
+                        changed[i] = u;
+                        changed[j] = changed.back();
+                        changed.pop_back();
+                        merged = true;
+                    } else {
+                        ++j;
+                    }
+        }
+        const SDL_Rect screen{0, 0, kW, kH};
+        for (const auto& r : changed) {
+            SDL_Rect in;
+            if (SDL_IntersectRect(&r, &screen, &in)) drawIn(in);
+        }
+        SDL_RenderPresent(raw.r);
+        rectsDrawn += changed.size();
+        ++framesDrawn;
+    }
+};
+
+// Whether the moved-only peer's picture is the full redraw's of the same frame, pixel for pixel:
+// its twin (made from the same tree, so with the same pictures) draws every picture at the places
+// the peer computed for its last frame.
+bool sameAsFullRedraw(MovedOnlyIsland& peer, MovedOnlyIsland& twin) {
+    if (twin.raw.quads.size() != peer.raw.quads.size()) return false;
+    for (std::size_t i = 0; i < twin.raw.quads.size(); ++i)
+        twin.raw.quads[i].dest = peer.raw.quads[i].dest;
+    twin.drawIn({0, 0, kW, kH});
+    SDL_RenderPresent(twin.raw.r);
+    SDL_RenderFlush(peer.raw.r);
+    const auto* a = static_cast<const std::uint8_t*>(peer.raw.surface->pixels);
+    const auto* b = static_cast<const std::uint8_t*>(twin.raw.surface->pixels);
+    for (int y = 0; y < kH; ++y)
+        if (std::memcmp(a + std::ptrdiff_t(y) * peer.raw.surface->pitch,
+                        b + std::ptrdiff_t(y) * twin.raw.surface->pitch, std::size_t(kW) * 4) != 0)
+            return false;
+    return true;
+}
+
+// Ours and the moved-only peer alternately; the peer's picture is checked against its full redraw
+// after 60 frames and again after the run. False when it differed.
+template <class Ours>
+bool againstMovedOnly(benchmark::State& state, Ours& ours, MovedOnlyIsland& peer) {
+    MovedOnlyIsland twin(peer.raw.source, peer.icons, peer.visibleOnly);
+    for (int k = 0; k < 60; ++k) {
+        ours.frame();
+        peer.frame();
+    }
+    if (!sameAsFullRedraw(peer, twin)) {
+        state.SkipWithError("the moved-only picture differs from the full redraw's");
+        return false;
+    }
+    peer.rectsDrawn = peer.framesDrawn = 0;
+    benchsupport::alternateFrames(state, ours, peer);
+    if (!sameAsFullRedraw(peer, twin)) {
+        state.SkipWithError("the moved-only picture differs after the run");
+        return false;
+    }
+    state.counters["movers"] = double(peer.movers.size());
+    state.counters["peer_rects"] = peer.framesDrawn ? double(peer.rectsDrawn) / double(peer.framesDrawn) : 0;
+    state.counters["changed_areas"] = peer.raw.source.harness.backend().context().stats().changedAreas;
+    return true;
 }
 
 // The icons' bobbing as one loop each in the tween layer (on) or as tweens made anew each leg (off,
@@ -583,7 +747,7 @@ struct LargeIsland {
 // also with the icons bobbing as one loop each in the tween layer instead of as tweens made anew
 // each leg, 11 also with a frame drawn where it changed drawn from the list of draws its first walk
 // made, with no second walk).
-void largeIslandFrame(benchmark::State& state, std::int64_t others) {
+void largeIslandFrame(benchmark::State& state, std::int64_t others, bool movedOnlyPeer = false) {
     auto& base = island();
     // Before the fill: the buildings' depth loops start as they are made.
     me::model::vo::map::DragonBuilding::setDepthSortWithPetsOnly(state.range(1) > 3);
@@ -604,12 +768,18 @@ void largeIslandFrame(benchmark::State& state, std::int64_t others) {
     platform::display::drawn::setRevisionsListed(state.range(1) > 8);
     ctx.setDrawFromList(state.range(1) > 10);
     large.stillOthers(others);
-    RawIsland raw(base, true, true);
-    raw.frameNo = base.frameNo;
     state.counters["tweens"] = double(App::tween().tweens().activeCount());
     state.counters["timer_jobs"] = double(App::timer().count());
-    benchsupport::alternateFrames(state, large, raw);
-    state.counters["pictures_shown"] = double(raw.quads.size());
+    if (movedOnlyPeer) {
+        MovedOnlyIsland peer(base, true, true);
+        againstMovedOnly(state, large, peer);
+        state.counters["pictures_shown"] = double(peer.raw.quads.size());
+    } else {
+        RawIsland raw(base, true, true);
+        raw.frameNo = base.frameNo;
+        benchsupport::alternateFrames(state, large, raw);
+        state.counters["pictures_shown"] = double(raw.quads.size());
+    }
     state.counters["stilled"] = double(large.stilled);
     state.counters["views_span_MB"] = large.keptSpan / (1 << 20);
     state.counters["subtrees_passed"] = ctx.stats().culledSubtrees;
@@ -662,6 +832,18 @@ BENCHMARK(BM_LargeIslandFrameRatio)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The large island's frame against the peer that redraws only what moved (the icons bobbing and
+// the walkers walking on both sides, the peer drawing what shows), every switch on.
+void BM_LargeIslandFrameMovedOnlyRatio(benchmark::State& state) {
+    largeIslandFrame(state, 0, true);
+}
+BENCHMARK(BM_LargeIslandFrameMovedOnlyRatio)
+    ->ArgNames({"buildings", "cull"})
+    ->Args({1000, 11})
+    ->Args({3000, 11})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // The same frame, split: the 200-building island filled as the large one is, and the 3,000
 // one with its off-screen buildings as they are (0), left standing still with every tween and
 // timer job of theirs stopped (1), or also taken out of the tree but kept alive among the shown
@@ -694,6 +876,24 @@ BENCHMARK(BM_LargeIslandFrameSplit)
     ->Args({3000, 11, 1})
     ->Args({3000, 11, 3})
     ->Apply(fixedIterations)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Ours against the moved-only peer, alternately, everything on (the client's defaults). Argument:
+// icons 1 has the icons bob on both sides, 0 stops every tween on the map first (only the walkers
+// move; runs after every case that wants them bobbing, since nothing starts them again). The
+// peer's picture is checked against its full redraw after 60 frames and again after the run.
+void BM_IslandFrameMovedOnlyRatio(benchmark::State& state) {
+    auto& ours = island();
+    const bool icons = state.range(0) != 0;
+    if (!icons) stopTweens(*ours.scene);
+    ours.harness.step(2);
+    MovedOnlyIsland peer(ours, icons);
+    againstMovedOnly(state, ours, peer);
+}
+BENCHMARK(BM_IslandFrameMovedOnlyRatio)
+    ->ArgNames({"icons"})
+    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -748,6 +948,12 @@ BENCHMARK(BM_IslandIdleFrame)
     ->Args({0, 0, 0, 1, 1})
     ->Args({0, 0, 1, 0, 1})
     ->Args({0, 0, 1, 1, 1})
+    ->Unit(benchmark::kMillisecond);
+// With nothing but the walkers moving: after the idle island's still cases.
+BENCHMARK(BM_IslandFrameMovedOnlyRatio)
+    ->ArgNames({"icons"})
+    ->Arg(0)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

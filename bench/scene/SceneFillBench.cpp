@@ -23,6 +23,8 @@
 #include "me/module/map/effect/IconBob.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/MapBase.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/NodeCount.h"
 #include "platform/display/RemovalEvents.h"
 
@@ -603,6 +605,100 @@ BENCHMARK(BM_ClearMapBesideFloor)
     ->ArgsProduct({{1000}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// Clearing islands of 1,000 and of 10,000 buildings on the stage (ten to a cell of the 1,000,
+// so that each building costs the same), each filled untimed and a frame drawn first, in turn in
+// one run: the time is the 10,000's clearing, `ratio` it over the 1,000's (aim: within 12x).
+void BM_ClearMapGrowth(benchmark::State& state) {
+    auto& w = world();
+    const auto small = islandOf(1000, true), large = islandOf(10000, true);
+    const auto smallScene = sceneOf(small, true), largeScene = sceneOf(large, true);
+    const auto clear = [&](me::view::scene::SceneBase& scene, const std::shared_ptr<DragMap>& island) {
+        scene.fillBuilds(island, false, true, true);
+        w.harness.step(1);
+        const auto start = std::chrono::steady_clock::now();
+        scene.clearMap(false);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double a = 0, b = 0;
+    for (auto _ : state) {
+        const double s = clear(*smallScene, small), l = clear(*largeScene, large);
+        a += s;
+        b += l;
+        state.SetIterationTime(l);
+    }
+    state.counters["ms_1000"] = a * 1e3 / double(state.iterations());
+    state.counters["ratio"] = a > 0 ? b / a : 0;
+    for (const auto& scene : {smallScene, largeScene}) {
+        scene->clearMap(true);
+        w.main->removeChild(scene.get());
+    }
+}
+BENCHMARK(BM_ClearMapGrowth)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The fill and the clearing of 1,000 buildings on the stage against a floor of one sprite holding
+// one bitmap (the building's picture) per building, put on the same layer where the views stand
+// and taken off and freed again, a frame drawn after each fill; in turn in one run. The time is
+// the fill's; `fill_ratio` and `clear_ratio` are ours over the floor's (aim: within 4x).
+void BM_FillClearBesideSpriteBitmapFloor(benchmark::State& state) {
+    auto& w = world();
+    const auto island = islandOf(1000, true);
+    const auto scene = sceneOf(island, true);
+    scene->fillBuilds(island, false, true, true);
+    w.harness.step(1);
+    std::vector<std::pair<double, double>> places;
+    for (const auto& v : scene->curMap->buildLayout()->children())
+        places.emplace_back(v->x(), v->y());
+    scene->clearMap(false);
+    auto& layer = *scene->curMap->buildLayout();
+    const auto picture = platform::display::BitmapData::create(120, 100, true, 0xff8a6a40u);
+    const auto since = [](std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+    };
+    double fill = 0, clear = 0, floorFill = 0, floorClear = 0;
+    for (auto _ : state) {
+        auto t = std::chrono::steady_clock::now();
+        scene->fillBuilds(island, false, true, true);
+        const double f = since(t);
+        w.harness.step(1);
+        t = std::chrono::steady_clock::now();
+        scene->clearMap(false);
+        const double c = since(t);
+        w.harness.step(1);
+
+        t = std::chrono::steady_clock::now();
+        {
+            std::vector<std::shared_ptr<platform::display::Sprite>> sprites;
+            sprites.reserve(places.size());
+            for (const auto& [x, y] : places) {
+                auto sp = std::make_shared<platform::display::Sprite>();
+                sp->addChild(std::make_shared<platform::display::Bitmap>(picture));
+                sp->setX(x);
+                sp->setY(y);
+                layer.addChild(sp);
+                sprites.push_back(std::move(sp));
+            }
+            floorFill += since(t);
+            w.harness.step(1);
+            t = std::chrono::steady_clock::now();
+            layer.removeChildren();
+        }
+        floorClear += since(t);
+        w.harness.step(1);
+        fill += f;
+        clear += c;
+        state.SetIterationTime(f);
+    }
+    const double n = double(state.iterations());
+    state.counters["clear_ms"] = clear * 1e3 / n;
+    state.counters["floor_fill_ms"] = floorFill * 1e3 / n;
+    state.counters["floor_clear_ms"] = floorClear * 1e3 / n;
+    state.counters["fill_ratio"] = floorFill > 0 ? fill / floorFill : 0;
+    state.counters["clear_ratio"] = floorClear > 0 ? clear / floorClear : 0;
+    scene->clearMap(true);
+    w.main->removeChild(scene.get());
+}
+BENCHMARK(BM_FillClearBesideSpriteBitmapFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The peer: every pet against every building, the workers' list sorted at each match.
 void BM_PetsByLoopPeer(benchmark::State& state) {

@@ -23,9 +23,42 @@ bool isBroadcastType(const std::string& t) {
            t == Event::DEACTIVATE;
 }
 
-// Nodes listening for broadcast events, per type, in order of first listening.
+// The nodes listening for one broadcast type, in order of first listening. A node that stops
+// leaves a hole, found through its place, so that adding and removing cost the same at any
+// length; the holes are closed once they are half the list.
+struct Listening {
+    std::vector<DisplayObject*> nodes;
+    std::unordered_map<const DisplayObject*, std::size_t> at;
+
+    bool add(DisplayObject* node) {
+        if (!at.emplace(node, nodes.size()).second) return false;
+        nodes.push_back(node);
+        return true;
+    }
+    bool remove(const DisplayObject* node) {
+        const auto found = at.find(node);
+        if (found == at.end()) return false;
+        nodes[found->second] = nullptr;
+        at.erase(found);
+        if (nodes.size() >= 16 && at.size() * 2 < nodes.size()) close();
+        return true;
+    }
+    void close() {
+        std::erase(nodes, nullptr);
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            at[nodes[i]] = i;
+    }
+};
+
+// One event sent again to each listener: its dispatch state cleared in between instead of a copy
+// made per listener.
+struct Resend : events::Event {
+    static constexpr auto clear = &Resend::resetDispatchState;
+};
+
+// Nodes listening for broadcast events, per type.
 struct BroadcastRegistry {
-    std::map<std::string, std::vector<DisplayObject*>, std::less<>> byType;
+    std::map<std::string, Listening, std::less<>> byType;
     // Per running broadcast (nested ones too), the nodes gone since it took its snapshot of the
     // lists; kept only then, so that making and freeing a node (an island has hundreds of
     // thousands) touches no shared table.
@@ -82,7 +115,7 @@ DisplayObject::~DisplayObject() {
     if (auto listed = r.listedIn.find(this); listed != r.listedIn.end()) {
         r.listedIn.erase(listed);
         for (auto& [type, list] : r.byType)
-            std::erase(list, this);
+            list.remove(this);
     }
     if (!rare_) return;
     if (auto& m = rare_->mask; m && m->rare_ && m->rare_->maskOwner == this) {
@@ -110,23 +143,17 @@ void DisplayObject::listenerCountChanged(const std::string& type, std::size_t co
     if (!isBroadcastType(type)) return;
     auto& r = registry();
     auto& list = r.byType[type];
-    auto it = std::find(list.begin(), list.end(), this);
-    if (count > 0 && it == list.end()) {
-        list.push_back(this);
-        ++r.listedIn[this];
-    }
-    if (count == 0 && it != list.end()) {
-        list.erase(it);
+    if (count > 0 && list.add(this)) ++r.listedIn[this];
+    if (count == 0 && list.remove(this))
         if (auto listed = r.listedIn.find(this); listed != r.listedIn.end() && --listed->second == 0)
             r.listedIn.erase(listed);
-    }
 }
 
 void DisplayObject::broadcast(events::Event& event, bool onStageOnly) {
     auto& r = registry();
     auto found = r.byType.find(event.type());
     if (found == r.byType.end()) return;
-    std::vector<DisplayObject*> snapshot = found->second;
+    std::vector<DisplayObject*> snapshot = found->second.nodes;
     std::unordered_set<const DisplayObject*> gone;
     struct Running {
         BroadcastRegistry& r;
@@ -135,13 +162,17 @@ void DisplayObject::broadcast(events::Event& event, bool onStageOnly) {
         }
         ~Running() { r.running.pop_back(); }
     } running(r, gone);
+    std::unique_ptr<events::Event> copy;
     for (DisplayObject* node : snapshot) {
         // A listener may have destroyed nodes later in the list (and a new node may stand at the
         // address of one: it was not listed when this broadcast began).
-        if (!gone.empty() && gone.contains(node)) continue;
+        if (!node || (!gone.empty() && gone.contains(node))) continue;
         if (onStageOnly && !node->stage_) continue;
         auto keep = node->weak_from_this().lock();
-        auto copy = event.clone();
+        if (copy)
+            ((*copy).*Resend::clear)();
+        else
+            copy = event.clone();
         node->dispatchEvent(*copy);
     }
 }

@@ -4,6 +4,7 @@
 // polls and slides on the manual clock, the broadcast's word rules and fee, the login bonus flags
 // and the newcomer gift's claim.
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "me/controller/command/message/CmdEmail.h"
 #include "me/controller/command/message/CmdLoginBonus.h"
 #include "me/controller/command/message/CmdUserSendSysMessage.h"
+#include "me/controller/command/userface/CmdPlayerOperateFace.h"
 #include "me/model/proxy/SysMessageProxy.h"
 #include "me/model/proxy/TaskProxy.h"
 #include "me/module/map/effect/RewardCollect.h"
@@ -201,6 +203,57 @@ TEST_F(MailLinkTest, ATapAnywhereButOnTheRewardListClosesThePopup) {
         EXPECT_EQ(calls, c.closes ? 1 : 0) << c.name;
         popup->hide();
         EXPECT_EQ(calls, 1) << c.name;
+    }
+}
+
+// A take through the box's button: once the server gives the mail, the box and the player's list
+// both lose that one mail and keep the others in order; a refused take keeps it in both.
+TEST_F(MailLinkTest, ATakenMailLeavesTheBoxAndTheListAndARefusedOneStays) {
+    shippedFixtures({"6620"});
+    auto& users = UserProxy::getInstance();
+    std::size_t n = server->calls().size();
+    users.getMailQueue();
+    ASSERT_TRUE(settle(n + 1));
+    ASSERT_GE(users.emailArr().size(), 3u);
+    auto& f = me::ApplicationFacade::getInstance();
+    f.sendNotification(EC::EmailCommand, me::controller::command::userface::CmdPlayerOperateFace::mailBody(),
+                       EC::EmailCommand_show);
+    auto panel = UIPanelEmail::getInstance();
+    ASSERT_TRUE(panel->isShown());
+    const auto ids = [](const std::vector<EmailInfoVo>& mails) {
+        std::vector<std::string> out;
+        for (const auto& m : mails)
+            out.push_back(m.id);
+        return out;
+    };
+    const auto boxIds = [&] {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < panel->rowCount(); ++i)
+            out.push_back(panel->row(i)["id"].toString());
+        return out;
+    };
+    std::vector<std::string> left = ids(users.emailArr());
+    ASSERT_EQ(boxIds(), left);
+
+    struct Case {
+        const char* name;
+        std::size_t row;
+        bool refused;
+    } cases[] = {{"the middle row", 1, false}, {"a refused take", 0, true}, {"the last row", 99, false}};
+    for (const auto& c : cases) {
+        if (c.refused) server->pushFault(errFault(503));
+        const std::size_t row = std::min(c.row, panel->rowCount() - 1);
+        n = server->calls().size();
+        panel->tapRow(row, "getBtn");
+        ASSERT_TRUE(settle(n + 1)) << c.name;
+        me::module::map::effect::RewardCollect::landAll();
+        closePopups();
+        UIemailget::getInstance()->hide();
+        EXPECT_EQ(lastCallOf(6621)["paras"][0].toString(), left[row]) << c.name;
+        if (!c.refused) left.erase(left.begin() + static_cast<std::ptrdiff_t>(row));
+        EXPECT_EQ(ids(users.emailArr()), left) << c.name;
+        EXPECT_EQ(boxIds(), left) << c.name;
+        EXPECT_EQ(panel->mailCount(), static_cast<int>(left.size())) << c.name;
     }
 }
 

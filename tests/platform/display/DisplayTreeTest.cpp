@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -373,6 +374,63 @@ TEST_F(Tree, ADestroyedNodeLeavesEveryBroadcastListItWasIn) {
         Event tick(Event::ENTER_FRAME);
         DisplayObject::broadcast(tick);
         EXPECT_EQ(calls, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    }
+}
+
+// A broadcast reaches the listening nodes in the order they first listened, however many stopped
+// on the way (the list's holes closed) or came back (at the end); each listener sees its own node
+// as the target, and one that stops the event stops it for its own node only.
+TEST_F(Tree, ABroadcastReachesEachListenerInTheOrderItFirstListened) {
+    struct Case {
+        const char* what;
+        std::vector<int> stop, back;
+    };
+    std::vector<int> odd, most;
+    for (int i = 1; i < 40; i += 2)
+        odd.push_back(i);
+    for (int i = 0; i < 37; ++i)
+        most.push_back(i);
+    const Case cases[] = {
+        {"all listening", {}, {}},
+        {"every odd one stopped", odd, {}},
+        {"all but three stopped, two back", most, {30, 4}},
+        {"one stopped and back", {5}, {5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::shared_ptr<Sprite>> nodes;
+        std::vector<platform::events::ListenerId> ids;
+        std::vector<int> heard;
+        int wrongTarget = 0;
+        const auto listen = [&](int i) {
+            return nodes[std::size_t(i)]->addEventListener(Event::ENTER_FRAME, [&, i](Event& e) {
+                heard.push_back(i);
+                if (e.target() != nodes[std::size_t(i)].get() ||
+                    e.eventPhase() != platform::events::EventPhase::AtTarget)
+                    ++wrongTarget;
+                e.stopImmediatePropagation();
+            });
+        };
+        for (int i = 0; i < 40; ++i) {
+            nodes.push_back(std::make_shared<Sprite>());
+            ids.push_back(listen(i));
+        }
+        std::vector<int> expected;
+        for (int i = 0; i < 40; ++i)
+            if (std::find(c.stop.begin(), c.stop.end(), i) == c.stop.end()) expected.push_back(i);
+        for (int i : c.stop)
+            nodes[std::size_t(i)]->removeEventListener(Event::ENTER_FRAME, ids[std::size_t(i)]);
+        for (int i : c.back) {
+            listen(i);
+            expected.push_back(i);
+        }
+        for (int round = 0; round < 2; ++round) {
+            heard.clear();
+            Event tick(Event::ENTER_FRAME);
+            DisplayObject::broadcast(tick);
+            EXPECT_EQ(heard, expected);
+            EXPECT_EQ(wrongTarget, 0);
+        }
     }
 }
 

@@ -1064,22 +1064,24 @@ void UserProxy::sortRobberMessages(platform::data::ValueArray& reports) {
 }
 
 void UserProxy::getMailQueue(std::function<void(std::vector<vo::EmailInfoVo>)> callback) {
-    ServiceProxy::instance().runCall(
-        rpc::Mod_Interact::interact_getmailqueue, Value::array(),
-        [this, callback = std::move(callback)](const Value& reply) {
-            mails_.clear();
-            const Value& queue = reply["mailQueue"];
-            if (queue.isObject()) {
-                for (const auto& key : queue.asObject().keys()) {
-                    auto one = fw::utils::JSONUtil::toArray<vo::EmailInfoVo>(queue[key]);
-                    if (one.empty()) continue;
-                    one.front().id = key;
-                    mails_.push_back(std::move(one.front()));
-                }
-            }
-            sortMails(mails_);
-            if (callback) callback(emailArr());
-        });
+    ServiceProxy::instance().runCall(rpc::Mod_Interact::interact_getmailqueue, Value::array(),
+                                     [this, callback = std::move(callback)](const Value& reply) {
+                                         takeMailQueue(reply["mailQueue"]);
+                                         if (callback) callback(emailArr());
+                                     });
+}
+
+void UserProxy::takeMailQueue(const Value& queue) {
+    mails_.clear();
+    if (queue.isObject()) {
+        for (const auto& key : queue.asObject().keys()) {
+            auto one = fw::utils::JSONUtil::toArray<vo::EmailInfoVo>(queue[key]);
+            if (one.empty()) continue;
+            one.front().id = key;
+            mails_.push_back(std::move(one.front()));
+        }
+    }
+    sortMails(mails_);
 }
 
 void UserProxy::fetchAfterConfig() {
@@ -1091,7 +1093,10 @@ void UserProxy::fetchAfterConfig() {
 }
 
 void UserProxy::removeEmailArr(const vo::EmailInfoVo& mail) {
-    std::erase_if(mails_, [&](const vo::EmailInfoVo& m) { return m.id == mail.id; });
+    // Ids are the queue's keys: one mail at most, and the search stops there.
+    const auto at =
+        std::find_if(mails_.begin(), mails_.end(), [&](const vo::EmailInfoVo& m) { return m.id == mail.id; });
+    if (at != mails_.end()) mails_.erase(at);
 }
 
 void UserProxy::receiveMail(const std::string& mailId, ReplyCallback callback) {

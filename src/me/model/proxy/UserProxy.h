@@ -242,9 +242,12 @@ class UserProxy : public ProxyBase {
     void getBuildFriends(std::int32_t buildIndex, ReplyCallback callback);
     void getInviteFriends(std::function<void(std::vector<vo::BuildFriend>)> callback);
 
-    // Mail and raid reports; the getters hand out copies.
+    // Mail and raid reports. The mail list is lent (a take from a long box copies nothing); the
+    // raid reports are handed out as a copy.
     void getMailQueue(std::function<void(std::vector<vo::EmailInfoVo>)> callback = {});
-    std::vector<vo::EmailInfoVo> emailArr() const { return mails_; }
+    const std::vector<vo::EmailInfoVo>& emailArr() const { return mails_; }
+    // The list from a mail queue reply's `mailQueue` object (mails by id), newest first.
+    void takeMailQueue(const platform::data::Value& queue);
     // The raid reports and the mail queue after the configuration; the mail's arrival refreshes
     // the left face and the operation bar.
     void fetchAfterConfig();

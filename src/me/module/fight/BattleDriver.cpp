@@ -82,8 +82,14 @@ std::uint64_t BattleDriver::freshSeed() {
 bool BattleDriver::beforeEnter(const Value& fightLogic) {
     exit();
     watch_ = GameGlobal::isWatch;
-    // The battle's own copy: the seed is written into it, not into the caller's reply.
-    logic_ = fightLogic.isObject() ? fightLogic.clone() : fightLogic;
+    // The battle's own top level: the seed is written into it, not into the caller's reply. Its
+    // parts (the members, a replay's acts) are only read, so they stay shared with the reply.
+    logic_ = fightLogic;
+    if (fightLogic.isObject()) {
+        logic_ = Value::object();
+        for (const auto& [key, part] : fightLogic.asObject().members())
+            logic_.set(key.view(), part);
+    }
     const Value given = logic_.isObject() ? logic_.get("seed") : Value();
     if (given.isNumber() || (given.isString() && !given.asString().empty()))
         seed_ = static_cast<std::uint64_t>(given.toInt());
@@ -245,7 +251,8 @@ bool BattleDriver::replayable(const FightActData& act) const {
 void BattleDriver::replayLoop() {
     if (!fighting_ || GameGlobal::SkipFight) return;
     if (actIndex_ >= roundActs_.size()) return roundEnd();
-    FightActData act = roundActs_[actIndex_++];
+    // Taken out of the round's list: the skill keeps it, and only later acts are read from there.
+    FightActData act = std::move(roundActs_[actIndex_++]);
     if (!replayable(act)) {
         App::log().error(kReporter,
                          "回放动作无效,跳过:", platform::data::Json::stringifyCut(act.toValue(), 200));

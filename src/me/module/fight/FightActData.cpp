@@ -94,6 +94,7 @@ std::optional<FightActData> FightActData::objToData(const Value& r) {
 std::vector<FightActData> FightActData::objArrToDataArr(const Value& round) {
     std::vector<FightActData> out;
     if (!round.isArray()) return out;
+    out.reserve(round.size());
     for (const auto& r : round.asArray())
         if (auto a = objToData(r)) out.push_back(std::move(*a));
     return out;

@@ -174,14 +174,16 @@ void CmdEmail::takeGift(const Value& body) {
     if (mails.empty() || mails.front().id.empty()) return;
     const EmailInfoVo mail = mails.front();
     // The mail leaves the list, and its attachment is credited, only once the server has given it.
-    UserProxy::getInstance().receiveMail(mail.id, [mail](const Value&) {
-        creditAttachment(mail);
-        me::view::panel::message::UIemailget::show(mail);
-        const Value arr = command::userface::CmdPlayerOperateFace::mailBody()[0];
-        me::ApplicationFacade::getInstance().sendNotification(
-            C::EmailCommand, Value::array({arr, EmailInfoVo::fields().toValue(mail)}),
-            C::EmailCommand_getEmailGift);
-    });
+    UserProxy::getInstance().receiveMail(mail.id, [mail](const Value&) { giftTaken(mail); });
+}
+
+void CmdEmail::giftTaken(const EmailInfoVo& mail) {
+    creditAttachment(mail);
+    me::view::panel::message::UIemailget::show(mail);
+    // The box drops the one mail by its id; the list is not handed over again.
+    me::ApplicationFacade::getInstance().sendNotification(
+        C::EmailCommand, Value::array({Value(mail.id), EmailInfoVo::fields().toValue(mail)}),
+        C::EmailCommand_getEmailGift);
 }
 
 void CmdEmail::accept(const Value& body) {

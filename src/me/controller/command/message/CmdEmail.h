@@ -30,6 +30,10 @@ class CmdEmail : public platform::mvc::Command {
     // Credits the attachment of a mail the server has given: items (fly-in, then the store),
     // yuanbao, diamonds or a resource bundle, by the mail's kind.
     static void creditAttachment(const me::model::vo::EmailInfoVo& mail);
+    // What follows the server's giving of a mail (already out of the player's list): the credit,
+    // the popup, and the box, the left face and the operation bar told. Body of the box's
+    // notification: the mail's id, then its record.
+    static void giftTaken(const me::model::vo::EmailInfoVo& mail);
 
   private:
     void takeGift(const platform::data::Value& body);

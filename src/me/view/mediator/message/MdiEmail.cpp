@@ -52,8 +52,8 @@ void MdiEmail::handleNotification(const platform::mvc::Notification& note) {
             panel.show(osvan::core::structure::UIPanelStruct::instance().get(), true);
         }
     } else if (name == C::EmailCommand_getEmailGift) {
-        const auto refresh = [weak, body] {
-            if (auto self = weak.lock()) self->refreshEmail(body[0]);
+        const auto refresh = [weak, id = body[0].toString()] {
+            if (auto self = weak.lock()) self->removeEmail(id);
         };
         if (panel.isShown())
             refresh();

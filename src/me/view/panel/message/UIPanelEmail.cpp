@@ -1,5 +1,6 @@
 #include "me/view/panel/message/UIPanelEmail.h"
 
+#include <algorithm>
 #include <random>
 
 #include "App.h"
@@ -92,8 +93,10 @@ void UIPanelEmail::initContent(const Value& mails, const Value& tips, const Valu
     fillRows();
 }
 
-void UIPanelEmail::refreshEmail(const Value& mails) {
-    mails_ = recordsOf<EmailInfoVo>(mails);
+void UIPanelEmail::removeEmail(const std::string& id) {
+    const auto at =
+        std::find_if(mails_.begin(), mails_.end(), [&](const EmailInfoVo& m) { return m.id == id; });
+    if (at != mails_.end()) mails_.erase(at);
     fillRows();
     updateBadges();
 }

@@ -1,0 +1,136 @@
+// Taking a mail's gift from a box of 2,000 as the client does once the server has given it: the
+// mail out of the player's list, the credit, the popup, and the open box dropping its row and
+// filling its rows again. Beside it the box's rows filled again with nothing taken (the list
+// redrawn), alternately in one run; and the box emptied gift by gift against its first take.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "../scene/SampleIsland.h"
+#include "SampleMails.h"
+#include "me/ApplicationFacade.h"
+#include "me/controller/command/constant/ConstCmdEmail.h"
+#include "me/controller/command/message/CmdEmail.h"
+#include "me/controller/command/userface/CmdPlayerOperateFace.h"
+#include "me/model/proxy/UserProxy.h"
+#include "me/module/map/effect/RewardCollect.h"
+#include "me/view/panel/message/UIPanelEmail.h"
+#include "me/view/panel/message/UIemailget.h"
+
+namespace {
+
+using EC = me::controller::command::constant::ConstCmdEmail;
+using me::model::proxy::UserProxy;
+using me::view::panel::message::UIemailget;
+using me::view::panel::message::UIPanelEmail;
+using platform::data::Value;
+
+Value queue(int n) {
+    return mailbench::mailQueue(n, "2", "10", "活动奖励：元宝");
+}
+
+struct Box {
+    platform::render::TestHarness harness{800, 480};
+    std::shared_ptr<platform::display::Sprite> main = std::make_shared<platform::display::Sprite>();
+    Value full;
+
+    explicit Box(int n) : full(queue(n)) {
+        scenebench::startSampleGame(harness, main);
+        me::ApplicationFacade::getInstance().registerCommand<me::controller::command::message::CmdEmail>(
+            EC::EmailCommand);
+        refill();
+    }
+    // The player's list and the open box back to the whole queue.
+    void refill() {
+        UserProxy::getInstance().takeMailQueue(full);
+        me::ApplicationFacade::getInstance().sendNotification(
+            EC::EmailCommand, me::controller::command::userface::CmdPlayerOperateFace::mailBody(),
+            EC::EmailCommand_show);
+        harness.step(30);
+        if (UIPanelEmail::getInstance()->rowCount() != UserProxy::getInstance().emailArr().size())
+            std::abort();
+    }
+    UIPanelEmail& panel() { return *UIPanelEmail::getInstance(); }
+};
+
+Box& box() {
+    static Box b(2000);
+    return b;
+}
+
+// What the reply of a take runs: the newest mail given.
+struct Take {
+    void frame() {
+        auto& users = UserProxy::getInstance();
+        const auto mail = users.emailArr().front();
+        users.removeEmailArr(mail);
+        me::controller::command::message::CmdEmail::giftTaken(mail);
+        me::module::map::effect::RewardCollect::landAll();
+        UIemailget::getInstance()->hide();
+    }
+};
+
+// The list redrawn: the box's rows filled again for a mail it does not hold.
+struct Redraw {
+    void frame() { box().panel().removeEmail("none"); }
+};
+
+void BM_MailTakeOneOf2000(benchmark::State& state) {
+    auto& b = box();
+    Take take;
+    Redraw redraw;
+    double takes = 0, redraws = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.refill();
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        take.frame();
+        const auto t1 = std::chrono::steady_clock::now();
+        redraw.frame();
+        const auto t2 = std::chrono::steady_clock::now();
+        takes += std::chrono::duration<double>(t1 - t0).count();
+        redraws += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    state.counters["redraw_ms"] = redraws * 1000 / double(state.iterations());
+    state.counters["ratio"] = redraws > 0 ? takes / redraws : 0;
+}
+BENCHMARK(BM_MailTakeOneOf2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every gift of the box taken one after the other; the time is a take's average, the ratio that
+// average over the first take (from the full box).
+void BM_MailTakeEveryOf2000(benchmark::State& state) {
+    auto& b = box();
+    Take take;
+    double all = 0, first = 0;
+    std::size_t taken = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.refill();
+        state.ResumeTiming();
+        const std::size_t n = UserProxy::getInstance().emailArr().size();
+        const auto t0 = std::chrono::steady_clock::now();
+        take.frame();
+        const auto t1 = std::chrono::steady_clock::now();
+        for (std::size_t i = 1; i < n; ++i)
+            take.frame();
+        const auto t2 = std::chrono::steady_clock::now();
+        first += std::chrono::duration<double>(t1 - t0).count();
+        all += std::chrono::duration<double>(t2 - t0).count();
+        taken += n;
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count() / double(n));
+        if (b.panel().rowCount() != 0) state.SkipWithError("the box is not empty");
+    }
+    state.counters["first_take_ms"] = first * 1000 / double(state.iterations());
+    state.counters["ratio"] = first > 0 ? (all / double(taken)) / (first / double(state.iterations())) : 0;
+}
+BENCHMARK(BM_MailTakeEveryOf2000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
