@@ -80,6 +80,14 @@ std::optional<std::uint32_t> Script::keyCode(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<std::pair<int, int>> Script::parseSize(std::string_view text) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = number<int>(text.substr(0, x)), h = number<int>(text.substr(x + 1));
+    if (!w || !h || *w < kMinSide || *w > kMaxSide || *h < kMinSide || *h > kMaxSide) return std::nullopt;
+    return std::pair{*w, *h};
+}
+
 Script Script::parse(std::string_view source) {
     Script script;
     int line = 0;
@@ -191,6 +199,16 @@ Script Script::parse(std::string_view source) {
             if (Sdk::payOutcomeTakesCount(*outcome) && !Sdk::payCountOf(step.type))
                 fail(line, step.text + " takes a whole number from 0 to 1000000");
             rest = {};
+        } else if (verb == "size") {
+            // The screen is made before the first step runs, so the size comes first.
+            if (!script.steps_.empty() || script.size_) fail(line, "size must come before every other step");
+            const auto w = word(rest);
+            script.size_ = parseSize(w);
+            if (!script.size_)
+                fail(line, "size takes WxH, each a whole number from " + std::to_string(kMinSide) + " to " +
+                               std::to_string(kMaxSide) + ", not \"" + std::string(w) + "\"");
+            if (!rest.empty()) fail(line, "unexpected \"" + std::string(rest) + "\"");
+            continue;
         } else if (verb == "expect-miss") {
             if (rest.empty()) fail(line, "expect-miss needs a pattern");
             script.expectedMisses_.emplace_back(rest);
@@ -232,6 +250,7 @@ int Script::starts() const {
 Script Script::start(int n) const {
     Script part;
     part.expectedMisses_ = expectedMisses_;
+    part.size_ = size_;
     int at = 1;
     for (const auto& s : steps_) {
         if (at == n) part.steps_.push_back(s);

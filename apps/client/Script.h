@@ -3,6 +3,8 @@
 // mistake on line 40 is reported before line 1 runs.
 //
 //   # comment                 blank lines and comments are skipped
+//   size WxH                  (before every other step) the device's full-screen size the run
+//                             takes, e.g. size 1280x720; 800x480 without it
 //   wait N                    N frames
 //   wait note NAME [S]        until the notification NAME has been sent (at most S seconds, 30)
 //   wait node NAME [S]        until the node NAME (or a slash path of names) is shown
@@ -32,6 +34,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/data/Value.h"
@@ -88,11 +91,18 @@ class Script {
     // The expect-miss patterns of the whole script, whichever start they stand in.
     const std::vector<std::string>& expectedMisses() const { return expectedMisses_; }
 
+    // The full-screen size of a `size` line, if the script has one.
+    std::optional<std::pair<int, int>> size() const { return size_; }
+
     static std::optional<std::uint32_t> keyCode(std::string_view name);
+    // "WxH" with each side a whole number from kMinSide to kMaxSide; none for anything else.
+    static std::optional<std::pair<int, int>> parseSize(std::string_view text);
+    static constexpr int kMinSide = 160, kMaxSide = 8192;
 
   private:
     std::vector<Step> steps_;
     std::vector<std::string> expectedMisses_;
+    std::optional<std::pair<int, int>> size_;
 };
 
 }  // namespace client

@@ -14,6 +14,9 @@
 //                                             of its file name in DIR; a missing or differing one fails
 //   --shots-update DIR                        (with --shots-ref) write the missing and differing ones
 //                                             to DIR as new references instead of failing
+//   --size WxH                                the device's full-screen size (800x480 headless; a window
+//                                             fitting the desktop); a script's own size line holds
+//                                             over it
 //   --window                                  (with --script) draw in a window instead, on the video
 //                                             driver SDL is given (SDL_VIDEODRIVER=offscreen needs no
 //                                             display); each screenshot is what the window shows
@@ -30,6 +33,7 @@
 //   client --demo [--screenshot FILE.png [--frames N]] [--popup
 //   warn|query|toast|tip|wait|version|forced|update|video]
 //                                             the display runtime's demonstration scene (development)
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -64,7 +68,12 @@ namespace {
 
 const auto kProcessStart = std::chrono::steady_clock::now();
 
+// The design size of the layouts: the screen of headless runs given no size.
 constexpr int kWidth = 800, kHeight = 480;
+
+struct Size {
+    int w = kWidth, h = kHeight;
+};
 // Frames after which the demo scene has settled (its clip and tweens have started).
 constexpr int kSettleFrames = 30;
 // A headless start-up that has not reached its point by then has failed.
@@ -74,10 +83,21 @@ constexpr auto kHeadlessLimit = std::chrono::seconds(60);
 constexpr auto kBusyFrameGap = std::chrono::milliseconds(5);
 constexpr auto kBusyWindow = std::chrono::milliseconds(100);
 
+// A window's default: most of the desktop's free area (room for the window's frame), in its shape;
+// the design size where no desktop answers.
+Size desktopFit() {
+    const auto desk = render::SdlBackend::desktopArea();
+    if (!desk) return {};
+    const auto side = [](int v) {
+        return std::clamp(int(std::lround(v * 0.9)), client::Script::kMinSide, client::Script::kMaxSide);
+    };
+    return {side(desk->first), side(desk->second)};
+}
+
 int usage() {
     std::fprintf(stderr,
-                 "usage: client [--screenshot FILE.png | --startup-time | --script FILE [--account NAME] "
-                 "[--start N] [--shots-ref DIR [--shots-update DIR]] [--window]]\n"
+                 "usage: client [--size WxH] [--screenshot FILE.png | --startup-time | --script FILE "
+                 "[--account NAME] [--start N] [--shots-ref DIR [--shots-update DIR]] [--window]]\n"
                  "       client --demo [--screenshot FILE.png [--frames N]] [--popup "
                  "warn|query|toast|tip|wait|version|forced|update|video]\n");
     return 2;
@@ -142,9 +162,9 @@ bool runUntil(runtime::Application& app, render::SdlBackend& screen, client::Pre
     return true;
 }
 
-int runHeadless(const std::string& shot, bool timing, const std::string& server) {
-    runtime::Application app(kWidth, kHeight);
-    auto backend = render::SdlBackend::createHeadless(kWidth, kHeight);
+int runHeadless(const std::string& shot, bool timing, const std::string& server, Size size) {
+    runtime::Application app(size.w, size.h);
+    auto backend = render::SdlBackend::createHeadless(size.w, size.h);
     if (!backend) return 1;
     auto* screen = backend.get();
     app.setBackend(std::move(backend));
@@ -209,7 +229,7 @@ struct ShotDirs {
 constexpr std::uint64_t kScriptSeed = 20261228;
 
 int runScript(const std::string& file, const std::string& server, const std::string& account, int start,
-              const ShotDirs& shots, bool window) {
+              const ShotDirs& shots, bool window, std::optional<Size> given) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "script %s: cannot be read\n", file.c_str());
@@ -232,9 +252,19 @@ int runScript(const std::string& file, const std::string& server, const std::str
         std::printf("script %s: start %d of %d\n", file.c_str(), start, script->starts());
         script = script->start(start);
     }
+    // The screen the script was written for; a different --size is a mistake in the call.
+    Size size = given.value_or(Size{});
+    if (const auto own = script->size()) {
+        if (given && (given->w != own->first || given->h != own->second)) {
+            std::fprintf(stderr, "script %s: is for %dx%d, not the --size %dx%d\n", file.c_str(), own->first,
+                         own->second, given->w, given->h);
+            return 2;
+        }
+        size = {own->first, own->second};
+    }
     std::optional<platform::render::TestHarness> harness;
     try {
-        harness.emplace(kWidth, kHeight,
+        harness.emplace(size.w, size.h,
                         window ? platform::render::TestHarness::Screen::window
                                : platform::render::TestHarness::Screen::headless);
     } catch (const std::exception& e) {
@@ -302,6 +332,7 @@ int main(int argc, char** argv) {
     std::string server;
     std::string account;
     ShotDirs shots;
+    std::optional<Size> size;
     bool demo = false, timing = false, window = false;
     int frames = -1;
     int start = 1;
@@ -337,6 +368,14 @@ int main(int argc, char** argv) {
             const long n = std::strtol(argv[++i], &end, 10);
             if (!end || *end || n < 1 || n > 100) return usage();
             start = int(n);
+        } else if (!std::strcmp(argv[i], "--size") && i + 1 < argc) {
+            const auto wh = client::Script::parseSize(argv[++i]);
+            if (!wh) {
+                std::fprintf(stderr, "--size takes WxH, each side from %d to %d\n", client::Script::kMinSide,
+                             client::Script::kMaxSide);
+                return 2;
+            }
+            size = Size{wh->first, wh->second};
         } else if (!std::strcmp(argv[i], "--window")) {
             window = true;
         } else if (!std::strcmp(argv[i], "--startup-time")) {
@@ -356,15 +395,19 @@ int main(int argc, char** argv) {
     if (!shots.staging.empty() && shots.references.empty()) return usage();
     if (!script.empty()) {
         if (demo || timing || !shot.empty() || !popup.empty() || frames >= 0) return usage();
-        return runScript(script, server, account, start, shots, window);
+        return runScript(script, server, account, start, shots, window, size);
     }
-    if (demo) return account.empty() ? runDemo(shot, popup, frames) : usage();
+    // The demonstration scene is drawn for the design size.
+    if (demo) return account.empty() && !size ? runDemo(shot, popup, frames) : usage();
     if (!popup.empty() || frames >= 0) return usage();
     // The headless checks of the start-up end before any login.
-    if (!shot.empty() || timing) return account.empty() ? runHeadless(shot, timing, server) : usage();
+    if (!shot.empty() || timing)
+        return account.empty() ? runHeadless(shot, timing, server, size.value_or(Size{})) : usage();
 
-    runtime::Application app(kWidth, kHeight);
-    auto backend = render::SdlBackend::createDefault(kWidth, kHeight, "Divine-beast islands");
+    // The window stands for the device's whole screen: its size, once, at the start.
+    if (!size) size = desktopFit();
+    runtime::Application app(size->w, size->h);
+    auto backend = render::SdlBackend::createDefault(size->w, size->h, "Divine-beast islands");
     if (!backend) return 1;
     if (backend->headless()) {
         std::puts("no display: running headless (Ctrl+C to stop)");

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/events/Keyboard.h"
@@ -149,6 +151,10 @@ TEST(Script, BadLinesAreRefusedWithTheirLineAndReason) {
         {"mask 1 2 3", "line 1: mask needs X Y W H"},
         {"mask 1 2 0 4", "line 1: mask needs a width and a height above 0"},
         {"mask 1 2 3 4 5", "line 1: unexpected \"5\""},
+        {"wait 1\nsize 1280x720", "line 2: size must come before every other step"},
+        {"size 1280x720\nsize 800x480", "line 2: size must come before every other step"},
+        {"size 1280", "line 1: size takes WxH"},
+        {"size 1280x720 2", "line 1: unexpected \"2\""},
     };
     for (const auto& c : cases) {
         try {
@@ -158,6 +164,37 @@ TEST(Script, BadLinesAreRefusedWithTheirLineAndReason) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << c.source << " gave " << e.what();
         }
     }
+}
+
+// The size is read before the client starts, and every start of a restarted script takes it.
+TEST(Script, SizeComesFirstAndHoldsForEveryStart) {
+    const auto s = Script::parse("# a phone\nexpect-miss x\nsize 2340x1080\nwait 1\nrestart\nquit\n");
+    ASSERT_TRUE(s.size());
+    EXPECT_EQ(*s.size(), (std::pair{2340, 1080}));
+    EXPECT_EQ(s.steps().size(), 3u);
+    EXPECT_EQ(s.start(2).size(), s.size());
+    EXPECT_FALSE(Script::parse("wait 1\n").size());
+}
+
+TEST(Script, SizesAreWholeSidesWithinTheScreenLimits) {
+    const struct {
+        const char* text;
+        std::optional<std::pair<int, int>> size;
+    } cases[] = {
+        {"800x480", std::pair{800, 480}},
+        {"160x8192", std::pair{160, 8192}},
+        {"159x480", std::nullopt},
+        {"800x8193", std::nullopt},
+        {"800X480", std::nullopt},
+        {"800x", std::nullopt},
+        {"x480", std::nullopt},
+        {"-800x480", std::nullopt},
+        {"800.5x480", std::nullopt},
+        {"800x480x2", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Script::parseSize(c.text), c.size) << c.text;
 }
 
 TEST(Script, EmptyScriptHasNoSteps) {

@@ -109,6 +109,15 @@ std::unique_ptr<SdlBackend> SdlBackend::createWindow(int width, int height, cons
     return b;
 }
 
+std::optional<std::pair<int, int>> SdlBackend::desktopArea() {
+    if (!displayAvailable() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::nullopt;
+    SDL_Rect r{};
+    const bool ok = SDL_GetDisplayUsableBounds(0, &r) == 0 && r.w > 0 && r.h > 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!ok) return std::nullopt;
+    return std::pair{r.w, r.h};
+}
+
 std::unique_ptr<SdlBackend> SdlBackend::createDefault(int width, int height, const std::string& title) {
     if (displayAvailable())
         if (auto w = createWindow(width, height, title)) return w;
@@ -148,9 +157,10 @@ void SdlBackend::pollEvents(runtime::Application& app) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app.deactivate();
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED) windowStale_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    // The next present draws the stage at its new size on a new surface.
+                    // The next present draws the stage at its new size on a new surface. The
+                    // device's full screen stays the one the window opened with: what the game
+                    // measured at its start holds for the whole run.
                     app.stage().setSize(e.window.data1, e.window.data2);
-                    app.stage().setFullScreenSize(e.window.data1, e.window.data2);
                 }
                 break;
             case SDL_RENDER_TARGETS_RESET:

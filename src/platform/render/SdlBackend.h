@@ -6,7 +6,9 @@
 // the application.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/RenderContext.h"
@@ -25,6 +27,8 @@ class SdlBackend : public runtime::Backend {
     static std::unique_ptr<SdlBackend> createHeadless(int width, int height);
     static std::unique_ptr<SdlBackend> createWindow(int width, int height, const std::string& title);
     // A window when a display is reachable, else headless.
+    // The desktop's area free for windows (without panels and bars), where a display answers.
+    static std::optional<std::pair<int, int>> desktopArea();
     static std::unique_ptr<SdlBackend> createDefault(int width, int height, const std::string& title);
     static bool displayAvailable();
     ~SdlBackend() override;

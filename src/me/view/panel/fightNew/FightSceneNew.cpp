@@ -23,6 +23,7 @@
 #include "osvan/core/managers/LoaderManager.h"
 #include "osvan/core/managers/ResContent.h"
 #include "osvan/core/managers/TimerManager.h"
+#include "osvan/core/utils/DesignFit.h"
 #include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::fightNew {
@@ -140,8 +141,8 @@ void FightSceneNew::onBackground(const std::shared_ptr<platform::display::Bitmap
     App::timer().clearTimer(this, &FightSceneNew::backgroundTimedOut);
     if (bgImage) {
         if (bmd) bgImage->setBitmapData(bmd);
-        bgImage->setWidth(800);
-        bgImage->setHeight(480);
+        // The picture fills the screen around the centred scene, whatever the screen's shape.
+        osvan::core::utils::DesignFit::fill(*bgImage);
     }
     for (const auto& box : boxes())
         if (box) box->setVisible(false);

@@ -18,6 +18,7 @@
 #include "osvan/core/managers/ResLoader.h"
 #include "osvan/core/managers/TimerManager.h"
 #include "osvan/core/structure/UIAlertStruct.h"
+#include "osvan/core/utils/DesignFit.h"
 
 namespace me::view::panel::fightNew::load {
 
@@ -82,8 +83,8 @@ void UILoadFightSceneAlert::fill() {
 void UILoadFightSceneAlert::onPicture(const std::shared_ptr<platform::display::BitmapData>& bmd) {
     if (bgImage) {
         if (bmd) bgImage->setBitmapData(bmd);
-        bgImage->setWidth(800);
-        bgImage->setHeight(480);
+        // The picture fills the screen around the centred scene, whatever the screen's shape.
+        osvan::core::utils::DesignFit::fill(*bgImage);
         bgImage->setVisible(bmd != nullptr);
     }
     MyDialog::show(osvan::core::structure::UIAlertStruct::instance().get(), false);
