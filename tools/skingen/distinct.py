@@ -87,7 +87,10 @@ def report(title, pictures, prints=True, silhouettes=True):
     return len(pairs)
 
 
-GRADE_APART = 0.1
+# Ticks under one shape move under 3 in 100 of the covered cells (0.014 to 0.027 for one to three
+# ticks under a gem), a flask or gem a size bigger at least 9 in 100 (the closest: the eighth and
+# ninth common elixirs, 0.09): 0.06 lies between.
+GRADE_APART = 0.06
 
 
 def series_alike(title, pictures, series):

@@ -310,17 +310,18 @@ def egg_png(look, mono=False):
 
 def check_apart(root):
     """The number of pictures too alike: the species' eggs drawn without colours, and the catalog's
-    item pictures (the stones and elixirs, the resource cards): no two the same, and the grades of
-    one series of a different shape or size."""
+    item pictures (the stones, the elixirs of both kinds, the resource cards): no two the same, and
+    the grades of one series of a different shape or size."""
     eggs = {(name, None): egg_png(look, mono=True) for name, look in looks(species(root)).items()}
     alike = report("eggs", eggs)
+    import cultivateskins  # noqa: E402
     from mallskins import CARDS, card_name, item_pictures  # noqa: E402
-    items = {p.stem: data for p, data in list(files(root).items()) + list(item_pictures(root).items())
-             if p.parent.name != "pet"}
+    drawn = list(files(root).items()) + list(item_pictures(root).items()) + list(cultivateskins.files(root).items())
+    items = {p.stem: data for p, data in drawn if p.parent.name in ("stone", "gameitem")}
     series = {}
     for name in items:
         parts = name.split("_")
-        if len(parts) >= 3 and parts[-1].isdigit() and parts[1] in ("stone", "medicine"):
+        if len(parts) >= 3 and parts[-1].isdigit() and parts[1] in ("stone", "medicine", "dan"):
             series.setdefault("_".join(parts[1:-1]), []).append(name)
         elif name.endswith("_stone_star"):
             series.setdefault("stone_star", []).append(name)

@@ -5,11 +5,13 @@ accounts' configurations, its figure pictures
 its full-length portrait ("<img_name>_0_0.png", PetVo::fullLengthPortraitPicUrl), and a fragment of
 it (res/items/segment/"<img_name>.png", the icon of its fragments' SegmentVo). Each species is drawn
 from its body plan with its own features (bodyplans.py); the four figures are the same creature
-growing. With --check it exits 1 when a committed picture differs or when two species' pictures
-are too alike to tell apart without colour (distinct.py).
+growing. With --check it exits 1 when a committed picture differs, when two species' pictures
+are too alike to tell apart without colour (distinct.py), or when a species' island figure
+(tools/skelgen) has another body plan.
 """
 
 import math
+import re
 import sys
 from pathlib import Path
 
@@ -84,6 +86,19 @@ def files(root):
     return pictures(root)[0]
 
 
+def island_plans_differ(root, pets):
+    """The species whose island and battle figure (tools/skelgen's list) has another plan than its
+    pictures here; gives their number."""
+    source = (Path(root) / "tools/skelgen/SampleSkeletons.cpp").read_text(encoding="utf-8")
+    listed = dict(re.findall(r'\{"(\d+_zumbra_\w+)", Plan::(\w+)\}', source))
+    bad = 0
+    for name, look in sorted(pets.items()):
+        if listed.get(name, "").lower() != look.plan:
+            print("%s: a %s here, %s on the island" % (name, look.plan, listed.get(name, "missing")))
+            bad += 1
+    return bad
+
+
 def main(args):
     """petpictures.py [--check] [ROOT]"""
     if "--check" not in args:
@@ -96,7 +111,7 @@ def main(args):
     # Every figure's plan shows in its shape; the grown ones (3 and 4) carry every feature.
     for figure, pics in figures.items():
         alike += report("figure %d" % figure, pics, prints=figure >= 3)
-    return 1 if stale or alike else 0
+    return 1 if stale or alike or island_plans_differ(root, looks(species(root))) else 0
 
 
 if __name__ == "__main__":
