@@ -109,7 +109,9 @@ def backdrop(w, h, sky, ground, horizon, salt=0):
     the fighters stand, stones and tufts round it, trees at the sides. The tints and the salt make
     each mode's and island's ground its own."""
     c = Canvas(w, h)
-    hy = h * horizon
+    # The fighters stand from a third of the screen down: the far hills lie above them.
+    hy = h * (horizon - 0.2)
+    ring_y, ring_rx, ring_ry = h * 0.62, w * 0.48, h * 0.3
     for y in range(h):
         if y < hy:
             k = y / hy
@@ -130,24 +132,24 @@ def backdrop(w, h, sky, ground, horizon, salt=0):
               [(w, hy + 4)], near)
     # The ring of worn earth the two sides face each other on.
     earth = (178, 150, 104)
-    c.ellipse(w / 2, h * 0.73, w * 0.46, h * 0.2, tuple(int(v * 0.8) for v in earth))
-    c.ellipse(w / 2, h * 0.72, w * 0.44, h * 0.18, earth)
-    c.ellipse(w / 2, h * 0.72, w * 0.3, h * 0.1, tuple(min(255, int(v * 1.08)) for v in earth))
-    for k in range(14):
-        a = k * 2 * math.pi / 14 + salt
-        x, y = w / 2 + w * 0.47 * math.cos(a), h * 0.73 + h * 0.21 * math.sin(a)
+    c.ellipse(w / 2, ring_y + 2, ring_rx + 2, ring_ry + 2, tuple(int(v * 0.8) for v in earth))
+    c.ellipse(w / 2, ring_y, ring_rx, ring_ry, earth)
+    c.ellipse(w / 2, ring_y, ring_rx * 0.66, ring_ry * 0.55, tuple(min(255, int(v * 1.08)) for v in earth))
+    for k in range(16):
+        a = k * 2 * math.pi / 16 + salt
+        x, y = w / 2 + (ring_rx + 3) * math.cos(a), ring_y + (ring_ry + 3) * math.sin(a)
         if y > hy + 6:
             c.ellipse(x, y, 5, 3, (150, 145, 140))
             c.ellipse(x - 1, y - 1, 3, 1.5, (190, 185, 180))
     tuft = tuple(int(g * 0.6) for g in ground)
     for k in range(40):
         x, y = (k * 53 + salt * 17) % w, hy + 8 + (k * 29) % int(h - hy - 8)
-        if ((x - w / 2) / (w * 0.47)) ** 2 + ((y - h * 0.73) / (h * 0.21)) ** 2 < 1.1:
+        if ((x - w / 2) / ring_rx) ** 2 + ((y - ring_y) / ring_ry) ** 2 < 1.1:
             continue
         for dx in (-2, 0, 2):
             c.polygon([(x + dx - 1, y), (x + dx + 1, y), (x + dx * 1.5, y - 5)], tuft)
-    for x, size in ((18, 1.0), (w - 22, 1.1), (46, 0.7), (w - 52, 0.75)):
-        y = hy + 10 * size
+    for x, size in ((14, 0.9), (w - 16, 1.0), (40, 0.6), (w - 44, 0.65)):
+        y = hy + 8 * size
         c.rect(x - 2 * size, y - 10 * size, 4 * size, 14 * size, (110, 80, 50))
         for dx, dy, r in ((0, -24, 13), (-8, -16, 10), (8, -16, 10)):
             c.ellipse(x + dx * size, y + dy * size, r * size, r * size, tuple(int(g * 0.55) for g in ground))
