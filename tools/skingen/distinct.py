@@ -1,8 +1,8 @@
 """Tells whether pictures can be told apart without their colours.
 
 Two measures over a 32 x 32 grid of cells laid on the picture:
-- the edge print: the cells where the picture in greyscale (over white) steps by more than EDGE
-  between neighbouring pixels; a recolour of one drawing keeps nearly every edge where it is;
+- the line print: the cells that hold a line (greyscale over white under LINE) and, apart, those
+  that hold a mark (under MARK);
 - the silhouette: the cells the picture covers (alpha over half).
 The distance of two prints is 1 - the share of their cells they have in common (Jaccard).
 
@@ -71,7 +71,7 @@ def alike(pictures, prints=True, silhouettes=True):
         for (nb, pb), b in measured[i + 1:]:
             d = a.hash_distance(b)
             if prints and d < HASH_APART:
-                out.append((na, nb, "edge prints %.3f apart < %.2f" % (d, HASH_APART)))
+                out.append((na, nb, "line prints %.3f apart < %.2f" % (d, HASH_APART)))
             elif silhouettes and pa and pb and pa != pb:
                 s = a.silhouette_distance(b)
                 if s < SILHOUETTE_APART:
