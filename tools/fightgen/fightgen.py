@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the battle's own pictures: the digit sheets and the critical mark of the battle resource
-package (res/fight/, packed as pic/fight/fightbg.rpk) and the loading and battle backgrounds
+package (res/fight/, packed as pic/fight/fightbg.rpk) and the loading and battle backgrounds (a meadow with
+a ring of earth under far hills, tinted by mode and island)
 (res/Vessimo/ResRemote/pic/fight/), and the development server's configuration for the account
 "battle" (the sample with battle skill tables). Pure drawing, no randomness: the same files every run.
 --check ROOT compares instead of writing."""
@@ -14,6 +15,9 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "skingen"))
 from pngfile import png_bytes  # noqa: E402
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "buildgen"))
+from canvas import Canvas  # noqa: E402
 
 # Segments of a seven-segment glyph: a top, b top right, c bottom right, d bottom, e bottom left,
 # f top left, g middle.
@@ -100,15 +104,56 @@ def frame(size, colour):
     return png_bytes(size, size, pixel)
 
 
-def backdrop(w, h, sky, ground, horizon):
-    def pixel(x, y):
-        if y < h * horizon:
-            k = y / (h * horizon)
-            return tuple(s * (1 - k) + g * 0.6 * k for s, g in zip(sky, ground)) + (255,)
-        k = (y - h * horizon) / (h * (1 - horizon))
-        stripe = 0.92 if (x // 40 + int(k * 8)) % 2 else 1.0
-        return tuple(g * (0.8 + 0.2 * k) * stripe for g in ground) + (255,)
-    return png_bytes(w, h, pixel)
+def backdrop(w, h, sky, ground, horizon, salt=0):
+    """A place to fight: sky with clouds over far hills, a meadow with a worn ring of earth where
+    the fighters stand, stones and tufts round it, trees at the sides. The tints and the salt make
+    each mode's and island's ground its own."""
+    c = Canvas(w, h)
+    # The fighters stand from a third of the screen down: the far hills lie above them.
+    hy = h * (horizon - 0.2)
+    ring_y, ring_rx, ring_ry = h * 0.62, w * 0.48, h * 0.3
+    for y in range(h):
+        if y < hy:
+            k = y / hy
+            c.rect(0, y, w, 1, tuple(int(s_ * (1 - k) + 255 * 0.35 * k + s_ * 0.65 * k * 0.9) for s_ in sky))
+        else:
+            k = (y - hy) / (h - hy)
+            c.rect(0, y, w, 1, tuple(int(g * (0.78 + 0.3 * k)) for g in ground))
+    for i in range(4):
+        cx, cy = (60 + i * 97 + salt * 23) % (w + 40) - 20, 20 + (i * 37 + salt * 11) % int(hy * 0.5)
+        for dx, r in ((-14, 9), (0, 13), (14, 9)):
+            c.ellipse(cx + dx, cy, r * 1.4, r * 0.8, (250, 250, 255))
+    far = tuple(int(g * 0.7 + s_ * 0.3) for g, s_ in zip(ground, sky))
+    pts = [(0, hy + 2)] + [(x, hy - 14 - 10 * math.sin(x / 37 + salt) - 6 * math.sin(x / 13 + 2 * salt))
+                           for x in range(0, w + 8, 8)] + [(w, hy + 2)]
+    c.polygon(pts, far)
+    near = tuple(int(g * 0.85) for g in ground)
+    c.polygon([(0, hy + 4)] + [(x, hy - 4 - 6 * math.sin(x / 23 + salt * 3)) for x in range(0, w + 8, 8)] +
+              [(w, hy + 4)], near)
+    # The ring of worn earth the two sides face each other on.
+    earth = (178, 150, 104)
+    c.ellipse(w / 2, ring_y + 2, ring_rx + 2, ring_ry + 2, tuple(int(v * 0.8) for v in earth))
+    c.ellipse(w / 2, ring_y, ring_rx, ring_ry, earth)
+    c.ellipse(w / 2, ring_y, ring_rx * 0.66, ring_ry * 0.55, tuple(min(255, int(v * 1.08)) for v in earth))
+    for k in range(16):
+        a = k * 2 * math.pi / 16 + salt
+        x, y = w / 2 + (ring_rx + 3) * math.cos(a), ring_y + (ring_ry + 3) * math.sin(a)
+        if y > hy + 6:
+            c.ellipse(x, y, 5, 3, (150, 145, 140))
+            c.ellipse(x - 1, y - 1, 3, 1.5, (190, 185, 180))
+    tuft = tuple(int(g * 0.6) for g in ground)
+    for k in range(40):
+        x, y = (k * 53 + salt * 17) % w, hy + 8 + (k * 29) % int(h - hy - 8)
+        if ((x - w / 2) / ring_rx) ** 2 + ((y - ring_y) / ring_ry) ** 2 < 1.1:
+            continue
+        for dx in (-2, 0, 2):
+            c.polygon([(x + dx - 1, y), (x + dx + 1, y), (x + dx * 1.5, y - 5)], tuft)
+    for x, size in ((14, 0.9), (w - 16, 1.0), (40, 0.6), (w - 44, 0.65)):
+        y = hy + 8 * size
+        c.rect(x - 2 * size, y - 10 * size, 4 * size, 14 * size, (110, 80, 50))
+        for dx, dy, r in ((0, -24, 13), (-8, -16, 10), (8, -16, 10)):
+            c.ellipse(x + dx * size, y + dy * size, r * size, r * size, tuple(int(g * 0.55) for g in ground))
+    return c.png()
 
 
 def skill_frame(size, rim, glow):
@@ -332,8 +377,8 @@ def outputs(root):
     manifest["bitmaps"]["png.common.clip_cdNum"] = "clip_cdNum.png"
     files["res/fight/manifest.json"] = (json.dumps(manifest, indent=2, sort_keys=True) + "\n").encode()
     # The pictures are PNG data; the loader decodes by content, the names are the game's.
-    for name, (sky, ground, horizon) in BACKDROPS.items():
-        files["res/Vessimo/ResRemote/pic/fight/" + name] = backdrop(400, 240, sky, ground, horizon)
+    for salt, (name, (sky, ground, horizon)) in enumerate(sorted(BACKDROPS.items())):
+        files["res/Vessimo/ResRemote/pic/fight/" + name] = backdrop(400, 240, sky, ground, horizon, salt)
     # The skill icons and the skill-name ribbons, by element, and the icon of the sample buff.
     sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))["result"]
     for sid in sorted({a for row in sample["dragonitems"].values() for a in row["attacks"].split(",") if a},

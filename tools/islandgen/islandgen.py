@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the island scene's pictures: the sea behind everything ("mapbg.png", 800 x 480, the
 design screen) and the island picture under the grid ("<bgid>.png" of the sample's map rows: a
-diamond of grass with a sandy beach and shallows, on transparent ground, large enough to lie
+diamond of grass with paths, tufts, flowers and tree clumps, a beach of wet and dry sand with
+pebbles, foam and shallows, on transparent ground, large enough to lie
 under every land cell of the first map row, since the row draws it unscaled).
 
 Written to res/island/ (the dev build copies them to the island resource folder).
@@ -23,6 +24,18 @@ SHALLOW = (86, 190, 214)
 SAND = (236, 214, 150)
 GRASS = (110, 176, 72)
 GRASS_DARK = (88, 150, 58)
+FOAM = (226, 246, 250)
+WET_SAND = (212, 188, 128)
+PATH = (214, 190, 130)
+PATH_EDGE = (170, 146, 92)
+TUFT = (64, 126, 44)
+FLOWERS = [(250, 250, 240), (250, 206, 70), (240, 120, 170), (170, 130, 230)]
+PEBBLE = (160, 150, 140)
+
+
+def spot(i, j, salt):
+    """A fixed scatter: a number in 0..999 for lattice point (i, j)."""
+    return (i * 7919 + j * 104729 + salt * 31337 + (i * j) % 97 * 613) % 1000
 
 
 def sea():
@@ -86,22 +99,82 @@ def land_frame(root):
     return w, h, cx, cy, f
 
 
+def on_grass(u, v):
+    return abs(u) + abs(v) < 0.88
+
+
 def island(frame):
     w, h, cx, cy, f = frame
     c = Canvas(w, h)
     c.polygon(wobbly_diamond(cx, cy, 790 * f, 392 * f, 0.02, 0.3), SHALLOW + (255,))
-    c.polygon(wobbly_diamond(cx, cy, 740 * f, 368 * f, 0.025, 0.9), SAND)
+    # Foam where the shallows meet the beach, wet sand below the dry.
+    c.polygon(wobbly_diamond(cx, cy, 752 * f, 374 * f, 0.025, 0.9), FOAM)
+    c.polygon(wobbly_diamond(cx, cy, 740 * f, 368 * f, 0.025, 0.9), WET_SAND)
+    c.polygon(wobbly_diamond(cx, cy - 3 * f, 722 * f, 358 * f, 0.026, 1.1), SAND)
     c.polygon(wobbly_diamond(cx, cy - 6 * f, 690 * f, 340 * f, 0.03, 1.7), GRASS)
+
+    def at(u, v):
+        return cx + (u - v) * 440 * f, cy + ((u + v) * 220 - 6) * f
+
+    # Pebbles and shells along the beach.
+    for k in range(90):
+        t = 2 * math.pi * k / 90
+        r = 1 / (abs(math.cos(t)) + abs(math.sin(t)))
+        if spot(k, 3, 1) < 450:
+            x, y = cx + 712 * f * r * math.cos(t), cy + 352 * f * r * math.sin(t)
+            c.ellipse(x, y, (3 + spot(k, 1, 2) % 4) * f, (2 + spot(k, 2, 2) % 2) * f, PEBBLE if k % 3 else FOAM)
     # Meadow patches and a few tree clumps, laid out on a fixed lattice.
     for i in range(7):
         for j in range(7):
             u, v = (i - 3) / 3.6, (j - 3) / 3.6
-            x = cx + (u - v) * 440 * f
-            y = cy + ((u + v) * 220 - 6) * f
+            x, y = at(u, v)
             if abs(u) + abs(v) > 0.9:
                 continue
             if (i * 3 + j * 5) % 4 == 0:
                 c.ellipse(x, y, 70 * f, 30 * f, GRASS_DARK)
+    # Grass tufts and flowers scattered over the meadow, then the paths over them and the trees.
+    for i in range(36):
+        for j in range(36):
+            u, v = (i - 17.5) / 19.5, (j - 17.5) / 19.5
+            if not on_grass(u, v):
+                continue
+            n = spot(i, j, 0)
+            x, y = at(u + (n % 7 - 3) / 90, v + (n % 11 - 5) / 110)
+            if n < 140:
+                for dx in (-4, 0, 4):
+                    c.polygon([(x + (dx - 2) * f, y), (x + (dx + 2) * f, y), (x + dx * 1.6 * f, y - 9 * f)], TUFT)
+            elif n < 200:
+                colour = FLOWERS[n % len(FLOWERS)]
+                for k in range(5):
+                    a = k * 2 * math.pi / 5
+                    c.ellipse(x + 3.2 * f * math.cos(a), y + 1.6 * f * math.sin(a), 2.4 * f, 1.6 * f, colour)
+                c.ellipse(x, y, 1.4 * f, 1.0 * f, (250, 200, 60))
+    # Three sandy paths winding from the middle to the beach.
+    for a0, bend in ((0.35, 0.12), (2.4, -0.1), (4.1, 0.08)):
+        for k in range(60):
+            t = k / 59
+            a = a0 + bend * math.sin(t * 5)
+            rr = 0.12 + 0.72 * t
+            u, v = rr * math.cos(a) * 0.7, rr * math.sin(a) * 0.7
+            if not on_grass(u, v) and t > 0.2:
+                break
+            x, y = at(u, v)
+            c.ellipse(x, y + 2 * f, 18 * f, 8 * f, PATH_EDGE)
+        for k in range(60):
+            t = k / 59
+            a = a0 + bend * math.sin(t * 5)
+            rr = 0.12 + 0.72 * t
+            u, v = rr * math.cos(a) * 0.7, rr * math.sin(a) * 0.7
+            if not on_grass(u, v) and t > 0.2:
+                break
+            x, y = at(u, v)
+            c.ellipse(x, y, 16 * f, 7 * f, PATH)
+    for i in range(7):
+        for j in range(7):
+            u, v = (i - 3) / 3.6, (j - 3) / 3.6
+            x, y = at(u, v)
+            if abs(u) + abs(v) > 0.9:
+                continue
             if (i * 7 + j * 2) % 5 == 0:
                 for k, (dx, dy) in enumerate(((0, 0), (18, 6), (-16, 8))):
                     c.ellipse(x + dx * f, y + (dy + 10) * f, 12 * f, 5 * f, shade(GRASS_DARK, 0.7))
@@ -118,7 +191,7 @@ def island_ids(root):
 
 def outputs(root):
     out = [(root / "res" / "island" / "mapbg.png", sea().png())]
-    # Nine colours: a palette picture, held at a byte a pixel by the client.
+    # Under 256 colours: a palette picture, held at a byte a pixel by the client.
     picture = island(land_frame(root)).png(indexed=True)
     for bgid in island_ids(root):
         out.append((root / "res" / "island" / (bgid + ".png"), picture))

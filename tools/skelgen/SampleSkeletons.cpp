@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -523,30 +524,96 @@ int speciesNumber(const std::string& imgName) {
     return n;
 }
 
+using Plan = SampleSkeletons::Plan;
+
+// A body plan's parts: the sizes of its boxes, where its bones sit on the body, how high it floats
+// and its own part ("plan": a wing, a shell, a fin, a wisp), drawn over the body.
+struct PlanShape {
+    int bodyW, bodyH, headW, headH, legW, legH, tailW, tailH;
+    double headX, headY, tailX, tailY, legFX, legBX, legY, lift;
+    int partW, partH;
+    double partX, partY;
+    bool partRound;
+};
+
+const PlanShape& shapeOf(Plan plan) {
+    // Facing left: negative x is ahead of the body.
+    static const PlanShape beast{40, 24,  24, 20, 6, 14, 20, 6, -18, -10,  20,
+                                 -2, -12, 12, 10, 0, 0,  0,  0, 0,   false};
+    static const PlanShape bird{24, 30, 18, 16, 3, 14, 18, 10, -6, -18, 12,
+                                2,  -3, 3,  14, 0, 22, 12, 4,  -2, true};
+    static const PlanShape serpent{44, 14,  22, 16, 4, 6,  26, 8, -24, -8,   22,
+                                   2,  -10, 10, 6,  0, 30, 6,  2, -7,  false};
+    static const PlanShape turtle{40, 20,  16, 14, 8, 8,  10, 5, -22, -2,  20,
+                                  4,  -12, 12, 8,  0, 44, 30, 0, -8,  true};
+    static const PlanShape fish{38, 24, 16, 16, 10,  6,  14, 20, -16, -2,   22,
+                                0,  -4, 6,  8,  -10, 16, 12, 2,  -14, false};
+    static const PlanShape insect{30, 16, 16, 14, 2, 14, 12, 6, -20, -4,  16,
+                                  0,  -8, 6,  6,  0, 30, 26, 6, -14, true};
+    static const PlanShape biped{22, 32, 22, 20, 6, 12, 12, 5, 0, -24,  10,
+                                 8,  -5, 5,  14, 0, 0,  0,  0, 0, false};
+    static const PlanShape spirit{30, 30, 20, 18, 2,   2,  20, 14, 0,  -12, 6,
+                                  14, 0,  0,  0,  -12, 36, 36, 0,  -2, true};
+    switch (plan) {
+        case Plan::Bird:
+            return bird;
+        case Plan::Serpent:
+            return serpent;
+        case Plan::Turtle:
+            return turtle;
+        case Plan::Fish:
+            return fish;
+        case Plan::Insect:
+            return insect;
+        case Plan::Biped:
+            return biped;
+        case Plan::Spirit:
+            return spirit;
+        case Plan::Beast:
+            break;
+    }
+    return beast;
+}
+
+std::uint32_t withAlpha(std::uint32_t rgba, std::uint32_t alpha) {
+    return (rgba & 0xffffff00u) | alpha;
+}
+
 std::vector<SampleSkeletons::Box> elementPetBoxes(const SampleSkeletons::PetLook& pet) {
     const std::string el = elementsOf(pet.imgName);
     const ElementLook& a = lookOf(el.empty() ? 'e' : el[0]);
     const std::uint32_t accent = el.size() > 1 ? lookOf(el[1]).accent : a.accent;
-    // Species of the same elements differ by their id: the ears, the tail and the build.
+    const PlanShape& sh = shapeOf(pet.plan);
+    // Species of one plan differ by their id: the ears, the tail and the build.
     const int n = speciesNumber(pet.imgName);
     static constexpr int ears[3][2] = {{8, 10}, {10, 6}, {6, 14}};
-    static constexpr int tails[3][2] = {{20, 6}, {14, 8}, {26, 5}};
-    static constexpr int builds[3][2] = {{40, 24}, {44, 22}, {36, 26}};
+    static constexpr double tails[3] = {1.0, 0.7, 1.3};
+    static constexpr double builds[3] = {1.0, 1.1, 0.9};
     const auto& ear = ears[n % 3];
-    const auto& tail = tails[(n / 3) % 3];
-    const auto& build = builds[(n / 9) % 3];
+    const double tail = tails[(n / 3) % 3];
+    const double build = builds[(n / 9) % 3];
+    const int bodyW = std::min(44, static_cast<int>(sh.bodyW * build));
+    const int tailW = std::min(26, static_cast<int>(sh.tailW * tail));
     std::vector<SampleSkeletons::Box> boxes = {
-        {"body", 0, 0, build[0], build[1], a.body, true},
-        {"head", 44, 0, 24, 20, a.head, true},
+        {"body", 0, 0, bodyW, sh.bodyH, a.body, true},
+        {"head", 44, 0, sh.headW, sh.headH, a.head, true},
         {"ear", 68, 0, ear[0], ear[1], accent, (n % 3) == 1},
-        {"tail", 78, 0, tail[0], tail[1], accent, false},
-        {"leg", 104, 0, 6, 14, a.body, false},
+        {"tail", 78, 0, tailW, sh.tailH, accent, pet.plan == Plan::Fish || pet.plan == Plan::Spirit},
+        {"leg", 104, 0, sh.legW, sh.legH, pet.plan == Plan::Bird ? 0xe0a030ffu : a.body,
+         pet.plan == Plan::Fish || pet.plan == Plan::Turtle},
         {"eye", 110, 0, 4, 4, a.eye, true},
         {"eye_closed", 114, 0, 4, 2, a.eye, false},
         {"belly", 56, 26, 18, 10, a.head, true},
         {"shadow", 0, 26, 44, 10, 0x00000060, true},
         {"tip", 44, 26, 10, 14, a.flameTail ? 0xffd040ff : accent, true},
     };
+    if (sh.partW > 0) {
+        // A turtle's shell and a fish's fin take the second element; wings and wisps are see-through.
+        const bool solid = pet.plan == Plan::Turtle || pet.plan == Plan::Fish || pet.plan == Plan::Serpent;
+        boxes.push_back({"part", 56, 40, sh.partW, sh.partH,
+                         solid ? accent : withAlpha(pet.plan == Plan::Spirit ? a.head : accent, 0xa0),
+                         sh.partRound});
+    }
     if (!a.back.name.empty()) {
         auto b = a.back;
         if (el.size() > 1) b.rgba = accent;
@@ -561,30 +628,38 @@ std::vector<SampleSkeletons::Box> elementPetBoxes(const SampleSkeletons::PetLook
 Value SampleSkeletons::elementPetDocument(const PetLook& pet) {
     const std::string el = elementsOf(pet.imgName);
     const ElementLook& look = lookOf(el.empty() ? 'e' : el[0]);
+    const PlanShape& sh = shapeOf(pet.plan);
     const double grow = pet.figure <= 1 ? 0.8 : pet.figure == 2 ? 1.0 : pet.figure == 3 ? 1.25 : 1.4;
-    Value rootBone = bone("root", nullptr, 0, 0);
+    Value rootBone = bone("root", nullptr, 0, sh.lift);
     rootBone["scaleX"] = grow;
     rootBone["scaleY"] = grow;
-    // Facing left: the head leads on the left, the tail trails on the right.
     Value bones = Value::array({
         rootBone,
         bone("body", "root", 0, -20),
-        bone("head", "body", -18, -10),
+        bone("head", "body", sh.headX, sh.headY),
         bone("ear", "head", 4, -10),
         bone("eye", "head", -6, -2),
         bone("crest", "head", 0, -14),
         bone("back", "body", 4, -12, look.element == 'p' ? 30 : 0),
-        bone("tail", "body", 20, -2),
+        bone("part", "body", sh.partX, sh.partY, pet.plan == Plan::Bird ? -20 : 0),
+        bone("tail", "body", sh.tailX, sh.tailY),
         bone("tailTip", "tail", 14, 0),
-        bone("legF", "body", -12, 10),
-        bone("legB", "body", 12, 10),
+        bone("legF", "body", sh.legFX, sh.legY),
+        bone("legB", "body", sh.legBX, sh.legY),
     });
+    const bool legs = pet.plan != Plan::Spirit;
     Value slots = Value::array({slot("shadow", "root", {"shadow"}), slot("tailTip", "tailTip", {"tip"}),
-                                slot("tail", "tail", {"tail"}), slot("legB", "legB", {"leg"})});
+                                slot("tail", "tail", {"tail"})});
+    if (legs) slots.asArray().push_back(slot("legB", "legB", {"leg"}));
     if (!look.back.name.empty()) slots.asArray().push_back(slot("back", "back", {"back"}));
-    for (Value s :
-         {slot("body", "body", {"body"}), slot("legF", "legF", {"leg"}), slot("head", "head", {"head"}),
-          slot("ear", "ear", {"ear"}), slot("eye", "eye", {"eye", "eye_closed"})})
+    // Wings and wisps behind the body, a shell and fins over it.
+    const bool partBehind = pet.plan == Plan::Insect || pet.plan == Plan::Spirit;
+    if (sh.partW > 0 && partBehind) slots.asArray().push_back(slot("part", "part", {"part"}));
+    slots.asArray().push_back(slot("body", "body", {"body"}));
+    if (sh.partW > 0 && !partBehind) slots.asArray().push_back(slot("part", "part", {"part"}));
+    if (legs) slots.asArray().push_back(slot("legF", "legF", {"leg"}));
+    for (Value s : {slot("head", "head", {"head"}), slot("ear", "ear", {"ear"}),
+                    slot("eye", "eye", {"eye", "eye_closed"})})
         slots.asArray().push_back(s);
     if (!look.crest.name.empty()) slots.asArray().push_back(slot("crest", "crest", {"crest"}));
     Value stand = Value::object({
@@ -642,29 +717,77 @@ Value SampleSkeletons::elementPetDocument(const PetLook& pet) {
 }
 
 std::vector<std::uint8_t> SampleSkeletons::elementPet(const PetLook& look) {
-    return file(elementPetDocument(look), 128, 64, elementPetBoxes(look));
+    return file(elementPetDocument(look), 128, 80, elementPetBoxes(look));
 }
 
 std::vector<SampleSkeletons::PetLook> SampleSkeletons::shippedPets() {
     // Every species of the sample catalog and of the development accounts, so that every pet on
     // the island and in battle is its own.
-    static const char* const names[] = {
-        "3000_zumbra_e", "3001_zumbra_f", "3002_zumbra_w", "3003_zumbra_p", "3004_zumbra_m", "3005_zumbra_ep",
-        "3006_zumbra_ew", "3007_zumbra_em", "3008_zumbra_fw", "3009_zumbra_wp", "3010_zumbra_pm",
-        "3011_zumbra_ef", "3012_zumbra_fm", "3013_zumbra_wm", "3014_zumbra_ed", "3015_zumbra_pd",
-        "3016_zumbra_d", "3017_zumbra_l", "3018_zumbra_el", "3019_zumbra_fd", "3020_zumbra_md",
-        "3021_zumbra_fl", "3022_zumbra_wl", "3023_zumbra_wd", "3024_zumbra_ed", "3025_zumbra_pl",
-        "3026_zumbra_ml", "3027_zumbra_fp", "3028_zumbra_ml", "3029_zumbra_ef", "3030_zumbra_wp",
-        "3031_zumbra_pl", "3032_zumbra_le", "3033_zumbra_le", "3034_zumbra_pf", "3035_zumbra_fw",
-        "3036_zumbra_em", "3037_zumbra_dl", "3038_zumbra_wd", "3039_zumbra_pd", "3040_zumbra_q",
-        "3041_zumbra_el", "3042_zumbra_md", "3043_zumbra_q", "3044_zumbra_fle", "3045_zumbra_fd",
-        "3046_zumbra_dq", "3047_zumbra_lew", "3048_zumbra_wq", "3049_zumbra_lem", "3050_zumbra_lep",
-        // The awakened species of the development account "awakener".
-        "3900_zumbra_e", "3901_zumbra_f", "3902_zumbra_w"};
+    // The plan of each species follows what its name says it is (tools/skingen/bodyplans.py draws
+    // the same plans for the panels; its check compares this list with its own).
+    struct Shipped {
+        const char* name;
+        Plan plan;
+    };
+    static const Shipped names[] = {{"3000_zumbra_e", Plan::Turtle},
+                                    {"3001_zumbra_f", Plan::Beast},
+                                    {"3002_zumbra_w", Plan::Fish},
+                                    {"3003_zumbra_p", Plan::Biped},
+                                    {"3004_zumbra_m", Plan::Insect},
+                                    {"3005_zumbra_ep", Plan::Beast},
+                                    {"3006_zumbra_ew", Plan::Fish},
+                                    {"3007_zumbra_em", Plan::Beast},
+                                    {"3008_zumbra_fw", Plan::Turtle},
+                                    {"3009_zumbra_wp", Plan::Fish},
+                                    {"3010_zumbra_pm", Plan::Biped},
+                                    {"3011_zumbra_ef", Plan::Turtle},
+                                    {"3012_zumbra_fm", Plan::Beast},
+                                    {"3013_zumbra_wm", Plan::Beast},
+                                    {"3014_zumbra_ed", Plan::Insect},
+                                    {"3015_zumbra_pd", Plan::Biped},
+                                    {"3016_zumbra_d", Plan::Spirit},
+                                    {"3017_zumbra_l", Plan::Spirit},
+                                    {"3018_zumbra_el", Plan::Bird},
+                                    {"3019_zumbra_fd", Plan::Beast},
+                                    {"3020_zumbra_md", Plan::Serpent},
+                                    {"3021_zumbra_fl", Plan::Bird},
+                                    {"3022_zumbra_wl", Plan::Fish},
+                                    {"3023_zumbra_wd", Plan::Beast},
+                                    {"3024_zumbra_ed", Plan::Beast},
+                                    {"3025_zumbra_pl", Plan::Biped},
+                                    {"3026_zumbra_ml", Plan::Beast},
+                                    {"3027_zumbra_fp", Plan::Beast},
+                                    {"3028_zumbra_ml", Plan::Beast},
+                                    {"3029_zumbra_ef", Plan::Beast},
+                                    {"3030_zumbra_wp", Plan::Turtle},
+                                    {"3031_zumbra_pl", Plan::Serpent},
+                                    {"3032_zumbra_le", Plan::Beast},
+                                    {"3033_zumbra_le", Plan::Biped},
+                                    {"3034_zumbra_pf", Plan::Beast},
+                                    {"3035_zumbra_fw", Plan::Beast},
+                                    {"3036_zumbra_em", Plan::Turtle},
+                                    {"3037_zumbra_dl", Plan::Insect},
+                                    {"3038_zumbra_wd", Plan::Serpent},
+                                    {"3039_zumbra_pd", Plan::Biped},
+                                    {"3040_zumbra_q", Plan::Bird},
+                                    {"3041_zumbra_el", Plan::Turtle},
+                                    {"3042_zumbra_md", Plan::Serpent},
+                                    {"3043_zumbra_q", Plan::Serpent},
+                                    {"3044_zumbra_fle", Plan::Spirit},
+                                    {"3045_zumbra_fd", Plan::Beast},
+                                    {"3046_zumbra_dq", Plan::Spirit},
+                                    {"3047_zumbra_lew", Plan::Fish},
+                                    {"3048_zumbra_wq", Plan::Beast},
+                                    {"3049_zumbra_lem", Plan::Serpent},
+                                    {"3050_zumbra_lep", Plan::Serpent},
+                                    // The awakened species of the development account "awakener".
+                                    {"3900_zumbra_e", Plan::Turtle},
+                                    {"3901_zumbra_f", Plan::Beast},
+                                    {"3902_zumbra_w", Plan::Fish}};
     std::vector<PetLook> out;
-    for (const char* n : names)
+    for (const Shipped& n : names)
         for (int figure = 1; figure <= 4; ++figure)
-            out.push_back({n, figure});
+            out.push_back({n.name, figure, n.plan});
     return out;
 }
 

@@ -45,14 +45,17 @@ class SampleSkeletons {
     // Armature "liuguang" + n with its island action "|liuguang" + n.
     static platform::data::Value chainEffectDocument(int n);
 
-    // The island's pets: one look per element (e earth, f fire, w water, p plant, m metal, d dark,
-    // l light, q orange), the second element letter of a mixed pet tints its accents, the species
-    // number shapes the ears, tail and build, and each figure 1..4
-    // grows. Armature name = the pet's clip class name (picture name + "_" + figure); states
-    // "stand", "stand0", "run", "attack"; the art faces left.
+    // The island's and the battle's pets: a body plan each (its boxes, where its head, tail and
+    // legs sit, how high it floats, its own part: wings, a shell, fins, a wisp), one colouring per
+    // element (e earth, f fire, w water, p plant, m metal, d dark, l light, q orange), the second
+    // element letter of a mixed pet tints its accents, the species number shapes the ears, tail
+    // and build, and each figure 1..4 grows. Armature name = the pet's clip class name (picture
+    // name + "_" + figure); states "stand", "stand0", "run", "attack"; the art faces left.
+    enum class Plan { Beast, Bird, Serpent, Turtle, Fish, Insect, Biped, Spirit };
     struct PetLook {
         std::string imgName;  // e.g. "3000_zumbra_e"
         int figure = 1;
+        Plan plan = Plan::Beast;
     };
     static platform::data::Value elementPetDocument(const PetLook& look);
     static std::vector<std::uint8_t> elementPet(const PetLook& look);

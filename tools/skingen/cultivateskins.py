@@ -429,20 +429,21 @@ BREAK_ID, SOAR_ID = "6701", "6702"
 
 
 def bottle(colour, grade, shape):
-    """A flask of the elixir's colour with one dot per grade; breakthrough ones are round, soaring
-    ones carry wings."""
-    size = 64
+    """A flask of the elixir's colour with one dot per grade, a bigger flask for each grade;
+    breakthrough ones are round, soaring ones carry wings."""
+    half, top = 5 + 1.5 * grade, 58 - (10 + 5 * grade)
+    neck = (top - 8, top) if shape == "qi" else (8, 18)
 
     def pixel(x, y):
         u, v = x + 0.5 - 32, y + 0.5
         if shape == "soar" and 20 < v < 40 and 14 < abs(u) < 30 and (v - 20) > (abs(u) - 14) * 0.8:
             return (250, 250, 255, 255)
-        if 8 < v < 18 and abs(u) < 6:
+        if neck[0] < v < neck[1] and abs(u) < 5:
             return (200, 170, 120, 255)
-        body = math.hypot(u, v - 40) < 18 if shape != "qi" else (abs(u) < 14 and 18 <= v < 58)
+        body = math.hypot(u, v - 40) < 18 if shape != "qi" else (abs(u) < half and top <= v < 58)
         if body:
             for k in range(grade):
-                if math.hypot(u - (k - (grade - 1) / 2) * 6, v - 46) < 2.4:
+                if math.hypot(u - (k - (grade - 1) / 2) * min(6.0, 2 * half / grade), v - 50) < 2.2:
                     return (255, 255, 255, 255)
             return mix(colour, (255, 255, 255), max(0.0, 0.5 - math.hypot(u + 6, v - 32) / 24)) + (255,)
         return (0, 0, 0, 0)

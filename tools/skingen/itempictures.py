@@ -1,11 +1,12 @@
 """Writes the item pictures of the warehouse: one egg per pet of the sample and of the development
 accounts' configurations (res/items/pet/
-"<img_name>_0.png": its first element's colour, spots of its second element, a dot per category
-step) and one picture per item of the sample's "stone" table and the herb-garden crops
-(res/items/stone/"<name>.png": a cut gem in its letter's colour for rune stones, a bottle for
-elixirs, a clover, an hourglass, a feather, a herb; any other item a tablet of its own hue), and the
+"<img_name>_0.png": a shell of its body plan's shape in its first element's colour, marks of its
+second, the shadow of the grown creature in a window, a dot per category step) and one picture per item of the sample's "stone" table and the herb-garden crops
+(res/items/stone/"<name>.png": a cut gem in its letter's colour for rune stones, with more sides
+and a bigger size for each grade, a flask that grows with its grade for elixirs, a clover, an hourglass, a feather, a herb; any other item a tablet of its own hue), and the
 resource pictures of the items-obtained popup (res/items/gameitem/: gold coin, food apple, diamond,
-yuanbao ingot, experience star) and the breeder's grade medals (res/items/peiyuicon/). Pure drawing, no randomness; with --check it exits 1 when a committed picture differs."""
+yuanbao ingot, experience star) and the breeder's grade medals (res/items/peiyuicon/). Pure drawing, no randomness; with --check it exits 1 when a committed picture differs or
+when two pictures are too alike (distinct.py: the eggs drawn without colour, the items by series)."""
 
 import json
 import math
@@ -14,73 +15,59 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from breedskins import unpacked_tables  # noqa: E402
+from bodyplans import darker, draw_egg, looks  # noqa: E402
+from canvas import Canvas  # noqa: E402
 from controlskins import png, star, write_files  # noqa: E402
+from distinct import report, series_alike  # noqa: E402
 
 SIZE = 64
-ELEMENTS = {
-    "e": (170, 120, 60), "f": (230, 80, 40), "w": (60, 130, 230), "p": (80, 180, 70),
-    "m": (230, 190, 60), "d": (110, 70, 160), "l": (250, 230, 140), "i": (150, 220, 240),
-    "r": (200, 60, 110), "h": (240, 150, 200), "c": (140, 140, 150),
-}
 GEMS = {"g": (60, 190, 90), "r": (220, 60, 60), "b": (60, 110, 230), "y": (235, 200, 50),
         "p": (170, 80, 200), "w": (235, 235, 235)}
 # The herb garden's crops of the development accounts.
 EXTRA_STONES = {"stone/51001": "herb_flower", "stone/51002": "herb_root"}
 
 
-def darker(c, k=0.6):
-    return tuple(int(v * k) for v in c)
+def gem(colour, level):
+    """A cut gem; each grade its own cut and size: a grade-n stone has n + 2 sides, grows with its
+    grade and from grade 4 carries a crown of points."""
+    c = Canvas(SIZE, SIZE)
+    sides = level + 2
+    r = 13 + 2.5 * level
+    pts = [(32 + r * math.cos(-math.pi / 2 + i * 2 * math.pi / sides),
+            33 + r * math.sin(-math.pi / 2 + i * 2 * math.pi / sides)) for i in range(sides)]
+    if level >= 4:
+        for i in range(level - 2):
+            x = 32 + (i - (level - 3) / 2) * 7
+            c.polygon([(x - 3.5, 33 - r * 0.7), (x + 3.5, 33 - r * 0.7), (x, 33 - r - 7)], darker(colour, 0.7) + (255,))
+    c.polygon(pts, darker(colour, 0.55) + (255,))
+    inner = [(32 + (x - 32) * 0.82, 33 + (y - 33) * 0.82) for x, y in pts]
+    c.polygon(inner, colour + (255,))
+    for i in range(0, sides, 2):
+        x1, y1 = inner[i]
+        x2, y2 = inner[(i + 1) % sides]
+        c.polygon([(32, 33), (x1, y1), (x2, y2)], tuple(min(255, int(v * 1.25)) for v in colour) + (255,))
+    c.ellipse(27, 26, 2.5, 2.5, (255, 255, 255, 220))
+    return c
 
 
-def egg(first, second, category):
-    base = ELEMENTS.get(first, ELEMENTS["c"])
-    spot = ELEMENTS.get(second, darker(base, 0.75))
-
-    def pixel(x, y):
-        px, py = x + 0.5, y + 0.5
-        u = (px - 32) / 21
-        v = (py - 35) / (26 if py < 35 else 22)
-        d = u * u + v * v
-        if d > 1:
-            if 54 < py < 60 and abs(px - 32) < 4 * category and int(px) % 8 < 4 and d > 1.05:
-                return (90, 60, 30, 255)
-            return (0, 0, 0, 0)
-        if d > 0.86:
-            return darker(base) + (255,)
-        for sx, sy in ((24, 26), (38, 22), (30, 42), (42, 38)):
-            if math.hypot(px - sx, py - sy) < 4.5:
-                return spot + (255,)
-        shine = max(0, 1 - math.hypot(px - 25, py - 20) / 9)
-        return tuple(min(255, int(c + 90 * shine)) for c in base) + (255,)
-    return pixel
-
-
-def gem(colour, notches):
-    def pixel(x, y):
-        px, py = x + 0.5, y + 0.5
-        dx, dy = abs(px - 32), py - 32
-        inside = (dy < 0 and dx < 14 + (dy + 14) * 0.9 and dy > -14) or (dy >= 0 and dx < 26 - dy * 0.95)
-        if not inside:
-            if py > 58 and abs(px - 32) < 5 * notches and int(px) % 10 < 5:
-                return darker(colour) + (255,)
-            return (0, 0, 0, 0)
-        facet = 1.25 if (px < 32) == (dy < 0) else 0.8
-        return tuple(min(255, int(c * facet)) for c in colour) + (255,)
-    return pixel
-
-
-def bottle(colour):
-    def pixel(x, y):
-        px, py = x + 0.5, y + 0.5
-        if 8 < py < 16 and abs(px - 32) < 6:
-            return (150, 100, 60, 255)
-        if 16 <= py < 24 and abs(px - 32) < 5:
-            return (210, 230, 240, 200)
-        d = math.hypot(px - 32, py - 40) / 18
-        if d <= 1:
-            return darker(colour, 0.7) + (255,) if d > 0.88 else colour + (255,)
-        return (0, 0, 0, 0)
-    return pixel
+def bottle(colour, level):
+    """An elixir: its flask grows with its grade, one star on it per grade."""
+    c = Canvas(SIZE, SIZE)
+    r = 9 + 2.2 * level
+    cy = 62 - r - 2
+    c.rect(26, cy - r - 10, 12, 6, (150, 100, 60, 255))
+    c.rect(27, cy - r - 4, 10, 6, (210, 230, 240, 220))
+    if level % 2:
+        c.ellipse(32, cy, r + 1.5, r + 1.5, darker(colour, 0.6) + (255,))
+        c.ellipse(32, cy, r, r, colour + (255,))
+    else:
+        c.polygon([(32 - 5, cy - r - 1), (32 + 5, cy - r - 1), (32 + r + 1, cy + r + 1), (32 - r - 1, cy + r + 1)],
+                  darker(colour, 0.6) + (255,))
+        c.polygon([(32 - 4, cy - r), (32 + 4, cy - r), (32 + r, cy + r), (32 - r, cy + r)], colour + (255,))
+    for i in range(level):
+        x = 32 + (i - (level - 1) / 2) * min(5.0, 2 * r / max(1, level))
+        c.ellipse(x, cy + r * 0.3, 1.6, 1.6, (255, 255, 255, 255))
+    return c
 
 
 def clover():
@@ -198,6 +185,18 @@ def ingot():
     return pixel
 
 
+def diamond():
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        dx, dy = abs(px - 32), py - 32
+        inside = (dy < 0 and dx < 14 + (dy + 14) * 0.9 and dy > -14) or (dy >= 0 and dx < 26 - dy * 0.95)
+        if not inside:
+            return (0, 0, 0, 0)
+        facet = 1.25 if (px < 32) == (dy < 0) else 0.8
+        return tuple(min(255, int(c * facet)) for c in (90, 180, 245)) + (255,)
+    return pixel
+
+
 def badge():
     """Experience: a gold star on a blue disc."""
     gold = (255, 215, 70, 255)
@@ -215,7 +214,7 @@ def badge():
 
 # The popup's resource pictures by the file names it asks for; "80034_bag_4" is the experience of
 # the breeder and the planter.
-RESOURCES = {"80031_bag_1": coin, "80032_bag_2": apple, "80033_bag_3": lambda: gem((90, 180, 245), 0),
+RESOURCES = {"80031_bag_1": coin, "80032_bag_2": apple, "80033_bag_3": lambda: diamond(),
              "80034_bag_4": badge, "yuanbao1": ingot}
 
 
@@ -249,12 +248,12 @@ def stone_picture(img_name):
     parts = base.split("_")
     if parts[-2:] == ["stone", "star"]:
         # A restore stone: a violet gem, more facets for a higher star count (its id's last digit).
-        return gem((150, 80, 210), max(1, min(6, int(parts[0][-1]) if parts[0][-1:].isdigit() else 1)))
+        return gem((150, 80, 210), max(1, min(7, int(parts[0][-1]) if parts[0][-1:].isdigit() else 1)))
     if "stone" in parts and len(parts) >= 4:
-        return gem(GEMS.get(parts[2], (150, 150, 150)), max(1, min(6, int(parts[3]) if parts[3].isdigit() else 1)))
+        return gem(GEMS.get(parts[2], (150, 150, 150)), max(1, min(7, int(parts[3]) if parts[3].isdigit() else 1)))
     if "medicine" in parts:
-        n = int(parts[-1]) if parts[-1].isdigit() else 1
-        return bottle([(220, 60, 60), (60, 120, 230), (70, 180, 80), (230, 190, 50), (170, 80, 200)][(n - 1) % 5])
+        n = max(1, min(7, int(parts[-1]) if parts[-1].isdigit() else 1))
+        return bottle([(220, 60, 60), (60, 120, 230), (70, 180, 80), (230, 190, 50), (170, 80, 200)][(n - 1) % 5], n)
     if "Lucky" in parts:
         return clover()
     if "speedup" in parts:
@@ -284,11 +283,8 @@ def files(root):
     sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))["result"]
     out = {}
     folder = root / "res" / "items"
-    for row in species(root):
-        elements = row.get("attributes") or "c"
-        category = int(row.get("category") or 1) if str(row.get("category") or "1").isdigit() else 1
-        out[folder / "pet" / (row["img_name"] + "_0.png")] = png(
-            SIZE, SIZE, egg(elements[0], elements[1] if len(elements) > 1 else "", max(1, min(8, category))))
+    for name, look in looks(species(root)).items():
+        out[folder / "pet" / (name + "_0.png")] = egg_png(look)
     names = {row["img_name"] for row in sample["stone"].values() if row.get("img_name")} | set(EXTRA_STONES)
     # The restore stones the development accounts' configurations add (other added stones have
     # pictures of their own generators).
@@ -297,7 +293,8 @@ def files(root):
         names |= {row["img_name"] for row in (tables.get("stone") or {}).values()
                   if row.get("img_name", "").endswith("_stone_star")}
     for name in sorted(names):
-        out[folder / (name + ".png")] = png(SIZE, SIZE, stone_picture(name))
+        picture = stone_picture(name)
+        out[folder / (name + ".png")] = picture.png() if isinstance(picture, Canvas) else png(SIZE, SIZE, picture)
     for name, draw in RESOURCES.items():
         out[folder / "gameitem" / (name + ".png")] = png(SIZE, SIZE, draw())
     for level in range(1, 9):
@@ -305,9 +302,43 @@ def files(root):
     return out
 
 
+def egg_png(look, mono=False):
+    c = Canvas(SIZE, SIZE)
+    draw_egg(c, look, SIZE, mono)
+    return c.png()
+
+
+def check_apart(root):
+    """The number of pictures too alike: the species' eggs drawn without colours, and the catalog's
+    item pictures (the stones, the elixirs of both kinds, the resource cards): no two the same, and
+    the grades of one series of a different shape or size."""
+    eggs = {(name, None): egg_png(look, mono=True) for name, look in looks(species(root)).items()}
+    alike = report("eggs", eggs)
+    import cultivateskins  # noqa: E402
+    from mallskins import CARDS, card_name, item_pictures  # noqa: E402
+    drawn = list(files(root).items()) + list(item_pictures(root).items()) + list(cultivateskins.files(root).items())
+    items = {p.stem: data for p, data in drawn if p.parent.name in ("stone", "gameitem")}
+    series = {}
+    for name in items:
+        parts = name.split("_")
+        if len(parts) >= 3 and parts[-1].isdigit() and parts[1] in ("stone", "medicine", "dan"):
+            series.setdefault("_".join(parts[1:-1]), []).append(name)
+        elif name.endswith("_stone_star"):
+            series.setdefault("stone_star", []).append(name)
+    for kind, grades in CARDS.items():
+        series[kind] = [card_name(row, n) for row, n in grades]
+    alike += series_alike("items", items, sorted(series.values()))
+    return alike
+
+
 def main(args):
     """itempictures.py [--check] [ROOT]"""
-    return write_files(files, args)
+    stale = write_files(files, args)
+    if "--check" not in args:
+        return stale
+    rest = [a for a in args if a != "--check"]
+    root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
+    return 1 if stale or check_apart(root) else 0
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the six pictures of the scene-change cover (LoginLoadView's pic_0 to pic_5) into
-res/skins/loading/: the island on the sea at six times of day, a beast's silhouette resting on the
-shore and a row of loading beads along the bottom. Drawn at half size (the layout stretches them
+res/skins/loading/: the island on the sea at six times of day, with a palm, a beast resting on the
+hill, a bird over it and a fish leaping from the sea (drawn as the pets are, bodyplans.py), and a
+row of loading beads along the bottom. Drawn at half size (the layout stretches them
 over the screen); pure drawing, no randomness.
 
 loadingskins.py [--check] [ROOT]"""
@@ -11,7 +12,23 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from bodyplans import Look, draw_creature  # noqa: E402
+from canvas import Canvas  # noqa: E402
 from controlskins import write_pictures  # noqa: E402
+
+# The pets of the cover, a different trio on each picture.
+CAST = [({"id": "1", "name": "兽", "attributes": "f,m"}, {"id": "2", "name": "鹰", "attributes": "l,e"},
+         {"id": "3", "name": "鱼", "attributes": "w,l"}),
+        ({"id": "4", "name": "龟", "attributes": "p,e"}, {"id": "5", "name": "雀", "attributes": "f,l"},
+         {"id": "6", "name": "鱼", "attributes": "w,p"}),
+        ({"id": "7", "name": "幽灵", "attributes": "d,l"}, {"id": "8", "name": "蝶", "attributes": "l,d"},
+         {"id": "9", "name": "鱼", "attributes": "w,d"}),
+        ({"id": "10", "name": "熊", "attributes": "p,m"}, {"id": "11", "name": "鹰", "attributes": "e,f"},
+         {"id": "12", "name": "鱼", "attributes": "w,m"}),
+        ({"id": "13", "name": "龙", "attributes": "m,d"}, {"id": "14", "name": "凤", "attributes": "q,f"},
+         {"id": "15", "name": "鱼", "attributes": "w,f"}),
+        ({"id": "16", "name": "鹿", "attributes": "e,p"}, {"id": "17", "name": "蝶", "attributes": "h,l"},
+         {"id": "18", "name": "鱼", "attributes": "w,e"})]
 
 W, H = 400, 240
 
@@ -31,11 +48,31 @@ def mix(a, b, t):
     return tuple(a[i] + (b[i] - a[i]) * t for i in range(3))
 
 
+def cast(index, horizon):
+    """The palm and the pets over the scene, on a canvas of their own."""
+    c = Canvas(W, H)
+    ix = W * 0.48
+    # A palm on the hill: a bent trunk and five fronds.
+    tx, ty = ix + 56, horizon - 6
+    for i in range(8):
+        c.ellipse(tx + i * 1.6, ty - i * 7, 4.2, 4.5, (130, 90, 50, 255))
+    for a in (-2.6, -2.0, -1.2, -0.6, 0.0):
+        ex, ey = tx + 13 + 30 * math.cos(a), ty - 56 + 16 * math.sin(a) + 10
+        c.polygon([(tx + 13, ty - 58), (ex, ey - 4), (ex + 2, ey + 3)], (50, 140, 60, 255))
+    c.ellipse(tx + 12, ty - 55, 4, 4, (120, 80, 40, 255))
+    beast, bird, fish = (Look(row) for row in CAST[index])
+    # The beast rests on the hill to the left or the right by turns.
+    bx = ix - 70 if index % 2 == 0 else ix - 10
+    draw_creature(c, beast, 4, 84, bx - 42, horizon - 70, pips=False)
+    draw_creature(c, bird, 3, 56, W * (0.18 if index % 2 else 0.72), H * 0.12, pips=False)
+    draw_creature(c, fish, 2, 44, W * (0.8 if index % 2 == 0 else 0.12), horizon + 30, pips=False)
+    return c
+
+
 def scene(index):
     top, low, near, far, light, (lx, ly) = TIMES[index]
     horizon = H * 0.6
-    # The beast rests on the shore to the left or the right by turns.
-    bx = W * (0.33 if index % 2 == 0 else 0.62)
+    over = cast(index, horizon)
 
     def pixel(x, y):
         px, py = x + 0.5, y + 0.5
@@ -57,12 +94,10 @@ def scene(index):
             c = (236, 214, 150) if sand > 0.7 else (112, 182, 84)
         if py < iy and math.hypot(px - ix + 30, (py - horizon) * 1.5) < 70:
             c = mix((70, 150, 70), (120, 200, 96), (horizon - py) / 70)
-        # The beast: a body, a head and two horns, dark against the light.
-        body = ((px - bx) / 26) ** 2 + ((py - (horizon - 14)) / 13) ** 2 < 1
-        head = math.hypot(px - (bx + 24), py - (horizon - 28)) < 9
-        horn = any(abs(px - (bx + 22 + k)) < 1.6 and horizon - 44 < py < horizon - 34 for k in (-3, 4))
-        if body or head or horn:
-            c = mix(c, (30, 30, 40), 0.8)
+        i = (y * W + x) * 4
+        a = over.px[i + 3] / 255
+        if a:
+            c = mix(c, tuple(over.px[i:i + 3]), a)
         # Loading beads along the bottom, brighter to the right.
         for n in range(5):
             if math.hypot(px - (W / 2 - 40 + 20 * n), py - (H - 18)) < 5:

@@ -230,16 +230,23 @@ for _grade in range(1, 9):
                                                             grade_back(160, 196, _grade))
 
 
-def sack(colour, mark):
-    """A tied sack of the resource's colour with its mark on the front (64 x 64)."""
+def sack(colour, mark, grade=1):
+    """A tied sack of the resource's colour (64 x 64), bigger for each grade, with one mark of the
+    resource per grade on its front and, from the third grade, a band with a star."""
+    rx, ry = 13 + 3.5 * grade, 11 + 3 * grade
+    cy = 62 - ry
+
     def pixel(x, y):
         px, py = x + 0.5, y + 0.5
-        if abs(px - 32) < 10 and 8 < py < 16:
+        if abs(px - 32) < 4 + grade * 1.5 and cy - ry - 6 < py < cy - ry + 2:
             return (150, 110, 60, 255)
-        if math.hypot((px - 32) / 24, (py - 40) / 20) <= 1:
-            m = mark(px - 32, py - 42)
-            if m:
-                return m
+        if math.hypot((px - 32) / rx, (py - cy) / ry) <= 1:
+            if grade >= 3 and abs(py - (cy - ry * 0.45)) < 2.5:
+                return (200, 50, 50, 255) if abs(px - 32) > 4 else (255, 230, 110, 255)
+            for i in range(grade):
+                m = mark(px - (32 + (i - (grade - 1) / 2) * rx * 0.55), py - (cy + ry * 0.2))
+                if m:
+                    return m
             return colour
         return (0, 0, 0, 0)
     return pixel
@@ -280,15 +287,24 @@ def ingot_pack(count, tint):
     return pixel
 
 
+# The resource cards by kind, small, medium, high and super: (row, the picture's number).
+CARDS = {"gold": [(8013, 1), (8014, 2), (8019, 7), (8020, 8)], "food": [(8015, 3), (8016, 4), (8021, 9), (8022, 10)],
+         "gems": [(8017, 5), (8018, 6), (8023, 11), (8024, 12)]}
+CARD_LOOKS = {"gold": ((205, 160, 70, 255), coin_mark), "food": ((120, 170, 70, 255), apple_mark),
+              "gems": ((80, 120, 200, 255), gem_mark)}
+
+
+def card_name(row, n):
+    return "%d_bag_%d" % (row, n)
+
+
 def item_pictures(root):
     folder = Path(root) / "res" / "items" / "gameitem"
     out = {}
-    gold, food, gems = (205, 160, 70, 255), (120, 170, 70, 255), (80, 120, 200, 255)
-    cards = [(8013, gold, coin_mark), (8014, gold, coin_mark), (8015, food, apple_mark), (8016, food, apple_mark),
-             (8017, gems, gem_mark), (8018, gems, gem_mark), (8019, gold, coin_mark), (8020, gold, coin_mark),
-             (8021, food, apple_mark), (8022, food, apple_mark), (8023, gems, gem_mark), (8024, gems, gem_mark)]
-    for n, (row, colour, mark) in enumerate(cards):
-        out[folder / ("%d_bag_%d.png" % (row, n + 1))] = png(64, 64, sack(colour, mark))
+    for kind, grades in CARDS.items():
+        colour, mark = CARD_LOOKS[kind]
+        for grade, (row, n) in enumerate(grades, 1):
+            out[folder / (card_name(row, n) + ".png")] = png(64, 64, sack(colour, mark, grade))
     out[folder / "8201_honour.png"] = png(64, 64, sack((150, 60, 150, 255), honour_mark))
     out[folder / "yuanbao2.png"] = png(64, 64, ingot_pack(2, (200, 70, 60, 255)))
     out[folder / "yuanbao3.png"] = png(64, 64, ingot_pack(3, (70, 120, 200, 255)))

@@ -1,6 +1,8 @@
 #pragma once
 // A floating number at a unit's foot point: damage springs up and sideways and drops while fading,
-// a heal rises and fades. It removes itself at its end (0.8 s for damage, 1.5 s for a heal).
+// a heal rises and fades. It removes itself at its end (0.8 s for damage, 1.5 s for a heal). It
+// peaks just over the fighter's bar, a step higher for each number still showing on the same
+// fighter, and never into the turn strip at the top of the screen.
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +29,8 @@ class NumEffShow : public platform::display::Sprite {
 
   private:
     void end();
+    // How high over the feet the number peaks.
+    double peakRise(double height) const;
     std::shared_ptr<platform::display::Bitmap> bitmap_;
     std::function<void()> callback_;
     bool ended_ = false;

@@ -28,6 +28,7 @@
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/List.h"
 #include "platform/data/Value.h"
+#include "platform/display/Rectangle.h"
 #include "platform/events/MouseEvent.h"
 #include "support/ProjectResources.h"
 
@@ -243,6 +244,24 @@ TEST_F(BattleShowTest, TheSkillPanelTakesAChoiceByTapAndCoolingSkillsShowTheirCo
     show().showSkillPanel(*hero.unit);
     EXPECT_FALSE(panel.visible());
     show().distroyListeners();
+}
+
+TEST_F(BattleShowTest, TheRoundBannerLiesClearOfEveryFighterPlace) {
+    auto& banner = show().roundShowLogic();
+    banner.startTween(30);
+    uitest::ui().harness.advance(400);  // zoomed in, held
+    const auto area = show().parts().roundShow->getBounds(scene().get());
+    EXPECT_GT(area.width, 0);
+    for (int i = 1; i <= 18; ++i) {
+        const auto box = scene()->fightStandLayer->getChildByName("box" + std::to_string(i));
+        ASSERT_TRUE(box) << i;
+        SCOPED_TRACE(box->name());
+        // A grown figure and its bar and level over its feet.
+        const platform::display::Rectangle fighter{box->x() - 48, box->y() - 100, 96, 115};
+        EXPECT_FALSE(area.intersects(fighter))
+            << area.x << "," << area.y << " " << area.width << "x" << area.height;
+    }
+    banner.stopTween();
 }
 
 TEST_F(BattleShowTest, TheRoundBannerCallsBackOnceAndAStopLeavesTheCallbackPending) {

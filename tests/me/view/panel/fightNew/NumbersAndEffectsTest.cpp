@@ -2,8 +2,10 @@
 // buff row, the skill effect with its time-outs, and the curtain, which never blocks for good.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "App.h"
 #include "me/module/fight/UnitType.h"
@@ -133,7 +135,7 @@ TEST_F(NumbersFixture, FloatingNumbersEndWhereTheyShouldAndRemoveThemselves) {
         double endX, endY;
         double length;
     } cases[] = {
-        {"heal", UnitType::Hero, true, 0, -150, 1.5},
+        {"heal", UnitType::Hero, true, 0, -105, 1.5},
         {"damage on the player's unit", UnitType::Hero, false, -60, 0, 0.8},
         {"damage on an enemy", UnitType::Monster, false, 60, 0, 0.8},
     };
@@ -165,6 +167,35 @@ TEST_F(NumbersFixture, FloatingNumbersEndWhereTheyShouldAndRemoveThemselves) {
     number->play(5, UnitType::Hero, false, true, [&] { ++ended; });
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(holder->numChildren(), 0);
+}
+
+TEST_F(NumbersFixture, NumbersOnTheScreenStackApartAndKeepUnderTheTurnStrip) {
+    using me::module::fight::UnitType;
+    // Fighters of the bottom and the top row (their feet at 380 and 170 in the scene).
+    for (const double feet : {380.0, 170.0}) {
+        SCOPED_TRACE(feet);
+        auto cell = std::make_shared<platform::display::Sprite>();
+        cell->setY(feet);
+        auto holder = std::make_shared<platform::display::Sprite>();
+        cell->addChild(holder);
+        uitest::ui().main->addChild(cell);
+        std::vector<std::shared_ptr<me::module::fight::morv::NumEffShow>> numbers;
+        for (int i = 0; i < 3; ++i) {
+            numbers.push_back(me::module::fight::morv::NumEffShow::create());
+            holder->addChild(numbers.back());
+            numbers.back()->play(100 + i, UnitType::Monster);
+        }
+        uitest::ui().harness.advance(400);  // each at its peak
+        const double height = numbers[0]->bitmap()->bitmapData()->height();
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            EXPECT_GE(feet + numbers[i]->y(), 56) << i;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_GE(std::abs(numbers[i]->y() - numbers[j]->y()), height) << i << " over " << j;
+        }
+        uitest::ui().harness.advance(500);
+        EXPECT_EQ(holder->numChildren(), 0);
+        uitest::ui().main->removeChild(cell.get());
+    }
 }
 
 TEST_F(NumbersFixture, TextArtRisesFadesAndLeavesAfterItsTime) {
