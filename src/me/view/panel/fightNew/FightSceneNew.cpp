@@ -23,6 +23,7 @@
 #include "osvan/core/managers/LoaderManager.h"
 #include "osvan/core/managers/ResContent.h"
 #include "osvan/core/managers/TimerManager.h"
+#include "platform/data/Saturating.h"
 #include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::fightNew {
@@ -31,6 +32,7 @@ using me::model::proxy::FightProxy;
 using me::module::fight::BattleDriver;
 using me::module::fight::GameGlobal;
 using osvan::core::components::Box;
+using platform::data::Saturating;
 using platform::data::Value;
 using UnitView = fight::fightUnit::unit::FightUnitView;
 
@@ -276,7 +278,7 @@ void FightSceneNew::uploadArena(const BattleDriver::End& end) {
             const Value outcome = Value::object({{"result", reply["fightLogic"]["result"]},
                                                  {"grade", reply["grade"]},
                                                  {"reward", reply["reward"]}});
-            user.ConsumPhysicalPoint += used;
+            user.ConsumPhysicalPoint = Saturating::add(user.ConsumPhysicalPoint, used);
             over(outcome);
         },
         plain);
