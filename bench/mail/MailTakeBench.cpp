@@ -29,8 +29,9 @@ using me::view::panel::message::UIemailget;
 using me::view::panel::message::UIPanelEmail;
 using platform::data::Value;
 
+// A mail queue reply of n gift mails.
 Value queue(int n) {
-    return mailbench::mailQueue(n, "2", "10", "活动奖励：元宝");
+    return Value::object({{"mailQueue", mailbench::mailQueue(n, "2", "10", "活动奖励：元宝")}});
 }
 
 struct Box {

@@ -11,6 +11,7 @@
 #include "me/view/panel/alert/useAlert/UIInfoTipAlert.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/start/UIGameCheckUpdateAlert.h"
+#include "platform/data/Value.h"
 #include "platform/native/SecretMask.h"
 #include "platform/runtime/Application.h"
 
@@ -175,7 +176,7 @@ std::string NATX_Any::roleData(const model::vo::Player& user, const std::string&
     const std::string level = std::to_string(user.level);
     const std::string power = [this] {
         const double p = teamPowerSource ? teamPowerSource() : 0;
-        return std::isfinite(p) ? std::to_string(static_cast<std::int64_t>(std::ceil(p))) : std::string("0");
+        return std::to_string(platform::data::Value(std::ceil(p)).toInt());
     }();
     const std::optional<GuildInfo> guild = guildSource ? guildSource() : std::nullopt;
 

@@ -112,6 +112,12 @@ class RecordFields {
                     record_detail::setText(m, v.asText());
                     return;
                 }
+            } else if constexpr (std::is_same_v<T, ValueKey>) {
+                // A text member of a record kept by the thousand: its own block, the size of the text.
+                if (v.isString()) {
+                    m = ValueKey(v.asText());
+                    return;
+                }
             }
             m = convert<T>(v, type, fieldName);
         };
@@ -169,7 +175,7 @@ class RecordFields {
             return FieldType::Uint;
         else if constexpr (std::is_same_v<T, double>)
             return FieldType::Number;
-        else if constexpr (std::is_same_v<T, std::string>)
+        else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, ValueKey>)
             return FieldType::Text;
         else if constexpr (std::is_same_v<T, Value>)
             return FieldType::Any;
@@ -191,6 +197,8 @@ class RecordFields {
             return v.toNumber();
         } else if constexpr (std::is_same_v<T, std::string>) {
             return v.isNil() ? std::string() : v.toString();
+        } else if constexpr (std::is_same_v<T, ValueKey>) {
+            return v.isNil() ? ValueKey() : ValueKey(v.toString());
         } else {
             if ((type == FieldType::Array && !v.isArray() && !v.isNil()) ||
                 (type == FieldType::Object && !v.isObject() && !v.isNil()))

@@ -3,9 +3,11 @@
 // window's tabs, shop, rewards and furnace button, and the building contest's breakdown, ranking
 // and popups; replies that come after their window hid are dropped.
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,26 @@ TEST(ContestTexts, TheMonthlyBuildingContest) {
         const auto got = UIHuodong::monthLabel(c.now);
         EXPECT_EQ(got.text, c.text);
         EXPECT_EQ(got.enabled, c.enabled);
+    }
+}
+
+// Times that are no numbers or lie past every calendar read as 0 seconds: a plain text, never a
+// wrapped day count.
+TEST(ContestTexts, UnreadableTimesReadAsZero) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const struct {
+        double v;
+        const char* left;
+    } cases[] = {
+        {std::nan(""), "剩余:"},
+        {kInf, "剩余:0天"},
+        {-kInf, "剩余:"},
+        {1e300, "剩余:0天"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.v);
+        EXPECT_EQ(UIDanWangSaiNew::leftText(c.v), c.left);
+        EXPECT_EQ(UIHuodong::monthLabel(c.v).text, UIHuodong::monthLabel(0).text);
     }
 }
 

@@ -3,7 +3,9 @@
 // logout; the guild card of the HUD, the recommended guilds, the list's pages, search and
 // applying, the hub and the hall by role, each on the stage of the UI harness.
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,8 @@
 #include "me/model/proxy/GuildProxy.h"
 #include "me/model/vo/guild/GuildPageVo.h"
 #include "me/model/vo/guild/HallGuildVo.h"
+#include "me/model/vo/guild/InfoLogGuild.h"
+#include "me/model/vo/guild/UserGuildModel.h"
 #include "me/view/panel/guild/UIEditGuildName.h"
 #include "me/view/panel/guild/UIFoundGuild.h"
 #include "me/view/panel/guild/UIHallGuild.h"
@@ -587,6 +591,44 @@ TEST_F(GuildLinkTest, TheHallShowsTheControlsOfTheViewersRole) {
         EXPECT_EQ(text(chair, "lastLoginDateTf"), c.dates ? "2025/12/29" : "----");
         send("CmdHallGuild", "CmdHallGuild_hide", Value::array(), 0);
         EXPECT_FALSE(hall->isShown());
+    }
+}
+
+// Numbers of the member list and the journal that are no whole numbers show as the game's
+// conversion reads them (not a number: 0), never as a wrapped 64-bit extreme.
+TEST_F(GuildLinkTest, TheHallShowsUnreadableNumbersAsZero) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const struct {
+        double v;
+        const char* shown;
+    } cases[] = {
+        {std::nan(""), "0"},           {kInf, "0"}, {-kInf, "0"}, {1e300, "0"}, {-1e300, "0"}, {-5.7, "-5"},
+        {1e18, "1000000000000000000"},
+    };
+    auto hall = openHall("guildchair");
+    const auto* members = GuildProxy::getInstance().members();
+    ASSERT_TRUE(members && !members->empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.v);
+        auto m = std::make_shared<me::model::vo::guild::UserGuildModel>(*members->front());
+        m->contribute_today = c.v;
+        m->contribute_total = c.v;
+        m->ts = c.v;
+        auto entry = std::make_shared<me::model::vo::guild::InfoLogGuild>();
+        entry->ts = c.v;
+        entry->type = 1;
+        entry->datas = Value::array({Value(c.v), Value(c.v)});
+        hall->fillMemberContent(UIHallGuild::Members{m});
+        uitest::frame();
+        const auto cell = hall->memberList->getCell(0);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(text(cell, "todayContributeTf"), c.shown);
+        EXPECT_EQ(text(cell, "sumContributeTf"), c.shown);
+        EXPECT_FALSE(text(cell, "lastLoginDateTf").empty());
+        hall->fillLogContent(UIHallGuild::Journal{entry});
+        uitest::frame();
+        ASSERT_TRUE(hall->logList->getCell(0));
+        EXPECT_FALSE(text(hall->logList->getCell(0), "dateTf").empty());
     }
 }
 

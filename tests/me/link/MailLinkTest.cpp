@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -132,6 +133,34 @@ TEST_F(MailLinkTest, EachKindOfAttachmentIsCreditedOnceTheServerGivesIt) {
         EXPECT_EQ(user().yuanbao, c.yuanbao) << c.m.id;
         EXPECT_TRUE(UIemailget::getInstance()->isShown()) << c.m.id;
         EXPECT_EQ(UIemailget::getInstance()->entries().size(), c.entries) << c.m.id;
+        UIemailget::getInstance()->hide();
+    }
+}
+
+// The amount is the tag's whole number read in 32 bits ("4294967295" is -1); a sum past the
+// balance's range stops at its limit instead of wrapping.
+TEST_F(MailLinkTest, LargeAttachmentAmountsHoldTheBalanceAtItsLimit) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        EmailInfoVo m;
+        std::int32_t yuanbao, cash;
+        double food;
+    } cases[] = {
+        {mail("41", "2", "2147483647", "0"), kMax, 5, 5},
+        {mail("42", "5", "2147483647", "0"), 5, kMax, 5},
+        {mail("43", "2", "4294967295", "0"), 4, 5, 5},
+        {mail("44", "5", "4294967295", "0"), 5, 4, 5},
+        // 2147483647 bundles of 1000 food: the count times the bundle stops at the 32-bit limit.
+        {mail("45", "3", R"({"itemid":"8049","num":2147483647})", "0"), 5, 5, 5.0 + kMax},
+    };
+    for (const auto& c : cases) {
+        user().yuanbao = 5;
+        user().setCash(5);
+        user().setFood(5);
+        ASSERT_TRUE(take(c.m)) << c.m.id;
+        EXPECT_EQ(user().yuanbao, c.yuanbao) << c.m.id;
+        EXPECT_EQ(user().cash(), c.cash) << c.m.id;
+        EXPECT_EQ(user().food(), c.food) << c.m.id;
         UIemailget::getInstance()->hide();
     }
 }

@@ -93,7 +93,7 @@ int AuctionProxy::weekdayAt(double t) {
     const double day = std::floor((std::floor(t) + kZoneSeconds) / 86400.0);
     // 1970-01-01 was a Thursday.
     const double w = std::fmod(day + 4, 7.0);
-    return static_cast<int>(w < 0 ? w + 7 : w);
+    return static_cast<int>(Value(w < 0 ? w + 7 : w).toInt());
 }
 
 bool AuctionProxy::isOpenAt(double t, const vo::GlobalParams& params) {

@@ -292,8 +292,8 @@ void BuildProxy::collectHabitatGoldOf(const vo::map::GameMapItem& habitat, Callb
     if (std::isfinite(cap) && amount > cap) amount = std::floor(cap);
     // Only the pets at home earn here; one away breeding is the breeding ground's.
     const std::string pets = r->petIndexListStr();
-    App::log().info(NAME, "collecting", static_cast<std::int64_t>(amount), "gold of habitat", r->index);
-    collectHabitatGold(r->index, pets, std::to_string(static_cast<std::int64_t>(amount)), std::move(callback),
+    App::log().info(NAME, "collecting", Value(amount).toInt(), "gold of habitat", r->index);
+    collectHabitatGold(r->index, pets, std::to_string(Value(amount).toInt()), std::move(callback),
                        std::move(onFailed));
 }
 

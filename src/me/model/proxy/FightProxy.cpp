@@ -9,9 +9,11 @@
 #include "me/model/vo/Player.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/rpc/Mod_Fight.h"
+#include "platform/data/Saturating.h"
 
 namespace me::model::proxy {
 
+using platform::data::Saturating;
 using platform::data::Value;
 using rpc::Mod_Fight;
 
@@ -58,11 +60,11 @@ void FightProxy::resetLoginState() {
 namespace {
 std::int64_t leftOf(std::int64_t end, double now) {
     const double left = static_cast<double>(end) - now;
-    return std::isfinite(left) && left > 0 ? static_cast<std::int64_t>(std::ceil(left)) : 0;
+    return left > 0 ? Value(std::ceil(left)).toInt() : 0;
 }
 std::int64_t endOf(std::int64_t seconds, double now) {
     return std::isfinite(now)
-               ? static_cast<std::int64_t>(std::floor(now)) + std::max<std::int64_t>(seconds, 0)
+               ? Saturating::add(Value(std::floor(now)).toInt(), std::max<std::int64_t>(seconds, 0))
                : 0;
 }
 }  // namespace

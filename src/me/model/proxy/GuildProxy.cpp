@@ -526,11 +526,11 @@ std::int32_t GuildProxy::weekdayAt(double now, bool betaTest) {
     if (!std::isfinite(now)) return 1;
     const double local = std::floor(now) + kServerZoneSeconds;
     if (betaTest) {
-        const auto hour = static_cast<std::int64_t>(std::floor(local / 3600)) % 24;
+        const auto hour = Value(std::floor(local / 3600)).toInt() % 24;
         return static_cast<std::int32_t>(((hour % 7) + 7) % 7) + 1;
     }
     // The epoch's first day was a Thursday.
-    const auto days = static_cast<std::int64_t>(std::floor(local / 86400));
+    const auto days = Value(std::floor(local / 86400)).toInt();
     const auto sundayFirst = static_cast<std::int32_t>((((days + 4) % 7) + 7) % 7);
     return sundayFirst == 0 ? 7 : sundayFirst;
 }

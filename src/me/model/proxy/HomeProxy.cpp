@@ -14,9 +14,11 @@
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/rpc/Mod_Home.h"
+#include "platform/data/Saturating.h"
 
 namespace me::model::proxy {
 
+using platform::data::Saturating;
 using platform::data::Value;
 using vo::ConfigText;
 
@@ -110,7 +112,7 @@ std::vector<std::int32_t> countBands(const HomeProxy::Pets& pets, std::size_t ba
 }
 
 std::int32_t roundHalfUp(double v) {
-    return static_cast<std::int32_t>(std::floor(v + 0.5));
+    return vo::ConfigText::toInt(Value(std::floor(v + 0.5)));
 }
 }  // namespace
 
@@ -321,7 +323,8 @@ std::int32_t HomeProxy::ChangeHomePointByBuild(const vo::map::ItemBuild& record)
 }
 
 void HomeProxy::addHomePoint(std::int32_t change) {
-    if (const auto& user = UserProxy::getInstance().user()) user->CurrentHomeGrade += change;
+    if (const auto& user = UserProxy::getInstance().user())
+        user->CurrentHomeGrade = Saturating::add(user->CurrentHomeGrade, change);
 }
 
 namespace {

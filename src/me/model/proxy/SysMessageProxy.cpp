@@ -50,7 +50,7 @@ void SysMessageProxy::getSysMessage() {
     if (!open_) return;
     const auto& user = UserProxy::getInstance().user();
     const double now = user ? user->getNowServerTime() : 0;
-    const std::int32_t sentAt = std::isfinite(now) ? static_cast<std::int32_t>(std::floor(now)) : 0;
+    const std::int32_t sentAt = vo::ConfigText::toInt(Value(std::floor(now)));
     const std::uint64_t round = ++round_;
     const auto failed = [this, round](const Value&) {
         if (round != round_) return;

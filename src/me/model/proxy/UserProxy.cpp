@@ -31,6 +31,7 @@
 #include "me/model/proxy/SysMessageProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
 #include "me/model/vo/ConfigText.h"
+#include "me/model/vo/MailQueue.h"
 #include "me/model/vo/map/Model_Gameitem.h"
 #include "me/model/vo/map/SceneMapBody.h"
 #include "me/natx/NATX_Any.h"
@@ -46,6 +47,7 @@
 #include "me/view/panel/start/UIPanelUpdateVersionAlert.h"
 #include "me/view/panel/video/UIWelcomeVideoAlert.h"
 #include "platform/data/Json.h"
+#include "platform/data/Saturating.h"
 #include "platform/native/SecretMask.h"
 
 namespace me::model::proxy {
@@ -60,6 +62,7 @@ using me::view::panel::alert::useAlert::UIWarnMsgPopup;
 using me::view::panel::novice::UINovice;
 using me::view::panel::start::UIPanelUpdateVersionAlert;
 using me::view::panel::video::UIWelcomeVideoAlert;
+using platform::data::Saturating;
 using platform::data::Value;
 
 UserProxy::UserProxy() : ProxyBase(NAME), user_(std::make_shared<vo::Player>()) {}
@@ -550,7 +553,7 @@ void UserProxy::tryNewManual(const std::string& speciesId, const std::string& st
     const bool atNewEgg = UINovice::num == UINovice::getNewEgg1;
     if (!manual->zumbraDic.isObject()) manual->zumbraDic = Value::object();
     const double n = Value(stage).toNumber();
-    const std::int64_t s = std::isfinite(n) ? static_cast<std::int64_t>(n) : -1;
+    const std::int64_t s = std::isfinite(n) ? Value(n).toInt() : -1;
     if (!manual->zumbraDic.has(speciesId)) {
         // A new species is recorded at the egg only, whichever stage the call names.
         manual->zumbraDic[speciesId] = Value::array({Value(0)});
@@ -705,15 +708,15 @@ void UserProxy::setUser() {
 void UserProxy::changeUserInfo(const std::string& type, double num) {
     vo::Player& u = *user_;
     if (type == "g")
-        u.setGold(u.gold() + num);
+        u.setGold(Saturating::add(u.gold(), num));
     else if (type == "f")
-        u.setFood(u.food() + num);
+        u.setFood(Saturating::add(u.food(), num));
     else if (type == "c")
-        u.setCash(static_cast<std::int32_t>(u.cash() + num));
+        u.setCash(Saturating::add(u.cash(), num));
     else if (type == "y")
-        u.yuanbao += static_cast<std::int32_t>(num);
+        u.yuanbao = Saturating::add(u.yuanbao, num);
     else if (type == "x")
-        gainXp(static_cast<std::int32_t>(num));
+        gainXp(Saturating::held<std::int32_t>(num));
     setUser();
 }
 
@@ -789,13 +792,13 @@ void UserProxy::buyActiveItemCount(std::int32_t ticketId, std::int32_t count) {
     ActivityProxy::getInstance().buyTicketNew(id, count, [this, id, count, pay, price](const Value&) {
         vo::Player& u = *user_;
         if (pay == ConstPayType::Gold)
-            u.setGold(u.gold() - price);
+            u.setGold(Saturating::sub(u.gold(), price));
         else if (pay == ConstPayType::Gem)
-            u.setCash(static_cast<std::int32_t>(u.cash() - price));
+            u.setCash(Saturating::sub(u.cash(), price));
         else if (pay == ConstPayType::Hornor)
-            u.honour = std::max(0, u.honour - static_cast<std::int32_t>(price));
+            u.honour = std::max(0, Saturating::sub(u.honour, price));
         else
-            u.yuanbao = std::max(0, u.yuanbao - static_cast<std::int32_t>(price));
+            u.yuanbao = std::max(0, Saturating::sub(u.yuanbao, price));
         if (auto stone = StoneProxy::getInstance().getStoneById(id)) {
             stone->count = count;
             map->putInStore(stone);
@@ -812,12 +815,12 @@ void UserProxy::gainXp(std::int32_t num) {
     // Experience taken back after a refused call (where a gain would have counted): the level
     // stays, the count never runs below 0.
     if (num < 0) {
-        u.xp = std::max(u.xp + num, 0);
+        u.xp = std::max(Saturating::add(u.xp, num), 0);
         return;
     }
     const auto first = getUserLvByXp(std::to_string(u.xp));
-    if (u.xp + num < u.maxXp) {
-        u.xp += num;
+    if (static_cast<std::int64_t>(u.xp) + num < u.maxXp) {
+        u.xp = Saturating::add(u.xp, num);
         return;
     }
     const std::int64_t sum = static_cast<std::int64_t>(u.xp) + num;
@@ -845,9 +848,9 @@ void UserProxy::gainXp(std::int32_t num) {
     const std::int32_t firstLevel =
         first ? static_cast<std::int32_t>(Value(first->level).toInt()) : u.level + 1;
     u.maxXp = required(next + 1);
-    u.xp += num;
+    u.xp = Saturating::add(u.xp, num);
     u.level = next;
-    u.setCash(u.cash() + next - firstLevel + 1);
+    u.setCash(Saturating::add(u.cash(), static_cast<std::int64_t>(next) - firstLevel + 1));
     if (u.level > 20) u.clearSpeedupbreedCnt();
     sendNotification("AppInitCommand",
                      Value::array({Value(first ? first->level : std::to_string(firstLevel)), Value(next)}),
@@ -1041,8 +1044,7 @@ void UserProxy::sortMails(std::vector<vo::EmailInfoVo>& mails) {
     std::vector<Key> keys;
     keys.reserve(mails.size());
     for (std::size_t i = 0; i < mails.size(); ++i) {
-        const std::string& id = mails[i].id;
-        const double n = id.empty() ? std::nan("") : Value(id).toNumber();
+        const double n = mails[i].id.empty() ? std::nan("") : mails[i].id.text().toNumber();
         keys.push_back({!std::isnan(n), n, i});
     }
     std::stable_sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
@@ -1066,21 +1068,13 @@ void UserProxy::sortRobberMessages(platform::data::ValueArray& reports) {
 void UserProxy::getMailQueue(std::function<void(std::vector<vo::EmailInfoVo>)> callback) {
     ServiceProxy::instance().runCall(rpc::Mod_Interact::interact_getmailqueue, Value::array(),
                                      [this, callback = std::move(callback)](const Value& reply) {
-                                         takeMailQueue(reply["mailQueue"]);
+                                         takeMailQueue(reply);
                                          if (callback) callback(emailArr());
                                      });
 }
 
-void UserProxy::takeMailQueue(const Value& queue) {
-    mails_.clear();
-    if (queue.isObject()) {
-        for (const auto& key : queue.asObject().keys()) {
-            auto one = fw::utils::JSONUtil::toArray<vo::EmailInfoVo>(queue[key]);
-            if (one.empty()) continue;
-            one.front().id = key;
-            mails_.push_back(std::move(one.front()));
-        }
-    }
+void UserProxy::takeMailQueue(const Value& reply) {
+    mails_ = vo::MailQueue::read(reply);
     sortMails(mails_);
 }
 
@@ -1165,7 +1159,7 @@ void UserProxy::BindMobileVerifyVCode(const std::string& phone, const std::strin
                 return;
             }
             const double old = user_->cash();
-            user_->setCash(static_cast<std::int32_t>(cash));
+            user_->setCash(Saturating::held<std::int32_t>(cash));
             const double gained = user_->cash() - old;
             if (callback) callback(reply, gained > 0 ? gained : 0);
         });

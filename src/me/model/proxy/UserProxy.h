@@ -246,8 +246,8 @@ class UserProxy : public ProxyBase {
     // raid reports are handed out as a copy.
     void getMailQueue(std::function<void(std::vector<vo::EmailInfoVo>)> callback = {});
     const std::vector<vo::EmailInfoVo>& emailArr() const { return mails_; }
-    // The list from a mail queue reply's `mailQueue` object (mails by id), newest first.
-    void takeMailQueue(const platform::data::Value& queue);
+    // The list from a mail queue reply (its `mailQueue` object, mails by id), newest first.
+    void takeMailQueue(const platform::data::Value& reply);
     // The raid reports and the mail queue after the configuration; the mail's arrival refreshes
     // the left face and the operation bar.
     void fetchAfterConfig();

@@ -28,7 +28,7 @@ std::vector<std::shared_ptr<R>> sortedById(std::vector<std::shared_ptr<R>> list)
 }
 
 std::int32_t roundHalfUp(double v) {
-    return static_cast<std::int32_t>(std::floor(v + 0.5));
+    return vo::ConfigText::toInt(Value(std::floor(v + 0.5)));
 }
 
 void call(const rpc::RequestDescriptor& desc, Value args, ZumbraProxy::Callback callback,

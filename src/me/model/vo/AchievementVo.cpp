@@ -2,6 +2,7 @@
 
 #include "me/constant/ConstTypeAchievement.h"
 #include "me/model/vo/ConfigText.h"
+#include "platform/data/Value.h"
 
 namespace me::model::vo {
 
@@ -29,7 +30,7 @@ const Kind* kindOf(std::int32_t id) {
 }
 
 std::string wholeNumber(double v) {
-    return std::to_string(static_cast<long long>(v));
+    return std::to_string(platform::data::Value(v).toInt());
 }
 }  // namespace
 

@@ -19,6 +19,7 @@ class ConfigText {
     // The integer value of a number or numeric text, truncated toward zero; anything else 0.
     static std::int32_t toInt(const platform::data::Value& v);
     static std::int32_t toInt(const std::string& text) { return toInt(platform::data::Value(text)); }
+    static std::int32_t toInt(const platform::data::ValueKey& text) { return toInt(text.text()); }
     static std::int32_t intOf(const platform::data::Value& obj, std::string_view key);
     // The numeric value of a member; not-a-number when absent.
     static double numberOf(const platform::data::Value& obj, std::string_view key);

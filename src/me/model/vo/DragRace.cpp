@@ -1,9 +1,11 @@
 #include "me/model/vo/DragRace.h"
+#include "platform/data/Saturating.h"
 
 #include <cmath>
 
 namespace me::model::vo {
 
+using platform::data::Saturating;
 using platform::data::Value;
 
 DragRace DragRace::fromPrivateState(const Value& state) {
@@ -57,7 +59,7 @@ std::map<std::int32_t, std::int32_t> DragRace::getArenasDayChallengeCount() cons
 std::int32_t DragRace::TotalStarNUM() const {
     std::int32_t total = 0;
     for (const auto& [gate, stars] : arenasGrade)
-        total += stars;
+        total = Saturating::add(total, stars);
     return total;
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 // One mail of the player's mail box; a new record copies only these keys from a mail entry.
-
-#include <string>
+// A mail box may hold a hundred thousand: each text is a shared one, inside the record up to 14
+// bytes, else in one block of its own size that every copy of the record shares (a copy is 13
+// counted references, never a copy of the texts).
 
 #include "platform/data/RecordFields.h"
+#include "platform/data/Value.h"
 
 namespace me::model::vo {
 
 struct EmailInfoVo {
-    std::string id, fromoid, name, pf, img, type, title, content, tag, num, startts, endts, ts;
+    platform::data::ValueKey id, fromoid, name, pf, img, type, title, content, tag, num, startts, endts, ts;
 
     static const platform::data::RecordFields<EmailInfoVo>& fields() {
         static const auto t = platform::data::RecordFields<EmailInfoVo>()

@@ -6,23 +6,16 @@
 #include <string_view>
 
 #include "fw/utils/kvb/KvbUtil.h"
+#include "platform/data/Saturating.h"
 
 namespace me::model::vo {
 
+using platform::data::Saturating;
 using platform::data::Value;
 
 namespace {
 
 constexpr double kMaxReal = std::numeric_limits<double>::max();
-
-// Adds to a 32-bit counter with the wrap of the original runtime's int.
-std::int32_t addWrapped(std::int32_t counter, double amount) {
-    double d = std::trunc(static_cast<double>(counter) + amount);
-    if (!std::isfinite(d)) return 0;
-    d = std::fmod(d, 4294967296.0);
-    if (d < 0) d += 4294967296.0;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(d));
-}
 
 // Loose equality with 0 of the original runtime: 0, false, "", "0", [] and the like.
 bool looselyZero(const Value& v) {
@@ -212,7 +205,7 @@ double Player::clampResource(double v) {
 void Player::setGold(double v) {
     v = clampResource(v);
     if (gold_ > v) {
-        SDConsumptionGold = addWrapped(SDConsumptionGold, gold_ - v);
+        SDConsumptionGold = Saturating::add(SDConsumptionGold, gold_ - v);
         if (links().recountSevenDayTask) links().recountSevenDayTask(13);
     }
     gold_ = v;
@@ -221,7 +214,7 @@ void Player::setGold(double v) {
 void Player::setFood(double v) {
     v = clampResource(v);
     if (food_ > v) {
-        SDConsumptionFood = addWrapped(SDConsumptionFood, food_ - v);
+        SDConsumptionFood = Saturating::add(SDConsumptionFood, food_ - v);
         if (links().recountSevenDayTask) links().recountSevenDayTask(16);
     }
     food_ = v;
@@ -229,7 +222,7 @@ void Player::setFood(double v) {
 
 void Player::setCash(std::int32_t v) {
     if (cash_ > v) {
-        SDConsumptionCash = addWrapped(SDConsumptionCash, static_cast<double>(cash_) - v);
+        SDConsumptionCash = Saturating::add(SDConsumptionCash, static_cast<double>(cash_) - v);
         if (links().recountSevenDayTask) links().recountSevenDayTask(14);
     }
     cash_ = v;

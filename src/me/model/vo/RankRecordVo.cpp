@@ -75,7 +75,7 @@ RankRecordVo::Sentence RankRecordVo::sentenceFor(const std::string& readerOid) c
             s.text += "以惨败告终！";
         }
     }
-    const auto amount = static_cast<long long>(std::fabs(reward));
+    const auto amount = Value(std::fabs(reward)).toInt();
     if (amount > 0) s.text += (s.win ? "你获得了" : "你损失") + std::to_string(amount) + "个钻石！";
     return s;
 }

@@ -3,9 +3,11 @@
 #include "me/model/vo/ConfigText.h"
 #include "me/model/vo/ZumbraBook.h"
 #include "me/model/vo/ZumbraManualModel.h"
+#include "platform/data/Saturating.h"
 
 namespace me::model::vo {
 
+using platform::data::Saturating;
 using platform::data::Value;
 
 namespace {
@@ -40,7 +42,7 @@ std::optional<ZumbraManualReward::CouldReward> ZumbraManualReward::getCouldRewar
     const Value& stages = book.zumbraDic[entry.id];
     CouldReward out;
     for (std::size_t k = claimed; k < recorded; ++k) {
-        if (k < cash.size()) out.rewardNum += ConfigText::toInt(cash[k]);
+        if (k < cash.size()) out.rewardNum = Saturating::add(out.rewardNum, ConfigText::toInt(cash[k]));
         out.rewardArr.push_back(static_cast<std::int32_t>(stages[k].toInt()));
     }
     return out;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,31 @@ TEST_F(PlayerAuctionTest, HistoryRowsAndTheirDates) {
     EXPECT_EQ(Record::dateOf(Value(1814576700.0)), "2027.7.3 09:05");
     EXPECT_EQ(Record::dateOf(Value("1814576700")), "2027.7.3 09:05");
     EXPECT_EQ(Record::dateOf(Value(1798819200.0 - 1)), "2027.1.1 23:59");
+    platform::runtime::DeviceClock::reset();
+}
+
+// Bid prices and times past every range read as the game's conversions give them (not a number or
+// beyond 64 bits: 0), never as an undefined cast of the real.
+TEST_F(PlayerAuctionTest, UnreadableBidsAndTimesReadAsZero) {
+    AuctionItemModel r;
+    r.auchistory =
+        R"({"100":{"oid":"me","price":1e300},"200":{"oid":"p2","price":-1e300},"300":{"oid":"p3","price":-5.5}})";
+    EXPECT_EQ(r.bestBidOf("me"), 0);
+    EXPECT_EQ(r.bestBidOf("p3"), -5);
+    EXPECT_EQ(r.getMinPriceFromHistory(), 0);
+    platform::runtime::DeviceClock::setUtcOffsetSeconds(0);
+    using Record = me::view::panel::auction::UIPanelPlayerAuctionRecord;
+    const struct {
+        Value ts;
+        const char* shown;
+    } cases[] = {
+        {Value(std::nan("")), ""},
+        {Value(std::numeric_limits<double>::infinity()), ""},
+        {Value(1e300), "1970.1.1 08:00"},
+        {Value(-1e300), "1970.1.1 08:00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Record::dateOf(c.ts), c.shown) << c.ts.toString();
     platform::runtime::DeviceClock::reset();
 }
 

@@ -7,6 +7,7 @@
 #include "me/controller/command/Home/ConstCmdHomeRank.h"
 #include "me/model/proxy/HomeProxy.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/model/vo/Player.h"
 #include "me/module/map/effect/TweenEffectUtil.h"
 #include "me/view/mediator/Home/MdiHomeRank.h"
@@ -18,6 +19,7 @@ namespace me::controller::command::Home {
 using C = ConstCmdHomeRank;
 using me::model::proxy::HomeProxy;
 using me::model::proxy::UserProxy;
+using me::model::vo::ConfigText;
 using platform::data::Value;
 
 namespace {
@@ -60,7 +62,7 @@ void CmdHomeRank::execute(const platform::mvc::Notification& note) {
         else if (scope == "2")
             tabReply("2", Value());
     } else if (type == C::CmdHomeRank_WorshipBtn) {
-        const auto scope = static_cast<std::int32_t>(first.toNumber());
+        const auto scope = ConfigText::toInt(first);
         HomeProxy::getInstance().HomeWorship(scope, [scope](const Value& result) {
             if (!result.isString() || result.asString() != "succeed!") return;
             module::map::effect::TweenEffectUtil::gainResByNumAndType(kWorshipGold, "g");

@@ -7,6 +7,7 @@
 #include "me/model/proxy/AchievementProxy.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/model/vo/Player.h"
 #include "me/model/vo/map/MapItem.h"
 #include "me/model/vo/map/Model_Gameitem.h"
@@ -20,6 +21,7 @@ namespace me::controller::command::active {
 
 using C = ConstCmdGameAchievement;
 using me::model::proxy::UserProxy;
+using me::model::vo::ConfigText;
 using platform::data::Value;
 
 namespace {
@@ -87,7 +89,7 @@ void CmdGameAchievement::claim(const Value& body) {
     const std::string way = body[1].toString();
     const double count = body[3].toNumber();
     const auto& user = UserProxy::getInstance().user();
-    const Value award = user->getAchievrAward(std::atoi(id.c_str()), static_cast<std::int32_t>(count));
+    const Value award = user->getAchievrAward(std::atoi(id.c_str()), ConfigText::toInt(Value(count)));
     if (!award.isObject() || award.asObject().keys().empty()) return;
     const std::string level = award.asObject().keys().front();
     const std::string rewardId = award[level].toString();

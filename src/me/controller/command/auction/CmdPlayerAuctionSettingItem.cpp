@@ -78,7 +78,7 @@ void CmdPlayerAuctionSettingItem::putUp(const Value& body) {
                        me::constant::ItemIdRange::isPet(me::model::vo::ConfigText::toInt(goodsId))) {
                 if (const auto egg = users.map->getStorePetEggMapItemById(goodsId))
                     users.map->removeFromStore(me::model::vo::map::DragMap::StoreEgg, *egg,
-                                               static_cast<std::int32_t>(num));
+                                               me::model::vo::ConfigText::toInt(Value(num)));
             }
             me::view::panel::alert::useAlert::UIWarnMsgPopup::show(kDone, [f](const std::string&) {
                 if (f)

@@ -12,6 +12,7 @@
 #include "me/view/mediator/danyao/MdiBaihuatai.h"
 #include "me/view/panel/danyao/UIBaihuatai.h"
 #include "me/view/panel/userface/UIShowAnyGetItem.h"
+#include "platform/data/Saturating.h"
 #include "platform/mvc/Facade.h"
 
 namespace me::controller::command::danyao {
@@ -20,6 +21,7 @@ using C = constant::ConstCmdBaihuatai;
 using me::model::vo::ConfigText;
 using me::view::mediator::danyao::MdiBaihuatai;
 using me::view::panel::danyao::UIBaihuatai;
+using platform::data::Saturating;
 using platform::data::Value;
 
 void CmdBaihuatai::applyWatering(const Value& reply, const Value& body) {
@@ -41,9 +43,9 @@ void CmdBaihuatai::applyWatering(const Value& reply, const Value& body) {
     auto& u = *users.user();
     const std::string platform = body[1].toString();
     for (const auto& p : UIBaihuatai::kPlatforms)
-        if (platform == p.id) u.*p.count += ConfigText::toInt(body[2]);
+        if (platform == p.id) u.*p.count = Saturating::add(u.*p.count, ConfigText::toInt(body[2]));
     // The price the button showed, sent with the call.
-    users.changeUserInfo("g", -ConfigText::toInt(body[3]));
+    users.changeUserInfo("g", -static_cast<double>(ConfigText::toInt(body[3])));
     if (auto* f = platform::mvc::Facade::current()) {
         f->sendNotification("CmdShowanyGetItem", items, "ShowanyGetItemCommand_show");
         f->sendNotification(C::ConstBaihuatai_JiaoguanEnd);

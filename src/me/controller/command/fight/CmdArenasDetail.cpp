@@ -17,6 +17,7 @@
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/fight/arenas/UIArenasDetail.h"
 #include "me/view/panel/fight/arenas/UIArenasSweepResultAlert.h"
+#include "platform/data/Saturating.h"
 #include "platform/mvc/Facade.h"
 
 namespace me::controller::command::fight {
@@ -25,6 +26,7 @@ using C = ConstCmdArenasDetail;
 using me::model::proxy::FightProxy;
 using me::view::panel::alert::useAlert::UIWarnMsgPopup;
 using me::view::panel::fight::arenas::UIArenasDetail;
+using platform::data::Saturating;
 using platform::data::Value;
 
 std::string CmdArenasDetail::sweepQuestion(std::int32_t count) {
@@ -131,7 +133,7 @@ void CmdArenasDetail::bookSweep(std::int32_t gate, std::int32_t count, const Val
     const std::int32_t spent = fp.takeStaminaReply(reply);
     for (std::int32_t i = 0; i < count; ++i)
         fp.dragRace.RefreshArenaRecord(gate, 0);
-    users.user()->ConsumPhysicalPoint += spent;
+    users.user()->ConsumPhysicalPoint = Saturating::add(users.user()->ConsumPhysicalPoint, spent);
     me::model::proxy::ActivityProxy::getInstance().initSevenDatsHasOkID15();
     if (users.map)
         if (const auto stone =

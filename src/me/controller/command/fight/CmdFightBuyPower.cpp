@@ -9,18 +9,21 @@
 #include "me/model/vo/Player.h"
 #include "me/view/mediator/fight/MdiFightBuyPower.h"
 #include "me/view/panel/fight/arenas/UIPanelBuyPower.h"
+#include "platform/data/Saturating.h"
 #include "platform/mvc/Facade.h"
 
 namespace me::controller::command::fight {
 
 using C = ConstCmdFightBuyPower;
 using me::view::mediator::fight::MdiFightBuyPower;
+using platform::data::Saturating;
 using platform::data::Value;
 
 void CmdFightBuyPower::bookPurchase(std::int32_t price, const std::string& letter, const Value& reply) {
     auto& users = me::model::proxy::UserProxy::getInstance();
-    const std::int32_t gain = -me::model::proxy::FightProxy::getInstance().takeStaminaReply(reply);
-    users.user()->BuyPhysicalPoint += gain;
+    const std::int32_t gain =
+        Saturating::sub(0, me::model::proxy::FightProxy::getInstance().takeStaminaReply(reply));
+    users.user()->BuyPhysicalPoint = Saturating::add(users.user()->BuyPhysicalPoint, gain);
     me::model::proxy::ActivityProxy::getInstance().initSevenDatsHasOkID12();
     if (letter == "c" || letter == "g" || letter == "y")
         users.changeUserInfo(letter, -static_cast<double>(price));

@@ -15,12 +15,14 @@
 #include "me/view/panel/fightNew/UIFightScene.h"
 #include "me/view/panel/sneakFight/UIStealFoodResultAlert.h"
 #include "me/view/scene/SceneBase.h"
+#include "platform/data/Saturating.h"
 #include "platform/mvc/Facade.h"
 
 namespace me::controller::command::fight {
 
 using C = ConstCmdFightScene;
 using me::model::proxy::FightProxy;
+using platform::data::Saturating;
 using platform::data::Value;
 
 void CmdFightScene::execute(const platform::mvc::Notification& note) {
@@ -127,7 +129,7 @@ void CmdFightScene::rankResult(const Value& outcome) {
     const std::int64_t honour = outcome.has("honour") ? outcome["honour"].toInt() : 0;
     if (FightProxy::isWin(outcome["result"]) && honour != 0) {
         auto& users = me::model::proxy::UserProxy::getInstance();
-        users.user()->honour += static_cast<std::int32_t>(honour);
+        users.user()->honour = Saturating::add(users.user()->honour, honour);
         users.setUser();
     }
     route(RankResultCommand, Value::array({outcome}), "RankResultCommand_show");

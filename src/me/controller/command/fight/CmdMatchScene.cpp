@@ -99,7 +99,7 @@ void CmdMatchScene::refresh(std::int32_t type) {
                 fight.setMatchRefreshTs(params().Match_Fresh_Time, now());
                 showList();
             } else if (type == 3) {
-                fight._autoRefresh = static_cast<std::int64_t>(now());
+                fight._autoRefresh = Value(now()).toInt();
                 showList();
             } else if (type == 1) {
                 // The reward and the next stage come with the message's button; the next private

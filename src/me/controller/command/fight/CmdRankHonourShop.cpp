@@ -14,11 +14,13 @@
 #include "me/view/mediator/fight/MdiRankHonourShop.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/fight/rank/UIRankHonourShop.h"
+#include "platform/data/Saturating.h"
 
 namespace me::controller::command::fight {
 
 using C = ConstCmdRankHonourShop;
 using me::model::proxy::UserProxy;
+using platform::data::Saturating;
 using platform::data::Value;
 
 void CmdRankHonourShop::execute(const platform::mvc::Notification& note) {
@@ -44,7 +46,7 @@ void CmdRankHonourShop::buy(const std::string& itemId) {
     if (item->type != "1" || item->shopFist != "7") return;
     me::model::proxy::ShopProxy::getInstance().exchangeitem(item->id, [item, price](const Value&) {
         auto& users = UserProxy::getInstance();
-        users.user()->honour -= price;
+        users.user()->honour = Saturating::sub(users.user()->honour, price);
         users.setUser();
         users.putGameItemInStore(item);
         if (auto* hub = platform::mvc::Facade::current())

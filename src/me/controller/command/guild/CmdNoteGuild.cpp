@@ -16,6 +16,7 @@
 #include "me/view/mediator/guild/MdiNoteGuild.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/guild/UINoteGuild.h"
+#include "platform/data/Value.h"
 #include "platform/mvc/Facade.h"
 
 namespace me::controller::command::guild {
@@ -38,7 +39,7 @@ std::string CmdNoteGuild::coolDown(double now, double lastPost) {
     const double passed = std::floor(now - lastPost);
     if (!(ConstGuild::NoteRecoverTimeGuild > passed)) return "";
     platform::data::ValueArray left;
-    left.emplace_back(static_cast<long long>(ConstGuild::NoteRecoverTimeGuild - passed));
+    left.emplace_back(platform::data::Value(ConstGuild::NoteRecoverTimeGuild - passed).toInt());
     return GuildApply::text(me::model::proxy::RemainderIdConst::NoteRecoverTimeGuild, left);
 }
 

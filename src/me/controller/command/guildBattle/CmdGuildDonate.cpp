@@ -14,6 +14,7 @@
 #include "me/model/vo/map/Model_Gameitem.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
+#include "platform/data/Saturating.h"
 
 namespace me::controller::command::guildBattle {
 
@@ -23,6 +24,7 @@ using me::model::proxy::GuildProxy;
 using me::model::proxy::UserProxy;
 using me::view::panel::alert::useAlert::UIInfoMsgAlert;
 using me::view::panel::alert::useAlert::UIQuerryMsgPopup;
+using platform::data::Saturating;
 using platform::data::Value;
 
 namespace {
@@ -94,8 +96,8 @@ void CmdGuildDonate::donate(const Value& body) {
                                                              : nullptr;
             if (letter) UserProxy::getInstance().changeUserInfo(letter, -static_cast<double>(c.count));
         }
-        member->contribute_total += entry.GainContribution;
-        member->contribute_today += entry.GainContribution;
+        member->contribute_total = Saturating::add(member->contribute_total, entry.GainContribution);
+        member->contribute_today = Saturating::add(member->contribute_today, entry.GainContribution);
         member->has_donated_totay = 1;
         send(C::GuildDonateCommand_refresh);
     });

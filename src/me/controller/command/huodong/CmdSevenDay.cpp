@@ -18,6 +18,7 @@
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/huodong/UISeveDay.h"
 #include "osvan/core/components/Label.h"
+#include "platform/data/Saturating.h"
 #include "platform/mvc/Facade.h"
 
 namespace me::controller::command::huodong {
@@ -26,6 +27,7 @@ using C = constant::ConstCmdSevenDay;
 using me::model::proxy::ActivityProxy;
 using me::model::proxy::UserProxy;
 using me::view::mediator::huodong::MdiSevenDay;
+using platform::data::Saturating;
 using platform::data::Value;
 
 namespace {
@@ -122,11 +124,11 @@ void CmdSevenDay::execute(const platform::mvc::Notification& note) {
                 });
             auto& user = *users.user();
             if (payType == "1")
-                user.setGold(user.gold() - price);
+                user.setGold(Saturating::sub(user.gold(), price));
             else if (payType == "2")
-                user.setCash(user.cash() - price);
+                user.setCash(Saturating::sub(user.cash(), price));
             else
-                user.yuanbao = std::max(0, user.yuanbao - price);
+                user.yuanbao = std::max(0, Saturating::sub(user.yuanbao, price));
             append(user.halfBuyArr, day);
             users.setUser();
             resend(C::ConstCmdSevenDay_banjiaQG, body);

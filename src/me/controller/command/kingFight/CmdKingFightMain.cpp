@@ -10,6 +10,7 @@
 #include "me/controller/command/kingFight/KingNote.h"
 #include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/view/mediator/kingFight/KingRoutes.h"
 #include "me/view/mediator/kingFight/MdiKingFightMain.h"
 #include "me/view/panel/kingFight/UIPanelNewKingFightMain.h"
@@ -18,6 +19,7 @@ namespace me::controller::command::kingFight {
 
 using C = ConstCmdKingFightMain;
 using me::model::proxy::FightProxy;
+using me::model::vo::ConfigText;
 using platform::data::Value;
 
 namespace {
@@ -78,7 +80,7 @@ void CmdKingFightMain::execute(const platform::mvc::Notification& note) {
     } else if (type == C::MainKingFightCommand_superKing_getRewards) {
         fight.superKingFightGetReward([](const Value& reply) {
             const Value& r = reply.isObject() ? reply["reward"] : Value::undefined();
-            const auto reward = static_cast<std::int32_t>(r.isNumber() ? r.toNumber() : 0);
+            const std::int32_t reward = r.isNumber() ? ConfigText::toInt(r) : 0;
             me::model::proxy::UserProxy::getInstance().changeUserInfo("c", reward);
             auto panel = UIPanelNewKingFightMain::getInstance();
             if (panel->isShown()) panel->showReward(reward);

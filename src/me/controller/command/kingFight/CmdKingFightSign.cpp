@@ -7,6 +7,7 @@
 #include "me/controller/command/kingFight/KingNote.h"
 #include "me/model/proxy/FightProxy.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/view/mediator/kingFight/MdiKingFightSign.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
@@ -16,6 +17,7 @@ namespace me::controller::command::kingFight {
 
 using C = ConstCmdKingFightSign;
 using me::model::proxy::FightProxy;
+using me::model::vo::ConfigText;
 using me::view::panel::kingFight::UIPanelKingFightSign;
 using platform::data::Value;
 
@@ -42,7 +44,7 @@ void CmdKingFightSign::execute(const platform::mvc::Notification& note) {
         FightProxy::getInstance().kingFightEnroll(army, [](const Value& reply) {
             const Value rank = reply.isObject() ? reply["rank"] : Value::null();
             const Value& r = reply.isObject() ? reply["reward"] : Value::undefined();
-            const auto reward = static_cast<std::int32_t>(r.isNumber() ? r.toNumber() : 0);
+            const std::int32_t reward = r.isNumber() ? ConfigText::toInt(r) : 0;
             const auto update = [rank] {
                 KingNote::send(C::KingFightCommand_Sign, Value::array({rank}),
                                C::SignKingFightCommand_sign_callback);

@@ -19,6 +19,7 @@
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/mall/UIShopMall.h"
 #include "me/view/scene/SceneBody.h"
+#include "platform/data/Saturating.h"
 #include "platform/mvc/Facade.h"
 
 namespace me::controller::command::mall {
@@ -30,6 +31,7 @@ using me::model::vo::ConfigText;
 using me::model::vo::map::Model_Gameitem;
 using me::view::panel::alert::useAlert::UIInfoMsgAlert;
 using me::view::panel::alert::useAlert::UIWarnMsgPopup;
+using platform::data::Saturating;
 using platform::data::Value;
 using Item = std::shared_ptr<Model_Gameitem>;
 
@@ -74,16 +76,16 @@ void ShopPurchase::charge(ConstPayType pay, std::int32_t price) {
     if (!user) return;
     switch (pay) {
         case ConstPayType::Gem:
-            user->setCash(user->cash() - price);
+            user->setCash(Saturating::sub(user->cash(), price));
             break;
         case ConstPayType::Gold:
-            user->setGold(user->gold() - price);
+            user->setGold(Saturating::sub(user->gold(), price));
             break;
         case ConstPayType::Hornor:
-            user->honour -= price;
+            user->honour = Saturating::sub(user->honour, price);
             break;
         case ConstPayType::Kixc:
-            user->yuanbao -= price;
+            user->yuanbao = Saturating::sub(user->yuanbao, price);
             break;
         default:
             return;

@@ -13,12 +13,14 @@
 #include "me/rpc/ErrCode.h"
 #include "me/view/mediator/map/MdiChangeUserName.h"
 #include "me/view/panel/map/UIPanelChangeUserName.h"
+#include "platform/data/Saturating.h"
 #include "platform/mvc/Facade.h"
 
 namespace me::controller::command::map {
 
 using C = constant::ConstCmdChangeUserName;
 using me::view::panel::map::UIPanelChangeUserName;
+using platform::data::Saturating;
 using platform::data::Value;
 
 namespace {
@@ -27,7 +29,7 @@ void renamed(const std::string& name) {
     auto& users = me::model::proxy::UserProxy::getInstance();
     auto user = users.user();
     auto& f = me::ApplicationFacade::getInstance();
-    user->setCash(user->cash() - UIPanelChangeUserName::kPrice);
+    user->setCash(Saturating::sub(user->cash(), UIPanelChangeUserName::kPrice));
     user->name = name;
     users.setUser();
     user->upDateNameTs = user->getNowServerTime();

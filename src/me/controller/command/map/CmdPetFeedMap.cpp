@@ -39,6 +39,7 @@
 #include "me/view/panel/xiulian/CultivateBody.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBody.h"
+#include "platform/data/Saturating.h"
 #include "platform/mvc/Facade.h"
 
 namespace me::controller::command::map {
@@ -51,6 +52,7 @@ using me::view::panel::map::PetFeedBody;
 using me::view::panel::map::PetFeedRules;
 using me::view::panel::map::UIPetFeedMap;
 using me::view::scene::SceneBody;
+using platform::data::Saturating;
 using platform::data::Value;
 
 namespace {
@@ -205,8 +207,8 @@ void CmdPetFeedMap::feed(const Body& body) {
     }
     const auto& user = UserProxy::getInstance().user();
     if (!user) return;
-    pet.feedCount += 1;
-    user->setFood(user->food() - price);
+    pet.feedCount = Saturating::add(pet.feedCount, 1);
+    user->setFood(Saturating::sub(user->food(), price));
     UserProxy::getInstance().setUser();
     auto out = std::make_shared<PetFeedBody>(body);
     out->user = user;
@@ -238,15 +240,14 @@ void CmdPetFeedMap::sendFeeds(const Body& body, std::int32_t count, double food)
     me::model::proxy::ZumbraProxy::getInstance().feedDragon(
         pet->index, count, idlePets(body), gathered(body), {}, [pet, building, count, food](const Value&) {
             // The server kept the pet as it was: so does the client, food included.
-            pet->feedCount = std::max(0, pet->feedCount - count);
+            pet->feedCount = std::max(0, Saturating::sub(pet->feedCount, count));
             if (const auto& user = UserProxy::getInstance().user()) {
-                user->setFood(user->food() + food);
+                user->setFood(Saturating::add(user->food(), food));
                 UserProxy::getInstance().setUser();
             }
             App::log().warn("CmdPetFeedMap", "feed call refused: " + std::to_string(count) +
                                                  " feeds of pet " + pet->index + " taken back, " +
-                                                 std::to_string(static_cast<long long>(food)) +
-                                                 " food given back");
+                                                 std::to_string(Value(food).toInt()) + " food given back");
             if (const auto& scene = me::view::scene::SceneBase::getInstance()) scene->dragonCurCoin(*pet);
             PetFeedBody again;
             again.pet = pet;

@@ -265,7 +265,7 @@ void CmdPetStrengthen::execute(const platform::mvc::Notification& note) {
     } else if (type == C::ConstCmdPetStrengthen_Strengthen || type == C::ConstCmdPetStrengthen_openStar) {
         const auto body = note.bodyAs<SceneBody>();
         if (!body || body->pets.empty() || !body->pets[0]) return;
-        const std::int32_t cost = static_cast<std::int32_t>(body->value(0).toNumber());
+        const std::int32_t cost = ConfigText::toInt(body->value(0));
         if (type == C::ConstCmdPetStrengthen_openStar) return open(body->pets[0], cost);
         attempt(body->pets[0], cost, body->value(1).toString());
     } else if (type == C::ConstCmdPetStrengthen_StrengthenUserInfo) {

@@ -34,6 +34,7 @@
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBodies.h"
 #include "me/view/scene/SceneBody.h"
+#include "platform/data/Saturating.h"
 #include "platform/mvc/Facade.h"
 
 namespace me::controller::command::map {
@@ -43,6 +44,7 @@ using Scene = me::controller::command::scene::ConstCmdScene;
 using me::model::vo::map::GameMapItem;
 using me::view::mediator::map::DragonBreedPanelMediator;
 using me::view::scene::SceneBody;
+using platform::data::Saturating;
 using platform::data::Value;
 
 namespace {
@@ -325,8 +327,8 @@ void DragonBreedCommand::multBreed(const SceneBody& body) {
                     ? static_cast<std::int32_t>(std::max<std::int64_t>(0, reply["addexp"].toInt()))
                     : 0;
             if (diamonds != 0 || free != 0) {
-                u->setCash(u->cash() - diamonds);
-                u->speedupbreed += free;
+                u->setCash(Saturating::sub(u->cash(), diamonds));
+                u->speedupbreed = Saturating::add(u->speedupbreed, free);
                 proxy.setUser();
             }
             if (stones != 0)

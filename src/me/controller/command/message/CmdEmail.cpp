@@ -26,6 +26,7 @@
 #include "me/view/mediator/message/MdiEmail.h"
 #include "me/view/panel/message/UIPanelEmail.h"
 #include "me/view/panel/message/UIemailget.h"
+#include "platform/data/Saturating.h"
 #include "platform/mvc/Facade.h"
 
 namespace me::controller::command::message {
@@ -38,6 +39,7 @@ using me::model::vo::EmailInfoVo;
 using me::model::vo::map::Model_Gameitem;
 using me::module::map::effect::RewardCollect;
 using me::view::mediator::message::MdiEmail;
+using platform::data::Saturating;
 using platform::data::Value;
 
 namespace {
@@ -90,7 +92,7 @@ void creditBundle(const EmailInfoVo& mail) {
         return;
     }
     const auto& first = *entries.front();
-    const std::int32_t n = num * first.count;
+    const std::int32_t n = Saturating::mul(num, first.count);
     if (first.id == "1") {
         users.changeUserInfo("g", n);
     } else if (first.id == "3") {

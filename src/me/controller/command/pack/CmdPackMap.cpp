@@ -59,7 +59,7 @@ void refreshBag() {
 }
 
 std::string text(double n) {
-    return std::to_string(static_cast<std::int64_t>(std::trunc(n)));
+    return std::to_string(Value(std::trunc(n)).toInt());
 }
 
 // A row's field as text, whether the table sent it as a number or a text.
@@ -228,7 +228,7 @@ void CmdPackMap::recoverPower(const PackBody& body) {
             reply.isObject() && reply.has("beyondPoint") ? ConfigText::intOf(reply, "beyondPoint") : 0;
         if (reply.isObject() && reply.has("arenasTs"))
             me::model::proxy::FightProxy::getInstance().dragRace.arenasTs =
-                static_cast<std::int64_t>(ConfigText::numberOf(reply, "arenasTs"));
+                Value(ConfigText::numberOf(reply, "arenasTs")).toInt();
         UserProxy::getInstance().map->removeFromStore(DragMap::StoreStone, *item, count);
         UIWarnMsgPopup::show("恭喜您已经恢复了" + std::to_string(per * count) + "点体力值");
         if (auto* f = platform::mvc::Facade::current())
@@ -268,7 +268,7 @@ void CmdPackMap::experience(const std::string& type, const PackBody& body) {
         // Stored now: a later reply or a closed warning must not lose the gain.
         level = now;
         if (alchemist)
-            p.liandanshiexp = static_cast<std::int32_t>(exp);
+            p.liandanshiexp = ConfigText::toInt(Value(exp));
         else if (breeder)
             p.nurturingDivisionExp = exp;
         else

@@ -33,16 +33,19 @@
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBody.h"
 #include "me/view/scene/map/MapBase.h"
+#include "platform/data/Saturating.h"
 #include "platform/mvc/Facade.h"
 
 namespace me::controller::command::scene {
 
 using C = ConstCmdScene;
 using me::model::proxy::UserProxy;
+using me::model::vo::ConfigText;
 using me::model::vo::map::GameMapItem;
 using me::view::scene::SceneBase;
 using me::view::scene::SceneBody;
 using me::view::scene::map::OperatingStateConst;
+using platform::data::Saturating;
 using platform::data::Value;
 
 namespace {
@@ -206,7 +209,7 @@ void SceneCommand::buildClick(const platform::mvc::Notification& note, const Sce
                         next->values = Value::array({Value(2)});
                         notify(C::NAME, next, C::SceneCommand_speed_up);
                         auto& u = *UserProxy::getInstance().user();
-                        u.setCash(u.cash() - cash);
+                        u.setCash(Saturating::sub(u.cash(), cash));
                         UserProxy::getInstance().setUser();
                     });
             } else if (view->state == 2) {
@@ -224,10 +227,9 @@ void SceneCommand::buyBuild(const SceneBody& body) {
     const auto record = view->itemBuild();
     // Shop or warehouse by the placement's own mode (sent with it, else the map's mode now).
     const Value mode = body.value(0);
-    const bool fromStore =
-        mode.isNumber()
-            ? static_cast<std::int32_t>(mode.asNumber()) == OperatingStateConst::PutStoreBuild
-            : view->mapBase && view->mapBase->operatingState == OperatingStateConst::PutStoreBuild;
+    const bool fromStore = mode.isNumber() ? ConfigText::toInt(mode) == OperatingStateConst::PutStoreBuild
+                                           : view->mapBase && view->mapBase->operatingState ==
+                                                                  OperatingStateConst::PutStoreBuild;
     ownMap()->addNewBuild(record);
     const std::weak_ptr<GameMapItem> weak = view;
     const auto undo = [weak, record, fromStore](const Value&) {
@@ -331,10 +333,9 @@ void SceneCommand::buyDragon(const SceneBody& body) {
     // The shop hands over the currency it was bought in and its price ([1, pay type, price]); a
     // body without them settles in the pet's own first price.
     const Value given = body.value(1);
-    const std::int32_t payType =
-        given.isNumber() ? static_cast<std::int32_t>(given.asNumber()) : payTypeOf(*pet);
+    const std::int32_t payType = given.isNumber() ? ConfigText::toInt(given) : payTypeOf(*pet);
     const Value price = body.value(2);
-    const std::int32_t shopPrice = price.isNumber() ? static_cast<std::int32_t>(price.asNumber()) : 0;
+    const std::int32_t shopPrice = price.isNumber() ? ConfigText::toInt(price) : 0;
     const std::weak_ptr<me::model::vo::map::DragMap> weakMap = map;
     me::model::proxy::ShopProxy::getInstance().buyZumbra(
         pet->id, index,
@@ -353,10 +354,10 @@ void SceneCommand::buyDragon(const SceneBody& body) {
                     {Value(fw::utils::Sutil::colorText(pet->name, 0xFF0000, 20))}));
             }
             auto& user = *UserProxy::getInstance().user();
-            if (payType == 1) user.setGold(user.gold() - pet->getGold());
-            if (payType == 2) user.setCash(user.cash() - pet->getGem());
+            if (payType == 1) user.setGold(Saturating::sub(user.gold(), pet->getGold()));
+            if (payType == 2) user.setCash(Saturating::sub(user.cash(), pet->getGem()));
             if (payType == static_cast<std::int32_t>(me::constant::ConstPayType::Kixc))
-                user.yuanbao -= shopPrice;
+                user.yuanbao = Saturating::sub(user.yuanbao, shopPrice);
             UserProxy::getInstance().setUser();
         },
         [pet, toHatchery, weakMap](const Value&) {

@@ -36,6 +36,7 @@
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBody.h"
 #include "me/view/scene/map/MapBase.h"
+#include "platform/data/Value.h"
 #include "platform/mvc/Facade.h"
 
 namespace me::controller::command::userface {
@@ -234,7 +235,7 @@ BuildCardAction::SpeedUpOffer BuildCardAction::speedUpOffer(const GameMapItem& b
 
 bool BuildCardAction::chainsSettling(double serverSeconds) {
     if (!std::isfinite(serverSeconds)) return false;
-    const std::time_t t = static_cast<std::time_t>(serverSeconds);
+    const std::time_t t = platform::data::Value(serverSeconds).toInt();
     std::tm local{};
     if (!localtime_r(&t, &local)) return false;
     return local.tm_mday == 1 && local.tm_hour < 1;

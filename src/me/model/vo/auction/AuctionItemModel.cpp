@@ -100,7 +100,7 @@ std::int32_t AuctionItemModel::getMinPriceFromHistory() const {
     double low = std::numeric_limits<double>::infinity();
     for (const auto& b : all)
         low = std::min(low, b.price);
-    return static_cast<std::int32_t>(low);
+    return ConfigText::toInt(Value(low));
 }
 
 std::int32_t AuctionItemModel::bestBidOf(const std::string& oid) const {
@@ -111,7 +111,7 @@ std::int32_t AuctionItemModel::bestBidOf(const std::string& oid) const {
             best = b.price;
             any = true;
         }
-    return static_cast<std::int32_t>(best);
+    return ConfigText::toInt(Value(best));
 }
 
 Value AuctionItemModel::toValue() const {

@@ -56,7 +56,7 @@ SneakInfoModel SneakInfoModel::from(const Value& info) {
 
 std::int64_t SneakInfoModel::todayZerots(double now) {
     if (!std::isfinite(now)) return 0;
-    const auto t = static_cast<std::int64_t>(std::floor(now));
+    const auto t = Value(std::floor(now)).toInt();
     const auto local = platform::runtime::DeviceClock::toLocal(t);
     return t - (static_cast<std::int64_t>(local.hours) * 3600 + local.minutes * 60 + local.seconds);
 }

@@ -15,11 +15,13 @@
 #include "me/model/vo/PetElementModel.h"
 #include "me/model/vo/VoServices.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
+#include "platform/data/Saturating.h"
 
 namespace me::model::vo::map {
 
 using platform::data::FieldType;
 using platform::data::RecordFields;
+using platform::data::Saturating;
 using platform::data::Value;
 
 namespace {
@@ -365,7 +367,7 @@ DragMap::Pets& DragMap::storeZumbraEggs() {
         // Merged as read: the first stack of a species takes the later ones.
         auto same = std::find_if(list.begin(), list.end(), [&](const auto& s) { return s->id == e->id; });
         if (same != list.end())
-            (*same)->count += e->count;
+            (*same)->count = Saturating::add((*same)->count, e->count);
         else
             list.push_back(std::move(e));
     }
@@ -469,7 +471,7 @@ void addToStacks(std::vector<std::shared_ptr<R>>& stacks, const MapItem& record,
                  const std::function<std::shared_ptr<R>()>& make) {
     for (const auto& s : stacks)
         if (s->id == record.id) {
-            s->count += record.count;
+            s->count = Saturating::add(s->count, record.count);
             return;
         }
     if (auto fresh = make()) {
@@ -492,7 +494,7 @@ bool DragMap::putInStore(std::shared_ptr<MapItem> record) {
             auto& adults = storeAdultpetsObj();
             const std::string key = pet->adultIndex();
             if (auto it = adults.find(key); it != adults.end())
-                it->second->count += pet->count;
+                it->second->count = Saturating::add(it->second->count, pet->count);
             else
                 adults.emplace(key, pet);
             return true;
@@ -530,7 +532,7 @@ bool takeFromStacks(std::vector<std::shared_ptr<R>>& stacks, const std::string& 
             App::log().error(kLog, "仓库消耗物品异常，id:" + itemId + "当前数量:" + std::to_string(s->count) +
                                        "移除数量:" + std::to_string(amount));
         }
-        s->count -= amount;
+        s->count = Saturating::sub(s->count, amount);
         if (s->count > 0) kept.push_back(s);
     }
     stacks = std::move(kept);
@@ -541,7 +543,7 @@ template <class R>
 std::int32_t countIn(const std::vector<std::shared_ptr<R>>& stacks, const std::string& itemId) {
     std::int32_t n = 0;
     for (const auto& s : stacks)
-        if (s->id == itemId) n += s->count;
+        if (s->id == itemId) n = Saturating::add(n, s->count);
     return n;
 }
 }  // namespace
@@ -568,7 +570,7 @@ bool DragMap::removeFromStore(std::int32_t kind, const MapItem& record, std::int
                                                "当前数量:" + std::to_string(it->second->count) +
                                                "移除数量:" + std::to_string(count));
                 }
-                it->second->count -= count;
+                it->second->count = Saturating::sub(it->second->count, count);
             } else {
                 enough = false;
                 App::log().error(kLog, "仓库不存在神兽，id:" + key);
@@ -621,7 +623,7 @@ void DragMap::returnToStore(std::int32_t kind, const std::shared_ptr<MapItem>& r
         if (!pet) return;
         auto& adults = storeAdultpetsObj();
         if (auto it = adults.find(pet->adultIndex()); it != adults.end())
-            it->second->count += count;
+            it->second->count = Saturating::add(it->second->count, count);
         else
             adults.emplace(pet->adultIndex(), pet);
     } else if (kind == StoreEgg) {

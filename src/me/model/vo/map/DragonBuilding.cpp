@@ -11,6 +11,7 @@
 #include "me/module/map/pet/PetViewBase.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/MapBase.h"
+#include "platform/data/Value.h"
 #include "platform/events/Event.h"
 
 namespace me::model::vo::map {
@@ -183,7 +184,9 @@ void DragonBuilding::sellDragon(const Pet& pet) {
     if (!pet) return;
     const auto keep = pet;
     removeDragon(keep);
-    chargeResources(static_cast<std::int32_t>(std::trunc(std::atof(keep->sell_price.c_str()))), "g");
+    chargeResources(static_cast<std::int32_t>(
+                        platform::data::Value(std::trunc(std::atof(keep->sell_price.c_str()))).toInt()),
+                    "g");
 }
 
 void DragonBuilding::onDisplayPetViewChanged() {

@@ -5,10 +5,12 @@
 
 #include "App.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/module/map/pet/PetViewBase.h"
 #include "me/view/ui/MapState/gainChargeIconUI.h"
+#include "platform/data/Value.h"
 
 namespace me::model::vo::map {
 
@@ -87,7 +89,7 @@ void HabitatBuild::writeCollect() {
     // What the server settles: the whole gold earned so far, never rounded up.
     // (A hair above the sum of the per-second shares, so that 0.6 earned ten times is 6.)
     itemBuild_->collect =
-        std::to_string(static_cast<long long>(std::trunc(std::max(currentConins, 0.0) + 1e-9)));
+        std::to_string(platform::data::Value(std::trunc(std::max(currentConins, 0.0) + 1e-9)).toInt());
 }
 
 void HabitatBuild::ResetCurrentConins(double coins) {
@@ -102,7 +104,7 @@ double HabitatBuild::chargeMoney(bool showFly) {
     if (chargeMc) chargeMc->setVisible(false);
     // The login's figures are settled too: a rebuilt view or the gold card must not find them again.
     itemBuild_->basicGold = 0;
-    itemBuild_->basicTime = static_cast<std::int32_t>(serverNow());
+    itemBuild_->basicTime = ConfigText::toInt(platform::data::Value(serverNow()));
     ResetCurrentConins(0);
     state = 0;
     return amount;

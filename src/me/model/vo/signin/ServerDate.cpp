@@ -1,4 +1,5 @@
 #include "me/model/vo/signin/ServerDate.h"
+#include "platform/data/Value.h"
 
 #include <cmath>
 
@@ -7,7 +8,7 @@ namespace me::model::vo::signin {
 ServerDate ServerDate::of(double seconds) {
     ServerDate out;
     if (!std::isfinite(seconds)) return out;
-    const auto z0 = static_cast<std::int64_t>(std::floor((seconds + kZoneSeconds) / 86400.0));
+    const auto z0 = platform::data::Value(std::floor((seconds + kZoneSeconds) / 86400.0)).toInt();
     // Civil date of a day count (days since 1970-01-01), by eras of 400 years.
     const std::int64_t z = z0 + 719468;
     const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;

@@ -9,6 +9,7 @@
 #include "osvan/core/components/Clip.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/managers/LayerManager.h"
+#include "platform/data/Value.h"
 #include "platform/display/TextField.h"
 
 namespace me::module::map::effect {
@@ -44,7 +45,7 @@ GetChargeMC::~GetChargeMC() = default;
 std::string GetChargeMC::amountText(double amount) {
     const double whole = std::trunc(amount);
     std::string digits =
-        whole == amount ? std::to_string(static_cast<long long>(whole)) : std::to_string(amount);
+        whole == amount ? std::to_string(platform::data::Value(whole).toInt()) : std::to_string(amount);
     return amount > 0 ? "+" + digits : digits;
 }
 

@@ -6,6 +6,7 @@
 #include "me/controller/command/AppInitCommandConstant.h"
 #include "me/controller/command/constant/ConstCmdPetStrengthen.h"
 #include "me/events/map/EventPetStrong.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/view/panel/map/chongxing/UIPanelPetStrengthen.h"
 #include "me/view/panel/novice/UITriggerGuide.h"
 #include "me/view/scene/SceneBody.h"
@@ -70,10 +71,10 @@ void MdiPetStrong::handleNotification(const platform::mvc::Notification& note) {
         if (!panel.isShown() || !body || body->pets.empty()) return;
         const bool assisted = body->value(3).toBoolean();
         panel.OnStrengthPetCallBack(body->value(0).toBoolean(), body->pets[0],
-                                    static_cast<std::int32_t>(body->value(1).toNumber()),
-                                    static_cast<std::int32_t>(body->value(2).toNumber()),
+                                    me::model::vo::ConfigText::toInt(body->value(1)),
+                                    me::model::vo::ConfigText::toInt(body->value(2)),
                                     assisted && body->pets.size() > 1 ? body->pets[1] : nullptr,
-                                    static_cast<std::int32_t>(body->value(4).toNumber()));
+                                    me::model::vo::ConfigText::toInt(body->value(4)));
     } else if (name == C::ConstCmdPetStrengthen_OpenStar_Back) {
         const Value& body = note.getBody();
         if (panel.isShown() && body.isArray() && body.size() > 0 && body[0].toBoolean()) panel.refreshExp();

@@ -7,6 +7,7 @@
 #include "me/controller/command/scene/ConstCmdScene.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragMap.h"
 #include "me/model/vo/map/GameMapItem.h"
@@ -129,7 +130,7 @@ void SceneMediator::handleNotification(const platform::mvc::Notification& note) 
             const Value type = v.isArray() && v.size() > 1 ? v[1] : Value();
             if (id.isString() && type.isNumber())
                 s.putBuildToMap(me::model::proxy::BuildProxy::getInstance().getItemBuildById(id.asString()),
-                                static_cast<int>(type.asNumber()));
+                                me::model::vo::ConfigText::toInt(type));
             return;
         }
         if (pet) {
@@ -144,7 +145,7 @@ void SceneMediator::handleNotification(const platform::mvc::Notification& note) 
             if (pet->currStar == 0) me::model::proxy::UserProxy::getInstance().tryNewManual(pet->id, "0");
         } else if (!body->records.empty()) {
             const Value type = body->value(0);
-            const int t = type.isNumber() ? static_cast<int>(type.asNumber()) : 0;
+            const int t = type.isNumber() ? me::model::vo::ConfigText::toInt(type) : 0;
             s.putBuildToMap(body->records[0], t);
         }
     } else if (name == C::SceneCommand_move_build) {
@@ -187,7 +188,7 @@ void SceneMediator::handleNotification(const platform::mvc::Notification& note) 
     } else if (name == C::SceneCommand_buy_island_back) {
         const Value count = body ? body->value(0) : Value();
         if (body && !body->parcels.empty() && count.isNumber())
-            s.openNewIsland(body->parcels[0], static_cast<std::int32_t>(count.asNumber()));
+            s.openNewIsland(body->parcels[0], me::model::vo::ConfigText::toInt(count));
     } else if (name == C::SceneCommand_Plant_food) {
         // [farm] with the crop's id.
         const Value crop = body ? body->value(0) : Value();
@@ -202,7 +203,7 @@ void SceneMediator::handleNotification(const platform::mvc::Notification& note) 
         auto* mate = dynamic_cast<me::model::vo::map::MateBuilding*>(building);
         const Value seconds = body ? body->value(0) : Value();
         if (mate && seconds.isNumber()) {
-            mate->updateBreedTime(static_cast<std::int32_t>(seconds.asNumber()));
+            mate->updateBreedTime(me::model::vo::ConfigText::toInt(seconds));
             if (name == C::SceneCommand_breed_dragon && body->pets.size() >= 2)
                 mate->addMateDragon(body->pets[0], body->pets[1]);
         }

@@ -13,6 +13,7 @@
 #include "me/model/vo/map/ItemBuild.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
+#include "platform/data/Saturating.h"
 
 namespace me::view::panel::Home {
 
@@ -20,6 +21,7 @@ using me::model::proxy::HomeProxy;
 using osvan::core::components::Box;
 using osvan::core::components::Image;
 using osvan::core::components::Label;
+using platform::data::Saturating;
 using platform::data::Value;
 using platform::events::MouseEvent;
 
@@ -44,7 +46,7 @@ std::string badge(std::int32_t level) {
 // One band line: its caption, count and points, greyed while no pet is in it. Gives the points.
 std::int32_t fillBand(const std::shared_ptr<Box>& entry, const std::string& caption, std::int32_t count,
                       std::int32_t points) {
-    const std::int32_t sum = count * points;
+    const std::int32_t sum = Saturating::mul(count, points);
     setText(entry, "cap", caption);
     setText(entry, "Count", "×" + std::to_string(count));
     setText(entry, "Point", std::to_string(sum) + "积分");
@@ -99,7 +101,8 @@ void UIPanelHome::fillPanel() {
     for (std::size_t i = 0; i < stars.size(); ++i) {
         const auto& rows = home.homePetStarArr();
         const std::string caption = i < rows.size() ? rows[i]->name + "星" : std::string();
-        starPoints_ += fillBand(starEntries[i], caption, stars[i], home.starPoints(i));
+        starPoints_ =
+            Saturating::add(starPoints_, fillBand(starEntries[i], caption, stars[i], home.starPoints(i)));
     }
     const auto realms = home.EveryPhasesPetNum();
     const std::shared_ptr<Box> realmEntries[] = {XiuLian0, XiuLian1, XiuLian2, XiuLian3, XiuLian4,
@@ -110,7 +113,8 @@ void UIPanelHome::fillPanel() {
         std::string caption;
         if (i + 1 < rows.size()) caption = "修炼" + rows[i + 1]->id + "阶";
         if (i + 1 == rows.size()) caption = "修炼" + rows[i]->id + "阶圆满";
-        phasesPoints_ += fillBand(realmEntries[i], caption, realms[i], home.phasesPoints(i));
+        phasesPoints_ = Saturating::add(phasesPoints_,
+                                        fillBand(realmEntries[i], caption, realms[i], home.phasesPoints(i)));
     }
     const auto grades = home.EveryCatePetNum();
     const std::shared_ptr<Box> gradeEntries[] = {pinjie0, pinjie1, pinjie2, pinjie3, pinjie4, pinjie5};
@@ -118,7 +122,8 @@ void UIPanelHome::fillPanel() {
     for (std::size_t i = 0; i < grades.size(); ++i) {
         const auto& rows = home.homePetCategoryArr();
         const std::string caption = i < rows.size() ? "品阶" + rows[i]->category : std::string();
-        catePoints_ += fillBand(gradeEntries[i], caption, grades[i], home.catePoints(i));
+        catePoints_ =
+            Saturating::add(catePoints_, fillBand(gradeEntries[i], caption, grades[i], home.catePoints(i)));
     }
 
     // The own island's scoring buildings; of two of a kind the entry shows the later one.
@@ -134,7 +139,7 @@ void UIPanelHome::fillPanel() {
                 showIf(part<Image>(builds[i], "mask"), false);
                 setText(builds[i], "name", b->name);
                 setText(builds[i], "Point", std::to_string(b->scores) + "积分");
-                buildPoints_ += b->scores;
+                buildPoints_ = Saturating::add(buildPoints_, b->scores);
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "me/events/Home/EventHomeRank.h"
 #include "me/model/proxy/HomeProxy.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/model/vo/Player.h"
 #include "osvan/core/components/ButtonBox.h"
 #include "osvan/core/components/Image.h"
@@ -15,6 +16,7 @@ namespace me::view::panel::Home {
 
 using me::model::proxy::HomeProxy;
 using me::model::proxy::UserProxy;
+using me::model::vo::ConfigText;
 using osvan::core::components::Box;
 using osvan::core::components::Image;
 using osvan::core::components::Label;
@@ -40,7 +42,7 @@ std::string badgeOf(std::int64_t points) {
 
 std::string wholeNumber(const Value& v) {
     const double d = v.toNumber();
-    return std::isfinite(d) ? std::to_string(static_cast<long long>(d)) : std::string("0");
+    return std::to_string(Value(d).toInt());
 }
 
 bool ownRow(const Value& row) {
@@ -117,8 +119,7 @@ void UIPanelHomeRank::fillPanel(const std::string& scope, const Value& reply) {
         const Value first = rows_[0];
         if (FristHomeName) FristHomeName->setText(first["name"].toString());
         if (FristCount) FristCount->setText(wholeNumber(first["point"]));
-        const auto firstLevel =
-            HomeProxy::getInstance().GetLevelByPoint(static_cast<std::int32_t>(first["point"].toNumber()));
+        const auto firstLevel = HomeProxy::getInstance().GetLevelByPoint(ConfigText::toInt(first["point"]));
         if (FristLevel)
             FristLevel->setSkin("png.common2.img_lv" + std::to_string(std::max(1, firstLevel.level)));
     } else {
@@ -155,7 +156,7 @@ void UIPanelHomeRank::renderRow(Box& cell, int index) {
     if (auto box = part<Box>(cell, "Level"))
         if (auto badge = part<Image>(*box, "levelImage")) {
             badge->setVisible(in);
-            if (in) badge->setSkin(badgeOf(static_cast<std::int64_t>(row["point"].toNumber())));
+            if (in) badge->setSkin(badgeOf(row["point"].toInt()));
         }
     if (auto visit = part<osvan::core::components::Component>(cell, "VisitBtn")) {
         visit->setVisible(in);

@@ -17,11 +17,13 @@
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/view/scene/SceneBase.h"
+#include "platform/data/Saturating.h"
 
 namespace me::view::panel::active {
 
 using me::constant::AttributeTypeConst;
 using me::model::vo::ConfigText;
+using platform::data::Saturating;
 using platform::data::Value;
 
 namespace {
@@ -94,7 +96,7 @@ JianzhuBreakdown::Texts JianzhuBreakdown::compute(const me::model::vo::GlobalPar
         const std::int64_t got =
             static_cast<std::int64_t>(ConfigText::toInt(pts.base)) +
             static_cast<std::int64_t>(ConfigText::toInt(pts.perStar)) * static_cast<std::int64_t>(p.currStar);
-        total += got;
+        total = Saturating::add(total, got);
         noted[p.habitatElem] = got;
     }
 
@@ -113,7 +115,7 @@ JianzhuBreakdown::Texts JianzhuBreakdown::compute(const me::model::vo::GlobalPar
             out.base += name + ":" + number(points) + "分 + 福兽" + std::to_string(it->second) + "分\n";
         else
             out.base += name + ":" + number(points) + "分\n";
-        total += static_cast<std::int64_t>(points);
+        total = Saturating::add(total, points);
     }
     out.base += "总积分:" + std::to_string(total);
     out.total = total;

@@ -54,7 +54,7 @@ void setLabel(Box& cell, const std::string& name, const std::string& text) {
 }
 
 DeviceClock::LocalTime local(double ts) {
-    return DeviceClock::toLocal(static_cast<std::int64_t>(std::floor(ts)));
+    return DeviceClock::toLocal(Value(std::floor(ts)).toInt());
 }
 
 // "9:05": no leading zero on the hour, two digits for the minutes.
@@ -114,7 +114,7 @@ std::string UIDanWangSaiNew::settlementText(const ActivitiesCommonVo& e) {
 
 std::string UIDanWangSaiNew::leftText(double left) {
     const double days = left / 86400;
-    if (days > 1) return "剩余:" + std::to_string(static_cast<long long>(std::floor(days))) + "天";
+    if (days > 1) return "剩余:" + std::to_string(Value(std::floor(days)).toInt()) + "天";
     return "剩余:" + fw::utils::Sutil::turnTimeToChinaStr(left - std::floor(days) * 86400);
 }
 

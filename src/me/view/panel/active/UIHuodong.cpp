@@ -24,6 +24,7 @@
 namespace me::view::panel::active {
 
 using me::events::active::EventHuodong;
+using me::model::vo::ConfigText;
 using osvan::core::components::ButtonBox;
 using osvan::core::components::Label;
 using platform::data::Value;
@@ -32,7 +33,7 @@ using platform::runtime::DeviceClock;
 
 namespace {
 std::string monthDay(double ts) {
-    const auto t = DeviceClock::toLocal(static_cast<std::int64_t>(std::floor(ts)));
+    const auto t = DeviceClock::toLocal(Value(std::floor(ts)).toInt());
     return std::to_string(t.month) + "." + std::to_string(t.day);
 }
 
@@ -63,7 +64,7 @@ UIHuodong::PeriodLabel UIHuodong::periodLabel(const Periods& periods, double now
 }
 
 UIHuodong::PeriodLabel UIHuodong::monthLabel(double now) {
-    const auto t = DeviceClock::toLocal(static_cast<std::int64_t>(std::floor(now)));
+    const auto t = DeviceClock::toLocal(Value(std::floor(now)).toInt());
     if (t.day == 1 && t.hours == 0) return {"活动结算中", false};
     const int next = t.month == 12 ? 1 : t.month + 1;
     return {"本期: " + std::to_string(t.month) + ".1-" + std::to_string(next) + ".1", true};

@@ -9,6 +9,7 @@
 #include "me/model/proxy/AuctionProxy.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/model/vo/GlobalParams.h"
 #include "me/model/vo/Player.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
@@ -24,6 +25,7 @@
 namespace me::view::panel::auction {
 
 using E = me::events::auction::EventBiddingAlert;
+using me::model::vo::ConfigText;
 using me::model::vo::auction::AuctionItemModel;
 using osvan::core::components::Image;
 using platform::data::Value;
@@ -119,7 +121,7 @@ void UIPanelBiddingAlert::fillPanel(const Item& item) {
     }
     const double now = user ? user->getNowServerTime() : 0;
     if (now < end) {
-        remaining_ = static_cast<std::int32_t>(std::ceil(end - now));
+        remaining_ = ConfigText::toInt(Value(std::ceil(end - now)));
         App::timer().doLoop(1000, this, &UIPanelBiddingAlert::tick);
     }
 
@@ -162,7 +164,7 @@ void UIPanelBiddingAlert::stopCountdown() {
 void UIPanelBiddingAlert::pressBuy() {
     if (!item_) return;
     if (num) num->commit();
-    const auto bid = static_cast<std::int32_t>(num ? std::trunc(num->value()) : 0);
+    const std::int32_t bid = num ? ConfigText::toInt(Value(std::trunc(num->value()))) : 0;
     const std::string warning = checkBid(plan_, remaining_, yuanbao_, bid);
     if (!warning.empty()) {
         me::view::panel::alert::useAlert::UIWarnMsgPopup::show(warning);

@@ -9,6 +9,7 @@
 #include "me/events/auction/EventOfficialAuction.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/model/vo/GlobalParams.h"
 #include "me/model/vo/Player.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
@@ -26,6 +27,7 @@ namespace me::view::panel::auction {
 
 using E = me::events::auction::EventOfficialAuction;
 using me::model::proxy::AuctionProxy;
+using me::model::vo::ConfigText;
 using osvan::core::components::Box;
 using osvan::core::components::Component;
 using osvan::core::components::View;
@@ -126,7 +128,7 @@ void UIPanelOfficialAuction::showAuctionItems(const Value& reply, bool first) {
     if (now >= end) {
         if (timeTXT) timeTXT->setText(kEnded);
     } else {
-        remaining_ = static_cast<std::int32_t>(std::ceil(end - now));
+        remaining_ = ConfigText::toInt(Value(std::ceil(end - now)));
         App::timer().doLoop(1000, this, &UIPanelOfficialAuction::tick);
     }
     all_ = reply.isObject() ? AuctionProxy::itemsOf(reply.get("auctionitems")) : std::vector<Item>();

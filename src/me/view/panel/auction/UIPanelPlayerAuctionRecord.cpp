@@ -13,6 +13,7 @@
 
 namespace me::view::panel::auction {
 
+using me::model::vo::ConfigText;
 using osvan::core::components::Box;
 using osvan::core::components::Label;
 using osvan::core::handlers::Handler;
@@ -45,7 +46,7 @@ std::string UIPanelPlayerAuctionRecord::dateOf(const Value& ts) {
     const double raw =
         ts.isString() ? static_cast<double>(me::model::vo::ConfigText::toInt(ts)) : ts.toNumber();
     if (!std::isfinite(raw)) return {};
-    const auto t = static_cast<std::int64_t>(std::floor(raw)) + me::model::proxy::AuctionProxy::kZoneSeconds;
+    const auto t = Value(std::floor(raw)).toInt() + me::model::proxy::AuctionProxy::kZoneSeconds;
     const std::int64_t day = (t >= 0 ? t : t - 86399) / 86400;
     const std::int64_t sec = t - day * 86400;
     std::int64_t y = 0;
@@ -86,8 +87,7 @@ void UIPanelPlayerAuctionRecord::initialize() {
             if (i < 0 || static_cast<std::size_t>(i) >= rows_.size()) return;
             const Value& row = rows_[static_cast<std::size_t>(i)];
             setText(cell, "dateTf", dateOf(row.get("ts")));
-            setText(cell, "priceTf",
-                    std::to_string(static_cast<std::int64_t>(row.get("price").toNumber())) + "元宝");
+            setText(cell, "priceTf", std::to_string(row.get("price").toInt()) + "元宝");
             const Value result = row.get("result");
             setText(cell, "resultTf", result.isString() ? result.asString() : std::string());
         });

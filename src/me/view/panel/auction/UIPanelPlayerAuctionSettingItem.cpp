@@ -47,7 +47,7 @@ std::int32_t commission() {
 std::int32_t whole(const std::shared_ptr<osvan::core::components::NumericStepper>& s) {
     if (!s) return 0;
     s->commit();
-    return static_cast<std::int32_t>(std::trunc(s->value()));
+    return me::model::vo::ConfigText::toInt(platform::data::Value(std::trunc(s->value())));
 }
 
 void bound(const std::shared_ptr<osvan::core::components::NumericStepper>& s, double top) {

@@ -17,6 +17,7 @@
 #include "me/model/vo/map/ItemBuild.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/events/UIEvent.h"
+#include "platform/data/Value.h"
 
 namespace me::view::panel::build {
 
@@ -114,7 +115,7 @@ void UIBuildLvupMap::fillPanel(const Building& building) {
     }
     if (moneyMC)
         moneyMC->setIndex(me::constant::GetClipIndex::GetJinbizhuanshishiwuClipIndex(gold != 0 ? "g" : "c"));
-    setText(money, std::to_string(static_cast<long long>(gold != 0 ? gold : gem)));
+    setText(money, std::to_string(platform::data::Value(gold != 0 ? gold : gem).toInt()));
     if (thumb) {
         thumb->removeAllChild();
         auto picture =

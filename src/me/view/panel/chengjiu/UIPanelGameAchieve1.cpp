@@ -8,6 +8,7 @@
 #include "me/model/proxy/AchievementProxy.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/Player.h"
 #include "me/model/vo/StoneVo.h"
@@ -51,8 +52,8 @@ double achieveCount(std::int32_t id) {
 
 // The lowest unclaimed level as {level, reward id}; level 0 when none.
 std::pair<std::int32_t, std::string> claimable(std::int32_t id, double count) {
-    const Value award =
-        UserProxy::getInstance().user()->getAchievrAward(id, static_cast<std::int32_t>(count));
+    const Value award = UserProxy::getInstance().user()->getAchievrAward(
+        id, me::model::vo::ConfigText::toInt(platform::data::Value(count)));
     if (!award.isObject() || award.asObject().keys().empty()) return {0, ""};
     const std::string level = award.asObject().keys().front();
     return {std::atoi(level.c_str()), award[level].toString()};
@@ -211,9 +212,9 @@ void UIPanelGameAchieve1::listRender(Box& cell, int index) {
     }
     setText(cell, "chengjiuchenghao", title);
     setText(cell, "chengjiutiaojian", condition);
-    setText(
-        cell, "jinduNum",
-        std::to_string(static_cast<long long>(shown)) + "/" + std::to_string(static_cast<long long>(target)));
+    setText(cell, "jinduNum",
+            std::to_string(platform::data::Value(shown).toInt()) + "/" +
+                std::to_string(platform::data::Value(target).toInt()));
     setText(cell, "chengjiujiangli", line);
     if (auto bar = part<osvan::core::components::ProgressBar>(cell, "chengjiujindu"))
         bar->setValue(shown == 0 || target == 0 ? 0 : shown / target);

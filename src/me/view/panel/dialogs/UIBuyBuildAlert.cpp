@@ -8,6 +8,7 @@
 #include "me/view/panel/mall/ShopCardParts.h"
 #include "me/view/panel/pack/TappedButton.h"
 #include "osvan/core/components/Image.h"
+#include "platform/data/Value.h"
 #include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::dialogs {
@@ -46,7 +47,7 @@ void UIBuyBuildAlert::fillPanel(const Item& item) {
     const double capacity = me::model::vo::ConfigText::numberOf(props, "capacity");
     if (txDragonCapacity)
         txDragonCapacity->setLabels(
-            std::to_string(static_cast<long long>(std::isfinite(capacity) ? capacity : 0)));
+            std::to_string(platform::data::Value(std::isfinite(capacity) ? capacity : 0).toInt()));
     const bool habitat = building->categoryId == me::constant::CategoryIdConst::Habitat;
     if (capacityBox) capacityBox->setVisible(habitat);
     if (itemDesTf) itemDesTf->setY(habitat ? kHabitatDesY : kOtherDesY);

@@ -7,6 +7,7 @@
 #include "me/module/map/pet/DragonMove.h"
 #include "me/view/panel/mall/ShopCardParts.h"
 #include "me/view/panel/pack/TappedButton.h"
+#include "platform/data/Value.h"
 #include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::dialogs {
@@ -20,7 +21,7 @@ constexpr std::int32_t kFigure = 3;
 constexpr double kFigureScale = 0.9;
 
 std::string whole(double v) {
-    return std::to_string(static_cast<long long>(std::isfinite(v) ? v : 0));
+    return std::to_string(platform::data::Value(std::isfinite(v) ? v : 0).toInt());
 }
 }  // namespace
 

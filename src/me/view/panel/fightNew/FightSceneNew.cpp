@@ -24,6 +24,7 @@
 #include "osvan/core/managers/ResContent.h"
 #include "osvan/core/managers/TimerManager.h"
 #include "osvan/core/utils/DesignFit.h"
+#include "platform/data/Saturating.h"
 #include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::fightNew {
@@ -32,6 +33,7 @@ using me::model::proxy::FightProxy;
 using me::module::fight::BattleDriver;
 using me::module::fight::GameGlobal;
 using osvan::core::components::Box;
+using platform::data::Saturating;
 using platform::data::Value;
 using UnitView = fight::fightUnit::unit::FightUnitView;
 
@@ -277,7 +279,7 @@ void FightSceneNew::uploadArena(const BattleDriver::End& end) {
             const Value outcome = Value::object({{"result", reply["fightLogic"]["result"]},
                                                  {"grade", reply["grade"]},
                                                  {"reward", reply["reward"]}});
-            user.ConsumPhysicalPoint += used;
+            user.ConsumPhysicalPoint = Saturating::add(user.ConsumPhysicalPoint, used);
             over(outcome);
         },
         plain);

@@ -25,6 +25,7 @@
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/ProgressBar.h"
 #include "osvan/core/handlers/Handler.h"
+#include "platform/data/Value.h"
 
 namespace me::view::panel::goals {
 
@@ -244,7 +245,7 @@ void UIGoalsList::drawEntry(Box& cell, int index) {
     const auto progress = [&](const Value& entry) {
         const double raw = entry["num"].toNumber();
         const double n = std::isfinite(raw) ? std::trunc(raw) : 0;
-        if (page) page->setText(std::to_string(static_cast<long long>(n)) + "/" + goal->maxnum);
+        if (page) page->setText(std::to_string(platform::data::Value(n).toInt()) + "/" + goal->maxnum);
         return n / max;
     };
     if (tab_ == 0) {

@@ -50,7 +50,7 @@ std::shared_ptr<UIHallGuild> UIHallGuild::getInstance() {
 std::string UIHallGuild::serverDate(double seconds) {
     using namespace std::chrono;
     const double shifted = std::isfinite(seconds) ? std::floor((seconds + kServerZoneSeconds) / 86400) : 0;
-    const std::chrono::year_month_day d{sys_days{days{static_cast<long long>(shifted)}}};
+    const std::chrono::year_month_day d{sys_days{days{Value(shifted).toInt()}}};
     return std::to_string(static_cast<int>(d.year())) + "/" +
            std::to_string(static_cast<unsigned>(d.month())) + "/" +
            std::to_string(static_cast<unsigned>(d.day()));
@@ -114,7 +114,7 @@ void UIHallGuild::fillPanel(const me::model::vo::guild::HallGuildVo& vo) {
         l->setIsHtml(false);
         l->setText(text);
     };
-    const auto number = [](double v) { return std::to_string(static_cast<long long>(std::floor(v))); };
+    const auto number = [](double v) { return std::to_string(Value(std::floor(v)).toInt()); };
     set(guildIDTf, std::to_string(guild_->guildId));
     set(guildNameTf, guild_->name);
     set(guildLvTf, std::to_string(guild_->level));
@@ -227,9 +227,8 @@ void UIHallGuild::renderMember(Box& cell, int index) {
     const std::string name = m->nameText();
     GuildCell::setText(cell, "nameTf", name.empty() ? "无名氏" : name);
     GuildCell::setText(cell, "levelTf", std::to_string(m->level) + "级");
-    GuildCell::setText(cell, "todayContributeTf",
-                       std::to_string(static_cast<long long>(m->contribute_today)));
-    GuildCell::setText(cell, "sumContributeTf", std::to_string(static_cast<long long>(m->contribute_total)));
+    GuildCell::setText(cell, "todayContributeTf", std::to_string(Value(m->contribute_today).toInt()));
+    GuildCell::setText(cell, "sumContributeTf", std::to_string(Value(m->contribute_total).toInt()));
     if (role() == Role::Chairman) GuildCell::setText(cell, "lastLoginDateTf", serverDate(m->ts));
     GuildCell::setShown(cell, "chairmanIcon", m->isChairman(guild_->chairman_id));
     GuildCell::setShown(cell, "viceIcon", m->isViceChairman(guild_->viceChairmen()));

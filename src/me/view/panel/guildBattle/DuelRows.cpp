@@ -12,6 +12,7 @@
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/NumberClip.h"
 #include "osvan/core/components/ProgressBar.h"
+#include "platform/data/Value.h"
 #include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::guildBattle {
@@ -31,7 +32,7 @@ void plain(const std::shared_ptr<osvan::core::components::Label>& l, const std::
 }
 
 std::string whole(double v) {
-    return std::to_string(static_cast<long long>(std::isfinite(v) ? std::floor(v) : 0));
+    return std::to_string(platform::data::Value(std::isfinite(v) ? std::floor(v) : 0).toInt());
 }
 
 void fillGuild(const Value& guild, bool withZone, const std::shared_ptr<osvan::core::components::Label>& name,

@@ -5,6 +5,7 @@
 #include "me/model/proxy/GameProxy.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
+#include "platform/data/Value.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 namespace me::view::panel::guildBattle {
@@ -79,7 +80,7 @@ void TownCard::fillByStage(const DisplayObjectContainer& box, std::int32_t state
             const double low = town.getMinPriceFromBidHistory();
             setText(box, "priceTXT",
                     cap >= 0 && n >= static_cast<std::size_t>(cap) && n > 0
-                        ? std::to_string(static_cast<long long>(std::floor(low)))
+                        ? std::to_string(platform::data::Value(std::floor(low)).toInt())
                         : std::string("--"));
             break;
         }

@@ -9,6 +9,7 @@
 #include "me/model/vo/Player.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/plantRank/PopupTap.h"
+#include "platform/data/Value.h"
 
 namespace me::view::panel::guildBattle {
 
@@ -22,7 +23,7 @@ using platform::events::MouseEvent;
 namespace {
 
 std::string whole(double v) {
-    return std::to_string(static_cast<long long>(std::isfinite(v) ? std::floor(v) : 0));
+    return std::to_string(platform::data::Value(std::isfinite(v) ? std::floor(v) : 0).toInt());
 }
 
 std::int32_t cap() {

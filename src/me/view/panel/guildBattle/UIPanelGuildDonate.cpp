@@ -13,6 +13,7 @@
 #include "me/model/proxy/UserProxy.h"
 #include "me/view/panel/map/CentredPicture.h"
 #include "me/view/panel/plantRank/PopupTap.h"
+#include "platform/data/Value.h"
 
 namespace me::view::panel::guildBattle {
 
@@ -41,7 +42,7 @@ void setLabel(const std::shared_ptr<Box>& box, const char* name, const std::stri
 }
 
 std::string whole(double v) {
-    return std::to_string(static_cast<long long>(std::floor(v)));
+    return std::to_string(platform::data::Value(std::floor(v)).toInt());
 }
 }  // namespace
 
@@ -124,7 +125,7 @@ void UIPanelGuildDonate::refreshGuildInfo(
     const double now = user ? std::floor(user->getNowServerTime()) : 0;
     const double until = member ? member->donatecoolingdownts : 0;
     if (now < until) {
-        remaining_ = static_cast<std::int64_t>(std::ceil(until - now));
+        remaining_ = platform::data::Value(std::ceil(until - now)).toInt();
         if (useItemBtn) useItemBtn->setVisible(true);
         App::timer().doLoop(1000, this, &UIPanelGuildDonate::tick);
     }

@@ -20,6 +20,8 @@
 #include "me/view/panel/plantRank/PopupTap.h"
 #include "osvan/core/components/Clip.h"
 #include "osvan/core/components/LevelStarBar.h"
+#include "platform/data/Saturating.h"
+#include "platform/data/Value.h"
 
 namespace me::view::panel::guildBattle {
 
@@ -29,6 +31,7 @@ using me::model::vo::guild::GuildLotterVo;
 using me::view::panel::plantRank::PopupTap;
 using osvan::core::components::Box;
 using osvan::core::components::Label;
+using platform::data::Saturating;
 using platform::data::Value;
 using platform::events::MouseEvent;
 
@@ -42,7 +45,7 @@ std::shared_ptr<T> child(const std::shared_ptr<Box>& box, const char* name) {
 }
 
 std::string whole(double v) {
-    return std::to_string(static_cast<long long>(std::floor(v)));
+    return std::to_string(platform::data::Value(std::floor(v)).toInt());
 }
 }  // namespace
 
@@ -264,7 +267,7 @@ void UIPanelGuildLotter::onDrawn(const Value& reply, bool spin, std::int64_t day
     const std::int32_t index = reply.isObject() ? static_cast<std::int32_t>(reply["index"].toInt()) : 0;
     wonItem_ = reply.isObject() && !reply["itemId"].isNil() ? reply["itemId"].toString() : "";
     if (member) {
-        member->contribute_consumed += cost_;
+        member->contribute_consumed = Saturating::add(member->contribute_consumed, cost_);
         member->AddLotterRecord(std::to_string(day), {index, wonItem_});
     }
     if (day == day_) ++drawsToday_;

@@ -10,6 +10,7 @@
 #include "me/model/proxy/UserProxy.h"
 #include "me/view/panel/plantRank/PopupTap.h"
 #include "osvan/core/components/SkelvanePlugin.h"
+#include "platform/data/Value.h"
 
 namespace me::view::panel::guildBattle {
 
@@ -92,7 +93,7 @@ void UIPanelGuildPlant::refreshPanel(const me::model::vo::guild::GuildModel& gui
             pickBtn->setDisabled(!phase.mayGather);
         }
         showTree(phase.mayGather);
-        remaining_ = static_cast<std::int64_t>(std::ceil(tree["gatherEndTs"].toNumber() - now));
+        remaining_ = Value(std::ceil(tree["gatherEndTs"].toNumber() - now)).toInt();
         App::timer().doLoop(1000, this, &UIPanelGuildPlant::fruitTick);
     } else {
         showTree(false);
@@ -100,7 +101,7 @@ void UIPanelGuildPlant::refreshPanel(const me::model::vo::guild::GuildModel& gui
         if (waterBtn) waterBtn->setVisible(true);
         cooling_ = phase.cooling;
         if (cooling_) {
-            remaining_ = static_cast<std::int64_t>(std::ceil(member.wateredts - now));
+            remaining_ = platform::data::Value(std::ceil(member.wateredts - now)).toInt();
             App::timer().doLoop(1000, this, &UIPanelGuildPlant::coolTick);
         }
         setWaterState();

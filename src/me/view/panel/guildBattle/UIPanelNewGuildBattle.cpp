@@ -12,6 +12,7 @@
 #include "me/model/vo/Player.h"
 #include "me/view/panel/guildBattle/TownCard.h"
 #include "me/view/panel/plantRank/PopupTap.h"
+#include "platform/data/Value.h"
 
 namespace me::view::panel::guildBattle {
 
@@ -175,7 +176,7 @@ void UIPanelNewGuildBattle::fillCard(bool holyCard) {
     if (!holyCard) TownCard::setSkin(*box, "cityImg", TownCard::townSkin(town));
     TownCard::setText(*box, "cityNameTXT", GuildProxy::villageName(town));
     const double left = stage.state == 5 || !std::isfinite(stage.ts) ? 0 : stage.ts - GuildProxy::serverNow();
-    remain_[i] = left > 0 ? static_cast<std::int64_t>(std::floor(left)) : 0;
+    remain_[i] = left > 0 ? platform::data::Value(std::floor(left)).toInt() : 0;
     TownCard::clear(*box, "stateImage");
     TownCard::setShown(*box, "biddingBtn", false);
     TownCard::setText(*box, "stageTXT", TownCard::stageText(stage.state));

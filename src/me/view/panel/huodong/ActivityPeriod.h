@@ -7,6 +7,7 @@
 #include <string>
 
 #include "me/model/vo/signin/ServerDate.h"
+#include "platform/data/Value.h"
 
 namespace me::view::panel::huodong {
 
@@ -14,7 +15,7 @@ struct ActivityPeriod {
     static std::string at(double seconds) {
         using me::model::vo::signin::ServerDate;
         const ServerDate d = ServerDate::of(seconds);
-        const std::int64_t s = std::isfinite(seconds) ? static_cast<std::int64_t>(std::floor(seconds)) : 0;
+        const std::int64_t s = platform::data::Value(std::floor(seconds)).toInt();
         const std::int64_t inDay = ((s + ServerDate::kZoneSeconds) % 86400 + 86400) % 86400;
         auto two = [](std::int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
         return std::to_string(d.year) + "年" + std::to_string(d.month) + "月" + std::to_string(d.day) +

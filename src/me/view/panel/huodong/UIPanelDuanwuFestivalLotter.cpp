@@ -23,6 +23,7 @@
 #include "osvan/core/components/ProgressBar.h"
 #include "osvan/core/components/SkelvanePlugin.h"
 #include "osvan/core/handlers/Handler.h"
+#include "platform/data/Saturating.h"
 #include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::huodong {
@@ -33,6 +34,7 @@ using me::model::proxy::DuanwuFestivalLotterProxy;
 using osvan::core::components::Box;
 using osvan::core::components::Component;
 using osvan::core::components::Label;
+using platform::data::Saturating;
 using platform::data::Value;
 using platform::events::MouseEvent;
 
@@ -208,7 +210,8 @@ void UIPanelDuanwuFestivalLotter::setLevelBar() {
 void UIPanelDuanwuFestivalLotter::onDeal(const Value& reply) {
     if (!_userinfo) _userinfo = std::make_shared<me::model::vo::huodong::DuanwuFestivalLotterUserInfo>();
     if (reply.isObject() && !reply["addpoint"].isNil())
-        _userinfo->duanwuFestivalLotterPoint += static_cast<std::int32_t>(reply["addpoint"].toInt());
+        _userinfo->duanwuFestivalLotterPoint =
+            Saturating::add(_userinfo->duanwuFestivalLotterPoint, reply["addpoint"].toInt());
     stopEffects();
     resetCards();
     _lotterInfo = reply;
@@ -349,7 +352,7 @@ void UIPanelDuanwuFestivalLotter::clickCard(int index) {
 void UIPanelDuanwuFestivalLotter::onFlip(const std::string& itemid, int index, std::int32_t addpoint) {
     if (index < 0 || index >= kCards) return onFlipCancelled();
     if (!_userinfo) _userinfo = std::make_shared<me::model::vo::huodong::DuanwuFestivalLotterUserInfo>();
-    _userinfo->duanwuFestivalLotterPoint += addpoint;
+    _userinfo->duanwuFestivalLotterPoint = Saturating::add(_userinfo->duanwuFestivalLotterPoint, addpoint);
     setLevelBar();
     _recordSelectCardIdArr.push_back(index);
     initShowUserInfo();

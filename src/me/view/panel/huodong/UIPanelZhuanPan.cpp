@@ -22,6 +22,7 @@
 #include "me/view/panel/huodong/UIPanelShowMessage.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
+#include "platform/data/Saturating.h"
 
 namespace me::view::panel::huodong {
 
@@ -31,6 +32,7 @@ using osvan::core::components::Box;
 using osvan::core::components::Component;
 using osvan::core::components::Image;
 using osvan::core::components::Label;
+using platform::data::Saturating;
 using platform::data::Value;
 using platform::events::MouseEvent;
 
@@ -220,11 +222,11 @@ void UIPanelZhuanPan::callBackFunction(const Value& result, const std::string& k
                                        const std::string& size) {
     if (kind == "chuji") {
         const int n = size == "10" ? kTen : 1;
-        ChujiCount += n;
-        allCount_chuji += n;
+        ChujiCount = Saturating::add(ChujiCount, n);
+        allCount_chuji = Saturating::add(allCount_chuji, n);
     } else {
-        GaojiCount += 1;
-        allCount_gaoji += 1;
+        GaojiCount = Saturating::add(GaojiCount, 1);
+        allCount_gaoji = Saturating::add(allCount_gaoji, 1);
     }
     if (choujiangleixing) choujiangleixing->setText(kind == "chuji" ? "初级抽奖：" : "高级抽奖：");
     if (choujiangcishu) choujiangcishu->setText(std::to_string(kind == "chuji" ? ChujiCount : GaojiCount));

@@ -8,6 +8,7 @@
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
+#include "platform/data/Value.h"
 
 namespace me::view::panel::map {
 
@@ -16,7 +17,7 @@ using me::model::vo::PetVo;
 namespace {
 std::string amount(double v) {
     if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 9e15)
-        return std::to_string(static_cast<std::int64_t>(v));
+        return std::to_string(platform::data::Value(v).toInt());
     return std::to_string(v);
 }
 }  // namespace

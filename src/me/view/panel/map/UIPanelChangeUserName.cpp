@@ -11,6 +11,7 @@
 #include "me/model/vo/Player.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/plantRank/PopupTap.h"
+#include "platform/data/Value.h"
 
 namespace me::view::panel::map {
 
@@ -30,7 +31,7 @@ bool UIPanelChangeUserName::countsDown(double remaining) {
 std::string UIPanelChangeUserName::waitLine(double remaining) {
     const double days = remaining / 86400;
     if (days > 1 && days < 30)
-        return "修改名称还需要：" + std::to_string(static_cast<long long>(std::ceil(days))) + "天";
+        return "修改名称还需要：" + std::to_string(platform::data::Value(std::ceil(days)).toInt()) + "天";
     if (countsDown(remaining)) return "修改名称还需要：" + fw::utils::Sutil::turnTimeToStr(remaining);
     return kEvery30Days;
 }

@@ -28,6 +28,7 @@
 #include "osvan/core/components/NumberClip.h"
 #include "osvan/core/components/ScrollBar.h"
 #include "osvan/core/handlers/Handler.h"
+#include "platform/data/Value.h"
 #include "platform/tween/DisplayTween.h"
 
 namespace me::view::panel::map {
@@ -313,7 +314,7 @@ void UIPetBook::showDetails(int index) {
         {speedTXT, pet->speed}, {atkTXT, pet->attack}, {defTXT, pet->defense}, {hpTXT, pet->hp}};
     // The level-1 values as plain numbers; a missing one reads 0.
     for (const auto& [label, value] : stats)
-        setText(label, std::to_string(std::isfinite(value) ? static_cast<long long>(value) : 0LL));
+        setText(label, std::to_string(std::isfinite(value) ? platform::data::Value(value).toInt() : 0LL));
     if (has) {
         const Value& stages = UserProxy::getInstance().manual->zumbraDic[entry.id];
         const std::shared_ptr<Box> heads[] = {mc1, mc2, mc3};
@@ -440,7 +441,7 @@ void UIPetBook::onTap(MouseEvent& e) {
         }
         if (name.size() >= 5 && name.compare(0, 4, "menu") == 0 && name != "menuPanel") {
             const double n = Value(name.substr(4)).toNumber();
-            if (std::isfinite(n)) selectTab(static_cast<int>(n));
+            if (std::isfinite(n)) selectTab(static_cast<int>(platform::data::Value(n).toInt()));
             return;
         }
         if (name.size() == 3 && name[0] == 'm' && name[1] == 'c' && name[2] >= '1' && name[2] <= '3')

@@ -8,6 +8,7 @@
 #include "osvan/core/components/Label.h"
 #include "osvan/core/handlers/Handler.h"
 #include "osvan/core/structure/UIAlertStruct.h"
+#include "platform/data/Value.h"
 
 namespace me::view::panel::map {
 
@@ -47,7 +48,7 @@ std::string UIPetBookTipAlert::bonusText(const Value& bonus) {
     for (const auto& [key, value] : bonus.asObject().members()) {
         const double d = value.toNumber();
         if (!std::isfinite(d)) continue;
-        const auto whole = static_cast<long long>(std::trunc(d));
+        const auto whole = platform::data::Value(std::trunc(d)).toInt();
         if (whole == 0) continue;
         for (const auto& [k, caption] : kParts)
             if (key == k) out += caption + std::to_string(whole) + "%";

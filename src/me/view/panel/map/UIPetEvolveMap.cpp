@@ -14,6 +14,7 @@
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/novice/UINovice.h"
 #include "osvan/core/components/Image.h"
+#include "platform/data/Value.h"
 
 namespace me::view::panel::map {
 
@@ -104,7 +105,7 @@ void UIPetEvolveMap::fillPanel(const Pet& pet, const Pets& candidates) {
     }
     if (costGoldTf && cost_.has("gold"))
         costGoldTf->setText(
-            std::to_string(static_cast<long long>(std::isfinite(goldOf(cost_)) ? goldOf(cost_) : 0)));
+            std::to_string(platform::data::Value(std::isfinite(goldOf(cost_)) ? goldOf(cost_) : 0).toInt()));
     showFigure(thumb1);
     if (btnEffect) btnEffect->setVisible(true);
     if (btnEvolve) btnEvolve->setDisabled(false);

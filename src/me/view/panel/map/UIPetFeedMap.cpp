@@ -39,6 +39,7 @@
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/handlers/Handler.h"
+#include "platform/data/Saturating.h"
 #include "platform/mvc/Facade.h"
 
 namespace me::view::panel::map {
@@ -54,6 +55,7 @@ using osvan::core::components::Image;
 using osvan::core::components::Label;
 using osvan::core::handlers::Handler;
 using osvan::core::handlers::HandlerArgs;
+using platform::data::Saturating;
 using platform::data::Value;
 using platform::events::MouseEvent;
 
@@ -295,7 +297,7 @@ void UIPetFeedMap::oneKeyFeedDragon(const User& user, const Pet& pet, double cos
     if (user) _dragonUser = user;
     _pet = pet;
     if (!pet) return;
-    _feedCount += pet->feedCount - _oldPetFedCnt;
+    _feedCount = Saturating::add(_feedCount, Saturating::sub(pet->feedCount, _oldPetFedCnt));
     if (std::isfinite(cost)) pendingFood_ += cost;
     fillUserInfo();
     updateButtons();

@@ -15,6 +15,7 @@
 #include "osvan/core/components/Clip.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
+#include "platform/data/Value.h"
 #include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::market {
@@ -29,7 +30,7 @@ constexpr double kTickMs = 1000;
 constexpr const char* kNpcMark = "buildnpcfriend-";
 
 std::string whole(double v) {
-    return std::to_string(static_cast<long long>(std::isfinite(v) ? std::trunc(v) : 0));
+    return std::to_string(platform::data::Value(std::isfinite(v) ? std::trunc(v) : 0).toInt());
 }
 
 // The helpers of the record in list order (an object's members in key order).
@@ -95,10 +96,11 @@ void UIMarket::showInfo(const Record& vo) {
     showFirendArrInfo();
 
     const std::string type = vo_ ? vo_->markettype : std::string();
-    rewardNum_ = static_cast<std::int32_t>((type == "g"   ? goldShare_
-                                            : type == "f" ? foodShare_
-                                                          : 0) *
-                                           (placed_ + 1));
+    rewardNum_ = static_cast<std::int32_t>(platform::data::Value((type == "g"   ? goldShare_
+                                                                  : type == "f" ? foodShare_
+                                                                                : 0) *
+                                                                 (placed_ + 1))
+                                               .toInt());
     if (describeTXT)
         describeTXT->setText("    你的好友会帮助你获得更多金币和食物，每有一个好友来帮忙会增加" +
                              whole(foodShare_) + "食物或" + whole(goldShare_) + "金币哦！");

@@ -174,7 +174,7 @@ Value UIPanelEmail::row(std::size_t row) const {
 }
 
 std::string UIPanelEmail::rowText(std::size_t row) const {
-    if (CurType == Mail) return row < mails_.size() ? mails_[row].content : std::string();
+    if (CurType == Mail) return row < mails_.size() ? mails_[row].content.str() : std::string();
     return row < texts_.size() ? texts_[row] : std::string();
 }
 

@@ -8,6 +8,7 @@
 #include "osvan/core/components/Image.h"
 #include "osvan/core/handlers/Handler.h"
 #include "osvan/core/structure/UIPanelStruct.h"
+#include "platform/data/Saturating.h"
 #include "platform/tween/DisplayTween.h"
 
 namespace me::view::panel::message {
@@ -20,6 +21,7 @@ using osvan::core::components::Box;
 using osvan::core::components::Label;
 using osvan::core::handlers::Handler;
 using osvan::core::handlers::HandlerArgs;
+using platform::data::Saturating;
 using platform::data::Value;
 using platform::events::MouseEvent;
 
@@ -53,7 +55,7 @@ void addFirst(Entries& out, const std::string& id, std::int32_t count, bool time
     const auto items = item->getItems();
     if (items.empty()) return;
     auto entry = items.front();
-    entry->count = timesOwn ? count * entry->count : count;
+    entry->count = timesOwn ? Saturating::mul(count, entry->count) : count;
     out.push_back(entry);
 }
 

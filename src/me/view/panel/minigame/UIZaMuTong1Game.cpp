@@ -34,6 +34,7 @@
 #include "osvan/core/components/SkelvanePlugin.h"
 #include "osvan/core/handlers/Handler.h"
 #include "osvan/core/structure/UIPanelStruct.h"
+#include "platform/data/Saturating.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/tween/Tween.h"
 
@@ -45,6 +46,7 @@ using me::view::panel::huodong::PointsRankRows;
 using osvan::core::components::Box;
 using osvan::core::components::Clip;
 using osvan::core::components::Component;
+using platform::data::Saturating;
 using platform::data::Value;
 using platform::events::MouseEvent;
 
@@ -197,8 +199,8 @@ void UIZaMuTong1Game::smashed(const Value& result) {
             users.map->removeFromStore(me::model::vo::map::DragMap::StoreStone, *stone, 1);
     if (!userInfo) userInfo = std::make_shared<me::model::vo::minigame::MiniGameUserInfo>();
     const Value points = result.isObject() ? result["addpoint"] : Value();
-    userInfo->goldEggPoint += static_cast<std::int32_t>(points.isNil() ? 0 : points.toInt());
-    userInfo->hammerCount += 1;
+    userInfo->goldEggPoint = Saturating::add(userInfo->goldEggPoint, points.isNil() ? 0 : points.toInt());
+    userInfo->hammerCount = Saturating::add(userInfo->hammerCount, 1);
     const std::string itemid = result.isObject() ? text(result["itemid"]) : std::string();
     if (const auto item = me::model::proxy::BuildProxy::getInstance().getGameitemById(itemid))
         users.putGameItemInStore(item);

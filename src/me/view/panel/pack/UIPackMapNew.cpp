@@ -26,6 +26,7 @@
 #include "osvan/core/components/NumberClip.h"
 #include "osvan/core/components/ScrollBar.h"
 #include "osvan/core/handlers/Handler.h"
+#include "platform/data/Value.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/runtime/DeviceClock.h"
 #include "platform/tween/DisplayTween.h"
@@ -158,9 +159,9 @@ std::string UIPackMapNew::validityText(double left, double end) {
     // A whole day or more reads in days: exactly 86400 s is one day, not an empty text.
     const double days = std::floor(left / kDay);
     std::string text = "剩余时间";
-    text += days >= 1 ? std::to_string(static_cast<std::int64_t>(days)) + "天"
+    text += days >= 1 ? std::to_string(platform::data::Value(days).toInt()) + "天"
                       : fw::utils::Sutil::turnTimeToChinaStr(left);
-    const auto t = platform::runtime::DeviceClock::toLocal(static_cast<std::int64_t>(end));
+    const auto t = platform::runtime::DeviceClock::toLocal(platform::data::Value(end).toInt());
     const std::string minutes = (t.minutes < 10 ? "0" : "") + std::to_string(t.minutes);
     text +=
         "\n有效期至:" + fw::utils::Sutil::turnTimeToChinaymd2(end) + std::to_string(t.hours) + ":" + minutes;

@@ -21,6 +21,7 @@
 #include "me/view/panel/plantRank/UIZhongzhiWangAlert.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/handlers/Handler.h"
+#include "platform/data/Value.h"
 
 namespace me::view::panel::plantRank {
 
@@ -143,7 +144,7 @@ void UIPlantRank::timeTick() {
     }
     if (!timeTxt) return;
     if (left / 86400 > 1)
-        timeTxt->setText("剩余:" + std::to_string(static_cast<long long>(left / 86400)) + "天");
+        timeTxt->setText("剩余:" + std::to_string(platform::data::Value(left / 86400).toInt()) + "天");
     else
         timeTxt->setText("剩余:" + fw::utils::Sutil::turnTimeToChinaStr(left));
 }

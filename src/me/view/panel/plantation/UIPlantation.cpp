@@ -27,6 +27,7 @@
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/handlers/Handler.h"
+#include "platform/data/Value.h"
 #include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::plantation {
@@ -130,7 +131,7 @@ void UIPlantation::fillPanel(const Building& building) {
     const std::int32_t rowExp = row ? ConfigText::toInt(row->exp) : 0;
     if (nameText) nameText->setText(row ? row->name : std::string());
     if (expText)
-        expText->setText(std::to_string(static_cast<long long>(user.plantingDivisionExp)) + "/" +
+        expText->setText(std::to_string(platform::data::Value(user.plantingDivisionExp).toInt()) + "/" +
                          std::to_string(rowExp));
     if (expMc) expMc->setValue(expFraction(user.plantingDivisionExp, rowExp));
     if (headBg) {

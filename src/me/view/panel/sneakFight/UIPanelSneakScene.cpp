@@ -18,6 +18,7 @@
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/structure/UIAlertStruct.h"
+#include "platform/data/Value.h"
 #include "platform/tween/DisplayTween.h"
 
 namespace me::view::panel::sneakFight {
@@ -127,7 +128,7 @@ void UIPanelSneakScene::startCountdown() {
         stopCountdown();
         return;
     }
-    _cuFreeRefreshTime = model().playerlistts - static_cast<std::int64_t>(std::floor(now));
+    _cuFreeRefreshTime = model().playerlistts - platform::data::Value(std::floor(now)).toInt();
     freeRestTimeTXT->setVisible(true);
     App::timer().doLoop(1000, this, &UIPanelSneakScene::countdownTick);
 }

@@ -20,6 +20,7 @@
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/NumberClip.h"
 #include "osvan/core/components/ProgressBar.h"
+#include "platform/data/Value.h"
 #include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::userface {
@@ -109,7 +110,7 @@ void UIPlayerInfoFace::resetHeadIcon() {
 void UIPlayerInfoFace::resetPlayerPower() {
     const double power = me::model::proxy::FightProxy::getInstance().caluArmyTotalPwrNew();
     const double shown = std::isfinite(power) ? std::clamp(std::ceil(power), 0.0, 9.0e15) : 0.0;
-    if (fightPowerTxt) fightPowerTxt->setText(std::to_string(static_cast<std::int64_t>(shown)));
+    if (fightPowerTxt) fightPowerTxt->setText(std::to_string(platform::data::Value(shown).toInt()));
 }
 
 platform::display::Point UIPlayerInfoFace::getExpPoint() const {
@@ -146,7 +147,7 @@ void UIPlayerInfoFace::onClick(platform::events::Event& e) {
         const double t = user.getNowServerTime();
         const double now = std::isfinite(t) ? std::clamp(std::floor(t), 0.0, 2147483647.0) : 0.0;
         if (now - user.lastUseAutoCollectGoldTs >= kQuickGoldSeconds) {
-            user.lastUseAutoCollectGoldTs = static_cast<std::int32_t>(now);
+            user.lastUseAutoCollectGoldTs = static_cast<std::int32_t>(platform::data::Value(now).toInt());
             report(E::autoCollectGold);
         } else {
             me::view::panel::alert::useAlert::UIInfoMsgAlert::show(kQuickGoldTooSoon);

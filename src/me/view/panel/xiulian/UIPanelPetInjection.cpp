@@ -29,6 +29,7 @@
 #include "osvan/core/components/ProgressBar.h"
 #include "osvan/core/components/SkelvanePlugin.h"
 #include "osvan/core/handlers/Handler.h"
+#include "platform/data/Value.h"
 #include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::xiulian {
@@ -98,8 +99,8 @@ std::vector<std::int32_t> UIPanelPetInjection::needsOf(const PetVo& pet) {
             out.push_back(total);
         } else {
             const double share = ConfigText::numberOf(shares, std::to_string(k + 1));
-            out.push_back(
-                static_cast<std::int32_t>(std::floor(total * (std::isnan(share) ? 0 : share) / 100)));
+            out.push_back(static_cast<std::int32_t>(
+                platform::data::Value(std::floor(total * (std::isnan(share) ? 0 : share) / 100)).toInt()));
         }
     }
     return out;
@@ -244,7 +245,7 @@ UIPanelPetInjection::BreakBox UIPanelPetInjection::breakBoxOf(const PetVo& pet) 
     const auto [elixir, need] =
         CultivateRows::firstEntry(ConfigText::object(row->breakValue, "danyaoInfo.breakValue"));
     b.elixirId = elixir;
-    b.need = static_cast<std::int32_t>(need);
+    b.need = static_cast<std::int32_t>(platform::data::Value(need).toInt());
     if (const auto stone = me::model::proxy::StoneProxy::getInstance().getStoneById(elixir))
         b.elixirName = stone->name;
     b.held = heldInStore(elixir);

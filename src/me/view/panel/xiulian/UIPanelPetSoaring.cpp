@@ -25,6 +25,7 @@
 #include "me/view/panel/xiulian/UIPanelPetScene.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/SkelvanePlugin.h"
+#include "platform/data/Value.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/mvc/Facade.h"
 
@@ -98,7 +99,7 @@ UIPanelPetSoaring::Conditions UIPanelPetSoaring::conditionsOf(const PetVo& pet) 
     if (!row) return c;
     const auto [elixir, need] = CultivateRows::firstEntry(row->getfeiValue());
     c.elixirId = elixir;
-    c.need = static_cast<std::int32_t>(need);
+    c.need = static_cast<std::int32_t>(platform::data::Value(need).toInt());
     const auto& map = UserProxy::getInstance().map;
     const auto entry = map && !elixir.empty() ? map->getStoreStoneMapItemById(elixir) : nullptr;
     c.held = entry ? entry->count : 0;

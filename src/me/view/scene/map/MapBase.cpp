@@ -101,7 +101,7 @@ std::int32_t whole(const std::string& s, std::int32_t fallback = 0) {
 std::int32_t rowInt(const Value& row, const char* key, std::int32_t fallback) {
     if (!row.isObject() || !row.has(key)) return fallback;
     const Value& v = row[key];
-    if (v.isNumber()) return static_cast<std::int32_t>(v.asNumber());
+    if (v.isNumber()) return me::model::vo::ConfigText::toInt(v);
     if (v.isString()) return whole(v.asString(), fallback);
     return fallback;
 }
@@ -123,9 +123,7 @@ double rowNumber(const Value& row, const char* key, double fallback) {
 std::string rowText(const Value& row, const char* key) {
     if (!row.isObject() || !row.has(key)) return "";
     const Value& v = row[key];
-    return v.isString()   ? v.asString()
-           : v.isNumber() ? std::to_string(static_cast<std::int64_t>(v.asNumber()))
-                          : "";
+    return v.isString() ? v.asString() : v.isNumber() ? std::to_string(v.toInt()) : "";
 }
 
 // The row's version list, a JSON text of texts; anything else gives none.

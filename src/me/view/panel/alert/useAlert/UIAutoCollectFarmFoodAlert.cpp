@@ -9,11 +9,13 @@
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "osvan/core/structure/UIAlertStruct.h"
+#include "platform/data/Saturating.h"
 
 namespace me::view::panel::alert::useAlert {
 
 using me::model::vo::ConfigText;
 using me::model::vo::map::GameMapItem;
+using platform::data::Saturating;
 using platform::data::Value;
 
 std::shared_ptr<UIAutoCollectFarmFoodAlert> UIAutoCollectFarmFoodAlert::getInstance() {
@@ -48,8 +50,8 @@ bool UIAutoCollectFarmFoodAlert::collect(GameMapItem& building) {
             const std::int32_t food = reply.isObject() ? std::max(ConfigText::toInt(reply["foodNum"]), 0) : 0;
             const std::int32_t fruits = reply.isObject() ? std::max(ConfigText::toInt(reply["count"]), 0) : 0;
             if (auto b = weak.lock(); b && b->state == 6) b->chargeFood(food);
-            food_ += food;
-            fruits_ += fruits;
+            food_ = Saturating::add(food_, food);
+            fruits_ = Saturating::add(fruits_, fruits);
             done();
         },
         [fail](const Value&) { fail(); });

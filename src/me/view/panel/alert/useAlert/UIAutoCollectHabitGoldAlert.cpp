@@ -8,10 +8,13 @@
 #include "me/model/vo/map/GameMapItem.h"
 #include "me/model/vo/map/ItemBuild.h"
 #include "osvan/core/structure/UIAlertStruct.h"
+#include "platform/data/Saturating.h"
+#include "platform/data/Value.h"
 
 namespace me::view::panel::alert::useAlert {
 
 using me::model::vo::map::GameMapItem;
+using platform::data::Saturating;
 using platform::data::Value;
 
 std::shared_ptr<UIAutoCollectHabitGoldAlert> UIAutoCollectHabitGoldAlert::getInstance() {
@@ -48,7 +51,7 @@ bool UIAutoCollectHabitGoldAlert::collect(GameMapItem& building) {
             }
             b->currentConins = reply["planGold"].toNumber();
             const double handed = b->chargeMoney();
-            if (std::isfinite(handed)) gold_ += std::trunc(handed);
+            if (std::isfinite(handed)) gold_ = Saturating::add(gold_, std::trunc(handed));
             done();
         },
         [fail](const Value&) { fail(); });
@@ -60,7 +63,8 @@ std::string UIAutoCollectHabitGoldAlert::progressText(std::size_t number) const 
 }
 
 std::string UIAutoCollectHabitGoldAlert::summary() const {
-    return "收集金币操作完成，本次一共收取了" + std::to_string(static_cast<long long>(gold_)) + "金币！";
+    return "收集金币操作完成，本次一共收取了" + std::to_string(platform::data::Value(gold_).toInt()) +
+           "金币！";
 }
 
 }  // namespace me::view::panel::alert::useAlert

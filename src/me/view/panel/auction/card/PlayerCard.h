@@ -12,6 +12,7 @@
 #include "App.h"
 #include "fw/utils/Sutil.h"
 #include "me/model/proxy/UserProxy.h"
+#include "me/model/vo/ConfigText.h"
 #include "me/model/vo/Player.h"
 #include "me/model/vo/auction/AuctionItemModel.h"
 #include "me/view/panel/auction/AuctionGoods.h"
@@ -81,7 +82,7 @@ class PlayerCard : public Layout {
             if (this->timeTXT) this->timeTXT->setText(kPlayerEnded);
         } else {
             // The label waits for the first tick, a second after the fill.
-            remaining_ = static_cast<std::int32_t>(item.endts - now);
+            remaining_ = me::model::vo::ConfigText::toInt(platform::data::Value(item.endts - now));
             App::timer().doLoop(1000, this, &PlayerCard::tick);
         }
         fillOwn(item, running);

@@ -10,7 +10,7 @@ void UIOfficialBiddingRecordCard::fillPrice(const me::model::vo::auction::Auctio
     const auto mine = item.getMyBiddingRecord(user ? user->openid.toString() : std::string());
     if (myPriceTXT)
         myPriceTXT->setText(mine.empty() ? std::string()
-                                         : std::to_string(static_cast<std::int64_t>(mine.front().price)));
+                                         : std::to_string(platform::data::Value(mine.front().price).toInt()));
 }
 
 }  // namespace me::view::panel::auction::card

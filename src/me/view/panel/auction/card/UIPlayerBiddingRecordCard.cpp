@@ -36,7 +36,7 @@ void UIPlayerBiddingRecordCard::fillOwn(const AuctionItemModel& item, bool runni
     const auto mine = item.getMyBiddingRecord(oid);
     if (myPriceTXT)
         myPriceTXT->setText(mine.empty() ? std::string()
-                                         : std::to_string(static_cast<std::int64_t>(mine.front().price)));
+                                         : std::to_string(platform::data::Value(mine.front().price).toInt()));
     tappable_ = true;
     running_ = running;
     if (buyBtn) buyBtn->setDisabled(!running);

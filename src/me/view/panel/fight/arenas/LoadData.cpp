@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/data/Value.h"
 #include "platform/events/Event.h"
 
 namespace me::view::panel::fight::arenas {
@@ -30,7 +31,7 @@ std::string LoadData::bytesInfo() const {
 std::int64_t LoadData::speedInfo(double nowMs) const {
     double seconds = (nowMs - startTime_) / 1000;
     if (seconds <= 0) return 0;
-    return static_cast<std::int64_t>(std::floor(loaded_ / 1024.0 / seconds));
+    return platform::data::Value(std::floor(loaded_ / 1024.0 / seconds)).toInt();
 }
 
 }  // namespace me::view::panel::fight::arenas

@@ -32,6 +32,7 @@
 #include "osvan/core/handlers/Handler.h"
 #include "osvan/core/managers/ResContent.h"
 #include "osvan/core/utils/Context.h"
+#include "platform/data/Value.h"
 #include "platform/display/BitmapData.h"
 
 namespace me::view::panel::fight::arenas {
@@ -90,7 +91,7 @@ UILevelScene::Stamina UILevelScene::stamina(std::int32_t regular, std::int32_t b
 
 std::int32_t UILevelScene::countDownStart(double now, std::int64_t arenasTs, std::int32_t recoverSeconds) {
     if (recoverSeconds <= 0) return 0;
-    const auto e = static_cast<std::int64_t>(std::floor(now)) - arenasTs;
+    const auto e = platform::data::Value(std::floor(now)).toInt() - arenasTs;
     return static_cast<std::int32_t>(recoverSeconds - e % recoverSeconds);
 }
 

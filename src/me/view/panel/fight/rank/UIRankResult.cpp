@@ -5,6 +5,7 @@
 #include "me/events/fight/EventRankResult.h"
 #include "me/model/proxy/FightProxy.h"
 #include "me/view/panel/plantRank/PopupTap.h"
+#include "platform/data/Value.h"
 
 namespace me::view::panel::fight::rank {
 
@@ -19,7 +20,7 @@ std::shared_ptr<UIRankResult> UIRankResult::getInstance() {
 std::string UIRankResult::honourText(const Value& result) {
     const Value& honour = result["honour"];
     const double raw = honour.isNil() ? 0 : honour.toNumber();
-    const auto n = std::isfinite(raw) ? static_cast<long long>(std::fabs(std::trunc(raw))) : 0LL;
+    const auto n = std::isfinite(raw) ? platform::data::Value(std::fabs(std::trunc(raw))).toInt() : 0LL;
     if (me::model::proxy::FightProxy::isWin(result["result"]) || n == 0) return std::to_string(n);
     return "-" + std::to_string(n);
 }

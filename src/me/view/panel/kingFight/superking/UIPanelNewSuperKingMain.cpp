@@ -47,8 +47,7 @@ void UIPanelNewSuperKingMain::initPanelCallback(const Value& reply) {
     if (!reply.isObject()) return;
     reply_ = reply.clone();
     if (reply["isBlackPlayer"].toBoolean()) {
-        closeOnOk(barredText(
-            static_cast<std::int64_t>(reply["limitts"].isNumber() ? reply["limitts"].toNumber() : 0)));
+        closeOnOk(barredText(reply["limitts"].isNumber() ? reply["limitts"].toInt() : 0));
         return;
     }
     if (reply["element"].isString()) _curKingFightElement = reply["element"].asString();

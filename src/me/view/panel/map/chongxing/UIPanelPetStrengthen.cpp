@@ -29,6 +29,7 @@
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/SkelvanePlugin.h"
 #include "osvan/core/handlers/Handler.h"
+#include "platform/data/Value.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenManager.h"
 
@@ -327,7 +328,7 @@ void UIPanelPetStrengthen::initPetStrengthenInfo() {
 
 void UIPanelPetStrengthen::setTweenNum(double v) {
     tweenNum_ = v;
-    showExp(static_cast<std::int32_t>(std::floor(oldExp_ + addExp_ * v)));
+    showExp(static_cast<std::int32_t>(platform::data::Value(std::floor(oldExp_ + addExp_ * v)).toInt()));
 }
 
 void UIPanelPetStrengthen::userInfoChangCallBack() {
