@@ -85,6 +85,27 @@ struct DevServer::Impl {
     std::uint64_t gatewayAnswers = 0;
     std::uint64_t fillerSent = 0;
     std::unique_ptr<Gateway> gateway;
+    std::ofstream journal;
+
+    // One line of the journal (under the lock), written before the reply goes out: whoever reads
+    // the reply finds its line.
+    void note(const Gateway::Call& call, const Fault& fault, const Gateway::Outcome& outcome) {
+        if (!journal.is_open()) return;
+        const auto text = [&](const char* key) {
+            const Value& v = call.record.isObject() ? call.record[key] : Value::undefined();
+            return v.isString() ? Value(v.asString()) : v.isNumber() ? Value(v.toString()) : Value("");
+        };
+        const bool lost = fault.drop || fault.dropReply || fault.httpStatus != 0 || fault.malformedBody ||
+                          fault.remoteFault || fault.fillerBytes != 0 || fault.hold || fault.delayMs > 0;
+        Value line = Value::object({{"cmd", call.cmd},
+                                    {"account", text("oid")},
+                                    {"msgid", text("msgid")},
+                                    {"applied", outcome.applied},
+                                    {"err", static_cast<long long>(outcome.err)},
+                                    {"charged", static_cast<long long>(outcome.charged)},
+                                    {"lost", lost}});
+        journal << Json::stringify(line) << '\n' << std::flush;
+    }
 
     // A copy of kept records that the caller may change.
     platform::data::ValueArray copyOf(const platform::data::ValueArray& records) const {
@@ -266,9 +287,13 @@ struct DevServer::Impl {
                 fault = it->second;
             }
         }
-        if (applyTransport(fault, res)) return;
-        if (applyFiller(fault, res, "application/x-amf")) return;
+        const auto unanswered = [&] {
+            std::lock_guard lock(mutex);
+            note(call, fault, Gateway::Outcome{});
+        };
+        if (applyTransport(fault, res) || applyFiller(fault, res, "application/x-amf")) return unanswered();
         if (fault.malformedBody) {
+            unanswered();
             // What a crashed script would send: an error page where the packet should be.
             res.set_content("<b>Fatal error</b>: gateway failed", "application/x-amf");
             return;
@@ -278,7 +303,9 @@ struct DevServer::Impl {
             {
                 std::lock_guard lock(mutex);
                 bool fresh = false;
-                bytes = gateway->answer(call, fault, nowSeconds(), &fresh);
+                Gateway::Outcome outcome;
+                bytes = gateway->answer(call, fault, nowSeconds(), &fresh, &outcome);
+                note(call, fault, outcome);
                 ++gatewayAnswers;
                 if (fresh) {
                     if (applied.size() >= kMaxKeptCalls) applied.erase(applied.begin());
@@ -297,6 +324,7 @@ struct DevServer::Impl {
             }
             res.set_content(std::string(bytes.begin(), bytes.end()), "application/x-amf");
         } catch (const std::exception& e) {
+            unanswered();
             auto bytes = Gateway::faultPacket(call.responseUri, "Server.Fixture", e.what());
             res.set_content(std::string(bytes.begin(), bytes.end()), "application/x-amf");
         }
@@ -344,6 +372,10 @@ struct DevServer::Impl {
 DevServer::DevServer(Options options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
     impl_->gateway = std::make_unique<Gateway>(impl_->options.fixturesDir, impl_->options.checkSession);
+    if (const auto& file = impl_->options.journalFile; !file.empty()) {
+        impl_->journal.open(file, std::ios::binary | std::ios::trunc);
+        if (!impl_->journal) throw std::runtime_error("devserver: cannot write the journal " + file.string());
+    }
 }
 
 DevServer::~DevServer() {

@@ -32,6 +32,11 @@ class DevServer {
         // for the calling account; others are refused with err_msg_illegal. The executable turns
         // it on; in-process tests that use 6001 as any command leave it off.
         bool checkSession = false;
+        // Where each gateway call is written as it is answered, one JSON line: {"cmd", "account",
+        // "msgid", "applied" (false for a call answered from its stored reply or not reached),
+        // "err", "charged" (yuanbao the wallet paid), "lost" (a fault kept the whole reply from
+        // the client, or held it back)}. A script run reads it to tell what the server accepted.
+        std::filesystem::path journalFile;
     };
 
     explicit DevServer(Options options);

@@ -188,8 +188,11 @@ Value Gateway::fromArguments(Value reply, const Value& record) {
 }
 
 std::vector<std::uint8_t> Gateway::answer(const Call& call, const Fault& fault, double nowSeconds,
-                                          bool* applied) {
+                                          bool* applied, Outcome* outcome) {
     if (applied) *applied = false;
+    Outcome unused;
+    Outcome& out = outcome ? *outcome : unused;
+    out = Outcome{};
     if (fault.remoteFault) return faultPacket(call.responseUri, "Server.Error", "injected fault");
     const Value& oid = call.record.isObject() ? call.record["oid"] : Value::undefined();
     const std::string account = oid.isString() ? oid.asString() : std::string();
@@ -207,11 +210,14 @@ std::vector<std::uint8_t> Gateway::answer(const Call& call, const Fault& fault, 
         if (it != answered_.end()) {
             auto known = it->second.byMsgId.find(msgid.asString());
             if (known != it->second.byMsgId.end() && known->second.cmd == call.cmd &&
-                known->second.paras == paras)
+                known->second.paras == paras) {
+                out.err = std::as_const(known->second.reply)["err"].toInt();
                 return encode(known->second.reply);
+            }
         }
     }
     if (applied) *applied = true;
+    out.applied = true;
     Value reply = replyFor(call.cmd, nowSeconds, account);
     // Player info (6001) and registration (6006) are where a server verifies the channel login.
     if (checkSession_ && (call.cmd == 6001 || call.cmd == 6006)) {
@@ -234,12 +240,13 @@ std::vector<std::uint8_t> Gateway::answer(const Call& call, const Fault& fault, 
     if (reply.has("wallet")) {
         const Value how = reply["wallet"];
         reply.remove("wallet");
-        if (std::as_const(reply)["err"].toInt() == 0) applyWallet(how, reply, account, zone);
+        if (std::as_const(reply)["err"].toInt() == 0) out.charged = applyWallet(how, reply, account, zone);
     }
     // A player logging in again finds what the wallet holds.
     if (call.cmd == 6001 && std::as_const(reply)["err"].toInt() == 0 && wallet_.opened(account, zone) &&
         std::as_const(reply)["result"]["user"].isObject())
         reply["result"]["user"].set("yuanbao", wallet_.balance(account, zone));
+    out.err = std::as_const(reply)["err"].toInt();
     if (keyed) {
         AccountCalls& kept = answered_[account];
         auto [at, fresh] =
@@ -253,20 +260,20 @@ std::vector<std::uint8_t> Gateway::answer(const Call& call, const Fault& fault, 
     return encode(reply);
 }
 
-void Gateway::applyWallet(const Value& how, Value& reply, const std::string& account,
-                          const std::string& zone) {
+std::int64_t Gateway::applyWallet(const Value& how, Value& reply, const std::string& account,
+                                  const std::string& zone) {
     // Before a login there is no player whose wallet it could be.
-    if (!plainName(account) || !plainName(zone)) return;
+    if (!plainName(account) || !plainName(zone)) return 0;
     if (how.isString() && how.asString() == "balance") {
         reply.set("result", wallet_.query(account, zone));
-        return;
+        return 0;
     }
     if (how.isObject() && how["spend"].isNumber()) {
-        if (!wallet_.spend(account, zone, how["spend"].toInt())) {
-            reply.set("err", kWalletShort);
-            reply.set("result", Value());
-        }
+        if (wallet_.spend(account, zone, how["spend"].toInt())) return how["spend"].toInt();
+        reply.set("err", kWalletShort);
+        reply.set("result", Value());
     }
+    return 0;
 }
 
 Wallet::Credit Gateway::paidOrder(const Value& notice) {

@@ -69,9 +69,14 @@ class Gateway {
     // repeats one of the account's last kKeptMsgIds calls (same `msgid`, command and arguments: a
     // resend after a lost or late reply, or the late original after its resend) gets the reply
     // stored for it and is not applied again, as a live server de-duplicates; `applied` tells
-    // which it was.
+    // which it was; `outcome` also gets the reply's err code and what the wallet was charged.
+    struct Outcome {
+        bool applied = false;
+        std::int64_t err = 0;
+        std::int64_t charged = 0;  // yuanbao the wallet paid for the call
+    };
     std::vector<std::uint8_t> answer(const Call& call, const Fault& fault, double nowSeconds,
-                                     bool* applied = nullptr);
+                                     bool* applied = nullptr, Outcome* outcome = nullptr);
 
     // The channel's report of a paid order ({"orderId", "roleId": "<account>,<zone>,main", "yuanbao",
     // optional "afterQueries"}), credited to that account's wallet in that zone. Throws
@@ -91,8 +96,9 @@ class Gateway {
     // The fixture file that answers a command for an account.
     std::filesystem::path fixtureFile(int cmd, const std::string& account) const;
     static bool plainName(const std::string& name);
-    void applyWallet(const platform::data::Value& how, platform::data::Value& reply,
-                     const std::string& account, const std::string& zone);
+    // The yuanbao it took from the wallet.
+    std::int64_t applyWallet(const platform::data::Value& how, platform::data::Value& reply,
+                             const std::string& account, const std::string& zone);
 
     // A call an account made that carried a msgid, and what it was answered.
     struct Answered {

@@ -1,5 +1,7 @@
 // devserver: the loopback development server for the demo run.
 //   devserver [--port N] [--root DIR] [--fixtures DIR] [--cert FILE] [--key FILE] [--mount /prefix/=DIR]...
+//             [--journal FILE]
+// --journal writes a line for each gateway call as it is answered (DevServer::Options::journalFile).
 // Faults for the running server: POST /__devserver/fault with a JSON fault (add "cmd" or "path"
 // to scope it), POST /__devserver/release, POST /__devserver/clear. The simulated channel reports paid
 // orders with POST /__devserver/paid (see Gateway::paidOrder).
@@ -20,7 +22,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: devserver [--port N] [--root DIR] [--fixtures DIR] [--cert FILE] [--key FILE] "
-                 "[--mount /prefix/=DIR]...\n");
+                 "[--mount /prefix/=DIR]... [--journal FILE]\n");
     return 2;
 }
 
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
             o.certFile = v;
         } else if (a == "--key") {
             o.keyFile = v;
+        } else if (a == "--journal") {
+            o.journalFile = v;
         } else if (a == "--mount") {
             auto eq = v.find('=');
             if (eq == std::string::npos) return usage();

@@ -12,6 +12,8 @@
 #include "me/view/mediator/ApplicationMediator.h"
 #include "me/view/panel/start/UIGameCheckUpdateAlert.h"
 #include "osvan/core/components/MyDialog.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
 
 namespace client {
 
@@ -61,6 +63,29 @@ const platform::display::DisplayObject* GameMain::windowOf(
     for (const auto* n = node; n; n = n->parent())
         if (dynamic_cast<const osvan::core::components::MyDialog*>(n)) return n;
     return nullptr;
+}
+
+namespace {
+
+// Outermost windows first in drawing order; what is hidden, or inside a window, is passed over.
+void collectWindows(const platform::display::DisplayObject& node,
+                    std::vector<const platform::display::DisplayObject*>& out) {
+    if (!node.visible() || node.alpha() <= 0) return;
+    if (const auto* w = dynamic_cast<const osvan::core::components::MyDialog*>(&node)) {
+        if (w->isModal() || w->fullScreen) out.push_back(w);
+        return;
+    }
+    if (const auto* c = dynamic_cast<const platform::display::DisplayObjectContainer*>(&node))
+        for (const auto& child : c->children())
+            if (child) collectWindows(*child, out);
+}
+
+}  // namespace
+
+std::vector<const platform::display::DisplayObject*> GameMain::windowsToLeave() const {
+    std::vector<const platform::display::DisplayObject*> out;
+    if (main_ && main_->stage()) collectWindows(*main_->stage(), out);
+    return {out.rbegin(), out.rend()};
 }
 
 std::vector<std::pair<std::string, double>> GameMain::currencies() const {

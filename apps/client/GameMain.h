@@ -20,6 +20,7 @@ class GameMain : public preloader::IGameMain {
     const std::vector<std::string>& logLines() const override;
     const platform::display::DisplayObject* windowOf(
         const platform::display::DisplayObject* node) const override;
+    std::vector<const platform::display::DisplayObject*> windowsToLeave() const override;
     std::vector<std::pair<std::string, double>> currencies() const override;
     bool showPopup(platform::runtime::Application& app, const std::string& name) override;
 

@@ -1,6 +1,7 @@
 #include "ScriptRunner.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "RandomWalk.h"
+#include "ServerJournal.h"
 #include "ShotCheck.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayLog.h"
@@ -328,6 +330,25 @@ bool ScriptRunner::census(const Script::Step& step) {
     return result.faults.empty() || !censusFails_;
 }
 
+int ScriptRunner::leaveWindows() {
+    if (!windows_ || gameQuit()) return 0;
+    // A window's disappearing effect runs for a while: a way out has that long to hide it.
+    constexpr int kFramesToHide = 90;
+    const auto result =
+        platform::render::WayOut::leaveAll(harness_, windows_, kFramesToHide, [this] { return !gameQuit(); });
+    for (const auto& w : result.left)
+        out_ << "way out: " << w << "\n";
+    for (const auto& w : result.staying)
+        out_ << "way out: stays, " << w << "\n";
+    if (result.stopped) {
+        out_ << "way out: the game quit (" << harness_.app().quitCause() << ")\n";
+        return 0;
+    }
+    if (result.stuck.empty()) return 0;
+    out_ << scriptName_ << ": the window " << result.stuck << " cannot be left\n";
+    return censusFails_ ? 1 : 0;
+}
+
 int ScriptRunner::walk(int actions, std::uint64_t seed) {
     RandomWalk walker(seed);
     std::vector<std::string> played;
@@ -338,6 +359,19 @@ int ScriptRunner::walk(int actions, std::uint64_t seed) {
             out_ << "  " << line << "\n";
         return 1;
     };
+    std::optional<ServerJournal> journal;
+    if (!journal_.empty()) journal.emplace(journal_);
+    // Calls the server accepted that no currency change has answered yet: a reply is applied a
+    // few frames after the server wrote it down.
+    std::size_t accepted = 0;
+    const auto heard = [&]() -> std::optional<std::string> {
+        if (!journal) return std::nullopt;
+        const auto news = journal->read();
+        accepted += news.accepted;
+        return news.fault;
+    };
+    if (const auto repeated = heard()) return fault(*repeated);
+    auto held = currencies_ ? currencies_() : std::vector<std::pair<std::string, double>>{};
     constexpr int kFramesAfter = 5;
     for (int i = 0; i < actions; ++i) {
         std::vector<platform::display::Rectangle> boxes;
@@ -360,9 +394,25 @@ int ScriptRunner::walk(int actions, std::uint64_t seed) {
         }
         if (!ran) return fault("the client stopped " + says.str());
         if (!loaded) return fault(says.str());
-        if (currencies_)
-            for (const auto& [name, amount] : currencies_())
-                if (amount < 0) return fault(name + " is " + std::to_string(amount));
+        if (const auto repeated = heard()) return fault(*repeated);
+        if (!currencies_) continue;
+        const auto now = currencies_();
+        for (const auto& [name, amount] : now)
+            if (amount < 0) return fault(name + " is " + std::to_string(amount));
+        // Not a number: not known yet (the player record before its login reply).
+        const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+        bool changed = now.size() != held.size();
+        for (std::size_t c = 0; !changed && c < now.size(); ++c)
+            changed = now[c].first != held[c].first || !same(now[c].second, held[c].second);
+        if (!changed) continue;
+        // A login (none held before) brings the balances; any other change needs the server's word.
+        if (journal && !held.empty() && accepted == 0)
+            for (std::size_t c = 0; c < now.size() && c < held.size(); ++c)
+                if (!same(now[c].second, held[c].second) && !std::isnan(held[c].second))
+                    return fault(now[c].first + " went from " + std::to_string(held[c].second) + " to " +
+                                 std::to_string(now[c].second) + " with no call the server accepted");
+        accepted = 0;
+        held = now;
     }
     out_ << "walk (seed " << seed << "): " << actions << " actions, every check held\n";
     return 0;

@@ -15,6 +15,7 @@
 #include "Script.h"
 #include "platform/display/Rectangle.h"
 #include "platform/render/ControlCensus.h"
+#include "platform/render/WayOut.h"
 
 namespace platform::render {
 class TestHarness;
@@ -47,14 +48,25 @@ class ScriptRunner {
         windowOf_ = std::move(windowOf);
     }
 
+    // The windows a player must be able to leave, top first (WayOut).
+    void setWindows(platform::render::WayOut::Windows windows) { windows_ = std::move(windows); }
+    // After a script: every window on the screen is left by its way out (WayOut::leaveAll). 0 when
+    // each was left or is meant to stay; with the census failing, 1 (named on `out`) for one that
+    // could not be left. The windows are gone after it: it ends the run's script part.
+    int leaveWindows();
+
     // The player's currencies by name (none before a login), which a walk never sees below zero.
     void setCurrencies(std::function<std::vector<std::pair<std::string, double>>()> f) {
         currencies_ = std::move(f);
     }
+    // The development server's journal of answered calls (ServerJournal), which a walk reads.
+    void setServerJournal(std::filesystem::path file) { journal_ = std::move(file); }
     // After a script: `actions` random player actions from `seed` (RandomWalk), each followed by
     // a few frames and the checks: nothing failed to load, no job failed, the client still runs
-    // (a quit the game asked for ends the walk), no currency below zero. 0 when they held; 1, with
-    // the seed and the actions played (as script lines) on `out`, when one did not.
+    // (a quit the game asked for ends the walk), no currency below zero; with the server's
+    // journal, a currency changes only after the server has accepted a call, and no msgid is sent
+    // twice unless its reply was lost. 0 when they held; 1, with the seed and the actions played
+    // (as script lines) on `out`, when one did not.
     int walk(int actions, std::uint64_t seed);
 
     // Where "sdk pay OUTCOME [TEXT]" goes: the simulated channel's next payment outcome.
@@ -106,6 +118,8 @@ class ScriptRunner {
     bool census_ = false, censusFails_ = false;
     platform::render::ControlCensus::WindowOf windowOf_;
     std::function<std::vector<std::pair<std::string, double>>()> currencies_;
+    std::filesystem::path journal_;
+    platform::render::WayOut::Windows windows_;
 };
 
 }  // namespace client

@@ -25,9 +25,13 @@
 //                                             "_" and "-"; "newplayer" registers)
 //   GAME_SCRIPT_CENSUS=list|fail              (with --script) after each screenshot, list the shown
 //                                             controls that a tap does not reach (ControlCensus);
-//                                             "fail" also fails the step
+//                                             "fail" also fails the step; after the last
+//                                             start's steps, every window is left by its way
+//                                             out (WayOut), "fail" failing one that cannot be
 //   GAME_SCRIPT_WALK=N[:SEED]                 (with --script) then N seeded random player actions,
 //                                             checked after each (ScriptRunner::walk)
+//   GAME_SERVER_JOURNAL=FILE                  (with the walk) the development server's journal of
+//                                             answered calls, for the walk's server checks
 //   client --startup-time                     headless: print the time from process start to the login
 //                                             screen's request, less the logo's 2000 ms
 //   client --demo [--screenshot FILE.png [--frames N]] [--popup
@@ -248,6 +252,7 @@ int runScript(const std::string& file, const std::string& server, const std::str
         std::fprintf(stderr, "script %s: has %d starts, not %d\n", file.c_str(), script->starts(), start);
         return 2;
     }
+    const bool lastStart = start == script->starts();
     if (script->starts() > 1) {
         std::printf("script %s: start %d of %d\n", file.c_str(), start, script->starts());
         script = script->start(start);
@@ -288,12 +293,18 @@ int runScript(const std::string& file, const std::string& server, const std::str
         runner.setReferences(shots.references, shots.staging, std::filesystem::path(file).stem().string());
     // GAME_SCRIPT_CENSUS: "fail" fails a step whose screen shows a control that does not answer,
     // "list" only lists them.
-    if (const char* census = std::getenv("GAME_SCRIPT_CENSUS"); census && *census)
+    const char* census = std::getenv("GAME_SCRIPT_CENSUS");
+    if (census && *census) {
+        runner.setWindows([&host] {
+            return host.game() ? host.game()->windowsToLeave()
+                               : std::vector<const platform::display::DisplayObject*>{};
+        });
         runner.setCensus(
             [&host](const platform::display::DisplayObject* node) {
                 return host.game() ? host.game()->windowOf(node) : nullptr;
             },
             std::string(census) == "fail");
+    }
     runner.setStopped([&] { return host.stopped(); });
     runner.setLog([&]() -> const std::vector<std::string>* {
         return host.game() ? &host.game()->logLines() : nullptr;
@@ -302,10 +313,16 @@ int runScript(const std::string& file, const std::string& server, const std::str
         if (auto o = platform::native::SimulatedChannelSdk::payOutcomeNamed(outcome))
             host.sdk().queuePayOutcome(*o, text);
     });
+    if (const char* journal = std::getenv("GAME_SERVER_JOURNAL"); journal && *journal)
+        runner.setServerJournal(journal);
     runner.setCurrencies([&host] {
         return host.game() ? host.game()->currencies() : std::vector<std::pair<std::string, double>>{};
     });
     int rc = runner.run(*script);
+    // The last start's windows are left by their ways out (an earlier one's leaving would change
+    // what the next start finds on the server).
+    if (rc == 0 && census && *census && lastStart && !harness->app().quitRequested())
+        rc = runner.leaveWindows();
     // GAME_SCRIPT_WALK=N[:SEED]: N random player actions after the script's last step.
     if (const char* walk = std::getenv("GAME_SCRIPT_WALK");
         rc == 0 && walk && *walk && !harness->app().quitRequested()) {

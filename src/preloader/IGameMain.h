@@ -40,6 +40,9 @@ class IGameMain : public platform::loader::PackageClass {
     // control census of scripted runs tells what covers a control by it.
     virtual const platform::display::DisplayObject* windowOf(
         const platform::display::DisplayObject* node) const = 0;
+    // The windows shown that a player must be able to leave (modal and full-screen panels), top
+    // first; the faces over the scene are not among them.
+    virtual std::vector<const platform::display::DisplayObject*> windowsToLeave() const = 0;
     // The player's currencies by name (gold, food, diamonds, yuanbao), for the invariants of a
     // scripted random walk; empty before a login.
     virtual std::vector<std::pair<std::string, double>> currencies() const = 0;

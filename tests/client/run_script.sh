@@ -10,9 +10,21 @@ devserver="$1" client="$2" script="$3"
 shift 3
 . "$(dirname "$0")/with_devserver.sh" "$devserver"
 refs=("--shots-ref" "$(dirname "$script")/shots")
+# The suite's exerciser settings (tests/client/CMakeLists.txt), unless the caller chose its own.
+export GAME_SCRIPT_CENSUS="${GAME_SCRIPT_CENSUS:-${GAME_SCRIPT_CENSUS_DEFAULT:-}}"
+GAME_SCRIPT_WALK="${GAME_SCRIPT_WALK:-${GAME_SCRIPT_WALK_DEFAULT:-}}"
+# A default walk's seed is the script's own (the given one plus a sum of its name), so that the
+# scripts do not all walk the same way.
+if [[ "$GAME_SCRIPT_WALK" == *:* ]] && [ -n "${GAME_SCRIPT_WALK_DEFAULT:-}" ] &&
+   [ "$GAME_SCRIPT_WALK" = "$GAME_SCRIPT_WALK_DEFAULT" ]; then
+  sum=$(basename "$script" .txt | cksum | cut -d' ' -f1)
+  GAME_SCRIPT_WALK="${GAME_SCRIPT_WALK%%:*}:$(( ${GAME_SCRIPT_WALK##*:} + sum % 100000 ))"
+fi
 if [ "${GAME_UPDATE_SHOTS:-}" = 1 ]; then
   staged="$storage.shots"
   refs+=("--shots-update" "$staged")
+  # Retaking pictures: the exerciser's checks and walk are for the ordinary runs.
+  unset GAME_SCRIPT_CENSUS GAME_SCRIPT_WALK
 fi
 starts=$(( $(grep -cE '^[[:space:]]*restart[[:space:]]*$' "$script" || true) + 1 ))
 # GAME_SCRIPT_WALK (N random player actions after the script) goes to the last start only: an

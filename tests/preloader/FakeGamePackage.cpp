@@ -29,6 +29,7 @@ class FakeGame : public preloader::IGameMain {
         return nullptr;
     }
     std::vector<std::pair<std::string, double>> currencies() const override { return {}; }
+    std::vector<const platform::display::DisplayObject*> windowsToLeave() const override { return {}; }
 
   private:
     std::vector<std::string> lines_;

@@ -15,6 +15,7 @@
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/TouchEvent.h"
+#include "platform/render/ControlMarks.h"
 
 namespace platform::render {
 
@@ -106,6 +107,10 @@ ControlCensus::Result ControlCensus::check(display::Stage& stage, DisplayObject&
     std::vector<DisplayObject*> controls;
     collect(root, controls);
     for (DisplayObject* control : controls) {
+        if (ControlMarks::inert(*control)) {
+            ++result.inert;
+            continue;
+        }
         // Taps switched off on the control itself or on the way to it: nothing under it listens.
         bool reachable = control->mouseEnabled() || dynamic_cast<display::DisplayObjectContainer*>(control);
         for (const DisplayObject* a = control->parent(); a; a = a->parent())
@@ -118,8 +123,20 @@ ControlCensus::Result ControlCensus::check(display::Stage& stage, DisplayObject&
         if (box.isEmpty()) continue;
         ++result.tried;
         if (!reachable) {
-            result.faults.push_back({pathOf(control), "an ancestor switched taps off for its children"});
-            continue;
+            // A control that switched its children's taps off takes them itself: where the tap
+            // reaches it (not only its window) the control inside is answered for.
+            const auto* window = windowOfNode(control);
+            bool answered = false;
+            const DisplayObject* hit = input.targetAt(box.x + box.width / 2, box.y + box.height / 2);
+            // Something else over it: judged below as any cover is.
+            if (hit && inside(control, *hit)) {
+                for (const DisplayObject* n = hit; n && n != window && !answered; n = n->parent())
+                    answered = listensForTaps(*n);
+                if (!answered)
+                    result.faults.push_back(
+                        {pathOf(control), "an ancestor switched taps off for its children"});
+                continue;
+            }
         }
         const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
         DisplayObject* atCentre = input.targetAt(cx, cy);
@@ -173,6 +190,12 @@ ControlCensus::Result ControlCensus::check(display::Stage& stage, DisplayObject&
         std::ostringstream why;
         why << "a tap at " << cx << " " << cy << " goes to "
             << (nothing ? std::string("nothing") : pathOf(atCentre));
+        // An unnamed node is told by where it lies and its place among its parent's children.
+        if (!nothing && atCentre->name().empty()) {
+            const Rectangle b = atCentre->getBounds(&stage);
+            why << " (child " << (atCentre->parent() ? atCentre->parent()->getChildIndex(atCentre) : 0)
+                << " at " << b.x << " " << b.y << ", " << b.width << " x " << b.height << ")";
+        }
         result.faults.push_back({pathOf(control), why.str()});
     }
     return result;

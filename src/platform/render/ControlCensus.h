@@ -6,7 +6,8 @@
 // node inside it). A control that no such tap reaches is a fault: something of its own window lies
 // over it, or a child with taps switched off lets the tap fall through to nothing or to its own
 // window. A control under another window is not one: that window is what the player sees there.
-// What lies off the stage or what a scroll rectangle or mask hides is not shown and is not tried.
+// What lies off the stage or what a scroll rectangle or mask hides is not shown and is not tried,
+// nor a control its layout or class marks as inert (ControlMarks).
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,7 @@ class ControlCensus {
     static bool listensForTaps(const display::DisplayObject& node);
     struct Result {
         std::size_t tried = 0;
+        std::size_t inert = 0;      // shown controls marked inert, not tried
         std::vector<Fault> faults;  // in the tree's order
     };
     // The window a node belongs to (nullptr: the scene's own nodes), as the game tells windows.

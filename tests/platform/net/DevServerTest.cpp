@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "Loopback.h"
+#include "platform/amf/AmfPacket.h"
 #include "platform/data/Json.h"
 #include "platform/display/BitmapData.h"
 #include "platform/net/URLLoader.h"
@@ -144,6 +147,80 @@ TEST_F(ShippedServer, GatewayRefusesWhatIsNoRemotingCall) {
         EXPECT_EQ(res->status, 400) << res->body;
     }
     EXPECT_TRUE(server->calls().empty());
+}
+
+// The journal tells what the gateway accepted and charged, which answer came from a stored reply,
+// and which reply a fault kept from the client.
+TEST(DevServerJournal, EachCallIsWrittenAsItIsAnswered) {
+    TempFolder folder;
+    devserver::DevServer::Options o;
+    o.contentRoot = GAME_SOURCE_DIR "/devserver/www";
+    o.fixturesDir = GAME_SOURCE_DIR "/devserver/fixtures";
+    o.certFile = DEVSERVER_CERT_DIR "/cert.pem";
+    o.keyFile = DEVSERVER_CERT_DIR "/key.pem";
+    o.journalFile = folder.path() / "journal";
+    devserver::DevServer server(o);
+    server.start();
+    ASSERT_EQ(
+        server.paidOrder(Json::parse(R"({"orderId": "J1", "roleId": "journal,1,main", "yuanbao": 100})")),
+        devserver::Wallet::Credit::Now);
+    httplib::SSLClient raw("127.0.0.1", server.port());
+    raw.set_ca_cert_path(nettest::certFile().c_str());
+    raw.enable_server_certificate_verification(true);
+    const auto call = [&](int cmd, const char* msgid) {
+        platform::amf::AmfPacket packet;
+        // The purchase's item (its second argument) is the one the fixture charges for.
+        const platform::data::Value record = platform::data::Value::object(
+            {{"cmd", cmd},
+             {"oid", "journal"},
+             {"zoneid", "1"},
+             {"msgid", msgid},
+             {"paras",
+              platform::data::Value::array({platform::data::Value(4), platform::data::Value("8204")})}});
+        packet.messages.push_back({"AppServer.api", "/1", platform::data::Value::array({record})});
+        const auto bytes = packet.encode();
+        raw.Post(devserver::DevServer::kGatewayPath, std::string(bytes.begin(), bytes.end()),
+                 "application/x-amf");
+    };
+    call(8807, "m1");  // a purchase: 40 of the wallet's 100
+    call(8807, "m1");  // its resend: the stored reply
+    devserver::Fault refused;
+    refused.err = 105;
+    server.pushFault(refused);
+    call(8807, "m2");
+    devserver::Fault lost;
+    lost.dropReply = true;
+    server.pushFault(lost);
+    call(6901, "m3");
+    server.stop();
+    std::ifstream in(o.journalFile);
+    std::vector<platform::data::Value> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(Json::parse(line));
+    ASSERT_EQ(lines.size(), 4u);
+    struct Want {
+        int cmd;
+        const char* msgid;
+        bool applied;
+        int err, charged;
+        bool lost;
+    };
+    const Want want[] = {{8807, "m1", true, 0, 40, false},
+                         {8807, "m1", false, 0, 0, false},
+                         {8807, "m2", true, 105, 0, false},
+                         {6901, "m3", true, 0, 0, true}};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        const platform::data::Value& l = lines[i];
+        EXPECT_EQ(l["cmd"].toInt(), want[i].cmd);
+        EXPECT_EQ(l["account"].toString(), "journal");
+        EXPECT_EQ(l["msgid"].toString(), want[i].msgid);
+        EXPECT_EQ(l["applied"].asBool(), want[i].applied);
+        EXPECT_EQ(l["err"].toInt(), want[i].err);
+        EXPECT_EQ(l["charged"].toInt(), want[i].charged);
+        EXPECT_EQ(l["lost"].asBool(), want[i].lost);
+    }
+    EXPECT_EQ(server.walletBalance("journal", "1"), 60) << "charged once";
 }
 
 #ifdef GAME_DEV_BUILD

@@ -1,15 +1,18 @@
 // The control census on small trees of the faults it is for: a button covered by a transparent
-// sibling, a button whose picture has taps switched off, a window over another, clipped list cells.
+// sibling, a button whose picture has taps switched off, a window over another, clipped list cells;
+// a control its class marks inert is passed over.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "FilledBox.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/render/ControlCensus.h"
+#include "platform/render/ControlMarks.h"
 #include "platform/render/TestHarness.h"
 
 using platform::display::Shape;
@@ -18,14 +21,7 @@ using platform::render::ControlCensus;
 
 namespace {
 
-std::shared_ptr<Shape> box(double x, double y, double w, double h, double alpha = 1) {
-    auto s = std::make_shared<Shape>();
-    s->graphics().beginFill(0x336699, alpha);
-    s->graphics().drawRect(0, 0, w, h);
-    s->setX(x);
-    s->setY(y);
-    return s;
-}
+using rendertest::box;
 
 // A picture component: a sprite holding what it draws.
 std::shared_ptr<Sprite> picture(double x, double y, double w, double h) {
@@ -89,6 +85,12 @@ TEST_F(ControlCensusTest, EachFaultIsFoundAndTheSoundCaseIsNot) {
          [](Sprite& win, Sprite&) { win.setMouseChildren(false); }, "panel/ok", ""},
         {"under a drawn dimming of its window (locked, and seen to be)",
          [](Sprite& win, Sprite&) { win.addChild(box(0, 0, 800, 480, 0.4)); }, nullptr, ""},
+        {"covered, and marked inert by its class",
+         [](Sprite& win, Sprite& ok) {
+             win.addChild(box(90, 90, 120, 50, 0));
+             platform::render::ControlMarks::markInert(ok, "locked until the next level");
+         },
+         nullptr, ""},
         {"hidden", [](Sprite&, Sprite& ok) { ok.setVisible(false); }, nullptr, ""},
         {"off the stage", [](Sprite&, Sprite& ok) { ok.setX(900); }, nullptr, ""},
         {"half off the stage", [](Sprite&, Sprite& ok) { ok.setX(760); }, nullptr, ""},

@@ -10,6 +10,7 @@
 #include "osvan/core/utils/ObjectUtils.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/render/ControlMarks.h"
 
 namespace osvan::core::components {
 
@@ -209,6 +210,8 @@ void Component::setDisabled(bool v) {
     setMouseChildren(!v && wish);
     mouseChildrenWish_ = wish;
     utils::ObjectUtils::gray(*this, v);
+    // Greyed and taking no tap, as meant: the control census passes it over.
+    platform::render::ControlMarks::markInert(*this, v ? "disabled" : "");
 }
 
 void Component::doubleClickChanged() {
@@ -382,6 +385,9 @@ const PropertyTable& Component::componentProperties() {
         p.add<C>("name", PropKind::Text, [](C& c, const Value& v) { c.setName(v.asString()); });
         p.add<C>("posBehavior", PropKind::Text, [](C& c, const Value& v) { c.posBehavior = v.asString(); });
         p.add<C>("blendMode", PropKind::Text, [](C& c, const Value& v) { c.setBlendMode(v.asString()); });
+        // Shown and meant to take no tap (the reason): the control census passes it over.
+        p.add<C>("inert", PropKind::Text,
+                 [](C& c, const Value& v) { platform::render::ControlMarks::markInert(c, v.asString()); });
         p.add<C>("tag", PropKind::Any, [](C& c, const Value& v) { c.setTag(v); });
         p.add<C>("dataSource", PropKind::Any, [](C& c, const Value& v) { c.setDataSource(v); });
         p.add<C>("toolTip", PropKind::Any, [](C& c, const Value& v) {

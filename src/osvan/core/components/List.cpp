@@ -101,6 +101,13 @@ void List::listenCell(Box& cell, bool on) {
         else
             cell.removeEventListener(type, this, &List::onCellMouse);
     }
+    // A tap anywhere on a cell is the cell's: where its pictures let taps through (for a drag of
+    // the list) the cell itself takes them, instead of the list's own surface below.
+    if (on && cell.graphics().empty() && cell.width() > 0 && cell.height() > 0) {
+        cell.graphics().beginFill(0, 0);
+        cell.graphics().drawRect(0, 0, cell.width(), cell.height());
+        cell.graphics().endFill();
+    }
 }
 
 void List::rebuild() {

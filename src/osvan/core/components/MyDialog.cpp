@@ -12,6 +12,7 @@
 #include "osvan/core/utils/ValueConvert.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/render/ControlMarks.h"
 
 namespace osvan::core::components {
 
@@ -224,6 +225,9 @@ const PropertyTable& MyDialog::properties() const {
                  [](D& c, const Value& v) { c.setDragArea(v.asString()); });
         p.add<D>("fullScreen", utils::PropKind::Bool,
                  [](D& c, const Value& v) { c.fullScreen = v.asBool(); });
+        // No way out of its own (the reason): the player leaves it by doing what it asks.
+        p.add<D>("stays", utils::PropKind::Text,
+                 [](D& c, const Value& v) { platform::render::ControlMarks::markStays(c, v.asString()); });
         p.add<D>("skelvaneLoopClipNames", utils::PropKind::Text,
                  [](D& c, const Value& v) { c.skelvaneLoopClipNames = v.asString(); });
         return p;

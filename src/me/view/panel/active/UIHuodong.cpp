@@ -19,6 +19,7 @@
 #include "me/view/scene/SceneBase.h"
 #include "osvan/core/components/Label.h"
 #include "platform/mvc/Facade.h"
+#include "platform/render/ControlMarks.h"
 #include "platform/runtime/DeviceClock.h"
 
 namespace me::view::panel::active {
@@ -77,6 +78,8 @@ void UIHuodong::setButton(ButtonBox* button, const PeriodLabel& label) {
     if (auto cover = button->getChildByName("VsBox")) cover->setVisible(!label.enabled);
     button->setMouseEnabled(label.enabled);
     button->setMouseChildren(label.enabled);
+    platform::render::ControlMarks::markInert(*button,
+                                              label.enabled ? "" : "closed: its cover tells when it opens");
 }
 
 void UIHuodong::initPanel() {

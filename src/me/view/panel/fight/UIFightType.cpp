@@ -9,6 +9,7 @@
 #include "me/model/vo/Player.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "osvan/core/components/Label.h"
+#include "platform/render/ControlMarks.h"
 #include "platform/runtime/DeviceClock.h"
 
 namespace me::view::panel::fight {
@@ -36,6 +37,8 @@ void setLock(const std::shared_ptr<osvan::core::components::ButtonBox>& card, bo
     if (!card) return;
     if (auto c = cover(card)) c->setVisible(!open);
     card->setMouseEnabled(open);
+    platform::render::ControlMarks::markInert(*card,
+                                              open ? "" : "locked: its cover tells the level it opens at");
 }
 void setLockText(const std::shared_ptr<osvan::core::components::ButtonBox>& card, const std::string& text) {
     if (auto c = cover(card))

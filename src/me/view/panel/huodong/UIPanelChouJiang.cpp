@@ -20,6 +20,7 @@
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/SkelvanePlugin.h"
 #include "osvan/core/handlers/Handler.h"
+#include "platform/render/ControlMarks.h"
 
 namespace me::view::panel::huodong {
 
@@ -136,6 +137,7 @@ void UIPanelChouJiang::showResultList() {
 
 void UIPanelChouJiang::unblock() {
     setMouseChildren(true);
+    platform::render::ControlMarks::markInert(*this, "");
 }
 
 bool UIPanelChouJiang::blocked() const {
@@ -176,7 +178,10 @@ void UIPanelChouJiang::request(std::int32_t count) {
     if (selectedTab != 1) return;
     const std::int32_t held =
         me::controller::command::huodong::CmdPanelChouJiang::ticketsHeld(std::to_string(kTicket));
-    if (held >= count) setMouseChildren(false);
+    if (held >= count) {
+        setMouseChildren(false);
+        platform::render::ControlMarks::markInert(*this, "taps wait while the draw plays");
+    }
     runCallbackWith(E::choujiang, Value::array({Value(kTicket), Value(count)}));
 }
 

@@ -25,6 +25,7 @@
 #include "osvan/core/components/Label.h"
 #include "osvan/core/handlers/Handler.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/render/ControlMarks.h"
 
 namespace me::view::panel::map {
 
@@ -194,6 +195,7 @@ void UIPanelSacrificeBlood::drawTabs() {
         if (auto n = t->getChildByName("normal")) n->setVisible(!on);
         if (auto s = t->getChildByName("select")) s->setVisible(on);
         t->setMouseEnabled(!on);
+        platform::render::ControlMarks::markInert(*t, on ? "the tab shown" : "");
     }
 }
 

@@ -42,6 +42,7 @@
 #include "osvan/core/components/SkelvanePlugin.h"
 #include "osvan/core/handlers/Handler.h"
 #include "platform/mvc/Facade.h"
+#include "platform/render/ControlMarks.h"
 #include "platform/tween/Tween.h"
 
 namespace me::view::panel::map {
@@ -541,13 +542,18 @@ void UIPetBreedMap::applyMultState(MultState state) {
     if (tabBtn) {
         tabBtn->setMouseEnabled(!picking);
         tabBtn->setMouseChildren(!picking);
+        platform::render::ControlMarks::markInert(*tabBtn,
+                                                  picking ? "the pair stays while a series is prepared" : "");
     }
     if (closeBtn) closeBtn->setDisabled(running);
     // Nothing but the stop button may change the pair or the panel while a series runs.
     for (const auto& b :
          {QuickBreedBtn, LastBreedBtn, MultBreedBtn, lishiBtn, chakanBtn, refreshBtn, xiangdaoBtn})
         if (b) b->setDisabled(running);
-    if (multBreedOkBtn) multBreedOkBtn->setMouseEnabled(!running);
+    if (multBreedOkBtn) {
+        multBreedOkBtn->setMouseEnabled(!running);
+        platform::render::ControlMarks::markInert(*multBreedOkBtn, running ? "a series runs" : "");
+    }
 }
 
 // The mark stands where the plus between the parents is: one of the two at a time.

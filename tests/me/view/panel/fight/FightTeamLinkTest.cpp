@@ -282,6 +282,24 @@ TEST_F(FightTeamLinkTest, TheRankTeamIsCheckedForPowerAndKeptWhenTheSaveIsRefuse
                   refused ? Army({101, 102, 0, 0, 0, 0, 0, 107}) : Army({101, 102, 103, 0, 0, 0, 0, 0, 0}));
         closePopups();
     }
+    // Emptied, it is refused and stays; empty at the fill as well, the close leaves it unsaved, as
+    // a player without a pet of the ladder's level could otherwise never leave.
+    for (bool emptyAtFill : {false, true}) {
+        SCOPED_TRACE(emptyAtFill ? "empty at the fill" : "emptied");
+        record->rankArmyList = emptyAtFill ? Army(9, 0) : Army({101, 0, 0, 0, 0, 0, 0, 0, 0});
+        send(ConstCmdFightConfigTeam::FightSelectDragonCommand,
+             ConstCmdFightConfigTeam::FightSelectDragonCommand_show,
+             Value::array({ConfigTeamType::RankFight}));
+        ASSERT_TRUE(panel->isShown());
+        panel->changedMyteam({0, 0, 0, 0, 0, 0});
+        const auto before = callsOf(6810);
+        panel->press("btnClose");
+        EXPECT_EQ(toast().text(), UIFightConfigTeam::kNoPet);
+        EXPECT_EQ(panel->isShown(), !emptyAtFill);
+        EXPECT_FALSE(answered(6810, before)) << "nothing is saved";
+        closePopups();
+        if (panel->isShown()) panel->hide();
+    }
 }
 
 TEST_F(FightTeamLinkTest, AnExpansionCloseSavesOnlyAndItsFightSavesThenAsksForTheBattle) {

@@ -124,6 +124,9 @@ void UIFightConfigTeam::closeTap() {
         const std::int32_t power = fight.caluArmyTotalPwr(team);
         if (power == 0) {
             UIInfoMsgAlert::show(kNoPet);
+            // A rank team empty at the fill and still empty has nothing to save: a player with no
+            // pet the ladder takes could otherwise never leave the panel.
+            if (_oldTeamPwr == 0) hide();
             return;
         }
         if (power < _oldTeamPwr) {
