@@ -897,6 +897,102 @@ BENCHMARK(BM_IslandFrameMovedOnlyRatio)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// 300 frames an iteration after two to settle: the process's CPU time a frame, the frames shown
+// of 300 and the counted changes a frame, as counters.
+void idleFrames(benchmark::State& state, Island& i) {
+    auto& backend = i.harness.backend();
+    constexpr int kFrames = 300;
+    double cpu = 0, presented = 0, changes = 0;
+    for (auto _ : state) {
+        i.harness.step(2);  // settle after the last change
+        const auto shown = backend.presentedFrames();
+        const auto counted = platform::display::drawn::changeCount();
+        timespec a{}, b{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
+        i.harness.step(kFrames);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
+        cpu += double(b.tv_sec - a.tv_sec) * 1e3 + double(b.tv_nsec - a.tv_nsec) / 1e6;
+        presented += double(backend.presentedFrames() - shown);
+        changes += double(platform::display::drawn::changeCount() - counted);
+    }
+    const double n = double(state.iterations());
+    state.counters["cpu_ms_per_frame"] = cpu / n / kFrames;
+    state.counters["presented_of_300"] = presented / n;
+    state.counters["changes_per_frame"] = changes / n / kFrames;
+    state.counters["core_pct_at_24fps"] = cpu / n / kFrames * 24 / 10;
+}
+
+// The whole large island fitted on the screen: both cameras (ours draws through the large
+// scene's, the raw peer places the walkers by the 200's) zoomed out until every building, the
+// ground and the walkers show, centred; the 200's camera put back when it goes.
+struct ZoomedOut {
+    LargeIsland& large;
+    platform::display::Matrix kept;
+    ZoomedOut(Island& base, LargeIsland& large)
+        : large(large), kept(base.scene->mapVessel->transformMatrix()) {
+        auto& vessel = *large.scene->mapVessel;
+        vessel.setTransformMatrix(platform::display::Matrix());
+        const auto r = vessel.getBounds(vessel.parent());
+        const double s = std::min(kW / r.width, kH / r.height);
+        const platform::display::Matrix fit(s, 0, 0, s, (kW - r.width * s) / 2 - r.x * s,
+                                            (kH - r.height * s) / 2 - r.y * s);
+        vessel.setTransformMatrix(fit);
+        base.scene->mapVessel->setTransformMatrix(fit);
+        large.frame();
+        base.harness.step(30);  // the scaled copies of the new size made
+        this->base = &base;
+    }
+    ~ZoomedOut() { base->scene->mapVessel->setTransformMatrix(kept); }
+    Island* base = nullptr;
+};
+
+// The zoomed-out island's frame (walkers walking, icons bobbing) alternating with the raw peer
+// drawing every picture that shows, each scaled once, every switch on. ISLAND_FRAME_PNG=file
+// writes our first frame.
+void BM_ZoomedOutIslandFrameRatio(benchmark::State& state) {
+    auto& base = island();
+    LargeIsland large(base, int(state.range(0)));
+    ZoomedOut zoom(base, large);
+    if (const char* png = std::getenv("ISLAND_FRAME_PNG")) base.harness.savePng(png);
+    RawIsland raw(base, true, true);
+    raw.frameNo = base.frameNo;
+    benchsupport::alternateFrames(state, large, raw);
+    auto& ctx = base.harness.backend().context();
+    state.counters["pictures_shown"] = double(raw.quads.size());
+    state.counters["changed_areas"] = ctx.stats().changedAreas;
+}
+BENCHMARK(BM_ZoomedOutIslandFrameRatio)
+    ->ArgNames({"buildings"})
+    ->Arg(1000)
+    ->Arg(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The zoomed-out island with no walker walking: 300 frames, the process's CPU time a frame and how
+// many were shown. Arguments: the buildings; whether the collect icons bob (1) or every tween on
+// the map was stopped (0: nothing moves); pass_still 0 walks the tree every frame to find that
+// nothing changed (the way it was before).
+void BM_ZoomedOutIdleFrame(benchmark::State& state) {
+    auto& base = island();
+    LargeIsland large(base, int(state.range(0)));
+    ZoomedOut zoom(base, large);
+    auto& backend = base.harness.backend();
+    backend.context().setPassStillFrames(state.range(2) != 0);
+    if (state.range(1) == 0) stopTweens(*large.scene);
+    idleFrames(state, base);
+    backend.context().setPassStillFrames(true);
+}
+BENCHMARK(BM_ZoomedOutIdleFrame)
+    ->ArgNames({"buildings", "icons", "pass_still"})
+    ->Args({1000, 0, 0})
+    ->Args({1000, 0, 1})
+    ->Args({3000, 0, 0})
+    ->Args({3000, 0, 1})
+    ->Args({1000, 1, 1})
+    ->Args({3000, 1, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 // The island standing still: 300 frames, the process's CPU time per frame, and how many of them
 // were drawn and shown. Arguments: 1 draws every frame anyway (the way it was before); whether
 // the icons over the buildings bob as in the game (the screen changes every frame) or every
@@ -913,26 +1009,11 @@ void BM_IslandIdleFrame(benchmark::State& state) {
     backend.context().setDrawFromList(state.range(3) != 0);
     // Their bobbing (every tween on the map) stopped: nothing on the screen moves.
     if (state.range(1) == 0) stopTweens(*i.scene);
-    constexpr int kFrames = 300;
-    double cpu = 0, presented = 0;
-    for (auto _ : state) {
-        i.harness.step(2);  // settle after the last change
-        const auto shown = backend.presentedFrames();
-        timespec a{}, b{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
-        i.harness.step(kFrames);
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
-        cpu += double(b.tv_sec - a.tv_sec) * 1e3 + double(b.tv_nsec - a.tv_nsec) / 1e6;
-        presented += double(backend.presentedFrames() - shown);
-    }
+    idleFrames(state, i);
     backend.setDrawUnchanged(false);
     backend.context().setDrawChangedOnly(true);
     backend.context().setDrawFromList(true);
     me::module::map::effect::IconBob::setInPlace(true);
-    const double n = double(state.iterations());
-    state.counters["cpu_ms_per_frame"] = cpu / n / kFrames;
-    state.counters["presented_of_300"] = presented / n;
-    state.counters["core_pct_at_24fps"] = cpu / n / kFrames * 24 / 10;
 }
 BENCHMARK(BM_IslandIdleFrame)
     ->ArgNames({"draw_unchanged", "icons", "changed_only", "from_list", "in_place"})

@@ -10,7 +10,9 @@ Rectangle Bitmap::contentBounds() const {
 }
 
 void Bitmap::render(RenderContext& ctx, const Matrix& m, const ColorTransform& ct) const {
-    if (data_ && !data_->disposed()) ctx.drawBitmap(*data_, data_->rect(), m, ct, smoothing_);
+    RenderContext::notePicture(*this);
+    if (!data_ || data_->disposed()) return;
+    ctx.drawBitmap(*data_, data_->rect(), m, ct, smoothing_);
 }
 
 }  // namespace platform::display

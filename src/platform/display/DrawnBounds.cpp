@@ -292,9 +292,28 @@ const Rectangle* boundsWith(const DisplayObject& node, Entry*& out) {
     return e.state == kKnown ? &e.bounds : nullptr;
 }
 
+std::uint64_t changes = 0;
+
+// On the stage, or in a mask (which may be drawn from off it).
+bool counted(const DisplayObject* node) {
+    if (node && node->stage()) return true;
+    for (; node; node = node->parent())
+        if (node->isMask()) return true;
+    return false;
+}
+
 }  // namespace
 
+std::uint64_t changeCount() {
+    return changes;
+}
+
+void noteChange() {
+    ++changes;
+}
+
 void contentChanged(const DisplayObject* node) {
+    if (counted(node)) ++changes;
     markFrom(node);
 }
 
@@ -334,6 +353,7 @@ bool placeKnown(const DisplayObject*& from) {
 }  // namespace
 
 void placementChanged(const DisplayObject* node) {
+    if (counted(node)) ++changes;
     if (!node || !node->parent()) return;
     if (entries().empty()) return;
     if (placeKnownOn && placeKnown(node)) return;
@@ -341,6 +361,7 @@ void placementChanged(const DisplayObject* node) {
 }
 
 void graphicsChanged(const Graphics* graphics) {
+    ++changes;
     auto& owners = graphicsOwners();
     if (owners.empty()) return;
     if (auto it = owners.find(graphics); it != owners.end()) markFrom(it->second);
@@ -351,6 +372,7 @@ void refresh() {
         for (auto& w : watched())
             if (w.node->revision() != w.entry->revision) {
                 w.entry->revision = w.revision = w.node->revision();
+                if (w.node->stage()) ++changes;
                 markFrom(w.node);
             }
         return;
@@ -358,6 +380,7 @@ void refresh() {
     for (auto& w : watched())
         if (const std::uint64_t now = w.node->revision(); now != w.revision) {
             w.revision = w.entry->revision = now;
+            if (w.node->stage()) ++changes;
             markFrom(w.node);
         }
 }

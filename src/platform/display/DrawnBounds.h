@@ -5,6 +5,7 @@
 // or changed: placement, visibility, children, scroll rectangle, filters and graphics say so when
 // they change, pictures and texts are checked by their revision before each frame.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/display/Rectangle.h"
@@ -31,6 +32,11 @@ void contentChanged(const DisplayObject* node);
 // The node's placement or visibility changed: its parent's bounds change.
 void placementChanged(const DisplayObject* node);
 void graphicsChanged(const Graphics* graphics);
+// Counts the changes drawing reads that the nodes report (placement, visibility, alpha, colour,
+// filters, masks, children and their order, graphics, focus, revisions met by refresh): the same
+// count as before a frame's walk means none of them happened since.
+std::uint64_t changeCount();
+void noteChange();
 // Pictures and texts whose revision moved since they were measured; before each frame.
 void refresh();
 void forget(const DisplayObject* node);

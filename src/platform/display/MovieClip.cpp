@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/DisplayLog.h"
+#include "platform/display/DrawnBounds.h"
 
 namespace platform::display {
 
@@ -33,6 +34,7 @@ void MovieClip::show(int frame) {
         shown_.push_back(n);
     }
     invalidate();
+    drawn::noteChange();
 }
 
 int MovieClip::frameOf(const std::string& label) const {

@@ -24,6 +24,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 
 namespace platform::display {
 
@@ -708,8 +709,54 @@ void RenderContext::keepShown() {
     }
 }
 
+RenderContext* RenderContext::noting_ = nullptr;
+
+void RenderContext::notePicture(const Bitmap& node) {
+    if (!noting_) return;
+    const BitmapData* data = node.bitmapData().get();
+    noting_->stillNotes_.push_back(
+        {&node, node.revision(), data, data ? data->version() : 0, true, node.smoothing()});
+}
+
+void RenderContext::noteText(const DisplayObject& node) {
+    if (noting_) noting_->stillNotes_.push_back({&node, node.revision(), nullptr, 0, false, false});
+}
+
+void RenderContext::noteSubtree(const DisplayObject& node) {
+    if (const auto* pic = dynamic_cast<const Bitmap*>(&node))
+        notePicture(*pic);
+    else if (dynamic_cast<const TextField*>(&node))
+        noteText(node);
+    else if (const auto* box = dynamic_cast<const DisplayObjectContainer*>(&node))
+        for (const auto& c : box->children())
+            noteSubtree(*c);
+}
+
+bool RenderContext::stillHolds() const {
+    // The nodes are alive: taking one out of the tree is a counted change.
+    for (const StillNote& n : stillNotes_) {
+        if (n.node->revision() != n.revision) return false;
+        if (!n.picture) continue;
+        const auto& pic = static_cast<const Bitmap&>(*n.node);
+        if (pic.bitmapData().get() != n.data || pic.smoothing() != n.smoothing) return false;
+        if (n.data && (n.data->disposed() || n.data->version() != n.version)) return false;
+    }
+    return true;
+}
+
 bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     if (cullSubtrees_) drawn::refresh();
+    std::uint64_t background = stage.backgroundColor();
+    mix(background, std::uint64_t(std::uint32_t(width_)) << 32 | std::uint32_t(height_));
+    const std::uint64_t count = drawn::changeCount();
+    if (passStill_ && stillValid_ && !whole && target_ && shownValid_ && background == shownBackground_ &&
+        count == stillCount_ && stillHolds()) {
+        records_.swap(shown_);
+        keepShown();
+        records_.swap(shown_);
+        stats_ = {};
+        return false;
+    }
     Matrix id;
     ColorTransform ct;
     records_.clear();
@@ -719,15 +766,22 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     // Listed only where a frame drawn in part can follow.
     listing_ = fromList_ && changedOnly_ && target_ && shownValid_ && !whole;
     recording_ = true;
-    for (auto& c : stage.children())
-        drawNode(*c, id, ct);
+    stillNotes_.clear();
+    {
+        struct Noting {
+            explicit Noting(RenderContext* c) { noting_ = c; }
+            ~Noting() { noting_ = nullptr; }
+        } noting(passStill_ ? this : nullptr);
+        for (auto& c : stage.children())
+            drawNode(*c, id, ct);
+    }
+    stillValid_ = passStill_;
+    stillCount_ = count;
     recording_ = false;
     const bool listed = listing_ && listed_.size() == records_.size();
     listing_ = false;
     const Stats walked = stats_;
     stats_ = {};
-    std::uint64_t background = stage.backgroundColor();
-    mix(background, std::uint64_t(std::uint32_t(width_)) << 32 | std::uint32_t(height_));
     bool full = whole || !target_ || !shownValid_ || background != shownBackground_ || !findChanges();
     if (!full && damage_.empty()) {
         keepShown();
@@ -819,6 +873,11 @@ void RenderContext::drawNode(const DisplayObject& node, const Matrix& parent, co
     if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) {
         ++stats_.culled;
         return;
+    }
+    // A filter's or a mask's cache may draw the subtree without its nodes drawing themselves.
+    if (noting_ && ownTransform && !node.plainAppearance()) {
+        if (!node.filtersRef().empty() || node.mask()) noteSubtree(node);
+        if (node.mask()) noteSubtree(*node.mask());
     }
     // Scroll rectangles clip to their box; a rectangular mask too, other masks cut exactly.
     // A bitmap draw of a node ignores its own placement, clipping and filters.

@@ -20,6 +20,7 @@ struct SDL_Rect;
 
 namespace platform::display {
 
+class Bitmap;
 class BitmapData;
 class DisplayObject;
 class DisplayObjectContainer;
@@ -103,6 +104,14 @@ class RenderContext {
     // against). Off also looks the shown pictures up in a hash map of their signatures, merges
     // the changed areas each against all the others, and finds a graphics' raster by its owner.
     void setDrawFromList(bool on) { fromList_ = on; }
+    // Off: every frame walks the tree to find what changed (the way to compare against). On, a
+    // frame with no counted change since the last walk (drawn::changeCount) whose walked pictures
+    // and texts still hold their pixels and revisions draws nothing without a walk.
+    void setPassStillFrames(bool on) { passStill_ = on; }
+    // What the stage's walk met whose changes are not counted: a picture's pixels and settings,
+    // a text's revision. Called by the nodes as they are drawn.
+    static void notePicture(const Bitmap& node);
+    static void noteText(const DisplayObject& node);
     // Off: a picture larger than the screen is scaled whole by SDL (the way to compare against).
     void setDrawVisiblePart(bool on) { visiblePart_ = on; }
     // Off: a software renderer draws pictures through textures of their own, second copies of
@@ -333,6 +342,21 @@ class RenderContext {
     bool recording_ = false, changedOnly_ = true, shownValid_ = false, partialFault_ = false;
     std::uint64_t shownBackground_ = 0;
     std::vector<DrawRecord> records_, shown_;
+    // Passing over still frames: what the last walk drew (see notePicture) and the change count
+    // before it. A subtree drawn from a cache of its own (filters, masks) is noted whole.
+    struct StillNote {
+        const DisplayObject* node;
+        std::uint64_t revision;
+        const BitmapData* data;
+        std::uint64_t version;
+        bool picture, smoothing;
+    };
+    bool stillHolds() const;
+    static void noteSubtree(const DisplayObject& node);
+    bool passStill_ = true, stillValid_ = false;
+    std::uint64_t stillCount_ = 0;
+    std::vector<StillNote> stillNotes_;
+    static RenderContext* noting_;
     // Beside records_ while fromList_ (listing_ for the frame being recorded).
     bool fromList_ = true, listing_ = false;
     std::vector<ListedDraw> listed_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/DrawnBounds.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/FocusEvent.h"
 
@@ -40,6 +41,7 @@ void Stage::setFocus(DisplayObject* node) {
     DisplayObject* old = focus();
     if (node == old) return;
     if (node && node->stage() != this) node = nullptr;
+    drawn::noteChange();
     auto keepOld = old ? old->weak_from_this().lock() : nullptr;
     focus_.reset();
     if (node) focus_ = node->sharedFromThis();

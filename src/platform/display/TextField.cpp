@@ -1059,6 +1059,7 @@ std::shared_ptr<BitmapData> TextField::rendered() const {
 }
 
 void TextField::render(RenderContext& ctx, const Matrix& m, const ColorTransform& ct) const {
+    RenderContext::noteText(*this);
     if (width_ <= 0 || height_ <= 0) return;
     if (chars_.empty() && !background_ && !border_ && !(stage() && stage()->focus() == this)) return;
     auto bmp = rendered();

@@ -1,5 +1,7 @@
 #include "platform/media/VideoSurface.h"
 
+#include "platform/display/DrawnBounds.h"
+
 namespace platform::media {
 
 VideoSurface::VideoSurface() : display::Bitmap(nullptr, "auto", true) {}
@@ -49,6 +51,7 @@ void VideoSurface::show(const VideoFrame& frame) {
         px[i] = (std::uint32_t{src[3]} << 24) | (std::uint32_t{src[0]} << 16) | (std::uint32_t{src[1]} << 8) |
                 src[2];
     invalidate();
+    display::drawn::noteChange();
 }
 
 }  // namespace platform::media

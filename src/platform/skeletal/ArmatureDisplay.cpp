@@ -1,5 +1,6 @@
 #include "platform/skeletal/ArmatureDisplay.h"
 
+#include "platform/display/DrawnBounds.h"
 #include "platform/display/RenderContext.h"
 #include "platform/skeletal/SkeletalEvent.h"
 
@@ -9,7 +10,10 @@ ArmatureDisplay::ArmatureDisplay(std::shared_ptr<Armature> armature,
                                  std::shared_ptr<display::BitmapData> atlas, bool smoothing)
     : armature_(std::move(armature)), atlas_(std::move(atlas)), smoothing_(smoothing) {
     if (!armature_) return;
-    armature_->setPoseObserver([this] { invalidate(); });
+    armature_->setPoseObserver([this] {
+        invalidate();
+        display::drawn::noteChange();
+    });
     for (int k = 0; k < ArmatureEvent::kKinds; ++k) {
         const auto kind = static_cast<ArmatureEvent::Kind>(k);
         relays_.push_back(armature_->addListener(kind, [this, kind](const ArmatureEvent& e) {

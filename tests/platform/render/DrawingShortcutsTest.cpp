@@ -736,7 +736,12 @@ TEST_F(Shortcuts, ScaledCopiesBlendEveryAlphaOverEveryColourAsSdlDoes) {
     ctx().setBlendRowsFourAtOnce(true);
 }
 
-TEST_F(Shortcuts, AFrameInWhichNothingChangedShowsNothingNewAndEveryChangeIsDrawn) {
+// Both ways of passing over a still frame without its walk.
+struct StillFrames : Shortcuts, ::testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(PassedOverOrWalked, StillFrames, ::testing::Bool());
+
+TEST_P(StillFrames, AFrameInWhichNothingChangedShowsNothingNewAndEveryChangeIsDrawn) {
+    ctx().setPassStillFrames(GetParam());
     auto box = std::make_shared<Sprite>();
     box->graphics().beginFill(0xff0000);
     box->graphics().drawRect(0, 0, 30, 20);
@@ -755,6 +760,13 @@ TEST_F(Shortcuts, AFrameInWhichNothingChangedShowsNothingNewAndEveryChangeIsDraw
     auto mask = std::make_shared<Shape>();
     mask->graphics().beginFill(0);
     mask->graphics().drawCircle(0, 0, 60);
+    // A picture drawn from its glowing holder's cache: its own draw is not met on every walk.
+    const auto inner = picture(16, 16, 9);
+    auto glowing = std::make_shared<Sprite>();
+    glowing->addChild(std::make_shared<Bitmap>(inner));
+    glowing->setX(200);
+    glowing->setY(60);
+    h.stage().addChild(glowing);
 
     h.step(1);
     const auto shown = h.backend().presentedFrames();
@@ -784,6 +796,9 @@ TEST_F(Shortcuts, AFrameInWhichNothingChangedShowsNothingNewAndEveryChangeIsDraw
              h.stage().addChild(fresh);
          }},
         {"bitmap", [&] { pic->setBitmapData(picture(20, 20, 6)); }},
+        {"smoothing", [&] { pic->setSmoothing(true); }},
+        {"a filter", [&] { glowing->setFilters({std::make_shared<GlowFilter>(0xffff00, 1, 4, 4)}); }},
+        {"pixels under a filter", [&] { inner->fillRect(Rectangle(0, 0, 6, 6), 0xff0000ffu); }},
         {"background", [&] { h.stage().setBackgroundColor(0x404040); }},
         {"resize", [&] { h.stage().setSize(300, 190); }},
     };
