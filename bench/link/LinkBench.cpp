@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../ReplyCost.h"
 #include "fw/utils/JSONUtil.h"
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/UserProxy.h"
@@ -77,15 +78,7 @@ std::vector<std::uint8_t> largeLoginReply() {
                                  {"stars", Value::array({1, 2, 3})},
                                  {"name", "神兽" + std::to_string(i)}}));
     Value result = Value::object({{"user", user}, {"map", map}, {"pets", pets}, {"isNewUser", false}});
-    Value reply = Value::object({{"err", 0},
-                                 {"result", result},
-                                 {"msgid", "m-1"},
-                                 {"num", 1},
-                                 {"sig", "0123456789abcdef"},
-                                 {"ts", 1'700'000'000}});
-    platform::amf::AmfPacket packet;
-    packet.messages.push_back({"/1/onResult", "null", reply});
-    return packet.encode();
+    return benchsupport::remotingReply(result);
 }
 
 void BM_DecodeLargeLoginReply(benchmark::State& state) {

@@ -7,20 +7,17 @@
 // over the reply's size (the aim: at most 10), each read from malloc on a thread of its own.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "../ReplyCost.h"
 #include "App.h"
 #include "fw/utils/JSONUtil.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/EmailInfoVo.h"
 #include "me/model/vo/MailQueue.h"
-#include "platform/amf/AmfPacket.h"
 #include "platform/data/RecordFields.h"
 #include "platform/data/Value.h"
 #include "platform/net/RemotingReply.h"
@@ -73,15 +70,7 @@ std::vector<std::uint8_t> replyBytes(int n) {
              {"endts", std::to_string(1'800'000'000 + i)},
              {"ts", ts}});
     }
-    const Value reply = Value::object({{"err", 0},
-                                       {"result", Value::object({{"mailQueue", q}})},
-                                       {"msgid", "m-1"},
-                                       {"num", 1},
-                                       {"sig", "0123456789abcdef"},
-                                       {"ts", 1'700'000'000}});
-    platform::amf::AmfPacket packet;
-    packet.messages.push_back({"/1/onResult", "null", reply});
-    return packet.encode();
+    return benchsupport::remotingReply(Value::object({{"mailQueue", q}}));
 }
 
 std::vector<EmailInfoVo> lean(const Value& result) {
@@ -105,65 +94,12 @@ std::vector<StringMail> before(const Value& result) {
     return mails;
 }
 
-struct Held {
-    double tree = 0, records = 0, recordsAlone = 0, copy = 0;
-};
-
-// The heap in use, the blocks malloc maps of their own (a large vector's) included.
-double inUse() {
-    const auto m = mallinfo2();
-    return static_cast<double>(m.uordblks + m.hblkhd);
-}
-
-// What the tree and the records hold, on a thread of its own (the decoder's arena chunks come from
-// a per-thread cache that an earlier decode would already hold).
-template <typename Read>
-Held held(const std::vector<std::uint8_t>& bytes, Read read) {
-    Held h;
-    std::thread([&] {
-        malloc_trim(0);
-        const double start = inUse();
-        auto reply = platform::net::RemotingReply::parse(bytes.data(), bytes.size(), "/1");
-        h.tree = inUse() - start;
-        auto mails = read(reply.body["result"]);
-        h.records = inUse() - start - h.tree;
-        reply = {};
-        h.recordsAlone = inUse() - start;
-        // A copy of the list, as the model hands one to each reader.
-        const auto copy = mails;
-        h.copy = inUse() - start - h.recordsAlone;
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::DoNotOptimize(mails.data());
-    }).join();
-    return h;
-}
-
 template <typename Read>
 void takeQueue(benchmark::State& state, Read read) {
     App::log().setDebugOutput(false);
     const int n = static_cast<int>(state.range(0));
     const auto bytes = replyBytes(n);
-    std::size_t count = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        auto reply = platform::net::RemotingReply::parse(bytes.data(), bytes.size(), "/1");
-        auto mails = read(reply.body["result"]);
-        reply = {};
-        count = mails.size();
-        benchmark::DoNotOptimize(mails.data());
-        mails = {};
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    const Held h = held(bytes, read);
-    const double size = static_cast<double>(bytes.size());
-    state.counters["mails"] = static_cast<double>(count);
-    state.counters["reply_MB"] = size / 1e6;
-    state.counters["tree_MB"] = h.tree / 1e6;
-    state.counters["records_MB"] = h.records / 1e6;
-    state.counters["kept_MB"] = h.recordsAlone / 1e6;
-    state.counters["copy_MB"] = h.copy / 1e6;
-    // The reply's bytes are alive beside the tree and the records while the call ends.
-    state.counters["peak_over_reply"] = (size + h.tree + h.records) / size;
+    benchsupport::takeReply(state, bytes, read, "mails");
 }
 
 void BM_MailQueueLean(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "fw/utils/JSONUtil.h"
 #include "me/ApplicationFacade.h"
@@ -44,6 +45,38 @@ std::vector<std::shared_ptr<R>> recordsOf(const Value& v) {
     return out;
 }
 
+// A value of its own: texts, lists and objects copied out of the decoder's blocks, so that a kept
+// record does not keep the whole reply's tree alive. A part shared within the value (or a cycle)
+// is copied once.
+Value owned(const Value& v, std::unordered_map<const void*, Value>& copies) {
+    if (v.isString()) return Value(v.asText());
+    if (!v.isArray() && !v.isObject()) return v;
+    const void* id = v.isArray() ? static_cast<const void*>(&v.asArray()) : &v.asObject();
+    if (auto it = copies.find(id); it != copies.end()) return it->second;
+    if (v.isArray()) {
+        Value out = Value::array();
+        copies.emplace(id, out);
+        out.asArray().reserve(v.asArray().size());
+        for (const auto& e : v.asArray())
+            out.asArray().push_back(owned(e, copies));
+        return out;
+    }
+    Value out = Value::object();
+    copies.emplace(id, out);
+    const auto& src = v.asObject();
+    if (!src.className().empty()) out.asObject().setClassName(src.className());
+    auto& dst = out.asObject().members();
+    dst.reserve(src.size());
+    for (const auto& [key, m] : src.members())
+        dst.emplace_back(platform::data::ValueKey(key.view()), owned(m, copies));
+    return out;
+}
+
+Value owned(const Value& v) {
+    std::unordered_map<const void*, Value> copies;
+    return owned(v, copies);
+}
+
 Value args(std::initializer_list<Value> values) {
     return Value::array(values);
 }
@@ -60,7 +93,12 @@ GuildProxy::Guilds GuildProxy::guildsOf(const Value& v) {
 }
 
 GuildProxy::Members GuildProxy::membersOf(const Value& v) {
-    return recordsOf<g::UserGuildModel>(v);
+    Members members = recordsOf<g::UserGuildModel>(v);
+    for (auto& m : members)
+        for (Value* field :
+             {&m->appliedguildlist, &m->lottery, &m->name, &m->oid, &m->groupopenid, &m->groupname})
+            *field = owned(*field);
+    return members;
 }
 
 void GuildProxy::markApplying(const Guilds& guilds) const {
@@ -203,7 +241,7 @@ GuildProxy::Journal GuildProxy::prepareJournal(const Value& reply) {
             insertAfter(3, journalItemName(datas.size() >= 3 ? datas[2].toString() : std::string()));
         else if (t == g::LogTypeGuild::FightRight || t == g::LogTypeGuild::FightSuc)
             insertAfter(2, aimName(datas.size() >= 2 ? static_cast<std::int32_t>(datas[1].toInt()) : 0));
-        entry->datas = datas;
+        entry->datas = owned(datas);
     }
     return journal;
 }

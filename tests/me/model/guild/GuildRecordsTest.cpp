@@ -16,7 +16,9 @@
 #include "me/model/vo/guild/LogTypeGuild.h"
 #include "me/model/vo/guild/UserGuildModel.h"
 #include "me/view/panel/guild/UIListGuild.h"
+#include "platform/amf/AmfPacket.h"
 #include "platform/data/Json.h"
+#include "platform/net/RemotingReply.h"
 
 namespace {
 
@@ -94,6 +96,45 @@ TEST(GuildRecords, LotteryDaysAreBuiltOnceAndGrowByDraws) {
     // Later changes of the reply's object do not reach the built list.
     m.lottery = Value::object();
     EXPECT_EQ(m.lotterArr().size(), 2u);
+}
+
+// Kept records hold copies of their own: the decoded reply (its blocks freed with it, which the
+// sanitizer build checks) is gone before they are read, and a part the reply shares stays shared.
+TEST(GuildRecords, MembersAndJournalOutliveTheDecodedReply) {
+    const Value draws = Value::array({Value::object({{"index", 2}, {"itemId", "8047-long-item-id"}})});
+    const Value members =
+        Value::array({Value::object({{"name", "神兽岛主第一号成员"},
+                                     {"oid", "oid-100000001-android"},
+                                     {"groupname", "公会群一二三四五"},
+                                     {"appliedguildlist", Value::array({Value(12)})},
+                                     {"lottery", Value::object({{"20000", draws}, {"20001", draws}})}})});
+    const Value journal = Value::array({Value::object(
+        {{"ts", 5}, {"type", LogTypeGuild::Join}, {"datas", Value::array({Value("神兽岛主第一号成员")})}})});
+    const auto decoded = [](const Value& result) {
+        platform::amf::AmfPacket packet;
+        packet.messages.push_back({"/1/onResult", "null", Value::object({{"result", result}})});
+        const auto bytes = packet.encode();
+        return platform::net::RemotingReply::parse(bytes.data(), bytes.size(), "/1");
+    };
+    GuildProxy::Members kept;
+    GuildProxy::Journal entries;
+    {
+        auto reply = decoded(members);
+        kept = GuildProxy::membersOf(reply.body["result"]);
+        auto other = decoded(journal);
+        entries = GuildProxy::prepareJournal(other.body["result"]);
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->nameText(), "神兽岛主第一号成员");
+    EXPECT_EQ(kept[0]->oidText(), "oid-100000001-android");
+    EXPECT_EQ(kept[0]->groupname.toString(), "公会群一二三四五");
+    EXPECT_TRUE(kept[0]->hasApplied(12));
+    const Value& lottery = kept[0]->lottery;
+    EXPECT_TRUE(lottery["20000"].sameRef(lottery["20001"]));
+    ASSERT_EQ(kept[0]->lotterArr().size(), 2u);
+    EXPECT_EQ(kept[0]->lotterArr()[1].lotterRecord.at(0).itemId, "8047-long-item-id");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]->datas[0].toString(), "神兽岛主第一号成员");
 }
 
 class GuildJournalTest : public ::testing::Test {
