@@ -124,14 +124,16 @@ def island(frame):
             x, y = cx + 712 * f * r * math.cos(t), cy + 352 * f * r * math.sin(t)
             c.ellipse(x, y, (3 + spot(k, 1, 2) % 4) * f, (2 + spot(k, 2, 2) % 2) * f, PEBBLE if k % 3 else FOAM)
     # Meadow patches and a few tree clumps, laid out on a fixed lattice.
-    for i in range(7):
-        for j in range(7):
-            u, v = (i - 3) / 3.6, (j - 3) / 3.6
-            x, y = at(u, v)
-            if abs(u) + abs(v) > 0.9:
-                continue
-            if (i * 3 + j * 5) % 4 == 0:
-                c.ellipse(x, y, 70 * f, 30 * f, GRASS_DARK)
+    def lattice():
+        for i in range(7):
+            for j in range(7):
+                u, v = (i - 3) / 3.6, (j - 3) / 3.6
+                if abs(u) + abs(v) <= 0.9:
+                    yield (i, j) + at(u, v)
+
+    for i, j, x, y in lattice():
+        if (i * 3 + j * 5) % 4 == 0:
+            c.ellipse(x, y, 70 * f, 30 * f, GRASS_DARK)
     # Grass tufts and flowers scattered over the meadow, then the paths over them and the trees.
     for i in range(36):
         for j in range(36):
@@ -150,35 +152,27 @@ def island(frame):
                     c.ellipse(x + 3.2 * f * math.cos(a), y + 1.6 * f * math.sin(a), 2.4 * f, 1.6 * f, colour)
                 c.ellipse(x, y, 1.4 * f, 1.0 * f, (250, 200, 60))
     # Three sandy paths winding from the middle to the beach.
+    def path_points(a0, bend):
+        for k in range(60):
+            t = k / 59
+            a = a0 + bend * math.sin(t * 5)
+            rr = 0.12 + 0.72 * t
+            u, v = rr * math.cos(a) * 0.7, rr * math.sin(a) * 0.7
+            if not on_grass(u, v) and t > 0.2:
+                return
+            yield at(u, v)
+
     for a0, bend in ((0.35, 0.12), (2.4, -0.1), (4.1, 0.08)):
-        for k in range(60):
-            t = k / 59
-            a = a0 + bend * math.sin(t * 5)
-            rr = 0.12 + 0.72 * t
-            u, v = rr * math.cos(a) * 0.7, rr * math.sin(a) * 0.7
-            if not on_grass(u, v) and t > 0.2:
-                break
-            x, y = at(u, v)
+        # The edge first, then the path over it.
+        for x, y in path_points(a0, bend):
             c.ellipse(x, y + 2 * f, 18 * f, 8 * f, PATH_EDGE)
-        for k in range(60):
-            t = k / 59
-            a = a0 + bend * math.sin(t * 5)
-            rr = 0.12 + 0.72 * t
-            u, v = rr * math.cos(a) * 0.7, rr * math.sin(a) * 0.7
-            if not on_grass(u, v) and t > 0.2:
-                break
-            x, y = at(u, v)
+        for x, y in path_points(a0, bend):
             c.ellipse(x, y, 16 * f, 7 * f, PATH)
-    for i in range(7):
-        for j in range(7):
-            u, v = (i - 3) / 3.6, (j - 3) / 3.6
-            x, y = at(u, v)
-            if abs(u) + abs(v) > 0.9:
-                continue
-            if (i * 7 + j * 2) % 5 == 0:
-                for k, (dx, dy) in enumerate(((0, 0), (18, 6), (-16, 8))):
-                    c.ellipse(x + dx * f, y + (dy + 10) * f, 12 * f, 5 * f, shade(GRASS_DARK, 0.7))
-                    c.ellipse(x + dx * f, y + dy * f, 12 * f, 12 * f, shade(GRASS_DARK, 0.85 + 0.1 * k))
+    for i, j, x, y in lattice():
+        if (i * 7 + j * 2) % 5 == 0:
+            for k, (dx, dy) in enumerate(((0, 0), (18, 6), (-16, 8))):
+                c.ellipse(x + dx * f, y + (dy + 10) * f, 12 * f, 5 * f, shade(GRASS_DARK, 0.7))
+                c.ellipse(x + dx * f, y + dy * f, 12 * f, 12 * f, shade(GRASS_DARK, 0.85 + 0.1 * k))
     return c
 
 
