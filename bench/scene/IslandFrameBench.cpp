@@ -746,7 +746,8 @@ struct LargeIsland {
 // the pictures' revisions checked against those listed beside them instead of in their entries, 10
 // also with the icons bobbing as one loop each in the tween layer instead of as tweens made anew
 // each leg, 11 also with a frame drawn where it changed drawn from the list of draws its first walk
-// made, with no second walk).
+// made, with no second walk, 12 also with the draws of unchanged subtrees taken again from the last
+// walk).
 void largeIslandFrame(benchmark::State& state, std::int64_t others, bool movedOnlyPeer = false) {
     auto& base = island();
     // Before the fill: the buildings' depth loops start as they are made.
@@ -767,6 +768,7 @@ void largeIslandFrame(benchmark::State& state, std::int64_t others, bool movedOn
     platform::display::drawn::setNodeLink(state.range(1) > 7);
     platform::display::drawn::setRevisionsListed(state.range(1) > 8);
     ctx.setDrawFromList(state.range(1) > 10);
+    ctx.setReuseUnchanged(state.range(1) > 11);
     large.stillOthers(others);
     state.counters["tweens"] = double(App::tween().tweens().activeCount());
     state.counters["timer_jobs"] = double(App::timer().count());
@@ -785,6 +787,7 @@ void largeIslandFrame(benchmark::State& state, std::int64_t others, bool movedOn
     state.counters["subtrees_passed"] = ctx.stats().culledSubtrees;
     state.counters["changed_areas"] = ctx.stats().changedAreas;
     state.counters["unchanged_passed"] = ctx.stats().unchangedSubtrees;
+    state.counters["reused_subtrees"] = ctx.stats().reusedSubtrees;
     ctx.setCullSubtrees(true);
     ctx.setDrawVisiblePart(true);
     ctx.setSortedAreas(true);
@@ -797,6 +800,7 @@ void largeIslandFrame(benchmark::State& state, std::int64_t others, bool movedOn
     platform::display::drawn::setNodeLink(true);
     platform::display::drawn::setRevisionsListed(true);
     ctx.setDrawFromList(true);
+    ctx.setReuseUnchanged(true);
     me::model::vo::map::DragonBuilding::setDepthSortWithPetsOnly(true);
     me::module::map::effect::IconBob::setInPlace(true);
 }
@@ -829,6 +833,8 @@ BENCHMARK(BM_LargeIslandFrameRatio)
     ->Args({3000, 10})
     ->Args({1000, 11})
     ->Args({3000, 11})
+    ->Args({1000, 12})
+    ->Args({3000, 12})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -841,6 +847,8 @@ BENCHMARK(BM_LargeIslandFrameMovedOnlyRatio)
     ->ArgNames({"buildings", "cull"})
     ->Args({1000, 11})
     ->Args({3000, 11})
+    ->Args({1000, 12})
+    ->Args({3000, 12})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -883,17 +891,23 @@ BENCHMARK(BM_LargeIslandFrameSplit)
 // icons 1 has the icons bob on both sides, 0 stops every tween on the map first (only the walkers
 // move; runs after every case that wants them bobbing, since nothing starts them again). The
 // peer's picture is checked against its full redraw after 60 frames and again after the run.
+// reuse 0: every walk enters every subtree (RenderContext::setReuseUnchanged off).
 void BM_IslandFrameMovedOnlyRatio(benchmark::State& state) {
     auto& ours = island();
     const bool icons = state.range(0) != 0;
     if (!icons) stopTweens(*ours.scene);
+    auto& ctx = ours.harness.backend().context();
+    ctx.setReuseUnchanged(state.range(1) != 0);
     ours.harness.step(2);
     MovedOnlyIsland peer(ours, icons);
     againstMovedOnly(state, ours, peer);
+    state.counters["reused_subtrees"] = ctx.stats().reusedSubtrees;
+    ctx.setReuseUnchanged(true);
 }
 BENCHMARK(BM_IslandFrameMovedOnlyRatio)
-    ->ArgNames({"icons"})
-    ->Arg(1)
+    ->ArgNames({"icons", "reuse"})
+    ->Args({1, 0})
+    ->Args({1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -951,6 +965,7 @@ struct ZoomedOut {
 // writes our first frame.
 void BM_ZoomedOutIslandFrameRatio(benchmark::State& state) {
     auto& base = island();
+    base.harness.backend().context().setReuseUnchanged(state.range(1) != 0);
     LargeIsland large(base, int(state.range(0)));
     ZoomedOut zoom(base, large);
     if (const char* png = std::getenv("ISLAND_FRAME_PNG")) base.harness.savePng(png);
@@ -960,11 +975,17 @@ void BM_ZoomedOutIslandFrameRatio(benchmark::State& state) {
     auto& ctx = base.harness.backend().context();
     state.counters["pictures_shown"] = double(raw.quads.size());
     state.counters["changed_areas"] = ctx.stats().changedAreas;
+    state.counters["reused_subtrees"] = ctx.stats().reusedSubtrees;
+    ctx.setReuseUnchanged(true);
 }
+// reuse 0: every walk enters every subtree and a frame drawn whole walks the tree again
+// (RenderContext::setReuseUnchanged off).
 BENCHMARK(BM_ZoomedOutIslandFrameRatio)
-    ->ArgNames({"buildings"})
-    ->Arg(1000)
-    ->Arg(3000)
+    ->ArgNames({"buildings", "reuse"})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({3000, 0})
+    ->Args({3000, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -978,18 +999,24 @@ void BM_ZoomedOutIdleFrame(benchmark::State& state) {
     ZoomedOut zoom(base, large);
     auto& backend = base.harness.backend();
     backend.context().setPassStillFrames(state.range(2) != 0);
+    backend.context().setReuseUnchanged(state.range(3) != 0);
     if (state.range(1) == 0) stopTweens(*large.scene);
     idleFrames(state, base);
+    state.counters["reused_subtrees"] = backend.context().stats().reusedSubtrees;
     backend.context().setPassStillFrames(true);
+    backend.context().setReuseUnchanged(true);
 }
+// reuse 0: RenderContext::setReuseUnchanged off.
 BENCHMARK(BM_ZoomedOutIdleFrame)
-    ->ArgNames({"buildings", "icons", "pass_still"})
-    ->Args({1000, 0, 0})
-    ->Args({1000, 0, 1})
-    ->Args({3000, 0, 0})
-    ->Args({3000, 0, 1})
-    ->Args({1000, 1, 1})
-    ->Args({3000, 1, 1})
+    ->ArgNames({"buildings", "icons", "pass_still", "reuse"})
+    ->Args({1000, 0, 0, 1})
+    ->Args({1000, 0, 1, 1})
+    ->Args({3000, 0, 0, 1})
+    ->Args({3000, 0, 1, 1})
+    ->Args({1000, 1, 1, 0})
+    ->Args({1000, 1, 1, 1})
+    ->Args({3000, 1, 1, 0})
+    ->Args({3000, 1, 1, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -1032,8 +1059,9 @@ BENCHMARK(BM_IslandIdleFrame)
     ->Unit(benchmark::kMillisecond);
 // With nothing but the walkers moving: after the idle island's still cases.
 BENCHMARK(BM_IslandFrameMovedOnlyRatio)
-    ->ArgNames({"icons"})
-    ->Arg(0)
+    ->ArgNames({"icons", "reuse"})
+    ->Args({0, 0})
+    ->Args({0, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -242,7 +242,7 @@ void DisplayObject::setTransformMatrix(const Matrix& m) {
 }
 
 void DisplayObject::setColorTransform(const ColorTransform& ct) {
-    if (stage_) drawn::noteChange();
+    drawn::noteChange(this);
     if (!rare_ && ct.isIdentity()) {
         invalidate();
         return;
@@ -255,7 +255,7 @@ void DisplayObject::setColorTransform(const ColorTransform& ct) {
 void DisplayObject::setAlpha(double v) {
     if (std::isnan(v)) return;
     alpha_ = std::clamp(v, 0.0, 1.0);
-    if (stage_) drawn::noteChange();
+    drawn::noteChange(this);
 }
 
 void DisplayObject::setVisible(bool v) {
@@ -326,7 +326,7 @@ void DisplayObject::setFilters(const std::vector<std::shared_ptr<BitmapFilter>>&
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (m.get() == this) return;
     // The mask may be off the stage, where its own changes go uncounted.
-    if (stage_) drawn::noteChange();
+    drawn::noteChange(this);
     // A mask is left out of its parent's bounds.
     drawn::placementChanged(mask().get());
     drawn::placementChanged(m.get());

@@ -196,7 +196,7 @@ bool DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
     Ptr p = children_[static_cast<std::size_t>(cur)];
     children_.erase(children_.begin() + cur);
     children_.insert(children_.begin() + index, p);
-    if (stage()) drawn::noteChange();
+    drawn::noteChange(this);
     return true;
 }
 
@@ -222,7 +222,7 @@ void DisplayObjectContainer::orderChildren(std::span<const DisplayObject* const>
             order[c->orderSlot_] = std::move(c);
     }
     children_ = std::move(order);
-    if (stage()) drawn::noteChange();
+    drawn::noteChange(this);
 }
 
 bool DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
@@ -233,7 +233,7 @@ bool DisplayObjectContainer::swapChildrenAt(int a, int b) {
     const int n = static_cast<int>(children_.size());
     if (a < 0 || b < 0 || a >= n || b >= n) return false;
     std::swap(children_[static_cast<std::size_t>(a)], children_[static_cast<std::size_t>(b)]);
-    if (stage()) drawn::noteChange();
+    drawn::noteChange(this);
     return true;
 }
 

@@ -40,9 +40,13 @@ struct Entry {
     std::vector<ChildBox> kids;
     Rectangle own;
     std::vector<const DisplayObject*> moved;
+    // Change marks (beginWalk).
+    std::uint64_t serial = 0, mark = 0;
 };
 
 bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsListedOn = true;
+
+std::uint64_t walkGeneration = 1, entriesMade = 0, everyNodeEpoch = 0;
 
 constexpr std::size_t kManyChildren = 32, kFewMoved = 256;
 const Rectangle kEverywhere(-1e300, -1e300, 2e300, 2e300);
@@ -98,12 +102,24 @@ Entry& entryFor(const DisplayObject* n) {
         e = &entries()[n];
         s = Slot{n, e};
     }
+    if (e->serial == 0) e->serial = ++entriesMade;
     n->setDrawnRecord(e);
     return *e;
 }
 // Only for a node known to be alive (the link is read from the node itself).
 Entry* findEntry(const DisplayObject* n) {
     return nodeLinkOn ? static_cast<Entry*>(n->drawnRecord()) : findEntryOf(n);
+}
+// Marks the node and its ancestors with the current generation. An ancestor already marked in it
+// has all of its own marked too: every climb goes to the top or to such a node, and a node put
+// under another marks its new parent.
+void markChanged(const DisplayObject* n) {
+    for (; n; n = n->parent()) {
+        Entry* e = findEntry(n);
+        if (!e) continue;
+        if (e->mark == walkGeneration) return;
+        e->mark = walkGeneration;
+    }
 }
 std::unordered_map<const Graphics*, const DisplayObject*>& graphicsOwners() {
     static auto* g = new std::unordered_map<const Graphics*, const DisplayObject*>();
@@ -308,12 +324,32 @@ std::uint64_t changeCount() {
     return changes;
 }
 
-void noteChange() {
-    ++changes;
+void noteChange(const DisplayObject* node) {
+    if (!node) {
+        ++changes;
+        ++everyNodeEpoch;
+        return;
+    }
+    if (counted(node)) ++changes;
+    markChanged(node);
+}
+
+std::uint64_t beginWalk() {
+    return ++walkGeneration;
+}
+
+Mark markOf(const DisplayObject& node) {
+    const Entry& e = entryFor(&node);
+    return Mark{e.serial, e.mark, everyNodeEpoch};
+}
+
+void noteGraphicsOwner(const DisplayObject& owner, const Graphics& graphics) {
+    ownGraphics(owner, entryFor(&owner), graphics);
 }
 
 void contentChanged(const DisplayObject* node) {
     if (counted(node)) ++changes;
+    markChanged(node);
     markFrom(node);
 }
 
@@ -354,6 +390,7 @@ bool placeKnown(const DisplayObject*& from) {
 
 void placementChanged(const DisplayObject* node) {
     if (counted(node)) ++changes;
+    markChanged(node);
     if (!node || !node->parent()) return;
     if (entries().empty()) return;
     if (placeKnownOn && placeKnown(node)) return;
@@ -363,8 +400,11 @@ void placementChanged(const DisplayObject* node) {
 void graphicsChanged(const Graphics* graphics) {
     ++changes;
     auto& owners = graphicsOwners();
-    if (owners.empty()) return;
-    if (auto it = owners.find(graphics); it != owners.end()) markFrom(it->second);
+    // One not known here was never measured nor drawn by a walk: no kept draws hold it.
+    if (auto it = owners.find(graphics); it != owners.end()) {
+        markChanged(it->second);
+        markFrom(it->second);
+    }
 }
 
 void refresh() {
@@ -373,6 +413,7 @@ void refresh() {
             if (w.node->revision() != w.entry->revision) {
                 w.entry->revision = w.revision = w.node->revision();
                 if (w.node->stage()) ++changes;
+                markChanged(w.node);
                 markFrom(w.node);
             }
         return;
@@ -381,6 +422,7 @@ void refresh() {
         if (const std::uint64_t now = w.node->revision(); now != w.revision) {
             w.revision = w.entry->revision = now;
             if (w.node->stage()) ++changes;
+            markChanged(w.node);
             markFrom(w.node);
         }
 }

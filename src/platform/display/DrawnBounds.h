@@ -36,7 +36,21 @@ void graphicsChanged(const Graphics* graphics);
 // filters, masks, children and their order, graphics, focus, revisions met by refresh): the same
 // count as before a frame's walk means none of them happened since.
 std::uint64_t changeCount();
-void noteChange();
+// A change of the node's drawing that no other call here reports (alpha, colour, masks, order),
+// counted on the stage or in a mask; without a node, a change of what every node draws (focus).
+void noteChange(const DisplayObject* node = nullptr);
+// Change marks: every change above marks its node and the node's ancestors with the walk generation
+// it happened in, so that a walk knows a subtree untouched since an earlier walk without entering
+// it. A walk takes the next generation as it starts.
+std::uint64_t beginWalk();
+struct Mark {
+    std::uint64_t serial;  // the node's record, never given twice (a node where a freed one was)
+    std::uint64_t mark;    // the generation of the last change in its subtree
+    std::uint64_t epoch;   // moved by every change of what every node draws
+};
+Mark markOf(const DisplayObject& node);
+// The graphics drawn for `owner`, so that their changes mark it.
+void noteGraphicsOwner(const DisplayObject& owner, const Graphics& graphics);
 // Pictures and texts whose revision moved since they were measured; before each frame.
 void refresh();
 void forget(const DisplayObject* node);

@@ -34,7 +34,7 @@ void MovieClip::show(int frame) {
         shown_.push_back(n);
     }
     invalidate();
-    drawn::noteChange();
+    drawn::noteChange(this);
 }
 
 int MovieClip::frameOf(const std::string& label) const {

@@ -33,8 +33,9 @@ namespace {
 constexpr std::uint64_t kEvictAfterFrames = 120;
 // A scaled copy not drawn for this many frames goes (a zoom step leaves the old sizes behind).
 constexpr std::uint64_t kScaledIdleFrames = 24;
-// Past so many changed pictures, or half the screen, a frame is drawn whole.
-constexpr std::size_t kMaxChanges = 512;
+// Past so many changed pictures, or half the screen, a frame is drawn whole; with the draws of
+// unchanged subtrees taken again, drawing many small areas from the list stays cheaper than that.
+constexpr std::size_t kMaxChanges = 512, kMaxChangesReused = 4096;
 
 std::uint8_t channel(double v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
@@ -296,9 +297,9 @@ void RenderContext::endFrame() {
             ++it;
         }
     }
-    std::erase_if(identities_, [&](const auto& kv) {
-        return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
-    });
+    // Kept while their picture lives: a subtree's draws taken again from the last walk keep the
+    // signatures made with them.
+    std::erase_if(identities_, [&](const auto& kv) { return kv.second.owner.expired(); });
     // An entry gone: every graphics' link to one is stale.
     if (std::erase_if(rasters_, [&](const auto& kv) {
             return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
@@ -459,49 +460,63 @@ void RenderContext::fillNow(const Rectangle& t, std::uint32_t rgba) {
     });
 }
 
-void RenderContext::drawListed() {
+void RenderContext::drawListed(bool whole) {
     // Top down, the areas that can meet a box starting in a band of rows start at the first one
     // reaching below the band's top: a box looks at the few near it, not at all those above.
     constexpr int kBand = 16;
     const int bands = std::max(height_, 1) / kBand + 1;
-    bandStart_.assign(std::size_t(bands), std::uint32_t(damage_.size()));
-    if (sortedAreas_) {
-        for (std::size_t k = damage_.size(); k-- > 0;) {
-            const int b = std::clamp((damage_[k].y1 - 1) / kBand, 0, bands - 1);
-            bandStart_[std::size_t(b)] = std::uint32_t(k);
+    if (!whole) {
+        bandStart_.assign(std::size_t(bands), std::uint32_t(damage_.size()));
+        if (sortedAreas_) {
+            for (std::size_t k = damage_.size(); k-- > 0;) {
+                const int b = std::clamp((damage_[k].y1 - 1) / kBand, 0, bands - 1);
+                bandStart_[std::size_t(b)] = std::uint32_t(k);
+            }
+            for (int b = bands - 1; b-- > 0;)
+                bandStart_[std::size_t(b)] =
+                    std::min(bandStart_[std::size_t(b)], bandStart_[std::size_t(b) + 1]);
         }
-        for (int b = bands - 1; b-- > 0;)
-            bandStart_[std::size_t(b)] = std::min(bandStart_[std::size_t(b)], bandStart_[std::size_t(b) + 1]);
     }
     // In the walk's order, each under the clip it was listed under, in the areas it meets in
-    // their order: the same draws, clipped the same, as the walk makes.
+    // their order (drawing whole, once): the same draws, clipped the same, as the walk makes.
     std::int32_t clip = -1;
     clips_.clear();
+    if (whole) applyClip();
     for (std::size_t i = 0; i < records_.size(); ++i) {
         const Box& box = records_[i].box;
-        std::size_t first =
-            sortedAreas_ ? bandStart_[std::size_t(std::clamp(box.y0 / kBand, 0, bands - 1))] : 0;
-        for (; first < damage_.size(); ++first) {
-            if (sortedAreas_ && damage_[first].y0 >= box.y1) {  // the rest lie below it
-                first = damage_.size();
-                break;
+        std::size_t first = 0;
+        if (!whole) {
+            first = sortedAreas_ ? bandStart_[std::size_t(std::clamp(box.y0 / kBand, 0, bands - 1))] : 0;
+            for (; first < damage_.size(); ++first) {
+                if (sortedAreas_ && damage_[first].y0 >= box.y1) {  // the rest lie below it
+                    first = damage_.size();
+                    break;
+                }
+                if (box.overlaps(damage_[first])) break;
             }
-            if (box.overlaps(damage_[first])) break;
+            if (first == damage_.size()) continue;
         }
-        if (first == damage_.size()) continue;
         const ListedDraw& l = listed_[i];
         if (l.clip != clip) {
             clips_.clear();
             if (l.clip >= 0) clips_.push_back(listedClips_[std::size_t(l.clip)]);
             clip = l.clip;
+            if (whole) applyClip();
         }
         ++stats_.replayed;
-        const auto inAreas = [&](auto&& draw) { inChangedAreas(box, first, draw); };
+        const auto inAreas = [&](auto&& draw) {
+            if (whole)
+                draw();
+            else
+                inChangedAreas(box, first, draw);
+        };
         try {
             switch (l.kind) {
                 case ListedDraw::Kind::picture: {
                     const auto& bmp = *static_cast<const BitmapData*>(l.what);
                     const Rectangle onTarget = l.m.transformRect(l.src);
+                    // As the walk's drawBitmap: a box's pixel of room may reach past what shows.
+                    if (whole && offTarget(onTarget)) break;
                     inAreas([&] { drawBitmapNow(bmp, l.src, l.m, l.ct, l.smoothing, onTarget); });
                     break;
                 }
@@ -591,7 +606,7 @@ bool RenderContext::findChanges() {
     }
     for (std::size_t j = 0; j < shown_.size(); ++j)
         if (!matched_[j]) rawDamage_.push_back(shown_[j].box);
-    if (rawDamage_.size() > kMaxChanges) return false;
+    if (rawDamage_.size() > (reuse_ ? kMaxChangesReused : kMaxChanges)) return false;
     // Overlapping boxes merged, so that each pixel is drawn once. Whatever the order of merging,
     // the areas are the same: the finest split whose boxes are apart from each other.
     if (fromList_) {
@@ -732,16 +747,115 @@ void RenderContext::noteSubtree(const DisplayObject& node) {
             noteSubtree(*c);
 }
 
+bool RenderContext::noteHolds(const StillNote& n) {
+    if (n.node->revision() != n.revision) return false;
+    if (!n.picture) return true;
+    const auto& pic = static_cast<const Bitmap&>(*n.node);
+    if (pic.bitmapData().get() != n.data || pic.smoothing() != n.smoothing) return false;
+    return !n.data || (!n.data->disposed() && n.data->version() == n.version);
+}
+
 bool RenderContext::stillHolds() const {
     // The nodes are alive: taking one out of the tree is a counted change.
-    for (const StillNote& n : stillNotes_) {
-        if (n.node->revision() != n.revision) return false;
-        if (!n.picture) continue;
-        const auto& pic = static_cast<const Bitmap&>(*n.node);
-        if (pic.bitmapData().get() != n.data || pic.smoothing() != n.smoothing) return false;
-        if (n.data && (n.data->disposed() || n.data->version() != n.version)) return false;
+    return std::all_of(stillNotes_.begin(), stillNotes_.end(), noteHolds);
+}
+
+namespace {
+
+bool sameMatrix(const Matrix& a, const Matrix& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+bool sameColour(const ColorTransform& a, const ColorTransform& b) {
+    return a.redMultiplier == b.redMultiplier && a.greenMultiplier == b.greenMultiplier &&
+           a.blueMultiplier == b.blueMultiplier && a.alphaMultiplier == b.alphaMultiplier &&
+           a.redOffset == b.redOffset && a.greenOffset == b.greenOffset && a.blueOffset == b.blueOffset &&
+           a.alphaOffset == b.alphaOffset;
+}
+
+}  // namespace
+
+void RenderContext::drawChild(const DisplayObject& child, const Matrix& m, const ColorTransform& ct) {
+    if (!slicing_ || noSlices_ > 0) {
+        drawNode(child, m, ct);
+        return;
     }
-    return true;
+    const drawn::Mark mark = drawn::markOf(child);
+    Slice& s = slices_[&child];  // stays in place while the walk below adds others
+    const bool clipped = !clips_.empty();
+    const Rectangle clip = clipped ? clips_.back() : Rectangle();
+    if (slicesUsable_ && s.walk + 1 == walks_ && s.serial == mark.serial && mark.mark < s.generation &&
+        s.clipped == clipped && (!clipped || s.clip == clip) && sameMatrix(s.m, m) && sameColour(s.ct, ct) &&
+        s.recordsEnd <= shown_.size() && (!listing_ || s.recordsEnd <= lastListed_.size()) &&
+        s.notesEnd <= lastNotes_.size() && s.rastersEnd <= lastRasters_.size()) {
+        // Its pictures, texts and rasters as they were (nothing in it was taken out: that is marked).
+        bool holds = true;
+        for (std::uint32_t k = s.notes; holds && k < s.notesEnd; ++k)
+            holds = noteHolds(lastNotes_[k]);
+        for (std::uint32_t k = s.rasters; holds && k < s.rastersEnd; ++k) {
+            const Graphics& g = *lastRasters_[k];
+            const Graphics::RasterLink& link = g.rasterLink();
+            holds = link.context == serial_ && link.epoch == rasterEpoch_ &&
+                    static_cast<const RasterEntry*>(link.entry)->revision == g.revision();
+        }
+        if (holds) {
+            for (std::uint32_t k = s.rasters; k < s.rastersEnd; ++k)
+                static_cast<RasterEntry*>(lastRasters_[k]->rasterLink().entry)->lastUsed = frame_;
+            const auto records = std::uint32_t(records_.size()), notes = std::uint32_t(stillNotes_.size()),
+                       rasters = std::uint32_t(walkedRasters_.size());
+            records_.insert(records_.end(), shown_.begin() + s.records, shown_.begin() + s.recordsEnd);
+            if (listing_)
+                for (std::uint32_t k = s.records; k < s.recordsEnd; ++k) {
+                    ListedDraw l = lastListed_[k];
+                    if (l.clip >= 0) {
+                        const Rectangle& r = lastListedClips_[std::size_t(l.clip)];
+                        if (listedClips_.empty() || !(listedClips_.back() == r)) listedClips_.push_back(r);
+                        l.clip = std::int32_t(listedClips_.size() - 1);
+                    }
+                    listed_.push_back(l);
+                }
+            stillNotes_.insert(stillNotes_.end(), lastNotes_.begin() + s.notes,
+                               lastNotes_.begin() + s.notesEnd);
+            walkedRasters_.insert(walkedRasters_.end(), lastRasters_.begin() + s.rasters,
+                                  lastRasters_.begin() + s.rastersEnd);
+            stats_.culled += s.culled;
+            stats_.culledSubtrees += s.culledSubtrees;
+            ++stats_.reusedSubtrees;
+            s.records = records;
+            s.recordsEnd = std::uint32_t(records_.size());
+            s.notes = notes;
+            s.notesEnd = std::uint32_t(stillNotes_.size());
+            s.rasters = rasters;
+            s.rastersEnd = std::uint32_t(walkedRasters_.size());
+            s.walk = walks_;
+            return;
+        }
+    }
+    const auto records = std::uint32_t(records_.size()), notes = std::uint32_t(stillNotes_.size()),
+               rasters = std::uint32_t(walkedRasters_.size());
+    const std::size_t temps = frameTemps_.size();
+    const std::uint64_t unsliceable = unsliceable_;
+    const int culled = stats_.culled, culledSubtrees = stats_.culledSubtrees;
+    drawNode(child, m, ct);
+    if (unsliceable_ != unsliceable || frameTemps_.size() != temps) {
+        s.walk = 0;
+        return;
+    }
+    s = Slice{mark.serial,
+              generation_,
+              walks_,
+              m,
+              ct,
+              clip,
+              clipped,
+              records,
+              std::uint32_t(records_.size()),
+              notes,
+              std::uint32_t(stillNotes_.size()),
+              rasters,
+              std::uint32_t(walkedRasters_.size()),
+              stats_.culled - culled,
+              stats_.culledSubtrees - culledSubtrees};
 }
 
 bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
@@ -759,19 +873,41 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     }
     Matrix id;
     ColorTransform ct;
+    // The last walk's draws, for the subtrees that give them again (shown_ holds its records).
+    lastListed_.swap(listed_);
+    lastListedClips_.swap(listedClips_);
+    lastNotes_.swap(stillNotes_);
+    lastRasters_.swap(walkedRasters_);
     records_.clear();
     listed_.clear();
     listedClips_.clear();
     listedMasks_.clear();
+    walkedRasters_.clear();
     // Listed only where a frame drawn in part can follow.
     listing_ = fromList_ && changedOnly_ && target_ && shownValid_ && !whole;
+    // What the slices' draws depend on beside their nodes and inputs.
+    const bool slicing = reuse_ && cullSubtrees_ && fromList_;
+    std::uint64_t mode = background;
+    mix(mode, std::uint64_t(listing_) | std::uint64_t(slicing) << 1);
+    mix(mode, drawn::markOf(stage).epoch);
+    slicesUsable_ = slicing && slicing_ && mode == slicedMode_;
+    slicing_ = slicing;
+    slicedMode_ = mode;
+    generation_ = drawn::beginWalk();
+    ++walks_;
+    if (!slicing) {
+        slices_.clear();
+    } else if (walks_ % 64 == 0) {
+        // Those not met lately (gone, hidden, passed over) are no use.
+        std::erase_if(slices_, [&](const auto& kv) { return kv.second.walk + 1 < walks_; });
+    }
     recording_ = true;
     stillNotes_.clear();
     {
         struct Noting {
             explicit Noting(RenderContext* c) { noting_ = c; }
             ~Noting() { noting_ = nullptr; }
-        } noting(passStill_ ? this : nullptr);
+        } noting(passStill_ || slicing ? this : nullptr);
         for (auto& c : stage.children())
             drawNode(*c, id, ct);
     }
@@ -779,6 +915,8 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     stillCount_ = count;
     recording_ = false;
     const bool listed = listing_ && listed_.size() == records_.size();
+    // A walk whose list went wrong gives no slices to the next one.
+    if (listing_ && !listed) slicing_ = false;
     listing_ = false;
     const Stats walked = stats_;
     stats_ = {};
@@ -807,6 +945,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
             // What the one walk passed over.
             stats_.culled = walked.culled;
             stats_.culledSubtrees = walked.culledSubtrees;
+            stats_.reusedSubtrees = walked.reusedSubtrees;
         } else {
             for (auto& c : stage.children())
                 drawNode(*c, id, ct);
@@ -822,7 +961,19 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     }
     if (full) {
         damage_.clear();
-        drawStage(stage);
+        if (listed && reuse_) {
+            const std::uint32_t bg = stage.backgroundColor();
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, (bg >> 16) & 0xff, (bg >> 8) & 0xff, bg & 0xff, 255);
+            SDL_RenderClear(renderer_);
+            stats_ = {};
+            drawListed(true);
+            stats_.culled = walked.culled;
+            stats_.culledSubtrees = walked.culledSubtrees;
+            stats_.reusedSubtrees = walked.reusedSubtrees;
+        } else {
+            drawStage(stage);
+        }
     }
     shown_.swap(records_);
     shownBackground_ = background;
@@ -889,6 +1040,7 @@ void RenderContext::drawNode(const DisplayObject& node, const Matrix& parent, co
         open = pushClip(m.transformRect(*node.scrollRect()));
     }
     if (ownTransform && open && node.mask()) {
+        ++unsliceable_;  // the mask may change apart from the subtree
         const DisplayObject& mask = *node.mask();
         maskToTarget =
             mask.concatenatedMatrix().concatenated(node.concatenatedMatrix().inverted()).concatenated(m);
@@ -977,7 +1129,10 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
         const std::size_t next = nextDrawn(i + 1);
         // The next one's node read while this one draws: the nodes lie apart in memory.
         if (fromList_ && next < children.size()) prefetchNode(children[next].get());
-        drawNode(*children[i], m, ct);
+        if (slicing_ && recording_)
+            drawChild(*children[i], m, ct);
+        else
+            drawNode(*children[i], m, ct);
         i = next;
     }
     // Kept in the former order: measured again in this one for the next frame.
@@ -1017,7 +1172,14 @@ void RenderContext::drawMasked(const DisplayObject& node, const Matrix& m, const
     if (recording_) {
         // Drawn as one picture: its own pictures and the mask's shape folded into one record.
         const std::size_t from = records_.size();
-        node.render(*this, m, ct);
+        ++noSlices_;  // its records are folded into one below
+        try {
+            node.render(*this, m, ct);
+        } catch (...) {
+            --noSlices_;
+            throw;
+        }
+        --noSlices_;
         std::uint64_t folded = sig;
         mix(folded, sceneMix(mask, true));
         for (std::size_t i = from; i < records_.size(); ++i)
@@ -2097,6 +2259,14 @@ void RenderContext::drawTextured(SDL_Texture* tex, const Rectangle& src, const M
 
 void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, const Matrix& m,
                                  const ColorTransform& ct) {
+    // Its changes then mark the owner (empty ones too: drawn into later, they show), so that its
+    // subtree's draws are not taken again.
+    if (recording_) {
+        if (owner)
+            drawn::noteGraphicsOwner(*owner, g);
+        else
+            ++unsliceable_;
+    }
     if (g.empty() || g.invisible()) return;
     Rectangle bounds = g.bounds();
     if (offTarget(m.transformRect(bounds))) {
@@ -2161,12 +2331,14 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
         if (temp.bitmap) frameTemps_.push_back(temp.bitmap);
     }
     if (!entry->bitmap) return;
+    if (recording_ && owner && entry != &temp) walkedRasters_.push_back(&g);
     Matrix place(entry->area.width / entry->bitmap->width(), 0, 0,
                  entry->area.height / entry->bitmap->height(), entry->area.x, entry->area.y);
     drawBitmap(*entry->bitmap, entry->bitmap->rect(), place.concatenated(m), ct, true);
 }
 
 void RenderContext::drawFiltered(const DisplayObject& node, const Matrix& m, const ColorTransform& ct) {
+    ++unsliceable_;  // drawn from a cache of its own
     // Filters work on the node drawn at its on-screen scale without rotation, then placed.
     double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
     if (sx <= 0 || sy <= 0) return;

@@ -40,6 +40,8 @@ class RenderContext {
         int unchangedSubtrees = 0;  // nodes passed over whole, in a frame drawn where it changed, by
                                     // their bounds meeting no changed area
         int replayed = 0;           // listed draws drawn again from the list, with no second walk
+        int reusedSubtrees = 0;     // children of a container of many whose last walk's draws were
+                                    // taken again, unchanged, without entering them
     };
     // Scaled copies kept at most (bytes); the least recently drawn go first.
     static constexpr std::size_t kScaledBudget = std::size_t(32) << 20;
@@ -108,6 +110,13 @@ class RenderContext {
     // frame with no counted change since the last walk (drawn::changeCount) whose walked pictures
     // and texts still hold their pixels and revisions draws nothing without a walk.
     void setPassStillFrames(bool on) { passStill_ = on; }
+    // Off: every walk enters every subtree that shows, and a frame drawn whole walks the tree again
+    // (the way to compare against). On, a child of a container of many with no change marked in
+    // it since the last walk (drawn::markOf), under the same placement, colour and clip, whose
+    // pictures, texts and rasters still hold, gives again the draws it gave then; and a frame drawn
+    // whole is drawn from the walk's list of draws, and one drawn where it changed takes up to
+    // 4,096 changed pictures (512 off) before it is drawn whole.
+    void setReuseUnchanged(bool on) { reuse_ = on; }
     // What the stage's walk met whose changes are not counted: a picture's pixels and settings,
     // a text's revision. Called by the nodes as they are drawn.
     static void notePicture(const Bitmap& node);
@@ -237,8 +246,12 @@ class RenderContext {
                 const ScaledKey& scaled = {nullptr, 0, 0, 0, 0, 0, 0, false});
     // The innermost clip, as listed for the draws (-1: none).
     std::int32_t listedClip();
-    // Draws the listed draws that meet a changed area, as the drawing walk would.
-    void drawListed();
+    // Draws the listed draws that meet a changed area, as the drawing walk would; `whole`: every
+    // listed draw, as the walk drawing the whole frame would.
+    void drawListed(bool whole = false);
+    // A child of a container of many, in the recording walk: from its last walk's draws when
+    // nothing in it changed (see setReuseUnchanged).
+    void drawChild(const DisplayObject& child, const Matrix& m, const ColorTransform& ct);
     // A plain fill (colour as RGBA) of a rectangle on the target, in each changed area it meets.
     void fillNow(const Rectangle& onTarget, std::uint32_t rgba);
     // Fills damage_ from the records against the shown ones; false when most of the screen changed.
@@ -351,12 +364,36 @@ class RenderContext {
         std::uint64_t version;
         bool picture, smoothing;
     };
+    static bool noteHolds(const StillNote& n);
     bool stillHolds() const;
     static void noteSubtree(const DisplayObject& node);
     bool passStill_ = true, stillValid_ = false;
     std::uint64_t stillCount_ = 0;
     std::vector<StillNote> stillNotes_;
     static RenderContext* noting_;
+    // A subtree's draws in the last walk: where they lie in its records (shown_), listed draws,
+    // notes and rasters, and what it was drawn under.
+    struct Slice {
+        std::uint64_t serial = 0, generation = 0, walk = 0;
+        Matrix m;
+        ColorTransform ct;
+        Rectangle clip;
+        bool clipped = false;
+        std::uint32_t records = 0, recordsEnd = 0, notes = 0, notesEnd = 0, rasters = 0, rastersEnd = 0;
+        int culled = 0, culledSubtrees = 0;
+    };
+    bool reuse_ = true, slicing_ = false, slicesUsable_ = false;
+    // This walk's number and generation; what decided the last walk's draws beside the nodes.
+    std::uint64_t walks_ = 0, generation_ = 0, slicedMode_ = 0;
+    // Anything drawn that a slice cannot give again (masks, filters, pictures of this frame only).
+    std::uint64_t unsliceable_ = 0;
+    int noSlices_ = 0;
+    std::unordered_map<const DisplayObject*, Slice> slices_;
+    std::vector<ListedDraw> lastListed_;
+    std::vector<Rectangle> lastListedClips_;
+    std::vector<StillNote> lastNotes_;
+    // The graphics whose rasters the walk drew, in order.
+    std::vector<const Graphics*> walkedRasters_, lastRasters_;
     // Beside records_ while fromList_ (listing_ for the frame being recorded).
     bool fromList_ = true, listing_ = false;
     std::vector<ListedDraw> listed_;

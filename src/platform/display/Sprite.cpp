@@ -14,7 +14,7 @@ void Sprite::stopDrag() {
 }
 
 void Sprite::render(RenderContext& ctx, const Matrix& m, const ColorTransform& ct) const {
-    if (!graphics_.empty()) ctx.drawGraphics(this, graphics_, m, ct);
+    ctx.drawGraphics(this, graphics_, m, ct);
     DisplayObjectContainer::render(ctx, m, ct);
 }
 

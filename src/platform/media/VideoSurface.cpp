@@ -51,7 +51,7 @@ void VideoSurface::show(const VideoFrame& frame) {
         px[i] = (std::uint32_t{src[3]} << 24) | (std::uint32_t{src[0]} << 16) | (std::uint32_t{src[1]} << 8) |
                 src[2];
     invalidate();
-    display::drawn::noteChange();
+    display::drawn::noteChange(this);
 }
 
 }  // namespace platform::media

@@ -12,7 +12,7 @@ ArmatureDisplay::ArmatureDisplay(std::shared_ptr<Armature> armature,
     if (!armature_) return;
     armature_->setPoseObserver([this] {
         invalidate();
-        display::drawn::noteChange();
+        display::drawn::noteChange(this);
     });
     for (int k = 0; k < ArmatureEvent::kKinds; ++k) {
         const auto kind = static_cast<ArmatureEvent::Kind>(k);
