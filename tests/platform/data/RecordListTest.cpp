@@ -1,4 +1,4 @@
-// A record leaving a list of records made of Values: the others stay, in order, with their texts.
+// A record leaving a list of records: the others stay, in order, with their texts.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST(RecordListTest, ErasesTheFirstMatchAndKeepsTheOthersInOrder) {
     };
     for (const auto& c : cases) {
         auto list = rows(4);
-        // A copy held outside shares the blocks: erasing must neither free them nor leave two owners.
+        // A copy held outside shares the blocks: erasing must not free them.
         const std::vector<Row> held = list;
         EXPECT_EQ(platform::data::eraseFirstRecord(list, [&](const Row& r) { return r.id == c.id; }), c.found)
             << c.id;
