@@ -32,6 +32,8 @@
 #include "me/view/panel/message/UIPanelSystemMsg.h"
 #include "me/view/panel/message/UIPanelUserSendSysMessage.h"
 #include "me/view/panel/message/UIemailget.h"
+#include "osvan/core/components/Box.h"
+#include "osvan/core/components/Label.h"
 #include "platform/data/Json.h"
 
 namespace linktest {
@@ -194,6 +196,40 @@ TEST_F(MailLinkTest, ThePopupLaysSixEntriesInTwoRowsOfFiveAndShortensLargeCounts
     EXPECT_EQ(UIemailget::nameOf(gold), "金币 * 1.5万");
     gold.count = 9999;
     EXPECT_EQ(UIemailget::nameOf(gold), "金币 * 9999");
+}
+
+// Shown again for another mail, the popup's grid and cells are that mail's: a grid of the same
+// shape keeps its cells, and nothing of the mail before stays in them.
+TEST_F(MailLinkTest, ThePopupShownAgainShowsOnlyTheNewMailsEntriesInItsGrid) {
+    using osvan::core::components::Box;
+    using osvan::core::components::Label;
+    const EmailInfoVo mails[] = {
+        mail("41", "1", "8046_8064", "0"),
+        mail("42", "1", "8064_8049", "0"),
+        mail("43", "1", "8046_8062_8064_8049_8066_8046", "0"),
+        mail("44", "2", "100", "0"),
+        mail("45", "1", "8049_8046", "0"),
+    };
+    for (const auto& m : mails) {
+        const auto popup = UIemailget::show(m);
+        uitest::frame();
+        const auto& entries = popup->entries();
+        const auto [cols, rows] = UIemailget::gridFor(entries.size());
+        auto& list = *popup->rewardList;
+        EXPECT_EQ(list.repeatX(), cols) << m.id;
+        EXPECT_EQ(list.repeatY(), rows) << m.id;
+        const auto& cells = list.cells();
+        ASSERT_EQ(cells.size(), static_cast<std::size_t>(cols * rows)) << m.id;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const auto name = std::dynamic_pointer_cast<Label>(cells[i]->getChildByName("itemName"));
+            const auto holder = std::dynamic_pointer_cast<Box>(cells[i]->getChildByName("holder"));
+            ASSERT_TRUE(name && holder) << m.id;
+            const bool shown = i < entries.size();
+            EXPECT_EQ(name->text(), shown ? UIemailget::nameOf(*entries[i]) : "") << m.id << " cell " << i;
+            EXPECT_EQ(holder->numChildren(), shown ? 1 : 0) << m.id << " cell " << i;
+        }
+        popup->hide();
+    }
 }
 
 // The popup closes on a tap anywhere, the cover beside it included, except on the list itself

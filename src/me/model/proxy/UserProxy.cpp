@@ -47,6 +47,7 @@
 #include "me/view/panel/start/UIPanelUpdateVersionAlert.h"
 #include "me/view/panel/video/UIWelcomeVideoAlert.h"
 #include "platform/data/Json.h"
+#include "platform/data/RecordList.h"
 #include "platform/data/Saturating.h"
 #include "platform/native/SecretMask.h"
 
@@ -1088,9 +1089,7 @@ void UserProxy::fetchAfterConfig() {
 
 void UserProxy::removeEmailArr(const vo::EmailInfoVo& mail) {
     // Ids are the queue's keys: one mail at most, and the search stops there.
-    const auto at =
-        std::find_if(mails_.begin(), mails_.end(), [&](const vo::EmailInfoVo& m) { return m.id == mail.id; });
-    if (at != mails_.end()) mails_.erase(at);
+    platform::data::eraseFirstRecord(mails_, [&](const vo::EmailInfoVo& m) { return m.id == mail.id; });
 }
 
 void UserProxy::receiveMail(const std::string& mailId, ReplyCallback callback) {

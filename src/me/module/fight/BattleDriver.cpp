@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "App.h"
 #include "me/module/fight/GameGlobal.h"
@@ -171,8 +172,11 @@ void BattleDriver::beginTurns() {
     turnsBegun_ = true;
     eachPlaced([](Unit& u) { u.beforeRound(); });
     if (watch_) {
-        const Value rounds = logic_.isObject() ? logic_.get("fightActs") : Value();
-        roundActs_ = FightActData::objArrToDataArr(rounds[static_cast<std::size_t>(round_ - 1)]);
+        const Value& rounds = std::as_const(logic_)["fightActs"];
+        // The records the last round's acts left free are read into, keeping their lists' room.
+        roundActs_.swap(freedActs_);
+        freedActs_.clear();
+        FightActData::objArrToDataArr(rounds[static_cast<std::size_t>(round_ - 1)], roundActs_);
         actIndex_ = 0;
         replayLoop();
         return;
@@ -273,6 +277,7 @@ void BattleDriver::replayLoop() {
     }
     SkillManager::instance().setCurFightAct(std::move(act));
     SkillManager::instance().handlerSkillByWatch(unit);
+    if (auto freed = SkillManager::instance().takeFreedAct()) freedActs_.push_back(std::move(*freed));
 }
 
 void BattleDriver::roundEnd() {

@@ -129,7 +129,7 @@ class BattleDriver {
     Unit* current_ = nullptr;
     std::vector<Unit*> queue_;  // this round's turn order; the units from queueHead_ on are to act
     std::size_t queueHead_ = 0;
-    std::vector<FightActData> roundActs_;
+    std::vector<FightActData> roundActs_, freedActs_;
     std::size_t actIndex_ = 0;
     ActionList actions_;
     // Their lists keep their room, so a battle's records need no allocation per turn.

@@ -1,5 +1,7 @@
 #include "me/module/fight/FightActData.h"
 
+#include <string_view>
+
 #include "App.h"
 #include "me/module/fight/MathUtils.h"
 #include "platform/data/Json.h"
@@ -23,12 +25,39 @@ bool readInt(const Value& v, std::int32_t& out) {
 bool readInts(const Value& v, std::vector<std::int32_t>& out) {
     if (!v.isArray()) return false;
     out.clear();
+    out.reserve(v.size());
     for (const auto& e : v.asArray()) {
         std::int32_t n = 0;
         if (!readInt(e, n)) return false;
         out.push_back(n);
     }
     return true;
+}
+
+// The ten fields, in the order the record is written (and mostly read back).
+enum Field : int {
+    kAtt,
+    kSkill,
+    kAcc,
+    kDamage,
+    kTreatment,
+    kBoms,
+    kAddBuff,
+    kRemoved,
+    kSelfDamage,
+    kSelfTreatment,
+    kFields
+};
+constexpr std::string_view kNames[kFields] = {
+    "attPosiID", "skillID",   "accPosiID",     "damageNums",    "treatmentNums",
+    "isBoms",    "addBuffID", "removeBuffIDs", "selfDamageNum", "selfTreatmentNum"};
+
+// The field of a member's name, -1 for another; the member's place is tried first.
+int fieldOf(std::string_view key, std::size_t place) {
+    if (place < kFields && kNames[place] == key) return static_cast<int>(place);
+    for (int f = 0; f < kFields; ++f)
+        if (kNames[f] == key) return f;
+    return -1;
 }
 
 Value ints(const std::vector<std::int32_t>& v) {
@@ -64,40 +93,94 @@ void FightActData::reset() {
 
 std::optional<FightActData> FightActData::objToData(const Value& r) {
     FightActData a;
-    bool ok = r.isObject() && readInt(r.get("attPosiID"), a.attPosiID) &&
-              readInt(r.get("skillID"), a.skillID) && readInts(r.get("accPosiID"), a.accPosiID) &&
-              readInts(r.get("damageNums"), a.damageNums) &&
-              readInts(r.get("treatmentNums"), a.treatmentNums) &&
-              readInts(r.get("addBuffID"), a.addBuffID) && readInt(r.get("selfDamageNum"), a.selfDamageNum) &&
-              readInt(r.get("selfTreatmentNum"), a.selfTreatmentNum);
+    if (read(r, a)) return a;
+    return std::nullopt;
+}
+
+bool FightActData::read(const Value& r, FightActData& a) {
+    a.reset();
+    // One walk of the record's members: a replay reads hundreds of records a battle, and a lookup
+    // by name per field was most of its time. Of a name given twice, the first counts.
+    std::uint16_t seen = 0;
+    bool ok = r.isObject();
     if (ok) {
-        const Value boms = r.get("isBoms"), removed = r.get("removeBuffIDs");
-        ok = boms.isArray() && removed.isArray();
-        for (std::size_t i = 0; ok && i < boms.size(); ++i)
-            a.isBoms.push_back(boms[i].toBoolean());
-        for (std::size_t i = 0; ok && i < removed.size(); ++i) {
-            a.removeBuffIDs.emplace_back();
-            ok = readInts(removed[i], a.removeBuffIDs.back());
+        const auto& members = r.asObject().members();
+        for (std::size_t i = 0; ok && i < members.size(); ++i) {
+            const std::string_view key = members[i].first.view();
+            const Value& v = members[i].second;
+            const int f = fieldOf(key, i);
+            if (f < 0 || (seen & (1u << f))) continue;
+            seen = static_cast<std::uint16_t>(seen | (1u << f));
+            switch (f) {
+                case kAtt:
+                    ok = readInt(v, a.attPosiID);
+                    break;
+                case kSkill:
+                    ok = readInt(v, a.skillID);
+                    break;
+                case kAcc:
+                    ok = readInts(v, a.accPosiID);
+                    break;
+                case kDamage:
+                    ok = readInts(v, a.damageNums);
+                    break;
+                case kTreatment:
+                    ok = readInts(v, a.treatmentNums);
+                    break;
+                case kBoms:
+                    ok = v.isArray();
+                    if (ok) {
+                        a.isBoms.reserve(v.size());
+                        for (const auto& b : v.asArray())
+                            a.isBoms.push_back(b.toBoolean());
+                    }
+                    break;
+                case kAddBuff:
+                    ok = readInts(v, a.addBuffID);
+                    break;
+                case kRemoved:
+                    ok = v.isArray();
+                    if (ok) a.removeBuffIDs.resize(v.size());
+                    for (std::size_t k = 0; ok && k < a.removeBuffIDs.size(); ++k)
+                        ok = readInts(v.asArray()[k], a.removeBuffIDs[k]);
+                    break;
+                case kSelfDamage:
+                    ok = readInt(v, a.selfDamageNum);
+                    break;
+                case kSelfTreatment:
+                    ok = readInt(v, a.selfTreatmentNum);
+                    break;
+                default:
+                    break;
+            }
         }
     }
     const std::size_t n = a.accPosiID.size();
-    if (ok && (a.damageNums.size() < n || a.treatmentNums.size() < n || a.isBoms.size() < n ||
-               a.addBuffID.size() < n || a.removeBuffIDs.size() < n))
+    if (ok && (seen != (1u << kFields) - 1 || a.damageNums.size() < n || a.treatmentNums.size() < n ||
+               a.isBoms.size() < n || a.addBuffID.size() < n || a.removeBuffIDs.size() < n))
         ok = false;
     if (!ok) {
         App::log().error(kReporter, "回放记录无法读取", platform::data::Json::stringifyCut(r, 200));
-        return std::nullopt;
+        a.reset();
     }
-    return a;
+    return ok;
 }
 
 std::vector<FightActData> FightActData::objArrToDataArr(const Value& round) {
     std::vector<FightActData> out;
-    if (!round.isArray()) return out;
-    out.reserve(round.size());
-    for (const auto& r : round.asArray())
-        if (auto a = objToData(r)) out.push_back(std::move(*a));
+    objArrToDataArr(round, out);
     return out;
+}
+
+void FightActData::objArrToDataArr(const Value& round, std::vector<FightActData>& out) {
+    std::size_t used = 0;
+    if (round.isArray()) {
+        const auto& records = round.asArray();
+        if (out.size() < records.size()) out.resize(records.size());
+        for (const auto& r : records)
+            if (read(r, out[used])) ++used;
+    }
+    out.resize(used);
 }
 
 Value FightActData::toValue() const {

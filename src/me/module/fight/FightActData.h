@@ -33,8 +33,13 @@ class FightActData {
     // A server record with the ten fields; none (logged) when a field is missing or of the wrong
     // kind, or a per-target list is shorter than accPosiID.
     static std::optional<FightActData> objToData(const platform::data::Value& record);
+    // The same into `out`, whose lists keep their room; false (logged, `out` reset) for a record
+    // that can't be read.
+    static bool read(const platform::data::Value& record, FightActData& out);
     // One round of the server's list; records that can't be read are left out (logged).
     static std::vector<FightActData> objArrToDataArr(const platform::data::Value& round);
+    // The same into `out`, reusing its records.
+    static void objArrToDataArr(const platform::data::Value& round, std::vector<FightActData>& out);
     // The record in the form the server reads: exactly the ten fields.
     platform::data::Value toValue() const;
 };

@@ -284,7 +284,16 @@ void SkillManager::handlerSkillByWatch(Unit& unit) {
         unit.attackOver();
         return;
     }
-    auto act = std::make_shared<FightActData>(std::move(*curFightAct_));
+    // The unit's previous act, when nobody else holds it, takes this one's fields; its own lists
+    // go back to the driver, so a replay reads its records without allocating them again.
+    std::shared_ptr<FightActData> act;
+    if (auto& held = unit.data().fightAct; held && held.use_count() == 1) {
+        act = std::move(held);
+        std::swap(*act, *curFightAct_);
+        freedAct_ = std::move(curFightAct_);
+    } else {
+        act = std::make_shared<FightActData>(std::move(*curFightAct_));
+    }
     curFightAct_.reset();
     unit.data().fightAct = act;
     const auto skill = ConfigManager::skill.getSkillConfig(act->skillID);
@@ -293,7 +302,9 @@ void SkillManager::handlerSkillByWatch(Unit& unit) {
         unit.attackOver();
         return;
     }
-    std::vector<Unit*> targets;
+    // The automatic turn's list, for its room: nothing below chooses targets.
+    std::vector<Unit*>& targets = targets_;
+    targets.clear();
     for (std::int32_t pos : act->accPosiID)
         if (Unit* u = teams_->getUnitByPosID(pos)) targets.push_back(u);
     const std::size_t n = act->accPosiID.size();

@@ -8,6 +8,7 @@
 #include "me/events/message/EventEmail.h"
 #include "me/model/proxy/SendMessageProxy.h"
 #include "osvan/core/handlers/Handler.h"
+#include "platform/data/RecordList.h"
 
 namespace me::view::panel::message {
 
@@ -94,9 +95,7 @@ void UIPanelEmail::initContent(const Value& mails, const Value& tips, const Valu
 }
 
 void UIPanelEmail::removeEmail(const std::string& id) {
-    const auto at =
-        std::find_if(mails_.begin(), mails_.end(), [&](const EmailInfoVo& m) { return m.id == id; });
-    if (at != mails_.end()) mails_.erase(at);
+    platform::data::eraseFirstRecord(mails_, [&](const EmailInfoVo& m) { return m.id == id; });
     fillRows();
     updateBadges();
 }

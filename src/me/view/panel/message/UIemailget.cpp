@@ -125,11 +125,6 @@ void UIemailget::initialize() {
 }
 
 void UIemailget::fill(const EmailInfoVo& mail) {
-    entries_.clear();
-    if (rewardList) {
-        rewardList->setRepeatX(1);
-        rewardList->setRepeatY(1);
-    }
     entries_ = entriesOf(mail);
     layoutList();
     if (!rewardList) return;
@@ -159,10 +154,12 @@ void UIemailget::layoutList() {
     if (!rewardList) return;
     const auto [cols, rows] = gridFor(entries_.size());
     const int c = cols > 0 ? cols : 1;
-    rewardList->setRepeatX(c);
-    rewardList->setRepeatY(rows);
     const double w = c * kCell + (c - 1) * kSpace;
-    rewardList->setWidth(w);
+    // Each of these makes the list build its cells again (nine-slice copies of every cell's
+    // background), so only a grid of another shape is set: the same one keeps its cells.
+    if (rewardList->repeatX() != c) rewardList->setRepeatX(c);
+    if (rewardList->repeatY() != rows) rewardList->setRepeatY(rows);
+    if (rewardList->width() != w) rewardList->setWidth(w);
     rewardList->setX((width() - w) / 2);
 }
 
