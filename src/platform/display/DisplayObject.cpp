@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numbers>
-#include <unordered_map>
+#include <string_view>
+#include <type_traits>
 #include <unordered_set>
 
 #include "platform/display/BitmapFilter.h"
@@ -17,66 +17,74 @@ namespace platform::display {
 
 namespace {
 
-bool isBroadcastType(const std::string& t) {
-    using events::Event;
-    return t == Event::ENTER_FRAME || t == Event::EXIT_FRAME || t == Event::RENDER || t == Event::ACTIVATE ||
-           t == Event::DEACTIVATE;
-}
-
-// The nodes listening for one broadcast type, in order of first listening. A node that stops
-// leaves a hole, found through its place, so that adding and removing cost the same at any
-// length; the holes are closed once they are half the list.
-struct Listening {
-    std::vector<DisplayObject*> nodes;
-    std::unordered_map<const DisplayObject*, std::size_t> at;
-
-    bool add(DisplayObject* node) {
-        if (!at.emplace(node, nodes.size()).second) return false;
-        nodes.push_back(node);
-        return true;
-    }
-    bool remove(const DisplayObject* node) {
-        const auto found = at.find(node);
-        if (found == at.end()) return false;
-        nodes[found->second] = nullptr;
-        at.erase(found);
-        if (nodes.size() >= 16 && at.size() * 2 < nodes.size()) close();
-        return true;
-    }
-    void close() {
-        std::erase(nodes, nullptr);
-        for (std::size_t i = 0; i < nodes.size(); ++i)
-            at[nodes[i]] = i;
-    }
-};
-
 // One event sent again to each listener: its dispatch state cleared in between instead of a copy
 // made per listener.
 struct Resend : events::Event {
     static constexpr auto clear = &Resend::resetDispatchState;
 };
 
-// Nodes listening for broadcast events, per type.
-struct BroadcastRegistry {
-    std::map<std::string, Listening, std::less<>> byType;
-    // Per running broadcast (nested ones too), the nodes gone since it took its snapshot of the
-    // lists; kept only then, so that making and freeing a node (an island has hundreds of
-    // thousands) touches no shared table.
-    std::vector<std::unordered_set<const DisplayObject*>*> running;
-    // How many of the lists hold each listed node: a node in none (nearly all of them) is not
-    // looked for in lists as long as the playing clips when it goes.
-    std::unordered_map<DisplayObject*, std::uint32_t> listedIn;
-};
-
-BroadcastRegistry& registry() {
-    static BroadcastRegistry r;
-    return r;
-}
-
 std::uint64_t nodesPlaced = 0;
 std::uint64_t nodesLiving = 0;
 
 }  // namespace
+
+// The nodes listening for each broadcast type, in order of first listening. Each listed node keeps
+// its place, so that joining and leaving a list cost the same at any length and touch only the
+// node and its slot: a node that stops leaves a hole. The holes are closed by the next broadcast,
+// which reaches every listed node anyway, or once they are three quarters of the list, so that
+// many leaving between two broadcasts do not walk the list again and again.
+struct BroadcastLists {
+    static constexpr std::string_view types[] = {events::Event::ENTER_FRAME, events::Event::EXIT_FRAME,
+                                                 events::Event::RENDER, events::Event::ACTIVATE,
+                                                 events::Event::DEACTIVATE};
+    static_assert(std::size(types) == std::extent_v<decltype(DisplayObject::RareFields::broadcastPlace)>);
+
+    struct List {
+        std::vector<DisplayObject*> nodes;
+        std::size_t listed = 0;
+    };
+    List lists[std::size(types)];
+    // Per running broadcast (nested ones too), the nodes gone since it took its snapshot of the
+    // list; kept only then, so that making and freeing a node (an island has hundreds of
+    // thousands) touches no shared table.
+    std::vector<std::unordered_set<const DisplayObject*>*> running;
+
+    // Never freed: nodes held by other static objects go after any static here would, and leave
+    // their lists then.
+    static BroadcastLists& get() {
+        static auto* r = new BroadcastLists();
+        return *r;
+    }
+    static int indexOf(std::string_view type) {
+        for (std::size_t i = 0; i < std::size(types); ++i)
+            if (type == types[i]) return static_cast<int>(i);
+        return -1;
+    }
+    void list(DisplayObject& node, std::size_t which) {
+        auto& place = node.rareFields().broadcastPlace[which];
+        if (place != 0) return;
+        auto& l = lists[which];
+        l.nodes.push_back(&node);
+        place = static_cast<std::uint32_t>(l.nodes.size());
+        ++l.listed;
+    }
+    void unlist(DisplayObject& node, std::size_t which) {
+        if (!node.rare_) return;
+        auto& place = node.rare_->broadcastPlace[which];
+        if (place == 0) return;
+        auto& l = lists[which];
+        l.nodes[place - 1] = nullptr;
+        place = 0;
+        --l.listed;
+        if (l.nodes.size() >= 16 && l.listed * 4 < l.nodes.size()) close(which);
+    }
+    void close(std::size_t which) {
+        auto& nodes = lists[which].nodes;
+        std::erase(nodes, nullptr);
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            nodes[i]->rare_->broadcastPlace[which] = static_cast<std::uint32_t>(i + 1);
+    }
+};
 
 std::uint64_t displayObjectsPlaced() {
     return nodesPlaced;
@@ -109,15 +117,12 @@ void DisplayObject::refreshPlainAppearance() {
 DisplayObject::~DisplayObject() {
     --nodesLiving;
     drawn::forget(this);
-    auto& r = registry();
-    for (auto* gone : r.running)
+    auto& lists = BroadcastLists::get();
+    for (auto* gone : lists.running)
         gone->insert(this);
-    if (auto listed = r.listedIn.find(this); listed != r.listedIn.end()) {
-        r.listedIn.erase(listed);
-        for (auto& [type, list] : r.byType)
-            list.remove(this);
-    }
     if (!rare_) return;
+    for (std::size_t which = 0; which < std::size(rare_->broadcastPlace); ++which)
+        lists.unlist(*this, which);
     if (auto& m = rare_->mask; m && m->rare_ && m->rare_->maskOwner == this) {
         m->rare_->maskOwner = nullptr;
         m->refreshPlainAppearance();
@@ -140,28 +145,37 @@ void DisplayObject::listenerCountChanged(const std::string& type, std::size_t co
         countStageListeners(which, had ? -1 : 1);
         return;
     }
-    if (!isBroadcastType(type)) return;
-    auto& r = registry();
-    auto& list = r.byType[type];
-    if (count > 0 && list.add(this)) ++r.listedIn[this];
-    if (count == 0 && list.remove(this))
-        if (auto listed = r.listedIn.find(this); listed != r.listedIn.end() && --listed->second == 0)
-            r.listedIn.erase(listed);
+    if (type == Event::REMOVED) {
+        if (count == 0 && !rare_) return;
+        auto& own = rareFields().ownStageListening;
+        own = static_cast<std::uint8_t>(count > 0 ? own | 4u : own & ~4u);
+        return;
+    }
+    const int which = BroadcastLists::indexOf(type);
+    if (which < 0) return;
+    auto& lists = BroadcastLists::get();
+    if (count > 0)
+        lists.list(*this, std::size_t(which));
+    else
+        lists.unlist(*this, std::size_t(which));
 }
 
 void DisplayObject::broadcast(events::Event& event, bool onStageOnly) {
-    auto& r = registry();
-    auto found = r.byType.find(event.type());
-    if (found == r.byType.end()) return;
-    std::vector<DisplayObject*> snapshot = found->second.nodes;
+    const int which = BroadcastLists::indexOf(event.type());
+    if (which < 0) return;
+    auto& lists = BroadcastLists::get();
+    const auto& list = lists.lists[which];
+    if (list.listed == 0) return;
+    if (list.listed < list.nodes.size()) lists.close(std::size_t(which));
+    std::vector<DisplayObject*> snapshot = list.nodes;
     std::unordered_set<const DisplayObject*> gone;
     struct Running {
-        BroadcastRegistry& r;
-        Running(BroadcastRegistry& reg, std::unordered_set<const DisplayObject*>& g) : r(reg) {
+        BroadcastLists& r;
+        Running(BroadcastLists& reg, std::unordered_set<const DisplayObject*>& g) : r(reg) {
             r.running.push_back(&g);
         }
         ~Running() { r.running.pop_back(); }
-    } running(r, gone);
+    } running(lists, gone);
     std::unique_ptr<events::Event> copy;
     for (DisplayObject* node : snapshot) {
         // A listener may have destroyed nodes later in the list (and a new node may stand at the

@@ -13,10 +13,19 @@ namespace {
 
 bool unheardRemovalSkipped = true;
 
-// An ancestor listens in the capture phase: it sees the event of every node below it.
-bool capturedAbove(const DisplayObject& node, std::string_view type) {
+// An ancestor listens in the capture phase: it sees the event of every node below it. Only the
+// ancestors that listen at all have their tables looked in.
+bool capturedAbove(const DisplayObject& node, std::string_view type, bool added) {
     for (const DisplayObject* p = node.parent(); p; p = p->parent())
-        if (p->hasCaptureListener(type)) return true;
+        if (p->listensForStage(added) && p->hasCaptureListener(type)) return true;
+    return false;
+}
+
+// The node or one on its way up listens for "removed" (what willTrigger tells, from the nodes' own
+// marks instead of a look-up in every ancestor's table).
+bool removalHeard(const DisplayObject& node) {
+    for (const DisplayObject* p = &node; p; p = p->parent())
+        if (p->listensForRemoved()) return true;
     return false;
 }
 
@@ -24,7 +33,7 @@ bool capturedAbove(const DisplayObject& node, std::string_view type) {
 // neither listens on is passed over, and a subtree in which nobody listens is not walked.
 void sendStageEvent(DisplayObject& node, const std::string& type) {
     const bool added = type == events::Event::ADDED_TO_STAGE;
-    const bool captured = capturedAbove(node, type);
+    const bool captured = capturedAbove(node, type, added);
     if (!captured && node.stageListenersBelow(added) == 0) return;
     if (captured || node.hasEventListener(type)) {
         events::Event e(type);
@@ -49,10 +58,16 @@ void setUnheardRemovalSkipped(bool on) {
 }
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-    // Children that live on elsewhere must not point back at us.
+    // Children that live on elsewhere must not point back at us. Off the tree (as a node always is
+    // when it goes) nothing above counts our children's listeners, and our own drawing record goes
+    // with us: the children are only let go.
+    const bool alone = !parent() && !stage();
     for (auto& c : children_) {
         if (c->parent() != this) continue;
-        c->setParentInternal(nullptr);
+        if (alone)
+            c->parent_ = nullptr;
+        else
+            c->setParentInternal(nullptr);
         c->setStageInternal(nullptr);
     }
 }
@@ -126,7 +141,7 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::detach(std::size_t index) {
     Ptr child = children_[index];
     // Nobody on the way up listens (the usual case): the dispatch would only build its path and
     // hold every node on it to call nobody.
-    if (!unheardRemovalSkipped || child->willTrigger(kRemoved)) {
+    if (!unheardRemovalSkipped || removalHeard(*child)) {
         events::Event removed(kRemoved, true);
         child->dispatchEvent(removed);
     }

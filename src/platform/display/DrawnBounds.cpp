@@ -445,6 +445,8 @@ void setQuickLookup(bool on) {
 }
 
 void forget(const DisplayObject* node) {
+    // Every entry is linked from its node: one never drawn (most of those that go) has none.
+    if (!node->drawnRecord()) return;
     auto& all = entries();
     auto it = all.find(node);
     if (it == all.end()) return;

@@ -60,6 +60,16 @@ ListenerId nextListenerId() {
 }
 }  // namespace
 
+EventDispatcher::EntryList* EventDispatcher::Table::find(std::string_view type) {
+    for (auto& [t, list] : byType)
+        if (t == type) return &list;
+    return nullptr;
+}
+
+const EventDispatcher::EntryList* EventDispatcher::Table::find(std::string_view type) const {
+    return const_cast<Table*>(this)->find(type);
+}
+
 void EventDispatcher::setErrorHandler(ErrorHandler h) {
     errorHandler() = std::move(h);
 }
@@ -89,7 +99,9 @@ void EventDispatcher::addKeyed(const std::string& type, const Key& key, Listener
                                int priority) {
     if (!fn) return;
     if (!table_) table_ = std::make_unique<Table>();
-    auto& list = table_->byType[type];
+    EntryList* found = table_->find(type);
+    if (!found) found = &table_->byType.emplace_back(type, EntryList{}).second;
+    auto& list = *found;
     for (auto& e : list) {
         // Same key and phase: the runtime keeps the first registration.
         if (!e->removed && e->key == key && e->capture == capture) return;
@@ -98,15 +110,14 @@ void EventDispatcher::addKeyed(const std::string& type, const Key& key, Listener
     // Higher priority first; equal priority in order of adding.
     auto at = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e->priority < priority; });
     list.insert(at, std::move(entry));
-    listenerCountChanged(type, countOf(type));
+    listenerCountChanged(type, list.size());
 }
 
 void EventDispatcher::removeKeyed(const std::string& type, const Key& key, bool capture) {
     if (!table_) return;
-    auto& byType = table_->byType;
-    auto it = byType.find(type);
-    if (it == byType.end()) return;
-    auto& list = it->second;
+    EntryList* found = table_->find(type);
+    if (!found) return;
+    auto& list = *found;
     for (auto e = list.begin(); e != list.end(); ++e) {
         if ((*e)->key == key && (*e)->capture == capture) {
             (*e)->removed = true;
@@ -114,27 +125,31 @@ void EventDispatcher::removeKeyed(const std::string& type, const Key& key, bool 
             break;
         }
     }
-    if (list.empty()) byType.erase(it);
-    listenerCountChanged(type, countOf(type));
+    // An emptied list stays: a node that listens again (a clip played and stopped in turn) finds
+    // it instead of asking the heap for it each time.
+    listenerCountChanged(type, list.size());
 }
 
 void EventDispatcher::removeListenersOf(const void* owner) {
     if (!owner || !table_) return;
-    auto& byType = table_->byType;
-    std::vector<std::string> touched;
-    for (auto it = byType.begin(); it != byType.end();) {
-        auto& list = it->second;
+    // Emptied lists stay, as in removeKeyed; the types keep their places, so the touched ones are
+    // noted by place (a type a listener adds meanwhile goes at the end).
+    std::vector<std::size_t> touched;
+    for (std::size_t i = 0; i < table_->byType.size(); ++i) {
+        auto& list = table_->byType[i].second;
         auto before = list.size();
         std::erase_if(list, [&](const auto& e) {
             if (e->key.owner != owner) return false;
             e->removed = true;
             return true;
         });
-        if (list.size() != before) touched.push_back(it->first);
-        it = list.empty() ? byType.erase(it) : std::next(it);
+        if (list.size() != before) touched.push_back(i);
     }
-    for (auto& t : touched)
-        listenerCountChanged(t, countOf(t));
+    for (std::size_t i : touched) {
+        if (i >= table_->byType.size()) break;  // a listener emptied the table meanwhile
+        const std::string type = table_->byType[i].first;
+        listenerCountChanged(type, countOf(type));
+    }
 }
 
 void EventDispatcher::removeAllEventListeners() {
@@ -143,7 +158,7 @@ void EventDispatcher::removeAllEventListeners() {
     for (auto& [type, list] : table_->byType) {
         for (auto& e : list)
             e->removed = true;
-        types.push_back(type);
+        if (!list.empty()) types.push_back(type);
     }
     table_->byType.clear();
     for (auto& t : types)
@@ -152,8 +167,8 @@ void EventDispatcher::removeAllEventListeners() {
 
 std::size_t EventDispatcher::countOf(const std::string& type) const {
     if (!table_) return 0;
-    auto it = table_->byType.find(type);
-    return it == table_->byType.end() ? 0 : it->second.size();
+    const EntryList* list = table_->find(type);
+    return list ? list->size() : 0;
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
@@ -162,9 +177,9 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
 
 bool EventDispatcher::hasCaptureListener(std::string_view type) const {
     if (!table_) return false;
-    auto it = table_->byType.find(type);
-    if (it == table_->byType.end()) return false;
-    return std::any_of(it->second.begin(), it->second.end(), [](const auto& e) { return e->capture; });
+    const EntryList* list = table_->find(type);
+    if (!list) return false;
+    return std::any_of(list->begin(), list->end(), [](const auto& e) { return e->capture; });
 }
 
 bool EventDispatcher::willTrigger(const std::string& type) const {
@@ -175,9 +190,9 @@ bool EventDispatcher::willTrigger(const std::string& type) const {
 
 void EventDispatcher::invoke(Event& event, bool capturePhase) {
     if (!table_) return;
-    auto it = table_->byType.find(event.type());
-    if (it == table_->byType.end()) return;
-    EntryList snapshot = it->second;  // listeners may change the list while we run
+    const EntryList* list = table_->find(event.type());
+    if (!list || list->empty()) return;
+    EntryList snapshot = *list;  // listeners may change the list while we run
     event.currentTarget_ = this;
     for (auto& e : snapshot) {
         if (e->removed || e->capture != capturePhase) continue;

@@ -117,8 +117,12 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
     // Most nodes never listen: their table is not made, which keeps the dispatcher's part of a
     // display node to two words and a pointer.
     struct Table {
-        std::map<std::string, EntryList, std::less<>> byType;
+        // A node listens for few types: a short list looked through, kept in one block, instead of
+        // a tree of them.
+        std::vector<std::pair<std::string, EntryList>> byType;
         std::uint64_t nextOrder = 0;
+        EntryList* find(std::string_view type);
+        const EntryList* find(std::string_view type) const;
     };
     std::unique_ptr<Table> table_;
 };

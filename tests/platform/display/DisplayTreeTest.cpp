@@ -434,6 +434,98 @@ TEST_F(Tree, ABroadcastReachesEachListenerInTheOrderItFirstListened) {
     }
 }
 
+// A listener that changes who listens while a broadcast runs: the broadcast goes on over the nodes
+// listed when it began, each reached with the listeners it has then; a node that begins listening,
+// or listens again, waits for the next broadcast and is listed last. Node 2 acts in the first round.
+TEST_F(Tree, ListeningChangedDuringABroadcastTakesEffectInTheNextOne) {
+    struct Nodes {
+        std::vector<std::shared_ptr<Sprite>> at;
+        std::vector<platform::events::ListenerId> ids;
+        std::vector<std::string>* heard = nullptr;
+        platform::events::ListenerId listen(std::size_t i, const std::string& as) {
+            return at[i]->addEventListener(Event::ENTER_FRAME, [this, as](Event&) { heard->push_back(as); });
+        }
+        void again(std::size_t i) {
+            at[i]->removeEventListener(Event::ENTER_FRAME, ids[i]);
+            ids[i] = listen(i, std::to_string(i));
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Nodes&)> act;
+        std::vector<std::string> first, second;
+    };
+    const Case cases[] = {
+        {"nothing changes", [](Nodes&) {}, {"0", "1", "2", "3", "4"}, {"0", "1", "2", "3", "4"}},
+        {"a new node listens",
+         [](Nodes& n) {
+             n.at.push_back(std::make_shared<Sprite>());
+             n.ids.push_back(n.listen(5, "5"));
+         },
+         {"0", "1", "2", "3", "4"},
+         {"0", "1", "2", "3", "4", "5"}},
+        {"a later node stops",
+         [](Nodes& n) { n.at[3]->removeEventListener(Event::ENTER_FRAME, n.ids[3]); },
+         {"0", "1", "2", "4"},
+         {"0", "1", "2", "4"}},
+        {"an earlier node stops",
+         [](Nodes& n) { n.at[0]->removeEventListener(Event::ENTER_FRAME, n.ids[0]); },
+         {"0", "1", "2", "3", "4"},
+         {"1", "2", "3", "4"}},
+        {"itself stops",
+         [](Nodes& n) { n.at[2]->removeEventListener(Event::ENTER_FRAME, n.ids[2]); },
+         {"0", "1", "2", "3", "4"},
+         {"0", "1", "3", "4"}},
+        {"a later node stops and listens again",
+         [](Nodes& n) { n.again(3); },
+         {"0", "1", "2", "3", "4"},
+         {"0", "1", "2", "4", "3"}},
+        {"an earlier node stops and listens again",
+         [](Nodes& n) { n.again(1); },
+         {"0", "1", "2", "3", "4"},
+         {"0", "2", "3", "4", "1"}},
+        {"a later node adds a second listener",
+         [](Nodes& n) { n.listen(3, "3b"); },
+         {"0", "1", "2", "3", "3b", "4"},
+         {"0", "1", "2", "3", "3b", "4"}},
+        {"itself adds a second listener",
+         [](Nodes& n) { n.listen(2, "2b"); },
+         {"0", "1", "2", "3", "4"},
+         {"0", "1", "2", "2b", "3", "4"}},
+        {"a later node goes", [](Nodes& n) { n.at[3].reset(); }, {"0", "1", "2", "4"}, {"0", "1", "2", "4"}},
+        {"every node stops",
+         [](Nodes& n) {
+             for (std::size_t i = 0; i < n.at.size(); ++i)
+                 n.at[i]->removeEventListener(Event::ENTER_FRAME, n.ids[i]);
+         },
+         {"0", "1", "2"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> heard;
+        Nodes n;
+        n.heard = &heard;
+        bool acted = false;
+        for (std::size_t i = 0; i < 5; ++i) {
+            n.at.push_back(std::make_shared<Sprite>());
+            n.ids.push_back(n.at[i]->addEventListener(Event::ENTER_FRAME, [&, i](Event&) {
+                heard.push_back(std::to_string(i));
+                if (i == 2 && !acted) {
+                    acted = true;
+                    c.act(n);
+                }
+            }));
+        }
+        Event tick(Event::ENTER_FRAME);
+        DisplayObject::broadcast(tick);
+        EXPECT_EQ(heard, c.first);
+        heard.clear();
+        DisplayObject::broadcast(tick);
+        EXPECT_EQ(heard, c.second);
+    }
+}
+
 TEST_F(Tree, ObjectsUnderAPointInDepthOrder) {
     auto panel = box(0, 0, 100, 100, "panel");
     auto inner = box(10, 10, 20, 20, "inner");
