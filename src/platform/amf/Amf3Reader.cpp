@@ -391,8 +391,14 @@ Value Amf3Reader::referencedValue(std::size_t i) {
     AmfInput::Nest nest(*in_);
     if (t.externalizable) return readExternal(t);
 
-    const std::size_t known = t.open < t.lastKeys.size() ? t.lastKeys[t.open]->size() : 0;
-    Value out = texts_.object(std::max(t.sealed.size() + known, t.widest));
+    // The cursor and the count of values in registers; any read through the input gets them back
+    // first and hands them on after.
+    Cursor at{in_->cursor(), in_->end(), in_->values(), in_->limits().maxValues};
+    // No more room than the input has bytes left (a member takes one at least): an empty object
+    // after a wide one at the end of a reply must not reserve the wide one's room.
+    const std::size_t room = std::min(t.open < t.levels.size() ? t.levels[t.open]->width : t.sealed.size(),
+                                      static_cast<std::size_t>(at.end - at.p));
+    Value out = texts_.object(room);
     auto& obj = out.asObject();
     if (t.sharedName) obj.setClassName(t.sharedName);
     std::size_t slot = addObject(out);
@@ -400,9 +406,6 @@ Value Amf3Reader::referencedValue(std::size_t i) {
     // otherwise through set(), which replaces a repeated name and keeps a lookup index.
     auto& members = obj.members();
     bool viaSet = !t.uniqueSealed;
-    // The cursor and the count of values in registers; any read through the input gets them back
-    // first and hands them on after.
-    Cursor at{in_->cursor(), in_->end(), in_->values(), in_->limits().maxValues};
     for (const ValueKey& name : t.sealed) {
         if (viaSet)
             setMember(obj, name, readMemberAt(at));
@@ -414,9 +417,10 @@ Value Amf3Reader::referencedValue(std::size_t i) {
         // on, this object's names replace the rest of the list, in the list's own buffer.
         // A nested object of the same traits takes the next level, which leaves this one in place.
         const std::size_t level = t.open;
-        while (t.lastKeys.size() <= level)
-            t.lastKeys.push_back(std::make_unique<std::vector<std::uint32_t>>());
-        std::vector<std::uint32_t>& names = *t.lastKeys[level];
+        while (t.levels.size() <= level)
+            t.levels.push_back(std::make_unique<Traits::Level>());
+        Traits::Level& last = *t.levels[level];
+        std::vector<std::uint32_t>& names = last.names;
         struct Open {
             const Traits& t;
             ~Open() { --t.open; }
@@ -481,7 +485,10 @@ Value Amf3Reader::referencedValue(std::size_t i) {
             names.clear();
         else if (samePrefix && count != prevCount)
             names.resize(count);
-        t.widest = std::max(t.widest, members.size());
+        last.width = members.size();
+        // Wider than the last one: it grew on the heap, with room to spare that a list of such
+        // objects would hold all along. (members() again: it drops a lookup index into the keys.)
+        if (members.capacity() > room && members.capacity() > members.size()) obj.members().shrink_to_fit();
     }
     in_->resume(at.p, at.values);
     done(slot);

@@ -61,15 +61,20 @@ class Amf3Reader {
         bool dynamic = false;
         bool uniqueSealed = true;  // sealed names can be appended without a lookup
         std::vector<platform::data::ValueKey> sealed;
-        // Dynamic member names of the last object of these traits, known distinct, at each nesting
-        // among themselves (a row's nested object of the same traits compares with the last row's
-        // nested one, not with its parent). Names that repeat through the string table are the same
-        // place in it, so a matching prefix needs no lookup.
+        // The last object of these traits at each nesting among themselves (a row's nested object
+        // of the same traits compares with the last row's nested one, not with its parent).
+        struct Level {
+            // Its dynamic member names, known distinct. Names that repeat through the string table
+            // are the same place in it, so a matching prefix needs no lookup.
+            std::vector<std::uint32_t> names;  // string table places
+            // Its members: the next object there gets room for as many. Anonymous objects all
+            // share one traits, so its widest object (a list's row) would give every small object
+            // nested in the rows a row's worth of room.
+            std::size_t width = 0;
+        };
         // Each level on its own: a nested object adding one leaves the others in place.
-        mutable std::vector<std::unique_ptr<std::vector<std::uint32_t>>> lastKeys;  // string table places
+        mutable std::vector<std::unique_ptr<Level>> levels;
         mutable std::size_t open = 0;  // objects of these traits being read, one inside the other
-        // Most members an object of these traits had: room for them up front spares regrowing.
-        mutable std::size_t widest = 0;
     };
 
     platform::data::Value readMarked(std::uint8_t marker);

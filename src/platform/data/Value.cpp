@@ -219,17 +219,43 @@ Value::Value(unsigned long long i) : Value(Type::Int) {
 }
 
 // A longer text: its bytes follow the block, so a text costs one block (none of its own in an arena).
+// Its length lies in the spare bytes of the counter's word, so the header is one word: a reply's
+// texts are mostly a few dozen bytes. A text of kLongText bytes or more has its length in a word
+// of its own before its bytes.
 struct Value::Text {};
 template <>
 struct Value::Holder<Value::Text> : Shared {
-    std::size_t size = 0;
-    char* chars() { return reinterpret_cast<char*>(this + 1); }
-    static std::size_t bytes(std::size_t n) { return sizeof(Holder) + n; }
+    static constexpr std::size_t kLongText = 0xFFFFFF;
+    std::uint8_t length[3];
+
+    static std::size_t header(std::size_t n) {
+        return sizeof(Holder) + (n >= kLongText ? sizeof(std::size_t) : 0);
+    }
+    static std::size_t bytes(std::size_t n) { return header(n) + n; }
+    std::size_t shortLength() const {
+        return std::size_t(length[0]) | std::size_t(length[1]) << 8 | std::size_t(length[2]) << 16;
+    }
+    std::size_t size() const {
+        const std::size_t n = shortLength();
+        if (n < kLongText) return n;
+        std::size_t full;
+        std::memcpy(&full, reinterpret_cast<const char*>(this) + sizeof(Holder), sizeof full);
+        return full;
+    }
+    void setSize(std::size_t n) {
+        const std::size_t stored = n < kLongText ? n : kLongText;
+        length[0] = static_cast<std::uint8_t>(stored);
+        length[1] = static_cast<std::uint8_t>(stored >> 8);
+        length[2] = static_cast<std::uint8_t>(stored >> 16);
+        if (n >= kLongText) std::memcpy(reinterpret_cast<char*>(this) + sizeof(Holder), &n, sizeof n);
+    }
+    char* chars() { return reinterpret_cast<char*>(this) + header(shortLength()); }
 };
 
 Value Value::textIn(void* block, std::string_view s) {
+    static_assert(sizeof(Holder<Text>) == sizeof(Shared), "the length shares the counter's word");
     auto* h = new (block) Holder<Text>;
-    h->size = s.size();
+    h->setSize(s.size());
     std::memcpy(h->chars(), s.data(), s.size());
     Value v;
     v.ref_ = h;
@@ -450,7 +476,7 @@ std::string Value::asString() const {
 std::string_view Value::sharedText() const {
     if (type_ != Type::String) typeError(*this, "string");
     auto* h = static_cast<Holder<Text>*>(ref_);
-    return {h->chars(), h->size};
+    return {h->chars(), h->size()};
 }
 void Value::wrongType(const Value& v, const char* wanted) {
     typeError(v, wanted);

@@ -394,3 +394,48 @@ TEST(Amf3Decode, TablesDoNotCarryOverFromTheLastDecode) {
 }
 
 }  // namespace
+
+namespace {
+
+// Anonymous objects all share one traits, so the room an object gets comes from the last object
+// at its nesting, not from the widest of the traits: a small object nested in each row of a list
+// holds room for its own members, not a row's, and a row wider than the one before it keeps no
+// spare room once read.
+TEST(Amf3Decode, ObjectsGetRoomForTheirOwnMembers) {
+    const int widths[] = {12, 12, 14, 15, 15, 11};
+    Value rows = Value::array();
+    for (int width : widths) {
+        Value row = Value::object();
+        for (int f = 0; f < width; ++f)
+            row.set("field" + std::to_string(f), f);
+        row.set("draws",
+                Value::object({{"2026-12-10", Value::array({Value::object({{"id", 1}, {"n", 2}})})}}));
+        rows.push(row);
+    }
+    // Past a chunk's worth of input, so that the objects come from the decode's arena.
+    const Value padded = Value::array({rows, Value(std::string(40 * 1024, 'p'))});
+    for (const Value& list : {rows, padded}) {
+        const Value back = Amf3Reader::decode(Amf3Writer::encode(list));
+        ASSERT_TRUE(back.equals(list));
+        const Value& got = list.sameRef(rows) ? back : back[0];
+        for (std::size_t i = 0; i < std::size(widths); ++i) {
+            SCOPED_TRACE(i);
+            const auto& row = got[i].asObject().members();
+            if (i == 0 || widths[i] >= widths[i - 1]) {
+                EXPECT_EQ(row.capacity(), row.size());
+            }
+            EXPECT_EQ(got[i]["draws"].asObject().members().capacity(), 1u);
+            EXPECT_EQ(got[i]["draws"]["2026-12-10"][0].asObject().members().capacity(), 2u);
+        }
+    }
+    // Never more room than the input has bytes left: an empty object closing a reply after a
+    // wide one does not take the wide one's room.
+    Value wide = Value::object();
+    for (int f = 0; f < 1000; ++f)
+        wide.set("k" + std::to_string(f), f);
+    const Value tail = Amf3Reader::decode(Amf3Writer::encode(Value::array({wide, Value::object()})));
+    EXPECT_EQ(tail[0].size(), 1000u);
+    EXPECT_LE(tail[1].asObject().members().capacity(), 1u);
+}
+
+}  // namespace

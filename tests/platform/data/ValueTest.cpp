@@ -188,6 +188,26 @@ TEST(Value, TextsOnBothSidesOfTheInlineLengthSurviveCopiesMovesAndSwaps) {
     EXPECT_THROW(Value(1).asText(), ValueTypeError);
 }
 
+// A shared text keeps its length in its header's spare bytes up to 16 MiB and in a word of its own
+// past that: lengths at each byte of that field and at its edge read back whole.
+TEST(Value, LongTextsKeepTheirLengthAtEverySize) {
+    const std::size_t edge = 0xFFFFFF;
+    for (const std::size_t n : {std::size_t(15), std::size_t(255), std::size_t(256), std::size_t(70'000),
+                                edge - 1, edge, edge + 1, std::size_t(1) << 24 | 3}) {
+        SCOPED_TRACE(n);
+        std::string t(n, 'x');
+        t.front() = 'a';
+        t.back() = 'z';
+        const Value v(t);
+        const Value copy = v;
+        ASSERT_EQ(copy.asText().size(), n);
+        EXPECT_EQ(copy.asText().front(), 'a');
+        EXPECT_EQ(copy.asText().back(), 'z');
+        EXPECT_EQ(copy.asText().data(), v.asText().data());  // shared, not copied
+        EXPECT_TRUE(Value(std::string_view(t)).equals(v));
+    }
+}
+
 // Member names at the edge of what a key holds inside itself, and past it.
 TEST(ValueKey, ReadsLikeItsTextAtEveryLength) {
     using platform::data::ValueKey;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "fw/utils/JSONUtil.h"
 #include "me/ApplicationFacade.h"
@@ -36,45 +35,27 @@ ServiceProxy& service() {
     return ServiceProxy::instance();
 }
 
+// Each record is made where the list keeps it (plain records first and a shared copy of each after
+// would hold both at once). Records share the reply's texts and lists rather than copy them: the
+// decoded blocks are lean, and a copy would hold each part twice while the reply lives.
 template <class R>
 std::vector<std::shared_ptr<R>> recordsOf(const Value& v) {
     std::vector<std::shared_ptr<R>> out;
     if (!v.isArray() && !v.isObject()) return out;
-    for (auto& r : JSONUtil::toArray<R>(v))
-        out.push_back(std::make_shared<R>(std::move(r)));
-    return out;
-}
-
-// A value of its own: texts, lists and objects copied out of the decoder's blocks, so that a kept
-// record does not keep the whole reply's tree alive. A part shared within the value (or a cycle)
-// is copied once.
-Value owned(const Value& v, std::unordered_map<const void*, Value>& copies) {
-    if (v.isString()) return Value(v.asText());
-    if (!v.isArray() && !v.isObject()) return v;
-    const void* id = v.isArray() ? static_cast<const void*>(&v.asArray()) : &v.asObject();
-    if (auto it = copies.find(id); it != copies.end()) return it->second;
-    if (v.isArray()) {
-        Value out = Value::array();
-        copies.emplace(id, out);
-        out.asArray().reserve(v.asArray().size());
-        for (const auto& e : v.asArray())
-            out.asArray().push_back(owned(e, copies));
+    JSONUtil::RowReader<R> reader;
+    const auto add = [&](const Value& row) {
+        auto record = std::make_shared<R>();
+        reader.fill(row, *record);
+        out.push_back(std::move(record));
+    };
+    if (v.isObject()) {
+        add(v);
         return out;
     }
-    Value out = Value::object();
-    copies.emplace(id, out);
-    const auto& src = v.asObject();
-    if (!src.className().empty()) out.asObject().setClassName(src.className());
-    auto& dst = out.asObject().members();
-    dst.reserve(src.size());
-    for (const auto& [key, m] : src.members())
-        dst.emplace_back(platform::data::ValueKey(key.view()), owned(m, copies));
+    out.reserve(v.size());
+    for (const auto& row : v.asArray())
+        add(row);
     return out;
-}
-
-Value owned(const Value& v) {
-    std::unordered_map<const void*, Value> copies;
-    return owned(v, copies);
 }
 
 Value args(std::initializer_list<Value> values) {
@@ -93,12 +74,7 @@ GuildProxy::Guilds GuildProxy::guildsOf(const Value& v) {
 }
 
 GuildProxy::Members GuildProxy::membersOf(const Value& v) {
-    Members members = recordsOf<g::UserGuildModel>(v);
-    for (auto& m : members)
-        for (Value* field :
-             {&m->appliedguildlist, &m->lottery, &m->name, &m->oid, &m->groupopenid, &m->groupname})
-            *field = owned(*field);
-    return members;
+    return recordsOf<g::UserGuildModel>(v);
 }
 
 void GuildProxy::markApplying(const Guilds& guilds) const {
@@ -221,27 +197,27 @@ GuildProxy::Journal GuildProxy::prepareJournal(const Value& reply) {
     std::reverse(journal.begin(), journal.end());
     for (auto& entry : journal) {
         if (!entry->datas.isArray()) entry->datas = Value::array();
-        // A copy, so the reply's own list stays as it came.
-        Value datas = entry->datas.clone();
-        const auto insertAfter = [&datas](std::size_t at, const std::string& name) {
+        // A list of its own with the name put in after the at-th value, so the reply's own list
+        // stays as it came; the values themselves are shared.
+        const auto insertAfter = [&entry](std::size_t at, const std::string& name) {
+            const auto& datas = entry->datas.asArray();
             Value out = Value::array();
-            for (std::size_t i = 0; i < datas.size(); ++i) {
-                out.push(datas[i]);
-                if (i + 1 == at) out.push(Value(name));
-            }
-            if (datas.size() < at) {
-                while (out.size() + 1 < at)
-                    out.push(Value());
-                out.push(Value(name));
-            }
-            datas = out;
+            auto& items = out.asArray();
+            items.reserve(std::max(datas.size(), at - 1) + 1);
+            items.assign(datas.begin(),
+                         datas.begin() + static_cast<std::ptrdiff_t>(std::min(datas.size(), at)));
+            items.resize(std::max(items.size(), at - 1));
+            items.emplace_back(name);
+            if (datas.size() > at)
+                items.insert(items.end(), datas.begin() + static_cast<std::ptrdiff_t>(at), datas.end());
+            entry->datas = std::move(out);
         };
+        const Value& datas = entry->datas;
         const std::int32_t t = entry->type;
         if (t == g::LogTypeGuild::Donate || t == g::LogTypeGuild::Lottery)
             insertAfter(3, journalItemName(datas.size() >= 3 ? datas[2].toString() : std::string()));
         else if (t == g::LogTypeGuild::FightRight || t == g::LogTypeGuild::FightSuc)
             insertAfter(2, aimName(datas.size() >= 2 ? static_cast<std::int32_t>(datas[1].toInt()) : 0));
-        entry->datas = owned(datas);
     }
     return journal;
 }
@@ -397,8 +373,12 @@ void GuildProxy::SetGuildViceChairMan(std::int32_t guildId, const std::string& o
 void GuildProxy::addUserApplyFor(const g::GuildModel& guild) {
     if (!userGuildInfo_) return;
     if (userGuildInfo_->hasApplied(guild.guildId)) return;
-    if (!userGuildInfo_->appliedguildlist.isArray()) userGuildInfo_->appliedguildlist = Value::array();
-    userGuildInfo_->appliedguildlist.push(Value(guild.guildId));
+    // A list of its own: the one read from the reply may be shared with it.
+    Value applied = Value::array();
+    if (userGuildInfo_->appliedguildlist.isArray())
+        applied.asArray() = userGuildInfo_->appliedguildlist.asArray();
+    applied.push(Value(guild.guildId));
+    userGuildInfo_->appliedguildlist = std::move(applied);
 }
 
 void GuildProxy::agreeApplier(const g::ApplierGuild& applier) {

@@ -96,10 +96,22 @@ TEST(GuildRecords, LotteryDaysAreBuiltOnceAndGrowByDraws) {
     // Later changes of the reply's object do not reach the built list.
     m.lottery = Value::object();
     EXPECT_EQ(m.lotterArr().size(), 2u);
+    // A copy of the record has days of its own, built or not.
+    UserGuildModel copy = m;
+    copy.AddLotterRecord("20002", {5, "8049"});
+    EXPECT_EQ(copy.lotterArr().size(), 3u);
+    EXPECT_EQ(m.lotterArr().size(), 2u);
+    UserGuildModel unbuilt;
+    unbuilt.lottery = Json::parse(R"({"20000": [{"index": 1, "itemId": "8040"}]})");
+    UserGuildModel assigned;
+    assigned = unbuilt;
+    assigned.AddLotterRecord("20000", {2, "8041"});
+    EXPECT_EQ(assigned.lotterArr()[0].lotterRecord.size(), 2u);
+    EXPECT_EQ(unbuilt.lotterArr()[0].lotterRecord.size(), 1u);
 }
 
-// Kept records hold copies of their own: the decoded reply (its blocks freed with it, which the
-// sanitizer build checks) is gone before they are read, and a part the reply shares stays shared.
+// Kept records outlive the decoded reply: the texts and lists they share with it go with the last
+// holder (which the sanitizer build checks), and a part the reply shares stays shared.
 TEST(GuildRecords, MembersAndJournalOutliveTheDecodedReply) {
     const Value draws = Value::array({Value::object({{"index", 2}, {"itemId", "8047-long-item-id"}})});
     const Value members =
@@ -171,6 +183,36 @@ TEST_F(GuildJournalTest, EntriesComeNewestFirstWithTheirNamesInserted) {
         "青锋加入公会",
     };
     EXPECT_EQ(got, want);
+}
+
+// The name goes in after the kind's value, with empty places before it when the list is short; the
+// entry's list is its own, so the reply's stays as it came.
+TEST_F(GuildJournalTest, NamesGoInAtTheirPlaceInAListOfTheEntrysOwn) {
+    const struct {
+        const char* entry;
+        const char* want;
+    } cases[] = {
+        {R"({"type": 2, "datas": [0, "青锋", "99998", 30, 50]})",
+         R"([0, "青锋", "99998", "未识道具", 30, 50])"},
+        {R"({"type": 4, "datas": [0, "青锋", "99999"]})", R"([0, "青锋", "99999", "未识道具"])"},
+        {R"({"type": 2, "datas": [0]})", R"([0, null, "未识道具"])"},
+        {R"({"type": 4})", R"([null, null, "未识道具"])"},
+        {R"({"type": 7, "datas": [0, 2, "after"]})", R"([0, 2, "寒冰部落", "after"])"},
+        {R"({"type": 3, "datas": [0, "青锋"]})", R"([0, "青锋"])"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const Value reply = Value::array({Json::parse(c.entry)});
+        const Value before = reply.clone();
+        const auto journal = GuildProxy::prepareJournal(reply);
+        ASSERT_EQ(journal.size(), 1u);
+        const Value& got = journal[0]->datas;
+        const Value want = Json::parse(c.want);
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i)
+            EXPECT_TRUE(want[i].isNull() ? got[i].isNil() : got[i].equals(want[i])) << i;
+        EXPECT_TRUE(reply.equals(before));
+    }
 }
 
 TEST_F(GuildJournalTest, AimNamesComeFromTheBracketedListOrAJsonArray) {

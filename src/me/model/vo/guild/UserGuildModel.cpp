@@ -21,18 +21,18 @@ bool UserGuildModel::hasApplied(std::int32_t id) const {
 }
 
 std::vector<GuildLotterVo>& UserGuildModel::lotterArr() {
-    if (!lotterArr_) {
-        lotterArr_.emplace();
+    if (!lotterArr_.days) {
+        lotterArr_.days = std::make_unique<std::vector<GuildLotterVo>>();
         if (lottery.isObject()) {
             for (const auto& key : lottery.asObject().keys()) {
                 GuildLotterVo day;
                 day.dayKey = key;
                 day.lotterRecord = fw::utils::JSONUtil::toArray<GuildLotterItemVo>(lottery[key]);
-                lotterArr_->push_back(std::move(day));
+                lotterArr_.days->push_back(std::move(day));
             }
         }
     }
-    return *lotterArr_;
+    return *lotterArr_.days;
 }
 
 void UserGuildModel::AddLotterRecord(const std::string& day, const GuildLotterItemVo& draw) {

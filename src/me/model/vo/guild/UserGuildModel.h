@@ -3,7 +3,7 @@
 // member list. `guildId` 0 means no guild.
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,24 +13,26 @@
 
 namespace me::model::vo::guild {
 
+// Its fields are laid out by size, with no gaps: a member list keeps one record per member.
 struct UserGuildModel {
-    std::int32_t guildId = 0;
     double contribute_total = 0;
     double contribute_today = 0;
     double contribute_consumed = 0;
-    std::int32_t has_watered_totay = 0;
-    std::int32_t has_donated_totay = 0;
-    platform::data::Value appliedguildlist;  // ids of the guilds applied to; none when absent
     double ts = 0;
     double joints = 0;
     double create_coding = 0;
     double donatecoolingdownts = 0;
-    std::int32_t today_speedup_donate_times = 0;
     double wateredts = 0;
     double gatheredts = 0;
+    std::int32_t guildId = 0;
+    std::int32_t has_watered_totay = 0;
+    std::int32_t has_donated_totay = 0;
+    std::int32_t today_speedup_donate_times = 0;
+    std::int32_t level = 0;
+
+    platform::data::Value appliedguildlist;  // ids of the guilds applied to; none when absent
     platform::data::Value lottery;
     platform::data::Value name;  // none when the server sends none
-    std::int32_t level = 0;
     platform::data::Value oid;
     platform::data::Value groupopenid;
     platform::data::Value groupname;
@@ -52,7 +54,21 @@ struct UserGuildModel {
     static const platform::data::RecordFields<UserGuildModel>& fields();
 
   private:
-    std::optional<std::vector<GuildLotterVo>> lotterArr_;
+    // Built at the first read and copied with the record; one word until then, as in most of a
+    // member list's records.
+    struct LotterDays {
+        std::unique_ptr<std::vector<GuildLotterVo>> days;
+        LotterDays() = default;
+        LotterDays(const LotterDays& o)
+            : days(o.days ? std::make_unique<std::vector<GuildLotterVo>>(*o.days) : nullptr) {}
+        LotterDays& operator=(const LotterDays& o) {
+            if (this != &o) days = o.days ? std::make_unique<std::vector<GuildLotterVo>>(*o.days) : nullptr;
+            return *this;
+        }
+        LotterDays(LotterDays&&) noexcept = default;
+        LotterDays& operator=(LotterDays&&) noexcept = default;
+    };
+    LotterDays lotterArr_;
 };
 
 }  // namespace me::model::vo::guild
