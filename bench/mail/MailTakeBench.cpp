@@ -1,6 +1,6 @@
 // Taking a mail's gift from a box of 2,000 as the client does once the server has given it: the
 // mail out of the player's list, the credit, the popup, and the open box dropping its row and
-// filling its rows again. Beside it the box's rows filled again with nothing taken (the list
+// drawing its cells again. Beside it the box's rows filled again with nothing taken (the list
 // redrawn), alternately in one run; and the box emptied gift by gift against its first take.
 
 #include <benchmark/benchmark.h>
@@ -75,7 +75,8 @@ struct Take {
     }
 };
 
-// The list redrawn: the box's rows filled again for a mail it does not hold.
+// The list redrawn: the box's rows filled again for a mail it does not hold (a mail it does not
+// hold drops no row, so the box hands the list all its rows anew).
 struct Redraw {
     void frame() { box().panel().removeEmail("none"); }
 };

@@ -4,12 +4,13 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/display/AddressTable.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -42,6 +43,7 @@ struct Entry {
     std::vector<const DisplayObject*> moved;
     // Change marks (beginWalk).
     std::uint64_t serial = 0, mark = 0;
+    Entry* nextFree = nullptr;
 };
 
 bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsListedOn = true;
@@ -51,16 +53,55 @@ std::uint64_t walkGeneration = 1, entriesMade = 0, everyNodeEpoch = 0;
 constexpr std::size_t kManyChildren = 32, kFewMoved = 256;
 const Rectangle kEverywhere(-1e300, -1e300, 2e300, 2e300);
 
-// References to the entries stay valid while the map grows. Never freed: nodes held by other
-// static objects are destroyed after any static here would be, and forget themselves then.
-std::unordered_map<const DisplayObject*, Entry>& entries() {
-    static auto* e = new std::unordered_map<const DisplayObject*, Entry>();
+// Entries come from blocks of their own and go back to a free list, so their addresses stay
+// (a node links its entry, the slots point at it) and forgetting one frees nothing to the heap: a
+// clearing forgets tens of thousands, and each freed block made the heap sort its small ones again.
+// Never freed: nodes held by other static objects are destroyed after any static here would be,
+// and forget themselves then.
+struct Pool {
+    static constexpr std::size_t kBlock = 1024;
+    std::vector<std::unique_ptr<Entry[]>> blocks;
+    Entry* free = nullptr;  // linked through the free entries themselves, so giving back allocates nothing
+};
+Pool& pool() {
+    static auto* p = new Pool();
+    return *p;
+}
+Entry* takeEntry() {
+    Pool& p = pool();
+    if (!p.free) {
+        p.blocks.push_back(std::make_unique<Entry[]>(Pool::kBlock));
+        Entry* block = p.blocks.back().get();
+        for (std::size_t i = Pool::kBlock; i-- > 0;) {
+            block[i].nextFree = p.free;
+            p.free = block + i;
+        }
+    }
+    Entry* e = p.free;
+    p.free = e->nextFree;
+    e->nextFree = nullptr;
+    return e;
+}
+void giveBack(Entry& e) {
+    // Only a container of many children holds memory of its own (its children's boxes).
+    e = Entry{};
+    e.nextFree = pool().free;
+    pool().free = &e;
+}
+
+AddressTable<const DisplayObject*, Entry*>& entries() {
+    static auto* e = new AddressTable<const DisplayObject*, Entry*>();
     return *e;
+}
+Entry* makeEntry(const DisplayObject* n) {
+    Entry* e = takeEntry();
+    entries().set(n, e);
+    return e;
 }
 
 // The entries met last, by the node's address: a frame looks up the same few thousand nodes (every
-// bobbing icon and its view) again and again, and a slot is one read where the map's look-up is a
-// division and two or three scattered ones. A slot is cleared when its node is forgotten.
+// bobbing icon and its view) again and again, and a slot is one read where the table's look-up
+// probes a large array. A slot is cleared when its node is forgotten.
 struct Slot {
     const DisplayObject* node = nullptr;
     Entry* entry = nullptr;
@@ -77,30 +118,21 @@ Slot& slotOf(const DisplayObject* n) {
 // By the node's address, never reading the node: also for one that may be gone (a moved child
 // listed in its parent).
 Entry* findEntryOf(const DisplayObject* n) {
-    auto& all = entries();
-    if (!quickLookupOn) {
-        auto it = all.find(n);
-        return it == all.end() ? nullptr : &it->second;
-    }
+    if (!quickLookupOn) return entries().find(n);
     Slot& s = slotOf(n);
     if (s.node == n) return s.entry;
-    auto it = all.find(n);
-    if (it == all.end()) return nullptr;
-    s = Slot{n, &it->second};
-    return s.entry;
+    Entry* e = entries().find(n);
+    if (e) s = Slot{n, e};
+    return e;
 }
 // The node's entry, made when missing; every entry is linked from its node whatever the switches.
 Entry& entryFor(const DisplayObject* n) {
     if (nodeLinkOn)
         if (auto* linked = static_cast<Entry*>(n->drawnRecord())) return *linked;
-    Entry* e = nullptr;
-    if (!quickLookupOn) {
-        e = &entries()[n];
-    } else if (Slot& s = slotOf(n); s.node == n) {
-        e = s.entry;
-    } else {
-        e = &entries()[n];
-        s = Slot{n, e};
+    Entry* e = findEntryOf(n);
+    if (!e) {
+        e = makeEntry(n);
+        if (quickLookupOn) slotOf(n) = Slot{n, e};
     }
     if (e->serial == 0) e->serial = ++entriesMade;
     n->setDrawnRecord(e);
@@ -121,8 +153,8 @@ void markChanged(const DisplayObject* n) {
         e->mark = walkGeneration;
     }
 }
-std::unordered_map<const Graphics*, const DisplayObject*>& graphicsOwners() {
-    static auto* g = new std::unordered_map<const Graphics*, const DisplayObject*>();
+AddressTable<const Graphics*, const DisplayObject*>& graphicsOwners() {
+    static auto* g = new AddressTable<const Graphics*, const DisplayObject*>();
     return *g;
 }
 // Every picture and text measured, with the revision it was measured at, so that the check
@@ -173,7 +205,7 @@ Rectangle graphicsBounds(const Graphics& g) {
 void ownGraphics(const DisplayObject& n, Entry& e, const Graphics& g) {
     if (e.graphics != &g) {
         e.graphics = &g;
-        graphicsOwners()[&g] = &n;
+        graphicsOwners().set(&g, &n);
     }
 }
 
@@ -399,11 +431,10 @@ void placementChanged(const DisplayObject* node) {
 
 void graphicsChanged(const Graphics* graphics) {
     ++changes;
-    auto& owners = graphicsOwners();
     // One not known here was never measured nor drawn by a walk: no kept draws hold it.
-    if (auto it = owners.find(graphics); it != owners.end()) {
-        markChanged(it->second);
-        markFrom(it->second);
+    if (const DisplayObject* owner = graphicsOwners().find(graphics)) {
+        markChanged(owner);
+        markFrom(owner);
     }
 }
 
@@ -447,10 +478,9 @@ void setQuickLookup(bool on) {
 void forget(const DisplayObject* node) {
     // Every entry is linked from its node: one never drawn (most of those that go) has none.
     if (!node->drawnRecord()) return;
-    auto& all = entries();
-    auto it = all.find(node);
-    if (it == all.end()) return;
-    Entry& e = it->second;
+    Entry* found = entries().find(node);
+    if (!found) return;
+    Entry& e = *found;
     if (e.watch >= 0) {
         auto& w = watched();
         w[std::size_t(e.watch)] = w.back();
@@ -460,7 +490,8 @@ void forget(const DisplayObject* node) {
     if (e.graphics) graphicsOwners().erase(e.graphics);
     if (Slot& s = slotOf(node); s.node == node) s = Slot{};
     node->setDrawnRecord(nullptr);
-    all.erase(it);
+    entries().erase(node);
+    giveBack(e);
 }
 
 }  // namespace platform::display::drawn

@@ -33,6 +33,7 @@
 #include "me/view/panel/message/UIPanelUserSendSysMessage.h"
 #include "me/view/panel/message/UIemailget.h"
 #include "osvan/core/components/Box.h"
+#include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "platform/data/Json.h"
 
@@ -226,7 +227,12 @@ TEST_F(MailLinkTest, ThePopupShownAgainShowsOnlyTheNewMailsEntriesInItsGrid) {
             ASSERT_TRUE(name && holder) << m.id;
             const bool shown = i < entries.size();
             EXPECT_EQ(name->text(), shown ? UIemailget::nameOf(*entries[i]) : "") << m.id << " cell " << i;
-            EXPECT_EQ(holder->numChildren(), shown ? 1 : 0) << m.id << " cell " << i;
+            ASSERT_EQ(holder->numChildren(), shown ? 1 : 0) << m.id << " cell " << i;
+            if (!shown) continue;
+            const auto picture =
+                std::dynamic_pointer_cast<osvan::core::components::Image>(holder->getChildAt(0));
+            ASSERT_TRUE(picture) << m.id << " cell " << i;
+            EXPECT_EQ(picture->url().value_or(""), entries[i]->itemImageUrl()) << m.id << " cell " << i;
         }
         popup->hide();
     }
@@ -305,6 +311,7 @@ TEST_F(MailLinkTest, ATakenMailLeavesTheBoxAndTheListAndARefusedOneStays) {
         std::size_t row;
         bool refused;
     } cases[] = {{"the middle row", 1, false}, {"a refused take", 0, true}, {"the last row", 99, false}};
+    auto& list = *panel->msgList;
     for (const auto& c : cases) {
         if (c.refused) server->pushFault(errFault(503));
         const std::size_t row = std::min(c.row, panel->rowCount() - 1);
@@ -319,7 +326,30 @@ TEST_F(MailLinkTest, ATakenMailLeavesTheBoxAndTheListAndARefusedOneStays) {
         EXPECT_EQ(ids(users.emailArr()), left) << c.name;
         EXPECT_EQ(boxIds(), left) << c.name;
         EXPECT_EQ(panel->mailCount(), static_cast<int>(left.size())) << c.name;
+        // The cells show the rows left from the first, each its own mail's text.
+        uitest::frame();
+        EXPECT_EQ(list.length(), static_cast<int>(left.size())) << c.name;
+        EXPECT_EQ(list.startIndex(), 0) << c.name;
+        const auto& cells = list.cells();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const std::size_t row = static_cast<std::size_t>(list.startIndex()) + i;
+            const auto text =
+                std::dynamic_pointer_cast<osvan::core::components::Label>(cells[i]->getChildByName("txtDes"));
+            ASSERT_TRUE(text) << c.name;
+            EXPECT_EQ(cells[i]->visible(), row < left.size()) << c.name << " cell " << i;
+            EXPECT_EQ(text->text(), row < left.size() ? users.emailArr()[row].content.str() : "")
+                << c.name << " cell " << i;
+        }
     }
+    // A tap on the first cell's button after the drops takes the mail now shown first.
+    ASSERT_FALSE(left.empty());
+    const auto button = list.cells().front()->getChildByName("getBtn");
+    ASSERT_TRUE(button);
+    const auto at = button->localToGlobal({4, 4});
+    n = server->calls().size();
+    uitest::ui().harness.tap(at.x, at.y);
+    ASSERT_TRUE(settle(n + 1));
+    EXPECT_EQ(lastCallOf(6621)["paras"][0].toString(), left.front());
 }
 
 TEST_F(MailLinkTest, TheBadgesCountMailsGiftsAndHelpRequestsAndHideAtZero) {

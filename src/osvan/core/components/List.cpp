@@ -263,9 +263,9 @@ void List::addItemAt(const Value& item, int index) {
 
 void List::deleteItem(int index) {
     if (index < 0 || index >= length()) return;
-    auto copy = array_;
-    copy.erase(copy.begin() + index);
-    setArray(copy);
+    array_.erase(array_.begin() + index);
+    // Given the list's own items, the assignment keeps them as they are: no copy of a long list.
+    setArray(array_);
 }
 
 void List::deleteAllItem() {

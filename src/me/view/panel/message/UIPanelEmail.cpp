@@ -95,8 +95,20 @@ void UIPanelEmail::initContent(const Value& mails, const Value& tips, const Valu
 }
 
 void UIPanelEmail::removeEmail(const std::string& id) {
-    platform::data::eraseFirstRecord(mails_, [&](const EmailInfoVo& m) { return m.id == id; });
-    fillRows();
+    const bool dropped =
+        platform::data::eraseFirstRecord(mails_, [&](const EmailInfoVo& m) { return m.id == id; });
+    // The mail rows are the places 0..n-1 of the mail list, so a mail gone leaves the same rows less
+    // the last place: the list drops that one and draws its cells again from the top, as a refill
+    // would, without handing it every row anew.
+    if (dropped && CurType == Mail && msgList &&
+        static_cast<std::size_t>(msgList->length()) == mails_.size() + 1) {
+        msgList->stopTween();
+        cellRows_.clear();
+        msgList->scrollTo(0);
+        msgList->deleteItem(msgList->length() - 1);
+    } else {
+        fillRows();
+    }
     updateBadges();
 }
 

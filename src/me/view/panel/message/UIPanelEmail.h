@@ -30,7 +30,8 @@ class UIPanelEmail : public me::view::ui::xiaoxiUI {
     // The lists in the bodies' form: mails and messages as record objects, raid reports as sent.
     void initContent(const platform::data::Value& mails, const platform::data::Value& tips,
                      const platform::data::Value& raids);
-    // A taken mail leaves the list (by its id); the rows are filled again.
+    // A taken mail leaves the list (by its id) and the rows are shown again from the first: shown
+    // mail rows only lose their last place; otherwise the rows are filled again.
     void removeEmail(const std::string& id);
     void hide() override;
 

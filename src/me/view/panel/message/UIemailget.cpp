@@ -164,18 +164,23 @@ void UIemailget::layoutList() {
 }
 
 void UIemailget::renderCell(Box& cell, int index) {
+    using osvan::core::components::Image;
     const bool in = index >= 0 && static_cast<std::size_t>(index) < entries_.size();
-    auto name = std::dynamic_pointer_cast<Label>(cell.getChildByName("itemName"));
+    const MapItem* entry = in ? entries_[static_cast<std::size_t>(index)].get() : nullptr;
+    const std::string url = entry ? entry->itemImageUrl() : std::string();
+    // The label and the picture change only when the entry shows another: a label set to the
+    // text it has is not laid out again, and the picture already loaded stays.
+    if (auto name = std::dynamic_pointer_cast<Label>(cell.getChildByName("itemName")))
+        name->setText(url.empty() ? std::string() : nameOf(*entry));
     auto holder = std::dynamic_pointer_cast<Box>(cell.getChildByName("holder"));
-    if (name) name->setText("");
-    if (holder) holder->removeAllChild();
-    if (!in) return;
-    const auto& entry = *entries_[static_cast<std::size_t>(index)];
-    const std::string url = entry.itemImageUrl();
-    if (url.empty()) return;
-    if (name) name->setText(nameOf(entry));
     if (!holder) return;
-    auto picture = osvan::core::components::Component::create<osvan::core::components::Image>(url);
+    if (holder->numChildren() == 1) {
+        const auto kept = std::dynamic_pointer_cast<Image>(holder->getChildAt(0));
+        if (kept && !url.empty() && kept->url() == url) return;
+    }
+    holder->removeAllChild();
+    if (url.empty()) return;
+    auto picture = osvan::core::components::Component::create<Image>(url);
     picture->setWidth(40);
     picture->setHeight(36);
     picture->setX((holder->width() - 40) / 2);
