@@ -760,21 +760,6 @@ bool RenderContext::stillHolds() const {
     return std::all_of(stillNotes_.begin(), stillNotes_.end(), noteHolds);
 }
 
-namespace {
-
-bool sameMatrix(const Matrix& a, const Matrix& b) {
-    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
-}
-
-bool sameColour(const ColorTransform& a, const ColorTransform& b) {
-    return a.redMultiplier == b.redMultiplier && a.greenMultiplier == b.greenMultiplier &&
-           a.blueMultiplier == b.blueMultiplier && a.alphaMultiplier == b.alphaMultiplier &&
-           a.redOffset == b.redOffset && a.greenOffset == b.greenOffset && a.blueOffset == b.blueOffset &&
-           a.alphaOffset == b.alphaOffset;
-}
-
-}  // namespace
-
 void RenderContext::drawChild(const DisplayObject& child, const Matrix& m, const ColorTransform& ct) {
     if (!slicing_ || noSlices_ > 0) {
         drawNode(child, m, ct);
@@ -785,7 +770,7 @@ void RenderContext::drawChild(const DisplayObject& child, const Matrix& m, const
     const bool clipped = !clips_.empty();
     const Rectangle clip = clipped ? clips_.back() : Rectangle();
     if (slicesUsable_ && s.walk + 1 == walks_ && s.serial == mark.serial && mark.mark < s.generation &&
-        s.clipped == clipped && (!clipped || s.clip == clip) && sameMatrix(s.m, m) && sameColour(s.ct, ct) &&
+        s.clipped == clipped && (!clipped || s.clip == clip) && s.m == m && s.ct == ct &&
         s.recordsEnd <= shown_.size() && (!listing_ || s.recordsEnd <= lastListed_.size()) &&
         s.notesEnd <= lastNotes_.size() && s.rastersEnd <= lastRasters_.size()) {
         // Its pictures, texts and rasters as they were (nothing in it was taken out: that is marked).
