@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,14 +27,17 @@ namespace {
 
 enum : std::uint8_t { kMeasure = 0, kKnown = 1, kUnknown = 2 };
 
-// What a move and a look-up read comes first, within one cache line: a frame climbs from every
-// bobbing icon through its own entry and its parent's.
-struct Entry {
+// What a move, its change mark and a look-up read comes first, in the entry's first cache line
+// (entries start on one): a frame climbs from every bobbing icon through its own entry and its
+// parent's, most of them off the screen, and each line more was a miss more per entry.
+struct alignas(64) Entry {
     Rectangle bounds;
     std::uint8_t state = kMeasure;
     bool kidsKept = false, partial = false;
     std::int32_t kidIndex = -1;  // place in the parent's kids
-    std::int32_t watch = -1;     // place in watched(), for pictures and texts
+    // Change marks (beginWalk).
+    std::uint64_t mark = 0, serial = 0;
+    std::int32_t watch = -1;  // place in watched(), for pictures and texts
     std::uint64_t revision = 0;
     const Graphics* graphics = nullptr;
     // A container of many children: their boxes, its own content's, and the children that moved
@@ -41,17 +45,20 @@ struct Entry {
     std::vector<ChildBox> kids;
     Rectangle own;
     std::vector<const DisplayObject*> moved;
-    // Change marks (beginWalk).
-    std::uint64_t serial = 0, mark = 0;
     Entry* nextFree = nullptr;
 };
+static_assert(offsetof(Entry, serial) + sizeof(std::uint64_t) <= 64, "a move's reads in the first line");
 
-bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsListedOn = true;
+bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsListedOn = true,
+     movesDeferredOn = true;
 
 std::uint64_t walkGeneration = 1, entriesMade = 0, everyNodeEpoch = 0;
 
-constexpr std::size_t kManyChildren = 32, kFewMoved = 256;
+constexpr std::size_t kManyChildren = 32, kFewMoved = 256, kMostPending = std::size_t(1) << 16;
 const Rectangle kEverywhere(-1e300, -1e300, 2e300, 2e300);
+
+// Brings the marks and boxes of the moves listed since up to date (placementChanged).
+void settle();
 
 // Entries come from blocks of their own and go back to a free list, so their addresses stay
 // (a node links its entry, the slots point at it) and forgetting one frees nothing to the heap: a
@@ -309,12 +316,14 @@ bool remeasureMoved(const DisplayObject& node, Entry& e) {
 }  // namespace
 
 const std::vector<ChildBox>* childBoxesOf(const DisplayObject& container) {
+    settle();
     boundsOf(container);
     Entry* e = findEntry(&container);
     return e && e->kidsKept ? &e->kids : nullptr;
 }
 
 const Rectangle* boundsOf(const DisplayObject& node) {
+    settle();
     Entry* e = nullptr;
     return boundsWith(node, e);
 }
@@ -357,6 +366,7 @@ std::uint64_t changeCount() {
 }
 
 void noteChange(const DisplayObject* node) {
+    settle();
     if (!node) {
         ++changes;
         ++everyNodeEpoch;
@@ -367,19 +377,23 @@ void noteChange(const DisplayObject* node) {
 }
 
 std::uint64_t beginWalk() {
+    settle();
     return ++walkGeneration;
 }
 
 Mark markOf(const DisplayObject& node) {
+    settle();
     const Entry& e = entryFor(&node);
     return Mark{e.serial, e.mark, everyNodeEpoch};
 }
 
 void noteGraphicsOwner(const DisplayObject& owner, const Graphics& graphics) {
+    settle();
     ownGraphics(owner, entryFor(&owner), graphics);
 }
 
 void contentChanged(const DisplayObject* node) {
+    settle();
     if (counted(node)) ++changes;
     markChanged(node);
     markFrom(node);
@@ -420,16 +434,70 @@ bool placeKnown(const DisplayObject*& from) {
 
 }  // namespace
 
-void placementChanged(const DisplayObject* node) {
-    if (counted(node)) ++changes;
+namespace {
+
+// The marks and the parents' boxes of a move, as placementChanged made them at once before.
+void placed(const DisplayObject* node) {
     markChanged(node);
-    if (!node || !node->parent()) return;
+    if (!node->parent()) return;
     if (entries().empty()) return;
     if (placeKnownOn && placeKnown(node)) return;
     if (node->parent()) markFrom(node->parent(), node);
 }
 
+// Nodes moved since the marks and boxes were last brought up to date. A frame moves hundreds of
+// bobbing icons, most of them off the screen, each one's entry, parent and parent's entry lying
+// apart in memory: settled together before anything reads the marks or the boxes, the reads of
+// the moves further on are asked for while one is settled.
+std::vector<const DisplayObject*>& pending() {
+    static auto* p = new std::vector<const DisplayObject*>();
+    return *p;
+}
+
+void settle() {
+    auto& moved = pending();
+    if (moved.empty()) return;
+    // A move made while settling (none is) would be settled at once, not listed.
+    std::vector<const DisplayObject*> now;
+    now.swap(moved);
+    // Distances ahead: a node's links (its entry and its parent, in its second cache line), then
+    // what they point at, then the parent's entry.
+    constexpr std::size_t kNode = 40, kLinks = 20, kParentEntry = 8;
+    const auto bytes = [](const void* p) { return static_cast<const char*>(p); };
+    const std::size_t n = now.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kNode < n) __builtin_prefetch(bytes(now[i + kNode]) + sizeof(void*) * 12);
+        if (i + kLinks < n) {
+            const DisplayObject* ahead = now[i + kLinks];
+            if (const void* e = ahead->drawnRecord()) __builtin_prefetch(e);
+            if (const DisplayObject* up = ahead->parent()) __builtin_prefetch(bytes(up) + sizeof(void*) * 12);
+        }
+        if (i + kParentEntry < n)
+            if (const DisplayObject* up = now[i + kParentEntry]->parent())
+                if (const void* e = up->drawnRecord()) __builtin_prefetch(e);
+        placed(now[i]);
+    }
+    now.clear();
+    if (moved.empty()) moved.swap(now);  // keeps the list's room
+}
+
+}  // namespace
+
+void placementChanged(const DisplayObject* node) {
+    if (counted(node)) ++changes;
+    if (!node) return;
+    if (movesDeferredOn) {
+        // Bounded where nothing draws nor looks (a tree moved headless for long).
+        auto& moved = pending();
+        moved.push_back(node);
+        if (moved.size() >= kMostPending) settle();
+        return;
+    }
+    placed(node);
+}
+
 void graphicsChanged(const Graphics* graphics) {
+    settle();
     ++changes;
     // One not known here was never measured nor drawn by a walk: no kept draws hold it.
     if (const DisplayObject* owner = graphicsOwners().find(graphics)) {
@@ -439,6 +507,7 @@ void graphicsChanged(const Graphics* graphics) {
 }
 
 void refresh() {
+    settle();
     if (!revisionsListedOn) {
         for (auto& w : watched())
             if (w.node->revision() != w.entry->revision) {
@@ -458,24 +527,38 @@ void refresh() {
         }
 }
 
+void setMovesDeferred(bool on) {
+    settle();
+    movesDeferredOn = on;
+}
+
 void setPlaceKnown(bool on) {
+    settle();
     placeKnownOn = on;
 }
 
 void setNodeLink(bool on) {
+    settle();
     nodeLinkOn = on;
 }
 
 void setRevisionsListed(bool on) {
+    settle();
     revisionsListedOn = on;
 }
 
 void setQuickLookup(bool on) {
+    settle();
     if (on && !quickLookupOn) slots().fill(Slot{});  // entries may have gone while it was off
     quickLookupOn = on;
 }
 
 void forget(const DisplayObject* node) {
+    // A node that goes leaves the moves listed; the others are settled while their nodes live.
+    if (auto& moved = pending(); !moved.empty()) {
+        std::erase(moved, node);
+        settle();
+    }
     // Every entry is linked from its node: one never drawn (most of those that go) has none.
     if (!node->drawnRecord()) return;
     Entry* found = entries().find(node);

@@ -54,6 +54,10 @@ void noteGraphicsOwner(const DisplayObject& owner, const Graphics& graphics);
 // Pictures and texts whose revision moved since they were measured; before each frame.
 void refresh();
 void forget(const DisplayObject* node);
+// On (the default): a move is listed, and its marks and its box in its parents are brought up to
+// date together with the others' before anything reads marks or bounds (the next frame, a look-up,
+// another change); off: at once, as each move is made.
+void setMovesDeferred(bool on);
 // On (the default): a known node that moves sets its box in its parents at once, their bounds
 // only growing; off: every move has its parents measured again (the former way, for comparison).
 void setPlaceKnown(bool on);

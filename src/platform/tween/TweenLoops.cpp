@@ -8,6 +8,19 @@ namespace platform::tween {
 
 namespace {
 
+// The loops' objects lie apart in memory (an island's icons, most of them off the screen), so each
+// one's first reads are misses: its life's count (just before an object made by make_shared) and
+// the object's first lines, which a setter reads. Asked for a few loops ahead, they arrive while
+// the loops between move.
+constexpr std::size_t kReadAhead = 16;
+
+void readAhead(const void* object) {
+    const auto* p = static_cast<const char*>(object);
+    __builtin_prefetch(p - 16);
+    __builtin_prefetch(p + 48);
+    __builtin_prefetch(p + 112);
+}
+
 double durationMs(double seconds) {
     return std::max(0.0, std::isfinite(seconds) ? seconds : 0) * 1000;
 }
@@ -107,6 +120,8 @@ void TweenLoops::advance(double nowMs, std::uint64_t step, const Clock& now, con
     inPass_ = true;
     const std::size_t n = running_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + kReadAhead < n)
+            if (const Running& ahead = running_[i + kReadAhead]; ahead.alive) readAhead(ahead.object);
         Running& r = running_[i];
         if (!r.alive || r.born == step) continue;
         const auto slot = static_cast<std::uint32_t>(i);
