@@ -966,6 +966,7 @@ struct ZoomedOut {
 void BM_ZoomedOutIslandFrameRatio(benchmark::State& state) {
     auto& base = island();
     base.harness.backend().context().setReuseUnchanged(state.range(1) != 0);
+    base.harness.backend().context().setWeighAreas(state.range(2) != 0);
     LargeIsland large(base, int(state.range(0)));
     ZoomedOut zoom(base, large);
     if (const char* png = std::getenv("ISLAND_FRAME_PNG")) base.harness.savePng(png);
@@ -976,16 +977,21 @@ void BM_ZoomedOutIslandFrameRatio(benchmark::State& state) {
     state.counters["pictures_shown"] = double(raw.quads.size());
     state.counters["changed_areas"] = ctx.stats().changedAreas;
     state.counters["reused_subtrees"] = ctx.stats().reusedSubtrees;
+    state.counters["quads_drawn"] = ctx.stats().drawn;
     ctx.setReuseUnchanged(true);
+    ctx.setWeighAreas(true);
 }
 // reuse 0: every walk enters every subtree and a frame drawn whole walks the tree again
-// (RenderContext::setReuseUnchanged off).
+// (RenderContext::setReuseUnchanged off). weigh 0: drawn in the changed areas however many
+// (RenderContext::setWeighAreas off).
 BENCHMARK(BM_ZoomedOutIslandFrameRatio)
-    ->ArgNames({"buildings", "reuse"})
-    ->Args({1000, 0})
-    ->Args({1000, 1})
-    ->Args({3000, 0})
-    ->Args({3000, 1})
+    ->ArgNames({"buildings", "reuse", "weigh"})
+    ->Args({1000, 0, 0})
+    ->Args({1000, 1, 0})
+    ->Args({3000, 0, 0})
+    ->Args({3000, 1, 0})
+    ->Args({1000, 1, 1})
+    ->Args({3000, 1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -1000,23 +1006,33 @@ void BM_ZoomedOutIdleFrame(benchmark::State& state) {
     auto& backend = base.harness.backend();
     backend.context().setPassStillFrames(state.range(2) != 0);
     backend.context().setReuseUnchanged(state.range(3) != 0);
+    backend.context().setWeighAreas(state.range(4) != 0);
     if (state.range(1) == 0) stopTweens(*large.scene);
+    const std::uint64_t wholeBefore = backend.context().drawnWholeByCost();
     idleFrames(state, base);
     state.counters["reused_subtrees"] = backend.context().stats().reusedSubtrees;
+    state.counters["quads_drawn"] = backend.context().stats().drawn;
+    state.counters["changed_areas"] = backend.context().stats().changedAreas;
+    // Of the 302 frames an iteration steps (two to settle), those drawn whole by their cost.
+    state.counters["whole_by_cost_share"] =
+        double(backend.context().drawnWholeByCost() - wholeBefore) / double(state.iterations()) / 302;
     backend.context().setPassStillFrames(true);
     backend.context().setReuseUnchanged(true);
+    backend.context().setWeighAreas(true);
 }
-// reuse 0: RenderContext::setReuseUnchanged off.
+// reuse 0: RenderContext::setReuseUnchanged off; weigh 0: RenderContext::setWeighAreas off.
 BENCHMARK(BM_ZoomedOutIdleFrame)
-    ->ArgNames({"buildings", "icons", "pass_still", "reuse"})
-    ->Args({1000, 0, 0, 1})
-    ->Args({1000, 0, 1, 1})
-    ->Args({3000, 0, 0, 1})
-    ->Args({3000, 0, 1, 1})
-    ->Args({1000, 1, 1, 0})
-    ->Args({1000, 1, 1, 1})
-    ->Args({3000, 1, 1, 0})
-    ->Args({3000, 1, 1, 1})
+    ->ArgNames({"buildings", "icons", "pass_still", "reuse", "weigh"})
+    ->Args({1000, 0, 0, 1, 1})
+    ->Args({1000, 0, 1, 1, 1})
+    ->Args({3000, 0, 0, 1, 1})
+    ->Args({3000, 0, 1, 1, 1})
+    ->Args({1000, 1, 1, 0, 0})
+    ->Args({1000, 1, 1, 1, 0})
+    ->Args({3000, 1, 1, 0, 0})
+    ->Args({3000, 1, 1, 1, 0})
+    ->Args({1000, 1, 1, 1, 1})
+    ->Args({3000, 1, 1, 1, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

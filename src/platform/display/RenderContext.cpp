@@ -188,6 +188,19 @@ void upload(SDL_Texture* tex, const BitmapData& bmp) {
         SDL_UpdateTexture(tex, nullptr, bmp.pixels().data(), bmp.width() * 4);
 }
 
+// SDL's blended fill of one pixel: the colour weighted by its alpha once, each channel of what is
+// there kept by 255 - a.
+inline std::uint32_t fillPixel(std::uint32_t d, std::uint32_t r, std::uint32_t g, std::uint32_t b,
+                               std::uint32_t a) {
+    const std::uint32_t k = 255 - a;
+    return ((d >> 24) * k / 255 + a) << 24 | (((d >> 16) & 0xff) * k / 255 + r * a / 255) << 16 |
+           (((d >> 8) & 0xff) * k / 255 + g * a / 255) << 8 | ((d & 0xff) * k / 255 + b * a / 255);
+}
+
+// SDL's blended fill over n pixels of a row (below, beside the other blends).
+void fillRowsFour(std::uint32_t* row, int n, std::uint32_t r, std::uint32_t g, std::uint32_t b,
+                  std::uint32_t a);
+
 // Each context's serial, never given twice (a context made where another was is another).
 std::atomic<std::uint64_t> contextsMade{0};
 
@@ -450,6 +463,7 @@ void RenderContext::fillNow(const Rectangle& t, std::uint32_t rgba) {
     // The same rectangle whole or in part (SDL cuts its place and size to integers apart), the
     // changed area only clipping it.
     eachChanged(t, [&] {
+        if (fillOwnPixels(t, rgba)) return;
         // An opaque fill covers what is below: copying is the same picture as blending, and
         // cheaper (the sea fills the whole screen every frame).
         SDL_SetRenderDrawBlendMode(renderer_, ca == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -460,23 +474,95 @@ void RenderContext::fillNow(const Rectangle& t, std::uint32_t rgba) {
     });
 }
 
-void RenderContext::drawListed(bool whole) {
+void RenderContext::indexAreas() {
     // Top down, the areas that can meet a box starting in a band of rows start at the first one
     // reaching below the band's top: a box looks at the few near it, not at all those above.
-    constexpr int kBand = 16;
     const int bands = std::max(height_, 1) / kBand + 1;
-    if (!whole) {
-        bandStart_.assign(std::size_t(bands), std::uint32_t(damage_.size()));
-        if (sortedAreas_) {
-            for (std::size_t k = damage_.size(); k-- > 0;) {
-                const int b = std::clamp((damage_[k].y1 - 1) / kBand, 0, bands - 1);
-                bandStart_[std::size_t(b)] = std::uint32_t(k);
-            }
-            for (int b = bands - 1; b-- > 0;)
-                bandStart_[std::size_t(b)] =
-                    std::min(bandStart_[std::size_t(b)], bandStart_[std::size_t(b) + 1]);
-        }
+    bandStart_.assign(std::size_t(bands), std::uint32_t(damage_.size()));
+    if (!sortedAreas_) return;
+    for (std::size_t k = damage_.size(); k-- > 0;) {
+        const int b = std::clamp((damage_[k].y1 - 1) / kBand, 0, bands - 1);
+        bandStart_[std::size_t(b)] = std::uint32_t(k);
     }
+    for (int b = bands - 1; b-- > 0;)
+        bandStart_[std::size_t(b)] = std::min(bandStart_[std::size_t(b)], bandStart_[std::size_t(b) + 1]);
+}
+
+std::size_t RenderContext::firstAreaMeeting(const Box& box) const {
+    const int bands = int(bandStart_.size());
+    std::size_t first = sortedAreas_ ? bandStart_[std::size_t(std::clamp(box.y0 / kBand, 0, bands - 1))] : 0;
+    for (; first < damage_.size(); ++first) {
+        if (sortedAreas_ && damage_[first].y0 >= box.y1) return damage_.size();  // the rest lie below it
+        if (box.overlaps(damage_[first])) return first;
+    }
+    return first;
+}
+
+bool RenderContext::wholeIsCheaper() const {
+    // Each draw costs its call and its pixels: drawn whole, every listed draw once and the screen
+    // cleared; drawn in part, each draw once in each area it meets, cut to it, and each area
+    // filled. Many small areas over a crowd of overlapping pictures make more calls than the
+    // whole frame does.
+    constexpr std::int64_t kCallPixels = 400;
+    const auto pixels = [](const Box& b) { return std::int64_t(b.x1 - b.x0) * (b.y1 - b.y0); };
+    std::int64_t whole = std::int64_t(width_) * height_;
+    for (const DrawRecord& r : records_)
+        whole += kCallPixels + pixels(r.box);
+    std::int64_t part = 0;
+    for (const Box& d : damage_)
+        part += kCallPixels + pixels(d);
+    if (part > whole) return true;
+    // The draws' share from every step-th of them, so that weighing stays a small part of drawing.
+    const std::size_t step = std::max<std::size_t>(1, records_.size() / 512);
+    std::int64_t sampled = 0;
+    for (std::size_t i = 0; i < records_.size(); i += step) {
+        const Box& box = records_[i].box;
+        for (std::size_t k = firstAreaMeeting(box); k < damage_.size(); ++k) {
+            const Box& d = damage_[k];
+            if (sortedAreas_ && d.y0 >= box.y1) break;
+            if (!box.overlaps(d)) continue;
+            sampled += kCallPixels + std::int64_t(std::min(d.x1, box.x1) - std::max(d.x0, box.x0)) *
+                                         (std::min(d.y1, box.y1) - std::max(d.y0, box.y0));
+        }
+        if (part + sampled * std::int64_t(step) > whole) return true;
+    }
+    return false;
+}
+
+bool RenderContext::fillOwnPixels(const Rectangle& t, std::uint32_t rgba) {
+    if (!ownFills_ || !target_ || !softwareOneToOne_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        target_->w != width_ || target_->h != height_)
+        return false;
+    // The rectangle SDL's software renderer makes of the float one: each part cut to an integer,
+    // the size at least a pixel.
+    const float fx = float(t.x), fy = float(t.y), fw = float(t.width), fh = float(t.height);
+    if (!(std::abs(fx) < 1e8f && std::abs(fy) < 1e8f && fw >= 0 && fw < 1e8f && fh >= 0 && fh < 1e8f))
+        return false;
+    ++stats_.drawn;
+    const SDL_Rect r{int(fx), int(fy), std::max(int(fw), 1), std::max(int(fh), 1)};
+    SDL_RenderFlush(renderer_);
+    SDL_Rect clip{0, 0, width_, height_}, area;
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    const SDL_Rect screen{0, 0, width_, height_};
+    if (!SDL_IntersectRect(&clip, &screen, &clip) || !SDL_IntersectRect(&r, &clip, &area)) return true;
+    const bool lock = SDL_MUSTLOCK(target_);
+    if (lock && SDL_LockSurface(target_) != 0) return true;
+    const std::uint32_t cr = rgba >> 24, cg = (rgba >> 16) & 0xff, cb = (rgba >> 8) & 0xff, ca = rgba & 0xff;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
+                                                     std::ptrdiff_t(y) * target_->pitch) +
+                    area.x;
+        if (ca == 255)
+            std::fill_n(row, area.w, 0xff000000u | cr << 16 | cg << 8 | cb);
+        else if (ca > 0)
+            fillRowsFour(row, area.w, cr, cg, cb, ca);
+    }
+    if (lock) SDL_UnlockSurface(target_);
+    return true;
+}
+
+void RenderContext::drawListed(bool whole) {
+    if (!whole) indexAreas();
     // In the walk's order, each under the clip it was listed under, in the areas it meets in
     // their order (drawing whole, once): the same draws, clipped the same, as the walk makes.
     std::int32_t clip = -1;
@@ -486,14 +572,7 @@ void RenderContext::drawListed(bool whole) {
         const Box& box = records_[i].box;
         std::size_t first = 0;
         if (!whole) {
-            first = sortedAreas_ ? bandStart_[std::size_t(std::clamp(box.y0 / kBand, 0, bands - 1))] : 0;
-            for (; first < damage_.size(); ++first) {
-                if (sortedAreas_ && damage_[first].y0 >= box.y1) {  // the rest lie below it
-                    first = damage_.size();
-                    break;
-                }
-                if (box.overlaps(damage_[first])) break;
-            }
+            first = firstAreaMeeting(box);
             if (first == damage_.size()) continue;
         }
         const ListedDraw& l = listed_[i];
@@ -912,6 +991,12 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
         return false;
     }
     full = full || !changedOnly_;
+    // Drawn whole from the list where that costs less than the changed areas would.
+    if (!full && listed && reuse_ && weighAreas_) {
+        indexAreas();
+        full = wholeIsCheaper();
+        if (full) ++drawnWholeByCost_;
+    }
     if (!full) {
         partialFault_ = false;
         const std::uint32_t bg = stage.backgroundColor();
@@ -1616,6 +1701,28 @@ int blendRowFour(const std::uint32_t* from, std::uint32_t* to, int n, std::uint3
     return x;
 }
 
+// SDL's fill of an ARGB8888 surface: opaque, the colour; else its blend (the colour weighted by
+// its alpha once, then each channel c * (255 - a) / 255 plus it, the alpha lane likewise).
+void fillRowsFour(std::uint32_t* row, int n, std::uint32_t r, std::uint32_t g, std::uint32_t b,
+                  std::uint32_t a) {
+    const std::uint32_t k = 255 - a;
+    const __m128i keep = _mm_set1_epi16(std::int16_t(k));
+    const __m128i add = _mm_set_epi16(std::int16_t(a), std::int16_t(r * a / 255), std::int16_t(g * a / 255),
+                                      std::int16_t(b * a / 255), std::int16_t(a), std::int16_t(r * a / 255),
+                                      std::int16_t(g * a / 255), std::int16_t(b * a / 255));
+    const __m128i zero = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        auto* const at = reinterpret_cast<__m128i*>(row + x);
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i lo = _mm_add_epi16(div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep)), add);
+        const __m128i hi = _mm_add_epi16(div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep)), add);
+        _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+    }
+    for (; x < n; ++x)
+        row[x] = fillPixel(row[x], r, g, b, a);
+}
+
 // Blends pixels [from, to) of `out`, four at a time, from the texels the lanes walk; returns the
 // first pixel left (fewer than four).
 std::int64_t blendFour(const TurnPaint& p, FourLanes& w, std::uint32_t* out, std::int64_t from,
@@ -1654,6 +1761,12 @@ std::int64_t blendFour(const TurnPaint& p, FourLanes& w, std::uint32_t* out, std
 // Other targets (and 32-bit x86) walk one pixel at a time: the same lanes in plain integers
 // measured slower here than the one-pixel walk with its early outs.
 constexpr bool kBlendFour = false;
+
+void fillRowsFour(std::uint32_t* row, int n, std::uint32_t r, std::uint32_t g, std::uint32_t b,
+                  std::uint32_t a) {
+    for (int x = 0; x < n; ++x)
+        row[x] = fillPixel(row[x], r, g, b, a);
+}
 
 std::int64_t blendFour(const TurnPaint&, FourLanes&, std::uint32_t*, std::int64_t from, std::int64_t) {
     return from;
@@ -2009,6 +2122,41 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
         SDL_SetSurfaceBlendMode(surface, blend);
     };
     SDL_Rect from = s, to = d;
+    if (!scaled && ownFills_ && shared && modR == 255 && modG == 255 && modB == 255 && modA == 255) {
+        // Every texel opaque or clear (a backdrop, the sea): SDL's blend copies the one and leaves
+        // the other, so the rows are copied here without its blitter.
+        ViewEntry& e = views_[&bmp];
+        if (e.solidVersion != bmp.version()) {
+            e.solidVersion = bmp.version();
+            e.solid = std::all_of(bmp.pixels().begin(), bmp.pixels().end(), [](std::uint32_t p) {
+                const std::uint32_t a = p >> 24;
+                return a == 0 || a == 255;
+            });
+        }
+        SDL_Rect area;
+        const SDL_Rect screen{0, 0, width_, height_};
+        if (e.solid && SDL_IntersectRect(&clip, &screen, &area) && SDL_IntersectRect(&d, &area, &area)) {
+            SDL_SetClipRect(target_, &kept);
+            const bool lock = SDL_MUSTLOCK(target_);
+            if (lock && SDL_LockSurface(target_) != 0) return true;
+            const std::uint32_t* pixels = bmp.pixels().data();
+            for (int y = area.y; y < area.y + area.h; ++y) {
+                const std::uint32_t* in = pixels + std::size_t(s.y + y - d.y) * std::size_t(bmp.width()) +
+                                          std::size_t(s.x + area.x - d.x);
+                auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
+                                                             std::ptrdiff_t(y) * target_->pitch) +
+                            area.x;
+                for (int x = 0; x < area.w; ++x)
+                    if (in[x] >> 24) out[x] = in[x];
+            }
+            if (lock) SDL_UnlockSurface(target_);
+            return true;
+        }
+        if (e.solid) {
+            SDL_SetClipRect(target_, &kept);
+            return true;  // nothing of it inside the clip
+        }
+    }
     if (!scaled) {
         modulate(view, modR, modG, modB, modA, SDL_BLENDMODE_BLEND);
         SDL_BlitSurface(view, &from, target_, &to);

@@ -117,6 +117,12 @@ class RenderContext {
     // whole is drawn from the walk's list of draws, and one drawn where it changed takes up to
     // 4,096 changed pictures (512 off) before it is drawn whole.
     void setReuseUnchanged(bool on) { reuse_ = on; }
+    // Off: a frame drawn where it changed is drawn in its changed areas unless most of the screen
+    // changed (the way to compare against). On (with setReuseUnchanged), it is drawn whole from the
+    // list of draws when the calls and pixels of the areas would cost more.
+    void setWeighAreas(bool on) { weighAreas_ = on; }
+    // Frames drawn whole because their changed areas would have cost more.
+    std::uint64_t drawnWholeByCost() const { return drawnWholeByCost_; }
     // What the stage's walk met whose changes are not counted: a picture's pixels and settings,
     // a text's revision. Called by the nodes as they are drawn.
     static void notePicture(const Bitmap& node);
@@ -126,6 +132,10 @@ class RenderContext {
     // Off: a software renderer draws pictures through textures of their own, second copies of
     // their pixels (the way to compare against).
     void setDrawOwnPixels(bool on) { ownPixels_ = on; }
+    // Off: a software renderer's plain fills, and its pictures placed as they are whose texels are
+    // all opaque or clear, go through SDL (the way to compare against); on, they are written into
+    // its surface, the same pixels.
+    void setFillOwnPixels(bool on) { ownFills_ = on; }
     std::size_t scaledBytes() const { return scaledBytes_; }
     std::size_t scaledEntries() const { return scaled_.size(); }
     std::size_t textureBytes() const { return textureBytes_; }
@@ -249,11 +259,20 @@ class RenderContext {
     // Draws the listed draws that meet a changed area, as the drawing walk would; `whole`: every
     // listed draw, as the walk drawing the whole frame would.
     void drawListed(bool whole = false);
+    // bandStart_ for damage_ (sorted top down).
+    void indexAreas();
+    // The first changed area `box` meets, from bandStart_; damage_.size(): none.
+    std::size_t firstAreaMeeting(const Box& box) const;
+    // Whether drawing every listed draw costs less than drawing them in the changed areas.
+    bool wholeIsCheaper() const;
     // A child of a container of many, in the recording walk: from its last walk's draws when
     // nothing in it changed (see setReuseUnchanged).
     void drawChild(const DisplayObject& child, const Matrix& m, const ColorTransform& ct);
     // A plain fill (colour as RGBA) of a rectangle on the target, in each changed area it meets.
     void fillNow(const Rectangle& onTarget, std::uint32_t rgba);
+    // fillNow's one rectangle written into the target surface as SDL fills it; false: not such a
+    // target (SDL fills it).
+    bool fillOwnPixels(const Rectangle& onTarget, std::uint32_t rgba);
     // Fills damage_ from the records against the shown ones; false when most of the screen changed.
     bool findChanges();
     // rawDamage_ merged into damage_, overlapping boxes into one.
@@ -332,9 +351,12 @@ class RenderContext {
         const void* pixels = nullptr;
         int width = 0, height = 0;
         std::uint64_t lastUsed = 0;
+        // The pixels' version when `solid` (every texel opaque or clear) was found; 0: never.
+        std::uint64_t solidVersion = 0;
+        bool solid = false;
     };
     std::unordered_map<const BitmapData*, ViewEntry> views_;
-    bool ownPixels_ = true;
+    bool ownPixels_ = true, ownFills_ = true;
     bool skipEmpty_ = true, skipRadii_ = true, blendFour_ = true, blendRows_ = true, passUnchanged_ = true;
     const CoverEntry* coverOf(const BitmapData& bmp);
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
@@ -400,7 +422,10 @@ class RenderContext {
     std::vector<Rectangle> listedClips_;
     std::vector<Matrix> listedMasks_;  // mask space to the target
     // For each band of rows, the first changed area reaching below its top.
+    static constexpr int kBand = 16;
     std::vector<std::uint32_t> bandStart_;
+    bool weighAreas_ = true;
+    std::uint64_t drawnWholeByCost_ = 0;
     std::vector<Box> damage_, rawDamage_;
     const Box* currentDamage_ = nullptr;
     std::unordered_map<std::uint64_t, std::uint32_t> shownBySignature_;

@@ -91,6 +91,7 @@ struct Shortcuts : ::testing::Test {
         ctx().setCullSubtrees(false);
         ctx().setDrawVisiblePart(false);
         ctx().setDrawOwnPixels(false);
+        ctx().setFillOwnPixels(false);
         h.backend().setDrawUnchanged(true);
         auto shot = h.screenshot();
         ctx().setKeepScaledCopies(true);
@@ -98,6 +99,7 @@ struct Shortcuts : ::testing::Test {
         ctx().setCullSubtrees(true);
         ctx().setDrawVisiblePart(true);
         ctx().setDrawOwnPixels(ownPixels);
+        ctx().setFillOwnPixels(true);
         h.backend().setDrawUnchanged(false);
         return shot;
     }
@@ -761,6 +763,126 @@ TEST_F(Shortcuts, ScaledCopiesBlendEveryAlphaOverEveryColourAsSdlDoes) {
         EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
     }
     ctx().setBlendRowsFourAtOnce(true);
+}
+
+TEST_F(Shortcuts, FillsWrittenIntoTheScreenAreSdlsFills) {
+    add(backdrop(), 0, 0, 2, 1.7);
+    // Every weight of the blend over the backdrop's colours, places and sizes SDL cuts to whole
+    // pixels (less than one too), across the edges, under a clip and in a faded holder.
+    struct Fill {
+        const char* name;
+        std::uint32_t colour;
+        double alpha, x, y, w, h;
+        std::optional<Rectangle> clip;
+        double holderAlpha;
+    };
+    const Fill fills[] = {
+        {"opaque", 0x3080c0, 1, 10, 12, 50, 40, std::nullopt, 1},
+        {"half", 0x000000, 0.5, 0, 0, 320, 200, std::nullopt, 1},
+        {"nearly clear", 0xffffff, 0.004, 30.5, 20.7, 61.3, 33.9, std::nullopt, 1},
+        {"nearly opaque", 0xff2010, 0.996, 200.2, 150.6, 90, 70, std::nullopt, 1},
+        {"thin", 0x40ff40, 0.3, 100.9, 40.2, 0.4, 0.3, std::nullopt, 1},
+        {"across the left and top", 0x8040ff, 0.7, -20.5, -10.25, 60, 50, std::nullopt, 1},
+        {"under a clip", 0x20c0a0, 0.45, -5, -5, 200, 200, Rectangle(7, 9, 40, 30), 1},
+        {"in a faded holder", 0xc08020, 0.9, 40, 30, 80, 60, std::nullopt, 0.35},
+        {"clear", 0xffffff, 0, 0, 0, 320, 200, std::nullopt, 1},
+    };
+    for (const Fill& f : fills) {
+        SCOPED_TRACE(f.name);
+        auto holder = std::make_shared<Sprite>();
+        if (f.clip) holder->setScrollRect(*f.clip), holder->setX(60), holder->setY(40);
+        holder->setAlpha(f.holderAlpha);
+        auto shape = std::make_shared<Shape>();
+        shape->graphics().beginFill(f.colour, f.alpha);
+        shape->graphics().drawRect(f.x, f.y, f.w, f.h);
+        holder->addChild(shape);
+        h.stage().addChild(holder);
+        const auto before = plain();
+        const Difference d = compare(*before, *drawn());
+        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        // Moved a pixel: drawn where it changed, in the changed areas.
+        shape->setX(1);
+        h.step(1);
+        const Difference moved = compare(*plain(), *h.screenshot());
+        EXPECT_EQ(moved.pixels, 0) << "moved, largest channel difference " << moved.largest;
+        h.stage().removeChild(holder.get());
+        h.step(1);
+    }
+}
+
+TEST_F(Shortcuts, PicturesOfOpaqueAndClearTexelsCopiedIntoTheScreenAreSdlsBlits) {
+    add(backdrop(), 0, 0, 2, 1.7);
+    // Opaque texels of every colour with clear holes; one part-transparent texel makes a picture
+    // SDL's to blend.
+    auto solid = BitmapData::create(45, 33, true, 0);
+    for (int y = 0; y < 33; ++y)
+        for (int x = 0; x < 45; ++x)
+            if ((x / 5 + y / 4) % 3 != 0)
+                solid->setPixel32(
+                    x, y,
+                    0xff000000u | ((std::uint32_t(x) * 2654435761u ^ std::uint32_t(y) * 40503u) & 0xffffff));
+    auto blended = solid->clone();
+    blended->setPixel32(7, 9, 0x80ff0000u);
+    struct Case {
+        const char* name;
+        std::shared_ptr<BitmapData> data;
+        double x, y, alpha;
+        std::optional<Rectangle> clip;
+    };
+    const Case cases[] = {
+        {"in place", solid, 20, 30, 1, std::nullopt},
+        {"fractional place", solid, 40.7, 12.3, 1, std::nullopt},
+        {"across the left and top", solid, -11.5, -7.2, 1, std::nullopt},
+        {"across the right and bottom", solid, 300.4, 185.9, 1, std::nullopt},
+        {"under a clip", solid, -5, -3, 1, Rectangle(10, 8, 20, 15)},
+        {"faded", solid, 100, 60, 0.55, std::nullopt},
+        {"one texel part-transparent", blended, 150, 90, 1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto holder = std::make_shared<Sprite>();
+        if (c.clip) holder->setScrollRect(*c.clip), holder->setX(120), holder->setY(90);
+        auto pic = placeIn(*holder, c.data, c.x, c.y, 1, 1, ColorTransform(1, 1, 1, c.alpha));
+        h.stage().addChild(holder);
+        const Difference d = compare(*plain(), *drawn());
+        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        // New pixels, drawn where they changed.
+        c.data->fillRect(Rectangle(2, 2, 6, 5), 0xff10e0f0u);
+        h.step(1);
+        const Difference changed = compare(*plain(), *h.screenshot());
+        EXPECT_EQ(changed.pixels, 0) << "changed, largest channel difference " << changed.largest;
+        h.stage().removeChild(holder.get());
+        h.step(1);
+    }
+}
+
+TEST_F(Shortcuts, AFrameOfManySmallChangesOverACrowdIsDrawnWholeFromTheListAsTheWholeRedraw) {
+    add(backdrop(), 0, 0, 2, 1.7);
+    // A crowd of overlapping pictures in a container of many and, over it, small ones moving a
+    // pixel each frame: each small area meets several of the crowd, so that the whole frame costs
+    // fewer calls than the areas.
+    auto crowd = std::make_shared<Sprite>();
+    h.stage().addChild(crowd);
+    const auto data = picture(12, 12, 5), dot = picture(3, 3, 6);
+    for (int i = 0; i < 1200; ++i)
+        placeIn(*crowd, data, (i * 37) % 308, (i * 53) % 188, 1, 1, ColorTransform());
+    std::vector<std::shared_ptr<Bitmap>> pics;
+    for (int i = 0; i < 300; ++i)
+        pics.push_back(placeIn(*crowd, dot, 4 + (i % 20) * 16, 4 + (i / 20) * 13, 1, 1, ColorTransform()));
+    for (const bool weigh : {true, false}) {
+        SCOPED_TRACE(weigh ? "weighed" : "in the areas");
+        ctx().setWeighAreas(weigh);
+        const std::uint64_t wholeBefore = ctx().drawnWholeByCost();
+        for (int frame = 0; frame < 3; ++frame) {
+            for (const auto& pic : pics)
+                pic->setY(pic->y() + 1);
+            h.step(1);
+            const Difference d = compare(*plain(), *h.screenshot());
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        }
+        EXPECT_EQ(ctx().drawnWholeByCost() > wholeBefore, weigh);
+    }
+    ctx().setWeighAreas(true);
 }
 
 // Both ways of passing over a still frame without its walk.
