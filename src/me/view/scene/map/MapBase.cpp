@@ -690,8 +690,7 @@ void MapBase::setBuildSelect(Building* building) {
     selected_ = building;
     if (!boxMc_)
         boxMc_ = osvan::core::components::Component::create<me::view::ui::MapState::BuildSelectBoxUI>();
-    if (building->selectedGrid && building->selectedGrid->numChildren() == 0)
-        building->selectedGrid->addChild(boxMc_);
+    if (auto& holder = building->selectionHolder(); holder.numChildren() == 0) holder.addChild(boxMc_);
     if (boxMc_->clip) boxMc_->clip->setFrame(std::max(0, building->pointArea - 1));
     // While a hop runs the box moves but no new hop starts.
     if (!hop_) hop(*building);
@@ -799,8 +798,9 @@ void MapBase::removeMap(bool isClearGrid) {
         isClearGrid && me::model::proxy::UserProxy::getUserState() == me::model::proxy::UserProxy::IN_HOME;
     // Every view leaves at once: the lists and layers are emptied in one go before the views are
     // let go, so that no view is looked for in lists a thousand long (a walk per view).
-    const auto all = std::move(buildingArr_);
-    buildingArr_.clear();
+    // The list of views goes out; the block kept from the last clearing comes in for the next fill.
+    Buildings all = std::move(leaving_);
+    all.swap(buildingArr_);
     mapItemArr_.clear();
     std::vector<bool> onLayer;
     onLayer.reserve(all.size());
@@ -828,6 +828,8 @@ void MapBase::removeMap(bool isClearGrid) {
     dragonVo_.reset();
     onceBuilding_.reset();
     if (isClearGrid) islandInPlace_ = false;
+    all.clear();
+    leaving_ = std::move(all);
 }
 
 void MapBase::pauseDragon() {
