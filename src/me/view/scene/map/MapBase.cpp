@@ -798,9 +798,8 @@ void MapBase::removeMap(bool isClearGrid) {
         isClearGrid && me::model::proxy::UserProxy::getUserState() == me::model::proxy::UserProxy::IN_HOME;
     // Every view leaves at once: the lists and layers are emptied in one go before the views are
     // let go, so that no view is looked for in lists a thousand long (a walk per view).
-    // The list of views goes out; the block kept from the last clearing comes in for the next fill.
-    Buildings all = std::move(leaving_);
-    all.swap(buildingArr_);
+    const auto all = std::move(buildingArr_);
+    buildingArr_.clear();
     mapItemArr_.clear();
     std::vector<bool> onLayer;
     onLayer.reserve(all.size());
@@ -828,8 +827,6 @@ void MapBase::removeMap(bool isClearGrid) {
     dragonVo_.reset();
     onceBuilding_.reset();
     if (isClearGrid) islandInPlace_ = false;
-    all.clear();
-    leaving_ = std::move(all);
 }
 
 void MapBase::pauseDragon() {

@@ -265,10 +265,6 @@ class MapBase : public platform::display::Sprite {
     platform::data::Value gridArr_;
     Buildings buildingArr_;
     Buildings mapItemArr_;
-    // Empty: the block of the list a clearing let go, kept for the next one's fill. Freed amid the
-    // views' frees, a block of an island's size would make the heap sort every small block they
-    // freed at once, and the fill after it would grow its list again.
-    Buildings leaving_;
     bool depthKeysMoved_ = false;
     // The layer's order handed over by sortList, kept between sorts: a list this long is a large
     // block, and asking the heap for one after a frame first merges every small block the frame
