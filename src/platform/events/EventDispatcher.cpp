@@ -1,6 +1,7 @@
 #include "platform/events/EventDispatcher.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -133,9 +134,12 @@ void EventDispatcher::removeKeyed(const std::string& type, const Key& key, bool 
 void EventDispatcher::removeListenersOf(const void* owner) {
     if (!owner || !table_) return;
     // Emptied lists stay, as in removeKeyed; the types keep their places, so the touched ones are
-    // noted by place (a type a listener adds meanwhile goes at the end).
-    std::vector<std::size_t> touched;
-    for (std::size_t i = 0; i < table_->byType.size(); ++i) {
+    // noted by place (a type a listener adds meanwhile goes at the end). A node listens for few
+    // types: the places are bits of a word, a view's going asks the heap for no list of them.
+    const std::size_t types = table_->byType.size();
+    std::uint64_t few = 0;
+    std::vector<std::size_t> many;
+    for (std::size_t i = 0; i < types; ++i) {
         auto& list = table_->byType[i].second;
         auto before = list.size();
         std::erase_if(list, [&](const auto& e) {
@@ -143,13 +147,22 @@ void EventDispatcher::removeListenersOf(const void* owner) {
             e->removed = true;
             return true;
         });
-        if (list.size() != before) touched.push_back(i);
+        if (list.size() == before) continue;
+        if (i < 64)
+            few |= std::uint64_t{1} << i;
+        else
+            many.push_back(i);
     }
-    for (std::size_t i : touched) {
-        if (i >= table_->byType.size()) break;  // a listener emptied the table meanwhile
+    const auto tell = [this](std::size_t i) {
+        if (!table_ || i >= table_->byType.size()) return false;  // a listener emptied the table meanwhile
         const std::string type = table_->byType[i].first;
         listenerCountChanged(type, countOf(type));
-    }
+        return true;
+    };
+    for (std::size_t i = 0; few != 0 && i < 64; ++i, few >>= 1)
+        if ((few & 1) != 0 && !tell(i)) return;
+    for (std::size_t i : many)
+        if (!tell(i)) return;
 }
 
 void EventDispatcher::removeAllEventListeners() {

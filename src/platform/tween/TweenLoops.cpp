@@ -42,6 +42,10 @@ void TweenLoops::start(const void* target, LoopProperty property, LoopVars vars,
         slot = static_cast<std::uint32_t>(running_.size());
         running_.emplace_back();
         setups_.emplace_back();
+        // Room for every slot to be freed: a clearing that ends thousands of loops grows no list
+        // (a growth there frees the old block amid the views' frees, and the heap re-sorts).
+        free_.reserve(running_.capacity());
+        dying_.reserve(running_.capacity());
     }
     Setup& s = setups_[slot];
     s.target = target;

@@ -20,6 +20,7 @@
 #include "me/view/ui/MapState/gainChargeIconUI.h"
 #include "me/view/ui/MapState/sneakIconUI.h"
 #include "me/view/ui/views/BuildGridUI.h"
+#include "platform/events/MouseEvent.h"
 
 using namespace buildingtest;
 using me::module::map::effect::TweenEffectUtil;
@@ -462,8 +463,9 @@ TEST_F(BuildingViewTest, SpeedingUpWithoutACountdownChangesNothing) {
     EXPECT_EQ(App::timer().count(), jobs);
 }
 
-// The grid and the chain box are made when first shown: whichever comes first, each lands where
-// it belongs, under the picture and the chain box under the grid; hiding makes neither.
+// The grid, the chain box and the selection holder are made when first needed: whichever comes
+// first, each lands where it belongs, under the picture, the chain box under the grid and the
+// holder under both; hiding makes none.
 TEST_F(BuildingViewTest, OverlaysMadeOnFirstUseStackUnderThePictureInTheirOrder) {
     struct Case {
         const char* name;
@@ -479,8 +481,11 @@ TEST_F(BuildingViewTest, OverlaysMadeOnFirstUseStackUnderThePictureInTheirOrder)
         view->setSelectState(true);
         if (!c.gridFirst) view->setSelfCanPlaceState(true);
         ASSERT_EQ(view->numChildren(), before + 2) << c.name;
+        // The selection holder, made after them, still goes under both.
+        const int holder = view->getChildIndex(&view->selectionHolder());
         const int box = view->getChildIndex(&view->selectBox()), grid = view->getChildIndex(&view->grids());
-        EXPECT_LT(view->getChildIndex(view->selectedGrid.get()), box) << c.name;
+        EXPECT_EQ(holder, 0) << c.name;
+        EXPECT_LT(holder, box) << c.name;
         EXPECT_LT(box, grid) << c.name;
         EXPECT_LT(grid, view->getChildIndex(view->buildLayer.get())) << c.name;
         EXPECT_TRUE(view->selectBox().visible()) << c.name;
@@ -506,6 +511,41 @@ TEST_F(BuildingViewTest, OnARaidOnlyTheStealHolderShowsAndABuildingThatCannotBeR
 
 // The collect icon bobs alike as one loop and as tweens made anew each leg, and goes on alike when the
 // switch between the two turns while it runs (each turns at its next cycle's start).
+// A steal holder made after its view was placed (the raid's check run again) stands right above the
+// view's own collect holder, where it stood when every view made it at once, takes touches as that
+// one did, and goes with the view: a touch that reaches it afterwards calls nobody.
+TEST_F(BuildingViewTest, AStealHolderMadeLateStandsAboveItsCollectHolderAndGoesWithTheView) {
+    using me::model::proxy::UserProxy;
+    auto first = place(record("1007", 50, 50, "7"));
+    auto second = place(record("1007", 60, 60, "8"));
+    EXPECT_FALSE(first->sneakIconMc);
+    UserProxy::setUserState(UserProxy::Sneak_STRANGER);
+    first->initSneakMcIconShow();
+    UserProxy::setUserState(UserProxy::IN_HOME);
+    ASSERT_TRUE(first->sneakIconMc);
+    const auto& layer = *map->resIconLayout;
+    const int own = layer.getChildIndex(first->resIconMc.get()),
+              late = layer.getChildIndex(first->sneakIconMc.get());
+    EXPECT_EQ(late, own + 1);
+    EXPECT_LT(late, layer.getChildIndex(second->resIconMc.get()));
+    EXPECT_EQ(first->sneakIconMc->x(), first->resIconMc->x());
+    EXPECT_EQ(first->sneakIconMc->y(), first->resIconMc->y());
+    EXPECT_FALSE(first->sneakIconMc->visible());
+    EXPECT_FALSE(first->sneakIconMc->mouseEnabled());
+
+    const auto holder = first->sneakIconMc;
+    map->buildingRemove(*first);
+    EXPECT_FALSE(holder->parent());
+    EXPECT_EQ(holder->numChildren(), 0);
+    UserProxy::setUserState(UserProxy::Sneak_STRANGER);
+    first->state = 6;
+    scene.reports.clear();
+    platform::events::MouseEvent click(platform::events::MouseEvent::CLICK);
+    holder->dispatchEvent(click);
+    EXPECT_TRUE(scene.reports.empty());
+    UserProxy::setUserState(UserProxy::IN_HOME);
+}
+
 TEST_F(BuildingViewTest, TheCollectIconBobsAlikeAsOneLoopAndAsTweensAcrossTheSwitch) {
     using me::module::map::effect::IconBob;
     const auto built = [&](std::int32_t x, const char* index) {

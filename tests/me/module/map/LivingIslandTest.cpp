@@ -419,6 +419,47 @@ TEST_F(LivingIslandTest, ACropGrowsToRipeAtItsSecondAndItsHarvestPaysTheRepliedF
     EXPECT_EQ(farm->state, 6);
 }
 
+// An idle farm has no crop layer: the first crop's pictures bring it, between the farm's picture
+// and its quick-plant icon, as when every farm made it at once; a farm that goes leaves its icon
+// bobbing nowhere and its crop pictures off it.
+TEST_F(LivingIslandTest, AFarmsCropLayerComesWithItsFirstCropUnderTheIconAndNothingBobsAfterItGoes) {
+    auto plant = me::model::proxy::BuildProxy::getInstance().getFarmPlantById("1");
+    ASSERT_TRUE(plant);
+    for (const auto& url : {plant->picUrl(), plant->upperPicUrl()})
+        osvan::core::managers::ResLoader::setResLoaded(
+            url, platform::display::BitmapData::create(32, 24, true, 0xff40a040u));
+    auto farm = placeKind<vm::FarmBuilding>(record("1007"));
+    EXPECT_FALSE(farm->_plantLayer);
+    ASSERT_TRUE(farm->_plantIcon);
+    auto& tweens = App::tween().tweens();
+    EXPECT_TRUE(tweens.isTweening(farm->_plantIcon.get()));
+    farm->farmCrop(plant);
+    h().step(2);
+    ASSERT_TRUE(farm->_plantLayer);
+    EXPECT_EQ(farm->_plantLayer->numChildren(), vm::FarmBuilding::kCropCopies);
+    const int picture = farm->getChildIndex(farm->buildLayer.get()),
+              crop = farm->getChildIndex(farm->_plantLayer.get()),
+              icon = farm->getChildIndex(farm->_plantIconLayer.get());
+    EXPECT_EQ(crop, picture + 1);
+    EXPECT_EQ(icon, crop + 1);
+
+    const auto bobbing = farm->_plantIcon;
+    const auto layer = farm->_plantLayer;
+    farm->chargeFood(0);
+    h().advance(2000);
+    ASSERT_TRUE(farm->plantIconShown());
+    EXPECT_TRUE(tweens.isTweening(bobbing.get()));
+    map->buildingRemove(*farm);
+    EXPECT_FALSE(tweens.isTweening(bobbing.get()));
+    EXPECT_EQ(layer->numChildren(), 0);
+    EXPECT_FALSE(layer->parent());
+    const double y = bobbing->y();
+    h().advance(1000);
+    EXPECT_EQ(bobbing->y(), y);
+    for (const auto& url : {plant->picUrl(), plant->upperPicUrl()})
+        osvan::core::managers::ResLoader::clearResLoaded(url);
+}
+
 TEST_F(LivingIslandTest, ALoadedCropCountsFromItsPlantingAndACropUnknownToTheCatalogLeavesTheFarmEmpty) {
     struct Case {
         const char* plantId;

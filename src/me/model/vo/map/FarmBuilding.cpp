@@ -48,19 +48,20 @@ FarmBuilding::~FarmBuilding() {
 
 void FarmBuilding::runBuild() {
     if (!iconLife_) iconLife_ = std::make_shared<int>(0);
-    if (!_plantLayer) {
-        _plantLayer = std::make_shared<platform::display::Sprite>();
-        _plantLayer->setMouseEnabled(false);
-        _plantLayer->setMouseChildren(false);
+    if (!_plantIconLayer) {
         _plantIconLayer = std::make_shared<platform::display::Sprite>();
         _plantIconLayer->setMouseChildren(false);
         _plantIconLayer->addEventListener(platform::events::MouseEvent::CLICK, this,
                                           &FarmBuilding::onIconClick);
     }
     const int at = buildLayer ? getChildIndex(buildLayer.get()) + 1 : numChildren();
-    if (_plantLayer->parent() != this) addChildAt(_plantLayer, std::clamp(at, 0, numChildren()));
-    if (_plantIconLayer->parent() != this)
-        addChildAt(_plantIconLayer, std::clamp(getChildIndex(_plantLayer.get()) + 1, 0, numChildren()));
+    if (_plantLayer && _plantLayer->parent() != this)
+        addChildAt(_plantLayer, std::clamp(at, 0, numChildren()));
+    if (_plantIconLayer->parent() != this) {
+        const int above =
+            _plantLayer && _plantLayer->parent() == this ? getChildIndex(_plantLayer.get()) + 1 : at;
+        addChildAt(_plantIconLayer, std::clamp(above, 0, numChildren()));
+    }
     const auto& b = *itemBuild_;
     if (std::isfinite(b.plantts)) {
         _plantId = b.plantId;
@@ -223,9 +224,22 @@ void FarmBuilding::loadPlantPicture() {
         }));
 }
 
+// Made with the first crop's pictures, right under the icon layer: an idle farm shows none.
+platform::display::Sprite& FarmBuilding::plantLayer() {
+    if (!_plantLayer) {
+        _plantLayer = std::make_shared<platform::display::Sprite>();
+        _plantLayer->setMouseEnabled(false);
+        _plantLayer->setMouseChildren(false);
+        if (_plantIconLayer && _plantIconLayer->parent() == this)
+            addChildAt(_plantLayer, getChildIndex(_plantIconLayer.get()));
+    }
+    return *_plantLayer;
+}
+
 void FarmBuilding::layPlantPictures(const std::shared_ptr<platform::display::BitmapData>& data) {
-    if (!_plantLayer || !data || data->width() <= 0) return;
-    _plantLayer->removeChildren();
+    if (!_plantIconLayer || !data || data->width() <= 0) return;
+    auto& layer = plantLayer();
+    layer.removeChildren();
     const int level = std::clamp(itemBuild_->multiCollectable(), 1, 3) - 1;
     Point s = kStartPos[level];
     if (buildingMC()) {
@@ -244,7 +258,7 @@ void FarmBuilding::layPlantPictures(const std::shared_ptr<platform::display::Bit
             copy->setScaleY(scale);
             copy->setX(s.x - (w >> 1) * j - (static_cast<int>(sw) >> 1));
             copy->setY(s.y + (h >> 1) * j - sh);
-            _plantLayer->addChild(copy);
+            layer.addChild(copy);
         }
     }
 }

@@ -21,6 +21,7 @@ class FarmBuilding : public GameMapItem {
     ~FarmBuilding() override;
 
     std::int32_t remainPlantTime = 0;
+    // The crop pictures, made with the first of them (plantLayer).
     std::shared_ptr<platform::display::Sprite> _plantLayer;
     std::shared_ptr<platform::display::Sprite> _plantIconLayer;
     std::shared_ptr<platform::display::Sprite> _plantIcon;
@@ -51,6 +52,7 @@ class FarmBuilding : public GameMapItem {
     void ripe();
     void expTick();
     void loadPlantPicture();
+    platform::display::Sprite& plantLayer();
     void layPlantPictures(const std::shared_ptr<platform::display::BitmapData>& data);
     void bobIcon();
     void onIconClick(platform::events::MouseEvent& e);

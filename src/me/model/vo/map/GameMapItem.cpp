@@ -109,10 +109,6 @@ void GameMapItem::init(std::shared_ptr<ItemBuild> build) {
     space = b.buildSpace();
     pointArr = me::view::scene::map::MapGridCells::getAreaGrid(realWH, pointArea);
 
-    selectedGrid = std::make_shared<Sprite>();
-    selectedGrid->setMouseEnabled(false);
-    selectedGrid->setMouseChildren(false);
-    addChild(selectedGrid);
     buildLayer = std::make_shared<Sprite>();
     buildLayer->setMouseChildren(false);
     addChild(buildLayer);
@@ -122,7 +118,26 @@ void GameMapItem::init(std::shared_ptr<ItemBuild> build) {
     kitMc->setMouseChildren(false);
     const auto userState = UserProxy::getUserState();
     resIconMc = iconHolder(userState == UserProxy::IN_HOME, &GameMapItem::onResIconClick);
-    sneakIconMc = iconHolder(userState == UserProxy::Sneak_STRANGER, &GameMapItem::onSneakIconClick);
+    sneakHolderActive_ = userState == UserProxy::Sneak_STRANGER;
+}
+
+// Under everything else of the view, at its origin; it only ever holds the map's selection box.
+Sprite& GameMapItem::selectionHolder() {
+    if (!selectedGrid) {
+        selectedGrid = std::make_shared<Sprite>();
+        selectedGrid->setMouseEnabled(false);
+        selectedGrid->setMouseChildren(false);
+        if (!disposed_) addChildAt(selectedGrid, 0);
+    }
+    return *selectedGrid;
+}
+
+// Right above the view's own collect holder, where it stood when every view made it at once.
+void GameMapItem::makeSneakHolder() {
+    sneakIconMc = iconHolder(sneakHolderActive_, &GameMapItem::onSneakIconClick);
+    if (disposed_ || !resIconMc) return;
+    if (auto* layer = resIconMc->parent())
+        layer->addChildAt(sneakIconMc, layer->getChildIndex(resIconMc.get()) + 1);
 }
 
 // Between the selection grid and the picture: the chain box under the footprint grid.
@@ -209,7 +224,10 @@ Point GameMapItem::anchorPoint() const {
 }
 
 Point GameMapItem::flyStart() const {
-    const Point p = selectedGrid ? selectedGrid->localToGlobal({0, 0}) : localToGlobal({0, 0});
+    // From the selection holder: at the view's origin, off the tree once the view is disposed.
+    const Point p = selectedGrid ? selectedGrid->localToGlobal({0, 0})
+                    : disposed_  ? Point{0, 0}
+                                 : localToGlobal({0, 0});
     return {p.x - pointArea * 16.0, p.y - pointArea * 32.0};
 }
 
@@ -255,14 +273,13 @@ void GameMapItem::putHolders() {
     if (mapBase && mapBase->iconLayout) mapBase->iconLayout->addChild(kitMc);
     if (mapBase && mapBase->resIconLayout) {
         mapBase->resIconLayout->addChild(resIconMc);
-        mapBase->resIconLayout->addChild(sneakIconMc);
+        if (sneakIconMc) mapBase->resIconLayout->addChild(sneakIconMc);
     }
     for (auto* holder : {kitMc.get(), resIconMc.get(), sneakIconMc.get()}) {
+        if (!holder) continue;
         holder->setX(a.x);
         holder->setY(a.y);
     }
-    selectedGrid->setX(0);
-    selectedGrid->setY(0);
 }
 
 void GameMapItem::onStarTextureComplete() {
@@ -734,6 +751,7 @@ void GameMapItem::chargeIcon(int kind) {
     }
     const Point a = anchorPoint();
     for (auto* holder : {resIconMc.get(), sneakIconMc.get()}) {
+        if (!holder) continue;
         holder->setX(a.x);
         holder->setY(a.y);
     }
@@ -797,10 +815,12 @@ void GameMapItem::initSneakMcIconShow() {
         sneakMc = Component::create<me::view::ui::MapState::sneakIconUI>();
         sneakMc->setMouseChildren(false);
         sneakMc->setY(-tileWh.y);
+        if (!sneakIconMc) makeSneakHolder();
         sneakIconMc->addChild(sneakMc);
     }
     const Point a = anchorPoint();
     for (auto* holder : {resIconMc.get(), sneakIconMc.get()}) {
+        if (!holder) continue;
         holder->setX(a.x);
         holder->setY(a.y);
     }

@@ -85,6 +85,7 @@ class GameMapItem : public platform::display::Sprite {
     std::string itemName;
     std::int32_t pointArea = 1;
     Cell realWH{-1, -1};
+    // Made on the first selection (selectionHolder).
     std::shared_ptr<platform::display::Sprite> selectedGrid;
     std::int32_t cost = 0;
     std::int32_t exp = 0;
@@ -92,6 +93,7 @@ class GameMapItem : public platform::display::Sprite {
     std::shared_ptr<platform::display::Sprite> buildLayer;
     std::shared_ptr<platform::display::Sprite> kitMc;
     std::shared_ptr<platform::display::Sprite> resIconMc;
+    // Made with the steal icon, its only content: most views never have it.
     std::shared_ptr<platform::display::Sprite> sneakIconMc;
     std::shared_ptr<me::view::ui::MapState::LoadBoxUI> loderMC;
     std::shared_ptr<me::view::ui::MapState::BuildStateIconUI> stateMc;
@@ -116,6 +118,7 @@ class GameMapItem : public platform::display::Sprite {
     // The footprint grid and the chain selection box, made on first use: most views never show
     // them, and a login fill makes a thousand views.
     me::view::ui::views::BuildGridUI& grids();
+    platform::display::Sprite& selectionHolder();
     me::view::ui::MapState::BuildSelectBoxUI& selectBox();
     bool hasGrids() const { return buildGrids_ != nullptr; }
     const std::shared_ptr<GameItemBuildAnimationView>& buildAnimation() const { return buildAnimation_; }
@@ -281,6 +284,7 @@ class GameMapItem : public platform::display::Sprite {
     void leaveMap(void (me::view::scene::SceneBase::*report)(GameMapItem&));
     std::vector<Cell> nextFootprint(std::int32_t width) const;
     void putHolders();
+    void makeSneakHolder();
 
     std::shared_ptr<platform::display::Bitmap> buildingMC_;
     std::shared_ptr<me::view::ui::MapState::BuildSelectBoxUI> liansuoBoxMc_;
@@ -297,6 +301,8 @@ class GameMapItem : public platform::display::Sprite {
     std::string paidType_;
     std::int32_t expGranted_ = 0;
     bool disposed_ = false;
+    // The steal holder takes touches when the view was made on a raid.
+    bool sneakHolderActive_ = false;
     // Held by the pending picture load; a load that ends after dispose finds it gone.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 

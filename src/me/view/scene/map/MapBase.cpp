@@ -690,8 +690,7 @@ void MapBase::setBuildSelect(Building* building) {
     selected_ = building;
     if (!boxMc_)
         boxMc_ = osvan::core::components::Component::create<me::view::ui::MapState::BuildSelectBoxUI>();
-    if (building->selectedGrid && building->selectedGrid->numChildren() == 0)
-        building->selectedGrid->addChild(boxMc_);
+    if (auto& holder = building->selectionHolder(); holder.numChildren() == 0) holder.addChild(boxMc_);
     if (boxMc_->clip) boxMc_->clip->setFrame(std::max(0, building->pointArea - 1));
     // While a hop runs the box moves but no new hop starts.
     if (!hop_) hop(*building);
