@@ -2,6 +2,8 @@
 // mail out of the player's list, the credit, the popup, and the open box dropping its row and
 // drawing its cells again. Beside it the box's rows filled again with nothing taken (the list
 // redrawn), alternately in one run; and the box emptied gift by gift against its first take.
+// The deferred work both leave (the box's cells drawn, a changed label laid out) runs at the next
+// flush, outside the timed part; the "Drawn" pair runs it inside, on both sides.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "../scene/SampleIsland.h"
+#include "App.h"
 #include "SampleMails.h"
 #include "me/ApplicationFacade.h"
 #include "me/controller/command/constant/ConstCmdEmail.h"
@@ -81,7 +84,8 @@ struct Redraw {
     void frame() { box().panel().removeEmail("none"); }
 };
 
-void BM_MailTakeOneOf2000(benchmark::State& state) {
+// drawn: the deferred work each side leaves is run within its timed part.
+void takeAgainstRedraw(benchmark::State& state, bool drawn) {
     auto& b = box();
     Take take;
     Redraw redraw;
@@ -92,8 +96,10 @@ void BM_MailTakeOneOf2000(benchmark::State& state) {
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         take.frame();
+        if (drawn) App::render().renderAll();
         const auto t1 = std::chrono::steady_clock::now();
         redraw.frame();
+        if (drawn) App::render().renderAll();
         const auto t2 = std::chrono::steady_clock::now();
         takes += std::chrono::duration<double>(t1 - t0).count();
         redraws += std::chrono::duration<double>(t2 - t1).count();
@@ -102,7 +108,16 @@ void BM_MailTakeOneOf2000(benchmark::State& state) {
     state.counters["redraw_ms"] = redraws * 1000 / double(state.iterations());
     state.counters["ratio"] = redraws > 0 ? takes / redraws : 0;
 }
+
+void BM_MailTakeOneOf2000(benchmark::State& state) {
+    takeAgainstRedraw(state, false);
+}
 BENCHMARK(BM_MailTakeOneOf2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_MailTakeOneOf2000Drawn(benchmark::State& state) {
+    takeAgainstRedraw(state, true);
+}
+BENCHMARK(BM_MailTakeOneOf2000Drawn)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Every gift of the box taken one after the other; the time is a take's average, the ratio that
 // average over the first take (from the full box).

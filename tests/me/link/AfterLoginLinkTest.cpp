@@ -181,7 +181,7 @@ TEST_F(AfterLoginLinkTest, RefusedOrFailedMovesLeaveTheHomeStateAndLiftTheCover)
 TEST_F(AfterLoginLinkTest, MailAndRaidReportsSortAsNumbersAndClaimsTakeEffectOnlyWhenAccepted) {
     EXPECT_TRUE(users().emailArr().empty());
     std::vector<std::string> ids;
-    users().getMailQueue([&](std::vector<EmailInfoVo> mails) {
+    users().getMailQueue([&](const me::model::vo::EmailInfoList& mails) {
         for (const auto& m : mails)
             ids.push_back(m.id);
     });
@@ -222,7 +222,7 @@ TEST_F(AfterLoginLinkTest, MailAndRaidReportsSortAsNumbersAndClaimsTakeEffectOnl
 TEST_F(AfterLoginLinkTest, AnswersOfTheLastAccountReachNothingAfterTheLogoutReset) {
     server->pushFault(holdFault());
     int results = 0;
-    users().getMailQueue([&](std::vector<EmailInfoVo>) { ++results; });
+    users().getMailQueue([&](const me::model::vo::EmailInfoList&) { ++results; });
     users().getSelfBeRobberMessage([&](platform::data::ValueArray) { ++results; });
     ASSERT_TRUE(pumpUntil([&] { return server->calls().size() == 1; }));
     me::controller::command::AppInitCommand::resetAccountState();
@@ -235,7 +235,7 @@ TEST_F(AfterLoginLinkTest, AnswersOfTheLastAccountReachNothingAfterTheLogoutRese
     EXPECT_EQ(proxy().coverHolders(), 0);
 
     // The next account's calls go on as before.
-    users().getMailQueue([&](std::vector<EmailInfoVo>) { ++results; });
+    users().getMailQueue([&](const me::model::vo::EmailInfoList&) { ++results; });
     ASSERT_TRUE(drain(2));
     EXPECT_EQ(results, 1);
 }

@@ -65,8 +65,49 @@ EmailInfoVo mail(const char* id, const char* type, const char* tag, const char* 
     return m;
 }
 
+// The list shows the mails from its first row, each cell its own mail's text; cells past the last
+// mail are hidden and empty.
+void expectRowsFromTheTop(osvan::core::components::List& list, const me::model::vo::EmailInfoList& mails,
+                          const std::string& name) {
+    EXPECT_EQ(list.length(), static_cast<int>(mails.size())) << name;
+    EXPECT_EQ(list.startIndex(), 0) << name;
+    const auto& cells = list.cells();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const auto text =
+            std::dynamic_pointer_cast<osvan::core::components::Label>(cells[i]->getChildByName("txtDes"));
+        ASSERT_TRUE(text) << name;
+        EXPECT_EQ(cells[i]->visible(), i < mails.size()) << name << " cell " << i;
+        EXPECT_EQ(text->text(), i < mails.size() ? mails[i].content.str() : "") << name << " cell " << i;
+    }
+}
+
+std::vector<std::string> mailIds(const me::model::vo::EmailInfoList& mails) {
+    std::vector<std::string> out;
+    for (const auto& m : mails)
+        out.push_back(m.id);
+    return out;
+}
+
+std::vector<std::string> rowIds(const UIPanelEmail& panel) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < panel.rowCount(); ++i)
+        out.push_back(panel.row(i)["id"].toString());
+    return out;
+}
+
 class MailLinkTest : public MenuLinkHarness {
   protected:
+    // A tap on the row's button, the server's answer and the popup closed: the id asked for.
+    std::string takeRow(UIPanelEmail& panel, std::size_t row) {
+        const std::size_t n = server->calls().size();
+        panel.tapRow(row, "getBtn");
+        if (!settle(n + 1)) return "(no answer)";
+        me::module::map::effect::RewardCollect::landAll();
+        closePopups();
+        UIemailget::getInstance()->hide();
+        return lastCallOf(6621)["paras"][0].toString();
+    }
+
     void SetUp() override {
         MenuLinkHarness::SetUp();
         islandtest::loadSample(tablesOf("mailer"));
@@ -291,20 +332,8 @@ TEST_F(MailLinkTest, ATakenMailLeavesTheBoxAndTheListAndARefusedOneStays) {
                        EC::EmailCommand_show);
     auto panel = UIPanelEmail::getInstance();
     ASSERT_TRUE(panel->isShown());
-    const auto ids = [](const std::vector<EmailInfoVo>& mails) {
-        std::vector<std::string> out;
-        for (const auto& m : mails)
-            out.push_back(m.id);
-        return out;
-    };
-    const auto boxIds = [&] {
-        std::vector<std::string> out;
-        for (std::size_t i = 0; i < panel->rowCount(); ++i)
-            out.push_back(panel->row(i)["id"].toString());
-        return out;
-    };
-    std::vector<std::string> left = ids(users.emailArr());
-    ASSERT_EQ(boxIds(), left);
+    std::vector<std::string> left = mailIds(users.emailArr());
+    ASSERT_EQ(rowIds(*panel), left);
 
     struct Case {
         const char* name;
@@ -315,31 +344,13 @@ TEST_F(MailLinkTest, ATakenMailLeavesTheBoxAndTheListAndARefusedOneStays) {
     for (const auto& c : cases) {
         if (c.refused) server->pushFault(errFault(503));
         const std::size_t row = std::min(c.row, panel->rowCount() - 1);
-        n = server->calls().size();
-        panel->tapRow(row, "getBtn");
-        ASSERT_TRUE(settle(n + 1)) << c.name;
-        me::module::map::effect::RewardCollect::landAll();
-        closePopups();
-        UIemailget::getInstance()->hide();
-        EXPECT_EQ(lastCallOf(6621)["paras"][0].toString(), left[row]) << c.name;
+        EXPECT_EQ(takeRow(*panel, row), left[row]) << c.name;
         if (!c.refused) left.erase(left.begin() + static_cast<std::ptrdiff_t>(row));
-        EXPECT_EQ(ids(users.emailArr()), left) << c.name;
-        EXPECT_EQ(boxIds(), left) << c.name;
+        EXPECT_EQ(mailIds(users.emailArr()), left) << c.name;
+        EXPECT_EQ(rowIds(*panel), left) << c.name;
         EXPECT_EQ(panel->mailCount(), static_cast<int>(left.size())) << c.name;
-        // The cells show the rows left from the first, each its own mail's text.
         uitest::frame();
-        EXPECT_EQ(list.length(), static_cast<int>(left.size())) << c.name;
-        EXPECT_EQ(list.startIndex(), 0) << c.name;
-        const auto& cells = list.cells();
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            const std::size_t row = static_cast<std::size_t>(list.startIndex()) + i;
-            const auto text =
-                std::dynamic_pointer_cast<osvan::core::components::Label>(cells[i]->getChildByName("txtDes"));
-            ASSERT_TRUE(text) << c.name;
-            EXPECT_EQ(cells[i]->visible(), row < left.size()) << c.name << " cell " << i;
-            EXPECT_EQ(text->text(), row < left.size() ? users.emailArr()[row].content.str() : "")
-                << c.name << " cell " << i;
-        }
+        expectRowsFromTheTop(list, users.emailArr(), c.name);
     }
     // A tap on the first cell's button after the drops takes the mail now shown first.
     ASSERT_FALSE(left.empty());
@@ -350,6 +361,47 @@ TEST_F(MailLinkTest, ATakenMailLeavesTheBoxAndTheListAndARefusedOneStays) {
     uitest::ui().harness.tap(at.x, at.y);
     ASSERT_TRUE(settle(n + 1));
     EXPECT_EQ(lastCallOf(6621)["paras"][0].toString(), left.front());
+}
+
+// A box longer than its window, scrolled down before each take: the taken mail leaves both lists
+// wherever its row was (the top one, one between, the last), the list is back at its first row with
+// every cell showing its own mail, and the mail badge counts the rest.
+TEST_F(MailLinkTest, ATakeFromALongScrolledBoxShowsTheRestFromTheTop) {
+    Value queue = Value::object();
+    for (int i = 1; i <= 14; ++i) {
+        auto m = mail(std::to_string(100 + i).c_str(), "2", "5", "0");
+        queue.set(m.id.str(), EmailInfoVo::fields().toValue(m));
+    }
+    auto& users = UserProxy::getInstance();
+    users.takeMailQueue(Value::object({{"mailQueue", queue}}));
+    auto& f = me::ApplicationFacade::getInstance();
+    f.sendNotification(EC::EmailCommand, me::controller::command::userface::CmdPlayerOperateFace::mailBody(),
+                       EC::EmailCommand_show);
+    auto panel = UIPanelEmail::getInstance();
+    ASSERT_TRUE(panel->isShown());
+    auto& list = *panel->msgList;
+    uitest::frame();
+    ASSERT_LT(list.cells().size(), users.emailArr().size());
+
+    const struct {
+        const char* name;
+        std::size_t row;  // past the end: the last row
+    } cases[] = {{"the top row", 0}, {"a row between", 5}, {"the last row", 99}, {"the top row again", 0}};
+    for (const auto& c : cases) {
+        std::vector<std::string> left = mailIds(users.emailArr());
+        list.scrollTo(list.length() - 1);
+        uitest::frame();
+        ASSERT_GT(list.startIndex(), 0) << c.name;
+        const std::size_t row = std::min(c.row, panel->rowCount() - 1);
+        EXPECT_EQ(takeRow(*panel, row), left[row]) << c.name;
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(row));
+        EXPECT_EQ(mailIds(users.emailArr()), left) << c.name;
+        EXPECT_EQ(rowIds(*panel), left) << c.name;
+        uitest::frame();
+        expectRowsFromTheTop(list, users.emailArr(), c.name);
+        EXPECT_EQ(panel->tfemailCount->text(), std::to_string(left.size())) << c.name;
+        EXPECT_TRUE(panel->emailCountBox->visible()) << c.name;
+    }
 }
 
 TEST_F(MailLinkTest, TheBadgesCountMailsGiftsAndHelpRequestsAndHideAtZero) {

@@ -60,4 +60,48 @@ TEST(RecordListTest, ErasesTheFirstMatchAndKeepsTheOthersInOrder) {
     EXPECT_FALSE(platform::data::eraseFirstRecord(none, [](const Row&) { return true; }));
 }
 
+// Records leaving a RecordList one at a time, from the front (its places given back on the way),
+// the back and between, keep the others in order with their own texts, and each erase hands back
+// the place of the record after it.
+TEST(RecordListTest, ErasesAnywhereAndKeepsTheOthersInOrder) {
+    const struct {
+        const char* name;
+        std::vector<std::size_t> at;  // places in the list as it is at each step
+    } cases[] = {
+        {"the first, until empty", {0, 0, 0, 0, 0, 0, 0}},
+        {"the last, until empty", {6, 5, 4, 3, 2, 1, 0}},
+        {"near the front", {1, 1, 2, 0, 1}},
+        {"near the back", {5, 4, 3}},
+        {"mixed", {0, 3, 0, 2, 0, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        const auto held = rows(7);
+        platform::data::RecordList<Row> list(held);
+        std::vector<std::size_t> model = {0, 1, 2, 3, 4, 5, 6};
+        for (const std::size_t at : c.at) {
+            ASSERT_LT(at, list.size()) << c.name;
+            const auto next = list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+            ASSERT_EQ(list.size(), model.size()) << c.name;
+            EXPECT_EQ(next - list.begin(), static_cast<std::ptrdiff_t>(at)) << c.name;
+            std::size_t i = 0;
+            for (const auto& r : list) {
+                const Row& want = held[model[i++]];
+                EXPECT_EQ(r.id.view(), want.id.view()) << c.name;
+                EXPECT_EQ(r.text.view(), want.text.view()) << c.name;
+                EXPECT_TRUE(r.extra.sameRef(want.extra)) << c.name;
+            }
+            if (!list.empty()) {
+                EXPECT_EQ(list.front().id.view(), held[model.front()].id.view()) << c.name;
+                EXPECT_EQ(list[list.size() - 1].id.view(), held[model.back()].id.view()) << c.name;
+            }
+        }
+        EXPECT_EQ(list.empty(), model.empty()) << c.name;
+        // Filled again after the erases, it holds the new records alone.
+        list.push_back(held[3]);
+        ASSERT_EQ(list.size(), model.size() + 1) << c.name;
+        EXPECT_EQ(list[list.size() - 1].id.view(), held[3].id.view()) << c.name;
+    }
+}
+
 }  // namespace

@@ -1066,7 +1066,7 @@ void UserProxy::sortRobberMessages(platform::data::ValueArray& reports) {
     });
 }
 
-void UserProxy::getMailQueue(std::function<void(std::vector<vo::EmailInfoVo>)> callback) {
+void UserProxy::getMailQueue(std::function<void(const vo::EmailInfoList&)> callback) {
     ServiceProxy::instance().runCall(rpc::Mod_Interact::interact_getmailqueue, Value::array(),
                                      [this, callback = std::move(callback)](const Value& reply) {
                                          takeMailQueue(reply);
@@ -1075,13 +1075,14 @@ void UserProxy::getMailQueue(std::function<void(std::vector<vo::EmailInfoVo>)> c
 }
 
 void UserProxy::takeMailQueue(const Value& reply) {
-    mails_ = vo::MailQueue::read(reply);
-    sortMails(mails_);
+    auto mails = vo::MailQueue::read(reply);
+    sortMails(mails);
+    mails_ = vo::EmailInfoList(std::move(mails));
 }
 
 void UserProxy::fetchAfterConfig() {
     getSelfBeRobberMessage();
-    getMailQueue([this](const std::vector<vo::EmailInfoVo>&) {
+    getMailQueue([this](const vo::EmailInfoList&) {
         sendNotification("LeftUserfaceCommand", Value(), "LeftUserfaceCommand_callBack");
         sendNotification("PlayerOperateCommand", Value(), "CmdPlayerOperateFace_emailOrTaskChanged_callback");
     });

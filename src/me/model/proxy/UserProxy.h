@@ -244,8 +244,8 @@ class UserProxy : public ProxyBase {
 
     // Mail and raid reports. The mail list is lent (a take from a long box copies nothing); the
     // raid reports are handed out as a copy.
-    void getMailQueue(std::function<void(std::vector<vo::EmailInfoVo>)> callback = {});
-    const std::vector<vo::EmailInfoVo>& emailArr() const { return mails_; }
+    void getMailQueue(std::function<void(const vo::EmailInfoList&)> callback = {});
+    const vo::EmailInfoList& emailArr() const { return mails_; }
     // The list from a mail queue reply (its `mailQueue` object, mails by id), newest first.
     void takeMailQueue(const platform::data::Value& reply);
     // The raid reports and the mail queue after the configuration; the mail's arrival refreshes
@@ -316,7 +316,7 @@ class UserProxy : public ProxyBase {
     void moveFailed();
     std::shared_ptr<vo::Player> visitor_ = std::make_shared<vo::Player>();
     std::vector<std::shared_ptr<vo::Player>> friends_;
-    std::vector<vo::EmailInfoVo> mails_;
+    vo::EmailInfoList mails_;
     std::vector<vo::SendMsgTipVo> msgTips_;
     platform::data::ValueArray robberMessages_;
 };

@@ -5,6 +5,7 @@
 // counted references, never a copy of the texts).
 
 #include "platform/data/RecordFields.h"
+#include "platform/data/RecordList.h"
 #include "platform/data/Value.h"
 
 namespace me::model::vo {
@@ -30,5 +31,8 @@ struct EmailInfoVo {
         return t;
     }
 };
+
+// A mail box's list, newest first: a take of the top row's mail moves no other mail.
+using EmailInfoList = platform::data::RecordList<EmailInfoVo>;
 
 }  // namespace me::model::vo

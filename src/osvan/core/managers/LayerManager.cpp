@@ -3,6 +3,7 @@
 #include "App.h"
 #include "Config.h"
 #include "osvan/core/components/MyDialog.h"
+#include "osvan/core/managers/LogManager.h"
 #include "osvan/core/structure/ContainerOfEffect.h"
 #include "osvan/core/structure/ContainerOfMapData.h"
 #include "osvan/core/structure/ContainerOfMapEditor.h"
@@ -107,7 +108,9 @@ void LayerManager::forget(const components::MyDialog& win) {
 
 void LayerManager::showWindow(components::MyDialog& win, platform::display::DisplayObjectContainer& parent) {
     const platform::display::Stage* st = App::stage();
-    App::log().debug(this, "LayerManager.showWindow stageWH:", st ? st->stageWidth() : 0,
+    // The class name is looked up once: every popup shown logs this line.
+    static const std::string reporter = LogManager::reporterName(this);
+    App::log().debug(reporter, "LayerManager.showWindow stageWH:", st ? st->stageWidth() : 0,
                      st ? st->stageHeight() : 0);
     const auto& ctx = utils::Context::getInstance();
     win.setSize(ctx.uiAdaptWidth(), ctx.uiAdaptHeight());

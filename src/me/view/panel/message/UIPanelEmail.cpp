@@ -24,12 +24,12 @@ using platform::events::MouseEvent;
 
 namespace {
 
-template <class R>
-std::vector<R> recordsOf(const Value& list) {
-    std::vector<R> out;
+template <class List>
+List recordsOf(const Value& list) {
+    List out;
     if (!list.isArray()) return out;
     for (const auto& v : list.asArray()) {
-        auto one = fw::utils::JSONUtil::toArray<R>(v);
+        auto one = fw::utils::JSONUtil::toArray<typename List::value_type>(v);
         if (!one.empty()) out.push_back(std::move(one.front()));
     }
     return out;
@@ -82,8 +82,8 @@ void UIPanelEmail::initialize() {
 }
 
 void UIPanelEmail::initContent(const Value& mails, const Value& tips, const Value& raids) {
-    mails_ = recordsOf<EmailInfoVo>(mails);
-    tips_ = recordsOf<SendMsgTipVo>(tips);
+    mails_ = recordsOf<me::model::vo::EmailInfoList>(mails);
+    tips_ = recordsOf<std::vector<SendMsgTipVo>>(tips);
     raids_.clear();
     if (raids.isArray())
         for (const auto& r : raids.asArray())

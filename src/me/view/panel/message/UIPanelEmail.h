@@ -62,7 +62,7 @@ class UIPanelEmail : public me::view::ui::xiaoxiUI {
     void onTap(platform::events::MouseEvent& e);
     int countTips(const char* isreturn) const;
 
-    std::vector<me::model::vo::EmailInfoVo> mails_;
+    me::model::vo::EmailInfoList mails_;
     std::vector<me::model::vo::SendMsgTipVo> tips_;
     platform::data::ValueArray raids_;
     // Help and raid rows (a mail's row is its place in mails_) and their texts.

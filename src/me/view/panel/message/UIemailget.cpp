@@ -131,8 +131,8 @@ void UIemailget::fill(const EmailInfoVo& mail) {
     platform::data::ValueArray indexes;
     for (std::size_t i = 0; i < entries_.size(); ++i)
         indexes.emplace_back(static_cast<double>(i));
+    // Handing the list its items draws its cells again at the next flush; no refresh beside it.
     rewardList->setArray(indexes);
-    rewardList->refresh();
     // The list springs in from the right, then stands centred.
     auto& tweens = App::tween().tweens();
     tweens.killTweensOf(rewardList.get());
