@@ -839,18 +839,40 @@ bool RenderContext::stillHolds() const {
     return std::all_of(stillNotes_.begin(), stillNotes_.end(), noteHolds);
 }
 
-void RenderContext::drawChild(const DisplayObject& child, const Matrix& m, const ColorTransform& ct) {
-    if (!slicing_ || noSlices_ > 0) {
+void RenderContext::flushRun() {
+    const Run r = run_;
+    run_ = {};
+    records_.insert(records_.end(), shown_.begin() + r.records, shown_.begin() + r.recordsEnd);
+    if (listing_) {
+        const std::size_t from = listed_.size();
+        listed_.insert(listed_.end(), lastListed_.begin() + r.records, lastListed_.begin() + r.recordsEnd);
+        for (std::size_t k = from; k < listed_.size(); ++k) {
+            ListedDraw& l = listed_[k];
+            if (l.clip < 0) continue;
+            const Rectangle& c = lastListedClips_[std::size_t(l.clip)];
+            if (listedClips_.empty() || !(listedClips_.back() == c)) listedClips_.push_back(c);
+            l.clip = std::int32_t(listedClips_.size() - 1);
+        }
+    }
+    stillNotes_.insert(stillNotes_.end(), lastNotes_.begin() + r.notes, lastNotes_.begin() + r.notesEnd);
+    walkedRasters_.insert(walkedRasters_.end(), lastRasters_.begin() + r.rasters,
+                          lastRasters_.begin() + r.rastersEnd);
+}
+
+void RenderContext::drawChild(const DisplayObject& child, Slice* slice, const Matrix& m,
+                              const ColorTransform& ct) {
+    if (!slice || noSlices_ > 0) {
+        flushRun();
         drawNode(child, m, ct);
         return;
     }
+    Slice& s = *slice;  // its row stays in place while the walk below adds others
     const drawn::Mark mark = drawn::markOf(child);
-    Slice& s = slices_[&child];  // stays in place while the walk below adds others
     const bool clipped = !clips_.empty();
     const Rectangle clip = clipped ? clips_.back() : Rectangle();
-    if (slicesUsable_ && s.walk + 1 == walks_ && s.serial == mark.serial && mark.mark < s.generation &&
-        s.clipped == clipped && (!clipped || s.clip == clip) && s.m == m && s.ct == ct &&
-        s.recordsEnd <= shown_.size() && (!listing_ || s.recordsEnd <= lastListed_.size()) &&
+    if (slicesUsable_ && s.node == &child && s.walk + 1 == walks_ && s.serial == mark.serial &&
+        mark.mark < s.generation && s.clipped == clipped && (!clipped || s.clip == clip) && s.m == m &&
+        s.ct == ct && s.recordsEnd <= shown_.size() && (!listing_ || s.recordsEnd <= lastListed_.size()) &&
         s.notesEnd <= lastNotes_.size() && s.rastersEnd <= lastRasters_.size()) {
         // Its pictures, texts and rasters as they were (nothing in it was taken out: that is marked).
         bool holds = true;
@@ -865,36 +887,31 @@ void RenderContext::drawChild(const DisplayObject& child, const Matrix& m, const
         if (holds) {
             for (std::uint32_t k = s.rasters; k < s.rastersEnd; ++k)
                 static_cast<RasterEntry*>(lastRasters_[k]->rasterLink().entry)->lastUsed = frame_;
-            const auto records = std::uint32_t(records_.size()), notes = std::uint32_t(stillNotes_.size()),
-                       rasters = std::uint32_t(walkedRasters_.size());
-            records_.insert(records_.end(), shown_.begin() + s.records, shown_.begin() + s.recordsEnd);
-            if (listing_)
-                for (std::uint32_t k = s.records; k < s.recordsEnd; ++k) {
-                    ListedDraw l = lastListed_[k];
-                    if (l.clip >= 0) {
-                        const Rectangle& r = lastListedClips_[std::size_t(l.clip)];
-                        if (listedClips_.empty() || !(listedClips_.back() == r)) listedClips_.push_back(r);
-                        l.clip = std::int32_t(listedClips_.size() - 1);
-                    }
-                    listed_.push_back(l);
-                }
-            stillNotes_.insert(stillNotes_.end(), lastNotes_.begin() + s.notes,
-                               lastNotes_.begin() + s.notesEnd);
-            walkedRasters_.insert(walkedRasters_.end(), lastRasters_.begin() + s.rasters,
-                                  lastRasters_.begin() + s.rastersEnd);
+            // Joined to the run when its draws follow the run's in the last walk too.
+            if (s.records != run_.recordsEnd || s.notes != run_.notesEnd || s.rasters != run_.rastersEnd) {
+                flushRun();
+                run_ = {s.records, s.records, s.notes, s.notes, s.rasters, s.rasters};
+            }
+            const auto records = std::uint32_t(records_.size() + (run_.recordsEnd - run_.records)),
+                       notes = std::uint32_t(stillNotes_.size() + (run_.notesEnd - run_.notes)),
+                       rasters = std::uint32_t(walkedRasters_.size() + (run_.rastersEnd - run_.rasters));
+            run_.recordsEnd = s.recordsEnd;
+            run_.notesEnd = s.notesEnd;
+            run_.rastersEnd = s.rastersEnd;
             stats_.culled += s.culled;
             stats_.culledSubtrees += s.culledSubtrees;
             ++stats_.reusedSubtrees;
+            s.recordsEnd = records + (s.recordsEnd - s.records);
             s.records = records;
-            s.recordsEnd = std::uint32_t(records_.size());
+            s.notesEnd = notes + (s.notesEnd - s.notes);
             s.notes = notes;
-            s.notesEnd = std::uint32_t(stillNotes_.size());
+            s.rastersEnd = rasters + (s.rastersEnd - s.rasters);
             s.rasters = rasters;
-            s.rastersEnd = std::uint32_t(walkedRasters_.size());
             s.walk = walks_;
             return;
         }
     }
+    flushRun();
     const auto records = std::uint32_t(records_.size()), notes = std::uint32_t(stillNotes_.size()),
                rasters = std::uint32_t(walkedRasters_.size());
     const std::size_t temps = frameTemps_.size();
@@ -905,7 +922,8 @@ void RenderContext::drawChild(const DisplayObject& child, const Matrix& m, const
         s.walk = 0;
         return;
     }
-    s = Slice{mark.serial,
+    s = Slice{&child,
+              mark.serial,
               generation_,
               walks_,
               m,
@@ -965,6 +983,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
         // Those not met lately (gone, hidden, passed over) are no use.
         std::erase_if(slices_, [&](const auto& kv) { return kv.second.walk + 1 < walks_; });
     }
+    run_ = {};
     recording_ = true;
     stillNotes_.clear();
     {
@@ -1195,16 +1214,29 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
         }
         return i;
     };
+    // The slices of its children by place; none for a container met twice in a walk.
+    std::vector<Slice>* row = nullptr;
+    if (slicing_ && recording_ && noSlices_ == 0) {
+        SliceRow& r = slices_[&box];
+        if (r.walk != walks_) {
+            r.walk = walks_;
+            r.slices.resize(children.size());
+            row = &r.slices;
+        }
+    }
     for (std::size_t i = nextDrawn(0); i < children.size();) {
         const std::size_t next = nextDrawn(i + 1);
         // The next one's node read while this one draws: the nodes lie apart in memory.
         if (fromList_ && next < children.size()) prefetchNode(children[next].get());
-        if (slicing_ && recording_)
-            drawChild(*children[i], m, ct);
+        if (row)
+            drawChild(*children[i], &(*row)[i], m, ct);
+        else if (slicing_ && recording_)
+            drawChild(*children[i], nullptr, m, ct);
         else
             drawNode(*children[i], m, ct);
         i = next;
     }
+    if (row) flushRun();
     // Kept in the former order: measured again in this one for the next frame.
     if (reordered) drawn::contentChanged(&box);
 }

@@ -159,6 +159,7 @@ class RenderContext {
                              const ColorTransform& ct, const std::optional<Rectangle>& clip, bool smoothing);
 
   private:
+    struct Slice;
     struct TextureEntry {
         std::weak_ptr<const BitmapData> owner;
         SDL_Texture* texture = nullptr;
@@ -267,7 +268,7 @@ class RenderContext {
     bool wholeIsCheaper() const;
     // A child of a container of many, in the recording walk: from its last walk's draws when
     // nothing in it changed (see setReuseUnchanged).
-    void drawChild(const DisplayObject& child, const Matrix& m, const ColorTransform& ct);
+    void drawChild(const DisplayObject& child, Slice* s, const Matrix& m, const ColorTransform& ct);
     // A plain fill (colour as RGBA) of a rectangle on the target, in each changed area it meets.
     void fillNow(const Rectangle& onTarget, std::uint32_t rgba);
     // fillNow's one rectangle written into the target surface as SDL fills it; false: not such a
@@ -396,6 +397,7 @@ class RenderContext {
     // A subtree's draws in the last walk: where they lie in its records (shown_), listed draws,
     // notes and rasters, and what it was drawn under.
     struct Slice {
+        const DisplayObject* node = nullptr;
         std::uint64_t serial = 0, generation = 0, walk = 0;
         Matrix m;
         ColorTransform ct;
@@ -410,7 +412,18 @@ class RenderContext {
     // Anything drawn that a slice cannot give again (masks, filters, pictures of this frame only).
     std::uint64_t unsliceable_ = 0;
     int noSlices_ = 0;
-    std::unordered_map<const DisplayObject*, Slice> slices_;
+    // A container of many's slices by its children's places (a child at another place is walked).
+    struct SliceRow {
+        std::uint64_t walk = 0;
+        std::vector<Slice> slices;
+    };
+    std::unordered_map<const DisplayObjectContainer*, SliceRow> slices_;
+    // Taken-again children in a row whose last walk's draws lay in a row too: copied as one block.
+    struct Run {
+        std::uint32_t records = 0, recordsEnd = 0, notes = 0, notesEnd = 0, rasters = 0, rastersEnd = 0;
+    };
+    Run run_;
+    void flushRun();
     std::vector<ListedDraw> lastListed_;
     std::vector<Rectangle> lastListedClips_;
     std::vector<StillNote> lastNotes_;

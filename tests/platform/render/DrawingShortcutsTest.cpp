@@ -1383,6 +1383,14 @@ TEST_F(Shortcuts, ASubtreeTakenAgainFromTheLastWalkShowsEveryChangeInsideIt) {
              street->addChildAt(houses[21].node, 21);
          },
          true},
+        {"two houses swapped in their places",
+         [&] { street->swapChildren(houses[25].node.get(), houses[26].node.get()); }, true},
+        {"two houses far apart swapped, and one between moved",
+         [&] {
+             street->swapChildren(houses[27].node.get(), houses[35].node.get());
+             houses[31].node->setX(houses[31].node->x() + 1);
+         },
+         true},
         {"a house masked", [&] { houses[22].node->setMask(mask); }, true},
         {"its mask moved", [&] { mask->setX(mask->x() + 40); }, true},
         {"a house glowing",
