@@ -419,6 +419,31 @@ TEST_F(LivingIslandTest, ACropGrowsToRipeAtItsSecondAndItsHarvestPaysTheRepliedF
     EXPECT_EQ(farm->state, 6);
 }
 
+// Every farm's quick-plant sign is its own whole drawing (a seed bag with a sprout), shown in its
+// icon layer: one farm's sign drawn over leaves the other's as it was.
+TEST_F(LivingIslandTest, EveryFarmHasItsOwnWholeQuickPlantSign) {
+    auto first = placeKind<vm::FarmBuilding>(record("1007"));
+    auto second = placeKind<vm::FarmBuilding>(record("1007"));
+    for (const auto* farm : {first.get(), second.get()}) {
+        ASSERT_TRUE(farm->_plantIcon);
+        EXPECT_EQ(farm->_plantIcon->parent(), farm->_plantIconLayer.get());
+        const auto& g = farm->_plantIcon->graphics();
+        ASSERT_EQ(g.paths().size(), 3u);
+        EXPECT_EQ(g.paths()[0].fill.color, 0xfff4d0u);
+        EXPECT_EQ(g.paths()[1].fill.color, 0xb07840u);
+        EXPECT_EQ(g.paths()[2].fill.color, 0x3caa3cu);
+        EXPECT_EQ(g.paths()[2].contours.size(), 2u);
+        const auto b = g.bounds();
+        EXPECT_NEAR(b.x, -20, 0.5);
+        EXPECT_NEAR(b.y, -42, 0.5);
+        EXPECT_NEAR(b.width, 40, 0.5);
+        EXPECT_NEAR(b.height, 40, 0.5);
+    }
+    first->_plantIcon->graphics().clear();
+    EXPECT_TRUE(first->_plantIcon->graphics().empty());
+    EXPECT_EQ(second->_plantIcon->graphics().paths().size(), 3u);
+}
+
 // An idle farm has no crop layer: the first crop's pictures bring it, between the farm's picture
 // and its quick-plant icon, as when every farm made it at once; a farm that goes leaves its icon
 // bobbing nowhere and its crop pictures off it.

@@ -83,13 +83,12 @@ void FarmBuilding::runBuild() {
     GameMapItem::runBuild();
 }
 
-void FarmBuilding::afterLoadBuilding() {
-    if (_plant) loadPlantPicture();
-    if (!_plantIcon) {
-        // The quick-plant sign: a seed bag with a sprout, drawn here.
-        _plantIcon = std::make_shared<platform::display::Sprite>();
-        _plantIcon->setMouseEnabled(false);
-        auto& g = _plantIcon->graphics();
+namespace {
+// The quick-plant sign, a seed bag with a sprout: flattened once, every farm's sign copies it (a
+// login fill makes hundreds of farms).
+const platform::display::Graphics& plantSign() {
+    static const platform::display::Graphics sign = [] {
+        platform::display::Graphics g;
         g.beginFill(0xfff4d0);
         g.drawCircle(0, -22, 20);
         g.endFill();
@@ -100,6 +99,19 @@ void FarmBuilding::afterLoadBuilding() {
         g.drawEllipse(-10, -38, 10, 6);
         g.drawEllipse(0, -38, 10, 6);
         g.endFill();
+        return g;
+    }();
+    return sign;
+}
+}  // namespace
+
+void FarmBuilding::afterLoadBuilding() {
+    if (_plant) loadPlantPicture();
+    if (!_plantIcon) {
+        _plantIcon = std::make_shared<platform::display::Sprite>();
+        _plantIcon->setMouseEnabled(false);
+        // Copied before the sign is on the map: nothing has drawn or measured it yet.
+        _plantIcon->graphics() = plantSign();
         _plantIconLayer->addChild(_plantIcon);
     }
     resetPlantIcon();
