@@ -76,7 +76,7 @@ TEST(RecordListTest, ErasesAnywhereAndKeepsTheOthersInOrder) {
     };
     for (const auto& c : cases) {
         const auto held = rows(7);
-        platform::data::RecordList<Row> list(held);
+        platform::data::RecordList<Row> list(held.begin(), held.end());
         std::vector<std::size_t> model = {0, 1, 2, 3, 4, 5, 6};
         for (const std::size_t at : c.at) {
             ASSERT_LT(at, list.size()) << c.name;

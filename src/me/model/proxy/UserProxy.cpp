@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <tuple>
 
@@ -1077,7 +1078,7 @@ void UserProxy::getMailQueue(std::function<void(const vo::EmailInfoList&)> callb
 void UserProxy::takeMailQueue(const Value& reply) {
     auto mails = vo::MailQueue::read(reply);
     sortMails(mails);
-    mails_ = vo::EmailInfoList(std::move(mails));
+    mails_.assign(std::make_move_iterator(mails.begin()), std::make_move_iterator(mails.end()));
 }
 
 void UserProxy::fetchAfterConfig() {
