@@ -496,6 +496,7 @@ void DisplayObject::setParentInternal(DisplayObjectContainer* p) {
         if (p) static_cast<DisplayObject*>(p)->countStageListeners(which, mine);
     }
     parent_ = p;
+    drawn::parentChanged(this);
 }
 
 void DisplayObject::setStageInternal(Stage* s) {

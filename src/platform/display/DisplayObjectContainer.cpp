@@ -64,9 +64,10 @@ DisplayObjectContainer::~DisplayObjectContainer() {
     const bool alone = !parent() && !stage();
     for (auto& c : children_) {
         if (c->parent() != this) continue;
-        if (alone)
+        if (alone) {
             c->parent_ = nullptr;
-        else
+            drawn::parentChanged(c.get());
+        } else
             c->setParentInternal(nullptr);
         c->setStageInternal(nullptr);
     }

@@ -34,9 +34,14 @@ struct alignas(64) Entry {
     Rectangle bounds;
     std::uint8_t state = kMeasure;
     bool kidsKept = false, partial = false;
+    bool scrolls = false;        // the node had a scroll rectangle when last measured
     std::int32_t kidIndex = -1;  // place in the parent's kids
     // Change marks (beginWalk).
     std::uint64_t mark = 0, serial = 0;
+    // The parent's entry, so that a climb reads no parent node; cleared when the parent changes
+    // (parentChanged), nullptr also while not known or when the parent has none.
+    Entry* up = nullptr;
+    const DisplayObject* owner = nullptr;
     std::int32_t watch = -1;  // place in watched(), for pictures and texts
     std::uint64_t revision = 0;
     const Graphics* graphics = nullptr;
@@ -47,10 +52,10 @@ struct alignas(64) Entry {
     std::vector<const DisplayObject*> moved;
     Entry* nextFree = nullptr;
 };
-static_assert(offsetof(Entry, serial) + sizeof(std::uint64_t) <= 64, "a move's reads in the first line");
+static_assert(offsetof(Entry, up) + sizeof(Entry*) <= 64, "a move's reads in the first line");
 
 bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsListedOn = true,
-     movesDeferredOn = true;
+     movesDeferredOn = true, parentLinksOn = true;
 
 std::uint64_t walkGeneration = 1, entriesMade = 0, everyNodeEpoch = 0;
 
@@ -142,6 +147,7 @@ Entry& entryFor(const DisplayObject* n) {
         if (quickLookupOn) slotOf(n) = Slot{n, e};
     }
     if (e->serial == 0) e->serial = ++entriesMade;
+    e->owner = n;
     n->setDrawnRecord(e);
     return *e;
 }
@@ -153,11 +159,35 @@ Entry* findEntry(const DisplayObject* n) {
 // has all of its own marked too: every climb goes to the top or to such a node, and a node put
 // under another marks its new parent.
 void markChanged(const DisplayObject* n) {
-    for (; n; n = n->parent()) {
-        Entry* e = findEntry(n);
-        if (!e) continue;
-        if (e->mark == walkGeneration) return;
-        e->mark = walkGeneration;
+    if (!parentLinksOn) {
+        for (; n; n = n->parent()) {
+            Entry* e = findEntry(n);
+            if (!e) continue;
+            if (e->mark == walkGeneration) return;
+            e->mark = walkGeneration;
+        }
+        return;
+    }
+    // Through the entries' links while they are known; `n` is the node of `e` when `e` has none.
+    if (!n) return;
+    Entry* e = findEntry(n);
+    for (;;) {
+        if (e) {
+            if (e->mark == walkGeneration) return;
+            e->mark = walkGeneration;
+            if (e->up) {
+                e = e->up;
+                continue;
+            }
+            n = e->owner;
+        }
+        const DisplayObject* p = n->parent();
+        if (!p) return;
+        Entry* pe = findEntry(p);
+        // Only a link to an entry: one made later for a parent passed over here is not skipped.
+        if (e && pe) e->up = pe;
+        n = p;
+        e = pe;
     }
 }
 AddressTable<const Graphics*, const DisplayObject*>& graphicsOwners() {
@@ -337,6 +367,7 @@ const Rectangle* boundsWith(const DisplayObject& node, Entry*& out) {
         e.partial = false;
         const bool done = remeasureMoved(node, e);
         e.moved.clear();
+        e.scrolls = node.scrollRect().has_value();
         if (done) return e.state == kKnown ? &e.bounds : nullptr;
     }
     if (e.state == kMeasure) {
@@ -345,6 +376,7 @@ const Rectangle* boundsWith(const DisplayObject& node, Entry*& out) {
         const auto b = measure(node, e);
         e.bounds = b.value_or(Rectangle());
         e.state = b ? kKnown : kUnknown;
+        e.scrolls = node.scrollRect().has_value();
     }
     return e.state == kKnown ? &e.bounds : nullptr;
 }
@@ -408,11 +440,12 @@ namespace {
 bool placeKnown(const DisplayObject*& from) {
     for (const DisplayObject* n = from; n->parent(); from = n = n->parent()) {
         if (!n->visible() || n->isMask()) return false;
-        const Entry* ci = findEntry(n);
+        Entry* ci = findEntry(n);
         if (!ci || ci->state != kKnown) return false;
         const DisplayObject* p = n->parent();
-        Entry* pi = findEntry(p);
+        Entry* pi = parentLinksOn && ci->up ? ci->up : findEntry(p);
         if (!pi) return true;  // nothing kept above
+        if (parentLinksOn) ci->up = pi;
         Entry& pe = *pi;
         if (pe.state != kKnown) return false;
         const Entry& ce = *ci;
@@ -423,7 +456,10 @@ bool placeKnown(const DisplayObject*& from) {
             if (ce.kidIndex < 0 || k >= pe.kids.size() || pe.kids[k].node != n) return false;
             pe.kids[k].box = placed;
         }
-        if (p->scrollRect()) placed = placed.intersection(*p->scrollRect());
+        // The parent's node is read only when it clips (a kept parent whose rectangle changed since
+        // it was measured is measured again next, so a larger box here only lasts until then).
+        if (!parentLinksOn || pe.scrolls)
+            if (const auto& scroll = p->scrollRect()) placed = placed.intersection(*scroll);
         if (placed.isEmpty()) return true;
         const Rectangle grown = pe.bounds.isEmpty() ? placed : pe.bounds.unite(placed);
         if (grown == pe.bounds) return true;
@@ -461,7 +497,8 @@ void settle() {
     std::vector<const DisplayObject*> now;
     now.swap(moved);
     // Distances ahead: a node's links (its entry and its parent, in its second cache line), then
-    // what they point at, then the parent's entry.
+    // what they point at, then the parent's entry (through the entry's link when it has one: the
+    // parent's node is then not read at all).
     constexpr std::size_t kNode = 40, kLinks = 20, kParentEntry = 8;
     const auto bytes = [](const void* p) { return static_cast<const char*>(p); };
     const std::size_t n = now.size();
@@ -469,12 +506,20 @@ void settle() {
         if (i + kNode < n) __builtin_prefetch(bytes(now[i + kNode]) + sizeof(void*) * 12);
         if (i + kLinks < n) {
             const DisplayObject* ahead = now[i + kLinks];
-            if (const void* e = ahead->drawnRecord()) __builtin_prefetch(e);
-            if (const DisplayObject* up = ahead->parent()) __builtin_prefetch(bytes(up) + sizeof(void*) * 12);
+            const auto* e = static_cast<const Entry*>(ahead->drawnRecord());
+            if (e) __builtin_prefetch(e);
+            if (!parentLinksOn || !e)
+                if (const DisplayObject* up = ahead->parent())
+                    __builtin_prefetch(bytes(up) + sizeof(void*) * 12);
         }
-        if (i + kParentEntry < n)
-            if (const DisplayObject* up = now[i + kParentEntry]->parent())
-                if (const void* e = up->drawnRecord()) __builtin_prefetch(e);
+        if (i + kParentEntry < n) {
+            const DisplayObject* ahead = now[i + kParentEntry];
+            const auto* e = static_cast<const Entry*>(ahead->drawnRecord());
+            if (parentLinksOn && e && e->up)
+                __builtin_prefetch(e->up);
+            else if (const DisplayObject* up = ahead->parent())
+                if (const void* pe = up->drawnRecord()) __builtin_prefetch(pe);
+        }
         placed(now[i]);
     }
     now.clear();
@@ -530,6 +575,16 @@ void refresh() {
 void setMovesDeferred(bool on) {
     settle();
     movesDeferredOn = on;
+}
+
+void setParentLinks(bool on) {
+    // The links are cleared on every parent change whatever the switch, so those set stay true.
+    settle();
+    parentLinksOn = on;
+}
+
+void parentChanged(const DisplayObject* node) {
+    if (auto* e = static_cast<Entry*>(node->drawnRecord())) e->up = nullptr;
 }
 
 void setPlaceKnown(bool on) {

@@ -31,6 +31,8 @@ const std::vector<ChildBox>* childBoxesOf(const DisplayObject& container);
 void contentChanged(const DisplayObject* node);
 // The node's placement or visibility changed: its parent's bounds change.
 void placementChanged(const DisplayObject* node);
+// The node was put under another parent or taken off its own (after the change).
+void parentChanged(const DisplayObject* node);
 void graphicsChanged(const Graphics* graphics);
 // Counts the changes drawing reads that the nodes report (placement, visibility, alpha, colour,
 // filters, masks, children and their order, graphics, focus, revisions met by refresh): the same
@@ -58,6 +60,9 @@ void forget(const DisplayObject* node);
 // date together with the others' before anything reads marks or bounds (the next frame, a look-up,
 // another change); off: at once, as each move is made.
 void setMovesDeferred(bool on);
+// On (the default): an entry links its parent's entry once a climb met it, so that marking and a
+// move's box read no parent node; off: every climb goes through the nodes (the former way).
+void setParentLinks(bool on);
 // On (the default): a known node that moves sets its box in its parents at once, their bounds
 // only growing; off: every move has its parents measured again (the former way, for comparison).
 void setPlaceKnown(bool on);

@@ -385,76 +385,110 @@ TEST_F(Shortcuts, ASubtreePassedOverByItsBoundsShowsEveryChangeInsideIt) {
              w.pic->setX(-300);
          },
          0},
+        // A moved node's entry links its parent's once a climb met it: the link follows the tree.
+        {"a grandchild moved in the shown subtree, then put back under the far one and moved in",
+         [](World& w) {
+             w.other->addChild(w.pic);
+             w.frame();
+             w.pic->setY(4);
+             w.frame();
+             w.far->addChild(w.pic);
+             w.frame();
+             (void)platform::display::drawn::boundsOf(*w.other);
+             (void)platform::display::drawn::boundsOf(*w.far);
+             w.pic->setX(-300);
+         },
+         0},
+        {"a grandchild outliving its parent off the tree moved, then shown",
+         [](World& w) {
+             auto holder = std::make_shared<Sprite>();
+             holder->addChild(w.pic);
+             (void)platform::display::drawn::boundsOf(*holder);
+             w.pic->setY(4);
+             (void)platform::display::drawn::boundsOf(*holder);
+             holder.reset();
+             w.frame();
+             w.pic->setY(6);
+             (void)platform::display::drawn::boundsOf(*w.pic);
+             w.other->addChild(w.pic);
+             w.frame();
+             w.pic->setX(40);
+         },
+         3},
     };
     for (const bool deferred : {true, false})
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.name) +
-                         (deferred ? ", moves settled before the frame" : ", moves settled at once"));
-            platform::display::drawn::setMovesDeferred(deferred);
-            World w;
-            w.frame = [this] { h.screenshot(); };
-            // A subtree right of the screen (320 wide): a point x of `inner` is at x + 420 on it.
-            w.far = std::make_shared<Sprite>();
-            w.far->setX(420);
-            w.far->setY(30);
-            w.inner = std::make_shared<Sprite>();
-            w.inner->setScrollRect(Rectangle(-400, 0, 720, 160));
-            w.inner->setX(-400);
-            w.far->addChild(w.inner);
-            w.pic = std::make_shared<Bitmap>(picture(24, 24, 7));
-            w.pic->setX(-66);  // mirrored: from -90 to -66
-            w.pic->setScaleX(-1);
-            w.inner->addChild(w.pic);
-            w.hidden = std::make_shared<Bitmap>(picture(420, 16, 10));
-            w.hidden->setX(-410);
-            w.hidden->setY(40);
-            w.hidden->setVisible(false);
-            w.inner->addChild(w.hidden);
-            w.shape = std::make_shared<Shape>();
-            w.shape->setY(70);
-            w.inner->addChild(w.shape);
-            w.text = std::make_shared<TextField>();
-            w.text->setAutoSize("right");
-            w.text->setX(-95);
-            w.text->setY(110);
-            w.text->setText("W");
-            w.inner->addChild(w.text);
-            // Inside the scroll rectangle's reach but off the screen; on it without the rectangle.
-            auto extra = std::make_shared<Bitmap>(picture(30, 20, 12));
-            extra->setX(100);
-            extra->setY(130);
-            w.inner->addChild(extra);
-            // Many more children: the container keeps each one's box.
-            for (int i = 0; i < 40; ++i) {
-                auto filler = std::make_shared<Bitmap>(picture(8, 8, 20 + i));
-                filler->setX(150 + (i % 8) * 10);
-                filler->setY((i / 8) * 10);
-                w.inner->addChild(filler);
-            }
-            h.stage().addChild(w.far);
-            // A subtree that shows, beside it.
-            w.other = std::make_shared<Sprite>();
-            w.other->addChild(std::make_shared<Bitmap>(picture(40, 30, 11)));
-            w.other->setX(60);
-            w.other->setY(120);
-            h.stage().addChild(w.other);
-            drawn();
-            EXPECT_GE(ctx().stats().culledSubtrees, 1);
-            c.change(w);
-            const auto shown = h.backend().presentedFrames();
-            const auto after = h.screenshot();
-            EXPECT_EQ(h.backend().presentedFrames() - shown, c.after == 2 ? 0u : 1u);
-            if (c.after == 1) {
+        for (const bool links : {true, false})
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(c.name) +
+                             (deferred ? ", moves settled before the frame" : ", moves settled at once") +
+                             (links ? ", parents' entries linked" : ", climbs through the nodes"));
+                platform::display::drawn::setMovesDeferred(deferred);
+                platform::display::drawn::setParentLinks(links);
+                World w;
+                w.frame = [this] { h.screenshot(); };
+                // A subtree right of the screen (320 wide): a point x of `inner` is at x + 420 on it.
+                w.far = std::make_shared<Sprite>();
+                w.far->setX(420);
+                w.far->setY(30);
+                w.inner = std::make_shared<Sprite>();
+                w.inner->setScrollRect(Rectangle(-400, 0, 720, 160));
+                w.inner->setX(-400);
+                w.far->addChild(w.inner);
+                w.pic = std::make_shared<Bitmap>(picture(24, 24, 7));
+                w.pic->setX(-66);  // mirrored: from -90 to -66
+                w.pic->setScaleX(-1);
+                w.inner->addChild(w.pic);
+                w.hidden = std::make_shared<Bitmap>(picture(420, 16, 10));
+                w.hidden->setX(-410);
+                w.hidden->setY(40);
+                w.hidden->setVisible(false);
+                w.inner->addChild(w.hidden);
+                w.shape = std::make_shared<Shape>();
+                w.shape->setY(70);
+                w.inner->addChild(w.shape);
+                w.text = std::make_shared<TextField>();
+                w.text->setAutoSize("right");
+                w.text->setX(-95);
+                w.text->setY(110);
+                w.text->setText("W");
+                w.inner->addChild(w.text);
+                // Inside the scroll rectangle's reach but off the screen; on it without the rectangle.
+                auto extra = std::make_shared<Bitmap>(picture(30, 20, 12));
+                extra->setX(100);
+                extra->setY(130);
+                w.inner->addChild(extra);
+                // Many more children: the container keeps each one's box.
+                for (int i = 0; i < 40; ++i) {
+                    auto filler = std::make_shared<Bitmap>(picture(8, 8, 20 + i));
+                    filler->setX(150 + (i % 8) * 10);
+                    filler->setY((i / 8) * 10);
+                    w.inner->addChild(filler);
+                }
+                h.stage().addChild(w.far);
+                // A subtree that shows, beside it.
+                w.other = std::make_shared<Sprite>();
+                w.other->addChild(std::make_shared<Bitmap>(picture(40, 30, 11)));
+                w.other->setX(60);
+                w.other->setY(120);
+                h.stage().addChild(w.other);
+                drawn();
                 EXPECT_GE(ctx().stats().culledSubtrees, 1);
+                c.change(w);
+                const auto shown = h.backend().presentedFrames();
+                const auto after = h.screenshot();
+                EXPECT_EQ(h.backend().presentedFrames() - shown, c.after == 2 ? 0u : 1u);
+                if (c.after == 1) {
+                    EXPECT_GE(ctx().stats().culledSubtrees, 1);
+                }
+                const Difference d = compare(*plain(), *after);
+                EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+                if (c.after == 0) {
+                    EXPECT_GT(compare(*plain(), *drawnWithout(w.far)).pixels, 0) << "nothing came in";
+                }
+                h.stage().removeChildren(0, h.stage().numChildren() - 1);
             }
-            const Difference d = compare(*plain(), *after);
-            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
-            if (c.after == 0) {
-                EXPECT_GT(compare(*plain(), *drawnWithout(w.far)).pixels, 0) << "nothing came in";
-            }
-            h.stage().removeChildren(0, h.stage().numChildren() - 1);
-        }
     platform::display::drawn::setMovesDeferred(true);
+    platform::display::drawn::setParentLinks(true);
 }
 
 TEST_F(Shortcuts, CopiesFollowThePixelsAndGoWithTheirPictureWithinTheirBudget) {
