@@ -255,6 +255,11 @@ void DisplayObject::setTransformMatrix(const Matrix& m) {
     placementChanged();
 }
 
+void DisplayObject::invalidate() {
+    ++revision_;
+    if (drawnRecord_) drawn::revised(this);
+}
+
 void DisplayObject::setColorTransform(const ColorTransform& ct) {
     drawn::noteChange(this);
     if (!rare_ && ct.isIdentity()) {

@@ -188,7 +188,8 @@ class DisplayObject : public events::EventDispatcher {
 
   protected:
     void listenerCountChanged(const std::string& type, std::size_t count) override;
-    void invalidate() { ++revision_; }
+    // Also tells the drawing bounds, which check only the pictures whose revision moved.
+    void invalidate();
     virtual void onStageChanged(Stage*, Stage*) {}
 
     // --- hooks: one per concern, called by the base setters after they changed the node ---

@@ -42,7 +42,8 @@ struct alignas(64) Entry {
     // (parentChanged), nullptr also while not known or when the parent has none.
     Entry* up = nullptr;
     const DisplayObject* owner = nullptr;
-    std::int32_t watch = -1;  // place in watched(), for pictures and texts
+    std::int32_t watch = -1;     // place in watched(), for pictures and texts
+    bool revisedListed = false;  // in revisedNodes()
     std::uint64_t revision = 0;
     const Graphics* graphics = nullptr;
     // A container of many children: their boxes, its own content's, and the children that moved
@@ -55,7 +56,7 @@ struct alignas(64) Entry {
 static_assert(offsetof(Entry, up) + sizeof(Entry*) <= 64, "a move's reads in the first line");
 
 bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsListedOn = true,
-     movesDeferredOn = true, parentLinksOn = true;
+     movesDeferredOn = true, parentLinksOn = true, revisedListedOn = true;
 
 std::uint64_t walkGeneration = 1, entriesMade = 0, everyNodeEpoch = 0;
 
@@ -204,6 +205,11 @@ struct Watched {
 std::vector<Watched>& watched() {
     static auto* w = new std::vector<Watched>();
     return *w;
+}
+// The watched nodes whose revision moved since the last check, each once (revisedListed).
+std::vector<const DisplayObject*>& revisedNodes() {
+    static auto* r = new std::vector<const DisplayObject*>();
+    return *r;
 }
 
 // Up from `n` while the bounds are kept. A kept node's shown children are all kept, so a node
@@ -551,8 +557,39 @@ void graphicsChanged(const Graphics* graphics) {
     }
 }
 
+void revised(const DisplayObject* node) {
+    auto* e = static_cast<Entry*>(node->drawnRecord());
+    if (!e || e->watch < 0 || e->revisedListed) return;
+    e->revisedListed = true;
+    revisedNodes().push_back(node);
+}
+
 void refresh() {
     settle();
+    if (revisedListedOn) {
+        // Only the pictures whose revision moved; swapped out, as a check could bump another.
+        std::vector<const DisplayObject*> now;
+        now.swap(revisedNodes());
+        for (const DisplayObject* node : now) {
+            Entry& e = *static_cast<Entry*>(node->drawnRecord());
+            e.revisedListed = false;
+            if (e.watch < 0) continue;
+            Watched& w = watched()[std::size_t(e.watch)];
+            if (const std::uint64_t rev = node->revision(); rev != w.revision) {
+                w.revision = e.revision = rev;
+                if (node->stage()) ++changes;
+                markChanged(node);
+                markFrom(node);
+            }
+        }
+        now.clear();
+        if (revisedNodes().empty()) revisedNodes().swap(now);  // keeps the list's room
+        return;
+    }
+    // Every measured picture is read; the list kept meanwhile is dropped.
+    for (const DisplayObject* node : revisedNodes())
+        static_cast<Entry*>(node->drawnRecord())->revisedListed = false;
+    revisedNodes().clear();
     if (!revisionsListedOn) {
         for (auto& w : watched())
             if (w.node->revision() != w.entry->revision) {
@@ -597,6 +634,11 @@ void setNodeLink(bool on) {
     nodeLinkOn = on;
 }
 
+void setRevisedListed(bool on) {
+    settle();
+    revisedListedOn = on;
+}
+
 void setRevisionsListed(bool on) {
     settle();
     revisionsListedOn = on;
@@ -626,6 +668,7 @@ void forget(const DisplayObject* node) {
         w.pop_back();
     }
     if (e.graphics) graphicsOwners().erase(e.graphics);
+    if (e.revisedListed) std::erase(revisedNodes(), node);
     if (Slot& s = slotOf(node); s.node == node) s = Slot{};
     node->setDrawnRecord(nullptr);
     entries().erase(node);

@@ -55,6 +55,8 @@ Mark markOf(const DisplayObject& node);
 void noteGraphicsOwner(const DisplayObject& owner, const Graphics& graphics);
 // Pictures and texts whose revision moved since they were measured; before each frame.
 void refresh();
+// The node's revision moved (a node with an entry only).
+void revised(const DisplayObject* node);
 void forget(const DisplayObject* node);
 // On (the default): a move is listed, and its marks and its box in its parents are brought up to
 // date together with the others' before anything reads marks or bounds (the next frame, a look-up,
@@ -74,6 +76,9 @@ void setNodeLink(bool on);
 // On (the default): the check before each frame compares a picture's revision with the one listed
 // beside it; off: with the one in its entry (one more scattered read a picture).
 void setRevisionsListed(bool on);
+// On (the default): a picture whose revision moves is listed then, and the check before each frame
+// reads only those; off: it reads every measured picture's revision (the former way).
+void setRevisedListed(bool on);
 
 }  // namespace drawn
 }  // namespace platform::display

@@ -281,6 +281,21 @@ TEST_F(Shortcuts, ASubtreePassedOverByItsBoundsShowsEveryChangeInsideIt) {
          },
          0},
         {"a new, wider picture", [](World& w) { w.pic->setBitmapData(picture(420, 20, 9)); }, 0},
+        // Pictures whose revision moves are listed for the check before the frame.
+        {"a new picture, then after a frame a wider one",
+         [](World& w) {
+             w.pic->setBitmapData(picture(30, 20, 9));
+             w.frame();
+             w.pic->setBitmapData(picture(420, 20, 9));
+         },
+         0},
+        {"a new, wider picture, then freed before the frame",
+         [](World& w) {
+             w.pic->setBitmapData(picture(420, 20, 9));
+             w.inner->removeChild(w.pic.get());
+             w.pic.reset();
+         },
+         2},
         {"text grown into view", [](World& w) { w.text->setText(std::string(60, 'W')); }, 0},
         {"a child of another subtree moved under it, into view",
          [](World& w) {
@@ -416,79 +431,85 @@ TEST_F(Shortcuts, ASubtreePassedOverByItsBoundsShowsEveryChangeInsideIt) {
          },
          3},
     };
-    for (const bool deferred : {true, false})
-        for (const bool links : {true, false})
-            for (const auto& c : cases) {
-                SCOPED_TRACE(std::string(c.name) +
-                             (deferred ? ", moves settled before the frame" : ", moves settled at once") +
-                             (links ? ", parents' entries linked" : ", climbs through the nodes"));
-                platform::display::drawn::setMovesDeferred(deferred);
-                platform::display::drawn::setParentLinks(links);
-                World w;
-                w.frame = [this] { h.screenshot(); };
-                // A subtree right of the screen (320 wide): a point x of `inner` is at x + 420 on it.
-                w.far = std::make_shared<Sprite>();
-                w.far->setX(420);
-                w.far->setY(30);
-                w.inner = std::make_shared<Sprite>();
-                w.inner->setScrollRect(Rectangle(-400, 0, 720, 160));
-                w.inner->setX(-400);
-                w.far->addChild(w.inner);
-                w.pic = std::make_shared<Bitmap>(picture(24, 24, 7));
-                w.pic->setX(-66);  // mirrored: from -90 to -66
-                w.pic->setScaleX(-1);
-                w.inner->addChild(w.pic);
-                w.hidden = std::make_shared<Bitmap>(picture(420, 16, 10));
-                w.hidden->setX(-410);
-                w.hidden->setY(40);
-                w.hidden->setVisible(false);
-                w.inner->addChild(w.hidden);
-                w.shape = std::make_shared<Shape>();
-                w.shape->setY(70);
-                w.inner->addChild(w.shape);
-                w.text = std::make_shared<TextField>();
-                w.text->setAutoSize("right");
-                w.text->setX(-95);
-                w.text->setY(110);
-                w.text->setText("W");
-                w.inner->addChild(w.text);
-                // Inside the scroll rectangle's reach but off the screen; on it without the rectangle.
-                auto extra = std::make_shared<Bitmap>(picture(30, 20, 12));
-                extra->setX(100);
-                extra->setY(130);
-                w.inner->addChild(extra);
-                // Many more children: the container keeps each one's box.
-                for (int i = 0; i < 40; ++i) {
-                    auto filler = std::make_shared<Bitmap>(picture(8, 8, 20 + i));
-                    filler->setX(150 + (i % 8) * 10);
-                    filler->setY((i / 8) * 10);
-                    w.inner->addChild(filler);
-                }
-                h.stage().addChild(w.far);
-                // A subtree that shows, beside it.
-                w.other = std::make_shared<Sprite>();
-                w.other->addChild(std::make_shared<Bitmap>(picture(40, 30, 11)));
-                w.other->setX(60);
-                w.other->setY(120);
-                h.stage().addChild(w.other);
-                drawn();
-                EXPECT_GE(ctx().stats().culledSubtrees, 1);
-                c.change(w);
-                const auto shown = h.backend().presentedFrames();
-                const auto after = h.screenshot();
-                EXPECT_EQ(h.backend().presentedFrames() - shown, c.after == 2 ? 0u : 1u);
-                if (c.after == 1) {
-                    EXPECT_GE(ctx().stats().culledSubtrees, 1);
-                }
-                const Difference d = compare(*plain(), *after);
-                EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
-                if (c.after == 0) {
-                    EXPECT_GT(compare(*plain(), *drawnWithout(w.far)).pixels, 0) << "nothing came in";
-                }
-                h.stage().removeChildren(0, h.stage().numChildren() - 1);
+    struct Way {
+        bool deferred, links, revised;
+    };
+    for (const Way way : {Way{true, true, true}, Way{false, true, true}, Way{true, false, true},
+                          Way{true, true, false}, Way{false, false, false}})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (way.deferred ? ", moves settled before the frame" : ", moves settled at once") +
+                         (way.links ? ", parents' entries linked" : ", climbs through the nodes") +
+                         (way.revised ? ", changed pictures listed" : ", every picture checked"));
+            platform::display::drawn::setMovesDeferred(way.deferred);
+            platform::display::drawn::setRevisedListed(way.revised);
+            platform::display::drawn::setParentLinks(way.links);
+            World w;
+            w.frame = [this] { h.screenshot(); };
+            // A subtree right of the screen (320 wide): a point x of `inner` is at x + 420 on it.
+            w.far = std::make_shared<Sprite>();
+            w.far->setX(420);
+            w.far->setY(30);
+            w.inner = std::make_shared<Sprite>();
+            w.inner->setScrollRect(Rectangle(-400, 0, 720, 160));
+            w.inner->setX(-400);
+            w.far->addChild(w.inner);
+            w.pic = std::make_shared<Bitmap>(picture(24, 24, 7));
+            w.pic->setX(-66);  // mirrored: from -90 to -66
+            w.pic->setScaleX(-1);
+            w.inner->addChild(w.pic);
+            w.hidden = std::make_shared<Bitmap>(picture(420, 16, 10));
+            w.hidden->setX(-410);
+            w.hidden->setY(40);
+            w.hidden->setVisible(false);
+            w.inner->addChild(w.hidden);
+            w.shape = std::make_shared<Shape>();
+            w.shape->setY(70);
+            w.inner->addChild(w.shape);
+            w.text = std::make_shared<TextField>();
+            w.text->setAutoSize("right");
+            w.text->setX(-95);
+            w.text->setY(110);
+            w.text->setText("W");
+            w.inner->addChild(w.text);
+            // Inside the scroll rectangle's reach but off the screen; on it without the rectangle.
+            auto extra = std::make_shared<Bitmap>(picture(30, 20, 12));
+            extra->setX(100);
+            extra->setY(130);
+            w.inner->addChild(extra);
+            // Many more children: the container keeps each one's box.
+            for (int i = 0; i < 40; ++i) {
+                auto filler = std::make_shared<Bitmap>(picture(8, 8, 20 + i));
+                filler->setX(150 + (i % 8) * 10);
+                filler->setY((i / 8) * 10);
+                w.inner->addChild(filler);
             }
+            h.stage().addChild(w.far);
+            // A subtree that shows, beside it.
+            w.other = std::make_shared<Sprite>();
+            w.other->addChild(std::make_shared<Bitmap>(picture(40, 30, 11)));
+            w.other->setX(60);
+            w.other->setY(120);
+            h.stage().addChild(w.other);
+            drawn();
+            EXPECT_GE(ctx().stats().culledSubtrees, 1);
+            c.change(w);
+            const auto shown = h.backend().presentedFrames();
+            const auto after = h.screenshot();
+            EXPECT_EQ(h.backend().presentedFrames() - shown, c.after == 2 ? 0u : 1u);
+            if (c.after == 1) {
+                EXPECT_GE(ctx().stats().culledSubtrees, 1);
+            }
+            const Difference d = compare(*plain(), *after);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+            if (c.after == 0) {
+                EXPECT_GT(compare(*plain(), *drawnWithout(w.far)).pixels, 0) << "nothing came in";
+            }
+            h.stage().removeChildren(0, h.stage().numChildren() - 1);
+        }
     platform::display::drawn::setMovesDeferred(true);
     platform::display::drawn::setParentLinks(true);
+    platform::display::drawn::setRevisedListed(true);
 }
 
 TEST_F(Shortcuts, CopiesFollowThePixelsAndGoWithTheirPictureWithinTheirBudget) {
