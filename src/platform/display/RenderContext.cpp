@@ -868,76 +868,126 @@ void RenderContext::drawChild(const DisplayObject& child, Slice* slice, const Ma
     }
     Slice& s = *slice;  // its row stays in place while the walk below adds others
     const drawn::Mark mark = drawn::markOf(child);
-    const bool clipped = !clips_.empty();
-    const Rectangle clip = clipped ? clips_.back() : Rectangle();
-    if (slicesUsable_ && s.node == &child && s.walk + 1 == walks_ && s.serial == mark.serial &&
-        mark.mark < s.generation && s.clipped == clipped && (!clipped || s.clip == clip) && s.m == m &&
-        s.ct == ct && s.recordsEnd <= shown_.size() && (!listing_ || s.recordsEnd <= lastListed_.size()) &&
-        s.notesEnd <= lastNotes_.size() && s.rastersEnd <= lastRasters_.size()) {
-        // Its pictures, texts and rasters as they were (nothing in it was taken out: that is marked).
-        bool holds = true;
-        for (std::uint32_t k = s.notes; holds && k < s.notesEnd; ++k)
-            holds = noteHolds(lastNotes_[k]);
-        for (std::uint32_t k = s.rasters; holds && k < s.rastersEnd; ++k) {
-            const Graphics& g = *lastRasters_[k];
-            const Graphics::RasterLink& link = g.rasterLink();
-            holds = link.context == serial_ && link.epoch == rasterEpoch_ &&
-                    static_cast<const RasterEntry*>(link.entry)->revision == g.revision();
+    if (sliceHolds(s, child, mark, m, ct)) {
+        // Joined to the run when its draws follow the run's in the last walk too.
+        if (s.records != run_.recordsEnd || s.notes != run_.notesEnd || s.rasters != run_.rastersEnd) {
+            flushRun();
+            run_ = {s.records, s.records, s.notes, s.notes, s.rasters, s.rasters};
         }
-        if (holds) {
-            for (std::uint32_t k = s.rasters; k < s.rastersEnd; ++k)
-                static_cast<RasterEntry*>(lastRasters_[k]->rasterLink().entry)->lastUsed = frame_;
-            // Joined to the run when its draws follow the run's in the last walk too.
-            if (s.records != run_.recordsEnd || s.notes != run_.notesEnd || s.rasters != run_.rastersEnd) {
-                flushRun();
-                run_ = {s.records, s.records, s.notes, s.notes, s.rasters, s.rasters};
-            }
-            const auto records = std::uint32_t(records_.size() + (run_.recordsEnd - run_.records)),
-                       notes = std::uint32_t(stillNotes_.size() + (run_.notesEnd - run_.notes)),
-                       rasters = std::uint32_t(walkedRasters_.size() + (run_.rastersEnd - run_.rasters));
-            run_.recordsEnd = s.recordsEnd;
-            run_.notesEnd = s.notesEnd;
-            run_.rastersEnd = s.rastersEnd;
-            stats_.culled += s.culled;
-            stats_.culledSubtrees += s.culledSubtrees;
-            ++stats_.reusedSubtrees;
-            s.recordsEnd = records + (s.recordsEnd - s.records);
-            s.records = records;
-            s.notesEnd = notes + (s.notesEnd - s.notes);
-            s.notes = notes;
-            s.rastersEnd = rasters + (s.rastersEnd - s.rasters);
-            s.rasters = rasters;
-            s.walk = walks_;
-            return;
-        }
+        const auto records = std::uint32_t(records_.size() + (run_.recordsEnd - run_.records)),
+                   notes = std::uint32_t(stillNotes_.size() + (run_.notesEnd - run_.notes)),
+                   rasters = std::uint32_t(walkedRasters_.size() + (run_.rastersEnd - run_.rasters));
+        run_.recordsEnd = s.recordsEnd;
+        run_.notesEnd = s.notesEnd;
+        run_.rastersEnd = s.rastersEnd;
+        stats_.culled += s.culled;
+        stats_.culledSubtrees += s.culledSubtrees;
+        ++stats_.reusedSubtrees;
+        s.recordsEnd = records + (s.recordsEnd - s.records);
+        s.records = records;
+        s.notesEnd = notes + (s.notesEnd - s.notes);
+        s.notes = notes;
+        s.rastersEnd = rasters + (s.rastersEnd - s.rasters);
+        s.rasters = rasters;
+        s.walk = walks_;
+        return;
     }
+    flushRun();
+    const WalkPlace from = walkPlace();
+    drawNode(child, m, ct);
+    s = sliceSince(from, child, mark.serial, m, ct);
+}
+
+RenderContext::WalkPlace RenderContext::walkPlace() const {
+    return WalkPlace{std::uint32_t(records_.size()),
+                     std::uint32_t(stillNotes_.size()),
+                     std::uint32_t(walkedRasters_.size()),
+                     frameTemps_.size(),
+                     unsliceable_,
+                     stats_.culled,
+                     stats_.culledSubtrees};
+}
+
+RenderContext::Slice RenderContext::sliceSince(const WalkPlace& from, const DisplayObject& node,
+                                               std::uint64_t serial, const Matrix& m,
+                                               const ColorTransform& ct) const {
+    if (unsliceable_ != from.unsliceable || frameTemps_.size() != from.temps) return Slice{};
+    const bool clipped = !clips_.empty();
+    return Slice{&node,
+                 serial,
+                 generation_,
+                 walks_,
+                 m,
+                 ct,
+                 clipped ? clips_.back() : Rectangle(),
+                 clipped,
+                 from.records,
+                 std::uint32_t(records_.size()),
+                 from.notes,
+                 std::uint32_t(stillNotes_.size()),
+                 from.rasters,
+                 std::uint32_t(walkedRasters_.size()),
+                 stats_.culled - from.culled,
+                 stats_.culledSubtrees - from.culledSubtrees};
+}
+
+bool RenderContext::sliceHolds(const Slice& s, const DisplayObject& node, const drawn::Mark& mark,
+                               const Matrix& m, const ColorTransform& ct) {
+    const bool clipped = !clips_.empty();
+    if (!slicesUsable_ || s.node != &node || s.walk == 0 || s.walk + 1 != walks_ || s.serial != mark.serial ||
+        mark.mark >= s.generation || s.clipped != clipped || (clipped && !(s.clip == clips_.back())) ||
+        !(s.m == m) || !(s.ct == ct) || s.recordsEnd > shown_.size() ||
+        (listing_ && s.recordsEnd > lastListed_.size()) || s.notesEnd > lastNotes_.size() ||
+        s.rastersEnd > lastRasters_.size())
+        return false;
+    // Its pictures, texts and rasters as they were (nothing in it was taken out: that is marked).
+    for (std::uint32_t k = s.notes; k < s.notesEnd; ++k)
+        if (!noteHolds(lastNotes_[k])) return false;
+    for (std::uint32_t k = s.rasters; k < s.rastersEnd; ++k) {
+        const Graphics& g = *lastRasters_[k];
+        const Graphics::RasterLink& link = g.rasterLink();
+        if (link.context != serial_ || link.epoch != rasterEpoch_ ||
+            static_cast<const RasterEntry*>(link.entry)->revision != g.revision())
+            return false;
+    }
+    for (std::uint32_t k = s.rasters; k < s.rastersEnd; ++k)
+        static_cast<RasterEntry*>(lastRasters_[k]->rasterLink().entry)->lastUsed = frame_;
+    return true;
+}
+
+bool RenderContext::giveRowAgain(const DisplayObjectContainer& box, SliceRow& row, const Matrix& m,
+                                 const ColorTransform& ct) {
+    Slice& w = row.whole;
+    if (row.rasterEpoch != rasterEpoch_ || w.node != &box || !sliceHolds(w, box, drawn::markOf(box), m, ct))
+        return false;
     flushRun();
     const auto records = std::uint32_t(records_.size()), notes = std::uint32_t(stillNotes_.size()),
                rasters = std::uint32_t(walkedRasters_.size());
-    const std::size_t temps = frameTemps_.size();
-    const std::uint64_t unsliceable = unsliceable_;
-    const int culled = stats_.culled, culledSubtrees = stats_.culledSubtrees;
-    drawNode(child, m, ct);
-    if (unsliceable_ != unsliceable || frameTemps_.size() != temps) {
-        s.walk = 0;
-        return;
+    run_ = {w.records, w.recordsEnd, w.notes, w.notesEnd, w.rasters, w.rastersEnd};
+    flushRun();
+    // The children's slices follow their draws to where they lie now.
+    for (Slice& s : row.slices) {
+        if (s.walk != w.walk) continue;
+        s.records = s.records - w.records + records;
+        s.recordsEnd = s.recordsEnd - w.records + records;
+        s.notes = s.notes - w.notes + notes;
+        s.notesEnd = s.notesEnd - w.notes + notes;
+        s.rasters = s.rasters - w.rasters + rasters;
+        s.rastersEnd = s.rastersEnd - w.rasters + rasters;
+        s.walk = walks_;
     }
-    s = Slice{&child,
-              mark.serial,
-              generation_,
-              walks_,
-              m,
-              ct,
-              clip,
-              clipped,
-              records,
-              std::uint32_t(records_.size()),
-              notes,
-              std::uint32_t(stillNotes_.size()),
-              rasters,
-              std::uint32_t(walkedRasters_.size()),
-              stats_.culled - culled,
-              stats_.culledSubtrees - culledSubtrees};
+    w.recordsEnd = w.recordsEnd - w.records + records;
+    w.records = records;
+    w.notesEnd = w.notesEnd - w.notes + notes;
+    w.notes = notes;
+    w.rastersEnd = w.rastersEnd - w.rasters + rasters;
+    w.rasters = rasters;
+    w.walk = walks_;
+    row.walk = walks_;
+    stats_.culled += w.culled;
+    stats_.culledSubtrees += w.culledSubtrees;
+    stats_.reusedSubtrees += row.drawnKids;
+    return true;
 }
 
 bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
@@ -1216,27 +1266,50 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
     };
     // The slices of its children by place; none for a container met twice in a walk.
     std::vector<Slice>* row = nullptr;
+    SliceRow* whole = nullptr;
     if (slicing_ && recording_ && noSlices_ == 0) {
         SliceRow& r = slices_[&box];
         if (r.walk != walks_) {
+            if (giveRowAgain(box, r, m, ct)) return;
             r.walk = walks_;
             r.slices.resize(children.size());
             row = &r.slices;
+            whole = &r;
         }
     }
-    for (std::size_t i = nextDrawn(0); i < children.size();) {
-        const std::size_t next = nextDrawn(i + 1);
-        // The next one's node read while this one draws: the nodes lie apart in memory.
-        if (fromList_ && next < children.size()) prefetchNode(children[next].get());
+    if (whole) flushRun();
+    const WalkPlace from = walkPlace();
+    int drawnKids = 0;
+    const std::size_t n = children.size();
+    std::size_t i = nextDrawn(0), next = i < n ? nextDrawn(i + 1) : n;
+    if (fromList_ && next < n) prefetchNode(children[next].get());
+    while (i < n) {
+        const std::size_t after = next < n ? nextDrawn(next + 1) : n;
+        // The nodes lie apart in memory: the one after next read while this one draws, and what
+        // the next one's slice reads of it (its entry, its first picture) once its node is in.
+        if (fromList_ && after < n) prefetchNode(children[after].get());
+        if (row && next < n) {
+            if (const void* e = children[next]->drawnRecord()) __builtin_prefetch(e);
+            const Slice& s = (*row)[next];
+            if (s.notes < s.notesEnd && s.notesEnd <= lastNotes_.size())
+                prefetchNode(lastNotes_[s.notes].node);
+        }
         if (row)
             drawChild(*children[i], &(*row)[i], m, ct);
         else if (slicing_ && recording_)
             drawChild(*children[i], nullptr, m, ct);
         else
             drawNode(*children[i], m, ct);
+        ++drawnKids;
         i = next;
+        next = after;
     }
     if (row) flushRun();
+    if (whole) {
+        whole->whole = reordered ? Slice{} : sliceSince(from, box, drawn::markOf(box).serial, m, ct);
+        whole->drawnKids = drawnKids;
+        whole->rasterEpoch = rasterEpoch_;
+    }
     // Kept in the former order: measured again in this one for the next frame.
     if (reordered) drawn::contentChanged(&box);
 }
@@ -1381,10 +1454,25 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
     if (recording_) {
         std::uint64_t sig = identityOf(bmp);
         mix(sig, bmp.version());
-        for (double v : {src.x, src.y, src.width, src.height, m.a, m.b, m.c, m.d, m.tx, m.ty,
-                         ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier,
-                         ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset})
+        for (double v :
+             {src.x, src.y, src.width, src.height, ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier,
+              ct.alphaMultiplier, ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset})
             mixD(sig, v);
+        // On a software screen drawn 1:1, SDL draws a picture placed without turn or flip in the
+        // whole-pixel rectangle it cuts from the float one, whichever way it is drawn here: a
+        // placement moved within the same rectangle (an icon bobbing by less than a pixel, zoomed
+        // out) gives the same pixels, and is not a change.
+        const float fx = float(m.tx + src.x * m.a), fy = float(m.ty + src.y * m.d);
+        const float fw = float(src.width * m.a), fh = float(src.height * m.d);
+        if (wholePixels_ && softwareOneToOne_ && target_ && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 &&
+            std::abs(fx) < 1e8f && std::abs(fy) < 1e8f && fw < 1e8f && fh < 1e8f && !oversized(onTarget)) {
+            mix(sig, 0x77686f6c65ull);
+            for (const int v : {int(fx), int(fy), int(fw), int(fh)})
+                mix(sig, std::uint64_t(std::uint32_t(v)));
+        } else {
+            for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+                mixD(sig, v);
+        }
         mix(sig, smoothing);
         // The key its scaled copy would have, so that a frame that does not draw it keeps the copy.
         ScaledKey key{nullptr, 0, 0, 0, 0, 0, 0, false};
@@ -2432,15 +2520,23 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
         else
             ++unsliceable_;
     }
-    if (g.empty() || g.invisible()) return;
-    Rectangle bounds = g.bounds();
+    // Linked to a raster of this very revision: measured when that was made (a walked view's
+    // shapes are met again every frame its icon bobs).
+    Graphics::RasterLink& link = g.rasterLink();
+    RasterEntry* linked = fromList_ && owner && link.context == serial_ && link.epoch == rasterEpoch_
+                              ? static_cast<RasterEntry*>(link.entry)
+                              : nullptr;
+    const bool measured = linked && linked->measured && linked->revision == g.revision();
+    if (!measured && (g.empty() || g.invisible())) return;
+    const Rectangle bounds = measured ? linked->bounds : g.bounds();
     if (offTarget(m.transformRect(bounds))) {
         ++stats_.culled;
         return;
     }
     Rectangle r;
     std::uint32_t argb = 0;
-    if (m.b == 0 && m.c == 0 && !ct.hasOffsets() && g.isSingleRect(r, argb)) {
+    const bool single = measured ? linked->single && g.isSingleRect(r, argb) : g.isSingleRect(r, argb);
+    if (m.b == 0 && m.c == 0 && !ct.hasOffsets() && single) {
         Rectangle t = m.transformRect(r).intersection(visibleArea());
         if (t.isEmpty()) return;
         double a = ((argb >> 24) / 255.0) * ct.alphaMultiplier;
@@ -2466,10 +2562,9 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
     s = std::clamp(std::ceil(s * 4) / 4, 0.25, 4.0);
     RasterEntry* entry = nullptr;
     RasterEntry temp;
-    Graphics::RasterLink& link = g.rasterLink();
-    if (fromList_ && owner && link.context == serial_ && link.epoch == rasterEpoch_) {
+    if (linked) {
         // Linked by this context to its own entry, not erased since: the same owner, shared.
-        entry = static_cast<RasterEntry*>(link.entry);
+        entry = linked;
         if (entry->revision != g.revision() || entry->scale != s) {
             entry->revision = g.revision();
             entry->scale = s;
@@ -2494,6 +2589,11 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
         temp.bitmap = g.rasterize(s, temp.area);
         entry = &temp;
         if (temp.bitmap) frameTemps_.push_back(temp.bitmap);
+    }
+    if (!measured) {
+        entry->measured = true;
+        entry->bounds = bounds;
+        entry->single = single;
     }
     if (!entry->bitmap) return;
     if (recording_ && owner && entry != &temp) walkedRasters_.push_back(&g);

@@ -26,6 +26,9 @@ class DisplayObject;
 class DisplayObjectContainer;
 class Graphics;
 class Stage;
+namespace drawn {
+struct Mark;
+}
 
 class RenderContext {
   public:
@@ -121,6 +124,10 @@ class RenderContext {
     // changed (the way to compare against). On (with setReuseUnchanged), it is drawn whole from the
     // list of draws when the calls and pixels of the areas would cost more.
     void setWeighAreas(bool on) { weighAreas_ = on; }
+    // Off: a picture's place in the list of draws is its exact placement (the way to compare
+    // against). On, on a software screen drawn 1:1, a picture placed without turn or flip is told
+    // by the whole-pixel rectangle SDL draws it in, so that one moved within it is no change.
+    void setMatchWholePixels(bool on) { wholePixels_ = on; }
     // Frames drawn whole because their changed areas would have cost more.
     std::uint64_t drawnWholeByCost() const { return drawnWholeByCost_; }
     // What the stage's walk met whose changes are not counted: a picture's pixels and settings,
@@ -175,6 +182,9 @@ class RenderContext {
         std::shared_ptr<BitmapData> bitmap;
         Rectangle area;
         std::uint64_t lastUsed = 0;
+        // The graphics' bounds and whether they are one plain rectangle, at `revision`.
+        bool measured = false, single = false;
+        Rectangle bounds;
     };
     struct FilterEntry {
         std::weak_ptr<const DisplayObject> owner;
@@ -412,11 +422,35 @@ class RenderContext {
     // Anything drawn that a slice cannot give again (masks, filters, pictures of this frame only).
     std::uint64_t unsliceable_ = 0;
     int noSlices_ = 0;
-    // A container of many's slices by its children's places (a child at another place is walked).
+    // A container of many's slices by its children's places (a child at another place is walked),
+    // and the whole container's draws in the last walk, given again at once while nothing in it
+    // changed (its mark); `whole.walk` 0: not to be given again.
     struct SliceRow {
         std::uint64_t walk = 0;
         std::vector<Slice> slices;
+        Slice whole;
+        int drawnKids = 0;
+        std::uint64_t rasterEpoch = 0;
     };
+    // Where the walk's lists end now, and its counts: where a subtree's slice starts.
+    struct WalkPlace {
+        std::uint32_t records = 0, notes = 0, rasters = 0;
+        std::size_t temps = 0;
+        std::uint64_t unsliceable = 0;
+        int culled = 0, culledSubtrees = 0;
+    };
+    WalkPlace walkPlace() const;
+    // The draws of `node` walked since `from`; one that is not to be given again (walk 0) when
+    // something in them cannot be.
+    Slice sliceSince(const WalkPlace& from, const DisplayObject& node, std::uint64_t serial, const Matrix& m,
+                     const ColorTransform& ct) const;
+    // Whether the slice's draws can be given again for `node` under `m` and `ct` (its rasters then
+    // kept as drawn).
+    bool sliceHolds(const Slice& s, const DisplayObject& node, const drawn::Mark& mark, const Matrix& m,
+                    const ColorTransform& ct);
+    // The container's last walk's draws given again (see SliceRow); false: it is to be walked.
+    bool giveRowAgain(const DisplayObjectContainer& box, SliceRow& row, const Matrix& m,
+                      const ColorTransform& ct);
     std::unordered_map<const DisplayObjectContainer*, SliceRow> slices_;
     // Taken-again children in a row whose last walk's draws lay in a row too: copied as one block.
     struct Run {
@@ -437,7 +471,7 @@ class RenderContext {
     // For each band of rows, the first changed area reaching below its top.
     static constexpr int kBand = 16;
     std::vector<std::uint32_t> bandStart_;
-    bool weighAreas_ = true;
+    bool weighAreas_ = true, wholePixels_ = true;
     std::uint64_t drawnWholeByCost_ = 0;
     std::vector<Box> damage_, rawDamage_;
     const Box* currentDamage_ = nullptr;

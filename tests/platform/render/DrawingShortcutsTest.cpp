@@ -1020,6 +1020,74 @@ TEST_P(StillFrames, AFrameInWhichNothingChangedShowsNothingNewAndEveryChangeIsDr
     }
 }
 
+TEST_F(Shortcuts, APictureMovedWithinItsWholePixelsIsNoChangeAndEveryOtherMoveIsDrawn) {
+    h.stage().setBackgroundColor(0x203040);
+    add(picture(60, 40, 60), 10, 8, 4.1, 3.7);
+    auto scaled = add(picture(40, 30, 61), 50.2, 30.1, 0.37, 0.41);
+    auto smooth = add(picture(40, 30, 62), -3.3, 100.4, 0.53, 0.6, true);  // across the edge
+    auto plainSize = add(picture(20, 16, 63), 200.25, 20.5, 1, 1);
+    auto clip = std::make_shared<Sprite>();
+    clip->setScrollRect(Rectangle(0, 0, 60, 50));
+    clip->setX(230);
+    clip->setY(120);
+    h.stage().addChild(clip);
+    auto cut = placeIn(*clip, picture(50, 50, 64), -4.4, 2.2, 0.9, 0.8, ColorTransform());
+    auto holder = std::make_shared<Sprite>();
+    holder->setX(120.1);
+    holder->setY(140.3);
+    holder->setAlpha(0.6);
+    h.stage().addChild(holder);
+    placeIn(*holder, picture(30, 30, 65), 0, 0, 0.45, 0.45, ColorTransform(1, 0.7, 0.9, 1));
+
+    struct Move {
+        std::string what;
+        std::function<void()> move;
+        bool samePixels;  // within the same whole-pixel rectangles
+    };
+    const std::vector<Move> moves = {
+        {"a scaled picture within its pixel", [&] { scaled->setX(50.7); }, true},
+        {"a scaled picture into the next pixel", [&] { scaled->setX(51.05); }, false},
+        {"a scaled picture scaled by a hair", [&] { scaled->setScaleX(0.372); }, true},
+        {"a scaled picture scaled past a pixel", [&] { scaled->setScaleX(0.4); }, false},
+        {"a smoothed picture across the edge, within", [&] { smooth->setX(-3.8); }, true},
+        {"a smoothed picture across the edge, past", [&] { smooth->setX(-4.1); }, false},
+        {"a picture of its own size within its pixel", [&] { plainSize->setX(200.75); }, true},
+        {"a picture of its own size into the next", [&] { plainSize->setY(21.5); }, false},
+        {"a clipped picture within its pixel", [&] { cut->setY(2.6); }, true},
+        {"a clipped picture past it", [&] { cut->setY(3.4); }, false},
+        {"a faded holder within its pixel", [&] { holder->setY(140.8); }, true},
+        {"a faded holder into the next", [&] { holder->setX(121.2); }, false},
+        {"the clip moved within its pixel", [&] { clip->setX(230.4); }, false},  // the clip is exact
+    };
+    h.step(3);
+    for (const bool whole : {true, false}) {
+        ctx().setMatchWholePixels(whole);
+        h.backend().redrawNext();  // listed again the switch's way
+        h.step(2);
+        for (const auto& [what, move, samePixels] : moves) {
+            SCOPED_TRACE(what + (whole ? ", by whole pixels" : ", by placement"));
+            const auto before = h.backend().presentedFrames();
+            move();
+            h.step(1);
+            EXPECT_EQ(h.backend().presentedFrames(), before + (whole && samePixels ? 0 : 1));
+            const auto held = h.screenshot();
+            const Difference d = compare(*plain(), *held);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        }
+        // Put back for the other way.
+        scaled->setX(50.2);
+        scaled->setScaleX(0.37);
+        smooth->setX(-3.3);
+        plainSize->setX(200.25);
+        plainSize->setY(20.5);
+        cut->setY(2.2);
+        holder->setX(120.1);
+        holder->setY(140.3);
+        clip->setX(230);
+    }
+    ctx().setMatchWholePixels(true);
+}
+
 TEST_F(Shortcuts, AFrameDrawnOnlyWhereItChangedIsTheWholeRedrawsPicture) {
     h.stage().setBackgroundColor(0x102030);
     const auto ground = picture(40, 30, 7);
@@ -1446,6 +1514,16 @@ TEST_F(Shortcuts, ASubtreeTakenAgainFromTheLastWalkShowsEveryChangeInsideIt) {
              houses[31].node->setX(houses[31].node->x() + 1);
          },
          true},
+        {"a house moved and its picture drawn over",
+         [&] {
+             houses[32].node->setY(houses[32].node->y() + 2);
+             houses[32].pic->bitmapData()->fillRect(Rectangle(0, 0, 6, 6), 0xff3060f0u);
+         },
+         true},
+        {"a house taken off the street", [&] { street->removeChild(houses[33].node.get()); }, true},
+        {"a house put back at the end", [&] { street->addChild(houses[33].node); }, true},
+        // Every house at another place: each walked again, once.
+        {"the last house put first", [&] { street->setChildIndex(houses[33].node.get(), 0); }, false},
         {"a house masked", [&] { houses[22].node->setMask(mask); }, true},
         {"its mask moved", [&] { mask->setX(mask->x() + 40); }, true},
         {"a house glowing",
@@ -1460,8 +1538,12 @@ TEST_F(Shortcuts, ASubtreeTakenAgainFromTheLastWalkShowsEveryChangeInsideIt) {
         h.step(2);
         for (const auto& [what, change, reused] : changes) {
             SCOPED_TRACE(what + (reuse ? ", taken again" : ", walked"));
-            nudge->setX(nudge->x() == 300 ? 301 : 300);
-            h.step(1);
+            // Twice: the first walk after the plain frame slices the street again, the second
+            // gives the untouched street whole.
+            for (int k = 0; k < 2; ++k) {
+                nudge->setX(nudge->x() == 300 ? 301 : 300);
+                h.step(1);
+            }
             change();
             h.step(1);
             EXPECT_EQ(ctx().stats().reusedSubtrees > 0, reuse && reused);
