@@ -192,24 +192,23 @@ void DisplayObjectContainer::removeChildren(int begin, int end) {
     end = std::min(end, numChildren() - 1);
     // A child nobody hears go (not kept, no listener of either removal event on its way up or in
     // its subtree leaving the stage) is taken off without the events' checks, and the content is
-    // marked changed once for all of them; the others go as removeChildAt takes them.
+    // marked changed for a run of them together; the others go as removeChildAt takes them.
     const auto aboveUnheard = [this] {
         return unheardRemovalSkipped && !removalHeard(*this) &&
                !(stage() &&
                  ((listensForStage(false) && hasCaptureListener(events::Event::REMOVED_FROM_STAGE)) ||
                   capturedAbove(*this, events::Event::REMOVED_FROM_STAGE, false)));
     };
-    bool quiet = aboveUnheard(), owed = false;
+    bool quiet = aboveUnheard(), marked = false, any = false;
     for (int i = end; i >= begin; --i) {
         if (i >= static_cast<int>(children_.size())) continue;
         const auto at = children_.begin() + i;
         DisplayObject& c = **at;
         if (!quiet || keepsChild(c) || c.listensForRemoved() ||
             (c.stage() && c.stageListenersBelow(false) != 0)) {
-            if (owed) drawn::contentChanged(this);
-            owed = false;
             removeChildAt(i);
             quiet = aboveUnheard();
+            marked = false;  // its listeners may have had the bounds measured again
             continue;
         }
         const Ptr child = std::move(*at);
@@ -219,9 +218,13 @@ void DisplayObjectContainer::removeChildren(int begin, int end) {
                 static_cast<DisplayObject*>(this)->countStageListeners(which, -mine);
         child->parent_ = nullptr;
         child->setStageInternal(nullptr);
-        owed = true;
+        // Marked before the child is let go, as a removal by index marks it: a destructor may
+        // read the bounds, and the kept boxes must not be taken for current. The mark at the end
+        // covers bounds measured while the others went.
+        if (!marked) drawn::contentChanged(this);
+        marked = any = true;
     }
-    if (owed) drawn::contentChanged(this);
+    if (any) drawn::contentChanged(this);
 }
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::getChildAt(int index) const {
