@@ -1,6 +1,8 @@
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "platform/display/DrawnBounds.h"
 #include "platform/display/RemovalEvents.h"
@@ -41,9 +43,19 @@ void sendStageEvent(DisplayObject& node, const std::string& type) {
     }
     auto* c = dynamic_cast<DisplayObjectContainer*>(&node);
     if (!c || c->children().empty()) return;
-    // Copy: listeners may rearrange the children.
-    auto kids = c->children();
-    for (auto& k : kids)
+    // Held for the walk, as they were: listeners may rearrange the children. A view's node holds a
+    // few, and those are held on the stack instead of in a list from the heap.
+    constexpr std::size_t kFew = 8;
+    const auto& now = c->children();
+    std::array<DisplayObjectContainer::Ptr, kFew> few;
+    std::vector<DisplayObjectContainer::Ptr> many;
+    if (now.size() <= kFew)
+        std::copy(now.begin(), now.end(), few.begin());
+    else
+        many = now;
+    const std::span<const DisplayObjectContainer::Ptr> kids =
+        many.empty() ? std::span<const DisplayObjectContainer::Ptr>(few.data(), now.size()) : many;
+    for (const auto& k : kids)
         if (k && k->parent() == c) sendStageEvent(*k, type);
 }
 
@@ -176,10 +188,44 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::removeChildAt(int index) {
 }
 
 void DisplayObjectContainer::removeChildren(int begin, int end) {
+    if (auto* h = otherHost()) return h->removeChildren(begin, end);
     begin = std::max(begin, 0);
     end = std::min(end, numChildren() - 1);
-    for (int i = end; i >= begin; --i)
-        if (i < numChildren()) removeChildAt(i);
+    // A child nobody hears go (not kept, no listener of either removal event on its way up or in
+    // its subtree leaving the stage) is taken off without the events' checks, and the content is
+    // marked changed for a run of them together; the others go as removeChildAt takes them.
+    const auto aboveUnheard = [this] {
+        return unheardRemovalSkipped && !removalHeard(*this) &&
+               !(stage() &&
+                 ((listensForStage(false) && hasCaptureListener(events::Event::REMOVED_FROM_STAGE)) ||
+                  capturedAbove(*this, events::Event::REMOVED_FROM_STAGE, false)));
+    };
+    bool quiet = aboveUnheard(), marked = false, any = false;
+    for (int i = end; i >= begin; --i) {
+        if (i >= static_cast<int>(children_.size())) continue;
+        const auto at = children_.begin() + i;
+        DisplayObject& c = **at;
+        if (!quiet || keepsChild(c) || c.listensForRemoved() ||
+            (c.stage() && c.stageListenersBelow(false) != 0)) {
+            removeChildAt(i);
+            quiet = aboveUnheard();
+            marked = false;  // its listeners may have had the bounds measured again
+            continue;
+        }
+        const Ptr child = std::move(*at);
+        children_.erase(at);
+        for (std::size_t which = 0; which < 2; ++which)
+            if (const auto mine = static_cast<std::int64_t>(child->stageListeners_[which]); mine != 0)
+                static_cast<DisplayObject*>(this)->countStageListeners(which, -mine);
+        child->parent_ = nullptr;
+        child->setStageInternal(nullptr);
+        // Marked before the child is let go, as a removal by index marks it: a destructor may
+        // read the bounds, and the kept boxes must not be taken for current. The mark at the end
+        // covers bounds measured while the others went.
+        if (!marked) drawn::contentChanged(this);
+        marked = any = true;
+    }
+    if (any) drawn::contentChanged(this);
 }
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::getChildAt(int index) const {

@@ -656,11 +656,12 @@ void forget(const DisplayObject* node) {
         std::erase(moved, node);
         settle();
     }
-    // Every entry is linked from its node: one never drawn (most of those that go) has none.
-    if (!node->drawnRecord()) return;
-    Entry* found = entries().find(node);
-    if (!found) return;
-    Entry& e = *found;
+    // Every entry is linked from its node: one never drawn has none. The link is read rather than
+    // the table, so the entry's lines and the table's cell are fetched side by side.
+    auto* linked = static_cast<Entry*>(node->drawnRecord());
+    if (!linked) return;
+    Entry& e = *linked;
+    entries().erase(node);
     if (e.watch >= 0) {
         auto& w = watched();
         w[std::size_t(e.watch)] = w.back();
@@ -671,7 +672,6 @@ void forget(const DisplayObject* node) {
     if (e.revisedListed) std::erase(revisedNodes(), node);
     if (Slot& s = slotOf(node); s.node == node) s = Slot{};
     node->setDrawnRecord(nullptr);
-    entries().erase(node);
     giveBack(e);
 }
 

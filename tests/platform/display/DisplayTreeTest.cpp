@@ -640,33 +640,38 @@ TEST_F(Tree, StageEventsReachEveryListenerWhereverItListens) {
          },
          {"leaf1@leaf1", "side@side"}},
     };
-    for (const auto& c : cases) {
-        // stage > top > (mid > (leaf1, leaf2)), side
-        auto holder = std::make_shared<Stage>(8, 8);
-        holder->setName("stage");
-        Nodes n{{"stage", holder}};
-        for (const char* name : {"top", "mid", "leaf1", "leaf2", "side"})
-            n[name] = box(0, 0, 1, 1, name);
-        n["top"]->addChild(n["mid"]);
-        n["mid"]->addChild(n["leaf1"]);
-        n["mid"]->addChild(n["leaf2"]);
-        n["top"]->addChild(n["side"]);
-        holder->addChild(n["top"]);
-        std::vector<std::string> log;
-        c.listen(n, [&log](Event& e) {
-            const auto* cur = dynamic_cast<DisplayObject*>(e.currentTarget());
-            const auto* target = dynamic_cast<DisplayObject*>(e.target());
-            log.push_back(e.type() + " " + cur->name() + "@" + target->name());
-        });
-        log.clear();  // a move on the stage leaves and joins it: not what is looked at here
-        holder->removeChild(n["top"].get());
-        holder->addChild(n["top"]);
-        std::vector<std::string> expected;
-        for (const char* t : kTypes)
-            for (const auto& e : c.expected)
-                expected.push_back(std::string(t) + " " + e);
-        EXPECT_EQ(log, expected) << c.what;
-    }
+    // Taken off alone, or with all of the stage's children at once.
+    for (const bool all : {false, true})
+        for (const auto& c : cases) {
+            // stage > top > (mid > (leaf1, leaf2)), side
+            auto holder = std::make_shared<Stage>(8, 8);
+            holder->setName("stage");
+            Nodes n{{"stage", holder}};
+            for (const char* name : {"top", "mid", "leaf1", "leaf2", "side"})
+                n[name] = box(0, 0, 1, 1, name);
+            n["top"]->addChild(n["mid"]);
+            n["mid"]->addChild(n["leaf1"]);
+            n["mid"]->addChild(n["leaf2"]);
+            n["top"]->addChild(n["side"]);
+            holder->addChild(n["top"]);
+            std::vector<std::string> log;
+            c.listen(n, [&log](Event& e) {
+                const auto* cur = dynamic_cast<DisplayObject*>(e.currentTarget());
+                const auto* target = dynamic_cast<DisplayObject*>(e.target());
+                log.push_back(e.type() + " " + cur->name() + "@" + target->name());
+            });
+            log.clear();  // a move on the stage leaves and joins it: not what is looked at here
+            if (all)
+                holder->removeChildren();
+            else
+                holder->removeChild(n["top"].get());
+            holder->addChild(n["top"]);
+            std::vector<std::string> expected;
+            for (const char* t : kTypes)
+                for (const auto& e : c.expected)
+                    expected.push_back(std::string(t) + " " + e);
+            EXPECT_EQ(log, expected) << c.what << (all ? " (all children)" : "");
+        }
 }
 
 // "removed" reaches the same listeners in the same order whether removals nobody hears are passed
@@ -722,13 +727,71 @@ TEST_F(Tree, RemovedReachesEveryListenerOnTheWayUp) {
                                       std::to_string(static_cast<int>(e.eventPhase())));
                     },
                     l.capture);
-            auto& removed = *n[c.removed];
-            auto* parent = removed.parent();
-            ASSERT_NE(parent, nullptr) << c.what;
-            EXPECT_NE(parent->removeChild(&removed), nullptr) << c.what;
-            EXPECT_EQ(removed.parent(), nullptr) << c.what;
-            EXPECT_EQ(log, c.expected) << c.what << (skip ? "" : " (every removal dispatched)");
+            // Taken off alone, then as a range of one child.
+            for (const bool range : {false, true}) {
+                log.clear();
+                auto& removed = *n[c.removed];
+                auto* parent = removed.parent();
+                ASSERT_NE(parent, nullptr) << c.what;
+                const int at = parent->getChildIndex(&removed);
+                if (range)
+                    parent->removeChildren(at, at);
+                else
+                    EXPECT_NE(parent->removeChild(&removed), nullptr) << c.what;
+                EXPECT_EQ(removed.parent(), nullptr) << c.what;
+                EXPECT_EQ(log, c.expected)
+                    << c.what << (skip ? "" : " (every removal dispatched)") << (range ? " (range)" : "");
+                parent->addChildAt(n[c.removed], at);
+                EXPECT_EQ(log.size(), c.expected.size()) << "put back: " << c.what;
+            }
         }
     }
     setUnheardRemovalSkipped(true);
+}
+
+// Children nobody hears go leave in one pass: every node below is off the stage, what listens for
+// joining the stage is counted out of the parents and joins again with its subtree, the nodes are
+// let go unless held, and a kept or listening child sends the removal as ever.
+TEST_F(Tree, ChildrenTakenOffTogetherLeaveNothingBehind) {
+    auto top = box(0, 0, 1, 1, "top");
+    stage->addChild(top);
+    std::vector<std::weak_ptr<DisplayObject>> gone;
+    std::shared_ptr<Sprite> kept, listening;
+    int joined = 0, removedHeard = 0;
+    for (int i = 0; i < 4; ++i) {
+        auto child = box(i, 0, 1, 1), leaf = box(0, 0, 1, 1);
+        child->addChild(leaf);
+        top->addChild(child);
+        gone.push_back(child);
+        gone.push_back(leaf);
+        if (i == 1) {
+            leaf->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { ++joined; });
+            kept = child;
+        }
+        if (i == 3) listening = child;
+    }
+    ASSERT_EQ(stage->stageListenersBelow(true), 1u);
+    top->removeChildren(0, 1);
+    EXPECT_EQ(top->numChildren(), 2);
+    EXPECT_EQ(stage->stageListenersBelow(true), 0u);
+    EXPECT_EQ(top->stageListenersBelow(true), 0u);
+    EXPECT_EQ(kept->parent(), nullptr);
+    EXPECT_EQ(kept->stage(), nullptr);
+    EXPECT_EQ(kept->getChildAt(0)->stage(), nullptr);
+    EXPECT_TRUE(gone[0].expired()) << "the child held by nobody is let go";
+    EXPECT_TRUE(gone[1].expired());
+    top->addChild(kept);
+    EXPECT_EQ(joined, 1);
+    EXPECT_EQ(stage->stageListenersBelow(true), 1u);
+
+    listening->addEventListener(Event::REMOVED, [&](Event&) { ++removedHeard; });
+    top->removeChildren();
+    EXPECT_EQ(removedHeard, 1);
+    EXPECT_EQ(top->numChildren(), 0);
+    EXPECT_EQ(stage->stageListenersBelow(true), 0u);
+    for (std::size_t i = 4; i < gone.size(); i += 2) {
+        if (auto c = gone[i].lock()) {
+            EXPECT_EQ(c->stage(), nullptr);
+        }
+    }
 }

@@ -38,6 +38,26 @@ std::shared_ptr<Shape> square(double x, double y, double side) {
     return s;
 }
 
+// Children taken off together, a range from the middle of many (their boxes kept in the parent)
+// and then all: the parent's bounds are those of what is left, and its change mark moves.
+TEST_P(DrawnBoundsTest, ChildrenTakenOffTogetherLeaveTheParentsBounds) {
+    auto root = std::make_shared<Sprite>();
+    for (int i = 0; i < 40; ++i)
+        root->addChild(square(i * 10, 0, 1));
+    ASSERT_NE(drawn::boundsOf(*root), nullptr);
+    const auto before = drawn::markOf(*root).mark;
+    drawn::beginWalk();
+    root->removeChildren(20, 39);
+    const Rectangle* left = drawn::boundsOf(*root);
+    ASSERT_NE(left, nullptr);
+    EXPECT_LT(left->right(), 200.5);
+    EXPECT_GT(left->right(), 190);
+    EXPECT_NE(drawn::markOf(*root).mark, before);
+    root->removeChildren();
+    left = drawn::boundsOf(*root);
+    EXPECT_TRUE(!left || left->isEmpty());
+}
+
 // Enough nodes that the tables grow several times, going in a scattered order so that erasing
 // shifts runs back: the records left are still found (same serial), new ones get serials never
 // given before, and a change of a remaining shape's graphics still reaches its parent's bounds.

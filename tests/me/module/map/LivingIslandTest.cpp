@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "BuildingWorld.h"
 #include "URI.h"
@@ -580,6 +581,46 @@ TEST_F(LivingIslandTest, AMarketRunEndsWithItsCollectIconAlsoWhenFoundOverAtSetU
         EXPECT_EQ(market->getMarketState(), 0);
         EXPECT_EQ(scene.changes("g"), (std::vector<Report>{{"change", "g", 300}}));
         map->buildingRemove(*market);
+    }
+}
+
+// A view's own loop (a habitat's earning, a crop's growing, a market's run) ends when the view
+// leaves the map, and time passing afterwards changes nothing of it.
+TEST_F(LivingIslandTest, EachKindOfViewsLoopEndsWhenItLeavesTheMap) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<GameMapItem>()> place;
+    };
+    const Case cases[] = {
+        {"an earning habitat", [&] { return habitat({pet("3000", "1000001", 1)}); }},
+        {"a growing farm",
+         [&] {
+             auto farm = placeKind<vm::FarmBuilding>(record("1007"));
+             farm->farmCrop(me::model::proxy::BuildProxy::getInstance().getFarmPlantById("1"));
+             return farm;
+         }},
+        {"a running market",
+         [&] {
+             auto b = record("1022");
+             b->markettype = "g";
+             b->markettime = serverNow() - (vm::MarketBuilding::_maxTime - 5);
+             return placeKind<vm::MarketBuilding>(b);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto baseline = App::timer().count();
+        auto view = c.place();
+        second();
+        ASSERT_GT(App::timer().count(), baseline);
+        const int state = view->state;
+        const auto collect = view->itemBuild()->collect;
+        map->buildingRemove(*view);
+        EXPECT_EQ(App::timer().count(), baseline);
+        for (int s = 0; s < 40; ++s)
+            second();
+        EXPECT_EQ(view->state, state);
+        EXPECT_EQ(view->itemBuild()->collect, collect);
     }
 }
 

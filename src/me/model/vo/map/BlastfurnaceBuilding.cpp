@@ -67,7 +67,6 @@ void BlastfurnaceBuilding::check() {
 }
 
 void BlastfurnaceBuilding::dispose() {
-    App::timer().clearTimer(this, &BlastfurnaceBuilding::check);
     if (effect_) {
         effect_->removeListenersOf(this);
         effect_->dispose();

@@ -248,7 +248,6 @@ std::string DragonBuilding::petIndexListStr() const {
 
 void DragonBuilding::dispose() {
     depthSortStarted_ = false;
-    App::timer().clearTimer(this, &DragonBuilding::sortDepth);
     removeEventListener(Event::ADDED_TO_STAGE, this, &DragonBuilding::onAddedForSort);
     for (const auto& v : petViewOnBuildArr) {
         v->stop();

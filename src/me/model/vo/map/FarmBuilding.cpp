@@ -343,8 +343,6 @@ bool FarmBuilding::checkBuildCouldSneakFood() const {
 }
 
 void FarmBuilding::dispose() {
-    App::timer().clearTimer(this, &FarmBuilding::expTick);
-    App::timer().clearTimer(this, &FarmBuilding::growTick);
     _nowPlantPicUrl.clear();
     pictureToken_.reset();
     iconLife_.reset();

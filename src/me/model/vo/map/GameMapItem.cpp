@@ -910,9 +910,8 @@ void GameMapItem::setSelectState(bool on) {
 // ---- release
 
 void GameMapItem::stopLoops() {
-    App::timer().clearTimer(this, &GameMapItem::countdownTick);
-    App::timer().clearTimer(this, &GameMapItem::instantExpTick);
-    App::timer().clearTimer(this, &GameMapItem::collectFrame);
+    // Every timer of a view, its subclasses' too, is keyed by the view: one look-up of the owner
+    // ends them all, where one per key probed the timers' table for keys mostly never set.
     App::clearJobsOf(this);
     for (auto* node : {static_cast<platform::display::DisplayObject*>(chargeMc.get()),
                        static_cast<platform::display::DisplayObject*>(sneakMc.get()),

@@ -123,7 +123,6 @@ void HabitatBuild::dragonCurCoin() {
 }
 
 void HabitatBuild::dispose() {
-    App::timer().clearTimer(this, &HabitatBuild::earnTick);
     DragonBuilding::dispose();
 }
 

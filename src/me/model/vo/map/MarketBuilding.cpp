@@ -61,7 +61,6 @@ void MarketBuilding::collect(std::int32_t amount) {
 }
 
 void MarketBuilding::dispose() {
-    App::timer().clearTimer(this, &MarketBuilding::marketTick);
     GameMapItem::dispose();
 }
 

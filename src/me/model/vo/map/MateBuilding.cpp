@@ -141,7 +141,6 @@ void MateBuilding::updateBreedTime(std::int32_t seconds) {
 }
 
 void MateBuilding::dispose() {
-    App::timer().clearTimer(this, &MateBuilding::mateTick);
     DragonBuilding::dispose();
     breedMc.reset();
 }
