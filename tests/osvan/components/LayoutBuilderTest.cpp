@@ -1,6 +1,8 @@
 // Building layouts: the generated classes of the fixture layouts bind their named children.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LayoutPacker.h"
 #include "me/view/ui/Fixture/adaptUI.h"
 #include "me/view/ui/Fixture/sampleUI.h"
@@ -64,6 +66,44 @@ TEST_F(BuilderFixture, NamedChildrenAreBoundToTheGeneratedFieldsWithConvertedVal
     EXPECT_EQ(v->name(), "sampleRoot");
     EXPECT_EQ(v->comXml().name(), std::string("View"));
     EXPECT_TRUE(logged("not a number: centerX=\"abc\""));
+}
+
+// A layout's lookups are kept for its next views: each later view gets the whole tree again, of
+// its own (a change to one leaves the other as it was), bound and converted as the first, and what
+// a build logs is logged by each build.
+TEST_F(BuilderFixture, ALayoutBuiltAgainGivesEachViewTheSameTreeOfItsOwnAndLogsAgain) {
+    const auto count = [](const std::string& text) {
+        return std::count_if(App::log().lines().begin(), App::log().lines().end(),
+                             [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    auto first = Component::create<sampleUI>();
+    const auto notNumbers = count("not a number: centerX"), unknown = count("unknown component: Gizmo");
+    auto second = Component::create<sampleUI>();
+    EXPECT_EQ(count("not a number: centerX"), notNumbers + 1);
+    EXPECT_EQ(count("unknown component: Gizmo"), unknown + 1);
+    for (const auto* v : {first.get(), second.get()}) {
+        ASSERT_TRUE(v->panel && v->icon && v->odd && v->list && v->card);
+        EXPECT_EQ(v->panel->x(), 10);
+        EXPECT_EQ(v->panel->y(), 20);
+        EXPECT_FALSE(v->panel->mouseChildren());
+        EXPECT_EQ(v->icon->height(), 12.7);
+        EXPECT_EQ(v->icon->tag().asString(), "7");
+        EXPECT_EQ(v->icon->parent(), v->panel.get());
+        EXPECT_TRUE(v->odd->getChildByName("inside"));
+        EXPECT_EQ(dynamic_cast<TemplateList*>(v->list.get())->templates, std::vector<std::string>{"3"});
+        EXPECT_EQ(dynamic_cast<TemplateList*>(v->list.get())->itemsSeen, 1);
+        EXPECT_NE(dynamic_cast<Card*>(v->card.get()), nullptr);
+        EXPECT_EQ(v->comXml(), first->comXml());
+    }
+    EXPECT_NE(first->panel, second->panel);
+    EXPECT_NE(first->icon, second->icon);
+    first->panel->setX(99);
+    first->icon->setTag(platform::data::Value(std::string("changed")));
+    first->icon->setHeight(3);
+    EXPECT_EQ(second->panel->x(), 10);
+    EXPECT_EQ(second->icon->tag().asString(), "7");
+    EXPECT_EQ(second->icon->height(), 12.7);
+    EXPECT_EQ(Component::create<sampleUI>()->icon->height(), 12.7);
 }
 
 TEST_F(BuilderFixture, UnknownTagsBecomePlainBoxesAndAreLoggedWhileEveryControlTagBuildsItsControl) {

@@ -11,6 +11,7 @@
 #include "osvan/core/components/HSlider.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
+#include "osvan/core/components/LayoutPlan.h"
 #include "osvan/core/components/LevelStarBar.h"
 #include "osvan/core/components/LinkButton.h"
 #include "osvan/core/components/List.h"
@@ -39,6 +40,7 @@
 #include <cmath>
 #include <exception>
 #include <set>
+#include <typeinfo>
 
 #include "App.h"
 #include "osvan/editor/core/IItem.h"
@@ -140,6 +142,47 @@ std::shared_ptr<Component> make(pugi::xml_node xml) {
     return Component::create<Box>();
 }
 
+// The factory make() would call for the element, or none where make() would log.
+const View::Factory* factoryOf(pugi::xml_node xml) {
+    const std::string runtime = xml.attribute("runtime").value();
+    auto& table = runtime.empty() ? tags() : runtimes();
+    auto it = table.find(runtime.empty() ? std::string(xml.name()) : runtime);
+    return it != table.end() && it->second ? &it->second : nullptr;
+}
+
+bool isNumericKind(PropKind kind) {
+    return kind == PropKind::Real || kind == PropKind::Int || kind == PropKind::Uint;
+}
+
+void warnNotANumber(pugi::xml_node xml, pugi::xml_attribute a) {
+    App::log().warn(kReporter, "not a number:", std::string(a.name()) + "=\"" + a.value() + "\"", "on",
+                    xml.name());
+}
+
+// Reads the element's steps for the class of comp, as buildPlanned applies them.
+void readFor(LayoutPlan::Element& el, Component& comp) {
+    el.readFor = &typeid(comp);
+    el.table = &comp.properties();
+    el.takesRenders = dynamic_cast<editor::core::IRender*>(&comp) != nullptr;
+    el.hasItems = dynamic_cast<editor::core::IItem*>(&comp) != nullptr;
+    el.steps.clear();
+    for (pugi::xml_attribute a : el.xml.attributes()) {
+        const std::string_view name = a.name();
+        LayoutPlan::Step step;
+        step.attr = a;
+        if (const auto* prop = el.table->find(name)) {
+            const Value v = ValueConvert::attributeValue(a.value());
+            step.prop = prop;
+            step.notANumber =
+                isNumericKind(prop->kind) && v.isString() && std::isnan(ValueConvert::toReal(v));
+            step.value = ValueConvert::convert(v, prop->kind);
+        } else if (name != "var") {
+            continue;
+        }
+        el.steps.push_back(std::move(step));
+    }
+}
+
 std::shared_ptr<Component> sharedOf(Component* c) {
     try {
         return std::dynamic_pointer_cast<Component>(c->shared_from_this());
@@ -167,57 +210,93 @@ std::shared_ptr<Component> View::createComp(pugi::xml_node xml, Component* comp,
     return build(xml, comp, view, 0);
 }
 
-std::shared_ptr<Component> View::build(pugi::xml_node xml, Component* comp, View* view, int depth) {
+namespace {
+
+// Builds the element as its plan says, reading what it has not read yet: the children first, then the
+// attributes in document order, then the items.
+std::shared_ptr<Component> buildPlanned(LayoutPlan::Element& el, Component* comp, View* view, int depth) {
+    // An element built again from within its own build (a component that loads its own layout)
+    // leaves the plan it is going through as it is.
+    if (el.building) return View::createComp(el.xml, comp, view);
+    el.building = true;
+    struct Done {
+        bool& building;
+        ~Done() { building = false; }
+    } done{el.building};
     std::shared_ptr<Component> made;
     try {
         if (!comp) {
-            made = make(xml);
+            if (!el.factoryFound) {
+                el.factory = factoryOf(el.xml);
+                el.factoryFound = true;
+            }
+            made = el.factory ? (*el.factory)() : make(el.xml);
             comp = made.get();
         } else {
             made = sharedOf(comp);
         }
-        comp->setComXml(xml);
+        comp->setComXml(el.xml);
+        if (!el.readFor || *el.readFor != typeid(*comp) || el.table != &comp->properties())
+            readFor(el, *comp);
 
-        auto* render = dynamic_cast<editor::core::IRender*>(comp);
-        for (pugi::xml_node child : xml.children()) {
-            if (child.type() != pugi::node_element) continue;
-            if (render && std::string_view(child.attribute("name").value()) == "render") {
-                render->setItemRender(child);
+        if (!el.childrenListed) {
+            for (pugi::xml_node child : el.xml.children()) {
+                if (child.type() != pugi::node_element) continue;
+                auto& c = el.children.emplace_back(child);
+                c.namedRender = std::string_view(child.attribute("name").value()) == "render";
+            }
+            el.childrenListed = true;
+        }
+        for (auto& child : el.children) {
+            if (el.takesRenders && child.namedRender) {
+                dynamic_cast<editor::core::IRender*>(comp)->setItemRender(child.xml);
                 continue;
             }
-            if (depth + 1 >= kMaxDepth) {
-                App::log().error(kReporter, "layout nested too deep at", child.name());
+            if (depth + 1 >= View::kMaxDepth) {
+                App::log().error(kReporter, "layout nested too deep at", child.xml.name());
                 continue;
             }
-            if (auto built = build(child, nullptr, view, depth + 1)) comp->addChild(built);
+            if (auto built = buildPlanned(child, nullptr, view, depth + 1)) comp->addChild(built);
         }
 
-        for (pugi::xml_attribute a : xml.attributes()) {
-            const std::string_view name = a.name();
-            if (const auto* prop = comp->properties().find(name)) {
-                const Value v = ValueConvert::attributeValue(a.value());
-                const bool numeric = prop->kind == PropKind::Real || prop->kind == PropKind::Int ||
-                                     prop->kind == PropKind::Uint;
-                if (numeric && v.isString() && std::isnan(ValueConvert::toReal(v)))
-                    App::log().warn(kReporter, "not a number:", std::string(name) + "=\"" + a.value() + "\"",
-                                    "on", xml.name());
-                prop->set(*comp, ValueConvert::convert(v, prop->kind));
-            } else if (name == "var" && view) {
+        for (const auto& step : el.steps) {
+            if (step.prop) {
+                if (step.notANumber) warnNotANumber(el.xml, step.attr);
+                step.prop->set(*comp, step.value);
+            } else if (view) {
                 auto self = made ? made : sharedOf(comp);
-                if (self) view->bindVar(a.value(), self);
+                if (self) view->bindVar(step.attr.value(), self);
             }
         }
 
-        if (auto* items = dynamic_cast<editor::core::IItem*>(comp)) items->initItems();
+        if (el.hasItems)
+            if (auto* items = dynamic_cast<editor::core::IItem*>(comp)) items->initItems();
     } catch (const std::exception& e) {
-        App::log().error(kReporter, "layout element not built:", xml.name(), e.what());
+        App::log().error(kReporter, "layout element not built:", el.xml.name(), e.what());
     }
     return made;
 }
 
+// The plans of the layouts loadUI built, by their root: the database's documents are never freed
+// (an install keeps the earlier ones), so a root is never another layout's.
+LayoutPlan& planOf(pugi::xml_node root) {
+    static std::unordered_map<const void*, std::unique_ptr<LayoutPlan>> plans;
+    auto& plan = plans[root.internal_object()];
+    if (!plan) plan = std::make_unique<LayoutPlan>(root);
+    return *plan;
+}
+
+}  // namespace
+
+// A node no kept layout holds (a template, a component rebuilt) is read for this build alone.
+std::shared_ptr<Component> View::build(pugi::xml_node xml, Component* comp, View* view, int depth) {
+    LayoutPlan::Element once(xml);
+    return buildPlanned(once, comp, view, depth);
+}
+
 void View::loadUI(const std::string& path) {
     pugi::xml_node root = xmlMap().root(path);
-    if (root) createView(root);
+    if (root) buildPlanned(planOf(root).root, this, this, 0);
 }
 
 void View::createView(pugi::xml_node xml) {

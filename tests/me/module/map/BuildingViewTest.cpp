@@ -399,6 +399,53 @@ TEST_F(BuildingViewTest, TheCollectIconCollectsOnlyInTheNormalMode) {
     }
 }
 
+// Every view's collect icon is its own, built from the same kept layout: a tap on one collects that
+// view alone, and a press on an icon goes no further (the map below never takes it).
+TEST_F(BuildingViewTest, EachCollectIconAnswersItsOwnViewAndAPressOnOneGoesNoFurther) {
+    for (platform::display::DisplayObject* layer : std::initializer_list<platform::display::DisplayObject*>{
+             map.get(), map->iconLayout.get(), map->resIconLayout.get()}) {
+        layer->setX(-2600);
+        layer->setY(-600);
+    }
+    const auto ready = [&](std::int32_t x, const char* index) {
+        auto b = record("1100", x, 30, index);
+        b->build_time = "10";
+        b->ts = serverNow() - 100;
+        return place(b);
+    };
+    auto left = ready(30, "41"), right = ready(36, "42");
+    ASSERT_TRUE(left->chargeIconView() && right->chargeIconView());
+    EXPECT_NE(left->chargeIconView(), right->chargeIconView());
+    EXPECT_NE(left->chargeIconView()->iconClip, right->chargeIconView()->iconClip);
+    EXPECT_EQ(left->chargeIconView()->parent(), left->resIconMc.get());
+    EXPECT_EQ(right->chargeIconView()->parent(), right->resIconMc.get());
+    EXPECT_EQ(left->resIconMc->parent(), map->resIconLayout.get());
+    struct Below {
+        int presses = 0;
+        void pressed(platform::events::MouseEvent&) { ++presses; }
+    } below;
+    uitest::ui().main->addEventListener(platform::events::MouseEvent::MOUSE_DOWN, &below, &Below::pressed);
+    h().step(1);
+    const auto tap = [&](GameMapItem& view) {
+        const auto at = view.chargeIconView()->localToGlobal({0, -28});
+        ASSERT_LT(at.x, 1280);
+        ASSERT_LT(at.y, 720);
+        h().tap(at.x, at.y);
+        h().step(1);
+    };
+    ASSERT_EQ(left->state, 2);
+    ASSERT_EQ(right->state, 2);
+    tap(*right);
+    EXPECT_EQ(right->state, 0);
+    EXPECT_EQ(left->state, 2);
+    tap(*left);
+    EXPECT_EQ(left->state, 0);
+    EXPECT_EQ(below.presses, 0);
+    uitest::ui().main->removeListenersOf(&below);
+    map->buildingRemove(*left);
+    map->buildingRemove(*right);
+}
+
 TEST_F(BuildingViewTest, IconsKeepTheirScreenSizeWhileTheMapZoomsInEveryState) {
     double zoom = 1;
     map->mapScale = [&] { return zoom; };

@@ -234,6 +234,12 @@ Point GameMapItem::flyStart() const {
 // ---- picture
 
 void GameMapItem::loderSwf(bool levelUp) {
+    // A picture already loaded is the answer the loader's queue would give at once: taken
+    // directly, without a request and its handler for each of a fill's thousand views.
+    if (const auto hit = App::buildLoader().getResLoaded(url); !hit.empty()) {
+        pictureArrived(hit.bitmap(), levelUp);
+        return;
+    }
     const std::weak_ptr<int> alive = life_;
     auto* self = this;
     App::buildLoader().loadBMD(

@@ -231,7 +231,12 @@ std::string ItemBuild::swfUrl() const {
     return URI::buildVqxUrl() + img_name + URI::animationExtension;
 }
 std::string ItemBuild::picUrl() const {
-    return URI::buildVqxUrl() + img_name + ".png";
+    // Grown once: every view of a login fill asks for its picture's address.
+    std::string url = URI::buildVqxUrl();
+    url.reserve(url.size() + img_name.size() + 4);
+    url += img_name;
+    url += ".png";
+    return url;
 }
 std::string ItemBuild::movUrl() const {
     return URI::buildVqxUrl() + "120302_habitat_w_1" + ".png";
