@@ -218,6 +218,7 @@ void DisplayObjectContainer::removeChildren(int begin, int end) {
             if (const auto mine = static_cast<std::int64_t>(child->stageListeners_[which]); mine != 0)
                 static_cast<DisplayObject*>(this)->countStageListeners(which, -mine);
         child->parent_ = nullptr;
+        drawn::parentChanged(child.get());
         child->setStageInternal(nullptr);
         // Marked before the child is let go, as a removal by index marks it: a destructor may
         // read the bounds, and the kept boxes must not be taken for current. The mark at the end

@@ -430,6 +430,24 @@ TEST_F(Shortcuts, ASubtreePassedOverByItsBoundsShowsEveryChangeInsideIt) {
              w.pic->setX(40);
          },
          3},
+        {"a grandchild taken off with the others together, outliving its parent, moved, then shown",
+         [](World& w) {
+             auto holder = std::make_shared<Sprite>();
+             holder->addChild(w.pic);
+             holder->addChild(std::make_shared<Sprite>());
+             (void)platform::display::drawn::boundsOf(*holder);
+             w.pic->setY(4);
+             (void)platform::display::drawn::boundsOf(*holder);
+             holder->removeChildren(0, holder->numChildren() - 1);
+             holder.reset();
+             w.frame();
+             w.pic->setY(6);
+             (void)platform::display::drawn::boundsOf(*w.pic);
+             w.other->addChild(w.pic);
+             w.frame();
+             w.pic->setX(40);
+         },
+         3},
     };
     struct Way {
         bool deferred, links, revised;
