@@ -426,6 +426,8 @@ void TextField::setDefaultTextFormat(const TextFormat& f) {
     TextFormat d = TextFormat::defaults();
     d.merge(defaultFormat_);
     d.merge(f);
+    // A label sets its format before every text: the same one changes no line.
+    if (d == defaultFormat_) return;
     defaultFormat_ = d;
     changed();
 }
@@ -470,7 +472,9 @@ void TextField::setType(const std::string& t) {
 }
 
 void TextField::setAutoSize(const std::string& a) {
-    autoSize_ = (a == "left" || a == "center" || a == "right") ? a : "none";
+    const std::string v = (a == "left" || a == "center" || a == "right") ? a : "none";
+    if (v == autoSize_) return;
+    autoSize_ = v;
     changed();
 }
 
@@ -546,13 +550,17 @@ bool TextField::allowsChar(char32_t c) const {
 
 void TextField::setWidth(double v) {
     if (!std::isfinite(v)) return;
-    width_ = std::clamp(v, 0.0, double(kMaxBox));
+    const double w = std::clamp(v, 0.0, double(kMaxBox));
+    if (w == width_) return;
+    width_ = w;
     changed();
 }
 
 void TextField::setHeight(double v) {
     if (!std::isfinite(v)) return;
-    height_ = std::clamp(v, 0.0, double(kMaxBox));
+    const double h = std::clamp(v, 0.0, double(kMaxBox));
+    if (h == height_) return;
+    height_ = h;
     changed();
 }
 
@@ -570,10 +578,8 @@ void TextField::changed() {
         double dw = width_ - oldW;
         if (dw != 0 && autoSize_ == "center") setX(x() - dw / 2);
         if (dw != 0 && autoSize_ == "right") setX(x() - dw);
-        if (dw != 0) {
-            dirty_ = true;
-            layout();
-        }
+        // No second layout for the new width: only a field without word wrap hugs its text, and
+        // its lines are placed on their own widths, not on the field's.
     }
     clampScroll();
     invalidate();

@@ -4,6 +4,7 @@
 #include "Config.h"
 #include "osvan/UiHarness.h"
 #include "osvan/core/components/Box.h"
+#include "osvan/core/components/MyDialog.h"
 #include "osvan/core/events/DragEvent.h"
 #include "osvan/core/structure/ContainerOfEffect.h"
 #include "osvan/core/structure/UIAlertStruct.h"
@@ -59,6 +60,30 @@ TEST(LayerTree, ALayerKeepsItsChildrenInAnInnerBoxSizedToTheScreen) {
     EXPECT_EQ(panel.box()->width(), 1280);  // the screen's size, not the stage's
     panel.removeChild(c.get());
     EXPECT_EQ(panel.box()->numChildren(), 0);
+}
+
+// Each window shown logs the stage's size at its show, also once the stage has changed size.
+TEST(LayerTree, AShownWindowLogsTheStageSizeAtItsShow) {
+    ui();
+    auto& stage = ui().harness.stage();
+    const int w0 = stage.stageWidth(), h0 = stage.stageHeight();
+    auto win = Component::create<osvan::core::components::MyDialog>();
+    for (const auto& [w, h] : {std::pair{800, 480}, {1000, 600}, {1000, 600}, {640, 400}}) {
+        stage.setSize(w, h);
+        const std::size_t before = App::log().lines().size();
+        win->show(UIPanelStruct::instance().get(), false);
+        const auto& lines = App::log().lines();
+        std::vector<std::string> shown;
+        for (std::size_t i = before; i < lines.size(); ++i)
+            if (lines[i].find("showWindow") != std::string::npos) shown.push_back(lines[i]);
+        ASSERT_EQ(shown.size(), 1u) << w;
+        EXPECT_TRUE(shown[0].ends_with(
+            "][debug][osvan.core.managers::LayerManager]LayerManager.showWindow stageWH: " +
+            std::to_string(w) + " " + std::to_string(h)))
+            << shown[0];
+        win->hide();
+    }
+    stage.setSize(w0, h0);
 }
 
 TEST(LayerTree, ContextMarginsAndUiScale) {

@@ -103,6 +103,41 @@ TEST_F(ControlsTest, LabelSizeRuleAndTextEvents) {
     EXPECT_EQ(changes, 1);
 }
 
+// A label whose text changes (a badge counting down, a caption growing and shrinking) measures
+// as a label made with that text, whichever texts it showed before.
+TEST_F(ControlsTest, ALabelGivenANewTextMeasuresAsOneMadeWithIt) {
+    struct Shape {
+        const char* name;
+        double width;  // 0: none, the label hugs its text
+        bool wrap;
+    };
+    const char* texts[] = {
+        "2000", "1999", "7", "", "进入游戏进入游戏进入游戏", "1999", "一二三四五六七八九十一二三"};
+    for (const auto& shape :
+         {Shape{"hugging", 0, false}, Shape{"fixed", 100, false}, Shape{"wrapped", 60, true}}) {
+        const auto make = [&shape](const std::string& text) {
+            auto l = Component::create<Label>(text);
+            if (shape.width > 0) l->setWidth(shape.width);
+            if (shape.wrap) l->setWordWrap(true);
+            return l;
+        };
+        auto label = make("");
+        for (const char* text : texts) {
+            label->setText(std::string(text));
+            uitest::frame();
+            auto fresh = make(text);
+            uitest::frame();
+            EXPECT_EQ(label->width(), fresh->width()) << shape.name << " " << text;
+            EXPECT_EQ(label->height(), fresh->height()) << shape.name << " " << text;
+            EXPECT_EQ(label->textField()->width(), fresh->textField()->width()) << shape.name << " " << text;
+            EXPECT_EQ(label->textField()->height(), fresh->textField()->height())
+                << shape.name << " " << text;
+            EXPECT_EQ(label->textField()->numLines(), fresh->textField()->numLines())
+                << shape.name << " " << text;
+        }
+    }
+}
+
 TEST_F(ControlsTest, LabelStrokeFillsItsDefaultsAndAnEmptyOneRemovesIt) {
     const auto& filters = v->stroked->textField()->filters();
     ASSERT_EQ(filters.size(), 1u);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -74,6 +75,41 @@ TEST(TextFieldTest, WordWrapAndAutoSize) {
         double want = c.expectX == 100 ? 100 : (c.expectX == 99.5 ? 100 - grow / 2 : 100 - grow);
         EXPECT_NEAR(a->x(), want, 1) << c.mode;
         EXPECT_NEAR(a->height(), a->textHeight() + 4, 1) << c.mode;
+    }
+}
+
+// A field that hugs its text places each line on the widest one, whatever width it had before
+// the text changed; the same size, format or auto size given again moves nothing.
+TEST(TextFieldTest, HuggingLinesPlacedOnTheWidestAfterEveryChange) {
+    struct Case {
+        const char* align;
+        double offsetOfShort;  // of the short line, as a share of the widths' difference
+    };
+    for (auto c : {Case{"left", 0}, Case{"center", 0.5}, Case{"right", 1}}) {
+        auto t = field();
+        TextFormat f("wqy", 16, 0);
+        f.align = c.align;
+        t->setDefaultTextFormat(f);
+        t->setAutoSize("left");
+        for (const char* text : {"一\n一二三四", "一二三四五六七\n一", "一二\n一二三"}) {
+            t->setText(text);
+            const auto a = t->getLineMetrics(0), b = t->getLineMetrics(1);
+            const auto& shortLine = a.width < b.width ? a : b;
+            const auto& longLine = a.width < b.width ? b : a;
+            EXPECT_NEAR(longLine.x, 2, 0.01) << c.align << " " << text;
+            EXPECT_NEAR(shortLine.x - 2, c.offsetOfShort * (longLine.width - shortLine.width), 0.01)
+                << c.align << " " << text;
+            EXPECT_NEAR(t->width(), std::ceil(longLine.width + 4), 0.01) << c.align << " " << text;
+
+            const double w = t->width(), h = t->height(), x = shortLine.x;
+            t->setDefaultTextFormat(f);
+            t->setAutoSize("left");
+            t->setWidth(w);
+            t->setHeight(h);
+            EXPECT_EQ(t->width(), w) << c.align << " " << text;
+            EXPECT_EQ(t->height(), h) << c.align << " " << text;
+            EXPECT_EQ((a.width < b.width ? t->getLineMetrics(0) : t->getLineMetrics(1)).x, x) << c.align;
+        }
     }
 }
 

@@ -108,10 +108,17 @@ void LayerManager::forget(const components::MyDialog& win) {
 
 void LayerManager::showWindow(components::MyDialog& win, platform::display::DisplayObjectContainer& parent) {
     const platform::display::Stage* st = App::stage();
-    // The class name is looked up once: every popup shown logs this line.
+    // Every popup shown logs this line: the class name is looked up once, and the text made again
+    // only when the stage has another size.
     static const std::string reporter = LogManager::reporterName(this);
-    App::log().debug(reporter, "LayerManager.showWindow stageWH:", st ? st->stageWidth() : 0,
-                     st ? st->stageHeight() : 0);
+    static struct {
+        int w = -1, h = -1;
+        std::string text;
+    } line;
+    const int w = st ? st->stageWidth() : 0, h = st ? st->stageHeight() : 0;
+    if (w != line.w || h != line.h)
+        line = {w, h, "LayerManager.showWindow stageWH: " + std::to_string(w) + " " + std::to_string(h)};
+    App::log().debug(reporter, line.text);
     const auto& ctx = utils::Context::getInstance();
     win.setSize(ctx.uiAdaptWidth(), ctx.uiAdaptHeight());
     setSize(ctx.uiAdaptWidth(), ctx.uiAdaptHeight());

@@ -182,10 +182,10 @@ void CmdEmail::takeGift(const Value& body) {
 void CmdEmail::giftTaken(const EmailInfoVo& mail) {
     creditAttachment(mail);
     me::view::panel::message::UIemailget::show(mail);
-    // The box drops the one mail by its id; the list is not handed over again.
-    me::ApplicationFacade::getInstance().sendNotification(
-        C::EmailCommand, Value::array({Value(mail.id), EmailInfoVo::fields().toValue(mail)}),
-        C::EmailCommand_getEmailGift);
+    // The box drops the one mail by its id; neither the list nor the mail is handed over again
+    // (nobody reads them, and the mail as an object is thirteen members built for nothing).
+    me::ApplicationFacade::getInstance().sendNotification(C::EmailCommand, Value::array({Value(mail.id)}),
+                                                          C::EmailCommand_getEmailGift);
 }
 
 void CmdEmail::accept(const Value& body) {

@@ -32,7 +32,7 @@ class CmdEmail : public platform::mvc::Command {
     static void creditAttachment(const me::model::vo::EmailInfoVo& mail);
     // What follows the server's giving of a mail (already out of the player's list): the credit,
     // the popup, and the box, the left face and the operation bar told. Body of the box's
-    // notification: the mail's id, then its record.
+    // notification: the mail's id.
     static void giftTaken(const me::model::vo::EmailInfoVo& mail);
 
   private:
