@@ -268,6 +268,24 @@ TEST_F(Shortcuts, ASubtreePassedOverByItsBoundsShowsEveryChangeInsideIt) {
         // screen (the subtree may still be visited: its bounds only grew).
         int after;
     };
+    // The picture's entry linked to a holder's off the tree, then the holder freed (its children
+    // let go with it, or taken off together first): the link must not outlive it.
+    const auto outliveHolder = [](World& w, bool takenOffTogether) {
+        auto holder = std::make_shared<Sprite>();
+        holder->addChild(w.pic);
+        holder->addChild(std::make_shared<Sprite>());
+        (void)platform::display::drawn::boundsOf(*holder);
+        w.pic->setY(4);
+        (void)platform::display::drawn::boundsOf(*holder);
+        if (takenOffTogether) holder->removeChildren(0, holder->numChildren() - 1);
+        holder.reset();
+        w.frame();
+        w.pic->setY(6);
+        (void)platform::display::drawn::boundsOf(*w.pic);
+        w.other->addChild(w.pic);
+        w.frame();
+        w.pic->setX(40);
+    };
     const Case cases[] = {
         {"a grandchild moved into view", [](World& w) { w.pic->setX(-300); }, 0},
         {"a grandchild scaled into view", [](World& w) { w.pic->setScaleX(-30); }, 0},
@@ -415,39 +433,9 @@ TEST_F(Shortcuts, ASubtreePassedOverByItsBoundsShowsEveryChangeInsideIt) {
          },
          0},
         {"a grandchild outliving its parent off the tree moved, then shown",
-         [](World& w) {
-             auto holder = std::make_shared<Sprite>();
-             holder->addChild(w.pic);
-             (void)platform::display::drawn::boundsOf(*holder);
-             w.pic->setY(4);
-             (void)platform::display::drawn::boundsOf(*holder);
-             holder.reset();
-             w.frame();
-             w.pic->setY(6);
-             (void)platform::display::drawn::boundsOf(*w.pic);
-             w.other->addChild(w.pic);
-             w.frame();
-             w.pic->setX(40);
-         },
-         3},
+         [&outliveHolder](World& w) { outliveHolder(w, false); }, 3},
         {"a grandchild taken off with the others together, outliving its parent, moved, then shown",
-         [](World& w) {
-             auto holder = std::make_shared<Sprite>();
-             holder->addChild(w.pic);
-             holder->addChild(std::make_shared<Sprite>());
-             (void)platform::display::drawn::boundsOf(*holder);
-             w.pic->setY(4);
-             (void)platform::display::drawn::boundsOf(*holder);
-             holder->removeChildren(0, holder->numChildren() - 1);
-             holder.reset();
-             w.frame();
-             w.pic->setY(6);
-             (void)platform::display::drawn::boundsOf(*w.pic);
-             w.other->addChild(w.pic);
-             w.frame();
-             w.pic->setX(40);
-         },
-         3},
+         [&outliveHolder](World& w) { outliveHolder(w, true); }, 3},
     };
     struct Way {
         bool deferred, links, revised;
