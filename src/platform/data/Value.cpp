@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -83,6 +84,12 @@ std::string formatNumber(double d) {
     if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
     if (d == 0) return "0";
     if (std::floor(d) == d && std::fabs(d) < 1e21) {
+        // Whole numbers that fit a 64-bit integer (every stamp in milliseconds) skip printf's slow road.
+        if (std::fabs(d) < 9.2e18) {
+            char buf[24];
+            const auto [p, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(d));
+            return std::string(buf, p);
+        }
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.0f", d);
         return buf;

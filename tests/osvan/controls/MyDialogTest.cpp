@@ -127,6 +127,45 @@ TEST_F(MyDialogTest, ShowingAgainRaisesThePanelAndANonModalShowDropsTheCover) {
     other->hide();
 }
 
+// The cover is kept drawn between shows: whatever the stage or the alpha did meanwhile, a shown
+// cover is one rectangle over the whole stage with the panel's alpha.
+TEST_F(MyDialogTest, TheCoverFitsTheStageAndAlphaAtEveryShowAndResize) {
+    auto& stage = uitest::ui().harness.stage();
+    const int w0 = stage.stageWidth(), h0 = stage.stageHeight();
+    const int fw0 = stage.fullScreenWidth(), fh0 = stage.fullScreenHeight();
+    // A show covers the whole screen, a resize the stage: both kept the same size here.
+    auto resize = [&stage](int w, int h) {
+        stage.setFullScreenSize(w, h);
+        stage.setSize(w, h);
+    };
+    struct Step {
+        const char* name;
+        bool hideFirst;
+        int w, h;
+        double alpha;
+    };
+    const Step steps[] = {
+        {"first show", false, w0, h0, 0.5},      {"resized while shown", false, 1000, 600, 0.5},
+        {"shown again", true, 1000, 600, 0.5},   {"resized while hidden", true, 1100, 650, 0.5},
+        {"another alpha", true, 1100, 650, 0.8}, {"back to the first size", true, w0, h0, 0.8},
+    };
+    for (const auto& s : steps) {
+        if (s.hideFirst) panel->hide();
+        resize(s.w, s.h);
+        if (!panel->isShown()) panel->show(nullptr, true, s.alpha);
+        ASSERT_TRUE(panel->modalCover() && panel->modalCover()->parent()) << s.name;
+        platform::display::Rectangle r;
+        std::uint32_t argb = 0;
+        ASSERT_TRUE(panel->modalCover()->graphics().isSingleRect(r, argb)) << s.name;
+        EXPECT_EQ(r, platform::display::Rectangle(0, 0, s.w, s.h)) << s.name;
+        EXPECT_EQ(argb >> 24, std::uint32_t(std::lround(s.alpha * 255))) << s.name;
+        EXPECT_EQ(argb & 0xFFFFFF, 0u) << s.name;
+    }
+    panel->hide();
+    stage.setSize(w0, h0);
+    stage.setFullScreenSize(fw0, fh0);
+}
+
 TEST_F(MyDialogTest, ATapOnAButtonOfAShownPanelReachesTheMediator) {
     platform::mvc::Facade facade;
     auto mediator = std::make_shared<TestMediator>(panel);

@@ -57,10 +57,8 @@ void MyDialog::hide() {
     if (!parent()) return;
     beforeHide();
     distroyListeners();
-    if (cover_ && cover_->parent() && cover_->parent() == parent()) {
-        cover_->graphics().clear();
-        parent()->removeChild(cover_.get());
-    }
+    // The cover keeps its fill off the stage: the next show at the same size draws nothing.
+    if (cover_ && cover_->parent() && cover_->parent() == parent()) parent()->removeChild(cover_.get());
     App::layer().hideWindow(*this);
     closeSkelvanLoopClip();
     afterHide();
@@ -93,11 +91,18 @@ void MyDialog::drawCover() {
         w = st->fullScreenWidth() > 0 ? st->fullScreenWidth() : st->stageWidth();
         h = st->fullScreenHeight() > 0 ? st->fullScreenHeight() : st->stageHeight();
     }
+    paintCover(w, h);
+}
+
+void MyDialog::paintCover(double w, double h) {
+    const CoverDrawn now{w, h, modalAlpha_};
+    if (coverDrawn_ == now) return;
     auto& g = cover_->graphics();
     g.clear();
     g.beginFill(0x000000, modalAlpha_);
     g.drawRect(0, 0, w, h);
     g.endFill();
+    coverDrawn_ = now;
 }
 
 void MyDialog::onAddedToStage(Event&) {
@@ -113,11 +118,7 @@ void MyDialog::onRemovedFromStage(Event&) {
 
 void MyDialog::onStageResize(Event&) {
     if (!cover_ || !cover_->stage() || !resizeStage_) return;
-    auto& g = cover_->graphics();
-    g.clear();
-    g.beginFill(0x000000, modalAlpha_);
-    g.drawRect(0, 0, resizeStage_->stageWidth(), resizeStage_->stageHeight());
-    g.endFill();
+    paintCover(resizeStage_->stageWidth(), resizeStage_->stageHeight());
 }
 
 std::string MyDialog::dragArea() const {

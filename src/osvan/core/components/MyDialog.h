@@ -82,11 +82,18 @@ class MyDialog : public TweenContainer, public interfaces::IPanelBase, public in
     void onRemovedFromStage(platform::events::Event& e);
     void onStageResize(platform::events::Event& e);
     void setLoopClips(bool play);
+    void paintCover(double w, double h);
 
     MediatorCallback mediatorCallback_;
     bool modal_ = false;
     double modalAlpha_ = 0.5;
     std::shared_ptr<platform::display::Sprite> cover_;
+    // What the cover's graphics hold: a show with the same size and alpha draws nothing again.
+    struct CoverDrawn {
+        double w, h, alpha;
+        bool operator==(const CoverDrawn&) const = default;
+    };
+    std::optional<CoverDrawn> coverDrawn_;
     std::optional<platform::display::Rectangle> dragRect_;
     platform::display::Stage* resizeStage_ = nullptr;
 };
