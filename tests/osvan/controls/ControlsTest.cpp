@@ -180,6 +180,48 @@ TEST_F(ControlsTest, ClipCutsItsStripAndPlaysARange) {
     EXPECT_FALSE(v->strip->isPlaying());
 }
 
+// A clip hears the stage only while it plays or starts by itself; the stage still stops a
+// playing clip, starts an auto-playing one again and leaves a still one still.
+TEST_F(ControlsTest, AClipHearsTheStageOnlyWhileItPlaysOrStartsByItself) {
+    using platform::events::Event;
+    struct Case {
+        const char* name;
+        bool autoPlay, play, stopAfter;
+        bool hearsOff, playsAfterRemoval, playsAfterReturn;
+    };
+    const Case cases[] = {
+        {"still", false, false, false, false, false, false},
+        {"played", false, true, false, true, false, false},
+        {"played then stopped", false, true, true, false, false, false},
+        {"auto-playing", true, false, false, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto clip = Component::create<Clip>();
+        clip->setClipX(4);
+        clip->setClipY(2);
+        clip->setUrl("png.loading.pic_5");
+        ASSERT_EQ(clip->totalFrame(), 8);
+        clip->setFrame(1);
+        if (c.autoPlay) clip->setAutoPlay(true);
+        if (c.play) clip->play();
+        if (c.stopAfter) clip->stop();
+        EXPECT_EQ(clip->hasEventListener(Event::REMOVED_FROM_STAGE), c.hearsOff);
+        EXPECT_EQ(clip->hasEventListener(Event::ADDED_TO_STAGE), c.hearsOff);
+        v->addChild(clip);
+        v->removeChild(clip.get());
+        EXPECT_EQ(clip->isPlaying(), c.playsAfterRemoval);
+        v->addChild(clip);
+        EXPECT_EQ(clip->isPlaying(), c.playsAfterReturn);
+        // A frame later a playing clip has stepped; a still one shows the frame it was given.
+        const int before = clip->frame();
+        uitest::ui().harness.advance(1000);
+        EXPECT_EQ(clip->frame() != before, c.playsAfterReturn);
+        v->removeChild(clip.get());
+        clip->dispose(false);
+    }
+}
+
 TEST_F(ControlsTest, FrameClipPlaysARangeThatWrapsToItsTargetOverTheTimeline) {
     auto clip = Component::create<FrameClip>();
     clip->setFrame(2);  // no timeline yet: only stored

@@ -7,10 +7,22 @@ namespace osvan::core::components {
 
 using platform::events::Event;
 
-ClipBase::ClipBase() : interval_(Config::MOVIE_INTERVAL) {
-    addEventListener(Event::ADDED_TO_STAGE, this, &ClipBase::onStage);
-    addEventListener(Event::REMOVED_FROM_STAGE, this, &ClipBase::onStage);
+namespace {
+// A clip hears the stage only while it plays or starts by itself: a still clip (a frame picked
+// from a strip) has nothing to start or stop, and its holders leave the stage without the stage
+// events' walk. Adding a listener already there, or taking one that is not, changes nothing.
+void hearStage(ClipBase& clip, void (ClipBase::*onStage)(Event&), bool on) {
+    static const std::string types[] = {Event::ADDED_TO_STAGE, Event::REMOVED_FROM_STAGE};
+    for (const auto& type : types) {
+        if (on)
+            clip.addEventListener(type, &clip, onStage);
+        else
+            clip.removeEventListener(type, &clip, onStage);
+    }
 }
+}  // namespace
+
+ClipBase::ClipBase() : interval_(Config::MOVIE_INTERVAL) {}
 
 ClipBase::~ClipBase() {
     App::timer().clearTimer(handlers::CallbackKey::of(this, &ClipBase::step));
@@ -18,6 +30,7 @@ ClipBase::~ClipBase() {
 
 void ClipBase::play() {
     isPlaying_ = true;
+    hearStage(*this, &ClipBase::onStage, true);
     setFrame(frame());
     if (!isPlaying_) return;  // the range was complete at its first frame
     App::timer().doLoop(interval_, handlers::CallbackKey::of(this, &ClipBase::step), [this] { step(); });
@@ -26,6 +39,7 @@ void ClipBase::play() {
 void ClipBase::stop() {
     App::timer().clearTimer(handlers::CallbackKey::of(this, &ClipBase::step));
     isPlaying_ = false;
+    if (!autoPlay_) hearStage(*this, &ClipBase::onStage, false);
 }
 
 void ClipBase::gotoAndPlay(int f) {
@@ -76,7 +90,11 @@ const PropertyTable& ClipBase::properties() const {
                  [](C& c, const Value& v) { c.autoStopAtRemoved = v.asBool(); });
         p.add<C>("interval", PropKind::Int,
                  [](C& c, const Value& v) { c.setInterval(static_cast<int>(v.asInt())); });
-        p.add<C>("isPlaying", PropKind::Bool, [](C& c, const Value& v) { c.setIsPlaying(v.asBool()); });
+        p.add<C>("isPlaying", PropKind::Bool, [](C& c, const Value& v) {
+            c.setIsPlaying(v.asBool());
+            // Left on the stage, the flag goes as stop() takes it.
+            if (c.isPlaying()) hearStage(c, &C::onStage, true);
+        });
         return p;
     }();
     return t;

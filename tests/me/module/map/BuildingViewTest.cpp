@@ -367,6 +367,32 @@ TEST_F(BuildingViewTest, LevelUpFitsOnlyOnFreeOpenCellsAndKeepsTheBuildingsIndex
     EXPECT_EQ(view->state, 3);
 }
 
+// A removed view's collect holder answers no touch, whether only the view still holds it (its
+// listeners go with the view) or someone else keeps it (they are taken off at the removal).
+TEST_F(BuildingViewTest, ARemovedViewsCollectHolderAnswersNoTouch) {
+    for (const bool keptElsewhere : {false, true}) {
+        SCOPED_TRACE(keptElsewhere ? "kept elsewhere" : "held by the view alone");
+        auto b = record("1100", 30, 30, "51");
+        b->build_time = "10";
+        b->ts = serverNow() - 100;
+        auto view = place(b);
+        ASSERT_EQ(view->state, 2);
+        const auto kept = keptElsewhere ? view->resIconMc : nullptr;
+        const auto experience = scene.changes("x").size();
+        map->buildingRemove(*view);
+        const auto timers = App::timer().count();
+        platform::events::MouseEvent down(platform::events::MouseEvent::MOUSE_DOWN),
+            click(platform::events::MouseEvent::CLICK);
+        view->resIconMc->dispatchEvent(down);
+        view->resIconMc->dispatchEvent(click);
+        EXPECT_EQ(App::timer().count(), timers);
+        h().step(GameMapItem::kCollectFrames + 5);
+        EXPECT_EQ(view->state, 2);
+        EXPECT_EQ(scene.changes("x").size(), experience);
+        EXPECT_EQ(view->resIconMc->hasEventListener(platform::events::MouseEvent::CLICK), !keptElsewhere);
+    }
+}
+
 TEST_F(BuildingViewTest, TheCollectIconCollectsOnlyInTheNormalMode) {
     struct Case {
         std::int32_t mode;

@@ -13,9 +13,8 @@ namespace me::model::vo::map {
 using me::model::proxy::UserProxy;
 using osvan::core::components::SkelvanePlugin;
 
-BlastfurnaceBuilding::~BlastfurnaceBuilding() {
-    App::clearJobsOf(this);
-}
+// The view's jobs go in ~GameMapItem: none runs while the view is taken apart.
+BlastfurnaceBuilding::~BlastfurnaceBuilding() = default;
 
 bool BlastfurnaceBuilding::contestRunning(double now) {
     for (const auto& a : me::model::proxy::DanwangProxy::getInstance().activeArr())

@@ -42,9 +42,8 @@ auto& tweens() {
 }
 }  // namespace
 
-FarmBuilding::~FarmBuilding() {
-    App::clearJobsOf(this);
-}
+// The view's jobs go in ~GameMapItem: none runs while the view is taken apart.
+FarmBuilding::~FarmBuilding() = default;
 
 void FarmBuilding::runBuild() {
     if (!iconLife_) iconLife_ = std::make_shared<int>(0);

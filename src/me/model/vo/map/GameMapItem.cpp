@@ -849,6 +849,7 @@ void GameMapItem::onIconDown(MouseEvent& e) {
 
 void GameMapItem::onResIconClick(MouseEvent& e) {
     e.stopPropagation();
+    if (disposed_) return;
     // Only in the normal mode: while placing or moving, a tap on an icon must not collect.
     if (UserProxy::getUserState() != UserProxy::IN_HOME || !mapBase ||
         mapBase->operatingState != OperatingStateConst::Normal)
@@ -858,6 +859,7 @@ void GameMapItem::onResIconClick(MouseEvent& e) {
 
 void GameMapItem::onSneakIconClick(MouseEvent& e) {
     e.stopPropagation();
+    if (disposed_) return;
     if (UserProxy::getUserState() == UserProxy::Sneak_STRANGER && (state == 6 || state == 4))
         if (auto* s = scene()) s->stealFood(*this);
 }
@@ -937,17 +939,16 @@ void GameMapItem::dispose() {
         detachNode(kitMc.get());
     }
     loderMC.reset();
-    if (resIconMc) {
-        resIconMc->removeChildren();
-        resIconMc->removeListenersOf(this);
-        detachNode(resIconMc.get());
+    // A holder only the view holds goes with it, its listeners too, and a touch that still
+    // reaches it finds the view disposed: its listeners are taken one by one only when someone
+    // else keeps the holder.
+    for (auto* holder : {&resIconMc, &sneakIconMc}) {
+        if (!*holder) continue;
+        (*holder)->removeChildren();
+        detachNode(holder->get());
+        if (holder->use_count() > 1) (*holder)->removeListenersOf(this);
     }
     chargeMc.reset();
-    if (sneakIconMc) {
-        sneakIconMc->removeChildren();
-        sneakIconMc->removeListenersOf(this);
-        detachNode(sneakIconMc.get());
-    }
     sneakMc.reset();
     removeChildren();
     stateMc.reset();

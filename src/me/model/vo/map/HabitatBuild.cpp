@@ -16,9 +16,8 @@ namespace me::model::vo::map {
 
 using me::model::proxy::UserProxy;
 
-HabitatBuild::~HabitatBuild() {
-    App::clearJobsOf(this);
-}
+// The view's jobs go in ~GameMapItem: none runs while the view is taken apart.
+HabitatBuild::~HabitatBuild() = default;
 
 void HabitatBuild::runBuild() {
     DragonBuilding::runBuild();

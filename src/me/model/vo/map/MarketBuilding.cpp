@@ -8,9 +8,8 @@
 
 namespace me::model::vo::map {
 
-MarketBuilding::~MarketBuilding() {
-    App::clearJobsOf(this);
-}
+// The view's jobs go in ~GameMapItem: none runs while the view is taken apart.
+MarketBuilding::~MarketBuilding() = default;
 
 void MarketBuilding::runBuild() {
     const auto& b = *itemBuild_;

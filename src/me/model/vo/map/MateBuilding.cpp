@@ -15,9 +15,8 @@
 
 namespace me::model::vo::map {
 
-MateBuilding::~MateBuilding() {
-    App::clearJobsOf(this);
-}
+// The view's jobs go in ~GameMapItem: none runs while the view is taken apart.
+MateBuilding::~MateBuilding() = default;
 
 std::int32_t MateBuilding::getRemainingTime() const {
     if (state == 3) return remainBuildTime;

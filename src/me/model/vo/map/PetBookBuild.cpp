@@ -25,9 +25,8 @@ constexpr std::uint32_t kLightColours[] = {0xe0e0e8, 0x50c850, 0x40a0f0, 0xf0503
                                            0xfff080, 0x8050c0, 0xffd0ff, 0xa0f0ff, 0xffe040};
 }  // namespace
 
-PetBookBuild::~PetBookBuild() {
-    App::clearJobsOf(this);
-}
+// The view's jobs go in ~GameMapItem: none runs while the view is taken apart.
+PetBookBuild::~PetBookBuild() = default;
 
 bool PetBookBuild::hasRewardToTake() {
     const auto& book = UserProxy::getInstance().manual;
