@@ -962,14 +962,18 @@ struct ZoomedOut {
 
 // The zoomed-out island's frame (walkers walking, icons bobbing) alternating with the raw peer
 // drawing every picture that shows, each scaled once, every switch on. ISLAND_FRAME_PNG=file
-// writes our first frame.
+// writes our first frame of the first run, however many runs the benchmark library makes.
 void BM_ZoomedOutIslandFrameRatio(benchmark::State& state) {
     auto& base = island();
     base.harness.backend().context().setReuseUnchanged(state.range(1) != 0);
     base.harness.backend().context().setWeighAreas(state.range(2) != 0);
     LargeIsland large(base, int(state.range(0)));
     ZoomedOut zoom(base, large);
-    if (const char* png = std::getenv("ISLAND_FRAME_PNG")) base.harness.savePng(png);
+    static bool written = false;
+    if (const char* png = std::getenv("ISLAND_FRAME_PNG"); png && !written) {
+        base.harness.savePng(png);
+        written = true;
+    }
     RawIsland raw(base, true, true);
     raw.frameNo = base.frameNo;
     benchsupport::alternateFrames(state, large, raw);

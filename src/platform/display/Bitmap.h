@@ -21,7 +21,12 @@ class Bitmap : public DisplayObject {
         invalidate();
     }
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool v) { smoothing_ = v; }
+    // A real change moves the revision: what was drawn of it is stale.
+    void setSmoothing(bool v) {
+        if (smoothing_ == v) return;
+        smoothing_ = v;
+        invalidate();
+    }
     const std::string& pixelSnapping() const { return pixelSnapping_; }
     void setPixelSnapping(std::string v) { pixelSnapping_ = std::move(v); }
 

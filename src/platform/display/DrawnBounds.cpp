@@ -564,6 +564,11 @@ void revised(const DisplayObject* node) {
     revisedNodes().push_back(node);
 }
 
+bool revisionWatched(const DisplayObject& node) {
+    const auto* e = static_cast<const Entry*>(node.drawnRecord());
+    return e && e->watch >= 0;
+}
+
 void refresh() {
     settle();
     if (revisedListedOn) {

@@ -57,6 +57,9 @@ void noteGraphicsOwner(const DisplayObject& owner, const Graphics& graphics);
 void refresh();
 // The node's revision moved (a node with an entry only).
 void revised(const DisplayObject* node);
+// Whether the node's revision is read in refresh, so that a move of it marks it and its ancestors
+// (a measured picture or text, until it goes).
+bool revisionWatched(const DisplayObject& node);
 void forget(const DisplayObject* node);
 // On (the default): a move is listed, and its marks and its box in its parents are brought up to
 // date together with the others' before anything reads marks or bounds (the next frame, a look-up,

@@ -808,12 +808,15 @@ RenderContext* RenderContext::noting_ = nullptr;
 void RenderContext::notePicture(const Bitmap& node) {
     if (!noting_) return;
     const BitmapData* data = node.bitmapData().get();
-    noting_->stillNotes_.push_back(
-        {&node, node.revision(), data, data ? data->version() : 0, true, node.smoothing()});
+    noting_->stillNotes_.push_back({&node, node.revision(), data, data ? data->version() : 0, true,
+                                    node.smoothing(),
+                                    noting_->notesByMarks_ && drawn::revisionWatched(node)});
 }
 
 void RenderContext::noteText(const DisplayObject& node) {
-    if (noting_) noting_->stillNotes_.push_back({&node, node.revision(), nullptr, 0, false, false});
+    if (noting_)
+        noting_->stillNotes_.push_back({&node, node.revision(), nullptr, 0, false, false,
+                                        noting_->notesByMarks_ && drawn::revisionWatched(node)});
 }
 
 void RenderContext::noteSubtree(const DisplayObject& node) {
@@ -831,6 +834,10 @@ bool RenderContext::noteHolds(const StillNote& n) {
     if (!n.picture) return true;
     const auto& pic = static_cast<const Bitmap&>(*n.node);
     if (pic.bitmapData().get() != n.data || pic.smoothing() != n.smoothing) return false;
+    return pixelsHold(n);
+}
+
+bool RenderContext::pixelsHold(const StillNote& n) {
     return !n.data || (!n.data->disposed() && n.data->version() == n.version);
 }
 
@@ -941,8 +948,13 @@ bool RenderContext::sliceHolds(const Slice& s, const DisplayObject& node, const 
         s.rastersEnd > lastRasters_.size())
         return false;
     // Its pictures, texts and rasters as they were (nothing in it was taken out: that is marked).
-    for (std::uint32_t k = s.notes; k < s.notesEnd; ++k)
-        if (!noteHolds(lastNotes_[k])) return false;
+    // A watched one's revision was checked before this frame (drawn::refresh, culling only): a
+    // move of it would have marked the subtree, so only its pixels are read, not its node.
+    const bool byMarks = notesByMarks_ && cullSubtrees_;
+    for (std::uint32_t k = s.notes; k < s.notesEnd; ++k) {
+        const StillNote& n = lastNotes_[k];
+        if (!(byMarks && n.watched ? pixelsHold(n) : noteHolds(n))) return false;
+    }
     for (std::uint32_t k = s.rasters; k < s.rastersEnd; ++k) {
         const Graphics& g = *lastRasters_[k];
         const Graphics::RasterLink& link = g.rasterLink();
@@ -1291,8 +1303,14 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
         if (row && next < n) {
             if (const void* e = children[next]->drawnRecord()) __builtin_prefetch(e);
             const Slice& s = (*row)[next];
-            if (s.notes < s.notesEnd && s.notesEnd <= lastNotes_.size())
-                prefetchNode(lastNotes_[s.notes].node);
+            if (s.notes < s.notesEnd && s.notesEnd <= lastNotes_.size()) {
+                const StillNote& first = lastNotes_[s.notes];
+                if (first.watched && notesByMarks_ && cullSubtrees_) {
+                    if (first.data) __builtin_prefetch(first.data);
+                } else {
+                    prefetchNode(first.node);
+                }
+            }
         }
         if (row)
             drawChild(*children[i], &(*row)[i], m, ct);

@@ -128,6 +128,11 @@ class RenderContext {
     // against). On, on a software screen drawn 1:1, a picture placed without turn or flip is told
     // by the whole-pixel rectangle SDL draws it in, so that one moved within it is no change.
     void setMatchWholePixels(bool on) { wholePixels_ = on; }
+    // Off: a subtree taken again reads each of its pictures and texts for its revision and settings
+    // (the way to compare against). On, while subtrees are culled, one whose revision is checked
+    // before each frame (drawn::revisionWatched: a move of it marks its subtree) is told by the
+    // subtree's mark, and only a picture's pixels are read.
+    void setNotesByMarks(bool on) { notesByMarks_ = on; }
     // Frames drawn whole because their changed areas would have cost more.
     std::uint64_t drawnWholeByCost() const { return drawnWholeByCost_; }
     // What the stage's walk met whose changes are not counted: a picture's pixels and settings,
@@ -396,8 +401,12 @@ class RenderContext {
         const BitmapData* data;
         std::uint64_t version;
         bool picture, smoothing;
+        bool watched;  // its revision's moves mark it (drawn::revisionWatched)
     };
     static bool noteHolds(const StillNote& n);
+    // What a note shows holds, beside its node's revision and settings.
+    static bool pixelsHold(const StillNote& n);
+    bool notesByMarks_ = true;
     bool stillHolds() const;
     static void noteSubtree(const DisplayObject& node);
     bool passStill_ = true, stillValid_ = false;

@@ -1400,164 +1400,185 @@ TEST_F(Shortcuts, AFrameDrawnFromTheListOfDrawsIsTheWholeRedrawsPicture) {
 // drawn whole from the list of draws is the walk's picture.
 TEST_F(Shortcuts, ASubtreeTakenAgainFromTheLastWalkShowsEveryChangeInsideIt) {
     h.stage().setBackgroundColor(0x183048);
-    // A camera over a clip over a street of 40 houses: a fill, a picture and, in some, a drawn
-    // circle, a text or a holder of two.
-    auto camera = std::make_shared<Sprite>();
-    camera->setX(6.5);
-    camera->setY(4.25);
-    camera->setScaleX(0.8);
-    camera->setScaleY(0.75);
-    h.stage().addChild(camera);
-    auto clip = std::make_shared<Sprite>();
-    clip->setScrollRect(Rectangle(0, 0, 380, 250));
-    camera->addChild(clip);
-    auto street = std::make_shared<Sprite>();
-    clip->addChild(street);
-    struct House {
-        std::shared_ptr<Sprite> node;
-        std::shared_ptr<Bitmap> pic;
-        std::shared_ptr<Shape> circle;
-        std::shared_ptr<TextField> text;
-        std::shared_ptr<Sprite> pair;
-    };
-    std::vector<House> houses;
-    const auto makeHouse = [&](int i) {
-        House house{
-            std::make_shared<Sprite>(), std::make_shared<Bitmap>(picture(26, 20, 300 + i)), {}, {}, {}};
-        house.node->setX((i % 8) * 44 + 3);
-        house.node->setY((i / 8) * 46 + 5);
-        house.node->graphics().beginFill(0x80a050 + i * 0x10203);
-        house.node->graphics().drawRect(0, 0, 40, 8);
-        house.pic->setY(9);
-        house.node->addChild(house.pic);
-        if (i % 5 == 1) {
-            house.circle = std::make_shared<Shape>();
-            house.circle->graphics().beginFill(0xd08030);
-            house.circle->graphics().drawCircle(34, 24, 6);
-            house.node->addChild(house.circle);
-        }
-        if (i % 7 == 2) {
-            house.text = std::make_shared<TextField>();
-            house.text->setText(std::to_string(i));
-            house.text->setX(14);
-            house.text->setY(18);
-            house.node->addChild(house.text);
-        }
-        if (i % 9 == 4) {
-            house.pair = std::make_shared<Sprite>();
-            house.pair->addChild(std::make_shared<Bitmap>(picture(10, 10, 400 + i)));
-            auto second = std::make_shared<Bitmap>(picture(10, 10, 500 + i));
-            second->setX(6);
-            second->setY(5);
-            house.pair->addChild(second);
-            house.pair->setX(28);
-            house.pair->setY(30);
-            house.node->addChild(house.pair);
-        }
-        return house;
-    };
-    for (int i = 0; i < 40; ++i) {
-        houses.push_back(makeHouse(i));
-        street->addChild(houses.back().node);
-    }
-    auto mask = std::make_shared<Shape>();
-    mask->graphics().beginFill(0);
-    mask->graphics().drawCircle(20, 20, 14);
-    // Beside the street: a picture moved to have each frame walked with the last one's slices.
-    auto nudge = add(picture(8, 8, 99), 300, 180, 1, 1);
-    const auto swapped = picture(26, 20, 98);
-
-    struct Change {
-        std::string what;
-        std::function<void()> change;
-        bool reused;  // some houses are taken again in the frame after it
-    };
-    const std::vector<Change> changes = {
-        {"a house's picture moved", [&] { houses[3].pic->setX(houses[3].pic->x() + 2.5); }, true},
-        {"a house faded", [&] { houses[4].node->setAlpha(houses[4].node->alpha() == 1 ? 0.5 : 1); }, true},
-        {"a house tinted", [&] { houses[5].node->setColorTransform(ColorTransform(0.5, 1, 0.7, 1)); }, true},
-        {"a house's pixels changed",
-         [&] { houses[6].pic->bitmapData()->fillRect(Rectangle(2, 2, 9, 6), 0xff20f0c0u); }, true},
-        {"a house's picture swapped", [&] { houses[7].pic->setBitmapData(swapped); }, true},
-        {"the swapped picture's pixels changed",
-         [&] { swapped->fillRect(Rectangle(0, 0, 5, 5), 0xffff0000u); }, true},
-        {"a house's picture smoothed", [&] { houses[8].pic->setSmoothing(true); }, true},
-        {"a text changed", [&] { houses[9].text->setText("九"); }, true},
-        {"a circle drawn again", [&] { houses[11].circle->graphics().drawCircle(30, 30, 4); }, true},
-        {"a house's fill drawn again",
-         [&] {
-             houses[12].node->graphics().clear();
-             houses[12].node->graphics().beginFill(0x2040ff);
-             houses[12].node->graphics().drawRect(0, 0, 30, 12);
-         },
-         true},
-        {"one of a holder's two moved", [&] { houses[13].pair->getChildAt(1)->setX(2); }, true},
-        {"a house's child hidden", [&] { houses[14].pic->setVisible(false); }, true},
-        {"a house's children in the other order",
-         [&] { houses[16].node->setChildIndex(houses[16].circle.get(), 0); }, true},
-        {"a picture moved from one house to another", [&] { houses[18].node->addChild(houses[17].pic); },
-         true},
-        {"a house faded while off the street, put back",
-         [&] {
-             street->removeChild(houses[20].node.get());
-             houses[20].node->setAlpha(0.3);
-             houses[20].pic->setX(5);
-             street->addChild(houses[20].node);
-         },
-         true},
-        {"a house freed and a new one put in",
-         [&] {
-             street->removeChild(houses[21].node.get());
-             houses[21] = makeHouse(60);
-             street->addChildAt(houses[21].node, 21);
-         },
-         true},
-        {"two houses swapped in their places",
-         [&] { street->swapChildren(houses[25].node.get(), houses[26].node.get()); }, true},
-        {"two houses far apart swapped, and one between moved",
-         [&] {
-             street->swapChildren(houses[27].node.get(), houses[35].node.get());
-             houses[31].node->setX(houses[31].node->x() + 1);
-         },
-         true},
-        {"a house moved and its picture drawn over",
-         [&] {
-             houses[32].node->setY(houses[32].node->y() + 2);
-             houses[32].pic->bitmapData()->fillRect(Rectangle(0, 0, 6, 6), 0xff3060f0u);
-         },
-         true},
-        {"a house taken off the street", [&] { street->removeChild(houses[33].node.get()); }, true},
-        {"a house put back at the end", [&] { street->addChild(houses[33].node); }, true},
-        // Every house at another place: each walked again, once.
-        {"the last house put first", [&] { street->setChildIndex(houses[33].node.get(), 0); }, false},
-        {"a house masked", [&] { houses[22].node->setMask(mask); }, true},
-        {"its mask moved", [&] { mask->setX(mask->x() + 40); }, true},
-        {"a house glowing",
-         [&] { houses[23].node->setFilters({std::make_shared<GlowFilter>(0xffff00, 1, 4, 4)}); }, true},
-        {"the clip scrolled", [&] { clip->setScrollRect(Rectangle(3, 2, 380, 250)); }, false},
-        {"the camera tinted", [&] { camera->setColorTransform(ColorTransform(1, 0.8, 0.6, 1)); }, false},
-        {"the camera moved", [&] { camera->setX(camera->x() + 1.5); }, false},
-        {"the street shifted, drawn whole", [&] { street->setX(street->x() + 3); }, false},
-    };
-    for (const bool reuse : {true, false}) {
-        ctx().setReuseUnchanged(reuse);
-        h.step(2);
-        for (const auto& [what, change, reused] : changes) {
-            SCOPED_TRACE(what + (reuse ? ", taken again" : ", walked"));
-            // Twice: the first walk after the plain frame slices the street again, the second
-            // gives the untouched street whole.
-            for (int k = 0; k < 2; ++k) {
-                nudge->setX(nudge->x() == 300 ? 301 : 300);
-                h.step(1);
+    // Each way on a street of its own: every change below is a real one.
+    const auto run = [&](bool reuse, bool byMarks) {
+        // A camera over a clip over a street of 40 houses: a fill, a picture and, in some, a drawn
+        // circle, a text or a holder of two.
+        auto camera = std::make_shared<Sprite>();
+        camera->setX(6.5);
+        camera->setY(4.25);
+        camera->setScaleX(0.8);
+        camera->setScaleY(0.75);
+        h.stage().addChild(camera);
+        auto clip = std::make_shared<Sprite>();
+        clip->setScrollRect(Rectangle(0, 0, 380, 250));
+        camera->addChild(clip);
+        auto street = std::make_shared<Sprite>();
+        clip->addChild(street);
+        struct House {
+            std::shared_ptr<Sprite> node;
+            std::shared_ptr<Bitmap> pic;
+            std::shared_ptr<Shape> circle;
+            std::shared_ptr<TextField> text;
+            std::shared_ptr<Sprite> pair;
+        };
+        std::vector<House> houses;
+        const auto makeHouse = [&](int i) {
+            House house{
+                std::make_shared<Sprite>(), std::make_shared<Bitmap>(picture(26, 20, 300 + i)), {}, {}, {}};
+            house.node->setX((i % 8) * 44 + 3);
+            house.node->setY((i / 8) * 46 + 5);
+            house.node->graphics().beginFill(0x80a050 + i * 0x10203);
+            house.node->graphics().drawRect(0, 0, 40, 8);
+            house.pic->setY(9);
+            house.node->addChild(house.pic);
+            if (i % 5 == 1) {
+                house.circle = std::make_shared<Shape>();
+                house.circle->graphics().beginFill(0xd08030);
+                house.circle->graphics().drawCircle(34, 24, 6);
+                house.node->addChild(house.circle);
             }
-            change();
-            h.step(1);
-            EXPECT_EQ(ctx().stats().reusedSubtrees > 0, reuse && reused);
-            const auto held = h.screenshot();
-            const Difference d = compare(*plain(), *held);
-            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+            if (i % 7 == 2) {
+                house.text = std::make_shared<TextField>();
+                house.text->setText(std::to_string(i));
+                house.text->setX(14);
+                house.text->setY(18);
+                house.node->addChild(house.text);
+            }
+            if (i % 9 == 4) {
+                house.pair = std::make_shared<Sprite>();
+                house.pair->addChild(std::make_shared<Bitmap>(picture(10, 10, 400 + i)));
+                auto second = std::make_shared<Bitmap>(picture(10, 10, 500 + i));
+                second->setX(6);
+                second->setY(5);
+                house.pair->addChild(second);
+                house.pair->setX(28);
+                house.pair->setY(30);
+                house.node->addChild(house.pair);
+            }
+            return house;
+        };
+        for (int i = 0; i < 40; ++i) {
+            houses.push_back(makeHouse(i));
+            street->addChild(houses.back().node);
         }
-    }
-    EXPECT_EQ(ctx().stats().changedAreas, 0);  // the last one drawn whole
+        auto mask = std::make_shared<Shape>();
+        mask->graphics().beginFill(0);
+        mask->graphics().drawCircle(20, 20, 14);
+        // Beside the street: a picture moved to have each frame walked with the last one's slices.
+        auto nudge = add(picture(8, 8, 99), 300, 180, 1, 1);
+        const auto swapped = picture(26, 20, 98);
+
+        struct Change {
+            std::string what;
+            std::function<void()> change;
+            bool reused;  // some houses are taken again in the frame after it
+        };
+        const std::vector<Change> changes = {
+            {"a house's picture moved", [&] { houses[3].pic->setX(houses[3].pic->x() + 2.5); }, true},
+            {"a house faded", [&] { houses[4].node->setAlpha(houses[4].node->alpha() == 1 ? 0.5 : 1); },
+             true},
+            {"a house tinted", [&] { houses[5].node->setColorTransform(ColorTransform(0.5, 1, 0.7, 1)); },
+             true},
+            {"a house's pixels changed",
+             [&] { houses[6].pic->bitmapData()->fillRect(Rectangle(2, 2, 9, 6), 0xff20f0c0u); }, true},
+            {"a house's picture swapped", [&] { houses[7].pic->setBitmapData(swapped); }, true},
+            {"the swapped picture's pixels changed",
+             [&] { swapped->fillRect(Rectangle(0, 0, 5, 5), 0xffff0000u); }, true},
+            {"a house's picture smoothed", [&] { houses[8].pic->setSmoothing(true); }, true},
+            {"the smoothed picture made plain again", [&] { houses[8].pic->setSmoothing(false); }, true},
+            {"a house's picture smoothed and its pixels changed",
+             [&] {
+                 houses[10].pic->setSmoothing(true);
+                 houses[10].pic->bitmapData()->fillRect(Rectangle(4, 4, 8, 8), 0xff80f020u);
+             },
+             true},
+            {"a text changed", [&] { houses[9].text->setText("九"); }, true},
+            {"a circle drawn again", [&] { houses[11].circle->graphics().drawCircle(30, 30, 4); }, true},
+            {"a house's fill drawn again",
+             [&] {
+                 houses[12].node->graphics().clear();
+                 houses[12].node->graphics().beginFill(0x2040ff);
+                 houses[12].node->graphics().drawRect(0, 0, 30, 12);
+             },
+             true},
+            {"one of a holder's two moved", [&] { houses[13].pair->getChildAt(1)->setX(2); }, true},
+            {"a house's child hidden", [&] { houses[14].pic->setVisible(false); }, true},
+            {"a house's children in the other order",
+             [&] { houses[16].node->setChildIndex(houses[16].circle.get(), 0); }, true},
+            {"a picture moved from one house to another", [&] { houses[18].node->addChild(houses[17].pic); },
+             true},
+            {"a house faded while off the street, put back",
+             [&] {
+                 street->removeChild(houses[20].node.get());
+                 houses[20].node->setAlpha(0.3);
+                 houses[20].pic->setX(5);
+                 street->addChild(houses[20].node);
+             },
+             true},
+            {"a house freed and a new one put in",
+             [&] {
+                 street->removeChild(houses[21].node.get());
+                 houses[21] = makeHouse(60);
+                 street->addChildAt(houses[21].node, 21);
+             },
+             true},
+            {"two houses swapped in their places",
+             [&] { street->swapChildren(houses[25].node.get(), houses[26].node.get()); }, true},
+            {"two houses far apart swapped, and one between moved",
+             [&] {
+                 street->swapChildren(houses[27].node.get(), houses[35].node.get());
+                 houses[31].node->setX(houses[31].node->x() + 1);
+             },
+             true},
+            {"a house moved and its picture drawn over",
+             [&] {
+                 houses[32].node->setY(houses[32].node->y() + 2);
+                 houses[32].pic->bitmapData()->fillRect(Rectangle(0, 0, 6, 6), 0xff3060f0u);
+             },
+             true},
+            {"a house taken off the street", [&] { street->removeChild(houses[33].node.get()); }, true},
+            {"a house put back at the end", [&] { street->addChild(houses[33].node); }, true},
+            // Every house at another place: each walked again, once.
+            {"the last house put first", [&] { street->setChildIndex(houses[33].node.get(), 0); }, false},
+            {"a house masked", [&] { houses[22].node->setMask(mask); }, true},
+            {"its mask moved", [&] { mask->setX(mask->x() + 40); }, true},
+            {"a house glowing",
+             [&] { houses[23].node->setFilters({std::make_shared<GlowFilter>(0xffff00, 1, 4, 4)}); }, true},
+            {"the clip scrolled", [&] { clip->setScrollRect(Rectangle(3, 2, 380, 250)); }, false},
+            {"the camera tinted", [&] { camera->setColorTransform(ColorTransform(1, 0.8, 0.6, 1)); }, false},
+            {"the camera moved", [&] { camera->setX(camera->x() + 1.5); }, false},
+            {"the street shifted, drawn whole", [&] { street->setX(street->x() + 3); }, false},
+        };
+        {
+            ctx().setReuseUnchanged(reuse);
+            ctx().setNotesByMarks(byMarks);
+            h.step(2);
+            for (const auto& [what, change, reused] : changes) {
+                SCOPED_TRACE(what +
+                             (reuse ? byMarks ? ", taken again by marks" : ", taken again" : ", walked"));
+                // Twice: the first walk after the plain frame slices the street again, the second
+                // gives the untouched street whole.
+                for (int k = 0; k < 2; ++k) {
+                    nudge->setX(nudge->x() == 300 ? 301 : 300);
+                    h.step(1);
+                }
+                change();
+                h.step(1);
+                EXPECT_EQ(ctx().stats().reusedSubtrees > 0, reuse && reused);
+                const auto held = h.screenshot();
+                const Difference d = compare(*plain(), *held);
+                EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+            }
+        }
+        EXPECT_EQ(ctx().stats().changedAreas, 0);  // the last one drawn whole
+        h.stage().removeChild(camera.get());
+        h.stage().removeChild(nudge.get());
+    };
+    // Taken again with the watched pictures told by their marks, reading every note, and walked.
+    run(true, true);
+    run(true, false);
+    run(false, true);
     ctx().setReuseUnchanged(true);
+    ctx().setNotesByMarks(true);
 }
