@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <span>
 
 #include "platform/display/DrawnBounds.h"
@@ -30,23 +29,6 @@ bool removalHeard(const DisplayObject& node) {
     for (const DisplayObject* p = &node; p; p = p->parent())
         if (p->listensForRemoved()) return true;
     return false;
-}
-
-// Children let go one after another lie apart in memory, cold when an island of thousands goes: the
-// one after next is asked for (its class, links and listener counts) while this one goes, and the
-// next one's drawing record too.
-void askAhead(const std::vector<DisplayObjectContainer::Ptr>& children, std::ptrdiff_t next,
-              std::ptrdiff_t after) {
-    const auto size = static_cast<std::ptrdiff_t>(children.size());
-    if (after >= 0 && after < size) {
-        const auto* p = reinterpret_cast<const char*>(children[static_cast<std::size_t>(after)].get());
-        __builtin_prefetch(p);
-        __builtin_prefetch(p + 64);
-        __builtin_prefetch(p + 128);
-    }
-    if (next >= 0 && next < size)
-        if (const void* record = children[static_cast<std::size_t>(next)]->drawnRecord())
-            __builtin_prefetch(record);
 }
 
 // The event reaches a node's listeners and its ancestors' capture listeners only, so a node
@@ -92,9 +74,7 @@ DisplayObjectContainer::~DisplayObjectContainer() {
     // when it goes) nothing above counts our children's listeners, and our own drawing record goes
     // with us: the children are only let go.
     const bool alone = !parent() && !stage();
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        askAhead(children_, static_cast<std::ptrdiff_t>(i) + 1, static_cast<std::ptrdiff_t>(i) + 2);
-        const Ptr& c = children_[i];
+    for (auto& c : children_) {
         if (c->parent() != this) continue;
         if (alone) {
             c->parent_ = nullptr;
@@ -223,7 +203,6 @@ void DisplayObjectContainer::removeChildren(int begin, int end) {
     bool quiet = aboveUnheard(), marked = false, any = false;
     for (int i = end; i >= begin; --i) {
         if (i >= static_cast<int>(children_.size())) continue;
-        if (quiet) askAhead(children_, i - 1 >= begin ? i - 1 : -1, i - 2 >= begin ? i - 2 : -1);
         const auto at = children_.begin() + i;
         DisplayObject& c = **at;
         if (!quiet || keepsChild(c) || c.listensForRemoved() ||
