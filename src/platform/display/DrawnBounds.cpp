@@ -50,7 +50,14 @@ struct alignas(64) Entry {
     // since (measured again alone while few).
     std::vector<ChildBox> kids;
     Rectangle own;
-    std::vector<const DisplayObject*> moved;
+    struct Moved {
+        const DisplayObject* node;
+        // Its entry then, with the entry's serial: a child gone since (its entry given back, or
+        // taken again by another node) is told without reading the child nor a table.
+        Entry* entry;
+        std::uint64_t serial;
+    };
+    std::vector<Moved> moved;
     Entry* nextFree = nullptr;
 };
 static_assert(offsetof(Entry, up) + sizeof(Entry*) <= 64, "a move's reads in the first line");
@@ -59,6 +66,7 @@ bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsList
      movesDeferredOn = true, parentLinksOn = true, revisedListedOn = true;
 
 std::uint64_t walkGeneration = 1, entriesMade = 0, everyNodeEpoch = 0;
+std::size_t entriesLiving = 0;
 
 constexpr std::size_t kManyChildren = 32, kFewMoved = 256, kMostPending = std::size_t(1) << 16;
 const Rectangle kEverywhere(-1e300, -1e300, 2e300, 2e300);
@@ -93,23 +101,34 @@ Entry* takeEntry() {
     Entry* e = p.free;
     p.free = e->nextFree;
     e->nextFree = nullptr;
+    ++entriesLiving;
     return e;
 }
 void giveBack(Entry& e) {
+    --entriesLiving;
     // Only a container of many children holds memory of its own (its children's boxes).
     e = Entry{};
     e.nextFree = pool().free;
     pool().free = &e;
 }
 
+// By the node's address, only while the node link is off: with it on, the link alone finds an
+// entry, and a node that goes touches no table.
 AddressTable<const DisplayObject*, Entry*>& entries() {
     static auto* e = new AddressTable<const DisplayObject*, Entry*>();
     return *e;
 }
 Entry* makeEntry(const DisplayObject* n) {
     Entry* e = takeEntry();
-    entries().set(n, e);
+    if (!nodeLinkOn) entries().set(n, e);
     return e;
+}
+// Every entry in use (its node set), for the table to be made again.
+template <typename F>
+void eachLivingEntry(F&& f) {
+    for (const auto& block : pool().blocks)
+        for (std::size_t i = 0; i < Pool::kBlock; ++i)
+            if (block[i].owner) f(block[i]);
 }
 
 // The entries met last, by the node's address: a frame looks up the same few thousand nodes (every
@@ -142,10 +161,10 @@ Entry* findEntryOf(const DisplayObject* n) {
 Entry& entryFor(const DisplayObject* n) {
     if (nodeLinkOn)
         if (auto* linked = static_cast<Entry*>(n->drawnRecord())) return *linked;
-    Entry* e = findEntryOf(n);
+    Entry* e = nodeLinkOn ? nullptr : findEntryOf(n);
     if (!e) {
         e = makeEntry(n);
-        if (quickLookupOn) slotOf(n) = Slot{n, e};
+        if (quickLookupOn && !nodeLinkOn) slotOf(n) = Slot{n, e};
     }
     if (e->serial == 0) e->serial = ++entriesMade;
     e->owner = n;
@@ -191,10 +210,6 @@ void markChanged(const DisplayObject* n) {
         e = pe;
     }
 }
-AddressTable<const Graphics*, const DisplayObject*>& graphicsOwners() {
-    static auto* g = new AddressTable<const Graphics*, const DisplayObject*>();
-    return *g;
-}
 // Every picture and text measured, with the revision it was measured at, so that the check
 // before each frame reads the node and this list only (the entry too when the switch is off).
 struct Watched {
@@ -216,7 +231,7 @@ std::vector<const DisplayObject*>& revisedNodes() {
 // being measured (or never measured) has nothing kept above it that depends on it.
 // `from`: the child of `n` the change came up through (its placement or visibility).
 void markFrom(const DisplayObject* n, const DisplayObject* from = nullptr) {
-    if (entries().empty()) return;
+    if (entriesLiving == 0) return;
     for (; n; from = n, n = n->parent()) {
         Entry* found = findEntry(n);
         if (!found) return;
@@ -227,7 +242,8 @@ void markFrom(const DisplayObject* n, const DisplayObject* from = nullptr) {
             const bool already = e.state == kMeasure;
             e.partial = true;
             e.state = kMeasure;
-            e.moved.push_back(from);
+            Entry* fe = findEntry(from);
+            e.moved.push_back({from, fe, fe ? fe->serial : 0});
             if (already) return;
             continue;
         }
@@ -245,11 +261,16 @@ Rectangle graphicsBounds(const Graphics& g) {
     return {b.x - pad, b.y - pad, b.width + 2 * pad, b.height + 2 * pad};
 }
 
+// The node's entry and the graphics link each other, one to one: a node drawing other graphics
+// lets its former ones go, and graphics drawn for another node leave the former node's entry.
 void ownGraphics(const DisplayObject& n, Entry& e, const Graphics& g) {
-    if (e.graphics != &g) {
-        e.graphics = &g;
-        graphicsOwners().set(&g, &n);
-    }
+    if (e.graphics == &g && g.drawnOwner() == &n) return;
+    if (e.graphics && e.graphics != &g && e.graphics->drawnOwner() == &n) e.graphics->setDrawnOwner(nullptr);
+    if (const DisplayObject* former = g.drawnOwner(); former && former != &n)
+        if (auto* fe = static_cast<Entry*>(former->drawnRecord()); fe && fe->graphics == &g)
+            fe->graphics = nullptr;
+    e.graphics = &g;
+    g.setDrawnOwner(&n);
 }
 
 void watch(const DisplayObject& n, Entry& e) {
@@ -323,10 +344,12 @@ bool remeasureMoved(const DisplayObject& node, Entry& e) {
     const auto* box = dynamic_cast<const DisplayObjectContainer*>(&node);
     if (!box || !e.kidsKept || e.kids.size() != box->children().size()) return false;
     bool known = node.filtersRef().empty();
-    for (const DisplayObject* c : e.moved) {
-        const Entry* ce = findEntryOf(c);
-        if (!ce || ce->kidIndex < 0 || std::size_t(ce->kidIndex) >= e.kids.size() ||
-            e.kids[std::size_t(ce->kidIndex)].node != c || c->parent() != box)
+    for (const Entry::Moved& m : e.moved) {
+        const DisplayObject* c = m.node;
+        const Entry* ce = m.entry;
+        if (!ce || m.serial == 0 || ce->serial != m.serial || ce->owner != c || ce->kidIndex < 0 ||
+            std::size_t(ce->kidIndex) >= e.kids.size() || e.kids[std::size_t(ce->kidIndex)].node != c ||
+            c->parent() != box)
             return false;
         Rectangle placed;
         if (c->visible() && !c->isMask()) {
@@ -482,7 +505,7 @@ namespace {
 void placed(const DisplayObject* node) {
     markChanged(node);
     if (!node->parent()) return;
-    if (entries().empty()) return;
+    if (entriesLiving == 0) return;
     if (placeKnownOn && placeKnown(node)) return;
     if (node->parent()) markFrom(node->parent(), node);
 }
@@ -551,10 +574,18 @@ void graphicsChanged(const Graphics* graphics) {
     settle();
     ++changes;
     // One not known here was never measured nor drawn by a walk: no kept draws hold it.
-    if (const DisplayObject* owner = graphicsOwners().find(graphics)) {
+    if (const DisplayObject* owner = graphics->drawnOwner()) {
         markChanged(owner);
         markFrom(owner);
     }
+}
+
+void graphicsGone(const Graphics& graphics) {
+    // Its node is alive (a node that goes clears the link first), at least as far as the base: a
+    // shape's or a sprite's own graphics go before the node's base part.
+    if (auto* e = static_cast<Entry*>(graphics.drawnOwner()->drawnRecord()); e && e->graphics == &graphics)
+        e->graphics = nullptr;
+    graphics.setDrawnOwner(nullptr);
 }
 
 void revised(const DisplayObject* node) {
@@ -636,7 +667,15 @@ void setPlaceKnown(bool on) {
 
 void setNodeLink(bool on) {
     settle();
+    if (on == nodeLinkOn) return;
     nodeLinkOn = on;
+    if (on) {
+        entries() = {};
+        return;
+    }
+    // The table and the slots were not kept meanwhile: made again from the entries in use.
+    slots().fill(Slot{});
+    eachLivingEntry([](Entry& e) { entries().set(e.owner, &e); });
 }
 
 void setRevisedListed(bool on) {
@@ -666,16 +705,17 @@ void forget(const DisplayObject* node) {
     auto* linked = static_cast<Entry*>(node->drawnRecord());
     if (!linked) return;
     Entry& e = *linked;
-    entries().erase(node);
+    if (!nodeLinkOn) entries().erase(node);
     if (e.watch >= 0) {
         auto& w = watched();
         w[std::size_t(e.watch)] = w.back();
         w[std::size_t(e.watch)].entry->watch = e.watch;
         w.pop_back();
     }
-    if (e.graphics) graphicsOwners().erase(e.graphics);
+    if (e.graphics && e.graphics->drawnOwner() == node) e.graphics->setDrawnOwner(nullptr);
     if (e.revisedListed) std::erase(revisedNodes(), node);
-    if (Slot& s = slotOf(node); s.node == node) s = Slot{};
+    if (!nodeLinkOn)
+        if (Slot& s = slotOf(node); s.node == node) s = Slot{};
     node->setDrawnRecord(nullptr);
     giveBack(e);
 }

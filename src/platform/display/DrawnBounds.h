@@ -34,6 +34,8 @@ void placementChanged(const DisplayObject* node);
 // The node was put under another parent or taken off its own (after the change).
 void parentChanged(const DisplayObject* node);
 void graphicsChanged(const Graphics* graphics);
+// Graphics linked to a node (noteGraphicsOwner, or measured as a node's own) are destroyed.
+void graphicsGone(const Graphics& graphics);
 // Counts the changes drawing reads that the nodes report (placement, visibility, alpha, colour,
 // filters, masks, children and their order, graphics, focus, revisions met by refresh): the same
 // count as before a frame's walk means none of them happened since.

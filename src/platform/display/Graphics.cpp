@@ -145,6 +145,10 @@ std::vector<Point> segmentQuad(const Point& a, const Point& b, double half) {
 
 }  // namespace
 
+Graphics::~Graphics() {
+    if (ownerLink_.node) drawn::graphicsGone(*this);
+}
+
 void Graphics::clear() {
     paths_.clear();
     strokes_.clear();

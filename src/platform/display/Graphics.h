@@ -15,9 +15,18 @@
 namespace platform::display {
 
 class BitmapData;
+class DisplayObject;
 
 class Graphics {
   public:
+    Graphics() = default;
+    Graphics(const Graphics&) = default;
+    Graphics(Graphics&&) = default;
+    Graphics& operator=(const Graphics&) = default;
+    Graphics& operator=(Graphics&&) = default;
+    // Lets the drawing bounds know (the node drawing these graphics keeps a link to them).
+    ~Graphics();
+
     struct FillStyle {
         enum class Kind { None, Solid, LinearGradient, RadialGradient, Bitmap };
         Kind kind = Kind::None;
@@ -95,6 +104,17 @@ class Graphics {
     };
     RasterLink& rasterLink() const { return rasterLink_; }
 
+    // The node these graphics are drawn for, kept by the drawing bounds so that a change marks it
+    // without a look-up (nullptr: never measured nor drawn, or its node went). Not copied.
+    struct OwnerLink {
+        const DisplayObject* node = nullptr;
+        OwnerLink() = default;
+        OwnerLink(const OwnerLink&) {}
+        OwnerLink& operator=(const OwnerLink&) { return *this; }
+    };
+    const DisplayObject* drawnOwner() const { return ownerLink_.node; }
+    void setDrawnOwner(const DisplayObject* node) const { ownerLink_.node = node; }
+
   private:
     void addPoint(const Point& p);
     void startContour(const Point& p);
@@ -111,6 +131,7 @@ class Graphics {
     Point contourStart_;
     std::uint64_t revision_ = 1;
     mutable RasterLink rasterLink_;
+    mutable OwnerLink ownerLink_;
 };
 
 }  // namespace platform::display

@@ -86,7 +86,7 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, Listener f
                                              int priority, bool) {
     Key k;
     k.id = nextListenerId();
-    addKeyed(type, k, std::move(fn), useCapture, priority);
+    addKeyed(type, k, std::move(fn), nullptr, useCapture, priority);
     return k.id;
 }
 
@@ -96,9 +96,9 @@ void EventDispatcher::removeEventListener(const std::string& type, ListenerId id
     removeKeyed(type, k, useCapture);
 }
 
-void EventDispatcher::addKeyed(const std::string& type, const Key& key, Listener fn, bool capture,
-                               int priority) {
-    if (!fn) return;
+void EventDispatcher::addKeyed(const std::string& type, const Key& key, Listener fn, Thunk thunk,
+                               bool capture, int priority) {
+    if (!fn && !thunk) return;
     if (!table_) table_ = std::make_unique<Table>();
     EntryList* found = table_->find(type);
     if (!found) found = &table_->byType.emplace_back(type, EntryList{}).second;
@@ -107,7 +107,8 @@ void EventDispatcher::addKeyed(const std::string& type, const Key& key, Listener
         // Same key and phase: the runtime keeps the first registration.
         if (!e->removed && e->key == key && e->capture == capture) return;
     }
-    auto entry = std::make_shared<Entry>(Entry{key, std::move(fn), capture, priority, table_->nextOrder++});
+    auto entry = std::make_shared<Entry>(
+        Entry{key, std::move(fn), capture, priority, table_->nextOrder++, false, thunk});
     // Higher priority first; equal priority in order of adding.
     auto at = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e->priority < priority; });
     list.insert(at, std::move(entry));
@@ -209,9 +210,13 @@ void EventDispatcher::invoke(Event& event, bool capturePhase) {
     event.currentTarget_ = this;
     for (auto& e : snapshot) {
         if (e->removed || e->capture != capturePhase) continue;
-        Listener fn = e->fn;  // keep the callable alive even if it removes itself
         try {
-            fn(event);
+            if (e->thunk) {
+                e->thunk(e->key, event);  // the snapshot keeps the entry, and so the key
+            } else {
+                Listener fn = e->fn;  // keep the callable alive even if it removes itself
+                fn(event);
+            }
         } catch (const std::exception& ex) {
             reportError(event.type(), ex.what());
         } catch (...) {

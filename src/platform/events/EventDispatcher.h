@@ -40,13 +40,9 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
     template <typename T, typename E>
     void addEventListener(const std::string& type, T* owner, void (T::*method)(E&), bool useCapture = false,
                           int priority = 0, bool useWeak = false) {
-        Key k = keyOf(owner, method);
-        addKeyed(
-            type, k,
-            [owner, method](Event& e) {
-                if (auto* typed = dynamic_cast<E*>(&e)) (owner->*method)(*typed);
-            },
-            useCapture, priority);
+        // Called through the key itself: no callable is made (a capture of the owner and the
+        // member pointer is too large to sit in a std::function without a block of its own).
+        addKeyed(type, keyOf(owner, method), Listener{}, &callMember<T, E>, useCapture, priority);
         (void)useWeak;
     }
     template <typename T, typename E>
@@ -91,6 +87,8 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
         ListenerId id = 0;
         bool operator==(const Key& o) const { return owner == o.owner && method == o.method && id == o.id; }
     };
+    // A listener added as owner and member function: called with its key.
+    using Thunk = void (*)(const Key&, Event&);
     struct Entry {
         Key key;
         Listener fn;
@@ -98,6 +96,7 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
         int priority;
         std::uint64_t order;
         bool removed = false;
+        Thunk thunk = nullptr;
     };
     using EntryList = std::vector<std::shared_ptr<Entry>>;
 
@@ -109,7 +108,16 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
         std::memcpy(k.method.data(), &method, sizeof(M));
         return k;
     }
-    void addKeyed(const std::string& type, const Key& key, Listener fn, bool capture, int priority);
+    template <typename T, typename E>
+    static void callMember(const Key& k, Event& e) {
+        using M = void (T::*)(E&);
+        M method;
+        std::memcpy(&method, k.method.data(), sizeof(M));
+        if (auto* typed = dynamic_cast<E*>(&e))
+            (static_cast<T*>(const_cast<void*>(k.owner))->*method)(*typed);
+    }
+    void addKeyed(const std::string& type, const Key& key, Listener fn, Thunk thunk, bool capture,
+                  int priority);
     void removeKeyed(const std::string& type, const Key& key, bool capture);
     void invoke(Event& event, bool capturePhase);
     std::size_t countOf(const std::string& type) const;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/DrawnBounds.h"
+#include "platform/display/Graphics.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 
@@ -99,8 +100,128 @@ TEST_P(DrawnBoundsTest, RecordsLeftAreFoundAfterManyGo) {
     EXPECT_GE(after->height, 500);
 }
 
+// Graphics and the node they are drawn for link each other one to one: graphics drawn for another
+// node, a node drawing other graphics, a node that goes before its graphics, and copies leave no
+// change marking a node the graphics are no longer drawn for (nor one that went).
+TEST_P(DrawnBoundsTest, GraphicsChangesMarkOnlyTheNodeTheyAreDrawnFor) {
+    const auto marked = [](const DisplayObject& n) { return drawn::markOf(n).mark; };
+    auto a = std::make_shared<Sprite>(), b = std::make_shared<Sprite>();
+    auto loose = std::make_unique<Graphics>();
+
+    drawn::noteGraphicsOwner(*a, *loose);
+    drawn::noteGraphicsOwner(*b, *loose);
+    std::uint64_t walk = drawn::beginWalk();
+    loose->clear();
+    EXPECT_EQ(marked(*b), walk);
+    EXPECT_NE(marked(*a), walk);
+
+    // b draws its own graphics now: the loose ones mark nobody.
+    drawn::noteGraphicsOwner(*b, b->graphics());
+    walk = drawn::beginWalk();
+    loose->clear();
+    EXPECT_NE(marked(*b), walk);
+    EXPECT_NE(marked(*a), walk);
+    b->graphics().clear();
+    EXPECT_EQ(marked(*b), walk);
+
+    // The node goes first: the graphics' changes and their own end reach nothing (a stale link
+    // would read the freed node).
+    drawn::noteGraphicsOwner(*a, *loose);
+    a.reset();
+    loose->clear();
+    loose.reset();
+    a = std::make_shared<Sprite>();
+    drawn::markOf(*a);
+    walk = drawn::beginWalk();
+    b->graphics().clear();
+    EXPECT_NE(marked(*a), walk);
+
+    // Copies are drawn for nobody until measured or drawn themselves.
+    auto parent = std::make_shared<Sprite>();
+    auto c = std::static_pointer_cast<Shape>(parent->addChild(square(0, 0, 5)));
+    auto d = std::static_pointer_cast<Shape>(parent->addChild(std::make_shared<Shape>()));
+    d->graphics() = c->graphics();
+    ASSERT_NE(drawn::boundsOf(*parent), nullptr);
+    Graphics copy = c->graphics();
+    walk = drawn::beginWalk();
+    copy.clear();
+    EXPECT_NE(marked(*c), walk);
+    c->graphics().clear();
+    EXPECT_EQ(marked(*c), walk);
+    EXPECT_NE(marked(*d), walk);
+    d->graphics().beginFill(0xff0000);
+    d->graphics().drawRect(0, 0, 300, 300);
+    const Rectangle* grown = drawn::boundsOf(*parent);
+    ASSERT_NE(grown, nullptr);
+    EXPECT_GE(grown->width, 300);
+}
+
+// A child moved while its parent keeps its children's boxes (measured again alone next), then
+// taken off and freed, and another put in its place: the parent's bounds are those of what it
+// holds, never the freed child's listed box.
+TEST_P(DrawnBoundsTest, AMovedChildReplacedBeforeTheNextLookLeavesNoBox) {
+    drawn::setPlaceKnown(false);
+    auto root = std::make_shared<Sprite>();
+    for (int i = 0; i < 40; ++i)
+        root->addChild(square(i * 10, 0, 1));
+    ASSERT_NE(drawn::boundsOf(*root), nullptr);
+    auto last = root->getChildAt(39);
+    last->setX(1000);
+    drawn::beginWalk();  // the move settled: listed in the parent
+    root->removeChild(last.get());
+    last.reset();
+    root->addChild(square(5, 300, 1));
+    const Rectangle* b = drawn::boundsOf(*root);
+    drawn::setPlaceKnown(true);
+    ASSERT_NE(b, nullptr);
+    EXPECT_LT(b->right(), 400);
+    EXPECT_GE(b->bottom(), 301);
+}
+
 INSTANTIATE_TEST_SUITE_P(EverySwitch, DrawnBoundsTest,
                          ::testing::Values(Switches{true, true}, Switches{true, false}, Switches{false, true},
                                            Switches{false, false}));
+
+// The node link turned off and on again while records live: every node keeps its record (the same
+// serial), nodes going meanwhile are forgotten, and a graphics change still reaches the parent.
+TEST(DrawnBoundsSwitchTest, RecordsOutliveTurningTheNodeLinkOffAndOn) {
+    for (const bool quick : {true, false}) {
+        drawn::setQuickLookup(quick);
+        drawn::setNodeLink(true);
+        auto root = std::make_shared<Sprite>();
+        std::vector<std::shared_ptr<DisplayObject>> shapes;
+        for (int i = 0; i < 60; ++i)
+            shapes.push_back(root->addChild(square(i, 0, 1)));
+        ASSERT_NE(drawn::boundsOf(*root), nullptr);
+        std::vector<std::uint64_t> serials;
+        for (const auto& s : shapes)
+            serials.push_back(drawn::markOf(*s).serial);
+        const std::uint64_t highest = *std::max_element(serials.begin(), serials.end());
+
+        drawn::setNodeLink(false);
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            EXPECT_EQ(drawn::markOf(*shapes[i]).serial, serials[i]) << "quick " << quick << ", shape " << i;
+        for (std::size_t i = 1; i < shapes.size(); i += 2) {
+            root->removeChild(shapes[i].get());
+            shapes[i].reset();
+        }
+        auto fresh = root->addChild(square(0, 0, 1));
+        EXPECT_GT(drawn::markOf(*fresh).serial, highest);
+        const std::uint64_t freshSerial = drawn::markOf(*fresh).serial;
+
+        drawn::setNodeLink(true);
+        for (std::size_t i = 0; i < shapes.size(); i += 2)
+            EXPECT_EQ(drawn::markOf(*shapes[i]).serial, serials[i]) << "quick " << quick << ", shape " << i;
+        EXPECT_EQ(drawn::markOf(*fresh).serial, freshSerial);
+        ASSERT_NE(drawn::boundsOf(*root), nullptr);
+        auto& kept = static_cast<Shape&>(*shapes[2]);
+        kept.graphics().beginFill(0x0000ff);
+        kept.graphics().drawRect(0, 0, 500, 500);
+        const Rectangle* after = drawn::boundsOf(*root);
+        ASSERT_NE(after, nullptr);
+        EXPECT_GE(after->width, 500);
+    }
+    drawn::setQuickLookup(true);
+}
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,54 @@ TEST_F(Chain, OwnerKeyedListenersAreAddedOnceAndRemoved) {
     EXPECT_EQ(log, (std::vector<std::string>{"plain:2", "owner has 0"}));
     EXPECT_EQ(owner.hits, 1);
     leaf->removeAllEventListeners();
+}
+
+// Owner-keyed listeners reach the member they name whatever its kind: one of a second base (the
+// owner's address adjusted), a virtual one (the override runs), one that removes its owner's
+// others during the dispatch (they are not called), one that throws (reported, the rest go on).
+TEST_F(Chain, OwnerKeyedListenersCallEveryKindOfMember) {
+    struct First {
+        int firstHits = 0;
+        virtual ~First() = default;
+        virtual void onVirtual(Event&) { firstHits += 100; }
+    };
+    struct Second {
+        int secondHits = 0;
+        void onSecond(Event&) { ++secondHits; }
+    };
+    struct Owner : First, Second {
+        EventDispatcher* on = nullptr;
+        std::vector<std::string> calls;
+        void onVirtual(Event&) override { calls.push_back("virtual"); }
+        void onThrow(Event&) {
+            calls.push_back("throw");
+            throw std::runtime_error("owner");
+        }
+        void onLeave(Event&) {
+            calls.push_back("leave");
+            on->removeListenersOf(this);
+        }
+        void onLate(Event&) { calls.push_back("late"); }
+    } owner;
+    owner.on = leaf.get();
+    std::string reported;
+    EventDispatcher::setErrorHandler(
+        [&](const std::string& type, const std::string& what) { reported = type + " " + what; });
+    using Member = void (Owner::*)(Event&);
+    leaf->addEventListener("ping", &owner, static_cast<Member>(&Second::onSecond));
+    leaf->addEventListener("ping", &owner, static_cast<Member>(&First::onVirtual));
+    leaf->addEventListener("ping", &owner, &Owner::onThrow);
+    leaf->addEventListener("ping", &owner, &Owner::onLeave);
+    leaf->addEventListener("ping", &owner, &Owner::onLate);
+    leaf->dispatchEvent(Event("ping"));
+    EventDispatcher::setErrorHandler(nullptr);
+    EXPECT_EQ(owner.secondHits, 1);
+    EXPECT_EQ(owner.firstHits, 0);
+    EXPECT_EQ(owner.calls, (std::vector<std::string>{"virtual", "throw", "leave"}));
+    EXPECT_EQ(reported, "ping owner");
+    EXPECT_FALSE(leaf->hasEventListener("ping"));
+    leaf->dispatchEvent(Event("ping"));
+    EXPECT_EQ(owner.secondHits, 1);
 }
 
 TEST_F(Chain, RedispatchClonesAndThrowingListenerDoesNotEscape) {
