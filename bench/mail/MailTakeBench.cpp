@@ -1,9 +1,10 @@
 // Taking a mail's gift from a box of 2,000 as the client does once the server has given it: the
 // mail out of the player's list, the credit, the popup, and the open box dropping its row and
 // drawing its cells again. Beside it the box's rows filled again with nothing taken (the list
-// redrawn), alternately in one run; and the box emptied gift by gift against its first take.
-// The deferred work both leave (the box's cells drawn, a changed label laid out) runs at the next
-// flush, outside the timed part; the "Drawn" pair runs it inside, on both sides.
+// redrawn), in one run, each side going first every other turn; and the box emptied gift by gift
+// against its first take. The deferred work both leave (the box's cells drawn, a changed label
+// laid out) runs at the next flush, outside the timed part; the "Drawn" pair runs it inside, on
+// both sides.
 
 #include <benchmark/benchmark.h>
 
@@ -89,21 +90,36 @@ void takeAgainstRedraw(benchmark::State& state, bool drawn) {
     auto& b = box();
     Take take;
     Redraw redraw;
+    // Whichever side runs second meets the box's list, scroll bar and badges warmed by the first,
+    // so the two take turns at going first.
+    auto timed = [drawn](auto& side) {
+        const auto t0 = std::chrono::steady_clock::now();
+        side.frame();
+        if (drawn) App::render().renderAll();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
     double takes = 0, redraws = 0;
+    bool takeFirst = true;
     for (auto _ : state) {
         state.PauseTiming();
         b.refill();
         state.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
-        take.frame();
-        if (drawn) App::render().renderAll();
-        const auto t1 = std::chrono::steady_clock::now();
-        redraw.frame();
-        if (drawn) App::render().renderAll();
-        const auto t2 = std::chrono::steady_clock::now();
-        takes += std::chrono::duration<double>(t1 - t0).count();
-        redraws += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        // The first side's deferred work is run between the two, untimed, so the second neither
+        // runs it (a popup's show flushes it) nor gets its own queued into the first's.
+        double took = 0, redrew = 0;
+        if (takeFirst) {
+            took = timed(take);
+            App::render().renderAll();
+            redrew = timed(redraw);
+        } else {
+            redrew = timed(redraw);
+            App::render().renderAll();
+            took = timed(take);
+        }
+        takeFirst = !takeFirst;
+        takes += took;
+        redraws += redrew;
+        state.SetIterationTime(took);
     }
     state.counters["redraw_ms"] = redraws * 1000 / double(state.iterations());
     state.counters["ratio"] = redraws > 0 ? takes / redraws : 0;

@@ -166,29 +166,54 @@ void SecretMask::add(std::string_view secret) {
 }
 
 std::string SecretMask::apply(std::string_view line) const {
-    return maskPatterns(hideSecrets(line));
+    std::string out(line);
+    maskInPlace(out);
+    return out;
+}
+
+void SecretMask::maskInPlace(std::string& line) const {
+    hideSecretsInPlace(line);
+    std::string out;
+    if (maskPatternsInto(line, out)) line = std::move(out);
 }
 
 std::string SecretMask::hideSecrets(std::string_view line) const {
     std::string out(line);
+    hideSecretsInPlace(out);
+    return out;
+}
+
+void SecretMask::hideSecretsInPlace(std::string& line) const {
     for (const std::string& secret : secrets_) {
-        for (std::size_t at = out.find(secret); at != std::string::npos;
-             at = out.find(secret, at + kHidden.size())) {
-            out.replace(at, secret.size(), kHidden);
+        for (std::size_t at = line.find(secret); at != std::string::npos;
+             at = line.find(secret, at + kHidden.size())) {
+            line.replace(at, secret.size(), kHidden);
         }
     }
-    return out;
 }
 
 std::string SecretMask::maskPatterns(std::string_view s) {
     std::string out;
-    out.reserve(s.size());
+    if (!maskPatternsInto(s, out)) out.assign(s);
+    return out;
+}
+
+// Most lines hide nothing: the text is only copied out once a part of it is hidden.
+bool SecretMask::maskPatternsInto(std::string_view s, std::string& out) {
+    bool hid = false;
+    std::size_t kept = 0;  // where the text not yet copied out starts
+    auto hide = [&](std::size_t from, std::size_t to) {
+        if (!hid) out.reserve(s.size());
+        hid = true;
+        out.append(s.substr(kept, from - kept)).append(kHidden);
+        kept = to;
+    };
     std::size_t i = 0;
     while (i < s.size()) {
         const bool wordStart = i == 0 || (!isKeyChar(s[i - 1]) && s[i - 1] != '+');
         if (wordStart && (s[i] == '+' || s[i] == '1')) {
             if (std::size_t end = phoneEnd(s, i); end != std::string_view::npos) {
-                out.append(kHidden);
+                hide(i, end);
                 i = end;
                 continue;
             }
@@ -203,18 +228,17 @@ std::string SecretMask::maskPatterns(std::string_view s) {
                 isSecretKey(word) ? secretValue(s, end, valueStart) : std::string_view::npos;
             if (valueEnd == std::string_view::npos) valueEnd = bearerToken(s, end, word, valueStart);
             if (valueEnd != std::string_view::npos && valueEnd > valueStart) {
-                out.append(s.substr(i, valueStart - i));
-                out.append(kHidden);
+                hide(valueStart, valueEnd);
                 i = valueEnd;
                 continue;
             }
-            out.append(word);
             i = end;
             continue;
         }
-        out.push_back(s[i++]);
+        ++i;
     }
-    return out;
+    if (hid) out.append(s.substr(kept));
+    return hid;
 }
 
 }  // namespace platform::native

@@ -25,6 +25,8 @@ class SecretMask {
 
     // Registered secrets first, then key/value pairs, tokens and phone numbers.
     std::string apply(std::string_view line) const;
+    // The same on the line itself; a line with nothing to hide is left as it is, uncopied.
+    void maskInPlace(std::string& line) const;
     // Only the registered secrets; lets a caller combine masks before the patterns cut texts up.
     std::string hideSecrets(std::string_view line) const;
 
@@ -32,6 +34,11 @@ class SecretMask {
     static std::string maskPatterns(std::string_view line);
 
   private:
+    void hideSecretsInPlace(std::string& line) const;
+    // Writes the masked text to out and returns true when something was hidden; out is left
+    // untouched otherwise.
+    static bool maskPatternsInto(std::string_view line, std::string& out);
+
     std::vector<std::string> secrets_;  // longest first, so a secret inside another goes with it
 };
 

@@ -68,3 +68,29 @@ TEST(SecretMask, HidesRegisteredTextsWhereverTheyAppear) {
     mask.clear();
     EXPECT_EQ(mask.apply("10001-fenwick"), "10001-fenwick");
 }
+
+// The log masks its lines in place: registered texts and patterns both hidden, a line with nothing
+// to hide left as it was.
+TEST(SecretMask, MasksALineInPlace) {
+    SecretMask mask;
+    mask.add("10001-fenwick");
+    struct Case {
+        const char* line;
+        const char* masked;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"LayerManager.showWindow stageWH: 800 480", "LayerManager.showWindow stageWH: 800 480"},
+        {"sig=abc123&cmd=login", "sig=***&cmd=login"},
+        {"login 10001-fenwick sig=s2 then 13812345678", "login *** sig=*** then ***"},
+        {"call +86 138 1234 5678", "call ***"},
+        {R"({"token":{"never":"closed")", R"({"token":***)"},
+        {"Bearer abc123 and 10001-fenwick", "Bearer *** and ***"},
+        {"ends with a key sig", "ends with a key sig"},
+    };
+    for (const Case& c : cases) {
+        std::string line = c.line;
+        mask.maskInPlace(line);
+        EXPECT_EQ(line, c.masked) << c.line;
+    }
+}

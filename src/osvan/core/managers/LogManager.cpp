@@ -203,7 +203,7 @@ void LogManager::print(std::string_view level, std::string_view reporter,
         body += values[i];
     }
     // Secrets never reach a kept, written or shown line.
-    body = platform::native::SecretMask::shared().apply(body);
+    platform::native::SecretMask::shared().maskInPlace(body);
     std::string line;
     line.reserve(stamp.size() + level.size() + reporter.size() + body.size() + 6);
     line.append("[")
