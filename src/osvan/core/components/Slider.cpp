@@ -104,11 +104,8 @@ double Slider::roundToTick(double v) const {
 }
 
 void Slider::setSlider(double min, double max, double value) {
-    if (max < min) max = min;
-    // A list sets its scroll range at every change of its items: the same range and value again
-    // moves nothing and tells no one.
-    if (min == min_ && max == max_ && std::clamp(value, min, max) == value_) return;
     value_ = -1;
+    if (max < min) max = min;
     setMin(min);
     setMax(max);
     setValue(std::clamp(value, min, max));
