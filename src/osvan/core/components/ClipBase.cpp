@@ -1,5 +1,8 @@
 #include "osvan/core/components/ClipBase.h"
 
+#include <array>
+#include <string>
+
 #include "App.h"
 #include "Config.h"
 
@@ -12,8 +15,10 @@ namespace {
 // from a strip) has nothing to start or stop, and its holders leave the stage without the stage
 // events' walk. Adding a listener already there, or taking one that is not, changes nothing.
 void hearStage(ClipBase& clip, void (ClipBase::*onStage)(Event&), bool on) {
-    static const std::string types[] = {Event::ADDED_TO_STAGE, Event::REMOVED_FROM_STAGE};
-    for (const auto& type : types) {
+    // Never destroyed: clips still stop while the program's last objects go at exit.
+    static const auto* types =
+        new std::array<std::string, 2>{Event::ADDED_TO_STAGE, Event::REMOVED_FROM_STAGE};
+    for (const auto& type : *types) {
         if (on)
             clip.addEventListener(type, &clip, onStage);
         else
