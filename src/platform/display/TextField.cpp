@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -1073,9 +1074,20 @@ void TextField::render(RenderContext& ctx, const Matrix& m, const ColorTransform
 }
 
 std::string TextField::escapeMarkup(std::string_view text) {
+    static constexpr auto kSpecial = [] {
+        std::array<bool, 256> t{};
+        for (unsigned char c : std::string_view("&<>\"'"))
+            t[c] = true;
+        return t;
+    }();
+    // Most texts (every log line) hold none of them: the runs between are copied whole.
     std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!kSpecial[static_cast<unsigned char>(c)]) continue;
+        if (out.empty()) out.reserve(text.size() + 16);
+        out.append(text.substr(kept, i - kept));
         switch (c) {
             case '&':
                 out += "&amp;";
@@ -1089,13 +1101,13 @@ std::string TextField::escapeMarkup(std::string_view text) {
             case '"':
                 out += "&quot;";
                 break;
-            case '\'':
-                out += "&apos;";
-                break;
             default:
-                out += c;
+                out += "&apos;";
         }
+        kept = i + 1;
     }
+    if (kept == 0) return std::string(text);
+    out.append(text.substr(kept));
     return out;
 }
 

@@ -161,6 +161,7 @@ void SecretMask::add(std::string_view secret) {
     if (secret.size() < kMinSecretLength) return;
     if (std::find(secrets_.begin(), secrets_.end(), secret) != secrets_.end()) return;
     secrets_.emplace_back(secret);
+    ++version_;
     std::stable_sort(secrets_.begin(), secrets_.end(),
                      [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
 }

@@ -4,6 +4,7 @@
 // "\"token\":{…}"), "Bearer" tokens and mobile phone numbers. Every log line of the platform and
 // the game goes through one.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,13 @@ class SecretMask {
 
     // Hides this exact text from now on (ignored when shorter than kMinSecretLength).
     void add(std::string_view secret);
-    void clear() { secrets_.clear(); }
+    void clear() {
+        secrets_.clear();
+        ++version_;
+    }
+    // Changes whenever the registered texts do: a line masked under one version stays masked the
+    // same way while it holds.
+    std::uint64_t version() const { return version_; }
 
     // Registered secrets first, then key/value pairs, tokens and phone numbers.
     std::string apply(std::string_view line) const;
@@ -40,6 +47,7 @@ class SecretMask {
     static bool maskPatternsInto(std::string_view line, std::string& out);
 
     std::vector<std::string> secrets_;  // longest first, so a secret inside another goes with it
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace platform::native

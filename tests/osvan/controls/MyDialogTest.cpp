@@ -7,6 +7,7 @@
 #include "osvan/UiHarness.h"
 #include "osvan/core/structure/UIAlertStruct.h"
 #include "osvan/core/structure/UIPanelStruct.h"
+#include "osvan/core/utils/Context.h"
 #include "platform/amf/AmfFile.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -164,6 +165,43 @@ TEST_F(MyDialogTest, TheCoverFitsTheStageAndAlphaAtEveryShowAndResize) {
     panel->hide();
     stage.setSize(w0, h0);
     stage.setFullScreenSize(fw0, fh0);
+}
+
+// A panel shown again is scaled and centred for the screen it is shown on, also when the screen
+// changed while it was hidden (nobody sizes a hidden panel) and when nothing changed at all.
+TEST_F(MyDialogTest, APanelShownAgainIsScaledAndCentredForTheScreenOfThatShow) {
+    auto& stage = uitest::ui().harness.stage();
+    auto& ctx = osvan::core::utils::Context::getInstance();
+    const int w0 = stage.stageWidth(), h0 = stage.stageHeight();
+    const int fw0 = stage.fullScreenWidth(), fh0 = stage.fullScreenHeight();
+    // The screen's size read before the stage tells its layers of the resize.
+    auto screen = [&](int w, int h) {
+        stage.setFullScreenSize(w, h);
+        ctx.init(stage);
+        stage.setSize(w, h);
+    };
+    struct Step {
+        const char* name;
+        int w, h;
+        double scale;
+    };
+    const Step steps[] = {
+        {"first show", 1280, 720, 1.5},         {"same screen", 1280, 720, 1.5},
+        {"resized while hidden", 1600, 960, 2}, {"narrower while hidden", 1200, 960, 1.5},
+        {"back to the first", 1280, 720, 1.5},
+    };
+    for (const auto& s : steps) {
+        screen(s.w, s.h);
+        panel->show(nullptr, true);
+        EXPECT_DOUBLE_EQ(panel->scaleX(), s.scale) << s.name;
+        EXPECT_DOUBLE_EQ(panel->scaleY(), s.scale) << s.name;
+        EXPECT_DOUBLE_EQ(panel->x(), (s.w - 400 * s.scale) / 2) << s.name;
+        EXPECT_DOUBLE_EQ(panel->y(), (s.h - 240 * s.scale) / 2) << s.name;
+        panel->hide();
+    }
+    stage.setFullScreenSize(fw0, fh0);
+    ctx.init(stage);
+    stage.setSize(w0, h0);
 }
 
 TEST_F(MyDialogTest, ATapOnAButtonOfAShownPanelReachesTheMediator) {

@@ -4,6 +4,7 @@
 
 #include "Config.h"
 #include "osvan/core/managers/ResLoader.h"
+#include "platform/native/SecretMask.h"
 #include "platform/runtime/DeviceClock.h"
 
 using osvan::core::managers::LogManager;
@@ -54,7 +55,11 @@ TEST_F(LogFixture, LineHoldsLocalTimeEpochLevelReporterAndValues) {
         {1488676023250.0, 0, "2017-3-5 1:7:3 = 1488676023250"},
         {1488676023250.0, 8 * 3600, "2017-3-5 9:7:3 = 1488676023250"},
         {1488676023251.0, 8 * 3600, "2017-3-5 9:7:3 = 1488676023251"},
+        {1488676023999.0, 8 * 3600, "2017-3-5 9:7:3 = 1488676023999"},
         {1488676024000.0, 8 * 3600, "2017-3-5 9:7:4 = 1488676024000"},
+        {1488676024000.0, 3600, "2017-3-5 2:7:4 = 1488676024000"},
+        {1488676080000.0, 3600, "2017-3-5 2:8:0 = 1488676080000"},
+        {1488676023500.0, 8 * 3600, "2017-3-5 9:7:3 = 1488676023500"},
     };
     for (const auto& c : cases) {
         DeviceClock::setNowMsSource([ms = c.ms] { return ms; });
@@ -112,6 +117,43 @@ TEST_F(LogFixture, StyledCopyColoursTheLevelAndShowsMarkupAsText) {
     EXPECT_NE(s.find("&lt;b&gt;x&lt;/b&gt;"), std::string::npos);
 }
 
+// Lines one after the other from the same and from other places: each styled line is its own
+// level's colour, its level and its reporter, whatever the line before it was.
+TEST_F(LogFixture, EachStyledLineShowsItsOwnLevelAndReporter) {
+    struct Line {
+        const char* level;
+        const char* reporter;
+        const char* body;
+        const char* colour;
+        const char* shownReporter;
+        const char* shownBody;
+    };
+    const Line lines[] = {
+        {"debug", "A", "one", "DDDD00", "A", "one"},
+        {"debug", "A", "two", "DDDD00", "A", "two"},
+        {"info", "A", "three", "3EBDF4", "A", "three"},
+        {"info", "B<1>", "four", "3EBDF4", "B&lt;1&gt;", "four"},
+        {"info", "B<1>", "a&b", "3EBDF4", "B&lt;1&gt;", "a&amp;b"},
+        {"error", "A", "six", "FF4646", "A", "six"},
+    };
+    for (const auto& l : lines) {
+        const std::string level = l.level;
+        if (level == "debug")
+            log.debug(l.reporter, l.body);
+        else if (level == "info")
+            log.info(l.reporter, l.body);
+        else
+            log.error(l.reporter, l.body);
+        const std::string& plain = log.lines().back();
+        const std::string stamp = plain.substr(1, plain.find(']') - 1);
+        EXPECT_EQ(log.consoleLines().back(), std::string("<p><font color=\"#") + l.colour + "\">[" + stamp +
+                                                 "][<b>" + l.level +
+                                                 "</b>]</font> <font color=\"#EEEEEE\">[" + l.shownReporter +
+                                                 "]" + l.shownBody + "</font></p>")
+            << l.body;
+    }
+}
+
 TEST_F(LogFixture, SilencedLogStoresNothingAndIgnoresCtrlL) {
     Config::isLog = false;
     LogManager quiet;
@@ -130,4 +172,32 @@ TEST_F(LogFixture, SilencedLogStoresNothingAndIgnoresCtrlL) {
 TEST_F(LogFixture, DateTextFollowsFormatAndSeparators) {
     EXPECT_EQ(LogManager::formatTimeToString(1488676023250.0, "yMdHms", "-- ::"), "2017-3-5 9:7:3");
     EXPECT_EQ(LogManager::formatTimeToString(1488676023250.0, "Hm", ":"), "9:7");
+}
+
+// The same line logged again is masked by the secrets registered at that moment: a secret added
+// between two equal lines is hidden from the second on, on the kept line and on the console's.
+TEST_F(LogFixture, ALineLoggedAgainIsMaskedByTheSecretsOfItsMoment) {
+    auto& mask = platform::native::SecretMask::shared();
+    const std::string body = "session q7-w9-secret-z <ok>";
+    struct Step {
+        const char* name;
+        bool addSecret;
+        bool hidden;
+    };
+    const Step steps[] = {{"before", false, false},
+                          {"again before", false, false},
+                          {"secret added", true, true},
+                          {"again after", false, true}};
+    for (const auto& s : steps) {
+        if (s.addSecret) mask.add("q7-w9-secret-z");
+        log.debug("T", body);
+        const std::string& plain = log.lines().back();
+        const std::string& styled = log.consoleLines().back();
+        EXPECT_EQ(plain.find("q7-w9-secret-z") == std::string::npos, s.hidden) << s.name << ": " << plain;
+        EXPECT_EQ(styled.find("q7-w9-secret-z") == std::string::npos, s.hidden) << s.name << ": " << styled;
+        EXPECT_TRUE(plain.ends_with(s.hidden ? "session *** <ok>" : "session q7-w9-secret-z <ok>")) << plain;
+        EXPECT_TRUE(styled.ends_with(s.hidden ? "session *** &lt;ok&gt;</font></p>"
+                                              : "session q7-w9-secret-z &lt;ok&gt;</font></p>"))
+            << styled;
+    }
 }

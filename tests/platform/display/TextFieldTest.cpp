@@ -202,6 +202,23 @@ TEST(TextFieldTest, MarkupOfATextReadsBackAsTheSameText) {
     EXPECT_EQ(back->text(), text);
 }
 
+TEST(TextFieldTest, EscapedMarkupCharactersWhereverTheyStand) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"plain 中文 1999", "plain 中文 1999"},
+        {"&", "&amp;"},
+        {"<b>", "&lt;b&gt;"},
+        {"\"a\"", "&quot;a&quot;"},
+        {"it's", "it&apos;s"},
+        {"a&&b", "a&amp;&amp;b"},
+        {"中<文>", "中&lt;文&gt;"},
+        {"&amp;", "&amp;amp;"},
+        {"tail<", "tail&lt;"},
+    };
+    for (const auto& [text, escaped] : cases)
+        EXPECT_EQ(TextField::escapeMarkup(text), escaped) << text;
+}
+
 TEST(TextFieldTest, InputRestrictMaxCharsAndEditing) {
     struct Case {
         std::optional<std::string> pattern;

@@ -205,8 +205,10 @@ void MyDialog::setSize(double width, double height) {
     const auto& ctx = Context::getInstance();
     if (ctx.uiDesignWidth() <= 0 || ctx.uiDesignHeight() <= 0) return;
     const double s = std::min(width / ctx.uiDesignWidth(), height / ctx.uiDesignHeight());
-    setScaleX(s);
-    setScaleY(s);
+    // Every show sizes the panel: a panel shown again on the same screen keeps its scale, and its
+    // anchored children are not told of a change that did not happen.
+    if (scaleX() != s) setScaleX(s);
+    if (scaleY() != s) setScaleY(s);
 }
 
 void MyDialog::snapshotSize(double& w, double& h) {

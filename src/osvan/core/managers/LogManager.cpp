@@ -184,14 +184,20 @@ void LogManager::print(std::string_view level, std::string_view reporter,
     const double ts = platform::runtime::DeviceClock::nowMilliseconds();
     // A burst of lines (a login fill logs one per building off the grid) shares its millisecond:
     // the stamp is made once for it.
+    // The date and time part changes once a second, and lines come many a second.
     static struct {
-        double ts = std::nan("");
+        double ts = std::nan(""), second = std::nan("");
         std::int64_t offset = 0;
-        std::string plain, escaped;
+        std::string date, plain, escaped;
     } last;
     const std::int64_t offset = platform::runtime::DeviceClock::utcOffsetSeconds();
     if (!(last.ts == ts) || last.offset != offset) {
-        last.plain = formatTimeToString(ts, "yMdHms", "-- ::") + " = " + platform::data::formatNumber(ts);
+        const double second = std::floor(ts / 1000.0);
+        if (!(last.second == second) || last.offset != offset) {
+            last.date = formatTimeToString(ts, "yMdHms", "-- ::");
+            last.second = second;
+        }
+        last.plain = last.date + " = " + platform::data::formatNumber(ts);
         last.escaped = platform::display::TextField::escapeMarkup(last.plain);
         last.ts = ts;
         last.offset = offset;
@@ -202,8 +208,29 @@ void LogManager::print(std::string_view level, std::string_view reporter,
         if (i) body += ' ';
         body += values[i];
     }
-    // Secrets never reach a kept, written or shown line.
-    platform::native::SecretMask::shared().maskInPlace(body);
+    // Secrets never reach a kept, written or shown line. A short line logged again (every popup
+    // shown logs the same one) is masked and escaped again only when the registered secrets changed.
+    static constexpr std::size_t kKeptBody = 256;
+    static struct {
+        bool made = false;
+        std::uint64_t version = 0;
+        std::string raw, masked, shown;
+    } same;
+    const auto& mask = platform::native::SecretMask::shared();
+    const bool again = same.made && same.version == mask.version() && same.raw == body;
+    if (again) {
+        body = same.masked;
+    } else {
+        const bool keep = body.size() <= kKeptBody;
+        if (keep) same.raw = body;
+        mask.maskInPlace(body);
+        same.made = keep;
+        if (keep) {
+            same.version = mask.version();
+            same.masked = body;
+            same.shown = platform::display::TextField::escapeMarkup(body);
+        }
+    }
     std::string line;
     line.reserve(stamp.size() + level.size() + reporter.size() + body.size() + 6);
     line.append("[")
@@ -220,20 +247,27 @@ void LogManager::print(std::string_view level, std::string_view reporter,
     if (consoleLines_.size() > kConsoleLimit) consoleLines_.clear();
     // The console shows markup: the texts of an entry are shown, never read as tags.
     using platform::display::TextField;
-    const std::string shownBody = TextField::escapeMarkup(body);
+    // What comes before and after the stamp depends on the colour, level and reporter alone, which
+    // a run of lines from one place shares: it is made again only when one of them changes.
+    static struct {
+        bool made = false;
+        std::uint32_t colour = 0;
+        std::string level, reporter, head, tail;
+    } shape;
+    if (!shape.made || shape.colour != colour || shape.level != level || shape.reporter != reporter) {
+        shape.made = true;
+        shape.colour = colour;
+        shape.level.assign(level);
+        shape.reporter.assign(reporter);
+        shape.head = "<p><font color=\"#" + hexColour(colour) + "\">[";
+        shape.tail = "][<b>" + TextField::escapeMarkup(level) + "</b>]</font> <font color=\"#EEEEEE\">[" +
+                     TextField::escapeMarkup(reporter) + "]";
+    }
+    std::string escapedHere;
+    const std::string& shownBody = same.made ? same.shown : (escapedHere = TextField::escapeMarkup(body));
     std::string styled;
-    styled.reserve(last.escaped.size() + shownBody.size() + level.size() + reporter.size() + 96);
-    styled.append("<p><font color=\"#")
-        .append(hexColour(colour))
-        .append("\">[")
-        .append(last.escaped)
-        .append("][<b>")
-        .append(TextField::escapeMarkup(level))
-        .append("</b>]</font> <font color=\"#EEEEEE\">[")
-        .append(TextField::escapeMarkup(reporter))
-        .append("]")
-        .append(shownBody)
-        .append("</font></p>");
+    styled.reserve(shape.head.size() + last.escaped.size() + shape.tail.size() + shownBody.size() + 11);
+    styled.append(shape.head).append(last.escaped).append(shape.tail).append(shownBody).append("</font></p>");
     consoleLines_.push_back(std::move(styled));
     if (shown_ && passes(consoleLines_.back())) {
         messageArea_ += consoleLines_.back();
