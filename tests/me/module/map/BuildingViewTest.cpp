@@ -574,11 +574,15 @@ TEST_F(BuildingViewTest, OverlaysMadeOnFirstUseStackUnderThePictureInTheirOrder)
 TEST_F(BuildingViewTest, OnARaidOnlyTheStealHolderShowsAndABuildingThatCannotBeRobbedHidesItsIcon) {
     me::model::proxy::UserProxy::setUserState(me::model::proxy::UserProxy::Sneak_STRANGER);
     auto view = place(record("1007"));
-    EXPECT_FALSE(view->resIconMc->visible());
-    EXPECT_FALSE(view->resIconMc->mouseEnabled());
+    // No collect icon, no collect holder; one made for an icon stays hidden and takes no touch.
+    EXPECT_FALSE(view->resIconMc);
     EXPECT_TRUE(view->sneakIconMc->visible());
     ASSERT_TRUE(view->sneakIconView());
     EXPECT_FALSE(view->sneakIconView()->visible());
+    view->chargeIcon(GameMapItem::IconFood);
+    ASSERT_TRUE(view->resIconMc);
+    EXPECT_FALSE(view->resIconMc->visible());
+    EXPECT_FALSE(view->resIconMc->mouseEnabled());
     me::model::proxy::UserProxy::setUserState(me::model::proxy::UserProxy::IN_HOME);
 }
 
@@ -591,6 +595,8 @@ TEST_F(BuildingViewTest, AStealHolderMadeLateStandsAboveItsCollectHolderAndGoesW
     using me::model::proxy::UserProxy;
     auto first = place(record("1007", 50, 50, "7"));
     auto second = place(record("1007", 60, 60, "8"));
+    for (auto* view : {first.get(), second.get()})
+        view->chargeIcon(GameMapItem::IconFood);
     EXPECT_FALSE(first->sneakIconMc);
     UserProxy::setUserState(UserProxy::Sneak_STRANGER);
     first->initSneakMcIconShow();

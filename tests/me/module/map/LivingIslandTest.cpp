@@ -445,6 +445,71 @@ TEST_F(LivingIslandTest, EveryFarmHasItsOwnWholeQuickPlantSign) {
     EXPECT_EQ(second->_plantIcon->graphics().paths().size(), 3u);
 }
 
+// A view makes its countdown, collect and steal holders only when something first goes in them,
+// yet each stands on its icon layer where it stood when every view made them all at once: among the
+// other views' holders in the order the views were put on the map, the steal holder right above its
+// own view's collect holder. Holders of farms put later are drawn above, of farms put earlier under.
+TEST_F(LivingIslandTest, AHolderMadeLateTakesItsPlaceAmongTheOtherViewsHolders) {
+    using me::model::proxy::UserProxy;
+    using Farm = std::shared_ptr<vm::FarmBuilding>;
+    auto plant = me::model::proxy::BuildProxy::getInstance().getFarmPlantById("1");
+    ASSERT_TRUE(plant);
+    const auto crop = [&](vm::FarmBuilding& f) { f.farmCrop(plant); };
+    const auto ripe = [](vm::FarmBuilding& f) { f.chargeIcon(GameMapItem::IconFood); };
+    const auto steal = [](vm::FarmBuilding& f) {
+        UserProxy::setUserState(UserProxy::Sneak_STRANGER);
+        f.initSneakMcIconShow();
+        UserProxy::setUserState(UserProxy::IN_HOME);
+    };
+    struct Case {
+        const char* name;
+        // What farms a, b and c (put in that order) have before b's late one, and b's late one.
+        std::function<void(vm::FarmBuilding&)> first[3], late;
+        bool collectLayer;
+        // The layer's holders bottom to top: a farm's letter, capital for its collect holder.
+        const char* order;
+    };
+    const Case cases[] = {
+        {"a crop between two growing", {crop, {}, crop}, crop, false, "abc"},
+        {"a crop under a later farm's", {{}, {}, crop}, crop, false, "bc"},
+        {"a crop above an earlier farm's", {crop, {}, {}}, crop, false, "ab"},
+        {"the first crop", {{}, {}, {}}, crop, false, "b"},
+        {"a ripe crop's icon between two", {ripe, {}, ripe}, ripe, true, "ABC"},
+        {"a ripe crop's icon under a stealable one", {{}, {}, steal}, ripe, true, "Bc"},
+        {"a steal icon above its own collect icon", {ripe, ripe, ripe}, steal, true, "ABbC"},
+        {"a steal icon between two", {steal, {}, ripe}, steal, true, "abC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Farm farms[3];
+        for (int i = 0; i < 3; ++i)
+            farms[i] = placeKind<vm::FarmBuilding>(record("1007", 40 + 6 * i, 40, std::to_string(71 + i)));
+        for (int i = 0; i < 3; ++i)
+            if (c.first[i]) c.first[i](*farms[i]);
+        c.late(*farms[1]);
+        std::string order;
+        const auto& layer = c.collectLayer ? *map->resIconLayout : *map->iconLayout;
+        for (const auto& holder : layer.children())
+            for (int i = 0; i < 3; ++i) {
+                const auto* f = farms[i].get();
+                if (holder == f->resIconMc) order += char('A' + i);
+                if (holder == (c.collectLayer ? f->sneakIconMc : f->kitMc)) order += char('a' + i);
+            }
+        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(layer.numChildren(), static_cast<int>(order.size()));
+        // Each stands over its farm.
+        const auto& b = *farms[1];
+        for (const auto& holder : {b.kitMc, b.resIconMc, b.sneakIconMc})
+            if (holder) {
+                EXPECT_EQ(holder->x(), b.anchorPoint().x);
+                EXPECT_EQ(holder->y(), b.anchorPoint().y);
+            }
+        for (const auto& f : farms)
+            map->buildingRemove(*f);
+        EXPECT_EQ(layer.numChildren(), 0);
+    }
+}
+
 // An idle farm has no crop layer: the first crop's pictures bring it, between the farm's picture
 // and its quick-plant icon, as when every farm made it at once; a farm that goes leaves its icon
 // bobbing nowhere and its crop pictures off it.

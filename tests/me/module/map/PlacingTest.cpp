@@ -272,6 +272,8 @@ TEST_F(PlacingTest, AMovedBuildingGoesBackUnchangedOnCancelAndReportsItsNewCellO
     EXPECT_EQ(map->nowPoint, (Cell{50, 50}));
     EXPECT_TRUE(map->pointBoo());
     dragTo({70, 70});
+    // Lifted, its countdown holder is hidden, also one made only now.
+    EXPECT_FALSE(view->kitHolder().visible());
     cancel();
     EXPECT_EQ(map->operatingState, OperatingStateConst::Normal);
     EXPECT_EQ(view->parent(), map->buildLayout().get());
@@ -279,7 +281,7 @@ TEST_F(PlacingTest, AMovedBuildingGoesBackUnchangedOnCancelAndReportsItsNewCellO
     EXPECT_EQ(map->buildingArr().size(), 1u);
     EXPECT_TRUE(cellTaken({50, 50}));
     EXPECT_FALSE(cellTaken({70, 70}));
-    EXPECT_TRUE(view->kitMc->visible());
+    EXPECT_TRUE(view->kitHolder().visible());
     EXPECT_EQ(count(EventScene::move_build), 0);
 
     view->moveBuilding();

@@ -221,6 +221,11 @@ TEST_F(SceneFillTest, ClearingTakesEveryViewAndIconOffAndFreesWhatTheViewsMade) 
     const char* const kinds[] = {"1010", "1012", "1007", "1005", "1020", "1024", "1100", "1041"};
     for (int i = 0; i < 16; ++i)
         add(kinds[i % 8], 20 + (i % 4) * 8, 20 + (i / 4) * 8, std::to_string(100 + i));
+    // Two counting down, so that countdown holders stand on the icon layer too.
+    for (auto* r : {island->itemsArr()[0].get(), island->itemsArr()[9].get()}) {
+        r->build_time = "600";
+        r->ts = serverNow();
+    }
     auto& map = *world->curMap;
     const platform::display::DisplayObjectContainer* const layers[] = {
         map.buildLayout().get(), map.iconLayout.get(), map.resIconLayout.get()};

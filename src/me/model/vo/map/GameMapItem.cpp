@@ -113,12 +113,42 @@ void GameMapItem::init(std::shared_ptr<ItemBuild> build) {
     buildLayer->setMouseChildren(false);
     addChild(buildLayer);
 
-    kitMc = std::make_shared<Sprite>();
-    kitMc->setMouseEnabled(false);
-    kitMc->setMouseChildren(false);
+    // The former holders went with dispose; the new ones stand nowhere until the picture is in.
+    kitMc.reset();
+    resIconMc.reset();
+    kitHidden_ = false;
+    holderSerial_ = 0;
     const auto userState = UserProxy::getUserState();
-    resIconMc = iconHolder(userState == UserProxy::IN_HOME, &GameMapItem::onResIconClick);
+    resHolderActive_ = userState == UserProxy::IN_HOME;
     sneakHolderActive_ = userState == UserProxy::Sneak_STRANGER;
+}
+
+void GameMapItem::putLate(IconHolder& holder, Sprite* layer, bool upper) {
+    holder.order = holderSerial_ * 2 + (upper ? 1 : 0);
+    if (disposed_ || holderSerial_ == 0 || !layer) return;
+    const Point a = anchorPoint();
+    holder.setX(a.x);
+    holder.setY(a.y);
+    IconHolder::putInOrder(*layer, std::static_pointer_cast<IconHolder>(holder.shared_from_this()));
+}
+
+GameMapItem::IconHolder& GameMapItem::kitHolder() {
+    if (!kitMc) {
+        kitMc = std::make_shared<IconHolder>();
+        kitMc->setMouseEnabled(false);
+        kitMc->setMouseChildren(false);
+        if (kitHidden_) kitMc->setVisible(false);
+        putLate(*kitMc, mapBase ? mapBase->iconLayout.get() : nullptr, false);
+    }
+    return *kitMc;
+}
+
+GameMapItem::IconHolder& GameMapItem::collectHolder() {
+    if (!resIconMc) {
+        resIconMc = iconHolder(resHolderActive_, &GameMapItem::onResIconClick);
+        putLate(*resIconMc, mapBase ? mapBase->resIconLayout.get() : nullptr, false);
+    }
+    return *resIconMc;
 }
 
 // Under everything else of the view, at its origin; it only ever holds the map's selection box.
@@ -135,9 +165,7 @@ Sprite& GameMapItem::selectionHolder() {
 // Right above the view's own collect holder, where it stood when every view made it at once.
 void GameMapItem::makeSneakHolder() {
     sneakIconMc = iconHolder(sneakHolderActive_, &GameMapItem::onSneakIconClick);
-    if (disposed_ || !resIconMc) return;
-    if (auto* layer = resIconMc->parent())
-        layer->addChildAt(sneakIconMc, layer->getChildIndex(resIconMc.get()) + 1);
+    putLate(*sneakIconMc, mapBase ? mapBase->resIconLayout.get() : nullptr, true);
 }
 
 // Between the selection grid and the picture: the chain box under the footprint grid.
@@ -173,8 +201,9 @@ me::view::ui::views::BuildGridUI& GameMapItem::grids() {
     return *buildGrids_;
 }
 
-std::shared_ptr<Sprite> GameMapItem::iconHolder(bool active, void (GameMapItem::*click)(MouseEvent&)) {
-    auto holder = std::make_shared<Sprite>();
+std::shared_ptr<GameMapItem::IconHolder> GameMapItem::iconHolder(bool active,
+                                                                 void (GameMapItem::*click)(MouseEvent&)) {
+    auto holder = std::make_shared<IconHolder>();
     holder->setMouseChildren(false);
     holder->setVisible(active);
     holder->setMouseEnabled(active);
@@ -275,10 +304,16 @@ void GameMapItem::pictureArrived(const std::shared_ptr<platform::display::Bitmap
 }
 
 void GameMapItem::putHolders() {
+    // The newest on the layers: whatever holders the view has go on top, and one it makes later
+    // goes under the holders of views put after it.
+    holderSerial_ = IconHolder::nextSerial();
+    for (auto* holder : {kitMc.get(), resIconMc.get()})
+        if (holder) holder->order = holderSerial_ * 2;
+    if (sneakIconMc) sneakIconMc->order = holderSerial_ * 2 + 1;
     const Point a = anchorPoint();
-    if (mapBase && mapBase->iconLayout) mapBase->iconLayout->addChild(kitMc);
+    if (kitMc && mapBase && mapBase->iconLayout) mapBase->iconLayout->addChild(kitMc);
     if (mapBase && mapBase->resIconLayout) {
-        mapBase->resIconLayout->addChild(resIconMc);
+        if (resIconMc) mapBase->resIconLayout->addChild(resIconMc);
         if (sneakIconMc) mapBase->resIconLayout->addChild(sneakIconMc);
     }
     for (auto* holder : {kitMc.get(), resIconMc.get(), sneakIconMc.get()}) {
@@ -323,7 +358,7 @@ void GameMapItem::showLoadBox() {
         loderMC->setX(-loderMC->width() / 2);
         loderMC->setY(-pointArea * 32.0);
         if (loderMC->timeTXT) loderMC->timeTXT->setText("");
-        kitMc->addChild(loderMC);
+        kitHolder().addChild(loderMC);
     }
     loderMC->setVisible(true);
     initLoadBox();
@@ -747,7 +782,7 @@ void GameMapItem::chargeIcon(int kind) {
         // Its holder takes the touch for it (the holder's children are not targets).
         chargeMc->setMouseChildren(false);
         chargeMc->setY(-tileWh.y);
-        resIconMc->addChild(chargeMc);
+        collectHolder().addChild(chargeMc);
         bob();
     }
     if (loderMC) loderMC->setVisible(false);
@@ -877,15 +912,19 @@ void GameMapItem::setAddPetStateIcon(int mode) {
 }
 
 void GameMapItem::initLoadBox() {
-    kitMc->setVisible(true);
-    const Point a = anchorPoint();
-    kitMc->setX(a.x);
-    kitMc->setY(a.y);
+    kitHidden_ = false;
+    if (kitMc) {
+        kitMc->setVisible(true);
+        const Point a = anchorPoint();
+        kitMc->setX(a.x);
+        kitMc->setY(a.y);
+    }
     updateResIcon();
 }
 
 void GameMapItem::hideLoadBox() {
-    kitMc->setVisible(false);
+    kitHidden_ = true;
+    if (kitMc) kitMc->setVisible(false);
 }
 
 void GameMapItem::setMobileState(bool on) {

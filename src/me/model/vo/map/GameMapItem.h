@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "me/view/scene/map/IconHolder.h"
 #include "me/view/scene/map/MapGridCells.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Point.h"
@@ -64,6 +65,7 @@ class GameMapItem : public platform::display::Sprite {
   public:
     using Cell = me::view::scene::map::MapGridCells::Cell;
     using MapBase = me::view::scene::map::MapBase;
+    using IconHolder = me::view::scene::map::IconHolder;
 
     static constexpr int kCollectFrames = 20;
     static constexpr int kTickMs = 1000;
@@ -91,10 +93,12 @@ class GameMapItem : public platform::display::Sprite {
     std::int32_t exp = 0;
     std::int32_t state = 0;
     std::shared_ptr<platform::display::Sprite> buildLayer;
-    std::shared_ptr<platform::display::Sprite> kitMc;
-    std::shared_ptr<platform::display::Sprite> resIconMc;
-    // Made with the steal icon, its only content: most views never have it.
-    std::shared_ptr<platform::display::Sprite> sneakIconMc;
+    // The view's holders on the icon layers, each made when something first goes in it (the
+    // countdown box or a kind's overlay, the collect icon, the steal icon): most views never
+    // show one. None before.
+    std::shared_ptr<IconHolder> kitMc;
+    std::shared_ptr<IconHolder> resIconMc;
+    std::shared_ptr<IconHolder> sneakIconMc;
     std::shared_ptr<me::view::ui::MapState::LoadBoxUI> loderMC;
     std::shared_ptr<me::view::ui::MapState::BuildStateIconUI> stateMc;
     std::int32_t remainBuildTime = 0;
@@ -121,6 +125,9 @@ class GameMapItem : public platform::display::Sprite {
     platform::display::Sprite& selectionHolder();
     me::view::ui::MapState::BuildSelectBoxUI& selectBox();
     bool hasGrids() const { return buildGrids_ != nullptr; }
+    // The holder of the countdown box and the kinds' overlays above the building on the icon layer,
+    // made on first use too.
+    IconHolder& kitHolder();
     const std::shared_ptr<GameItemBuildAnimationView>& buildAnimation() const { return buildAnimation_; }
 
     std::int32_t corePoint() const;
@@ -272,8 +279,11 @@ class GameMapItem : public platform::display::Sprite {
     void instantExpTick();
     void collectFrame();
     void bob();
-    std::shared_ptr<platform::display::Sprite> iconHolder(
-        bool active, void (GameMapItem::*click)(platform::events::MouseEvent&));
+    std::shared_ptr<IconHolder> iconHolder(bool active,
+                                           void (GameMapItem::*click)(platform::events::MouseEvent&));
+    IconHolder& collectHolder();
+    // A holder made after its view was put on the layers goes where it would have stood.
+    void putLate(IconHolder& holder, platform::display::Sprite* layer, bool upper);
     void onIconDown(platform::events::MouseEvent& e);
     void onResIconClick(platform::events::MouseEvent& e);
     void onSneakIconClick(platform::events::MouseEvent& e);
@@ -301,8 +311,14 @@ class GameMapItem : public platform::display::Sprite {
     std::string paidType_;
     std::int32_t expGranted_ = 0;
     bool disposed_ = false;
-    // The steal holder takes touches when the view was made on a raid.
+    // The collect holder takes touches when the view was made at home, the steal holder when on
+    // a raid.
+    bool resHolderActive_ = false;
     bool sneakHolderActive_ = false;
+    // The countdown holder was hidden (the view lifted off the map) when it was not yet made.
+    bool kitHidden_ = false;
+    // When the view was last put on the icon layers; 0 before.
+    std::uint64_t holderSerial_ = 0;
     // Held by the pending picture load; a load that ends after dispose finds it gone.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 

@@ -57,7 +57,7 @@ void PetBookBuild::afterLoadBuilding() {
         petbookEffect->setX(buildingMC()->x());
         petbookEffect->setY(buildingMC()->y());
     }
-    if (kitMc && petbookEffect->parent() != kitMc.get()) kitMc->addChild(petbookEffect);
+    if (auto& kit = kitHolder(); petbookEffect->parent() != &kit) kit.addChild(petbookEffect);
     ChangeBuildDisplay();
     initAward();
     resetPetCashIcon();

@@ -40,8 +40,9 @@ void SuperKingBuilding::afterLoadBuilding() {
     nameTXT->setText(kingName());
     kingNameMc->setX(-kingNameMc->width() / 2);
     kingNameMc->setY(buildingMC() ? -buildingMC()->height() : -tileWh.y);
-    if (kitMc && kingNameMc->parent() != kitMc.get()) kitMc->addChild(kingNameMc);
-    if (kitMc) kitMc->setVisible(true);
+    auto& kit = kitHolder();
+    if (kingNameMc->parent() != &kit) kit.addChild(kingNameMc);
+    kit.setVisible(true);
 }
 
 void SuperKingBuilding::dispose() {
