@@ -155,14 +155,25 @@ TEST_F(SceneCommandLinkTest, SellingAndMovingAreCommittedOnTheReplyOrUndoneOnARe
     EXPECT_EQ(platform::data::Json::stringify(lastCall()["paras"]), R"(["22","55","56","1"])");
     EXPECT_EQ(moved->itemBuild()->bx, 55);
 
-    // Refused: the move goes back to the cells the record names.
+    // Refused: the move goes back to the cells the record names, and its icons with it.
+    moved->chargeIcon(1);
+    moved->kitHolder();
     moved->realWH = {60, 61};
+    moved->initLoadBox();  // put down over the new cell
     server->pushFault(errFault(me::rpc::ErrCode::err_msg_sensword));
     run(ConstCmdScene::SceneCommand_build_move_out, moved);
     ASSERT_TRUE(settle(++n));
     closePopups();
     EXPECT_EQ(moved->realWH, (GameMapItem::Cell{55, 56}));
     EXPECT_EQ(moved->itemBuild()->bx, 55);
+    const auto back = map->gridWorld()->getStagePointByGrid(55, 56);
+    for (const auto* holder :
+         {static_cast<const platform::display::DisplayObject*>(&moved->kitHolder()),
+          static_cast<const platform::display::DisplayObject*>(moved->resIconMc.get())}) {
+        ASSERT_TRUE(holder);
+        EXPECT_EQ(holder->x(), back.x);
+        EXPECT_EQ(holder->y(), back.y);
+    }
 }
 
 TEST_F(SceneCommandLinkTest, AnEggGoesToTheHatcheryOrTheWarehouseAndIsPaidOnceOnTheReply) {

@@ -284,10 +284,19 @@ TEST_F(PlacingTest, AMovedBuildingGoesBackUnchangedOnCancelAndReportsItsNewCellO
     EXPECT_TRUE(view->kitHolder().visible());
     EXPECT_EQ(count(EventScene::move_build), 0);
 
+    view->chargeIcon(1);
     view->moveBuilding();
     dragTo({70, 70});
     ok();
     ASSERT_EQ(count(EventScene::move_build), 1);
+    // Its countdown and collect icons stand over the new cell.
+    const auto anchor = map->gridWorld()->getStagePointByGrid(70, 70);
+    for (const auto* holder : {static_cast<const platform::display::DisplayObject*>(&view->kitHolder()),
+                               static_cast<const platform::display::DisplayObject*>(view->resIconMc.get())}) {
+        ASSERT_TRUE(holder);
+        EXPECT_EQ(holder->x(), anchor.x);
+        EXPECT_EQ(holder->y(), anchor.y);
+    }
     EXPECT_EQ(
         bodies[std::find(reports.begin(), reports.end(), EventScene::move_build) - reports.begin()].building(
             0),

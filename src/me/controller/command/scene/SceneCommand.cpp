@@ -299,6 +299,7 @@ void SceneCommand::moveBuild(const SceneBody& body) {
             const auto p = map->gridWorld()->getStagePointByGrid(from.x, from.y);
             v->setX(p.x);
             v->setY(p.y);
+            v->placeHolders();
             map->sortList();
         });
 }

@@ -310,12 +310,16 @@ void GameMapItem::putHolders() {
     for (auto* holder : {kitMc.get(), resIconMc.get()})
         if (holder) holder->order = holderSerial_ * 2;
     if (sneakIconMc) sneakIconMc->order = holderSerial_ * 2 + 1;
-    const Point a = anchorPoint();
     if (kitMc && mapBase && mapBase->iconLayout) mapBase->iconLayout->addChild(kitMc);
     if (mapBase && mapBase->resIconLayout) {
         if (resIconMc) mapBase->resIconLayout->addChild(resIconMc);
         if (sneakIconMc) mapBase->resIconLayout->addChild(sneakIconMc);
     }
+    placeHolders();
+}
+
+void GameMapItem::placeHolders() {
+    const Point a = anchorPoint();
     for (auto* holder : {kitMc.get(), resIconMc.get(), sneakIconMc.get()}) {
         if (!holder) continue;
         holder->setX(a.x);
@@ -790,12 +794,7 @@ void GameMapItem::chargeIcon(int kind) {
         buildAnimation_->hide();
         if (buildingMC_) buildingMC_->setVisible(true);
     }
-    const Point a = anchorPoint();
-    for (auto* holder : {resIconMc.get(), sneakIconMc.get()}) {
-        if (!holder) continue;
-        holder->setX(a.x);
-        holder->setY(a.y);
-    }
+    placeHolders();
     updateResIcon();
     chargeMc->setVisible(true);
     if (chargeMc->mano) chargeMc->mano->setVisible(false);
@@ -859,12 +858,7 @@ void GameMapItem::initSneakMcIconShow() {
         if (!sneakIconMc) makeSneakHolder();
         sneakIconMc->addChild(sneakMc);
     }
-    const Point a = anchorPoint();
-    for (auto* holder : {resIconMc.get(), sneakIconMc.get()}) {
-        if (!holder) continue;
-        holder->setX(a.x);
-        holder->setY(a.y);
-    }
+    placeHolders();
     updateSneakResIcon();
     if (!sneakMc) return;
     tweens().killTweensOf(sneakMc.get());
@@ -913,12 +907,9 @@ void GameMapItem::setAddPetStateIcon(int mode) {
 
 void GameMapItem::initLoadBox() {
     kitHidden_ = false;
-    if (kitMc) {
-        kitMc->setVisible(true);
-        const Point a = anchorPoint();
-        kitMc->setX(a.x);
-        kitMc->setY(a.y);
-    }
+    if (kitMc) kitMc->setVisible(true);
+    // A moved building's collect and steal icons follow it too.
+    placeHolders();
     updateResIcon();
 }
 

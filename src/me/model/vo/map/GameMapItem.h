@@ -232,6 +232,8 @@ class GameMapItem : public platform::display::Sprite {
 
     // The map point of the anchor cell's bottom vertex.
     platform::display::Point anchorPoint() const;
+    // Puts the holders the view has (countdown, collect, steal) over its anchor.
+    void placeHolders();
     // Where the fly-out of this building starts, on the stage.
     platform::display::Point flyStart() const;
 
