@@ -345,9 +345,10 @@ void EventDispatcher::settle() {
 void EventDispatcher::invoke(Event& event, bool capturePhase) {
     Table* t = table_;
     if (!t) return;
-    if (!event.listenedType_) event.listenedType_ = sharedTypeName(event.type(), false);
+    // Taken once for the event, even if no one listens for it yet: the nodes further along its
+    // path compare the shared name only.
+    if (!event.listenedType_) event.listenedType_ = sharedTypeName(event.type(), true);
     const std::string* type = event.listenedType_;
-    if (!type) return;
     // Listeners added from here wait for the next dispatch.
     const std::uint64_t last = t->nextOrder;
     const auto due = [&](const Entry& e) {
