@@ -78,6 +78,8 @@ class Event {
     bool stopped_ = false;
     bool stoppedNow_ = false;
     bool prevented_ = false;
+    // The listeners' shared name of the type, once a dispatch has looked it up.
+    mutable const std::string* listenedType_ = nullptr;
 };
 
 }  // namespace platform::events

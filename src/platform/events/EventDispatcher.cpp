@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <new>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::events {
@@ -59,17 +63,122 @@ ListenerId nextListenerId() {
     static ListenerId next = 0;
     return ++next;
 }
+
+// Type names are few and fixed: each is kept once for the whole program, and a listener holds the
+// shared one, so a long name costs a node no block of its own.
+const std::string* sharedTypeName(std::string_view type, bool make) {
+    struct Names {
+        std::set<std::string, std::less<>> all;
+        // The names met lately, by a hash of their letters: most look-ups end at one comparison.
+        std::array<const std::string*, 64> recent{};
+    };
+    // Never destroyed: a node let go during the program's exit may still look a name up.
+    static auto* names = new Names();
+    std::size_t h = type.size();
+    for (char c : type)
+        h = h * 31 + static_cast<unsigned char>(c);
+    const std::string*& slot = names->recent[h % names->recent.size()];
+    if (slot && *slot == type) return slot;
+    auto it = names->all.find(type);
+    if (it == names->all.end()) {
+        if (!make) return nullptr;
+        it = names->all.emplace(type).first;
+    }
+    slot = &*it;
+    return slot;
+}
 }  // namespace
 
-EventDispatcher::EntryList* EventDispatcher::Table::find(std::string_view type) {
-    for (auto& [t, list] : byType)
-        if (t == type) return &list;
-    return nullptr;
-}
+struct EventDispatcher::Entry {
+    Key key;
+    Listener fn;
+    const std::string* type;
+    std::uint64_t order;
+    int priority;
+    bool capture;
+    bool removed = false;
+    Thunk thunk = nullptr;
+    // Higher priority first; equal priority in order of adding.
+    bool before(const Entry& o) const {
+        return priority != o.priority ? priority > o.priority : order < o.order;
+    }
+    bool live(const std::string* t) const { return !removed && type == t; }
+};
 
-const EventDispatcher::EntryList* EventDispatcher::Table::find(std::string_view type) const {
-    return const_cast<Table*>(this)->find(type);
-}
+// One block: this head, then the entries in calling order. While a dispatch runs through it the
+// entries stay where they are: a removed one is only marked, an added one waits in `added` (its
+// own block, rare) until the last dispatch ends.
+struct EventDispatcher::Table {
+    std::uint32_t size = 0;
+    std::uint32_t capacity = 0;
+    std::uint32_t busy = 0;
+    // The node went while a dispatch was running through it: the last dispatch frees the table.
+    bool orphaned = false;
+    bool anyRemoved = false;
+    std::uint64_t nextOrder = 0;
+    std::unique_ptr<std::vector<std::unique_ptr<Entry>>> added;
+
+    Entry* entries() { return reinterpret_cast<Entry*>(reinterpret_cast<char*>(this) + head()); }
+    static constexpr std::size_t head() {
+        return (sizeof(Table) + alignof(Entry) - 1) / alignof(Entry) * alignof(Entry);
+    }
+    Entry* begin() { return entries(); }
+    Entry* end() { return entries() + size; }
+
+    static Table* make(std::uint32_t capacity) {
+        void* block = ::operator new(head() + sizeof(Entry) * capacity);
+        auto* t = new (block) Table;
+        t->capacity = capacity;
+        return t;
+    }
+    static void destroy(Table* t) {
+        std::destroy(t->begin(), t->end());
+        t->~Table();
+        ::operator delete(t);
+    }
+    // A block with room for one more; the entries move over. Only when no dispatch runs.
+    static Table* roomForOne(Table* t) {
+        if (t->size < t->capacity) return t;
+        Table* bigger = make(t->capacity * 2);
+        std::uninitialized_move(t->begin(), t->end(), bigger->entries());
+        bigger->size = t->size;
+        bigger->nextOrder = t->nextOrder;
+        bigger->anyRemoved = t->anyRemoved;
+        destroy(t);
+        return bigger;
+    }
+    void insert(Entry&& e) {
+        Entry* at = std::find_if(begin(), end(), [&](const Entry& o) { return e.before(o); });
+        new (end()) Entry(std::move(e));
+        ++size;
+        std::rotate(at, end() - 1, end());
+    }
+    // Drops the marked entries, keeping the others' order.
+    void sweep() {
+        if (!anyRemoved) return;
+        Entry* kept = std::remove_if(begin(), end(), [](const Entry& e) { return e.removed; });
+        std::destroy(kept, end());
+        size = static_cast<std::uint32_t>(kept - begin());
+        anyRemoved = false;
+    }
+    template <typename F>
+    void forEach(F&& f) {
+        for (Entry& e : *this)
+            f(e);
+        if (added)
+            for (auto& e : *added)
+                f(*e);
+    }
+    std::size_t count(const std::string* type) {
+        std::size_t n = 0;
+        forEach([&](const Entry& e) { n += e.live(type) ? 1 : 0; });
+        return n;
+    }
+    void remove(Entry& e) {
+        e.removed = true;
+        anyRemoved = true;
+    }
+};
 
 void EventDispatcher::setErrorHandler(ErrorHandler h) {
     errorHandler() = std::move(h);
@@ -77,9 +186,13 @@ void EventDispatcher::setErrorHandler(ErrorHandler h) {
 
 EventDispatcher::~EventDispatcher() {
     if (!table_) return;
-    for (auto& [type, list] : table_->byType)
-        for (auto& e : list)
-            e->removed = true;
+    if (table_->busy == 0) {
+        Table::destroy(table_);
+        return;
+    }
+    // A listener let this node go during its own dispatch: the dispatch still walks the table.
+    table_->forEach([this](Entry& e) { table_->remove(e); });
+    table_->orphaned = true;
 }
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, bool useCapture,
@@ -99,90 +212,103 @@ void EventDispatcher::removeEventListener(const std::string& type, ListenerId id
 void EventDispatcher::addKeyed(const std::string& type, const Key& key, Listener fn, Thunk thunk,
                                bool capture, int priority) {
     if (!fn && !thunk) return;
-    if (!table_) table_ = std::make_unique<Table>();
-    EntryList* found = table_->find(type);
-    if (!found) found = &table_->byType.emplace_back(type, EntryList{}).second;
-    auto& list = *found;
-    for (auto& e : list) {
+    const std::string* name = sharedTypeName(type, true);
+    // Most listening nodes have one or two listeners.
+    if (!table_) table_ = Table::make(2);
+    bool known = false;
+    table_->forEach([&](const Entry& e) {
         // Same key and phase: the runtime keeps the first registration.
-        if (!e->removed && e->key == key && e->capture == capture) return;
+        known = known || (e.live(name) && e.key == key && e.capture == capture);
+    });
+    if (known) return;
+    Entry entry{key, std::move(fn), name, table_->nextOrder++, priority, capture, false, thunk};
+    if (table_->busy == 0) {
+        table_->sweep();
+        table_ = Table::roomForOne(table_);
+        table_->insert(std::move(entry));
+    } else {
+        if (!table_->added) table_->added = std::make_unique<std::vector<std::unique_ptr<Entry>>>();
+        auto& added = *table_->added;
+        auto at = std::find_if(added.begin(), added.end(), [&](const auto& o) { return entry.before(*o); });
+        added.insert(at, std::make_unique<Entry>(std::move(entry)));
     }
-    auto entry = std::make_shared<Entry>(
-        Entry{key, std::move(fn), capture, priority, table_->nextOrder++, false, thunk});
-    // Higher priority first; equal priority in order of adding.
-    auto at = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e->priority < priority; });
-    list.insert(at, std::move(entry));
-    listenerCountChanged(type, list.size());
+    listenerCountChanged(*name, table_->count(name));
 }
 
 void EventDispatcher::removeKeyed(const std::string& type, const Key& key, bool capture) {
     if (!table_) return;
-    EntryList* found = table_->find(type);
+    const std::string* name = sharedTypeName(type, false);
+    if (!name) return;
+    bool found = false;
+    table_->forEach([&](Entry& e) {
+        if (found || !e.live(name) || !(e.key == key) || e.capture != capture) return;
+        table_->remove(e);
+        found = true;
+    });
     if (!found) return;
-    auto& list = *found;
-    for (auto e = list.begin(); e != list.end(); ++e) {
-        if ((*e)->key == key && (*e)->capture == capture) {
-            (*e)->removed = true;
-            list.erase(e);
-            break;
-        }
-    }
-    // An emptied list stays: a node that listens again (a clip played and stopped in turn) finds
+    // The emptied block stays: a node that listens again (a clip played and stopped in turn) finds
     // it instead of asking the heap for it each time.
-    listenerCountChanged(type, list.size());
+    if (table_->busy == 0) table_->sweep();
+    listenerCountChanged(*name, table_->count(name));
 }
+
+namespace {
+// The types a removal touched, few: kept without a block unless there are many.
+struct TouchedTypes {
+    std::array<const std::string*, 8> few{};
+    std::size_t n = 0;
+    std::vector<const std::string*> many;
+    void note(const std::string* t) {
+        for (std::size_t i = 0; i < std::min(n, few.size()); ++i)
+            if (few[i] == t) return;
+        if (std::find(many.begin(), many.end(), t) != many.end()) return;
+        if (n < few.size())
+            few[n] = t;
+        else
+            many.push_back(t);
+        ++n;
+    }
+    template <typename F>
+    void forEach(F&& f) const {
+        for (std::size_t i = 0; i < std::min(n, few.size()); ++i)
+            f(few[i]);
+        for (auto* t : many)
+            f(t);
+    }
+};
+}  // namespace
 
 void EventDispatcher::removeListenersOf(const void* owner) {
     if (!owner || !table_) return;
-    // Emptied lists stay, as in removeKeyed; the types keep their places, so the touched ones are
-    // noted by place (a type a listener adds meanwhile goes at the end). A node listens for few
-    // types: the places are bits of a word, a view's going asks the heap for no list of them.
-    const std::size_t types = table_->byType.size();
-    std::uint64_t few = 0;
-    std::vector<std::size_t> many;
-    for (std::size_t i = 0; i < types; ++i) {
-        auto& list = table_->byType[i].second;
-        auto before = list.size();
-        std::erase_if(list, [&](const auto& e) {
-            if (e->key.owner != owner) return false;
-            e->removed = true;
-            return true;
-        });
-        if (list.size() == before) continue;
-        if (i < 64)
-            few |= std::uint64_t{1} << i;
-        else
-            many.push_back(i);
-    }
-    const auto tell = [this](std::size_t i) {
-        if (!table_ || i >= table_->byType.size()) return false;  // a listener emptied the table meanwhile
-        const std::string type = table_->byType[i].first;
-        listenerCountChanged(type, countOf(type));
-        return true;
-    };
-    for (std::size_t i = 0; few != 0 && i < 64; ++i, few >>= 1)
-        if ((few & 1) != 0 && !tell(i)) return;
-    for (std::size_t i : many)
-        if (!tell(i)) return;
+    TouchedTypes touched;
+    table_->forEach([&](Entry& e) {
+        if (e.removed || e.key.owner != owner) return;
+        table_->remove(e);
+        touched.note(e.type);
+    });
+    if (touched.n == 0) return;
+    if (table_->busy == 0) table_->sweep();
+    // A told node may add or remove listeners in turn: each count is read when it is told.
+    touched.forEach(
+        [this](const std::string* t) { listenerCountChanged(*t, table_ ? table_->count(t) : 0); });
 }
 
 void EventDispatcher::removeAllEventListeners() {
     if (!table_) return;
-    std::vector<std::string> types;
-    for (auto& [type, list] : table_->byType) {
-        for (auto& e : list)
-            e->removed = true;
-        if (!list.empty()) types.push_back(type);
-    }
-    table_->byType.clear();
-    for (auto& t : types)
-        listenerCountChanged(t, 0);
+    TouchedTypes touched;
+    table_->forEach([&](Entry& e) {
+        if (e.removed) return;
+        table_->remove(e);
+        touched.note(e.type);
+    });
+    if (table_->busy == 0) table_->sweep();
+    touched.forEach([this](const std::string* t) { listenerCountChanged(*t, 0); });
 }
 
 std::size_t EventDispatcher::countOf(const std::string& type) const {
     if (!table_) return 0;
-    const EntryList* list = table_->find(type);
-    return list ? list->size() : 0;
+    const std::string* name = sharedTypeName(type, false);
+    return name ? table_->count(name) : 0;
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
@@ -191,9 +317,11 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
 
 bool EventDispatcher::hasCaptureListener(std::string_view type) const {
     if (!table_) return false;
-    const EntryList* list = table_->find(type);
-    if (!list) return false;
-    return std::any_of(list->begin(), list->end(), [](const auto& e) { return e->capture; });
+    const std::string* name = sharedTypeName(type, false);
+    if (!name) return false;
+    bool any = false;
+    table_->forEach([&](const Entry& e) { any = any || (e.live(name) && e.capture); });
+    return any;
 }
 
 bool EventDispatcher::willTrigger(const std::string& type) const {
@@ -202,21 +330,77 @@ bool EventDispatcher::willTrigger(const std::string& type) const {
     return false;
 }
 
+void EventDispatcher::settle() {
+    Table* t = table_;
+    t->sweep();
+    if (!t->added) return;
+    auto added = std::move(t->added);
+    for (auto& e : *added) {
+        if (e->removed) continue;
+        table_ = Table::roomForOne(table_);
+        table_->insert(std::move(*e));
+    }
+}
+
 void EventDispatcher::invoke(Event& event, bool capturePhase) {
-    if (!table_) return;
-    const EntryList* list = table_->find(event.type());
-    if (!list || list->empty()) return;
-    EntryList snapshot = *list;  // listeners may change the list while we run
+    Table* t = table_;
+    if (!t) return;
+    // Taken once for the event, even if no one listens for it yet: the nodes further along its
+    // path compare the shared name only.
+    if (!event.listenedType_) event.listenedType_ = sharedTypeName(event.type(), true);
+    const std::string* type = event.listenedType_;
+    // Listeners added from here wait for the next dispatch.
+    const std::uint64_t last = t->nextOrder;
+    const auto due = [&](const Entry& e) {
+        return e.order < last && e.capture == capturePhase && e.live(type);
+    };
+    Entry* first = std::find_if(t->begin(), t->end(), due);
+    if (first == t->end() && !t->added) return;
+
+    // The node may go during a listener (its owner let go in a handler): from here on only the
+    // table is read, and it outlives the node until this dispatch is done.
+    ++t->busy;
+    EventDispatcher* self = this;
+    struct Release {
+        Table* t;
+        EventDispatcher* self;
+        ~Release() {
+            if (--t->busy != 0) return;
+            if (t->orphaned)
+                Table::destroy(t);
+            else
+                self->settle();
+        }
+    } release{t, self};
+
     event.currentTarget_ = this;
-    for (auto& e : snapshot) {
-        if (e->removed || e->capture != capturePhase) continue;
-        try {
-            if (e->thunk) {
-                e->thunk(e->key, event);  // the snapshot keeps the entry, and so the key
-            } else {
-                Listener fn = e->fn;  // keep the callable alive even if it removes itself
-                fn(event);
+    std::size_t i = static_cast<std::size_t>(first - t->begin());
+    const Entry* previous = nullptr;
+    for (;;) {
+        // The entries in place do not move while the dispatch runs; ones a dispatch of their own
+        // placed aside (added during an outer one, sent again inside it) are taken in their turn.
+        while (i < t->size && !due(t->entries()[i]))
+            ++i;
+        Entry* next = i < t->size ? &t->entries()[i] : nullptr;
+        bool inPlace = next != nullptr;
+        if (t->added) {
+            for (auto& a : *t->added) {
+                if (!due(*a) || (previous && !previous->before(*a))) continue;
+                if (!next || a->before(*next)) {
+                    next = a.get();
+                    inPlace = false;
+                }
+                break;
             }
+        }
+        if (!next) break;
+        if (inPlace) ++i;
+        previous = next;
+        try {
+            if (next->thunk)
+                next->thunk(next->key, event);
+            else
+                next->fn(event);
         } catch (const std::exception& ex) {
             reportError(event.type(), ex.what());
         } catch (...) {

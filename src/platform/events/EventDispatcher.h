@@ -6,7 +6,8 @@
 // same phase changes nothing: the first registration keeps its priority and place, as the
 // runtime the game was written for does (a relay added "once per type" relies on it).
 // A listener removed during a dispatch is not called afterwards; one added during it waits for
-// the next dispatch.
+// the next dispatch. A dispatch calls the listeners in place: none is copied, and one removed or
+// added meanwhile keeps the others where they are until the dispatch ends.
 
 #include <array>
 #include <cstdint>
@@ -89,17 +90,7 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
     };
     // A listener added as owner and member function: called with its key.
     using Thunk = void (*)(const Key&, Event&);
-    struct Entry {
-        Key key;
-        Listener fn;
-        bool capture;
-        int priority;
-        std::uint64_t order;
-        bool removed = false;
-        Thunk thunk = nullptr;
-    };
-    using EntryList = std::vector<std::shared_ptr<Entry>>;
-
+    struct Entry;
     template <typename T, typename M>
     static Key keyOf(T* owner, M method) {
         static_assert(sizeof(M) <= 16, "member pointer too large for a listener key");
@@ -123,16 +114,13 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
     std::size_t countOf(const std::string& type) const;
 
     // Most nodes never listen: their table is not made, which keeps the dispatcher's part of a
-    // display node to two words and a pointer.
-    struct Table {
-        // A node listens for few types: a short list looked through, kept in one block, instead of
-        // a tree of them.
-        std::vector<std::pair<std::string, EntryList>> byType;
-        std::uint64_t nextOrder = 0;
-        EntryList* find(std::string_view type);
-        const EntryList* find(std::string_view type) const;
-    };
-    std::unique_ptr<Table> table_;
+    // display node to two words and a pointer. A node that listens has one block: the listeners of
+    // every type side by side, their type names shared by all nodes.
+    struct Table;
+    Table* table_ = nullptr;
+    // After the last dispatch through the table ends: drops the removed listeners and places the
+    // ones added meanwhile.
+    void settle();
 };
 
 }  // namespace platform::events

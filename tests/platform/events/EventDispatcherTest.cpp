@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -231,4 +233,153 @@ TEST_F(Chain, ADispatchInsideAListenerLeavesTheOuterPathWhole) {
     leaf->dispatchEvent(Event("ping", true));
     EXPECT_EQ(log, (std::vector<std::string>{"leaf", "other", "deep", "mid:3", "root:3"}));
     EXPECT_TRUE(midSeen.expired());
+}
+
+// A node's listeners of every type are kept together: each case changes them in a way that could
+// mix up types, skip or repeat a listener, or leave a stale one, then sends and checks the calls.
+TEST(EventDispatcherStorage, ListenersKeepTheirTypeOrderAndPlaceThroughChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(EventDispatcher&, std::vector<std::string>&)> arrange;
+        std::vector<std::string> sent;
+        std::vector<std::string> calls;
+        std::vector<std::string> listened;  // types hasEventListener is true for afterwards
+    };
+    const auto tagger = [](std::vector<std::string>& log, std::string tag) {
+        return [&log, tag](Event& e) { log.push_back(tag + "@" + e.type()); };
+    };
+    const std::vector<Case> cases = {
+        {"many types on one node, priorities mixed across them",
+         [&](EventDispatcher& d, std::vector<std::string>& log) {
+             const char* types[] = {
+                 "a", "removedFromStage", "c", "a longer type name than fits inline", "e", "f", "g", "h", "i",
+                 "j"};
+             int p = 0;
+             for (const char* t : types) {
+                 d.addEventListener(t, tagger(log, std::to_string(p)), false, (p % 3) - 1);
+                 ++p;
+             }
+             d.addEventListener("a", tagger(log, "a-high"), false, 9);
+             d.addEventListener("c", tagger(log, "c-low"), false, -9);
+         },
+         {"a", "removedFromStage", "c", "j", "a longer type name than fits inline", "none"},
+         {"a-high@a", "0@a", "1@removedFromStage", "2@c", "c-low@c", "9@j",
+          "3@a longer type name than fits inline"},
+         {"a", "removedFromStage", "c", "e", "j"}},
+        {"a listener removing the others of its type mid-dispatch (one before it, two after)",
+         [&](EventDispatcher& d, std::vector<std::string>& log) {
+             auto ids = std::make_shared<std::vector<ListenerId>>();
+             d.addEventListener("other", tagger(log, "other"));
+             ids->push_back(d.addEventListener("ping", tagger(log, "before")));
+             d.addEventListener("ping", [&d, &log, ids](Event&) {
+                 log.push_back("remover");
+                 for (ListenerId id : *ids)
+                     d.removeEventListener("ping", id);
+                 EXPECT_TRUE(d.hasEventListener("ping"));  // itself
+             });
+             ids->push_back(d.addEventListener("ping", tagger(log, "after1")));
+             ids->push_back(d.addEventListener("ping", tagger(log, "after2")));
+         },
+         {"ping", "ping", "other"},
+         {"before@ping", "remover", "remover", "other@other"},
+         {"ping", "other"}},
+        {"a node losing its last listener and getting one again, inside and outside a dispatch",
+         [&](EventDispatcher& d, std::vector<std::string>& log) {
+             auto self = std::make_shared<ListenerId>();
+             *self = d.addEventListener("ping", [&d, &log, self, tagger](Event&) {
+                 log.push_back("last");
+                 d.removeEventListener("ping", *self);
+                 EXPECT_FALSE(d.hasEventListener("ping"));
+                 d.addEventListener("ping", tagger(log, "again"));
+                 EXPECT_TRUE(d.hasEventListener("ping"));
+             });
+         },
+         {"ping", "ping"},
+         {"last", "again@ping"},
+         {"ping"}},
+        {"listeners added during a dispatch come in order in a dispatch sent inside it",
+         [&](EventDispatcher& d, std::vector<std::string>& log) {
+             auto once = std::make_shared<bool>(true);
+             d.addEventListener("inner", tagger(log, "inner0"));
+             d.addEventListener(
+                 "ping",
+                 [&d, &log, once, tagger](Event&) {
+                     if (!*once) return;
+                     *once = false;
+                     d.addEventListener("inner", tagger(log, "inner-high"), false, 5);
+                     d.addEventListener("inner", tagger(log, "inner-low"), false, -5);
+                     d.addEventListener("ping", tagger(log, "ping-late"));
+                     d.dispatchEvent(Event("inner"));
+                 },
+                 false, 1);
+             d.addEventListener("ping", tagger(log, "ping-second"));
+         },
+         {"ping", "ping"},
+         {"inner-high@inner", "inner0@inner", "inner-low@inner", "ping-second@ping", "ping-second@ping",
+          "ping-late@ping"},
+         {"ping", "inner"}},
+        {"removing every listener of an owner keeps the other listeners of each type",
+         [&](EventDispatcher& d, std::vector<std::string>& log) {
+             struct Owner {
+                 std::vector<std::string>* log;
+                 void on(Event& e) { log->push_back("owner@" + e.type()); }
+             };
+             static Owner owner;
+             owner.log = &log;
+             for (const char* t : {"a", "b", "c"}) {
+                 d.addEventListener(t, &owner, &Owner::on);
+                 d.addEventListener(t, tagger(log, "plain"));
+             }
+             d.addEventListener("d", &owner, &Owner::on);
+             d.removeListenersOf(&owner);
+         },
+         {"a", "b", "c", "d"},
+         {"plain@a", "plain@b", "plain@c"},
+         {"a", "b", "c"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> log;
+        {
+            auto d = std::make_shared<EventDispatcher>();
+            c.arrange(*d, log);
+            for (const auto& type : c.sent)
+                d->dispatchEvent(Event(type));
+            EXPECT_EQ(log, c.calls);
+            for (const char* t :
+                 {"a", "b", "c", "d", "e", "j", "ping", "inner", "other", "removedFromStage"}) {
+                const bool wanted = std::find(c.listened.begin(), c.listened.end(), t) != c.listened.end();
+                EXPECT_EQ(d->hasEventListener(t), wanted) << t;
+            }
+            d->removeAllEventListeners();
+            for (const auto& type : c.sent)
+                EXPECT_FALSE(d->hasEventListener(type));
+            log.clear();
+            d->addEventListener("ping", tagger(log, "fresh"));
+            d->dispatchEvent(Event("ping"));
+            EXPECT_EQ(log, (std::vector<std::string>{"fresh@ping"}));
+        }
+    }
+}
+
+// A dispatcher held by one owner that lets it go in one of its listeners (a loader dropped when
+// it completes): the dispatch ends without touching it, the later listeners are not called, and
+// the callables still running stay alive until they return.
+TEST(EventDispatcherStorage, ANodeLetGoByItsOwnListenerEndsTheDispatch) {
+    std::vector<std::string> log;
+    auto held = std::make_unique<EventDispatcher>();
+    auto big = std::make_shared<std::string>("a capture too large to sit inline in the callable");
+    held->addEventListener("complete", [&log, big](Event&) { log.push_back("first " + *big); });
+    held->addEventListener("complete", [&held, &log, big](Event&) {
+        held.reset();
+        log.push_back("dropper " + std::to_string(big.use_count() > 1));
+    });
+    held->addEventListener("complete", [&log](Event&) { log.push_back("after"); });
+    std::weak_ptr<std::string> bigSeen = big;
+    big.reset();
+    held->dispatchEvent(Event("complete"));
+    EXPECT_EQ(held, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"first a capture too large to sit inline in the callable",
+                                             "dropper 1"}));
+    EXPECT_TRUE(bigSeen.expired());
 }
