@@ -1,12 +1,14 @@
 // The seven-day carnival's full recount (every goal kind but the recharge total, which is a
 // server call) over an island of 500 pets and 18 goal kinds of 30 rows each, side by side with
-// one plain pass over the same pets that reads the four values the pet tallies read.
+// one plain pass over the same pets that reads the four values the pet tallies read: each alone,
+// and the two in turns in one run.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "../FrameRatio.h"
 #include "App.h"
 #include "me/model/proxy/ActivityProxy.h"
 #include "me/model/proxy/UserProxy.h"
@@ -62,11 +64,14 @@ void setUp() {
     activity.seveDayIsOpen = true;
 }
 
-void BM_FullRecount(benchmark::State& state) {
-    setUp();
-    auto& activity = ActivityProxy::getInstance();
-    activity.initAllDataByGetData();  // opens the kinds; its one recharge call stays queued
-    for (auto _ : state) {
+// The recount of every kind the carnival counts on the client.
+struct Recount {
+    ActivityProxy& activity = ActivityProxy::getInstance();
+    Recount() {
+        setUp();
+        activity.initAllDataByGetData();  // opens the kinds; its one recharge call stays queued
+    }
+    void frame() {
         for (int kind : {1, 2, 3})
             activity.initSevenDatsHasOkID(kind);
         activity.initSevenDatsHasOkID6("all");
@@ -74,16 +79,14 @@ void BM_FullRecount(benchmark::State& state) {
             activity.initSevenDatsHasOkID(kind);
         benchmark::DoNotOptimize(activity.allHasCangetNum);
     }
-}
-BENCHMARK(BM_FullRecount)->Unit(benchmark::kMicrosecond);
+};
 
 // The floor: each pet's element text split and its level, class and star read once.
-void BM_PlainPetPass(benchmark::State& state) {
-    setUp();
-    const auto& pets = UserProxy::getInstance().map->petArr();
-    for (auto _ : state) {
+struct PlainPass {
+    PlainPass() { setUp(); }
+    void frame() {
         long sum = 0;
-        for (const auto& pet : pets) {
+        for (const auto& pet : UserProxy::getInstance().map->petArr()) {
             for (std::size_t at = 0; at <= pet->attributes.size();) {
                 const auto comma = std::min(pet->attributes.find(',', at), pet->attributes.size());
                 sum += static_cast<long>(comma - at);
@@ -93,8 +96,30 @@ void BM_PlainPetPass(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(sum);
     }
+};
+
+void BM_FullRecount(benchmark::State& state) {
+    Recount ours;
+    for (auto _ : state)
+        ours.frame();
+}
+BENCHMARK(BM_FullRecount)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainPetPass(benchmark::State& state) {
+    PlainPass peer;
+    for (auto _ : state)
+        peer.frame();
 }
 BENCHMARK(BM_PlainPetPass)->Unit(benchmark::kMicrosecond);
+
+// The two in turns in one run, so that load from elsewhere hits both alike, each after the other
+// has read the same pets.
+void BM_FullRecountBesidePlainPass(benchmark::State& state) {
+    Recount ours;
+    PlainPass peer;
+    benchsupport::alternateFrames(state, ours, peer);
+}
+BENCHMARK(BM_FullRecountBesidePlainPass)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

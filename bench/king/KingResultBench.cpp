@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../FrameRatio.h"
+#include "../StillDrawn.h"
 #include "App.h"
 #include "me/view/panel/kingFight/UIPanelKingFightResult.h"
 #include "osvan/core/components/List.h"
@@ -114,22 +115,10 @@ void BM_KingResultScrollFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_KingResultScrollFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The list standing still but drawn again in its window (the frame a still list costs when it is
-// drawn at all: the list nudged by a thousandth of a pixel each way, which moves no pixel).
-struct StillDrawn {
-    bool back = false;
-    void frame() {
-        auto& s = screen();
-        auto& list = *s.panel->recordList;
-        list.setX(list.x() + (back ? -0.001 : 0.001));
-        back = !back;
-        s.harness.step(1);
-    }
-};
-
 void BM_KingResultScrollFrameVsStillDrawn(benchmark::State& state) {
     Scrolling ours;
-    StillDrawn peer;
+    // The list standing still but drawn again in its window.
+    benchsupport::StillDrawn peer(screen().harness, *screen().panel->recordList);
     benchsupport::alternateFrames(state, ours, peer);
 }
 BENCHMARK(BM_KingResultScrollFrameVsStillDrawn)->UseManualTime()->Unit(benchmark::kMicrosecond);

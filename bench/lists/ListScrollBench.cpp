@@ -1,6 +1,8 @@
 // Frames of a 10,000-item list whose cells hold an image and two labels, headless: a static
 // frame, a frame that scrolls by a few pixels (the cells slide) and one that scrolls a whole
-// line (every cell gets the next item), side by side in one run.
+// line (every cell gets the next item), side by side in one run; and the frame scrolling by a few
+// pixels alternating with the list standing still but drawn again (an unchanged frame draws
+// nothing, so the static frame alone no longer measures drawing the list).
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "../FrameRatio.h"
+#include "../StillDrawn.h"
 #include "App.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
@@ -102,9 +106,31 @@ void BM_ListScrollLineEveryFrame(benchmark::State& state) {
     run(state, 70);
 }
 
+struct ScrollFrame {
+    double at = 0;
+    void frame() {
+        auto& s = scene();
+        auto& bar = *s.list->scrollBar();
+        at = at + 7 > bar.max() ? 0 : at + 7;
+        bar.setValue(at);
+        s.harness.step(1);
+    }
+};
+
+void BM_ListScrollFrameVsStillDrawn(benchmark::State& state) {
+    auto& s = scene();
+    s.list->scrollBar()->setValue(0);
+    s.harness.step(1);
+    ScrollFrame ours;
+    benchsupport::StillDrawn peer(s.harness, *s.list);
+    benchsupport::alternateFrames(state, ours, peer);
+    state.counters["cells"] = static_cast<double>(s.list->content()->numChildren());
+}
+
 BENCHMARK(BM_ListStaticFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListScrollFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListScrollLineEveryFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListScrollFrameVsStillDrawn)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
-// The malls, headless: a tab change over a 5,000-entry catalog (the shelf's selection and sort and
-// the list's new rows) side by side with a bare pass and sort of the same rows, and a frame of a
-// 2,000-card shelf scrolling side by side with its static frame, in one run.
+// The malls, headless with the project's layouts and pictures: a tab change over a 5,000-entry
+// catalog (the shelf's selection and sort and the list's new rows) side by side with a bare pass
+// and sort of the same rows, and a frame of a 2,000-card shelf scrolling side by side with its
+// static frame and with the shelf standing still but drawn again, each pair in one run.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "../FrameRatio.h"
+#include "../StillDrawn.h"
 #include "App.h"
 #include "me/constant/ConstMainTypeShop.h"
 #include "me/model/vo/map/Model_Gameitem.h"
@@ -22,6 +24,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/render/TestHarness.h"
+#include "support/ProjectResources.h"
 
 using me::view::panel::mall::MallShelfView;
 using me::view::panel::mall::ShopShelf;
@@ -58,6 +61,9 @@ struct Stage {
         harness.stage().addChild(main);
         App::init(*main);
         osvan::core::utils::Context::getInstance().init(harness.stage());
+        // Without them a card is an empty box and a scrolling frame moves nothing that shows.
+        testsupport::installProjectLayouts();
+        testsupport::installProjectSkins();
     }
 };
 
@@ -172,6 +178,15 @@ void BM_MallShelfScrollFrame(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(shelf().list->cells().size());
 }
 BENCHMARK(BM_MallShelfScrollFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_MallShelfScrollFrameVsStillDrawn(benchmark::State& state) {
+    shelf();
+    ScrollFrame ours;
+    benchsupport::StillDrawn peer(stage().harness, *shelf().list);
+    benchsupport::alternateFrames(state, ours, peer);
+    state.counters["cells"] = static_cast<double>(shelf().list->cells().size());
+}
+BENCHMARK(BM_MallShelfScrollFrameVsStillDrawn)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

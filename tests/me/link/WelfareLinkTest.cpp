@@ -211,6 +211,31 @@ TEST_F(WelfareLinkTest, PetTalliesCountAPetOfTwoElementsForBoth) {
     EXPECT_EQ(activity().canGet(8), 2);
 }
 
+TEST_F(WelfareLinkTest, PetTalliesCountAPetOnceHoweverOftenItNamesAnElement) {
+    // Kind 6 rows: "1,e", "2,f", "1,w", "3,p".
+    struct Case {
+        std::vector<const char*> pets;
+        int e, f, w;
+    };
+    const Case cases[] = {
+        {{"e,e"}, 1, 0, 0},
+        {{"f,f,f", "f"}, 0, 2, 0},
+        {{"e,f,e,f", "f,e"}, 2, 2, 0},
+        {{"", ",", "w,,w", "ww"}, 0, 0, 1},
+        {{"ee,e", "e,ee,ee"}, 2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        island->petArr().clear();
+        for (const char* elements : c.pets)
+            pet(elements, 1, 0);
+        activity().initSevenDatsHasOkID6("yuansu");
+        const std::string at = c.pets.front();
+        EXPECT_EQ(activity().getPetStatus.find("1,e")->count, c.e) << at;
+        EXPECT_EQ(activity().getPetStatus.find("2,f")->count, c.f) << at;
+        EXPECT_EQ(activity().getPetStatus.find("1,w")->count, c.w) << at;
+    }
+}
+
 TEST_F(WelfareLinkTest, TheRechargeCountWaitsForOneTotalCallAtATime) {
     user().leijiArr = Value::array({1});
     const std::size_t before = server->calls().size();

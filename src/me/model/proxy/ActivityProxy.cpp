@@ -65,40 +65,32 @@ class PetCensus {
     static constexpr std::int32_t kDirect = 1024;
 
     void add(const vo::PetVo& pet) {
+        // Each pet a new stamp, never reset, so no table is cleared between pets or censuses.
+        ++stamp_;
         const std::string& a = pet.attributes;
-        // Left uninitialised: only the first n are read.
-        const char* seenAt[8];
-        std::size_t seenLen[8];
-        std::size_t n = 0;
-        for (std::size_t at = 0; at <= a.size();) {
-            const auto comma = std::min(a.find(',', at), a.size());
-            const std::string_view letter(a.data() + at, comma - at);
-            at = comma + 1;
+        const char* const end = a.data() + a.size();
+        // No call and no stack table a letter: the scan stays in registers.
+        for (const char* at = a.data();;) {
+            const char* comma = at;
+            while (comma != end && *comma != ',')
+                ++comma;
+            const std::size_t len = static_cast<std::size_t>(comma - at);
             // A letter named twice counts the pet once.
-            bool again = false;
-            for (std::size_t i = 0; i < n && !again; ++i)
-                again = std::string_view(seenAt[i], seenLen[i]) == letter;
-            if (again) continue;
-            if (n < 8) {
-                seenAt[n] = letter.data();
-                seenLen[n++] = letter.size();
+            if (len == 1) {
+                const auto c = static_cast<unsigned char>(*at);
+                if (seen_[c] != stamp_) {
+                    seen_[c] = stamp_;
+                    ++single_[c];
+                }
+            } else if (!namedBefore(a.data(), at, std::string_view(at, len))) {
+                ++other_[std::string(at, len)];
             }
-            if (letter.size() == 1)
-                ++single_[static_cast<unsigned char>(letter[0])];
-            else
-                ++other_[std::string(letter)];
+            if (comma == end) break;
+            at = comma + 1;
         }
-        const std::int32_t values[] = {pet.level, pet.nowCls(), pet.currStar};
-        for (std::size_t k = 0; k < 3; ++k) {
-            const std::int32_t v = values[k];
-            if (v >= kDirect) {
-                big_[k].push_back(v);
-            } else {
-                const auto slot = static_cast<std::size_t>(std::max(v, -1) + 1);
-                ++atLeast_[k][slot];
-                top_[k] = std::max(top_[k], slot);
-            }
-        }
+        tally(0, pet.level);
+        tally(1, pet.nowCls());
+        tally(2, pet.currStar);
         ++pets_;
     }
     // Turns the counts of each value into counts of at least each value.
@@ -135,7 +127,29 @@ class PetCensus {
     }
 
   private:
+    void tally(std::size_t k, std::int32_t v) {
+        if (v >= kDirect) return tallyBig(k, v);
+        const auto slot = static_cast<std::size_t>(std::max(v, -1) + 1);
+        ++atLeast_[k][slot];
+        // Stored only when it grows: a store every pet would chain each pet's read to the last.
+        if (slot > top_[k]) top_[k] = slot;
+    }
+    [[gnu::noinline]] void tallyBig(std::size_t k, std::int32_t v) { big_[k].push_back(v); }
+    // Whether a letter other than a single character is named in [from, upTo).
+    static bool namedBefore(const char* from, const char* upTo, std::string_view letter) {
+        for (const char* at = from; at < upTo;) {
+            const char* comma = at;
+            while (comma != upTo && *comma != ',')
+                ++comma;
+            if (std::string_view(at, static_cast<std::size_t>(comma - at)) == letter) return true;
+            at = comma + 1;
+        }
+        return false;
+    }
+
     std::array<std::int32_t, 256> single_{};
+    std::array<std::uint64_t, 256> seen_{};
+    std::uint64_t stamp_ = 0;
     std::map<std::string, std::int32_t, std::less<>> other_;
     std::array<std::array<std::int32_t, kDirect + 1>, 3> atLeast_{};
     std::array<std::vector<std::int32_t>, 3> big_;
