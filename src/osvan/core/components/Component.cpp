@@ -273,11 +273,6 @@ void Component::onAddedOrRemoved(Event& e) {
 }
 
 void Component::onParentResize(Event&) {
-    // A layer tells every window on it of each child added: one placement pending is enough, and
-    // the call is not made again only to be dropped.
-    handlers::CallbackKey key = handlers::CallbackKey::of(this, &Component::resetPosition);
-    key.owner = this;
-    if (App::render().pending(key)) return;
     callLater(&Component::resetPosition);
 }
 
