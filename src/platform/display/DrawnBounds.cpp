@@ -63,7 +63,7 @@ struct alignas(64) Entry {
 static_assert(offsetof(Entry, up) + sizeof(Entry*) <= 64, "a move's reads in the first line");
 
 bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsListedOn = true,
-     movesDeferredOn = true, parentLinksOn = true, revisedListedOn = true;
+     movesDeferredOn = true, parentLinksOn = true, revisedListedOn = true, graphicsOwnerChecked = true;
 
 std::uint64_t walkGeneration = 1, entriesMade = 0, everyNodeEpoch = 0;
 std::size_t entriesLiving = 0;
@@ -449,6 +449,9 @@ Mark markOf(const DisplayObject& node) {
 }
 
 void noteGraphicsOwner(const DisplayObject& owner, const Graphics& graphics) {
+    // The link is one to one (ownGraphics): graphics that name the owner are its entry's already,
+    // and the owner's entry, apart in memory, is not read again each time they are drawn.
+    if (graphicsOwnerChecked && graphics.drawnOwner() == &owner) return;
     settle();
     ownGraphics(owner, entryFor(&owner), graphics);
 }
@@ -676,6 +679,10 @@ void setNodeLink(bool on) {
     // The table and the slots were not kept meanwhile: made again from the entries in use.
     slots().fill(Slot{});
     eachLivingEntry([](Entry& e) { entries().set(e.owner, &e); });
+}
+
+void setGraphicsOwnerChecked(bool on) {
+    graphicsOwnerChecked = on;
 }
 
 void setRevisedListed(bool on) {

@@ -84,6 +84,9 @@ void setRevisionsListed(bool on);
 // On (the default): a picture whose revision moves is listed then, and the check before each frame
 // reads only those; off: it reads every measured picture's revision (the former way).
 void setRevisedListed(bool on);
+// On (the default): graphics drawn again for the node they are linked to leave its entry unread;
+// off: every draw reads the entry to link them (the former way).
+void setGraphicsOwnerChecked(bool on);
 
 }  // namespace drawn
 }  // namespace platform::display

@@ -794,12 +794,29 @@ std::uint64_t RenderContext::identityOf(const BitmapData& bmp) {
 }
 
 void RenderContext::keepShown() {
+    // A software screen drawing pictures from their own pixels holds no textures, and tints are rare.
+    const bool textures = !textures_.empty(), tints = !tints_.empty();
+    // Nothing here adds or drops a copy: a key met once in this call is found or not found alike.
+    constexpr std::size_t kSizesMet = 512;
+    if (sizesOnce_ && sizesMet_.size() != kSizesMet) sizesMet_.assign(kSizesMet, SizeMet{});
+    const std::uint64_t stamp = ++sizesStamp_;
     for (const DrawRecord& r : records_) {
         if (!r.bitmap) continue;
-        if (auto it = textures_.find(r.bitmap); it != textures_.end()) it->second.lastUsed = frame_;
-        if (auto it = tints_.find(r.bitmap); it != tints_.end()) it->second.lastUsed = frame_;
-        if (r.scaled.bitmap)
-            if (auto it = scaled_.find(r.scaled); it != scaled_.end()) it->second.lastUsed = frame_;
+        if (textures)
+            if (auto it = textures_.find(r.bitmap); it != textures_.end()) it->second.lastUsed = frame_;
+        if (tints)
+            if (auto it = tints_.find(r.bitmap); it != tints_.end()) it->second.lastUsed = frame_;
+        if (!r.scaled.bitmap) continue;
+        if (sizesOnce_) {
+            const auto a = reinterpret_cast<std::uintptr_t>(r.scaled.bitmap);
+            SizeMet& met = sizesMet_[((a >> 4) ^ (a >> 13) ^ std::size_t(r.scaled.w) * 31 ^
+                                      std::size_t(r.scaled.h) * 131 ^ std::size_t(r.scaled.sx) * 7 ^
+                                      std::size_t(r.scaled.sy) * 17) &
+                                     (kSizesMet - 1)];
+            if (met.stamp == stamp && met.key == r.scaled) continue;
+            met = SizeMet{r.scaled, stamp};
+        }
+        if (auto it = scaled_.find(r.scaled); it != scaled_.end()) it->second.lastUsed = frame_;
     }
 }
 
@@ -1462,7 +1479,7 @@ SDL_Texture* RenderContext::textureFor(const BitmapData& bmp, const std::weak_pt
 }
 
 void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
-                               const ColorTransform& ct, bool smoothing) {
+                               const ColorTransform& ct, bool smoothing, std::uint64_t identity) {
     if (bmp.disposed() || bmp.width() == 0) return;
     Rectangle onTarget = m.transformRect(src);
     if (offTarget(onTarget)) {
@@ -1470,7 +1487,7 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
         return;
     }
     if (recording_) {
-        std::uint64_t sig = identityOf(bmp);
+        std::uint64_t sig = identity != 0 ? identity : identityOf(bmp);
         mix(sig, bmp.version());
         for (double v :
              {src.x, src.y, src.width, src.height, ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier,
@@ -2587,6 +2604,7 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
             entry->revision = g.revision();
             entry->scale = s;
             entry->bitmap = g.rasterize(s, entry->area);
+            entry->identity = 0;
         }
         entry->lastUsed = frame_;
     } else if (owner && !weakOf(*owner).expired()) {
@@ -2596,6 +2614,7 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
             entry->revision = g.revision();
             entry->scale = s;
             entry->bitmap = g.rasterize(s, entry->area);
+            entry->identity = 0;
         }
         entry->lastUsed = frame_;
         if (fromList_) {
@@ -2617,7 +2636,13 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
     if (recording_ && owner && entry != &temp) walkedRasters_.push_back(&g);
     Matrix place(entry->area.width / entry->bitmap->width(), 0, 0,
                  entry->area.height / entry->bitmap->height(), entry->area.x, entry->area.y);
-    drawBitmap(*entry->bitmap, entry->bitmap->rect(), place.concatenated(m), ct, true);
+    // A number of its own for each raster made, never given twice: no look-up by its address.
+    std::uint64_t identity = 0;
+    if (rasterIds_ && entry != &temp) {
+        if (entry->identity == 0) entry->identity = ++nextIdentity_;
+        identity = entry->identity;
+    }
+    drawBitmap(*entry->bitmap, entry->bitmap->rect(), place.concatenated(m), ct, true, identity);
 }
 
 void RenderContext::drawFiltered(const DisplayObject& node, const Matrix& m, const ColorTransform& ct) {

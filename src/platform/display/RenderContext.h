@@ -101,6 +101,9 @@ class RenderContext {
     // Off: the changed areas are kept in no order and each picture drawn looks at all of them (the
     // way to compare against); on, top down, it stops at the first below it.
     void setSortedAreas(bool on) { sortedAreas_ = on; }
+    // Off: a frame that keeps the caches of the pictures it shows looks each shown picture's scaled
+    // copy up (the way to compare against); on, each size of a picture is looked up once a frame.
+    void setShownSizesOnce(bool on) { sizesOnce_ = on; }
     // Off: in a frame drawn where it changed, a container of many visits every child that shows,
     // whether its bounds meet a changed area or not (the way to compare against).
     void setPassUnchanged(bool on) { passUnchanged_ = on; }
@@ -133,6 +136,9 @@ class RenderContext {
     // before each frame (drawn::revisionWatched: a move of it marks its subtree) is told by the
     // subtree's mark, and only a picture's pixels are read.
     void setNotesByMarks(bool on) { notesByMarks_ = on; }
+    // Off: a graphics' raster is looked up among the pictures' numbers each time it is drawn (the
+    // way to compare against); on, its entry keeps its number while the raster stays the same.
+    void setRasterIdentities(bool on) { rasterIds_ = on; }
     // Frames drawn whole because their changed areas would have cost more.
     std::uint64_t drawnWholeByCost() const { return drawnWholeByCost_; }
     // What the stage's walk met whose changes are not counted: a picture's pixels and settings,
@@ -161,8 +167,9 @@ class RenderContext {
     // `parent` maps the node's parent space to the target.
     void drawNode(const DisplayObject& node, const Matrix& parent, const ColorTransform& parentCt,
                   bool ownTransform = true);
+    // `identity`: the picture's number in the signatures when the caller keeps it (0: looked up).
     void drawBitmap(const BitmapData& bmp, const Rectangle& src, const Matrix& m, const ColorTransform& ct,
-                    bool smoothing);
+                    bool smoothing, std::uint64_t identity = 0);
     void drawGraphics(const DisplayObject* owner, const Graphics& g, const Matrix& m,
                       const ColorTransform& ct);
 
@@ -190,6 +197,9 @@ class RenderContext {
         // The graphics' bounds and whether they are one plain rectangle, at `revision`.
         bool measured = false, single = false;
         Rectangle bounds;
+        // The raster's number in the signatures, given when it is first drawn after being made
+        // (0: not yet), so that drawing it looks nothing up.
+        std::uint64_t identity = 0;
     };
     struct FilterEntry {
         std::weak_ptr<const DisplayObject> owner;
@@ -376,6 +386,15 @@ class RenderContext {
     bool skipEmpty_ = true, skipRadii_ = true, blendFour_ = true, blendRows_ = true, passUnchanged_ = true;
     const CoverEntry* coverOf(const BitmapData& bmp);
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
+    // The scaled copies keepShown met in this call (`stamp`), by a few bits of their key: a crowd
+    // shows the same few pictures at the same size thousands of times.
+    struct SizeMet {
+        ScaledKey key{nullptr, 0, 0, 0, 0, 0, 0, false};
+        std::uint64_t stamp = 0;
+    };
+    std::vector<SizeMet> sizesMet_;
+    std::uint64_t sizesStamp_ = 0;
+    bool sizesOnce_ = true;
     std::size_t scaledBytes_ = 0;
     std::size_t textureBytes_ = 0, textureBudget_ = kTextureBudget;
     // A software renderer drawing 1:1 onto its surface: scaling there is per pixel on the CPU.
@@ -480,7 +499,7 @@ class RenderContext {
     // For each band of rows, the first changed area reaching below its top.
     static constexpr int kBand = 16;
     std::vector<std::uint32_t> bandStart_;
-    bool weighAreas_ = true, wholePixels_ = true;
+    bool weighAreas_ = true, wholePixels_ = true, rasterIds_ = true;
     std::uint64_t drawnWholeByCost_ = 0;
     std::vector<Box> damage_, rawDamage_;
     const Box* currentDamage_ = nullptr;

@@ -518,6 +518,36 @@ TEST_F(Shortcuts, ASubtreePassedOverByItsBoundsShowsEveryChangeInsideIt) {
     platform::display::drawn::setRevisedListed(true);
 }
 
+// A frame drawn in part, or not at all, keeps the copies of every picture it shows, those of one
+// picture at one size shown many times as well as the others.
+TEST_F(Shortcuts, CopiesOfPicturesShownButNotDrawnAreKept) {
+    const auto a = picture(20, 20, 1), b = picture(16, 12, 2);
+    for (int i = 0; i < 6; ++i)
+        add(a, 10 + i * 45, 10, 2, 2);
+    add(a, 10, 60, 3, 3);
+    add(b, 60, 60, 2.5, 2.5);
+    add(b, 120, 60, 2.5, 2.5);
+    auto mover = add(picture(6, 6, 3), 10, 170, 1, 1);
+    for (const bool once : {true, false}) {
+        SCOPED_TRACE(once ? "each size looked up once" : "every picture looked up");
+        ctx().setShownSizesOnce(once);
+        drawn();
+        drawn();
+        ASSERT_EQ(ctx().scaledEntries(), 3u);
+        // Still frames, then frames drawn only where the small one moves: past the copies' idle
+        // frames, none of them drawn again.
+        h.step(40);
+        EXPECT_EQ(ctx().scaledEntries(), 3u);
+        for (int f = 0; f < 40; ++f) {
+            mover->setX(mover->x() == 10 ? 30 : 10);
+            h.step(1);
+        }
+        EXPECT_GT(ctx().stats().changedAreas, 0);
+        EXPECT_EQ(ctx().scaledEntries(), 3u);
+    }
+    ctx().setShownSizesOnce(true);
+}
+
 TEST_F(Shortcuts, CopiesFollowThePixelsAndGoWithTheirPictureWithinTheirBudget) {
     const auto data = picture(30, 30, 3);
     auto pic = add(data, 10, 10, 2.5, 2.5);
@@ -1401,7 +1431,8 @@ TEST_F(Shortcuts, AFrameDrawnFromTheListOfDrawsIsTheWholeRedrawsPicture) {
 TEST_F(Shortcuts, ASubtreeTakenAgainFromTheLastWalkShowsEveryChangeInsideIt) {
     h.stage().setBackgroundColor(0x183048);
     // Each way on a street of its own: every change below is a real one.
-    const auto run = [&](bool reuse, bool byMarks) {
+    // quick: the rasters keep their numbers and graphics drawn for their node leave its entry unread.
+    const auto run = [&](bool reuse, bool byMarks, bool quick) {
         // A camera over a clip over a street of 40 houses: a fill, a picture and, in some, a drawn
         // circle, a text or a holder of two.
         auto camera = std::make_shared<Sprite>();
@@ -1495,6 +1526,15 @@ TEST_F(Shortcuts, ASubtreeTakenAgainFromTheLastWalkShowsEveryChangeInsideIt) {
              true},
             {"a text changed", [&] { houses[9].text->setText("九"); }, true},
             {"a circle drawn again", [&] { houses[11].circle->graphics().drawCircle(30, 30, 4); }, true},
+            // A raster of the same size in the same place: only its pixels tell it apart.
+            {"a circle in another colour",
+             [&] {
+                 auto& g = houses[1].circle->graphics();
+                 g.clear();
+                 g.beginFill(0x30a0f0);
+                 g.drawCircle(34, 24, 6);
+             },
+             true},
             {"a house's fill drawn again",
              [&] {
                  houses[12].node->graphics().clear();
@@ -1553,10 +1593,13 @@ TEST_F(Shortcuts, ASubtreeTakenAgainFromTheLastWalkShowsEveryChangeInsideIt) {
         {
             ctx().setReuseUnchanged(reuse);
             ctx().setNotesByMarks(byMarks);
+            ctx().setRasterIdentities(quick);
+            platform::display::drawn::setGraphicsOwnerChecked(quick);
             h.step(2);
             for (const auto& [what, change, reused] : changes) {
                 SCOPED_TRACE(what +
-                             (reuse ? byMarks ? ", taken again by marks" : ", taken again" : ", walked"));
+                             (reuse ? byMarks ? ", taken again by marks" : ", taken again" : ", walked") +
+                             (quick ? "" : ", rasters looked up"));
                 // Twice: the first walk after the plain frame slices the street again, the second
                 // gives the untouched street whole.
                 for (int k = 0; k < 2; ++k) {
@@ -1576,9 +1619,12 @@ TEST_F(Shortcuts, ASubtreeTakenAgainFromTheLastWalkShowsEveryChangeInsideIt) {
         h.stage().removeChild(nudge.get());
     };
     // Taken again with the watched pictures told by their marks, reading every note, and walked.
-    run(true, true);
-    run(true, false);
-    run(false, true);
+    run(true, true, true);
+    run(true, false, true);
+    run(false, true, true);
+    run(true, true, false);
     ctx().setReuseUnchanged(true);
     ctx().setNotesByMarks(true);
+    ctx().setRasterIdentities(true);
+    platform::display::drawn::setGraphicsOwnerChecked(true);
 }
