@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/FontRegistry.h"
@@ -424,12 +425,13 @@ std::string TextField::htmlText() const {
 }
 
 void TextField::setDefaultTextFormat(const TextFormat& f) {
-    TextFormat d = TextFormat::defaults();
-    d.merge(defaultFormat_);
+    // The default format starts as the defaults and only takes more fields, so it already holds
+    // them: the new one is it with f over it. A label sets its format before every text: the same
+    // one changes no line.
+    TextFormat d = defaultFormat_;
     d.merge(f);
-    // A label sets its format before every text: the same one changes no line.
     if (d == defaultFormat_) return;
-    defaultFormat_ = d;
+    defaultFormat_ = std::move(d);
     changed();
 }
 
@@ -595,11 +597,25 @@ void TextField::layout() const {
     struct Measured {
         double advance, ascent, descent, leading;
     };
+    // A run of characters in one face (mostly the whole text) looks its font and metrics up once.
+    struct Face {
+        const TextFormat* format = nullptr;
+        TTF_Font* font = nullptr;
+        FontRegistry::Metrics metrics{};
+    } face;
+    const auto sameFace = [](const TextFormat& a, const TextFormat& b) {
+        return a.font == b.font && a.size == b.size && a.bold == b.bold && a.italic == b.italic;
+    };
     auto measure = [&](std::size_t i) {
         const TextFormat& f = i < formats_.size() ? formats_[i] : defaultFormat_;
-        TTF_Font* font = reg.font(f.font.value_or(""), int(std::lround(f.size.value_or(12))),
-                                  f.bold.value_or(false), f.italic.value_or(false));
-        auto m = reg.metrics(font);
+        if (!face.format || (face.format != &f && !sameFace(*face.format, f))) [[unlikely]] {
+            face.font = reg.font(f.font.value_or(""), int(std::lround(f.size.value_or(12))),
+                                 f.bold.value_or(false), f.italic.value_or(false));
+            face.metrics = reg.metrics(face.font);
+        }
+        face.format = &f;
+        TTF_Font* font = face.font;
+        const auto& m = face.metrics;
         double adv = 0;
         if (i < chars_.size() && font) {
             char32_t c = password_ ? U'*' : chars_[i];
@@ -682,25 +698,23 @@ void TextField::layout() const {
         L.y = y;
         y += L.ascent + L.descent + (k + 1 < lines_.size() ? L.leading : 0);
         textWidth_ = std::max(textWidth_, L.width);
-        const TextFormat f = L.begin < formats_.size() ? formats_[L.begin] : defaultFormat_;
-        std::string align = f.align.value_or("left");
+        const TextFormat& f = L.begin < formats_.size() ? formats_[L.begin] : defaultFormat_;
         double indent = f.indent.value_or(0) + f.leftMargin.value_or(0);
         double box = std::max(inner, L.width);
         if (autoSize_ != "none" && !wordWrap_) box = L.width;  // field hugs the text
         L.offset = indent;
-        if (align == "center") L.offset += std::max(0.0, (box - L.width) / 2);
-        if (align == "right") L.offset += std::max(0.0, box - L.width);
+        if (f.align == "center") L.offset += std::max(0.0, (box - L.width) / 2);
+        if (f.align == "right") L.offset += std::max(0.0, box - L.width);
     }
     textHeight_ = y;
     if (autoSize_ != "none" && !wordWrap_) {
         // Alignment inside an auto-sized field is relative to the widest line.
         for (auto& L : lines_) {
-            const TextFormat f = L.begin < formats_.size() ? formats_[L.begin] : defaultFormat_;
-            std::string align = f.align.value_or("left");
+            const TextFormat& f = L.begin < formats_.size() ? formats_[L.begin] : defaultFormat_;
             double indent = f.indent.value_or(0) + f.leftMargin.value_or(0);
             L.offset = indent;
-            if (align == "center") L.offset += (textWidth_ - L.width) / 2;
-            if (align == "right") L.offset += textWidth_ - L.width;
+            if (f.align == "center") L.offset += (textWidth_ - L.width) / 2;
+            if (f.align == "right") L.offset += textWidth_ - L.width;
         }
     }
 }

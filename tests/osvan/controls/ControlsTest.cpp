@@ -138,6 +138,31 @@ TEST_F(ControlsTest, ALabelGivenANewTextMeasuresAsOneMadeWithIt) {
     }
 }
 
+// A badge whose count changes its width is sized again at once, and those who follow its size
+// hear it once a change (the same text: not at all), the new size read before any frame and after.
+TEST_F(ControlsTest, ALabelWhoseTextChangesItsWidthIsSizedAgainAndHeardOnce) {
+    auto label = Component::create<Label>(std::string("9"));
+    uitest::frame();
+    int resizes = 0;
+    label->addEventListener(platform::events::Event::RESIZE, [&](platform::events::Event&) { ++resizes; });
+    const struct {
+        const char* text;
+        bool heard;
+    } steps[] = {{"10", true}, {"10", false}, {"1000", true}, {"7", true}, {"", true}};
+    for (const auto& s : steps) {
+        const int before = resizes;
+        label->setText(std::string(s.text));
+        auto fresh = Component::create<Label>(std::string(s.text));
+        uitest::frame();
+        EXPECT_EQ(label->width(), fresh->width()) << s.text;
+        EXPECT_EQ(label->textField()->width(), fresh->textField()->width()) << s.text;
+        EXPECT_EQ(resizes - before, s.heard ? 1 : 0) << s.text;
+    }
+    // Read before any frame, the size is already the new text's.
+    label->setText(std::string("123456"));
+    EXPECT_EQ(label->width(), Component::create<Label>(std::string("123456"))->width());
+}
+
 TEST_F(ControlsTest, LabelStrokeFillsItsDefaultsAndAnEmptyOneRemovesIt) {
     const auto& filters = v->stroked->textField()->filters();
     ASSERT_EQ(filters.size(), 1u);

@@ -190,6 +190,48 @@ TEST(TextFieldTest, MarkupFormatsAndColours) {
     EXPECT_EQ(deep->text(), "x");
 }
 
+// Runs in other faces (size, weight, slant, font) within one text each measure in their own face:
+// the text is as wide as its runs laid out alone, and its line as high as its highest run.
+TEST(TextFieldTest, RunsInOtherFacesMeasureInTheirOwn) {
+    const auto alone = [](const std::string& text, const TextFormat& f) {
+        auto t = field();
+        t->setText(text);
+        t->setTextFormat(f, 0, t->length());
+        return t;
+    };
+    TextFormat big;
+    big.size = 30;
+    TextFormat bold;
+    bold.bold = true;
+    TextFormat slanted;
+    slanted.italic = true;
+    TextFormat other;
+    other.font = "no such font";
+    const struct {
+        const char* name;
+        TextFormat middle;
+    } cases[] = {{"larger", big}, {"bold", bold}, {"italic", slanted}, {"another font", other}};
+    for (const auto& c : cases) {
+        auto t = field();
+        t->setText("WWWWmmmmWWWW");
+        t->setTextFormat(c.middle, 4, 8);
+        const double sum =
+            alone("WWWW", TextFormat())->textWidth() * 2 + alone("mmmm", c.middle)->textWidth();
+        EXPECT_NEAR(t->textWidth(), sum, 0.01) << c.name;
+        const auto own = alone("W", TextFormat())->getLineMetrics(0),
+                   run = alone("m", c.middle)->getLineMetrics(0);
+        const auto line = t->getLineMetrics(0);
+        EXPECT_EQ(line.ascent, std::max(own.ascent, run.ascent)) << c.name;
+        EXPECT_EQ(line.descent, std::max(own.descent, run.descent)) << c.name;
+        // The same run back in the field's face measures as the plain text again.
+        t->setTextFormat(TextFormat("wqy", 16, 0, false), 0, t->length());
+        TextFormat plain;
+        plain.italic = false;
+        t->setTextFormat(plain, 0, t->length());
+        EXPECT_NEAR(t->textWidth(), alone("WWWWmmmmWWWW", TextFormat())->textWidth(), 0.01) << c.name;
+    }
+}
+
 TEST(TextFieldTest, MarkupOfATextReadsBackAsTheSameText) {
     // Every markup character written as an entity, so a player's text cannot open a tag.
     const std::string text = "a<b>&\"'c 中";

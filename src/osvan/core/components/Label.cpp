@@ -60,7 +60,6 @@ void Label::setText(const std::optional<std::string>& value) {
     if (v == text_) return;
     text_ = v;
     changeText();
-    changeSize();
     sendEvent(platform::events::Event::CHANGE);
 }
 
@@ -79,7 +78,8 @@ void Label::changeText() {
         textField_->setHtmlText(shown);
     else
         textField_->setText(shown);
-    callLater(&Label::changeSize);
+    // Sized at once: a call queued beside it would only size the same text again at the flush.
+    changeSize();
 }
 
 void Label::changeSize() {

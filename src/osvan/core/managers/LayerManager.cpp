@@ -109,16 +109,16 @@ void LayerManager::forget(const components::MyDialog& win) {
 void LayerManager::showWindow(components::MyDialog& win, platform::display::DisplayObjectContainer& parent) {
     const platform::display::Stage* st = App::stage();
     // Every popup shown logs this line: the class name is looked up once, and the text made again
-    // only when the stage has another size.
+    // only when the stage has another size (kept as the log's values, so no show copies it).
     static const std::string reporter = LogManager::reporterName(this);
     static struct {
         int w = -1, h = -1;
-        std::string text;
+        std::vector<std::string> values;
     } line;
     const int w = st ? st->stageWidth() : 0, h = st ? st->stageHeight() : 0;
     if (w != line.w || h != line.h)
-        line = {w, h, "LayerManager.showWindow stageWH: " + std::to_string(w) + " " + std::to_string(h)};
-    App::log().debug(reporter, line.text);
+        line = {w, h, {"LayerManager.showWindow stageWH: " + std::to_string(w) + " " + std::to_string(h)}};
+    App::log().print("debug", reporter, line.values, LogManager::kDebug);
     const auto& ctx = utils::Context::getInstance();
     win.setSize(ctx.uiAdaptWidth(), ctx.uiAdaptHeight());
     setSize(ctx.uiAdaptWidth(), ctx.uiAdaptHeight());

@@ -188,17 +188,20 @@ void LogManager::print(std::string_view level, std::string_view reporter,
     static struct {
         double ts = std::nan(""), second = std::nan("");
         std::int64_t offset = 0;
-        std::string date, plain, escaped;
+        std::string date, escapedDate, plain, escaped;
     } last;
     const std::int64_t offset = platform::runtime::DeviceClock::utcOffsetSeconds();
     if (!(last.ts == ts) || last.offset != offset) {
         const double second = std::floor(ts / 1000.0);
         if (!(last.second == second) || last.offset != offset) {
             last.date = formatTimeToString(ts, "yMdHms", "-- ::");
+            last.escapedDate = platform::display::TextField::escapeMarkup(last.date);
             last.second = second;
         }
-        last.plain = last.date + " = " + platform::data::formatNumber(ts);
-        last.escaped = platform::display::TextField::escapeMarkup(last.plain);
+        // What follows the date is " = " and a number: nothing in it is markup.
+        const std::string number = platform::data::formatNumber(ts);
+        last.plain.assign(last.date).append(" = ").append(number);
+        last.escaped.assign(last.escapedDate).append(" = ").append(number);
         last.ts = ts;
         last.offset = offset;
     }

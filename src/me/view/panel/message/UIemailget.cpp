@@ -76,9 +76,12 @@ std::shared_ptr<UIemailget> UIemailget::show(const EmailInfoVo& mail, Callback c
     popup->callback_ = std::move(callback);
     popup->fill(mail);
     popup->emailgetUI::show(parent ? parent : osvan::core::structure::UIPanelStruct::instance().get(), modal);
-    // The cover is made by the show: a tap on it is a tap beside the list, too.
-    if (modal && popup->modalCover())
-        popup->modalCover()->addEventListener(MouseEvent::CLICK, popup.get(), &UIemailget::onTap);
+    // The cover is made by the first modal show: a tap on it is a tap beside the list, too. Off the
+    // stage it hears no tap, so it keeps its listener from one show to the next.
+    if (const auto& cover = popup->modalCover(); modal && cover && !popup->coverHeard_) {
+        cover->addEventListener(MouseEvent::CLICK, popup.get(), &UIemailget::onTap);
+        popup->coverHeard_ = true;
+    }
     return popup;
 }
 
@@ -116,6 +119,8 @@ std::string UIemailget::nameOf(const MapItem& entry) {
 
 void UIemailget::initialize() {
     emailgetUI::initialize();
+    // Off the stage the popup hears no tap: its listener stays from one show to the next.
+    addEventListener(MouseEvent::CLICK, this, &UIemailget::onTap);
     if (rewardList) {
         rewardList->renderHandler = Handler::make([this](const HandlerArgs& a) {
             const auto cell = Handler::arg<std::shared_ptr<Box>>(a, 0);
@@ -194,15 +199,6 @@ void UIemailget::hide() {
         callback_ = {};
         cb();
     }
-}
-
-void UIemailget::registListeners() {
-    addEventListener(MouseEvent::CLICK, this, &UIemailget::onTap);
-}
-
-void UIemailget::distroyListeners() {
-    removeEventListener(MouseEvent::CLICK, this, &UIemailget::onTap);
-    if (modalCover()) modalCover()->removeEventListener(MouseEvent::CLICK, this, &UIemailget::onTap);
 }
 
 void UIemailget::onTap(MouseEvent& e) {

@@ -36,8 +36,6 @@ class UIemailget : public me::view::ui::qiandao::emailgetUI {
     const std::vector<std::shared_ptr<me::model::vo::map::MapItem>>& entries() const { return entries_; }
 
     void hide() override;
-    void registListeners() override;
-    void distroyListeners() override;
 
   protected:
     void initialize() override;
@@ -50,6 +48,7 @@ class UIemailget : public me::view::ui::qiandao::emailgetUI {
 
     std::vector<std::shared_ptr<me::model::vo::map::MapItem>> entries_;
     Callback callback_;
+    bool coverHeard_ = false;
 };
 
 }  // namespace me::view::panel::message
