@@ -209,16 +209,17 @@ void DisplayObject::setY(double v) {
     placementChanged();
 }
 
+// A scale or rotation set to what a node without its rare fields reads makes no block.
 void DisplayObject::setScaleX(double v) {
     if (!std::isfinite(v)) return;
-    rareFields().scaleX = v;
+    if (rare_ || v != 1) rareFields().scaleX = v;
     rebuildMatrix();
     sizeChanged();
 }
 
 void DisplayObject::setScaleY(double v) {
     if (!std::isfinite(v)) return;
-    rareFields().scaleY = v;
+    if (rare_ || v != 1) rareFields().scaleY = v;
     rebuildMatrix();
     sizeChanged();
 }
@@ -229,12 +230,12 @@ void DisplayObject::setRotation(double degrees) {
     double r = std::fmod(degrees, 360.0);
     if (r > 180) r -= 360;
     if (r < -180) r += 360;
-    rareFields().rotation = r;
+    if (rare_ || r != 0) rareFields().rotation = r;
     rebuildMatrix();
 }
 
 void DisplayObject::rebuildMatrix() {
-    const RareFields& e = rareFields();
+    const RareFields& e = rare_ ? *rare_ : noRareFields();
     double rad = e.rotation * std::numbers::pi / 180.0;
     double cs = std::cos(rad), sn = std::sin(rad);
     matrix_.a = e.scaleX * cs;

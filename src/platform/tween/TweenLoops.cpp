@@ -73,10 +73,12 @@ void TweenLoops::start(const void* target, LoopProperty property, LoopVars vars,
     r.begun = false;
     r.alive = true;
     slotsOf_.emplace(target, slot);
+    targets_.add(target);
     ++live_;
 }
 
 void TweenLoops::kill(const void* target, std::string_view property) {
+    if (!targets_.mayHold(target)) return;
     auto [it, last] = slotsOf_.equal_range(target);
     while (it != last) {
         const std::uint32_t slot = it->second;
@@ -87,12 +89,14 @@ void TweenLoops::kill(const void* target, std::string_view property) {
         it = slotsOf_.erase(it);
         retire(slot);
     }
+    if (slotsOf_.empty()) targets_.reset();
 }
 
 void TweenLoops::killAll() {
     for (const auto& [target, slot] : slotsOf_)
         retire(slot);
     slotsOf_.clear();
+    targets_.reset();
 }
 
 void TweenLoops::end(std::uint32_t slot) {
@@ -102,6 +106,7 @@ void TweenLoops::end(std::uint32_t slot) {
             slotsOf_.erase(it);
             break;
         }
+    if (slotsOf_.empty()) targets_.reset();
     retire(slot);
 }
 

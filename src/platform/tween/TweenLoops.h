@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/data/AddressSieve.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopProperty.h"
 #include "platform/tween/LoopVars.h"
@@ -28,7 +29,9 @@ class TweenLoops {
     // Every loop of the target, or only those of the named property.
     void kill(const void* target, std::string_view property);
     void killAll();
-    bool isLooping(const void* target) const { return slotsOf_.count(target) != 0; }
+    bool isLooping(const void* target) const {
+        return targets_.mayHold(target) && slotsOf_.count(target) != 0;
+    }
     std::size_t activeCount() const { return live_; }
 
     // Moves every loop to the given time as a chain of one-leg tweens would move: a leg begins from
@@ -75,6 +78,8 @@ class TweenLoops {
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> dying_;
     std::unordered_multimap<const void*, std::uint32_t> slotsOf_;
+    // Which targets may be in slotsOf_: most nodes killed when a view goes never looped.
+    data::AddressSieve targets_;
     std::size_t live_ = 0;
     bool inPass_ = false;
 };

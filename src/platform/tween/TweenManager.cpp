@@ -17,6 +17,7 @@ double TweenManager::now() const {
 std::shared_ptr<Tween> TweenManager::add(std::shared_ptr<Tween> t) {
     tweens_.push_back(t);
     byTarget_[t->target()].push_back(t);
+    targets_.add(t->target());
     return t;
 }
 
@@ -47,6 +48,7 @@ void TweenManager::loop(const void* target, LoopProperty property, LoopVars vars
 
 void TweenManager::killTweensOf(const void* target, std::string_view property) {
     loops_.kill(target, property);
+    if (!targets_.mayHold(target)) return;
     auto it = byTarget_.find(target);
     if (it == byTarget_.end()) return;
     // Killing runs no callback, so the list stays as it is during the walk.
@@ -66,6 +68,7 @@ void TweenManager::killAll() {
 
 bool TweenManager::isTweening(const void* target) const {
     if (loops_.isLooping(target)) return true;
+    if (!targets_.mayHold(target)) return false;
     auto it = byTarget_.find(target);
     return it != byTarget_.end() &&
            std::any_of(it->second.begin(), it->second.end(), [](const auto& t) { return t->isActive(); });
@@ -113,6 +116,7 @@ void TweenManager::advance(double nowMs) {
         }
         return true;
     });
+    if (byTarget_.empty()) targets_.reset();
 }
 
 }  // namespace platform::tween

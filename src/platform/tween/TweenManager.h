@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/data/AddressSieve.h"
 #include "platform/tween/InertiaThrow.h"
 #include "platform/tween/LoopProperty.h"
 #include "platform/tween/LoopVars.h"
@@ -64,6 +65,8 @@ class TweenManager {
     std::vector<std::shared_ptr<Tween>> tweens_;
     // The live tweens of each target, so that killing one target's does not walk everyone's.
     std::unordered_map<const void*, std::vector<std::shared_ptr<Tween>>> byTarget_;
+    // Which targets may be in byTarget_: a view going kills the tweens of nodes that mostly had none.
+    data::AddressSieve targets_;
     ErrorHandler onError_;
     TweenLoops loops_;
     // Counts advance() calls: a loop made during one begins on the next.

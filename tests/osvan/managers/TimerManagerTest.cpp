@@ -253,6 +253,36 @@ TEST_F(TimerFixture, ClearingAnOwnerAfterReplacementsAndRunsLeavesNothingOfIt) {
     EXPECT_EQ(runs, (std::vector<std::string>{"g", "f1"}));
 }
 
+// Once no owner holds a job (all cleared, or the last one ran and went), an owner arming again is
+// still found by its clearing, and one that never armed clears nothing of the others'.
+TEST_F(TimerFixture, AnOwnerArmingAgainAfterEveryJobWentIsClearedAgain) {
+    for (const bool ranOut : {false, true}) {
+        SCOPED_TRACE(ranOut ? "the last job ran" : "every owner cleared");
+        runs.clear();
+        Owner o{&runs}, p{&runs}, idle{&runs};
+        if (ranOut) {
+            timer.doOnce(100, &o, &Owner::g);
+            at(now + 100);
+        } else {
+            timer.doLoop(100, &o, &Owner::f);
+            timer.doLoop(100, &p, &Owner::f);
+            timer.clearOwner(&o);
+            timer.clearOwner(&p);
+        }
+        ASSERT_EQ(timer.count(), 0);
+        timer.doLoop(100, &o, &Owner::f);
+        timer.doLoop(100, &p, &Owner::f);
+        timer.clearOwner(&idle);
+        EXPECT_EQ(timer.count(), 2);
+        timer.clearOwner(&o);
+        EXPECT_EQ(timer.count(), 1);
+        at(now + 100);
+        EXPECT_EQ(o.n, 0);
+        EXPECT_EQ(p.n, 1);
+        timer.clearOwner(&p);
+    }
+}
+
 // Jobs re-armed many times and cleared leave earlier due times queued behind them (enough to
 // make the timer rebuild its queues): each runs once, as last armed, at the first tick that
 // reaches it, in order of due time, and a loop beside them keeps its schedule.

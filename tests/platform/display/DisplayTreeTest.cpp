@@ -101,6 +101,47 @@ TEST_F(Tree, BaseSettersCallTheSubclassHooksWhoeverCallsThem) {
                                                   "added a"}));
 }
 
+// Scale and rotation set to what a fresh node reads (1 and 0) and then changed, or changed and set
+// back, give the same reads and matrix as setting them straight, and each scale set tells the hook.
+TEST_F(Tree, ScaleAndRotationReadTheSameWhateverWasSetBefore) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<char, double>> sets;  // 'x', 'y' scale, 'r' rotation
+        double sx, sy, rot;
+    };
+    const Case cases[] = {
+        {"defaults only", {{'x', 1}, {'y', 1}, {'r', 0}, {'r', 360}}, 1, 1, 0},
+        {"defaults then changed", {{'x', 1}, {'r', 0}, {'x', 2}, {'y', 3}, {'r', 90}}, 2, 3, 90},
+        {"changed then back", {{'x', 2}, {'r', 45}, {'x', 1}, {'r', 0}}, 1, 1, 0},
+        {"rotation alone", {{'r', 450}, {'x', 1}}, 1, 1, 90},
+        {"mirrored", {{'y', 1}, {'x', -1}}, -1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto h = std::make_shared<Hooked>();
+        int scaleSets = 0;
+        for (const auto& [what, v] : c.sets) {
+            if (what == 'x') h->setScaleX(v);
+            if (what == 'y') h->setScaleY(v);
+            if (what == 'r') h->setRotation(v);
+            scaleSets += what != 'r';
+        }
+        EXPECT_EQ(std::count(h->calls.begin(), h->calls.end(), "size"), scaleSets);
+        EXPECT_DOUBLE_EQ(h->scaleX(), c.sx);
+        EXPECT_DOUBLE_EQ(h->scaleY(), c.sy);
+        EXPECT_DOUBLE_EQ(h->rotation(), c.rot);
+        auto straight = std::make_shared<Sprite>();
+        straight->setScaleX(c.sx);
+        straight->setScaleY(c.sy);
+        straight->setRotation(c.rot);
+        const Matrix &m = h->transformMatrix(), &want = straight->transformMatrix();
+        EXPECT_NEAR(m.a, want.a, 1e-12);
+        EXPECT_NEAR(m.b, want.b, 1e-12);
+        EXPECT_NEAR(m.c, want.c, 1e-12);
+        EXPECT_NEAR(m.d, want.d, 1e-12);
+    }
+}
+
 TEST_F(Tree, AChildHostTakesThePublicChildOperations) {
     auto h = std::make_shared<Hooked>();
     h->useInner();

@@ -198,3 +198,40 @@ TEST_F(TweenLoopTest, ACheckThatThrowsEndsItsLoopOnly) {
     EXPECT_THROW(DisplayTween::loop(tweens, a, "z", vars), std::invalid_argument);
     EXPECT_THROW(DisplayTween::loop(tweens, a, "color", vars), std::invalid_argument);
 }
+
+// A target whose loops and tweens all ended, so that the manager held none at all, is found again
+// by its kill once it loops or tweens anew; one that never moved is not tweening.
+TEST_F(TweenLoopTest, ATargetMovedAgainAfterEverythingEndedIsStillKilled) {
+    LoopVars vars;
+    vars.legs[0] = {-25, 0.5};
+    vars.legs[1] = {0, 1.0};
+    auto first = std::make_shared<Sprite>(), second = std::make_shared<Sprite>(),
+         still = std::make_shared<Sprite>();
+    for (const bool tween : {false, true}) {
+        SCOPED_TRACE(tween ? "tween" : "loop");
+        const auto move = [&](const std::shared_ptr<Sprite>& s) {
+            if (tween)
+                DisplayTween::to(tweens, s, 1.0, {{"y", -50}});
+            else
+                DisplayTween::loop(tweens, s, "y", vars);
+        };
+        move(first);
+        move(second);
+        step(100);
+        tweens.killTweensOf(first.get());
+        tweens.killTweensOf(second.get());
+        step(100);
+        EXPECT_EQ(tweens.activeCount(), 0u);
+        move(second);
+        step(100);
+        ASSERT_TRUE(tweens.isTweening(second.get()));
+        EXPECT_FALSE(tweens.isTweening(first.get()));
+        EXPECT_FALSE(tweens.isTweening(still.get()));
+        tweens.killTweensOf(second.get());
+        EXPECT_FALSE(tweens.isTweening(second.get()));
+        const double y = second->y();
+        step(300);
+        EXPECT_EQ(second->y(), y);
+        EXPECT_EQ(tweens.activeCount(), 0u);
+    }
+}

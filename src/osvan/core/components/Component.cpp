@@ -46,8 +46,8 @@ bool sameTip(const std::any& a, const std::any& b) {
 }  // namespace
 
 Component::Component() {
+    // tabEnabled is off on every node already: setting it would make the node's rare fields.
     setMouseChildren(false);
-    setTabEnabled(false);
     setTabChildren(false);
 }
 

@@ -252,6 +252,54 @@ TEST_F(SceneFillTest, ClearingTakesEveryViewAndIconOffAndFreesWhatTheViewsMade) 
     EXPECT_EQ(platform::display::displayObjectsLiving(), living);
 }
 
+// A cleared view's countdown and its collect icon's bobbing go with it: after the clearing the
+// timers and tweens hold what they held before the fill, and running them for a while (with new
+// views, perhaps at the old ones' addresses, counting down meanwhile) reaches none of the old.
+TEST_F(SceneFillTest, AClearedViewsJobsAndTweensNeverRunAfterTheClearing) {
+    auto* const ripe = add("1010", 30, 30, "21").get();
+    ripe->build_time = "10";
+    ripe->ts = serverNow() - 100;
+    auto* const counting = add("1010", 40, 30, "22").get();
+    counting->build_time = "600";
+    auto& tweens = App::tween().tweens();
+    world->fillBuilds(island, false, true, true);
+    h().step(1);
+    world->clearMap(false);
+    const auto run = [] {
+        for (int s = 0; s < 3; ++s) {
+            second();
+            h().step(2);
+        }
+    };
+    // What the first round left due (the scene's own) runs out first.
+    run();
+    const auto jobs = App::timer().count();
+    const auto moving = tweens.activeCount();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        counting->ts = serverNow();
+        world->fillBuilds(island, false, true, true);
+        h().step(1);
+        ASSERT_EQ(world->buildingArr().size(), 2u);
+        const auto& bobbing =
+            world->buildingArr()[0]->chargeIconView() ? world->buildingArr()[0] : world->buildingArr()[1];
+        ASSERT_TRUE(bobbing->chargeIconView());
+        const void* icon = bobbing->chargeIconView().get();
+        EXPECT_TRUE(tweens.isTweening(icon));
+        EXPECT_GT(App::timer().count(), jobs);
+        std::vector<std::weak_ptr<GameMapItem>> views(world->buildingArr().begin(),
+                                                      world->buildingArr().end());
+        world->clearMap(false);
+        for (const auto& v : views)
+            EXPECT_TRUE(v.expired());
+        EXPECT_EQ(App::timer().count(), jobs);
+        EXPECT_EQ(tweens.activeCount(), moving);
+        EXPECT_FALSE(tweens.isTweening(icon));
+        run();
+        EXPECT_EQ(App::timer().count(), jobs);
+    }
+}
+
 TEST_F(SceneFillTest, ChainModeGivesEachCandidateTheStateItHadBefore) {
     add("1010", 50, 60, "10");
     add("1012", 54, 60, "11");
