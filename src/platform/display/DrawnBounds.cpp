@@ -16,7 +16,6 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
-#include "platform/display/PlacedBox.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -483,7 +482,7 @@ bool placeKnown(const DisplayObject*& from) {
         if (pe.state != kKnown) return false;
         const Entry& ce = *ci;
         Rectangle placed;
-        if (!ce.bounds.isEmpty()) placed = placedBox(n->localMatrix(), ce.bounds);
+        if (!ce.bounds.isEmpty()) placed = n->localMatrix().transformRect(ce.bounds);
         if (pe.kidsKept) {
             const auto k = std::size_t(ce.kidIndex);
             if (ce.kidIndex < 0 || k >= pe.kids.size() || pe.kids[k].node != n) return false;

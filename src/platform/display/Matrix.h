@@ -8,6 +8,15 @@
 
 namespace platform::display {
 
+// What fmin and fmax give (a NaN counts as missing; of two equal values the second), by plain
+// compares: the library's are calls, and drawing places every picture of a frame through a box.
+inline double lesserOf(double x, double y) {
+    return x < y || std::isnan(y) ? x : y;
+}
+inline double greaterOf(double x, double y) {
+    return x > y || std::isnan(y) ? x : y;
+}
+
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
@@ -69,10 +78,10 @@ struct Matrix {
                       transformPoint({r.x, r.bottom()}), transformPoint({r.right(), r.bottom()})};
         double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
         for (auto& q : p) {
-            l = std::fmin(l, q.x);
-            t = std::fmin(t, q.y);
-            rr = std::fmax(rr, q.x);
-            bb = std::fmax(bb, q.y);
+            l = lesserOf(l, q.x);
+            t = lesserOf(t, q.y);
+            rr = greaterOf(rr, q.x);
+            bb = greaterOf(bb, q.y);
         }
         return {l, t, rr - l, bb - t};
     }

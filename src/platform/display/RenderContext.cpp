@@ -21,7 +21,6 @@
 #include "platform/display/DrawnBounds.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/NodeCount.h"
-#include "platform/display/PlacedBox.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -594,7 +593,7 @@ void RenderContext::drawListed(bool whole) {
             switch (l.kind) {
                 case ListedDraw::Kind::picture: {
                     const auto& bmp = *static_cast<const BitmapData*>(l.what);
-                    const Rectangle onTarget = placedBox(l.m, l.src);
+                    const Rectangle onTarget = l.m.transformRect(l.src);
                     // As the walk's drawBitmap: a box's pixel of room may reach past what shows.
                     if (whole && offTarget(onTarget)) break;
                     inAreas([&] { drawBitmapNow(bmp, l.src, l.m, l.ct, l.smoothing, onTarget); });
@@ -1482,7 +1481,7 @@ SDL_Texture* RenderContext::textureFor(const BitmapData& bmp, const std::weak_pt
 void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
                                const ColorTransform& ct, bool smoothing, std::uint64_t identity) {
     if (bmp.disposed() || bmp.width() == 0) return;
-    Rectangle onTarget = placedBox(m, src);
+    Rectangle onTarget = m.transformRect(src);
     if (offTarget(onTarget)) {
         ++stats_.culled;
         return;
@@ -2565,7 +2564,7 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
     const bool measured = linked && linked->measured && linked->revision == g.revision();
     if (!measured && (g.empty() || g.invisible())) return;
     const Rectangle bounds = measured ? linked->bounds : g.bounds();
-    if (offTarget(placedBox(m, bounds))) {
+    if (offTarget(m.transformRect(bounds))) {
         ++stats_.culled;
         return;
     }
@@ -2573,7 +2572,7 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
     std::uint32_t argb = 0;
     const bool single = measured ? linked->single && g.isSingleRect(r, argb) : g.isSingleRect(r, argb);
     if (m.b == 0 && m.c == 0 && !ct.hasOffsets() && single) {
-        Rectangle t = placedBox(m, r).intersection(visibleArea());
+        Rectangle t = m.transformRect(r).intersection(visibleArea());
         if (t.isEmpty()) return;
         double a = ((argb >> 24) / 255.0) * ct.alphaMultiplier;
         const std::uint8_t cr = channel(((argb >> 16) & 0xff) / 255.0 * ct.redMultiplier),

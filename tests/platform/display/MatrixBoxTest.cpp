@@ -1,5 +1,5 @@
-// Drawing places pictures through placedBox instead of Matrix::transformRect: every box must be
-// the very same, whatever the matrix and rectangle, NaNs and infinities included.
+// Matrix::transformRect takes its corners' bounds by plain compares, not fmin and fmax: every box
+// must be the very same as theirs, whatever the matrix and rectangle, NaNs and infinities included.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/display/Matrix.h"
-#include "platform/display/PlacedBox.h"
 #include "platform/display/Rectangle.h"
 
 using namespace platform::display;
@@ -20,9 +19,23 @@ bool same(double x, double y) {
     return x == y || (std::isnan(x) && std::isnan(y));
 }
 
+// The box as fmin and fmax take it.
+Rectangle byLibrary(const Matrix& m, const Rectangle& r) {
+    const Point p[4] = {m.transformPoint({r.x, r.y}), m.transformPoint({r.right(), r.y}),
+                        m.transformPoint({r.x, r.bottom()}), m.transformPoint({r.right(), r.bottom()})};
+    double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
+    for (const Point& q : p) {
+        l = std::fmin(l, q.x);
+        t = std::fmin(t, q.y);
+        rr = std::fmax(rr, q.x);
+        bb = std::fmax(bb, q.y);
+    }
+    return {l, t, rr - l, bb - t};
+}
+
 }  // namespace
 
-TEST(PlacedBox, IsTheBoxTransformRectGivesForEveryMatrixAndRectangle) {
+TEST(MatrixBox, IsTheBoxFminAndFmaxGiveForEveryMatrixAndRectangle) {
     const double inf = std::numeric_limits<double>::infinity(),
                  nan = std::numeric_limits<double>::quiet_NaN();
     Matrix turned;
@@ -55,8 +68,8 @@ TEST(PlacedBox, IsTheBoxTransformRectGivesForEveryMatrixAndRectangle) {
     for (std::size_t i = 0; i < matrices.size(); ++i)
         for (std::size_t k = 0; k < rects.size(); ++k) {
             SCOPED_TRACE(testing::Message() << "matrix " << i << ", rectangle " << k);
-            const Rectangle want = matrices[i].transformRect(rects[k]),
-                            got = placedBox(matrices[i], rects[k]);
+            const Rectangle want = byLibrary(matrices[i], rects[k]),
+                            got = matrices[i].transformRect(rects[k]);
             EXPECT_TRUE(same(got.x, want.x)) << got.x << " against " << want.x;
             EXPECT_TRUE(same(got.y, want.y)) << got.y << " against " << want.y;
             EXPECT_TRUE(same(got.width, want.width)) << got.width << " against " << want.width;
@@ -64,7 +77,7 @@ TEST(PlacedBox, IsTheBoxTransformRectGivesForEveryMatrixAndRectangle) {
         }
 }
 
-TEST(PlacedBox, TakesTheLesserAndGreaterAsFminAndFmaxDo) {
+TEST(MatrixBox, TakesTheLesserAndGreaterAsFminAndFmaxDo) {
     const double nan = std::numeric_limits<double>::quiet_NaN(),
                  inf = std::numeric_limits<double>::infinity();
     const std::vector<double> values = {-inf, -1e300, -2.5, -0.0, 0.0, 1e-310, 3.75, inf, nan};
