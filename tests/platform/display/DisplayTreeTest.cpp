@@ -715,6 +715,96 @@ TEST_F(Tree, StageEventsReachEveryListenerWhereverItListens) {
         }
 }
 
+// A listener run during a stage walk may listen anew, stop listening or move nodes: the nodes
+// the walk reaches after it hear what they would have heard had the walk looked everything up
+// again at each node (what is known of the ancestors holds only until a listener runs).
+TEST_F(Tree, StageEventsFollowWhatListenersChangeDuringTheWalk) {
+    using Nodes = std::map<std::string, std::shared_ptr<DisplayObjectContainer>>;
+    using Log = std::function<void(Event&)>;
+    static constexpr const char* kTypes[] = {Event::REMOVED_FROM_STAGE, Event::ADDED_TO_STAGE};
+    // The listener runs its change once, at the first event it hears.
+    const auto onceAt = [](Nodes& n, const Log& log, const char* node,
+                           std::function<void(Nodes&, const char*)> change) {
+        for (const char* t : kTypes)
+            n[node]->addEventListener(t, [&n, log, t, change, done = false](Event& e) mutable {
+                log(e);
+                if (!done) change(n, t);
+                done = true;
+            });
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Nodes&, const Log&)> listen;
+        std::vector<std::string> removed, added;  // type and current@target, in order
+    };
+    const auto r = [](const char* s) { return std::string(Event::REMOVED_FROM_STAGE) + " " + s; };
+    const auto a = [](const char* s) { return std::string(Event::ADDED_TO_STAGE) + " " + s; };
+    const Case cases[] = {
+        {"a capture listener added above by a leaf's listener",
+         [&](Nodes& n, const Log& log) {
+             onceAt(n, log, "leaf1",
+                    [log](Nodes& m, const char* t) { m["top"]->addEventListener(t, log, true); });
+         },
+         {r("leaf1@leaf1"), r("top@leaf2"), r("top@side")},
+         {a("leaf1@leaf1"), a("top@leaf2"), a("top@side")}},
+        {"a capture listener above taken off by a leaf's listener",
+         [&](Nodes& n, const Log& log) {
+             for (const char* t : kTypes) {
+                 const auto id = n["top"]->addEventListener(t, log, true);
+                 n["leaf1"]->addEventListener(t, [&n, log, t, id](Event& e) {
+                     log(e);
+                     n["top"]->removeEventListener(t, id, true);
+                 });
+                 n["leaf2"]->addEventListener(t, log);
+             }
+         },
+         {r("top@mid"), r("top@leaf1"), r("leaf1@leaf1"), r("leaf2@leaf2")},
+         {a("top@mid"), a("top@leaf1"), a("leaf1@leaf1"), a("leaf2@leaf2")}},
+        {"a child given a listener by its parent's",
+         [&](Nodes& n, const Log& log) {
+             onceAt(n, log, "mid", [log](Nodes& m, const char* t) { m["leaf1"]->addEventListener(t, log); });
+         },
+         {r("mid@mid"), r("leaf1@leaf1")},
+         {a("mid@mid"), a("leaf1@leaf1")}},
+        {"a leaf moved under a capturing node still to come",
+         [&](Nodes& n, const Log& log) {
+             for (const char* t : kTypes)
+                 n["side"]->addEventListener(t, log, true);
+             onceAt(n, log, "leaf1", [](Nodes& m, const char*) { m["side"]->addChild(m["leaf2"]); });
+         },
+         {r("leaf1@leaf1"), a("side@leaf2"), r("side@leaf2")},
+         {a("leaf1@leaf1"), a("side@leaf2")}},
+    };
+    for (const bool all : {false, true})
+        for (const auto& c : cases) {
+            // stage > top > (mid > (leaf1, leaf2)), side
+            auto holder = std::make_shared<Stage>(8, 8);
+            holder->setName("stage");
+            Nodes n{{"stage", holder}};
+            for (const char* name : {"top", "mid", "leaf1", "leaf2", "side"})
+                n[name] = box(0, 0, 1, 1, name);
+            n["top"]->addChild(n["mid"]);
+            n["mid"]->addChild(n["leaf1"]);
+            n["mid"]->addChild(n["leaf2"]);
+            n["top"]->addChild(n["side"]);
+            holder->addChild(n["top"]);
+            std::vector<std::string> log;
+            c.listen(n, [&log](Event& e) {
+                const auto* cur = dynamic_cast<DisplayObject*>(e.currentTarget());
+                const auto* target = dynamic_cast<DisplayObject*>(e.target());
+                log.push_back(e.type() + " " + cur->name() + "@" + target->name());
+            });
+            if (all)
+                holder->removeChildren();
+            else
+                holder->removeChild(n["top"].get());
+            EXPECT_EQ(log, c.removed) << c.what << (all ? " (all children)" : "");
+            log.clear();
+            holder->addChild(n["top"]);
+            EXPECT_EQ(log, c.added) << c.what << (all ? " (all children)" : "");
+        }
+}
+
 // "removed" reaches the same listeners in the same order whether removals nobody hears are passed
 // over or not: capture above, the node itself, bubbling up; never a sibling or a node below.
 TEST_F(Tree, RemovedReachesEveryListenerOnTheWayUp) {
