@@ -62,6 +62,14 @@ TEST_F(Tree, ChildOperations) {
     panel->addChild(other);
     EXPECT_EQ(other->addChild(panel), nullptr);
     EXPECT_EQ(panel->addChild(panel), nullptr);
+    // Nor below a grandchild, at any index; a leaf that is no container is taken as before.
+    EXPECT_EQ(a->addChild(panel), nullptr);
+    EXPECT_EQ(a->addChildAt(panel, 0), nullptr);
+    EXPECT_EQ(panel->parent(), nullptr);
+    EXPECT_EQ(a->parent(), other.get());
+    auto dot = std::make_shared<Shape>();
+    EXPECT_EQ(a->addChild(dot), dot);
+    EXPECT_EQ(dot->parent(), a.get());
 }
 
 namespace {
@@ -632,11 +640,46 @@ TEST_F(Tree, OrderChildrenPutsTheListedFirstAndKeepsTheRestInTheirOrder) {
     }
 }
 
+namespace {
+using Nodes = std::map<std::string, std::shared_ptr<DisplayObjectContainer>>;
+using Log = std::function<void(Event&)>;
+
+// stage > top > (mid > (leaf1, leaf2)), side; each by its name, the stage as "stage".
+Nodes stageTree() {
+    auto holder = std::make_shared<Stage>(8, 8);
+    holder->setName("stage");
+    Nodes n{{"stage", holder}};
+    for (const char* name : {"top", "mid", "leaf1", "leaf2", "side"})
+        n[name] = box(0, 0, 1, 1, name);
+    n["top"]->addChild(n["mid"]);
+    n["mid"]->addChild(n["leaf1"]);
+    n["mid"]->addChild(n["leaf2"]);
+    n["top"]->addChild(n["side"]);
+    holder->addChild(n["top"]);
+    return n;
+}
+
+// The top off the stage: alone, or with all of the stage's children at once.
+void takeOffTheTop(Nodes& n, bool all) {
+    if (all)
+        n["stage"]->removeChildren();
+    else
+        n["stage"]->removeChild(n["top"].get());
+}
+
+// Writes each event heard as "type current@target".
+Log logInto(std::vector<std::string>& log) {
+    return [&log](Event& e) {
+        const auto* cur = dynamic_cast<DisplayObject*>(e.currentTarget());
+        const auto* target = dynamic_cast<DisplayObject*>(e.target());
+        log.push_back(e.type() + " " + cur->name() + "@" + target->name());
+    };
+}
+}  // namespace
+
 // Joining and leaving the stage reach the same listeners, in the same order, wherever they listen:
 // on the node, in the capture phase above it, on a node that moved, or added while the event runs.
 TEST_F(Tree, StageEventsReachEveryListenerWhereverItListens) {
-    using Nodes = std::map<std::string, std::shared_ptr<DisplayObjectContainer>>;
-    using Log = std::function<void(Event&)>;
     constexpr const char* kTypes[] = {Event::REMOVED_FROM_STAGE, Event::ADDED_TO_STAGE};
     const auto on = [&](const char* node, bool capture = false) {
         return [=](Nodes& n, const Log& log) {
@@ -684,29 +727,12 @@ TEST_F(Tree, StageEventsReachEveryListenerWhereverItListens) {
     // Taken off alone, or with all of the stage's children at once.
     for (const bool all : {false, true})
         for (const auto& c : cases) {
-            // stage > top > (mid > (leaf1, leaf2)), side
-            auto holder = std::make_shared<Stage>(8, 8);
-            holder->setName("stage");
-            Nodes n{{"stage", holder}};
-            for (const char* name : {"top", "mid", "leaf1", "leaf2", "side"})
-                n[name] = box(0, 0, 1, 1, name);
-            n["top"]->addChild(n["mid"]);
-            n["mid"]->addChild(n["leaf1"]);
-            n["mid"]->addChild(n["leaf2"]);
-            n["top"]->addChild(n["side"]);
-            holder->addChild(n["top"]);
+            Nodes n = stageTree();
             std::vector<std::string> log;
-            c.listen(n, [&log](Event& e) {
-                const auto* cur = dynamic_cast<DisplayObject*>(e.currentTarget());
-                const auto* target = dynamic_cast<DisplayObject*>(e.target());
-                log.push_back(e.type() + " " + cur->name() + "@" + target->name());
-            });
+            c.listen(n, logInto(log));
             log.clear();  // a move on the stage leaves and joins it: not what is looked at here
-            if (all)
-                holder->removeChildren();
-            else
-                holder->removeChild(n["top"].get());
-            holder->addChild(n["top"]);
+            takeOffTheTop(n, all);
+            n["stage"]->addChild(n["top"]);
             std::vector<std::string> expected;
             for (const char* t : kTypes)
                 for (const auto& e : c.expected)
@@ -719,8 +745,6 @@ TEST_F(Tree, StageEventsReachEveryListenerWhereverItListens) {
 // the walk reaches after it hear what they would have heard had the walk looked everything up
 // again at each node (what is known of the ancestors holds only until a listener runs).
 TEST_F(Tree, StageEventsFollowWhatListenersChangeDuringTheWalk) {
-    using Nodes = std::map<std::string, std::shared_ptr<DisplayObjectContainer>>;
-    using Log = std::function<void(Event&)>;
     static constexpr const char* kTypes[] = {Event::REMOVED_FROM_STAGE, Event::ADDED_TO_STAGE};
     // The listener runs its change once, at the first event it hears.
     const auto onceAt = [](Nodes& n, const Log& log, const char* node,
@@ -777,30 +801,13 @@ TEST_F(Tree, StageEventsFollowWhatListenersChangeDuringTheWalk) {
     };
     for (const bool all : {false, true})
         for (const auto& c : cases) {
-            // stage > top > (mid > (leaf1, leaf2)), side
-            auto holder = std::make_shared<Stage>(8, 8);
-            holder->setName("stage");
-            Nodes n{{"stage", holder}};
-            for (const char* name : {"top", "mid", "leaf1", "leaf2", "side"})
-                n[name] = box(0, 0, 1, 1, name);
-            n["top"]->addChild(n["mid"]);
-            n["mid"]->addChild(n["leaf1"]);
-            n["mid"]->addChild(n["leaf2"]);
-            n["top"]->addChild(n["side"]);
-            holder->addChild(n["top"]);
+            Nodes n = stageTree();
             std::vector<std::string> log;
-            c.listen(n, [&log](Event& e) {
-                const auto* cur = dynamic_cast<DisplayObject*>(e.currentTarget());
-                const auto* target = dynamic_cast<DisplayObject*>(e.target());
-                log.push_back(e.type() + " " + cur->name() + "@" + target->name());
-            });
-            if (all)
-                holder->removeChildren();
-            else
-                holder->removeChild(n["top"].get());
+            c.listen(n, logInto(log));
+            takeOffTheTop(n, all);
             EXPECT_EQ(log, c.removed) << c.what << (all ? " (all children)" : "");
             log.clear();
-            holder->addChild(n["top"]);
+            n["stage"]->addChild(n["top"]);
             EXPECT_EQ(log, c.added) << c.what << (all ? " (all children)" : "");
         }
 }
