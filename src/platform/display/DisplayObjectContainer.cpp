@@ -1,8 +1,8 @@
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "platform/display/DrawnBounds.h"
