@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "platform/display/DrawnBounds.h"
@@ -31,16 +32,30 @@ bool removalHeard(const DisplayObject& node) {
     return false;
 }
 
+// Stage events sent so far by the walks. Between two reads that agree no listener ran, so nobody
+// listens anew or elsewhere and no node moved: what was learnt of the ancestors still holds.
+std::uint64_t stageEventsSent = 0;
+
+// What a walk knows of the capture listeners above a node: unknown, or whether there is one.
+enum class Above : std::uint8_t { Unknown, Free, Captured };
+
 // The event reaches a node's listeners and its ancestors' capture listeners only, so a node
-// neither listens on is passed over, and a subtree in which nobody listens is not walked.
-void sendStageEvent(DisplayObject& node, const std::string& type) {
-    const bool added = type == events::Event::ADDED_TO_STAGE;
-    const bool captured = capturedAbove(node, type, added);
+// neither listens on is passed over, and a subtree in which nobody listens is not walked. The
+// capture above a child is the parent's plus its own, as long as no listener ran since it was
+// read; otherwise it is looked up from the child again.
+void sendStageEvent(DisplayObject& node, const std::string& type, bool added, Above above) {
+    bool captured = above == Above::Unknown ? capturedAbove(node, type, added) : above == Above::Captured;
     if (!captured && node.stageListenersBelow(added) == 0) return;
     if (captured || node.hasEventListener(type)) {
+        ++stageEventsSent;
         events::Event e(type);
         node.dispatchEvent(e);
+        // Its listeners may have listened anew above, or moved the node.
+        captured = capturedAbove(node, type, added);
     }
+    const bool capturedBelow = captured || (node.listensForStage(added) && node.hasCaptureListener(type));
+    // Nobody below listens: no child is walked (the node's own listening is counted in its marks).
+    if (!capturedBelow && node.stageListenersBelow(added) == (node.listensForStage(added) ? 1u : 0u)) return;
     auto* c = dynamic_cast<DisplayObjectContainer*>(&node);
     if (!c || c->children().empty()) return;
     // Held for the walk, as they were: listeners may rearrange the children. A view's node holds a
@@ -55,8 +70,15 @@ void sendStageEvent(DisplayObject& node, const std::string& type) {
         many = now;
     const std::span<const DisplayObjectContainer::Ptr> kids =
         many.empty() ? std::span<const DisplayObjectContainer::Ptr>(few.data(), now.size()) : many;
+    const std::uint64_t known = stageEventsSent;
+    const Above mine = capturedBelow ? Above::Captured : Above::Free;
     for (const auto& k : kids)
-        if (k && k->parent() == c) sendStageEvent(*k, type);
+        if (k && k->parent() == c)
+            sendStageEvent(*k, type, added, stageEventsSent == known ? mine : Above::Unknown);
+}
+
+void sendStageEvent(DisplayObject& node, const std::string& type) {
+    sendStageEvent(node, type, type == events::Event::ADDED_TO_STAGE, Above::Unknown);
 }
 
 void sendStageEvent(DisplayObject& node, const char* type) {
@@ -110,9 +132,9 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::addChildAt(Ptr child, int in
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::addOwnChildAt(Ptr child, int index) {
     if (!child || child.get() == this) return nullptr;
-    if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get());
-        asContainer && asContainer->contains(this))
-        return nullptr;
+    // The child holds this node when it is one of its ancestors (only a container is ever one).
+    for (const DisplayObject* p = parent(); p; p = p->parent())
+        if (p == child.get()) return nullptr;
     const int count = static_cast<int>(children_.size());
     if (child->parent() == this) {
         int cur = ownIndexOf(child.get());

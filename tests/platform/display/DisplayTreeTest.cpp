@@ -62,6 +62,14 @@ TEST_F(Tree, ChildOperations) {
     panel->addChild(other);
     EXPECT_EQ(other->addChild(panel), nullptr);
     EXPECT_EQ(panel->addChild(panel), nullptr);
+    // Nor below a grandchild, at any index; a leaf that is no container is taken as before.
+    EXPECT_EQ(a->addChild(panel), nullptr);
+    EXPECT_EQ(a->addChildAt(panel, 0), nullptr);
+    EXPECT_EQ(panel->parent(), nullptr);
+    EXPECT_EQ(a->parent(), other.get());
+    auto dot = std::make_shared<Shape>();
+    EXPECT_EQ(a->addChild(dot), dot);
+    EXPECT_EQ(dot->parent(), a.get());
 }
 
 namespace {
@@ -632,11 +640,46 @@ TEST_F(Tree, OrderChildrenPutsTheListedFirstAndKeepsTheRestInTheirOrder) {
     }
 }
 
+namespace {
+using Nodes = std::map<std::string, std::shared_ptr<DisplayObjectContainer>>;
+using Log = std::function<void(Event&)>;
+
+// stage > top > (mid > (leaf1, leaf2)), side; each by its name, the stage as "stage".
+Nodes stageTree() {
+    auto holder = std::make_shared<Stage>(8, 8);
+    holder->setName("stage");
+    Nodes n{{"stage", holder}};
+    for (const char* name : {"top", "mid", "leaf1", "leaf2", "side"})
+        n[name] = box(0, 0, 1, 1, name);
+    n["top"]->addChild(n["mid"]);
+    n["mid"]->addChild(n["leaf1"]);
+    n["mid"]->addChild(n["leaf2"]);
+    n["top"]->addChild(n["side"]);
+    holder->addChild(n["top"]);
+    return n;
+}
+
+// The top off the stage: alone, or with all of the stage's children at once.
+void takeOffTheTop(Nodes& n, bool all) {
+    if (all)
+        n["stage"]->removeChildren();
+    else
+        n["stage"]->removeChild(n["top"].get());
+}
+
+// Writes each event heard as "type current@target".
+Log logInto(std::vector<std::string>& log) {
+    return [&log](Event& e) {
+        const auto* cur = dynamic_cast<DisplayObject*>(e.currentTarget());
+        const auto* target = dynamic_cast<DisplayObject*>(e.target());
+        log.push_back(e.type() + " " + cur->name() + "@" + target->name());
+    };
+}
+}  // namespace
+
 // Joining and leaving the stage reach the same listeners, in the same order, wherever they listen:
 // on the node, in the capture phase above it, on a node that moved, or added while the event runs.
 TEST_F(Tree, StageEventsReachEveryListenerWhereverItListens) {
-    using Nodes = std::map<std::string, std::shared_ptr<DisplayObjectContainer>>;
-    using Log = std::function<void(Event&)>;
     constexpr const char* kTypes[] = {Event::REMOVED_FROM_STAGE, Event::ADDED_TO_STAGE};
     const auto on = [&](const char* node, bool capture = false) {
         return [=](Nodes& n, const Log& log) {
@@ -684,34 +727,88 @@ TEST_F(Tree, StageEventsReachEveryListenerWhereverItListens) {
     // Taken off alone, or with all of the stage's children at once.
     for (const bool all : {false, true})
         for (const auto& c : cases) {
-            // stage > top > (mid > (leaf1, leaf2)), side
-            auto holder = std::make_shared<Stage>(8, 8);
-            holder->setName("stage");
-            Nodes n{{"stage", holder}};
-            for (const char* name : {"top", "mid", "leaf1", "leaf2", "side"})
-                n[name] = box(0, 0, 1, 1, name);
-            n["top"]->addChild(n["mid"]);
-            n["mid"]->addChild(n["leaf1"]);
-            n["mid"]->addChild(n["leaf2"]);
-            n["top"]->addChild(n["side"]);
-            holder->addChild(n["top"]);
+            Nodes n = stageTree();
             std::vector<std::string> log;
-            c.listen(n, [&log](Event& e) {
-                const auto* cur = dynamic_cast<DisplayObject*>(e.currentTarget());
-                const auto* target = dynamic_cast<DisplayObject*>(e.target());
-                log.push_back(e.type() + " " + cur->name() + "@" + target->name());
-            });
+            c.listen(n, logInto(log));
             log.clear();  // a move on the stage leaves and joins it: not what is looked at here
-            if (all)
-                holder->removeChildren();
-            else
-                holder->removeChild(n["top"].get());
-            holder->addChild(n["top"]);
+            takeOffTheTop(n, all);
+            n["stage"]->addChild(n["top"]);
             std::vector<std::string> expected;
             for (const char* t : kTypes)
                 for (const auto& e : c.expected)
                     expected.push_back(std::string(t) + " " + e);
             EXPECT_EQ(log, expected) << c.what << (all ? " (all children)" : "");
+        }
+}
+
+// A listener run during a stage walk may listen anew, stop listening or move nodes: the nodes
+// the walk reaches after it hear what they would have heard had the walk looked everything up
+// again at each node (what is known of the ancestors holds only until a listener runs).
+TEST_F(Tree, StageEventsFollowWhatListenersChangeDuringTheWalk) {
+    static constexpr const char* kTypes[] = {Event::REMOVED_FROM_STAGE, Event::ADDED_TO_STAGE};
+    // The listener runs its change once, at the first event it hears.
+    const auto onceAt = [](Nodes& n, const Log& log, const char* node,
+                           std::function<void(Nodes&, const char*)> change) {
+        for (const char* t : kTypes)
+            n[node]->addEventListener(t, [&n, log, t, change, done = false](Event& e) mutable {
+                log(e);
+                if (!done) change(n, t);
+                done = true;
+            });
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Nodes&, const Log&)> listen;
+        std::vector<std::string> removed, added;  // type and current@target, in order
+    };
+    const auto r = [](const char* s) { return std::string(Event::REMOVED_FROM_STAGE) + " " + s; };
+    const auto a = [](const char* s) { return std::string(Event::ADDED_TO_STAGE) + " " + s; };
+    const Case cases[] = {
+        {"a capture listener added above by a leaf's listener",
+         [&](Nodes& n, const Log& log) {
+             onceAt(n, log, "leaf1",
+                    [log](Nodes& m, const char* t) { m["top"]->addEventListener(t, log, true); });
+         },
+         {r("leaf1@leaf1"), r("top@leaf2"), r("top@side")},
+         {a("leaf1@leaf1"), a("top@leaf2"), a("top@side")}},
+        {"a capture listener above taken off by a leaf's listener",
+         [&](Nodes& n, const Log& log) {
+             for (const char* t : kTypes) {
+                 const auto id = n["top"]->addEventListener(t, log, true);
+                 n["leaf1"]->addEventListener(t, [&n, log, t, id](Event& e) {
+                     log(e);
+                     n["top"]->removeEventListener(t, id, true);
+                 });
+                 n["leaf2"]->addEventListener(t, log);
+             }
+         },
+         {r("top@mid"), r("top@leaf1"), r("leaf1@leaf1"), r("leaf2@leaf2")},
+         {a("top@mid"), a("top@leaf1"), a("leaf1@leaf1"), a("leaf2@leaf2")}},
+        {"a child given a listener by its parent's",
+         [&](Nodes& n, const Log& log) {
+             onceAt(n, log, "mid", [log](Nodes& m, const char* t) { m["leaf1"]->addEventListener(t, log); });
+         },
+         {r("mid@mid"), r("leaf1@leaf1")},
+         {a("mid@mid"), a("leaf1@leaf1")}},
+        {"a leaf moved under a capturing node still to come",
+         [&](Nodes& n, const Log& log) {
+             for (const char* t : kTypes)
+                 n["side"]->addEventListener(t, log, true);
+             onceAt(n, log, "leaf1", [](Nodes& m, const char*) { m["side"]->addChild(m["leaf2"]); });
+         },
+         {r("leaf1@leaf1"), a("side@leaf2"), r("side@leaf2")},
+         {a("leaf1@leaf1"), a("side@leaf2")}},
+    };
+    for (const bool all : {false, true})
+        for (const auto& c : cases) {
+            Nodes n = stageTree();
+            std::vector<std::string> log;
+            c.listen(n, logInto(log));
+            takeOffTheTop(n, all);
+            EXPECT_EQ(log, c.removed) << c.what << (all ? " (all children)" : "");
+            log.clear();
+            n["stage"]->addChild(n["top"]);
+            EXPECT_EQ(log, c.added) << c.what << (all ? " (all children)" : "");
         }
 }
 
