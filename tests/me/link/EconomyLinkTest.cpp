@@ -205,7 +205,7 @@ TEST_F(EconomyLinkTest, RefusedLevelUpGivesBackLevelPriceAndHomeScore) {
     user().setGold(2'000'000);
     user().CurrentHomeGrade = 100;
     auto altar = placed("1020", "10020");
-    const std::string picture = altar->url;
+    const std::string picture = altar->itemBuildPicUrl();
     auto next = me::model::proxy::BuildProxy::getInstance().getItemBuildById("1021");
     auto body = bodyOf(altar);
     body->records.push_back(next);
@@ -218,7 +218,7 @@ TEST_F(EconomyLinkTest, RefusedLevelUpGivesBackLevelPriceAndHomeScore) {
     EXPECT_EQ(user().CurrentHomeGrade, 100 + 40 - 10) << "the level-up's step";
     ASSERT_TRUE(settle(++n));
     EXPECT_EQ(altar->itemBuild()->id, "1020");
-    EXPECT_EQ(altar->url, picture);
+    EXPECT_EQ(altar->itemBuildPicUrl(), picture);
     EXPECT_EQ(island->getItemBuildByIdex("10020")->id, "1020");
     EXPECT_EQ(user().gold(), 2'000'000);
     EXPECT_EQ(user().CurrentHomeGrade, 100) << "the step taken back";

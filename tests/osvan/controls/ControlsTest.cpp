@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "App.h"
 #include "LayoutPacker.h"
 #include "me/view/ui/Test/controlsUI.h"
 #include "osvan/UiHarness.h"
@@ -245,6 +246,23 @@ TEST_F(ControlsTest, AClipHearsTheStageOnlyWhileItPlaysOrStartsByItself) {
         v->removeChild(clip.get());
         clip->dispose(false);
     }
+}
+
+// A clip let go while it plays leaves no step behind for the timer to run on it.
+TEST_F(ControlsTest, AClipLetGoWhileItPlaysLeavesNoStepBehind) {
+    auto& timer = App::timer();
+    const int before = timer.count();
+    auto clip = Component::create<Clip>();
+    clip->setClipX(4);
+    clip->setClipY(2);
+    clip->setUrl("png.loading.pic_5");
+    clip->play();
+    uitest::ui().harness.advance(200);
+    ASSERT_TRUE(clip->isPlaying());
+    EXPECT_EQ(timer.count(), before + 1);
+    clip.reset();
+    EXPECT_EQ(timer.count(), before);
+    uitest::ui().harness.advance(1000);
 }
 
 TEST_F(ControlsTest, FrameClipPlaysARangeThatWrapsToItsTargetOverTheTimeline) {

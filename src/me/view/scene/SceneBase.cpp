@@ -572,13 +572,32 @@ SceneBase::Building** SceneBase::slotByName(const std::string& name) {
     return nullptr;
 }
 
+SceneBase::Slots SceneBase::slots() {
+    return {&hatchBuilding,      &mateBuilding,           &marketBuilding,    &pubBuilding,
+            &totemBuilding,      &petBookBuilding,        &petParkBuilding,   &strengthenBuilding,
+            &awakeTowerBuilding, &blastfurnaceBuilding,   &lotuspondBuilding, &mateTreeBuilding,
+            &platationBuilding,  &bloodSacrificeBuilding, &liansuoSelect};
+}
+
 void SceneBase::clearSlotsOf(const Building* view) {
-    for (Building** slot :
-         {&hatchBuilding, &mateBuilding, &marketBuilding, &pubBuilding, &totemBuilding, &petBookBuilding,
-          &petParkBuilding, &strengthenBuilding, &awakeTowerBuilding, &blastfurnaceBuilding,
-          &lotuspondBuilding, &mateTreeBuilding, &platationBuilding, &bloodSacrificeBuilding, &liansuoSelect})
+    for (Building** slot : slots())
         if (!view || *slot == view) *slot = nullptr;
     if (view) std::erase_if(liansuo_, [view](const LiansuoCandidate& c) { return c.building == view; });
+}
+
+void SceneBase::clearSlotsOf(const Buildings& views) {
+    // Only the slots naming a building are looked at for each view: an island fills a few.
+    Slots named{};
+    std::size_t n = 0;
+    for (Building** slot : slots())
+        if (*slot) named[n++] = slot;
+    if (n == 0 && liansuo_.empty()) return;
+    for (const auto& view : views) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (*named[i] == view.get()) *named[i] = nullptr;
+        if (!liansuo_.empty())
+            std::erase_if(liansuo_, [&view](const LiansuoCandidate& c) { return c.building == view.get(); });
+    }
 }
 
 void SceneBase::buildingLiansuo(const std::vector<Building*>& candidates,

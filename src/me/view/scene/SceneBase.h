@@ -6,6 +6,7 @@
 // It pans and zooms the map container by gesture, wheel and mouse within the island picture's
 // limits, and moves the drag layer to the cell under the finger.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -158,6 +159,8 @@ class SceneBase : public osvan::core::components::MyDialog {
     Building** slotByName(const std::string& name);
     // Empties every slot that points at the view (all of them for none).
     void clearSlotsOf(const Building* view);
+    // The same for every view of a map leaving at once.
+    void clearSlotsOf(const Buildings& views);
 
     // Chain mode: the candidates marked with the chain state, each with the state it had before.
     struct LiansuoCandidate {
@@ -249,6 +252,10 @@ class SceneBase : public osvan::core::components::MyDialog {
     std::int32_t petHolders_ = 0;
     bool systemMessageOn_ = false;
     std::vector<LiansuoCandidate> liansuo_;
+
+    // Every slot that names a building of a kind, the chain's selection too.
+    using Slots = std::array<Building**, 15>;
+    Slots slots();
 };
 
 }  // namespace me::view::scene

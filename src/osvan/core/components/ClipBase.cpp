@@ -29,9 +29,8 @@ void hearStage(ClipBase& clip, void (ClipBase::*onStage)(Event&), bool on) {
 
 ClipBase::ClipBase() : interval_(Config::MOVIE_INTERVAL) {}
 
-ClipBase::~ClipBase() {
-    App::timer().clearTimer(handlers::CallbackKey::of(this, &ClipBase::step));
-}
+// The step loop is keyed by the clip: ~Component ends it with the clip's other jobs.
+ClipBase::~ClipBase() = default;
 
 void ClipBase::play() {
     isPlaying_ = true;

@@ -363,6 +363,68 @@ TEST_F(LivingIslandTest, ABreedingCountsDownToTheEgg) {
     scene.curMap.reset();
 }
 
+// A pet building's walking layer comes with its first walking pet and a breeding ground's holder
+// with its first breeding, whichever comes first, each where it stood when every view made both
+// at once: the walking layer right above the picture layer, the holder right above that. A view
+// taken off before either came leaves none behind; one taken off after empties its layer.
+TEST_F(LivingIslandTest, AWalkingLayerAndABreedingHolderMadeLateStandRightAboveThePicture) {
+    scene.curMap = map;
+    struct Case {
+        const char* name;
+        bool breedingFirst;
+        bool gridFirst;
+        bool removedEarly;
+    };
+    for (const Case c : {Case{"pets first", false, false, false}, Case{"breeding first", true, false, false},
+                         Case{"footprint grid first", false, true, false},
+                         Case{"taken off before any came", false, false, true}}) {
+        SCOPED_TRACE(c.name);
+        auto home = habitat({pet("3000", "1000001", 4), pet("3000", "1000002", 2)});
+        ASSERT_TRUE(home->terrain) << "a habitat with pets walks them from the start";
+        EXPECT_EQ(home->getChildIndex(home->terrain.get()), home->getChildIndex(home->buildLayer.get()) + 1);
+        auto& pets = *home->itemBuild()->petVoArr;
+        auto b = record("1005", 40, 40, "10004");
+        if (c.breedingFirst) {
+            b->breedstart = serverNow();
+            b->breedtime = 3600;
+        }
+        auto mate = placeKind<vm::MateBuilding>(b);
+        EXPECT_FALSE(mate->terrain);
+        ASSERT_EQ(mate->breedMc != nullptr, c.breedingFirst);
+        const int kids = mate->numChildren();
+        if (c.gridFirst) mate->setMobileState(true);
+        if (c.removedEarly) {
+            map->buildingRemove(*mate);
+            EXPECT_FALSE(mate->terrain);
+            EXPECT_FALSE(mate->breedMc);
+            continue;
+        }
+        if (c.breedingFirst) {
+            mate->addDragon(pets[0]);
+        } else {
+            b->breedtime = 3600;
+            mate->addMateDragon(pets[0], pets[1]);
+        }
+        ASSERT_TRUE(mate->terrain);
+        ASSERT_TRUE(mate->breedMc);
+        EXPECT_EQ(mate->numChildren(), kids + (c.gridFirst ? 3 : 2) - (c.breedingFirst ? 1 : 0));
+        const int picture = mate->getChildIndex(mate->buildLayer.get());
+        EXPECT_EQ(mate->getChildIndex(mate->terrain.get()), picture + 1);
+        EXPECT_EQ(mate->getChildIndex(mate->breedMc.get()), picture + 2);
+        EXPECT_TRUE(mate->breedMc->visible());
+        ASSERT_FALSE(mate->petViewOnBuildArr.empty());
+        EXPECT_EQ(mate->petViewOnBuildArr[0]->parent(), mate->terrain.get());
+        const auto layer = mate->terrain;
+        map->buildingRemove(*mate);
+        EXPECT_EQ(layer->numChildren(), 0);
+        EXPECT_FALSE(layer->parent());
+        for (const auto& p : pets)
+            p->work_id = 0;
+        map->buildingRemove(*home);
+    }
+    scene.curMap.reset();
+}
+
 TEST_F(LivingIslandTest, ACropGrowsToRipeAtItsSecondAndItsHarvestPaysTheRepliedFood) {
     auto plant = me::model::proxy::BuildProxy::getInstance().getFarmPlantById("1");  // 30 s, food 10, exp 25
     ASSERT_TRUE(plant);

@@ -215,6 +215,31 @@ TEST_F(SceneFillTest, SlotsAreEmptiedWhenTheirViewLeavesOrTheMapIsCleared) {
     EXPECT_EQ(world->buildingArr().size(), 2u);
 }
 
+// A map taken down empties the slots and chain candidates naming its views, and only those: a
+// slot or candidate naming a building of no map stays.
+TEST_F(SceneFillTest, ATakenDownMapEmptiesOnlyTheSlotsAndCandidatesOfItsViews) {
+    add("1001", 30, 70, "12");
+    add("1005", 40, 70, "13");
+    world->fillBuilds(island, false, true, true);
+    ASSERT_TRUE(world->hatchBuilding);
+    ASSERT_TRUE(world->mateBuilding);
+    auto* const mate = world->mateBuilding;
+    const auto outsider =
+        GameMapItem::create(me::model::proxy::BuildProxy::getInstance().getItemBuildById("1010"), nullptr);
+    world->totemBuilding = outsider.get();
+    world->buildingLiansuo({mate, outsider.get()}, {});
+    ASSERT_EQ(world->liansuoCandidates().size(), 2u);
+    world->curMap->removeMap(false);
+    EXPECT_EQ(world->hatchBuilding, nullptr);
+    EXPECT_EQ(world->mateBuilding, nullptr);
+    EXPECT_EQ(world->totemBuilding, outsider.get());
+    ASSERT_EQ(world->liansuoCandidates().size(), 1u);
+    EXPECT_EQ(world->liansuoCandidates()[0].building, outsider.get());
+    world->clearMap(false);
+    EXPECT_EQ(world->totemBuilding, nullptr);
+    EXPECT_TRUE(world->liansuoCandidates().empty());
+}
+
 // Clearing takes every view off the building layer and its icons off the icon layers, and every
 // display object the views made goes with them: filling and clearing again leaves as many living.
 TEST_F(SceneFillTest, ClearingTakesEveryViewAndIconOffAndFreesWhatTheViewsMade) {

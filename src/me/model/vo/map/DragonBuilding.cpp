@@ -50,17 +50,27 @@ DragonBuilding* DragonBuilding::buildingOfIndex(const std::string& index) const 
 
 void DragonBuilding::runBuild() {
     held();
+    terrainWanted_ = true;
+    terrainPlaced_ = buildLayer != nullptr;
+    // Directly above the building picture.
+    if (terrain && terrainPlaced_ && terrain->parent() != this) addChildAt(terrain, aboveTerrain());
+    GameMapItem::runBuild();
+}
+
+int DragonBuilding::aboveTerrain() const {
+    if (terrain && terrain->parent() == this) return getChildIndex(terrain.get()) + 1;
+    const int at = buildLayer ? getChildIndex(buildLayer.get()) : -1;
+    return at < 0 ? numChildren() : at + 1;
+}
+
+platform::display::Sprite& DragonBuilding::walkLayer() {
     if (!terrain) {
         terrain = std::make_shared<platform::display::Sprite>();
         terrain->setMouseEnabled(false);
         terrain->setMouseChildren(false);
+        if (terrainPlaced_) addChildAt(terrain, aboveTerrain());
     }
-    // Directly above the building picture.
-    if (buildLayer && terrain->parent() != this) {
-        const int at = getChildIndex(buildLayer.get());
-        addChildAt(terrain, at < 0 ? numChildren() : at + 1);
-    }
-    GameMapItem::runBuild();
+    return *terrain;
 }
 
 void DragonBuilding::afterLoadBuilding() {
@@ -81,7 +91,7 @@ void DragonBuilding::startDepthSort() {
 // otherwise run a job every frame for nothing.
 void DragonBuilding::keepDepthSort() {
     const bool wanted = depthSortStarted_ && (petViewOnBuildArr.size() >= 2 || !sortWithPetsOnly) &&
-                        terrain && !disposedView();
+                        terrainWanted_ && !disposedView();
     auto& timer = App::timer();
     const bool running =
         timer.has(osvan::core::managers::TimerManager::Key::of(this, &DragonBuilding::sortDepth));
@@ -205,7 +215,7 @@ void DragonBuilding::onDisplayPetViewChanged() {
         if (v->parent()) v->parent()->removeChild(v.get());
     }
     petViewOnBuildArr.clear();
-    if (disposedView() || !terrain) {
+    if (disposedView() || !terrainWanted_) {
         keepDepthSort();
         return;
     }
@@ -217,7 +227,7 @@ void DragonBuilding::onDisplayPetViewChanged() {
         view->siteArr = getSiteArr();
         view->frameRate = SiteFrameRate;
         petViewOnBuildArr.push_back(view);
-        terrain->addChild(view);
+        walkLayer().addChild(view);
         view->start();
     }
     keepDepthSort();
@@ -258,6 +268,7 @@ void DragonBuilding::dispose() {
     petViewArr.clear();
     petViewDisplayArr.clear();
     if (terrain) terrain->removeChildren();
+    terrainPlaced_ = false;
     GameMapItem::dispose();
 }
 

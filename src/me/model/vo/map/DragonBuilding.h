@@ -26,6 +26,8 @@ class DragonBuilding : public GameMapItem {
     using GameMapItem::GameMapItem;
     ~DragonBuilding() override;
 
+    // The walking views' layer, right above the picture layer: made when the first walking view
+    // comes, as most pet buildings of an island show none.
     std::shared_ptr<platform::display::Sprite> terrain;
     // One entry per held pet; the entries of the pets that may be shown; the walking views.
     std::vector<Pet> petViewArr;
@@ -64,6 +66,11 @@ class DragonBuilding : public GameMapItem {
     void hideEntry(const Pet& pet);
     std::vector<Pet>& held();
     DragonBuilding* buildingOfIndex(const std::string& index) const;
+    // Where a child goes to stand right above the walking views' layer, or where that layer
+    // would stand while it is not made.
+    int aboveTerrain() const;
+    // The walking views' layer would stand on the view: runBuild put it there, no dispose since.
+    bool terrainPlaced() const { return terrainPlaced_; }
 
   private:
     void sortDepth();
@@ -71,8 +78,12 @@ class DragonBuilding : public GameMapItem {
     // Runs the depth loop while two pets or more walk on the building, once it was started.
     void keepDepthSort();
     void onAddedForSort(platform::events::Event& e);
+    platform::display::Sprite& walkLayer();
     std::int64_t lastSortFrame_ = -1;
     bool depthSortStarted_ = false;
+    // runBuild ran once: the walking views may come (the layer is made with the first).
+    bool terrainWanted_ = false;
+    bool terrainPlaced_ = false;
 };
 
 }  // namespace me::model::vo::map

@@ -97,7 +97,6 @@ void GameMapItem::init(std::shared_ptr<ItemBuild> build) {
     itemBuild_ = std::move(build);
     if (!itemBuild_) itemBuild_ = std::make_shared<ItemBuild>();
     const auto& b = *itemBuild_;
-    url = b.picUrl();
     itemName = b.name;
     if (realWH.x < 0 || realWH.y < 0) realWH = {b.bx, b.by};
     pointArea = std::max(1, ConfigText::toInt(b.width));
@@ -265,6 +264,7 @@ Point GameMapItem::flyStart() const {
 void GameMapItem::loderSwf(bool levelUp) {
     // A picture already loaded is the answer the loader's queue would give at once: taken
     // directly, without a request and its handler for each of a fill's thousand views.
+    const std::string url = itemBuildPicUrl();
     if (const auto hit = App::buildLoader().getResLoaded(url); !hit.empty()) {
         pictureArrived(hit.bitmap(), levelUp);
         return;

@@ -83,7 +83,6 @@ class GameMapItem : public platform::display::Sprite {
     ~GameMapItem() override;
 
     MapBase* mapBase = nullptr;
-    std::string url;
     std::string itemName;
     std::int32_t pointArea = 1;
     Cell realWH{-1, -1};
@@ -138,6 +137,8 @@ class GameMapItem : public platform::display::Sprite {
     std::int32_t accNeedCash() const;
     bool isCanCollect() const { return state == 1 || state == 2 || state == 6 || state == 9; }
     std::string BuildName() const;
+    // The address of the record's picture, the one the view loads: made when asked, not kept, as
+    // a login fill makes a thousand views.
     std::string itemBuildPicUrl() const;
     // The frame the collect icon shows; -1 before the first icon.
     int chargeIconFrame() const;
@@ -192,7 +193,7 @@ class GameMapItem : public platform::display::Sprite {
 
     void init(std::shared_ptr<ItemBuild> build);
     void loderSwf(bool levelUp = false);
-    // The picture step: the bitmap data of url arrived (none after the loader's retry).
+    // The picture step: the bitmap data of the record's picture arrived (none after the loader's retry).
     void pictureArrived(const std::shared_ptr<platform::display::BitmapData>& data, bool levelUp = false);
 
     void chargeExp();

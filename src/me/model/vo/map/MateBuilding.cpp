@@ -26,15 +26,10 @@ std::int32_t MateBuilding::getRemainingTime() const {
 
 void MateBuilding::runBuild() {
     DragonBuilding::runBuild();
-    if (!breedMc) {
-        breedMc = std::make_shared<platform::display::Sprite>();
-        breedMc->setMouseEnabled(false);
-        breedMc->setMouseChildren(false);
+    if (breedMc) {
+        placeBreedHolder();
+        breedMc->setVisible(false);
     }
-    const double th = mapBase ? mapBase->tileHeight() : 32;
-    breedMc->setY(-(pointArea * (static_cast<int>(th) >> 1)));
-    breedMc->setVisible(false);
-    if (terrain && breedMc->parent() != this) addChildAt(breedMc, getChildIndex(terrain.get()) + 1);
     const auto& b = *itemBuild_;
     if (std::isfinite(b.breedstart)) {
         const double left = b.breedtime - (serverNow() - b.breedstart);
@@ -62,8 +57,24 @@ void MateBuilding::addDragon(const Pet& pet) {
     onDisplayPetViewChanged();
 }
 
+// Right above the walking pets; made when a breeding first shows it, as most breeding grounds of an
+// island stand idle.
+void MateBuilding::placeBreedHolder() {
+    if (!breedMc) {
+        breedMc = std::make_shared<platform::display::Sprite>();
+        breedMc->setMouseEnabled(false);
+        breedMc->setMouseChildren(false);
+    }
+    const double th = mapBase ? mapBase->tileHeight() : 32;
+    breedMc->setY(-(pointArea * (static_cast<int>(th) >> 1)));
+    if (breedMc->parent() != this) addChildAt(breedMc, aboveTerrain());
+}
+
 void MateBuilding::mateLoder() {
-    if (breedMc) breedMc->setVisible(true);
+    if (breedMc || terrainPlaced()) {
+        placeBreedHolder();
+        breedMc->setVisible(true);
+    }
     showLoadBox();
     state = 8;
     if (remainMateTime <= 0) {

@@ -16,6 +16,7 @@ class MateBuilding : public DragonBuilding {
     ~MateBuilding() override;
 
     std::int32_t remainMateTime = 0;
+    // Shown while a breeding runs; none until the first.
     std::shared_ptr<platform::display::Sprite> breedMc;
 
     std::int32_t getRemainingTime() const override;
@@ -33,6 +34,7 @@ class MateBuilding : public DragonBuilding {
     void addPetToBuild(const Pet& pet) override;
 
   private:
+    void placeBreedHolder();
     void mateLoder();
     void mateTick();
     void showEgg();

@@ -808,10 +808,11 @@ void MapBase::removeMap(bool isClearGrid) {
     buildLayout_->removeChildren();
     for (auto* layer : {&dragLayer, &iconLayout, &resIconLayout})
         if (*layer) (*layer)->removeChildren();
+    // No view's going reads the scene's slots: they are cleared of every view at once.
+    if (scene) scene->clearSlotsOf(all);
     for (std::size_t i = 0; i < all.size(); ++i) {
         auto& b = *all[i];
         b.depthListed = false;
-        if (scene) scene->clearSlotsOf(&b);
         if (b.parent()) b.parent()->removeChild(&b);
         if (onLayer[i] && freeCells) removePlace(b.pointArr);
         b.dispose();
