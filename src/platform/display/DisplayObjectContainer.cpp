@@ -15,6 +15,7 @@ namespace platform::display {
 namespace {
 
 bool unheardRemovalSkipped = true;
+bool removalMarkSpared = true;
 
 // An ancestor listens in the capture phase: it sees the event of every node below it. Only the
 // ancestors that listen at all have their tables looked in.
@@ -89,6 +90,10 @@ void sendStageEvent(DisplayObject& node, const char* type) {
 
 void setUnheardRemovalSkipped(bool on) {
     unheardRemovalSkipped = on;
+}
+
+void setRemovalMarkSpared(bool on) {
+    removalMarkSpared = on;
 }
 
 DisplayObjectContainer::~DisplayObjectContainer() {
@@ -223,6 +228,9 @@ void DisplayObjectContainer::removeChildren(int begin, int end) {
                   capturedAbove(*this, events::Event::REMOVED_FROM_STAGE, false)));
     };
     bool quiet = aboveUnheard(), marked = false, any = false;
+    // Quiet children gone since the last mark: only a destructor that ran while another of them
+    // was still a child can have measured the bounds with it.
+    int goneSinceMark = 0;
     for (int i = end; i >= begin; --i) {
         if (i >= static_cast<int>(children_.size())) continue;
         const auto at = children_.begin() + i;
@@ -232,6 +240,7 @@ void DisplayObjectContainer::removeChildren(int begin, int end) {
             removeChildAt(i);
             quiet = aboveUnheard();
             marked = false;  // its listeners may have had the bounds measured again
+            goneSinceMark = 0;
             continue;
         }
         const Ptr child = std::move(*at);
@@ -244,11 +253,13 @@ void DisplayObjectContainer::removeChildren(int begin, int end) {
         child->setStageInternal(nullptr);
         // Marked before the child is let go, as a removal by index marks it: a destructor may
         // read the bounds, and the kept boxes must not be taken for current. The mark at the end
-        // covers bounds measured while the others went.
+        // covers bounds measured while the others went; after a single one (a view emptying its
+        // only child) nothing was measured but with the children left.
         if (!marked) drawn::contentChanged(this);
         marked = any = true;
+        ++goneSinceMark;
     }
-    if (any) drawn::contentChanged(this);
+    if (any && (!removalMarkSpared || goneSinceMark > 1)) drawn::contentChanged(this);
 }
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::getChildAt(int index) const {

@@ -106,10 +106,13 @@ Entry* takeEntry() {
 }
 void giveBack(Entry& e) {
     --entriesLiving;
-    // Only a container of many children holds memory of its own (its children's boxes).
-    e = Entry{};
-    e.nextFree = pool().free;
-    pool().free = &e;
+    Pool& p = pool();
+    // Only a container of many children holds memory of its own (its children's boxes). Made
+    // again in place: an assignment from a fresh entry wrote every line twice.
+    std::destroy_at(&e);
+    std::construct_at(&e);
+    e.nextFree = p.free;
+    p.free = &e;
 }
 
 // By the node's address, only while the node link is off: with it on, the link alone finds an

@@ -7,6 +7,7 @@
 
 #include "platform/display/DrawnBounds.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/RemovalEvents.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 
@@ -57,6 +58,56 @@ TEST_P(DrawnBoundsTest, ChildrenTakenOffTogetherLeaveTheParentsBounds) {
     root->removeChildren();
     left = drawn::boundsOf(*root);
     EXPECT_TRUE(!left || left->isEmpty());
+}
+
+// A shape that has its former parent's bounds measured as it goes, as a view's destructor may.
+class MeasuringShape : public Shape {
+  public:
+    explicit MeasuringShape(const DisplayObject* parent) : parent_(parent) {}
+    ~MeasuringShape() override { drawn::boundsOf(*parent_); }
+
+  private:
+    const DisplayObject* parent_;
+};
+
+// Children that measure their parent as they go in one range: the bounds left are those of the
+// children that stay, also when a going one measured while another still was a child, with the
+// spared mark on and off.
+TEST_P(DrawnBoundsTest, ChildrenMeasuringTheirParentAsTheyGoLeaveItsBounds) {
+    struct Case {
+        const char* what;
+        int begin, end;
+        double right;  // of what stays
+    };
+    const Case cases[] = {
+        {"the last child alone", 2, 2, 101},
+        {"two, the first measuring with the second still there", 1, 2, 1},
+        {"every child", 0, 2, 0},
+    };
+    for (const bool spared : {true, false}) {
+        setRemovalMarkSpared(spared);
+        for (const Case& c : cases) {
+            auto root = std::make_shared<Sprite>();
+            for (int i = 0; i < 3; ++i) {
+                auto s = std::make_shared<MeasuringShape>(root.get());
+                s->graphics().beginFill(0x00ff00);
+                s->graphics().drawRect(0, 0, 1, 1);
+                s->setX(i * 100);
+                root->addChild(s);
+            }
+            ASSERT_NE(drawn::boundsOf(*root), nullptr) << c.what;
+            root->removeChildren(c.begin, c.end);
+            const Rectangle* left = drawn::boundsOf(*root);
+            if (c.right == 0) {
+                EXPECT_TRUE(!left || left->isEmpty()) << c.what;
+                continue;
+            }
+            ASSERT_NE(left, nullptr) << c.what;
+            EXPECT_LT(left->right(), c.right + 2) << c.what << (spared ? "" : " (marked again)");
+            EXPECT_GT(left->right(), c.right - 2) << c.what << (spared ? "" : " (marked again)");
+        }
+    }
+    setRemovalMarkSpared(true);
 }
 
 // Enough nodes that the tables grow several times, going in a scattered order so that erasing
