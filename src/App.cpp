@@ -76,14 +76,16 @@ const std::shared_ptr<LogManager>& App::logPtr() {
 }
 
 TimerManager& App::timer() {
-    static TimerManager t = [] {
+    // Never destroyed: objects held by statics clear their timers as the program's statics go,
+    // after this one would have gone.
+    static TimerManager& t = *new TimerManager([] {
         TimerManager m([] {
             auto* app = platform::runtime::Application::current();
             return app ? app->now() : std::int64_t{0};
         });
         m.onJobError = [](const std::string& what) { App::log().error("App", what); };
         return m;
-    }();
+    }());
     // Ticks from when it is made, whether or not anything is on the stage.
     static const auto hook = FrameHooks::add(FramePhase::Timers, [] { App::timer().tick(); });
     static const LiveFlag live(gTimerLive);
@@ -92,7 +94,8 @@ TimerManager& App::timer() {
 }
 
 RenderManager& App::render() {
-    static RenderManager r = [] {
+    // Never destroyed, as the timer service: components held by statics may still queue calls.
+    static RenderManager& r = *new RenderManager([] {
         RenderManager m;
         m.requestFlush = [] { flusher().request(); };
         m.onFlushed = [] {
@@ -106,7 +109,7 @@ RenderManager& App::render() {
                              static_cast<long long>(left));
         };
         return m;
-    }();
+    }());
     static const auto hooks = std::array{
         FrameHooks::add(FramePhase::EnterFrame, [] { flusher().onPhase(); }),
         FrameHooks::add(FramePhase::Render, [] { flusher().onPhase(); }),

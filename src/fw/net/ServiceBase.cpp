@@ -51,8 +51,9 @@ ServiceBase::ServiceBase(platform::net::NetService* service) {
 }
 
 ServiceBase::~ServiceBase() {
-    App::timer().clearTimer(pumpKey(this));
-    App::timer().clearTimer(transportKey(this));
+    // Both jobs are keyed by this object; a service held by a static may go after the timer
+    // service itself, which clearJobsOf then leaves alone.
+    App::clearJobsOf(this);
 }
 
 void ServiceBase::initService(LogFn logFunc, std::string serviceEntry, std::int32_t delayTime) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -217,4 +218,112 @@ TEST(RenderManager, ForgettingDropsCallsQueuedAgainAfterTheyRan) {
     r.callLater(key(3), log(21));
     r.renderAll();
     EXPECT_EQ(ran, std::vector<int>{});
+}
+
+namespace {
+struct Counter {
+    std::vector<int>* ran;
+    int n;
+    void note() { ran->push_back(n); }
+    void noteTwice() { ran->push_back(2 * n); }
+};
+template <void (Counter::*M)()>
+void callCounter(const RenderManager::Key& k) {
+    (static_cast<Counter*>(const_cast<void*>(k.owner))->*M)();
+}
+RenderManager::Key keyOf(Counter& c, void (Counter::*m)()) {
+    return RenderManager::Key::of(&c, m);
+}
+}  // namespace
+
+// A call held as its key and a function of the key keeps the rules of one held as a closure: the
+// first call for a key stays whatever its form, the queue order mixes both, and running it now,
+// forgetting its owner and running it in a pass each run it once or never.
+TEST(RenderManager, CallsOfMethodsNamedByTheirKeysKeepTheRulesOfClosures) {
+    RenderManager r;
+    std::vector<int> ran;
+    Counter a{&ran, 1}, b{&ran, 5}, c{&ran, 7};
+    r.callLater(keyOf(a, &Counter::note), &callCounter<&Counter::note>);
+    r.callLater(keyOf(a, &Counter::note), [&] { ran.push_back(-1); });  // dropped: one is pending
+    r.callLater(key(1), [&] { ran.push_back(100); });
+    r.callLater(key(1), &callCounter<&Counter::note>);  // dropped too
+    r.callLater(keyOf(b, &Counter::noteTwice), &callCounter<&Counter::noteTwice>);
+    r.callLater(keyOf(c, &Counter::note), &callCounter<&Counter::note>);
+    r.callLater(keyOf(b, &Counter::note), &callCounter<&Counter::note>);
+    EXPECT_EQ(r.pendingCount(), 5u);
+    r.exeCallLater(keyOf(c, &Counter::note));
+    r.forget(&b);
+    EXPECT_EQ(ran, std::vector<int>{7});
+    r.renderAll();
+    EXPECT_EQ(ran, (std::vector<int>{7, 1, 100}));
+    EXPECT_EQ(r.pendingCount(), 0u);
+}
+
+// A pass runs its calls by key: a call run early and queued again from inside the pass runs in
+// the first one's place, before the calls queued after that one.
+TEST(RenderManager, ACallRunEarlyAndQueuedAgainInAPassRunsInItsFirstPlace) {
+    RenderManager r;
+    std::vector<std::string> order;
+    r.callLater(key(1), [&] {
+        order.push_back("1");
+        r.exeCallLater(key(2));
+        r.callLater(key(2), [&] { order.push_back("2 again"); });
+    });
+    r.callLater(key(2), [&] { order.push_back("2"); });
+    r.callLater(key(3), [&] { order.push_back("3"); });
+    r.renderAll();
+    EXPECT_EQ(order, (std::vector<std::string>{"1", "2", "2 again", "3"}));
+}
+
+// Many calls queued and dropped between passes (an island's views made and cleared before a flush)
+// leave the queue order of those left as it was.
+TEST(RenderManager, CallsDroppedByTheThousandBetweenPassesLeaveTheOrderOfTheRest) {
+    RenderManager r;
+    std::vector<char> owners(300);
+    std::vector<int> ran, expected;
+    for (int i = 0; i < 3000; ++i) {
+        const void* owner = &owners[static_cast<std::size_t>(i) % owners.size()];
+        r.callLater(RenderManager::Key::tagged(owner, std::size_t(i)), [&ran, i] { ran.push_back(i); });
+        if (i % 7 == 3) r.forget(owner);
+    }
+    for (int i = 0; i < 3000; ++i) {
+        // Forgotten at i' = 7m + 3 are the owner's calls queued up to then.
+        bool gone = false;
+        for (int j = i; j < 3000 && !gone; j += static_cast<int>(owners.size()))
+            gone = j % 7 == 3;
+        if (!gone) expected.push_back(i);
+    }
+    EXPECT_EQ(r.pendingCount(), expected.size());
+    r.renderAll();
+    EXPECT_EQ(ran, expected);
+}
+
+// A closure destroyed as its owner is forgotten may queue and drop calls itself.
+TEST(RenderManager, ClosuresDestroyedByForgettingMayQueueAndDropCalls) {
+    RenderManager r;
+    const char other = 0;
+    std::vector<int> ran;
+    struct OnGone {
+        std::function<void()> fn;
+        ~OnGone() {
+            if (fn) fn();
+        }
+    };
+    auto guard = std::make_shared<OnGone>();
+    guard->fn = [&] {
+        r.callLater(RenderManager::Key::tagged(&other, 1), [&] { ran.push_back(1); });
+        r.exeCallLater(key(3));
+        r.forget(key(0).owner);
+    };
+    r.callLater(key(2), [&] { ran.push_back(2); });
+    r.callLater(key(3), [&] { ran.push_back(3); });
+    r.callLater(key(1), [guard] {});  // the last queued: the first to go
+    guard.reset();
+    r.forget(key(0).owner);  // 3 runs from inside if the guard goes before it
+    EXPECT_EQ(r.pendingCount(), 1u);
+    r.renderAll();
+    ASSERT_FALSE(ran.empty());
+    EXPECT_EQ(ran.back(), 1);
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), 2), 0);
+    EXPECT_LE(ran.size(), 2u);
 }

@@ -376,3 +376,89 @@ TEST_F(TimerFixture, JobsMadeClearedAndTickedFromInsideJobsRunAsScheduled) {
     at(1500);
     EXPECT_EQ(got, (std::vector<std::string>{"listed@1500", "loop@1500", "walked@1500"}));
 }
+
+namespace {
+struct Base {
+    std::vector<std::string>* runs;
+    virtual ~Base() = default;
+    virtual void tickVirtual() { runs->push_back("base"); }
+};
+struct Other {
+    int pad = 0;
+    virtual ~Other() = default;
+};
+// The second base makes the member pointers below adjust the object pointer.
+struct Derived : Other, Base {
+    void tickVirtual() override { runs->push_back("derived"); }
+    void own() { runs->push_back(self == this ? "own" : "own on another object"); }
+    const Derived* self = this;
+};
+}  // namespace
+
+// A job of an owner's method calls it as a plain call would: virtually, on the object the owner
+// pointer names, through a base's method pointer too, whether it runs at once, on time, or is
+// replaced and run again.
+TEST_F(TimerFixture, MethodJobsCallTheOwnersMethodAsAPlainCallWould) {
+    Derived d;
+    d.runs = &runs;
+    Base* asBase = &d;
+    timer.doLoop(100, asBase, &Base::tickVirtual);
+    timer.doOnce(100, &d, &Derived::own);
+    timer.doFrameOnce(1, &d, static_cast<void (Derived::*)()>(&Base::tickVirtual), false);
+    timer.doOnce(0, &d, &Derived::own);  // at once; the job made above under this key goes
+    EXPECT_EQ(runs, std::vector<std::string>{"own"});
+    EXPECT_EQ(timer.count(), 2);
+    at(1100);
+    EXPECT_EQ(runs, (std::vector<std::string>{"own", "derived", "derived"}));
+    timer.clearOwner(asBase);
+    EXPECT_EQ(timer.count(), 0);
+}
+
+// Clearing timers under keys no job has (of an owner that never armed one, or only under a
+// number) leaves every job, and a job under a number is cleared by it; an owner arming later is
+// cleared as before.
+TEST_F(TimerFixture, ClearingTimersUnderKeysNoJobHasLeavesEveryJob) {
+    Owner o{&runs}, idle{&runs}, never{&runs};
+    timer.doLoop(100, &o, &Owner::f);
+    timer.clearTimer(&never, &Owner::f);
+    timer.clearOwner(&never);
+    const auto k = timer.doLoop(100, &idle, &Owner::g, false);  // noted under idle, keyed by number
+    timer.clearTimer(&idle, &Owner::f);
+    timer.clearTimer(&o, &Owner::g);
+    EXPECT_EQ(timer.count(), 2);
+    timer.clearTimer(k);
+    EXPECT_EQ(timer.count(), 1);
+    timer.doOnce(100, &idle, &Owner::f);
+    timer.clearTimer(&idle, &Owner::f);
+    EXPECT_EQ(timer.count(), 1);
+    at(1100);
+    EXPECT_EQ(runs, std::vector<std::string>{"f1"});
+}
+
+// A closure destroyed as its job is cleared may clear and arm jobs itself: clearing its owner
+// still drops all the owner's jobs and only those, and what it armed runs.
+TEST_F(TimerFixture, ClosuresDestroyedByAClearingMayClearAndArmJobs) {
+    Owner o{&runs}, p{&runs};
+    struct OnGone {
+        std::function<void()> fn;
+        ~OnGone() {
+            if (fn) fn();
+        }
+    };
+    const auto mine = [&](int n) { return TimerManager::Key::tagged(&o, std::size_t(n)); };
+    auto guard = std::make_shared<OnGone>();
+    guard->fn = [&] {
+        timer.clearTimer(mine(2));
+        timer.doOnce(100, &p, &Owner::f);
+    };
+    timer.doLoop(100, mine(2), [] {});
+    timer.doLoop(100, mine(3), [] {});
+    timer.doLoop(100, &o, &Owner::f);
+    timer.doLoop(100, mine(1), [guard] {});  // the last armed: the first to go
+    guard.reset();
+    timer.clearOwner(&o);
+    EXPECT_EQ(timer.count(), 1);
+    EXPECT_TRUE(timer.has(TimerManager::Key::of(&p, &Owner::f)));
+    at(1100);
+    EXPECT_EQ(runs, std::vector<std::string>{"f1"});
+}

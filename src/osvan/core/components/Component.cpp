@@ -64,15 +64,14 @@ void Component::runHooks() {
     constructed();
 }
 
-void Component::callLaterKeyed(const handlers::CallbackKey& key, std::function<void()> fn) {
+void Component::callLaterKeyed(const handlers::CallbackKey& key, void (*call)(const handlers::CallbackKey&)) {
     handlers::CallbackKey k = key;
     // Keyed by the component itself, so that a component going away drops its pending calls.
     k.owner = this;
-    App::render().callLater(k, std::move(fn));
+    App::render().callLater(k, call);
 }
 
-// Under the same keys as callLater's, with closures of the component alone, which a function
-// object holds without a heap block: a bobbing icon moves every frame, and an island has thousands.
+// Moves and size changes are queued under the same keys as callLater's, as calls of the methods.
 namespace {
 bool unheardMovesQueued = false;
 }  // namespace
@@ -91,7 +90,7 @@ void Component::placementChanged() {
         if (r.requestFlush) r.requestFlush();
         return;
     }
-    callLaterKeyed(handlers::CallbackKey::of(this, &Component::sendMove), [this] { sendMove(); });
+    callLaterKeyed(handlers::CallbackKey::of(this, &Component::sendMove), &callMember<Component>);
 }
 
 void Component::listenerCountChanged(const std::string& type, std::size_t count) {
@@ -99,12 +98,12 @@ void Component::listenerCountChanged(const std::string& type, std::size_t count)
     if (type != events::UIEvent::MOVE) return;
     moveHeard_ = count > 0;
     if (moveHeard_ && moveUnsentFor_ != 0 && moveUnsentFor_ == App::render().passesBegun() + 1)
-        callLaterKeyed(handlers::CallbackKey::of(this, &Component::sendMove), [this] { sendMove(); });
+        callLaterKeyed(handlers::CallbackKey::of(this, &Component::sendMove), &callMember<Component>);
     moveUnsentFor_ = 0;
 }
 
 void Component::sizeChanged() {
-    callLaterKeyed(handlers::CallbackKey::of(this, &Component::changeSize), [this] { changeSize(); });
+    callLaterKeyed(handlers::CallbackKey::of(this, &Component::changeSize), &callMember<Component>);
 }
 
 void Component::exeCallLaterKeyed(const handlers::CallbackKey& key) {

@@ -6,101 +6,83 @@
 
 namespace osvan::core::managers {
 
-namespace {
-
-// A bobbing icon queues a call every frame, and a large island has thousands: each pending call's
-// map nodes are kept when it runs or is dropped, and the next call takes them, so that a frame's
-// calls leave no small blocks behind for the heap to merge before its next large request. Nodes
-// fit any manager (their allocator is the standard one); deferred calls run on the UI thread only.
-template <class Node>
-struct Spares {
-    // Enough for the calls of a frame on the largest islands; the rest are freed.
-    static constexpr std::size_t kKept = 8192;
-    std::vector<Node> nodes;
-
-    void keep(Node&& n) {
-        if (nodes.size() < kKept) nodes.push_back(std::move(n));
-    }
-    bool empty() const { return nodes.empty(); }
-    Node take() {
-        Node n = std::move(nodes.back());
-        nodes.pop_back();
-        return n;
-    }
-};
-
-template <class Node>
-Spares<Node>& spares() {
-    // Never destroyed: components still drop their calls while the program's statics go.
-    static auto* s = new Spares<Node>;
-    return *s;
-}
-
-// Takes a pending call out of both maps, its nodes kept for the next.
-template <class Calls, class Order>
-void drop(Calls& calls, Order& order, typename Calls::iterator it) {
-    if (auto o = order.find(it->second.seq); o != order.end())
-        spares<typename Order::node_type>().keep(order.extract(o));
-    typename Calls::node_type n = calls.extract(it);
-    // What the call holds goes now, as it did when the entry was erased.
-    n.mapped().fn = nullptr;
-    spares<typename Calls::node_type>().keep(std::move(n));
-}
-
-// Between passes, pass_ holds the calls the passes ran whose keys the owner index still has: a
-// call queued again before the next pass (a bobbing icon's, every frame) finds its owner's entry
-// and list in place instead of making them anew. Each key in pass_ stands for one copy of it in the
-// index, so settling takes one copy off for each.
-template <class Index, class Keys>
-void settle(Index& owners, Keys& ran) {
-    for (const auto& key : ran)
-        owners.remove(key.owner, key);
-    ran.clear();
-}
-
-}  // namespace
+// A bobbing icon queues a call every frame, and a large island has thousands: the calls lie in
+// slots of one array, found by a flat table, and queued in a list of sequence numbers, so that a
+// frame's calls make and free no heap blocks once the arrays have grown.
 
 void RenderManager::callLater(const Key& key, Fn fn) {
-    if (calls_.count(key)) return;
-    const std::uint64_t seq = nextSeq_++;
-    using CallNode = decltype(calls_)::node_type;
-    using OrderNode = decltype(order_)::node_type;
-    if (auto& s = spares<CallNode>(); !s.empty()) {
-        CallNode n = s.take();
-        n.key() = key;
-        n.mapped().fn = std::move(fn);
-        n.mapped().seq = seq;
-        calls_.insert(std::move(n));
+    record(key, std::move(fn), nullptr);
+}
+
+void RenderManager::callLater(const Key& key, Thunk thunk) {
+    record(key, Fn{}, thunk);
+}
+
+void RenderManager::record(const Key& key, Fn&& fn, Thunk thunk) {
+    if (byKey_.find(key) != kNone) return;
+    std::uint32_t slot = freeSlot_;
+    if (slot != kNone) {
+        freeSlot_ = calls_[slot].nextFree;
     } else {
-        calls_.emplace(key, Call{std::move(fn), seq});
+        slot = static_cast<std::uint32_t>(calls_.size());
+        calls_.emplace_back();
     }
-    if (auto& s = spares<OrderNode>(); !s.empty()) {
-        OrderNode n = s.take();
-        n.key() = seq;
-        n.mapped() = key;
-        order_.insert(order_.end(), std::move(n));
-    } else {
-        order_.emplace_hint(order_.end(), seq, key);
-    }
-    owners_.add(key.owner, key);
+    Call& c = calls_[slot];
+    c.key = key;
+    c.fn = std::move(fn);
+    c.thunk = thunk;
+    c.seq = nextSeq_++;
+    c.nextFree = kNone;
+    c.owned = owners_.add(key.owner, key);
+    byKey_.set(key, slot);
+    // Stale entries (calls run or dropped between passes) are taken off before they outnumber the rest.
+    if (order_.size() > 2 * byKey_.size() + 64) compactOrder();
+    order_.push_back({c.seq, slot});
     if (requestFlush) requestFlush();
 }
 
+void RenderManager::compactOrder() {
+    std::erase_if(order_, [this](const Queued& q) { return !live(q); });
+}
+
+void RenderManager::drop(std::uint32_t slot) {
+    Call& c = calls_[slot];
+    Fn gone = std::move(c.fn);
+    c.fn = nullptr;
+    byKey_.erase(c.key);
+    if (c.owned != handlers::OwnerIndex<Key>::kNone) owners_.remove(c.owned);
+    c.owned = handlers::OwnerIndex<Key>::kNone;
+    c.thunk = nullptr;
+    c.seq = 0;
+    c.nextFree = freeSlot_;
+    freeSlot_ = slot;
+    // `gone` goes here, what it held with it, the stores already without the call.
+}
+
+void RenderManager::run(std::uint32_t slot) {
+    Call& c = calls_[slot];
+    Fn fn = std::move(c.fn);
+    const Thunk thunk = c.thunk;
+    const Key key = c.key;
+    drop(slot);
+    if (thunk)
+        thunk(key);
+    else if (fn)
+        fn();
+}
+
 void RenderManager::exeCallLater(const Key& key) {
-    auto it = calls_.find(key);
-    if (it == calls_.end()) return;
-    Fn fn = std::move(it->second.fn);
-    drop(calls_, order_, it);
-    owners_.remove(key.owner, key);
-    if (fn) fn();
+    if (const std::uint32_t slot = byKey_.find(key); slot != kNone) run(slot);
 }
 
 void RenderManager::forget(const void* owner) {
-    settle(owners_, pass_);
-    for (const Key& key : owners_.take(owner)) {
-        auto it = calls_.find(key);
-        if (it == calls_.end()) continue;
-        drop(calls_, order_, it);
+    // One at a time: a dropped call's closure may queue or drop calls as it goes.
+    Key key;
+    while (owners_.takeOne(owner, key)) {
+        const std::uint32_t slot = byKey_.find(key);
+        if (slot == kNone) continue;
+        calls_[slot].owned = handlers::OwnerIndex<Key>::kNone;
+        drop(slot);
     }
 }
 
@@ -113,15 +95,14 @@ std::vector<std::vector<RenderManager::Key>>& passLists() {
 }  // namespace
 
 void RenderManager::renderAll() {
-    settle(owners_, pass_);
     // A flush with nothing pending is a pass too: a call recorded before it would have run.
-    for (int passes = 0; passes == 0 || !calls_.empty(); ++passes) {
+    for (int passes = 0; passes == 0 || !byKey_.empty(); ++passes) {
         if (passes == kMaxPasses) {
-            if (onRunaway) onRunaway(calls_.size());
+            if (onRunaway) onRunaway(byKey_.size());
             return;
         }
         ++passesBegun_;
-        if (calls_.empty()) return;
+        if (byKey_.empty()) return;
         auto& lists = passLists();
         std::vector<Key> keys;
         if (!lists.empty()) {
@@ -129,19 +110,16 @@ void RenderManager::renderAll() {
             lists.pop_back();
         }
         keys.clear();
-        keys.reserve(calls_.size());
-        for (const auto& [seq, k] : order_)
-            keys.push_back(k);
+        keys.reserve(byKey_.size());
+        compactOrder();
+        for (const Queued& q : order_)
+            keys.push_back(calls_[q.slot].key);
+        // By key, not by entry: a call dropped and queued again during the pass still runs in
+        // its first place.
         for (const Key& k : keys)
             platform::runtime::runCaught(
                 [this, &k] {
-                    auto it = calls_.find(k);
-                    if (it == calls_.end()) return;
-                    // Listed first: if that fails the call is still pending and indexed.
-                    pass_.push_back(k);
-                    Fn fn = std::move(it->second.fn);
-                    drop(calls_, order_, it);
-                    if (fn) fn();
+                    if (const std::uint32_t slot = byKey_.find(k); slot != kNone) run(slot);
                 },
                 "deferred call", onCallError);
         passLists().push_back(std::move(keys));

@@ -7,13 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "osvan/core/handlers/CallbackKey.h"
 #include "osvan/core/handlers/OwnerIndex.h"
+#include "osvan/core/handlers/SlotIndex.h"
 
 namespace osvan::core::managers {
 
@@ -21,16 +20,20 @@ class RenderManager {
   public:
     using Key = handlers::CallbackKey;
     using Fn = std::function<void()>;
+    // Calls the method the key names on the key's owner: a call of a component's own method,
+    // held without a function object.
+    using Thunk = void (*)(const Key& key);
 
     // Records the call unless one is pending for the key: then the first call (and its arguments)
     // stays and this one is dropped.
     void callLater(const Key& key, Fn fn);
+    void callLater(const Key& key, Thunk thunk);
     // Runs the pending call of the key now, if there is one.
     void exeCallLater(const Key& key);
     // Drops every pending call of an owner that is going away.
     void forget(const void* owner);
-    bool pending(const Key& key) const { return calls_.count(key) != 0; }
-    std::size_t pendingCount() const { return calls_.size(); }
+    bool pending(const Key& key) const { return byKey_.find(key) != kNone; }
+    std::size_t pendingCount() const { return byKey_.size(); }
 
     // Runs every pending call, and the calls they queue, until none is left. A call that queues
     // itself on every run would never end; after kMaxPasses passes the rest waits for the next flush.
@@ -52,17 +55,36 @@ class RenderManager {
     std::function<void(const std::string& what)> onCallError;
 
   private:
+    static constexpr std::uint32_t kNone = handlers::SlotIndex<Key>::kNone;
+    // A pending call, in a slot of calls_; a free slot has seq 0 and links the next free one.
     struct Call {
+        Key key;
         Fn fn;
+        Thunk thunk = nullptr;
         std::uint64_t seq = 0;
+        handlers::OwnerIndex<Key>::Entry owned = handlers::OwnerIndex<Key>::kNone;
+        std::uint32_t nextFree = kNone;
+    };
+    // The queue order: a call's entry stays until a pass or a later call finds it stale.
+    struct Queued {
+        std::uint64_t seq;
+        std::uint32_t slot;
     };
 
-    std::unordered_map<Key, Call, handlers::CallbackKeyHash> calls_;
-    // Queue order of the pending calls.
-    std::map<std::uint64_t, Key> order_;
-    std::uint64_t nextSeq_ = 0;
+    void record(const Key& key, Fn&& fn, Thunk thunk);
+    // Takes the call out, destroying what it holds once the stores are settled.
+    void drop(std::uint32_t slot);
+    // Runs the call in the slot, taken out first.
+    void run(std::uint32_t slot);
+    bool live(const Queued& q) const { return calls_[q.slot].seq == q.seq; }
+    void compactOrder();
+
+    std::vector<Call> calls_;
+    std::uint32_t freeSlot_ = kNone;
+    handlers::SlotIndex<Key> byKey_;
+    std::vector<Queued> order_;
+    std::uint64_t nextSeq_ = 1;
     std::uint64_t passesBegun_ = 0;
-    std::vector<Key> pass_;
     handlers::OwnerIndex<Key> owners_;
 };
 

@@ -13,7 +13,7 @@ namespace {
 const char kIntegerKeys = 0;
 const char kRanAtOnce = 0;
 
-// Every job has one entry in due_ (its due time, serial and key), so that a tick reads a list of
+// Every job has one entry in due_ (its due time, serial and slot), so that a tick reads a list of
 // times instead of every job; an entry of a frame job has this bit set in its serial.
 constexpr std::uint64_t kFrameBit = std::uint64_t(1) << 63;
 // A serial no job has: the entry of a job gone, taken off at the end of the tick.
@@ -59,7 +59,7 @@ TimerManager::Key TimerManager::ranAtOnce() {
     return Key::tagged(&kRanAtOnce, 0);
 }
 
-TimerManager::Key TimerManager::add(double delay, const Key& key, Fn fn, bool repeat, bool frames,
+TimerManager::Key TimerManager::add(double delay, const Key& key, Call call, bool repeat, bool frames,
                                     bool cover) {
     Key k = key;
     if (cover) {
@@ -69,95 +69,112 @@ TimerManager::Key TimerManager::add(double delay, const Key& key, Fn fn, bool re
     }
     const std::int32_t d = utils::ValueConvert::toInt32(delay);
     if (d < 1) {
-        if (fn) fn();
+        if (call) call();
         return ranAtOnce();
     }
-    Job job;
+    if (const Slot old = byKey_.find(k); old != kNone) erase(old);
+    Slot slot = freeSlot_;
+    if (slot != kNone) {
+        freeSlot_ = jobs_[slot].nextFree;
+    } else {
+        slot = static_cast<Slot>(jobs_.size());
+        jobs_.emplace_back();
+    }
+    Job& job = jobs_[slot];
+    job.key = k;
     job.delay = d;
     job.repeat = repeat;
     job.userFrame = frames;
     job.exeTime = d + (frames ? frame_ : now_);
     job.serial = ++serial_;
-    job.owner = key.owner;
-    job.fn = std::move(fn);
-    if (auto old = jobs_.find(k); old != jobs_.end()) erase(old);
-    owners_.add(job.owner, k);
-    if (scheduleKept) due_.push_back({job.exeTime, entrySerial(job), k});
-    jobs_.emplace(k, std::move(job));
+    job.call = std::move(call);
+    job.owned = owners_.add(key.owner, k);
+    job.nextFree = kNone;
+    byKey_.set(k, slot);
+    if (scheduleKept) due_.push_back({job.exeTime, entrySerial(job), slot});
     return k;
 }
 
-void TimerManager::erase(Jobs::iterator it) {
-    owners_.remove(it->second.owner, it->first);
-    jobs_.erase(it);
+void TimerManager::erase(Slot slot) {
+    Job& job = jobs_[slot];
+    // What the job holds goes once the stores are without it: its closure may clear or arm timers.
+    Call gone = std::move(job.call);
+    job.call.fn = nullptr;
+    job.call.thunk = nullptr;
+    if (job.owned != handlers::OwnerIndex<Key>::kNone) owners_.remove(job.owned);
+    job.owned = handlers::OwnerIndex<Key>::kNone;
+    byKey_.erase(job.key);
+    job.serial = 0;
+    job.nextFree = freeSlot_;
+    freeSlot_ = slot;
 }
 
 void TimerManager::clearTimer(const Key& key) {
-    if (auto it = jobs_.find(key); it != jobs_.end()) erase(it);
+    // A job under a key made from an owner is noted under that owner: most views going away
+    // clear timers they never armed, and the index tells so without probing the jobs.
+    if (key.owner != &kIntegerKeys && !owners_.mayHold(key.owner)) return;
+    if (const Slot slot = byKey_.find(key); slot != kNone) erase(slot);
 }
 
 void TimerManager::clearOwner(const void* owner) {
     if (!owner) return;
-    for (const Key& k : owners_.take(owner))
-        jobs_.erase(k);
-}
-
-void TimerManager::runJob(const Fn& fn) {
-    if (fn) platform::runtime::runCaught(fn, "timer job", onJobError);
-}
-
-namespace {
-// Runs a job that is due at `t`: a one-shot once, a loop once for every whole period that has
-// passed, staying on schedule. Returns the job still under its key afterwards, or null when it is
-// gone (a one-shot, or cleared or replaced by a run).
-template <class Jobs, class Run, class Erase>
-typename Jobs::mapped_type* runDue(Jobs& jobs, typename Jobs::iterator it, std::int64_t t, Run run,
-                                   Erase erase) {
-    auto& job = it->second;
-    if (!job.repeat) {
-        auto fn = std::move(job.fn);
-        erase(it);
-        run(fn);
-        return nullptr;
+    // One at a time: a job's closure, destroyed here, may clear timers of its own.
+    Key k;
+    while (owners_.takeOne(owner, k)) {
+        if (const Slot slot = byKey_.find(k); slot != kNone) {
+            jobs_[slot].owned = handlers::OwnerIndex<Key>::kNone;
+            erase(slot);
+        }
     }
-    const auto k = it->first;
-    const std::uint64_t serial = job.serial;
-    auto* cur = &job;
-    while (t >= cur->exeTime) {
-        cur->exeTime += cur->delay;
+}
+
+void TimerManager::runJob(const Call& call) {
+    if (call) platform::runtime::runCaught(call, "timer job", onJobError);
+}
+
+bool TimerManager::runDue(Slot slot, std::int64_t t) {
+    // jobs_ may grow while a job runs: the job is found by its slot again after each run.
+    if (!jobs_[slot].repeat) {
+        Call call = std::move(jobs_[slot].call);
+        erase(slot);
+        runJob(call);
+        return false;
+    }
+    const std::uint64_t serial = jobs_[slot].serial;
+    while (t >= jobs_[slot].exeTime) {
+        Job& job = jobs_[slot];
+        job.exeTime += job.delay;
         // Held here while it runs, so that a job replacing or clearing itself does not destroy
-        // the callback under it; moved rather than copied, as a copy is a heap block per run.
-        auto fn = std::move(cur->fn);
-        run(fn);
-        auto again = jobs.find(k);
-        if (again == jobs.end() || again->second.serial != serial) return nullptr;
-        cur = &again->second;
-        cur->fn = std::move(fn);
+        // the callback under it.
+        Call call = std::move(job.call);
+        runJob(call);
+        if (jobs_[slot].serial != serial) return false;
+        jobs_[slot].call = std::move(call);
     }
-    return cur;
+    return true;
 }
 
-// The former tick, kept for comparison: every job looked at each frame.
-template <class Jobs, class Due, class Run, class Erase>
-void walkJobs(Jobs& jobs, std::int64_t frame, std::int64_t now, std::vector<Due>& due, Run run, Erase erase) {
+void TimerManager::walkJobs() {
+    static thread_local std::vector<Due> spareWalk;
+    std::vector<Due> due = std::move(spareWalk);
     due.clear();
-    for (const auto& [k, job] : jobs) {
-        const std::int64_t t = job.userFrame ? frame : now;
-        if (t >= job.exeTime) due.push_back({job.userFrame ? now : job.exeTime, job.serial, k});
+    for (Slot s = 0; s < jobs_.size(); ++s) {
+        const Job& job = jobs_[s];
+        if (job.serial == 0) continue;
+        const std::int64_t t = job.userFrame ? frame_ : now_;
+        if (t >= job.exeTime) due.push_back({job.userFrame ? now_ : job.exeTime, job.serial, s});
     }
     std::sort(due.begin(), due.end(),
               [](const Due& a, const Due& b) { return a.at != b.at ? a.at < b.at : a.serial < b.serial; });
     for (const Due& d : due) {
-        const auto& k = d.key;
-        auto it = jobs.find(k);
-        if (it == jobs.end()) continue;
-        auto& job = it->second;
-        const std::int64_t t = job.userFrame ? frame : now;
-        if (t < job.exeTime || job.serial != d.serial) continue;
-        runDue(jobs, it, t, run, erase);
+        const Job& job = jobs_[d.slot];
+        if (job.serial != d.serial) continue;
+        const std::int64_t t = job.userFrame ? frame_ : now_;
+        if (t < job.exeTime) continue;
+        runDue(d.slot, t);
     }
+    spareWalk = std::move(due);
 }
-}  // namespace
 
 void TimerManager::tick() {
     ++frame_;
@@ -165,24 +182,19 @@ void TimerManager::tick() {
     if (!scheduleKept) {
         // Adds keep no entries meanwhile; the list is made again when the schedule is back.
         due_.clear();
-        static thread_local std::vector<Due> spareWalk;
-        std::vector<Due> walked = std::move(spareWalk);
-        walkJobs(
-            jobs_, frame_, now_, walked, [this](const Fn& fn) { runJob(fn); },
-            [this](Jobs::iterator it) { erase(it); });
-        spareWalk = std::move(walked);
+        walkJobs();
         return;
     }
     // Entries of jobs cleared or replaced meanwhile are dropped once their time has come; a long
     // one-shot cleared early would linger, so the list is made again when most of it is stale (or
     // when jobs have none, after ticks that walked every job).
     const bool outermost = ticksUnderWay == 0;
-    if (outermost && (due_.size() > 2 * jobs_.size() + 64 || due_.size() < jobs_.size())) {
+    if (outermost && (due_.size() > 2 * byKey_.size() + 64 || due_.size() < byKey_.size())) {
         due_.clear();
-        for (const auto& [k, job] : jobs_)
-            due_.push_back({job.exeTime, entrySerial(job), k});
+        for (Slot s = 0; s < jobs_.size(); ++s)
+            if (jobs_[s].serial != 0) due_.push_back({jobs_[s].exeTime, entrySerial(jobs_[s]), s});
     }
-    // Only the entries' times are read here: the jobs themselves lie scattered over the heap.
+    // Only the entries' times are read here, not the jobs.
     static thread_local std::vector<std::uint32_t> spare;
     std::vector<std::uint32_t> picked = std::move(spare);
     picked.clear();
@@ -191,7 +203,7 @@ void TimerManager::tick() {
         if (e.serial == kDropped) continue;
         if ((isFrameEntry(e) ? frame_ : now_) >= e.at) picked.push_back(static_cast<std::uint32_t>(i));
     }
-    // Frame jobs are due at the tick's time; the order is fixed here rather than left to the map.
+    // Frame jobs are due at the tick's time; the order is fixed here rather than left to the store.
     const auto dueAt = [this](const Due& e) { return isFrameEntry(e) ? now_ : e.at; };
     std::sort(picked.begin(), picked.end(), [&](std::uint32_t a, std::uint32_t b) {
         const Due &x = due_[a], &y = due_[b];
@@ -206,23 +218,20 @@ void TimerManager::tick() {
     // Jobs run below may add entries (due_ grows) but never take any away: indices hold.
     ++ticksUnderWay;
     for (const std::uint32_t i : picked) {
-        const Key k = due_[i].key;
-        const std::uint64_t serial = jobSerial(due_[i]);
-        auto it = jobs_.find(k);
-        // Cleared, or replaced by a job with an entry of its own.
-        if (it == jobs_.end() || it->second.serial != serial) {
+        const Slot slot = due_[i].slot;
+        // Cleared, or replaced by a job with an entry of its own (serials are never reused).
+        if (jobs_[slot].serial != jobSerial(due_[i])) {
             drop(i);
             continue;
         }
-        Job& job = it->second;
+        const Job& job = jobs_[slot];
         const std::int64_t t = job.userFrame ? frame_ : now_;
         if (t < job.exeTime) {
             due_[i].at = job.exeTime;
             continue;
         }
-        if (const Job* left = runDue(
-                jobs_, it, t, [this](const Fn& fn) { runJob(fn); }, [this](Jobs::iterator at) { erase(at); }))
-            due_[i].at = left->exeTime;
+        if (runDue(slot, t))
+            due_[i].at = jobs_[slot].exeTime;
         else
             drop(i);
     }
