@@ -467,6 +467,57 @@ TEST_F(ControlsTest, LayoutCountsAreBoundedByWhatAScreenShows) {
                                            "item" + std::to_string(Group::kMaxItems - 1))));
 }
 
+// Frames are cut once per strip name and shared: a later clip of the strip takes the same frames
+// without copying the picture again, and the bounds on the counts still hold for it.
+TEST_F(ControlsTest, ClipsOfAStripCutBeforeShareItsFramesWithinTheBounds) {
+    auto first = Component::create<Clip>();
+    first->setClipX(4);
+    first->setClipY(2);
+    first->setUrl("png.loading.pic_2");
+    ASSERT_EQ(first->totalFrame(), 8);
+    struct Case {
+        int clipX, clipY;
+        double clipWidth;
+        int frames;
+    };
+    const Case cases[] = {
+        {4, 2, NAN, 8},      // the frames cut before
+        {200, 200, NAN, 0},  // past the frame limit
+        {1, 1, 1e-300, 0},   // frames wider apart than a double reaches
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.clipX) + " x " + std::to_string(c.clipY));
+        auto clip = Component::create<Clip>();
+        clip->setClipX(c.clipX);
+        clip->setClipY(c.clipY);
+        if (!std::isnan(c.clipWidth)) clip->setClipWidth(c.clipWidth);
+        clip->setUrl("png.loading.pic_2");
+        ASSERT_EQ(clip->totalFrame(), c.frames);
+        if (c.frames) {
+            EXPECT_EQ(clip->clips(), first->clips());
+        }
+    }
+    for (const auto& f : first->clips())
+        EXPECT_FALSE(f->disposed());
+    first->dispose(false);
+}
+
+// Cutting a library picture frees the copy it cuts, never the picture an image of the same name
+// shows from the asset cache.
+TEST_F(ControlsTest, AClipCutFromThePictureOfAnImageLeavesTheImageItsPicture) {
+    auto image = Component::create<Image>();
+    image->setUrl("png.loading.pic_1");
+    ASSERT_TRUE(image->bitmapData());
+    auto clip = Component::create<Clip>();
+    clip->setClipX(4);
+    clip->setClipY(2);
+    clip->setUrl("png.loading.pic_1");
+    ASSERT_EQ(clip->totalFrame(), 8);
+    EXPECT_FALSE(image->bitmapData()->disposed());
+    clip->dispose(false);
+    image->dispose(false);
+}
+
 // An Image stretched to 40000 x 40000, with and without a nine-slice grid: the grid's copy
 // stays within a bitmap's pixels and drawing only fills what the screen shows.
 TEST_F(ControlsTest, AHugelyStretchedImageDrawsWithinBounds) {

@@ -57,18 +57,27 @@ void AutoBitmap::setBitmapData(BitmapDataPtr data) {
         freeCopies();
         sources_.clear();
         frames_.clear();
+        framesAreSources_ = false;
         Bitmap::setBitmapData(nullptr);
         return;
     }
-    setClips({std::move(data)});
+    freeCopies();
+    frames_.clear();
+    sources_.assign(1, std::move(data));
+    showSources();
 }
 
 void AutoBitmap::setClips(const std::vector<BitmapDataPtr>& sources) {
     freeCopies();
     frames_.clear();
+    framesAreSources_ = false;
     sources_ = sources;
     if (sources_.empty() || !sources_.front()) return;
-    frames_ = sources_;
+    showSources();
+}
+
+void AutoBitmap::showSources() {
+    framesAreSources_ = true;
     Bitmap::setBitmapData(sources_.front());
     setScaleX(1);
     setScaleY(1);
@@ -77,8 +86,9 @@ void AutoBitmap::setClips(const std::vector<BitmapDataPtr>& sources) {
 
 void AutoBitmap::setIndex(int i) {
     index_ = i;
-    if (frames_.empty()) return;  // kept as given until frames exist
-    if (index_ < 0 || index_ >= static_cast<int>(frames_.size())) index_ = 0;
+    const auto& frames = shownFrames();
+    if (frames.empty()) return;  // kept as given until frames exist
+    if (index_ < 0 || index_ >= static_cast<int>(frames.size())) index_ = 0;
     show(index_);
 }
 
@@ -88,14 +98,20 @@ void AutoBitmap::setSmoothing(bool v) {
 }
 
 void AutoBitmap::show(int i) {
-    if (i < 0 || i >= static_cast<int>(frames_.size())) i = 0;
-    Bitmap::setBitmapData(frames_[static_cast<std::size_t>(i)]);
+    const auto& frames = shownFrames();
+    if (i < 0 || i >= static_cast<int>(frames.size())) i = 0;
+    Bitmap::setBitmapData(frames[static_cast<std::size_t>(i)]);
     Bitmap::setSmoothing(smoothing_);
 }
 
 void AutoBitmap::scheduleResize() {
+    // A size, a picture and an anchor set together make one resize: the pending one stays, and the
+    // closure (a heap block) is made only for the first.
+    const auto key = handlers::CallbackKey::of(this, &AutoBitmap::resize);
+    auto& render = App::render();
+    if (render.pending(key)) return;
     std::weak_ptr<platform::events::EventDispatcher> self = weak_from_this();
-    App::render().callLater(handlers::CallbackKey::of(this, &AutoBitmap::resize), [self, this] {
+    render.callLater(key, [self, this] {
         if (self.lock()) resize();
     });
 }
@@ -114,16 +130,19 @@ void AutoBitmap::resize() {
         const double h = roundHalfUp(height());
         freeCopies();
         frames_.clear();
-        // Nine-slice copies of all frames together stay within a budget; a smaller copy is
-        // stretched by this node, as a copy past what a screen shows would be anyway.
-        const long perCopy = std::min(kCopyPixels, kAllCopiesPixels / long(sources_.size()));
-        for (const auto& s : sources_) {
-            if (grid_ && s && w > 0 && h > 0 && (s->width() != w || s->height() != h))
-                frames_.push_back(utils::BitmapUtils::scale9Bmd(s, *grid_, w, h, perCopy));
-            else
-                frames_.push_back(s);
+        const auto copied = [&](const BitmapDataPtr& s) {
+            return grid_ && s && w > 0 && h > 0 && (s->width() != w || s->height() != h);
+        };
+        framesAreSources_ = std::none_of(sources_.begin(), sources_.end(), copied);
+        if (!framesAreSources_) {
+            // Nine-slice copies of all frames together stay within a budget; a smaller copy is
+            // stretched by this node, as a copy past what a screen shows would be anyway.
+            const long perCopy = std::min(kCopyPixels, kAllCopiesPixels / long(sources_.size()));
+            frames_.reserve(sources_.size());
+            for (const auto& s : sources_)
+                frames_.push_back(copied(s) ? utils::BitmapUtils::scale9Bmd(s, *grid_, w, h, perCopy) : s);
         }
-        if (index_ < 0 || index_ >= static_cast<int>(frames_.size())) index_ = 0;
+        if (index_ < 0 || index_ >= static_cast<int>(sources_.size())) index_ = 0;
         show(index_);
         // The node stretches what it shows to w x h (a nine-slice copy already has that size).
         const auto& shown = Bitmap::bitmapData();

@@ -57,6 +57,8 @@ class AutoBitmap : public platform::display::Bitmap {
 
   private:
     void scheduleResize();
+    // Shows the first of the sources, as they are until the next resize.
+    void showSources();
     void freeCopies();
     void show(int i);
 
@@ -64,7 +66,11 @@ class AutoBitmap : public platform::display::Bitmap {
     double height_ = NAN;
     std::optional<platform::data::Value> grid_;
     std::vector<BitmapDataPtr> sources_;
+    // What each index shows: the sources themselves (no copy of the list kept) or, once a resize
+    // made nine-slice copies, frames_.
+    const std::vector<BitmapDataPtr>& shownFrames() const { return framesAreSources_ ? sources_ : frames_; }
     std::vector<BitmapDataPtr> frames_;
+    bool framesAreSources_ = false;
     int index_ = 0;
     double anchorX_ = NAN;
     double anchorY_ = NAN;

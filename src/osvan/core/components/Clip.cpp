@@ -71,20 +71,33 @@ void Clip::setClipHeight(double v) {
 
 void Clip::changeClip() {
     if (!url_) return;
-    const std::string name = *url_;
+    // Read where it lies: the library's answer is taken before anything can set another address.
+    const std::string& name = *url_;
     if (App::asset().hasClass(name)) {
+        // Frames cut before are shared by name: the library's picture is copied only to be cut.
+        // Where a frame size in pixels sets the counts the strip's size is read from the copy.
+        if (const auto* cut = App::asset().cutClips(name); cut && !sizedInPixels()) {
+            if (!fitCounts(name, 0, 0)) {
+                setClips({});
+                return;
+            }
+            setClips(*cut);
+            return;
+        }
         loaded(name, App::asset().getBitmapData(name, false), true);
         return;
     }
+    // A loaded answer may come at once, and whoever hears it may set another address.
+    const std::string requested = name;
     std::weak_ptr<platform::events::EventDispatcher> self = weak_from_this();
     App::mloader().loadBMD(
-        name, 1, handlers::Handler::make([self, this, name](const handlers::HandlerArgs& a) {
-            if (self.lock()) loaded(name, handlers::Handler::arg<managers::ResContent>(a, 0).bitmap(), false);
+        requested, 1, handlers::Handler::make([self, this, requested](const handlers::HandlerArgs& a) {
+            if (self.lock())
+                loaded(requested, handlers::Handler::arg<managers::ResContent>(a, 0).bitmap(), false);
         }));
 }
 
-void Clip::loaded(const std::string& requested, AutoBitmap::BitmapDataPtr strip, bool fromLibrary) {
-    if (!strip || url_ != requested) return;
+bool Clip::fitCounts(const std::string& requested, double w, double h) {
     // A frame size given in pixels sets the count along its side.
     auto along = [&](double frame, double side, const char* what, int& count) {
         if (std::isnan(frame) || frame <= 0) return true;
@@ -93,18 +106,24 @@ void Clip::loaded(const std::string& requested, AutoBitmap::BitmapDataPtr strip,
         if (n) count = *n;
         return n.has_value();
     };
-    bool fits = along(clipWidth_, strip->width(), "clipWidth", clipX_) &&
-                along(clipHeight_, strip->height(), "clipHeight", clipY_);
+    bool fits = along(clipWidth_, w, "clipWidth", clipX_) && along(clipHeight_, h, "clipHeight", clipY_);
     if (fits && clipX_ * clipY_ > kMaxFrames) {
         App::log().error(this, "clipX", clipX_, "x clipY", clipY_, "cuts", requested, "into too many frames");
         fits = false;
     }
-    if (!fits) {
+    return fits;
+}
+
+void Clip::loaded(const std::string& requested, AutoBitmap::BitmapDataPtr strip, bool fromLibrary) {
+    if (!strip || url_ != requested) return;
+    if (!fitCounts(requested, strip->width(), strip->height())) {
         setClips({});
         return;
     }
-    // Cutting frees its source: a loaded strip is copied so the loader's cached one stays intact.
-    auto source = fromLibrary ? strip : strip->clone();
+    // Cutting frees its source: a loaded strip is copied so the loader's cached one stays intact,
+    // and a library picture is cut from a copy of its own (the one given may be the picture the
+    // asset cache shares with images of the name).
+    auto source = fromLibrary ? nullptr : strip->clone();
     setClips(App::asset().getClips(requested, clipX_, clipY_, true, source));
 }
 

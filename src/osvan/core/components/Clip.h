@@ -59,6 +59,12 @@ class Clip : public ClipBase {
   private:
     void changeClip();
     void loaded(const std::string& requested, AutoBitmap::BitmapDataPtr strip, bool fromLibrary);
+    // Sets the frame counts a frame size in pixels gives for a strip of w x h; false (logged) when
+    // they are too many.
+    bool fitCounts(const std::string& requested, double w, double h);
+    bool sizedInPixels() const {
+        return (!std::isnan(clipWidth_) && clipWidth_ > 0) || (!std::isnan(clipHeight_) && clipHeight_ > 0);
+    }
 
     std::shared_ptr<AutoBitmap> bitmap_;
     int clipX_;

@@ -352,7 +352,7 @@ const PropertyTable& Component::componentProperties() {
         auto real = [&p](const char* n, void (C::*set)(double)) {
             p.add<C>(n, PropKind::Real, [set](C& c, const Value& v) { (c.*set)(v.asNumber()); });
         };
-        auto flag = [&p](const char* n, std::function<void(C&, bool)> set) {
+        auto flag = [&p](const char* n, void (*set)(C&, bool)) {
             p.add<C>(n, PropKind::Bool, [set](C& c, const Value& v) { set(c, v.asBool()); });
         };
         real("x", &C::setX);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct LayoutPlan {
         // a component could keep and change.
         platform::data::Value value;
         bool notANumber = false;
+        // The field a `var` binds, made once for all the views of the layout.
+        std::string var;
     };
 
     struct Element {

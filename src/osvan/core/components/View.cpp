@@ -176,7 +176,9 @@ void readFor(LayoutPlan::Element& el, Component& comp) {
             step.notANumber =
                 isNumericKind(prop->kind) && v.isString() && std::isnan(ValueConvert::toReal(v));
             step.value = ValueConvert::convert(v, prop->kind);
-        } else if (name != "var") {
+        } else if (name == "var") {
+            step.var = a.value();
+        } else {
             continue;
         }
         el.steps.push_back(std::move(step));
@@ -265,7 +267,7 @@ std::shared_ptr<Component> buildPlanned(LayoutPlan::Element& el, Component* comp
                 step.prop->set(*comp, step.value);
             } else if (view) {
                 auto self = made ? made : sharedOf(comp);
-                if (self) view->bindVar(step.attr.value(), self);
+                if (self) view->bindVar(step.var, self);
             }
         }
 

@@ -71,6 +71,11 @@ AssetManager::Strip AssetManager::getClips(const std::string& name, int xNum, in
     return strip;
 }
 
+const AssetManager::Strip* AssetManager::cutClips(const std::string& name) const {
+    auto it = clips_.find(name);
+    return it != clips_.end() ? &it->second : nullptr;
+}
+
 void AssetManager::cacheBitmapData(const std::string& name, Bmd bitmap) {
     if (bitmap) bitmaps_[name] = std::move(bitmap);
 }

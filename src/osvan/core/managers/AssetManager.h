@@ -35,6 +35,8 @@ class AssetManager {
     // The frames of a picture, xNum across and yNum down, cached by name alone. A given source is
     // cut instead of the named picture and released after the cut.
     Strip getClips(const std::string& name, int xNum, int yNum, bool cache = true, Bmd source = nullptr);
+    // The frames cut from the name before, without a copy; nullptr when none are kept.
+    const Strip* cutClips(const std::string& name) const;
     void cacheBitmapData(const std::string& name, Bmd bitmap);
     void cacheClips(const std::string& name, Strip strip);
     void disposeBitmapData(const std::string& name);
