@@ -69,32 +69,64 @@ std::string URI::gateway() {
 }
 
 std::string URI::resSiteIp() {
+    std::string out;
+    appendResSiteIp(out);
+    return out;
+}
+
+void URI::appendResSiteIp(std::string& out) {
     switch (AppConfig::ResPath) {
         case AppConfig::ResLocal:
-            return std::string("http://") + AppConfig::loopbackResourceHost + "/";
+            out += "http://";
+            out += AppConfig::loopbackResourceHost;
+            out += '/';
+            return;
         case AppConfig::ResRemote:
         case AppConfig::ResRemoteTest:
-            return remoteResSite();
+            out += "http://";
+            out += AppConfig::devResourceHost;
+            out += '/';
+            return;
         case AppConfig::ResOnline:
-            return std::string(protocol) + "://" + AppConfig::onlineResourceHost + "/";
+            out += protocol;
+            out += "://";
+            out += AppConfig::onlineResourceHost;
+            out += '/';
+            return;
         default:
-            return "/";
+            out += '/';
     }
 }
 
 std::string URI::folderName() {
+    std::string out;
+    appendFolderName(out);
+    return out;
+}
+
+void URI::appendFolderName(std::string& out) {
+    out += pf;
     switch (AppConfig::ResPath) {
         case AppConfig::ResLocal:
-            return std::string(pf) + "/res/ZumbraRes/";
+            out += "/res/ZumbraRes/";
+            return;
         case AppConfig::ResRemoteTest:
-            return std::string(pf) + "/ResRt/";
+            out += "/ResRt/";
+            return;
         default:
-            return std::string(pf) + kResPathRemote;
+            out += kResPathRemote;
     }
 }
 
 std::string URI::assetsUrl() {
-    return resSiteIp() + folderName();
+    std::string out;
+    appendAssetsUrl(out);
+    return out;
+}
+
+void URI::appendAssetsUrl(std::string& out) {
+    appendResSiteIp(out);
+    appendFolderName(out);
 }
 
 std::string URI::osvanResPath() {
@@ -106,7 +138,13 @@ std::string URI::skelvaneUrl() {
     return assetsUrl() + "skelvane/";
 }
 std::string URI::vqxUrl() {
-    return assetsUrl() + "vqx/";
+    std::string out;
+    appendVqxUrl(out);
+    return out;
+}
+void URI::appendVqxUrl(std::string& out) {
+    appendAssetsUrl(out);
+    out += "vqx/";
 }
 std::string URI::fontUrl() {
     return vqxUrl() + "font/";
@@ -118,7 +156,13 @@ std::string URI::petVqxUrl() {
 }
 
 std::string URI::buildVqxUrl() {
-    return vqxUrl() + "building/";
+    std::string out;
+    appendBuildVqxUrl(out);
+    return out;
+}
+void URI::appendBuildVqxUrl(std::string& out) {
+    appendVqxUrl(out);
+    out += "building/";
 }
 std::string URI::skillVqxUrl() {
     return vqxUrl() + "skill/";

@@ -33,6 +33,12 @@ class URI {
     static std::string resSiteIp();
     static std::string folderName();
     static std::string assetsUrl();
+    // The same addresses put at the end of `out`: an address of many parts costs one buffer.
+    static void appendResSiteIp(std::string& out);
+    static void appendFolderName(std::string& out);
+    static void appendAssetsUrl(std::string& out);
+    static void appendVqxUrl(std::string& out);
+    static void appendBuildVqxUrl(std::string& out);
     static std::string osvanResPath();
     static std::string skelvaneUrl();
     static std::string vqxUrl();

@@ -111,6 +111,14 @@ TEST_F(URITest, ResourceRootsFollowTheResourceSource) {
         EXPECT_EQ(URI::assetsUrl(), a);
         EXPECT_EQ(URI::osvanResPath(), a + "osvan/");
         EXPECT_EQ(URI::fontUrl(), a + "vqx/font/");
+        EXPECT_EQ(URI::buildVqxUrl(), a + "vqx/building/");
+        // The appending forms keep what the buffer held and add the same address.
+        std::string held = "x";
+        URI::appendBuildVqxUrl(held);
+        EXPECT_EQ(held, "x" + a + "vqx/building/");
+        held = "y";
+        URI::appendAssetsUrl(held);
+        EXPECT_EQ(held, "y" + a);
         EXPECT_EQ(URI::soundUrl(), a + "sound/");
         EXPECT_EQ(URI::gameitemUrl(), a + "pic/gameitem/");
         EXPECT_EQ(URI::welcomeVideoUrl(), a + "video/welcome.mp4");

@@ -393,6 +393,48 @@ TEST_F(BuildingViewTest, ARemovedViewsCollectHolderAnswersNoTouch) {
     }
 }
 
+// A picture still loading when the view goes, or when a level-up sets the view up anew from
+// another record, is dropped when it ends; a view left alone takes it.
+TEST_F(BuildingViewTest, APictureThatEndsAfterTheViewWentOrWasSetUpAnewIsDropped) {
+    enum class Then { Stays, Removed, LevelledUp };
+    for (const Then then : {Then::Stays, Then::Removed, Then::LevelledUp}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        auto b = record("1010", 50, 50, "21");
+        b->img_name = "no_such_building_picture";
+        auto view = place(b);
+        ASSERT_FALSE(view->buildingMC());
+        std::shared_ptr<platform::display::BitmapData> nextPicture;
+        if (then == Then::Removed) map->buildingRemove(*view);
+        if (then == Then::LevelledUp) {
+            auto next = me::model::proxy::BuildProxy::getInstance().getItemBuildById("1011");
+            ASSERT_TRUE(next);
+            preloadPicture(*next);
+            nextPicture = App::buildLoader().getResLoaded(next->picUrl()).bitmap();
+            ASSERT_TRUE(nextPicture);
+            view->lvUp(next);
+            ASSERT_TRUE(view->buildingMC());
+            EXPECT_EQ(view->buildingMC()->bitmapData(), nextPicture);
+        }
+        h().advance(60000);
+        switch (then) {
+            case Then::Stays:
+                EXPECT_TRUE(view->buildingMC());
+                break;
+            case Then::Removed:
+                EXPECT_FALSE(view->buildingMC());
+                EXPECT_EQ(view->numChildren(), 0);
+                break;
+            case Then::LevelledUp:
+                ASSERT_TRUE(view->buildingMC());
+                EXPECT_EQ(view->buildingMC()->bitmapData(), nextPicture);
+                EXPECT_EQ(view->buildLayer->getChildIndex(view->buildingMC().get()), 0);
+                EXPECT_EQ(view->buildLayer->numChildren(), 1);
+                break;
+        }
+        if (then != Then::Removed) map->buildingRemove(*view);
+    }
+}
+
 TEST_F(BuildingViewTest, TheCollectIconCollectsOnlyInTheNormalMode) {
     struct Case {
         std::int32_t mode;

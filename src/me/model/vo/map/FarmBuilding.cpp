@@ -46,7 +46,6 @@ auto& tweens() {
 FarmBuilding::~FarmBuilding() = default;
 
 void FarmBuilding::runBuild() {
-    if (!iconLife_) iconLife_ = std::make_shared<int>(0);
     if (!_plantIconLayer) {
         _plantIconLayer = std::make_shared<platform::display::Sprite>();
         _plantIconLayer->setMouseChildren(false);
@@ -295,7 +294,7 @@ void FarmBuilding::resetPlantIcon() {
 
 void FarmBuilding::bobIcon() {
     if (!_plantIcon) return;
-    const std::weak_ptr<int> alive = iconLife_;
+    const std::weak_ptr<int> alive = lifeToken();
     auto* self = this;
     // Once back down, it goes up again only while its layer shows.
     me::module::map::effect::IconBob::start(_plantIcon, {-25, 0.5}, {0, 1.0}, false, [alive, self](int leg) {
@@ -344,7 +343,6 @@ bool FarmBuilding::checkBuildCouldSneakFood() const {
 void FarmBuilding::dispose() {
     _nowPlantPicUrl.clear();
     pictureToken_.reset();
-    iconLife_.reset();
     if (_plantIcon) tweens().killTweensOf(_plantIcon.get());
     if (_plantLayer) _plantLayer->removeChildren();
     if (_plantIconLayer) _plantIconLayer->removeListenersOf(this);

@@ -64,7 +64,6 @@ class FarmBuilding : public GameMapItem {
     double plantEndsAt_ = 0;
     int expTicks_ = 0;
     std::shared_ptr<int> pictureToken_;
-    std::shared_ptr<int> iconLife_;
 };
 
 }  // namespace me::model::vo::map

@@ -87,13 +87,19 @@ double GameMapItem::serverNow() const {
     return user ? user->getNowServerTime() : 0;
 }
 
+std::weak_ptr<int> GameMapItem::lifeToken() {
+    if (disposed_) return {};
+    if (!life_) life_ = std::make_shared<int>(0);
+    return life_;
+}
+
 bool GameMapItem::needsActivation() const {
     return itemBuild_ && itemBuild_->activation == "1" && itemBuild_->ison == 0;
 }
 
 void GameMapItem::init(std::shared_ptr<ItemBuild> build) {
     disposed_ = false;
-    life_ = std::make_shared<int>(0);
+    life_.reset();
     itemBuild_ = std::move(build);
     if (!itemBuild_) itemBuild_ = std::make_shared<ItemBuild>();
     const auto& b = *itemBuild_;
@@ -106,7 +112,7 @@ void GameMapItem::init(std::shared_ptr<ItemBuild> build) {
     remainBuildTime = ConfigText::toInt(b.build_time);
     exp = ConfigText::toInt(b.exp);
     space = b.buildSpace();
-    pointArr = me::view::scene::map::MapGridCells::getAreaGrid(realWH, pointArea);
+    me::view::scene::map::MapGridCells::getAreaGrid(realWH, pointArea, pointArr);
 
     buildLayer = std::make_shared<Sprite>();
     buildLayer->setMouseChildren(false);
@@ -263,13 +269,18 @@ Point GameMapItem::flyStart() const {
 
 void GameMapItem::loderSwf(bool levelUp) {
     // A picture already loaded is the answer the loader's queue would give at once: taken
-    // directly, without a request and its handler for each of a fill's thousand views.
-    const std::string url = itemBuildPicUrl();
-    if (const auto hit = App::buildLoader().getResLoaded(url); !hit.empty()) {
+    // directly, without a request and its handler for each of a fill's thousand views. The
+    // address is looked up from one buffer kept for it, not made anew for each view.
+    thread_local std::string address;
+    address.clear();
+    if (itemBuild_) itemBuild_->appendPicUrl(address);
+    if (const auto hit = App::buildLoader().getResLoaded(address); !hit.empty()) {
         pictureArrived(hit.bitmap(), levelUp);
         return;
     }
-    const std::weak_ptr<int> alive = life_;
+    // The request keeps its own: what the picture's arrival runs may use the buffer again.
+    const std::string url = address;
+    const std::weak_ptr<int> alive = lifeToken();
     auto* self = this;
     App::buildLoader().loadBMD(
         url, osvan::core::handlers::Handler::make([alive, self, levelUp](const auto& args) {
@@ -319,6 +330,8 @@ void GameMapItem::putHolders() {
 }
 
 void GameMapItem::placeHolders() {
+    // Most views have none: their anchor is not worked out for nothing.
+    if (!kitMc && !resIconMc && !sneakIconMc) return;
     const Point a = anchorPoint();
     for (auto* holder : {kitMc.get(), resIconMc.get(), sneakIconMc.get()}) {
         if (!holder) continue;
@@ -489,7 +502,7 @@ void GameMapItem::showCharge(std::int32_t amount, const std::string& type) {
         me::view::panel::novice::UINovice::continuePlay();
         return;
     }
-    const std::weak_ptr<int> alive = life_;
+    const std::weak_ptr<int> alive = lifeToken();
     auto* self = this;
     me::module::map::effect::TweenEffectUtil::gainResByNumAndType(
         amount, type,
@@ -677,7 +690,7 @@ void GameMapItem::sellBuilding() {
     }
     if (refusedLeaving("建筑内存在神兽，不可出售")) return;
     const std::int32_t price = itemBuild_->getSellPrice();
-    const std::weak_ptr<int> alive = life_;
+    const std::weak_ptr<int> alive = lifeToken();
     auto* self = this;
     alert::UIQuerryMsgPopup::show("确定要卖" + std::to_string(price) + "金币吗？",
                                   [alive, self, price](const std::string& button) {
@@ -804,7 +817,7 @@ void GameMapItem::chargeIcon(int kind) {
 
 void GameMapItem::bob() {
     if (!chargeMc) return;
-    const std::weak_ptr<int> alive = life_;
+    const std::weak_ptr<int> alive = lifeToken();
     auto* self = this;
     // Up 25 from where the icon is, and back there.
     me::module::map::effect::IconBob::start(chargeMc, {-25, 0.5}, {0, 1.0}, true, [alive, self](int) {

@@ -262,6 +262,9 @@ class GameMapItem : public platform::display::Sprite {
     void showCharge(std::int32_t amount, const std::string& type);
     bool hasPets() const;
     bool needsActivation() const;
+    // What a callback that may outlive the view (or its current record) holds: expired once the
+    // view is disposed or set up anew.
+    std::weak_ptr<int> lifeToken();
 
     std::shared_ptr<ItemBuild> itemBuild_;
     std::shared_ptr<me::view::ui::MapState::sneakIconUI> sneakMc;
@@ -322,8 +325,9 @@ class GameMapItem : public platform::display::Sprite {
     bool kitHidden_ = false;
     // When the view was last put on the icon layers; 0 before.
     std::uint64_t holderSerial_ = 0;
-    // Held by the pending picture load; a load that ends after dispose finds it gone.
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    // Held by the pending picture load; a load that ends after dispose finds it gone. Made when a
+    // callback first asks (lifeToken): most views of a fill never wait for one.
+    std::shared_ptr<int> life_;
 
     friend class me::view::scene::map::MapBase;
 };

@@ -231,12 +231,15 @@ std::string ItemBuild::swfUrl() const {
     return URI::buildVqxUrl() + img_name + URI::animationExtension;
 }
 std::string ItemBuild::picUrl() const {
-    // Grown once: every view of a login fill asks for its picture's address.
-    std::string url = URI::buildVqxUrl();
-    url.reserve(url.size() + img_name.size() + 4);
-    url += img_name;
-    url += ".png";
+    std::string url;
+    url.reserve(96 + img_name.size());
+    appendPicUrl(url);
     return url;
+}
+void ItemBuild::appendPicUrl(std::string& out) const {
+    URI::appendBuildVqxUrl(out);
+    out += img_name;
+    out += ".png";
 }
 std::string ItemBuild::movUrl() const {
     return URI::buildVqxUrl() + "120302_habitat_w_1" + ".png";

@@ -107,6 +107,8 @@ class ItemBuild : public MapItem {
     std::string vesPicUrl() const;
     std::string swfUrl() const;
     std::string picUrl() const;
+    // The same address put at the end of `out`: a buffer kept by the caller makes no heap block.
+    void appendPicUrl(std::string& out) const;
     std::string itemPicUrl() const override { return picUrl(); }
     std::string movUrl() const;
     std::string swfClassStr() const { return img_name; }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 
 #include "App.h"
@@ -177,18 +178,20 @@ constexpr std::pair<std::int32_t, const char*> kTutorialContinue[] = {
 
 constexpr double kHopPixels = 15, kHopSeconds = 0.15;
 
-// The view-class table's scene slot by subcategory (and id for 305), group "BUILDING".
+// The view-class table's scene slot by subcategory (and id for 305), group "BUILDING"; compared as
+// views of known length, as a fill asks it of every record.
 const char* buildingSlot(const std::string& sub, const std::string& id, bool& drawn) {
+    using namespace std::string_view_literals;
     drawn = true;
-    if (sub == "301") return "hatchBuilding";
-    if (sub == "304") return "mateBuilding";
-    if (sub == "305") {
-        if (id == me::constant::ItemIdConst::Market) return "marketBuilding";
-        if (id == me::constant::ItemIdConst::Beer) return "pubBuilding";
+    if (sub == "301"sv) return "hatchBuilding";
+    if (sub == "304"sv) return "mateBuilding";
+    if (sub == "305"sv) {
+        if (id == std::string_view(me::constant::ItemIdConst::Market)) return "marketBuilding";
+        if (id == std::string_view(me::constant::ItemIdConst::Beer)) return "pubBuilding";
         drawn = false;
         return "";
     }
-    static const std::pair<const char*, const char*> rows[] = {
+    static constexpr std::pair<std::string_view, const char*> rows[] = {
         {"306", "totemBuilding"},          {"311", "petBookBuilding"},
         {"307", "petParkBuilding"},        {"312", ""},
         {"313", "strengthenBuilding"},     {"318", "awakeTowerBuilding"},
@@ -311,10 +314,11 @@ void MapBase::reloadBg(const std::shared_ptr<me::model::vo::map::DragMap>& map) 
 
 bool MapBase::hasViewClass(const Record& record, std::string* slot) {
     const std::string& g = record.groupType;
-    bool drawn = g == GroupTypeConst::Obstacle || g == GroupTypeConst::Farm || g == GroupTypeConst::Habitat ||
-                 g == GroupTypeConst::Deco;
+    using V = std::string_view;
+    bool drawn = g == V(GroupTypeConst::Obstacle) || g == V(GroupTypeConst::Farm) ||
+                 g == V(GroupTypeConst::Habitat) || g == V(GroupTypeConst::Deco);
     const char* s = "";
-    if (g == GroupTypeConst::Building) s = buildingSlot(record.subcategoryId, record.id, drawn);
+    if (g == V(GroupTypeConst::Building)) s = buildingSlot(record.subcategoryId, record.id, drawn);
     if (slot) *slot = s;
     return drawn;
 }
@@ -384,21 +388,23 @@ void MapBase::fillBuildings(me::model::vo::map::DragMap& map, bool isDealGrid, b
 // The view class of a record: by group, then within "BUILDING" by subcategory (and id for 305).
 std::shared_ptr<MapBase::Building> MapBase::createView(const std::shared_ptr<Record>& record) {
     namespace vm = me::model::vo::map;
+    using V = std::string_view;
+    using namespace std::string_view_literals;
     const std::string& g = record->groupType;
     const std::string& sub = record->subcategoryId;
-    if (g == GroupTypeConst::Obstacle) return Building::create<vm::ObstacleBuild>(record, this);
-    if (g == GroupTypeConst::Farm) return Building::create<vm::FarmBuilding>(record, this);
-    if (g == GroupTypeConst::Habitat) return Building::create<vm::HabitatBuild>(record, this);
-    if (g == GroupTypeConst::Building) {
-        if (sub == "301") return Building::create<vm::HatchBuilding>(record, this);
-        if (sub == "304" || sub == "316") return Building::create<vm::MateBuilding>(record, this);
-        if (sub == "305" && record->id == me::constant::ItemIdConst::Market)
+    if (g == V(GroupTypeConst::Obstacle)) return Building::create<vm::ObstacleBuild>(record, this);
+    if (g == V(GroupTypeConst::Farm)) return Building::create<vm::FarmBuilding>(record, this);
+    if (g == V(GroupTypeConst::Habitat)) return Building::create<vm::HabitatBuild>(record, this);
+    if (g == V(GroupTypeConst::Building)) {
+        if (sub == "301"sv) return Building::create<vm::HatchBuilding>(record, this);
+        if (sub == "304"sv || sub == "316"sv) return Building::create<vm::MateBuilding>(record, this);
+        if (sub == "305"sv && record->id == V(me::constant::ItemIdConst::Market))
             return Building::create<vm::MarketBuilding>(record, this);
-        if (sub == "307") return Building::create<vm::PetParkBuilding>(record, this);
-        if (sub == "311") return Building::create<vm::PetBookBuild>(record, this);
-        if (sub == "312") return Building::create<vm::SuperKingBuilding>(record, this);
-        if (sub == "314") return Building::create<vm::BlastfurnaceBuilding>(record, this);
-        if (sub == "317") return Building::create<vm::PlantationBuilding>(record, this);
+        if (sub == "307"sv) return Building::create<vm::PetParkBuilding>(record, this);
+        if (sub == "311"sv) return Building::create<vm::PetBookBuild>(record, this);
+        if (sub == "312"sv) return Building::create<vm::SuperKingBuilding>(record, this);
+        if (sub == "314"sv) return Building::create<vm::BlastfurnaceBuilding>(record, this);
+        if (sub == "317"sv) return Building::create<vm::PlantationBuilding>(record, this);
     }
     return Building::create(record, this);
 }
@@ -430,7 +436,7 @@ void MapBase::placeView(const std::shared_ptr<Building>& view, bool mark, bool s
     const auto anchor = gridWorld_->getStagePointByGrid(view->realWH.x, view->realWH.y);
     view->setX(anchor.x);
     view->setY(anchor.y);
-    view->pointArr = getAreaGrid(view->realWH, view->pointArea);
+    getAreaGrid(view->realWH, view->pointArea, view->pointArr);
     if (mark) setMapDictionFalse(view->pointArr);
     buildingArr_.push_back(view);
     mapItemArr_.push_back(view);
@@ -1027,7 +1033,7 @@ bool MapBase::dropAt(Cell anchor) {
     view->setX(p.x);
     view->setY(p.y);
     view->realWH = anchor;
-    view->pointArr = getAreaGrid(anchor, view->pointArea);
+    getAreaGrid(anchor, view->pointArea, view->pointArr);
     setMapDictionFalse(view->pointArr);
     buildingArr_.push_back(view);
     mapItemArr_.push_back(view);

@@ -73,6 +73,9 @@ class MapBase : public platform::display::Sprite {
     std::vector<Cell> getAreaGrid(Cell anchor, std::int32_t n) const {
         return MapGridCells::getAreaGrid(anchor, n);
     }
+    void getAreaGrid(Cell anchor, std::int32_t n, std::vector<Cell>& out) const {
+        MapGridCells::getAreaGrid(anchor, n, out);
+    }
     void removePlace(const std::vector<Cell>& c) { cells_->removePlace(c); }
     bool gridPlace(const std::vector<Cell>& c) { return cells_->gridPlace(c); }
     bool ifPlace(const std::vector<Cell>& c) { return cells_->ifPlace(c); }

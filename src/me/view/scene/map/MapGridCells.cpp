@@ -47,12 +47,19 @@ MapTile* MapGridCells::tile(std::int32_t x, std::int32_t y) {
 
 std::vector<MapGridCells::Cell> MapGridCells::getAreaGrid(Cell anchor, std::int32_t n) {
     std::vector<Cell> out;
-    if (n <= 0) return out;
-    out.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
-    for (std::int32_t i = 0; i < n; ++i)
-        for (std::int32_t j = 0; j < n; ++j)
-            out.push_back({clampToInt(std::int64_t{anchor.x} - i), clampToInt(std::int64_t{anchor.y} - j)});
+    getAreaGrid(anchor, n, out);
     return out;
+}
+
+void MapGridCells::getAreaGrid(Cell anchor, std::int32_t n, std::vector<Cell>& out) {
+    out.clear();
+    if (n <= 0) return;
+    out.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
+    for (std::int32_t i = 0; i < n; ++i) {
+        const std::int32_t x = clampToInt(std::int64_t{anchor.x} - i);
+        for (std::int32_t j = 0; j < n; ++j)
+            out.push_back({x, clampToInt(std::int64_t{anchor.y} - j)});
+    }
 }
 
 void MapGridCells::setMapDictionFalse(const std::vector<Cell>& cells) {

@@ -42,6 +42,8 @@ class MapGridCells {
 
     // The n × n cells ending at the anchor, the anchor first.
     static std::vector<Cell> getAreaGrid(Cell anchor, std::int32_t n);
+    // The same into `out`, whose storage is kept: a view's footprint is laid again on each placing.
+    static void getAreaGrid(Cell anchor, std::int32_t n, std::vector<Cell>& out);
     // Stops at the first cell outside the grid (logged), keeping those already marked.
     void setMapDictionFalse(const std::vector<Cell>& cells);
     void removePlace(const std::vector<Cell>& cells);
