@@ -145,10 +145,11 @@ void DisplayObject::listenerCountChanged(const std::string& type, std::size_t co
         countStageListeners(which, had ? -1 : 1);
         return;
     }
-    if (type == Event::REMOVED) {
+    if (type == Event::REMOVED || type == Event::ADDED) {
         if (count == 0 && !rare_) return;
+        const unsigned bit = type == Event::ADDED ? 8u : 4u;
         auto& own = rareFields().ownStageListening;
-        own = static_cast<std::uint8_t>(count > 0 ? own | 4u : own & ~4u);
+        own = static_cast<std::uint8_t>(count > 0 ? own | bit : own & ~bit);
         return;
     }
     const int which = BroadcastLists::indexOf(type);

@@ -177,11 +177,12 @@ class DisplayObject : public events::EventDispatcher {
     // a subtree where nobody listens is not walked when it joins or leaves the stage.
     std::uint32_t stageListenersBelow(bool added) const { return stageListeners_[added ? 0 : 1]; }
     // This node's own listening, in any phase, read without its listener table: for the stage event
-    // (added or removed), and for "removed".
+    // (added or removed), for "removed" and for "added".
     bool listensForStage(bool added) const {
         return rare_ && (rare_->ownStageListening & (added ? 1 : 2)) != 0;
     }
     bool listensForRemoved() const { return rare_ && (rare_->ownStageListening & 4) != 0; }
+    bool listensForAdded() const { return rare_ && (rare_->ownStageListening & 8) != 0; }
 
     // Sends a broadcast event (enter frame, render, activate...) to every listening node.
     static void broadcast(events::Event& event, bool onStageOnly = false);
@@ -230,7 +231,7 @@ class DisplayObject : public events::EventDispatcher {
         bool tabEnabled = false;
         bool focusRect = false;
         // Bit 0: this node listens for added-to-stage, bit 1 for removed-from-stage, bit 2 for
-        // removed.
+        // removed, bit 3 for added.
         std::uint8_t ownStageListening = 0;
         // Per broadcast type (enter frame, exit frame, render, activate, deactivate), this node's
         // place in the type's list of listening nodes plus one; 0 when not listed.

@@ -15,6 +15,7 @@ namespace platform::display {
 namespace {
 
 bool unheardRemovalSkipped = true;
+bool unheardAdditionSkipped = true;
 bool removalMarkSpared = true;
 
 // An ancestor listens in the capture phase: it sees the event of every node below it. Only the
@@ -30,6 +31,13 @@ bool capturedAbove(const DisplayObject& node, std::string_view type, bool added)
 bool removalHeard(const DisplayObject& node) {
     for (const DisplayObject* p = &node; p; p = p->parent())
         if (p->listensForRemoved()) return true;
+    return false;
+}
+
+// The same for "added": the node or one on its way up listens for it.
+bool additionHeard(const DisplayObject& node) {
+    for (const DisplayObject* p = &node; p; p = p->parent())
+        if (p->listensForAdded()) return true;
     return false;
 }
 
@@ -90,6 +98,10 @@ void sendStageEvent(DisplayObject& node, const char* type) {
 
 void setUnheardRemovalSkipped(bool on) {
     unheardRemovalSkipped = on;
+}
+
+void setUnheardAdditionSkipped(bool on) {
+    unheardAdditionSkipped = on;
 }
 
 void setRemovalMarkSpared(bool on) {
@@ -165,8 +177,12 @@ void DisplayObjectContainer::attach(const Ptr& child, std::size_t index) {
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->setParentInternal(this);
     auto keep = child;
-    events::Event added(events::Event::ADDED, true);
-    child->dispatchEvent(added);
+    // Nobody on the way up listens (a popup's cover, most nodes of a scene): the dispatch would
+    // only build its path and hold every node on it to call nobody.
+    if (!unheardAdditionSkipped || additionHeard(*child)) {
+        events::Event added(events::Event::ADDED, true);
+        child->dispatchEvent(added);
+    }
     if (stage() && child->parent() == this) {
         child->setStageInternal(stage());
         sendStageEvent(*child, events::Event::ADDED_TO_STAGE);

@@ -5,6 +5,9 @@
 namespace platform::display {
 
 void setUnheardRemovalSkipped(bool on);
+// The same for "added": a node put under a parent sends it only when a listener on its way up would
+// hear it.
+void setUnheardAdditionSkipped(bool on);
 // On (the default): children taken off together without a sound mark their parent's bounds once
 // when a single one went (its destructor saw no other going child); off: again at the end, as
 // for several (the former way).

@@ -57,6 +57,8 @@ const Accessor& accessor(std::string_view name) {
 
 TweenVars withValues(const std::shared_ptr<DisplayObject>& target, const DisplayTween::Values& values,
                      TweenVars options) {
+    // Room for all at once: each property moved on growing carries two closures and a name.
+    options.properties.reserve(options.properties.size() + values.size());
     for (const auto& [name, value] : values)
         options.properties.push_back(DisplayTween::property(target, name, value));
     return options;

@@ -887,6 +887,87 @@ TEST_F(Tree, RemovedReachesEveryListenerOnTheWayUp) {
     setUnheardRemovalSkipped(true);
 }
 
+// "added" reaches the same listeners in the same order whether additions nobody hears are passed
+// over or not: capture above, the node itself, bubbling up, never a sibling or a node below; once
+// the listeners are dropped nobody hears it.
+TEST_F(Tree, AddedReachesEveryListenerOnTheWayUp) {
+    using Nodes = std::map<std::string, std::shared_ptr<DisplayObjectContainer>>;
+    struct Listen {
+        const char* node;
+        bool capture;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Listen> listen;
+        const char* added;                  // put back under its parent
+        std::vector<std::string> expected;  // current@target phase
+    };
+    const Case cases[] = {
+        {"nobody listens", {}, "mid", {}},
+        {"only a sibling and a node below", {{"side", false}, {"leaf", false}, {"leaf", true}}, "mid", {}},
+        {"the node itself", {{"mid", false}}, "mid", {"mid@mid 2"}},
+        {"bubbling to the top and the stage",
+         {{"stage", false}, {"top", false}},
+         "mid",
+         {"top@mid 3", "stage@mid 3"}},
+        {"capture above, the node, and bubbling",
+         {{"top", false}, {"mid", false}, {"stage", true}},
+         "mid",
+         {"stage@mid 1", "mid@mid 2", "top@mid 3"}},
+        {"a leaf off the stage, its parent listening", {{"mid", false}}, "leaf", {"mid@leaf 3"}},
+    };
+    const auto logInto = [](std::vector<std::string>& log) {
+        return [&log](Event& e) {
+            const auto* cur = dynamic_cast<DisplayObject*>(e.currentTarget());
+            const auto* target = dynamic_cast<DisplayObject*>(e.target());
+            log.push_back(cur->name() + "@" + target->name() + " " +
+                          std::to_string(static_cast<int>(e.eventPhase())));
+        };
+    };
+    for (const bool skip : {true, false}) {
+        setUnheardAdditionSkipped(skip);
+        const std::string how = skip ? "" : " (every addition dispatched)";
+        for (const auto& c : cases) {
+            // stage > top > (mid > leaf), side
+            auto holder = std::make_shared<Stage>(8, 8);
+            holder->setName("stage");
+            Nodes n{{"stage", holder}};
+            for (const char* name : {"top", "mid", "leaf", "side"})
+                n[name] = box(0, 0, 1, 1, name);
+            n["mid"]->addChild(n["leaf"]);
+            n["top"]->addChild(n["mid"]);
+            n["top"]->addChild(n["side"]);
+            // The leaf's case stays off the stage.
+            if (std::string(c.added) != "leaf") holder->addChild(n["top"]);
+            std::vector<std::string> log;
+            std::vector<platform::events::ListenerId> ids;
+            for (const auto& l : c.listen)
+                ids.push_back(n[l.node]->addEventListener(Event::ADDED, logInto(log), l.capture));
+            auto& added = *n[c.added];
+            auto* parent = added.parent();
+            ASSERT_NE(parent, nullptr) << c.what;
+            const int at = parent->getChildIndex(&added);
+            parent->removeChild(&added);
+            log.clear();
+            parent->addChildAt(n[c.added], at);
+            EXPECT_EQ(log, c.expected) << c.what << how;
+            // At the end of the list as well.
+            parent->removeChild(&added);
+            log.clear();
+            parent->addChild(n[c.added]);
+            EXPECT_EQ(log, c.expected) << c.what << " (at the end)" << how;
+            // Dropped again: nobody hears the next one.
+            for (std::size_t i = 0; i < ids.size(); ++i)
+                n[c.listen[i].node]->removeEventListener(Event::ADDED, ids[i], c.listen[i].capture);
+            parent->removeChild(&added);
+            log.clear();
+            parent->addChild(n[c.added]);
+            EXPECT_TRUE(log.empty()) << c.what << " (listeners dropped)" << how;
+        }
+    }
+    setUnheardAdditionSkipped(true);
+}
+
 // Children nobody hears go leave in one pass: every node below is off the stage, what listens for
 // joining the stage is counted out of the parents and joins again with its subtree, the nodes are
 // let go unless held, and a kept or listening child sends the removal as ever.
