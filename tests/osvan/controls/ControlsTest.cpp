@@ -426,13 +426,24 @@ namespace {
 
 // Layout attributes out of any sensible range: a cut into more frames than any animation has,
 // a frame narrower than a pixel, a number or a group longer than a screen.
+// A clip cut clipX x clipY (and clipWidth px wide, unless NaN) from a strip, and the frames the
+// cut must give.
+struct ClipCut {
+    int clipX, clipY;
+    double clipWidth;
+    int frames;
+};
+std::shared_ptr<Clip> cutClip(const ClipCut& c, const char* url) {
+    auto clip = Component::create<Clip>();
+    clip->setClipX(c.clipX);
+    clip->setClipY(c.clipY);
+    if (!std::isnan(c.clipWidth)) clip->setClipWidth(c.clipWidth);
+    clip->setUrl(url);
+    return clip;
+}
+
 TEST_F(ControlsTest, LayoutCountsAreBoundedByWhatAScreenShows) {
-    struct Case {
-        int clipX, clipY;
-        double clipWidth;
-        int frames;
-    };
-    const Case cases[] = {
+    const ClipCut cases[] = {
         {4, 2, NAN, 8},            // the 400 x 240 picture in eight
         {1, 3, 100, 12},           // four across, 100 px each
         {100000, 100000, NAN, 0},  // ten billion frames
@@ -440,13 +451,9 @@ TEST_F(ControlsTest, LayoutCountsAreBoundedByWhatAScreenShows) {
         {1, 1, 1e-300, 0},         // frames wider apart than a double reaches
         {0x7fffffff, 0x7fffffff, NAN, 0},
     };
-    for (const Case& c : cases) {
+    for (const ClipCut& c : cases) {
         SCOPED_TRACE(std::to_string(c.clipX) + " x " + std::to_string(c.clipY));
-        auto clip = Component::create<Clip>();
-        clip->setClipX(c.clipX);
-        clip->setClipY(c.clipY);
-        if (!std::isnan(c.clipWidth)) clip->setClipWidth(c.clipWidth);
-        clip->setUrl("png.loading.pic_5");
+        auto clip = cutClip(c, "png.loading.pic_5");
         EXPECT_EQ(clip->totalFrame(), c.frames);
         clip->playFromTo();  // its last frame is clipX x clipY - 1
         clip->stop();
@@ -475,23 +482,14 @@ TEST_F(ControlsTest, ClipsOfAStripCutBeforeShareItsFramesWithinTheBounds) {
     first->setClipY(2);
     first->setUrl("png.loading.pic_2");
     ASSERT_EQ(first->totalFrame(), 8);
-    struct Case {
-        int clipX, clipY;
-        double clipWidth;
-        int frames;
-    };
-    const Case cases[] = {
+    const ClipCut cases[] = {
         {4, 2, NAN, 8},      // the frames cut before
         {200, 200, NAN, 0},  // past the frame limit
         {1, 1, 1e-300, 0},   // frames wider apart than a double reaches
     };
-    for (const Case& c : cases) {
+    for (const ClipCut& c : cases) {
         SCOPED_TRACE(std::to_string(c.clipX) + " x " + std::to_string(c.clipY));
-        auto clip = Component::create<Clip>();
-        clip->setClipX(c.clipX);
-        clip->setClipY(c.clipY);
-        if (!std::isnan(c.clipWidth)) clip->setClipWidth(c.clipWidth);
-        clip->setUrl("png.loading.pic_2");
+        auto clip = cutClip(c, "png.loading.pic_2");
         ASSERT_EQ(clip->totalFrame(), c.frames);
         if (c.frames) {
             EXPECT_EQ(clip->clips(), first->clips());

@@ -812,21 +812,22 @@ TEST_F(Tree, StageEventsFollowWhatListenersChangeDuringTheWalk) {
         }
 }
 
-// "removed" reaches the same listeners in the same order whether removals nobody hears are passed
-// over or not: capture above, the node itself, bubbling up; never a sibling or a node below.
-TEST_F(Tree, RemovedReachesEveryListenerOnTheWayUp) {
-    using Nodes = std::map<std::string, std::shared_ptr<DisplayObjectContainer>>;
-    struct Listen {
-        const char* node;
-        bool capture;
-    };
-    struct Case {
-        const char* what;
-        std::vector<Listen> listen;
-        const char* removed;                // taken off its parent
-        std::vector<std::string> expected;  // current@target phase
-    };
-    const Case cases[] = {
+namespace {
+
+// Who listens where, the node an event starts at, and what is heard, for "removed" and "added"
+// alike: stage > top > (mid > leaf), side.
+struct PathListen {
+    const char* node;
+    bool capture;
+};
+struct PathCase {
+    const char* what;
+    std::vector<PathListen> listen;
+    const char* node;                   // taken off or put back under its parent
+    std::vector<std::string> expected;  // current@target phase
+};
+const std::vector<PathCase>& pathCases() {
+    static const std::vector<PathCase> cases = {
         {"nobody listens", {}, "mid", {}},
         {"only a sibling and a node below", {{"side", false}, {"leaf", false}, {"leaf", true}}, "mid", {}},
         {"the node itself", {{"mid", false}}, "mid", {"mid@mid 2"}},
@@ -840,35 +841,47 @@ TEST_F(Tree, RemovedReachesEveryListenerOnTheWayUp) {
          {"stage@mid 1", "mid@mid 2", "top@mid 3"}},
         {"a leaf off the stage, its parent listening", {{"mid", false}}, "leaf", {"mid@leaf 3"}},
     };
+    return cases;
+}
+using PathNodes = std::map<std::string, std::shared_ptr<DisplayObjectContainer>>;
+// The tree on a stage of its own; the leaf's case stays off the stage.
+PathNodes pathTree(const PathCase& c) {
+    auto holder = std::make_shared<Stage>(8, 8);
+    holder->setName("stage");
+    PathNodes n{{"stage", holder}};
+    for (const char* name : {"top", "mid", "leaf", "side"})
+        n[name] = box(0, 0, 1, 1, name);
+    n["mid"]->addChild(n["leaf"]);
+    n["top"]->addChild(n["mid"]);
+    n["top"]->addChild(n["side"]);
+    if (std::string(c.node) != "leaf") holder->addChild(n["top"]);
+    return n;
+}
+std::function<void(Event&)> logPhases(std::vector<std::string>& log) {
+    return [&log](Event& e) {
+        const auto* cur = dynamic_cast<DisplayObject*>(e.currentTarget());
+        const auto* target = dynamic_cast<DisplayObject*>(e.target());
+        log.push_back(cur->name() + "@" + target->name() + " " +
+                      std::to_string(static_cast<int>(e.eventPhase())));
+    };
+}
+
+}  // namespace
+
+// "removed" reaches the same listeners in the same order whether removals nobody hears are passed
+// over or not: capture above, the node itself, bubbling up; never a sibling or a node below.
+TEST_F(Tree, RemovedReachesEveryListenerOnTheWayUp) {
     for (const bool skip : {true, false}) {
         setUnheardRemovalSkipped(skip);
-        for (const auto& c : cases) {
-            // stage > top > (mid > leaf), side
-            auto holder = std::make_shared<Stage>(8, 8);
-            holder->setName("stage");
-            Nodes n{{"stage", holder}};
-            for (const char* name : {"top", "mid", "leaf", "side"})
-                n[name] = box(0, 0, 1, 1, name);
-            n["mid"]->addChild(n["leaf"]);
-            n["top"]->addChild(n["mid"]);
-            n["top"]->addChild(n["side"]);
-            // The leaf's case stays off the stage.
-            if (std::string(c.removed) != "leaf") holder->addChild(n["top"]);
+        for (const auto& c : pathCases()) {
+            PathNodes n = pathTree(c);
             std::vector<std::string> log;
             for (const auto& l : c.listen)
-                n[l.node]->addEventListener(
-                    Event::REMOVED,
-                    [&log](Event& e) {
-                        const auto* cur = dynamic_cast<DisplayObject*>(e.currentTarget());
-                        const auto* target = dynamic_cast<DisplayObject*>(e.target());
-                        log.push_back(cur->name() + "@" + target->name() + " " +
-                                      std::to_string(static_cast<int>(e.eventPhase())));
-                    },
-                    l.capture);
+                n[l.node]->addEventListener(Event::REMOVED, logPhases(log), l.capture);
             // Taken off alone, then as a range of one child.
             for (const bool range : {false, true}) {
                 log.clear();
-                auto& removed = *n[c.removed];
+                auto& removed = *n[c.node];
                 auto* parent = removed.parent();
                 ASSERT_NE(parent, nullptr) << c.what;
                 const int at = parent->getChildIndex(&removed);
@@ -879,7 +892,7 @@ TEST_F(Tree, RemovedReachesEveryListenerOnTheWayUp) {
                 EXPECT_EQ(removed.parent(), nullptr) << c.what;
                 EXPECT_EQ(log, c.expected)
                     << c.what << (skip ? "" : " (every removal dispatched)") << (range ? " (range)" : "");
-                parent->addChildAt(n[c.removed], at);
+                parent->addChildAt(n[c.node], at);
                 EXPECT_EQ(log.size(), c.expected.size()) << "put back: " << c.what;
             }
         }
@@ -891,77 +904,34 @@ TEST_F(Tree, RemovedReachesEveryListenerOnTheWayUp) {
 // over or not: capture above, the node itself, bubbling up, never a sibling or a node below; once
 // the listeners are dropped nobody hears it.
 TEST_F(Tree, AddedReachesEveryListenerOnTheWayUp) {
-    using Nodes = std::map<std::string, std::shared_ptr<DisplayObjectContainer>>;
-    struct Listen {
-        const char* node;
-        bool capture;
-    };
-    struct Case {
-        const char* what;
-        std::vector<Listen> listen;
-        const char* added;                  // put back under its parent
-        std::vector<std::string> expected;  // current@target phase
-    };
-    const Case cases[] = {
-        {"nobody listens", {}, "mid", {}},
-        {"only a sibling and a node below", {{"side", false}, {"leaf", false}, {"leaf", true}}, "mid", {}},
-        {"the node itself", {{"mid", false}}, "mid", {"mid@mid 2"}},
-        {"bubbling to the top and the stage",
-         {{"stage", false}, {"top", false}},
-         "mid",
-         {"top@mid 3", "stage@mid 3"}},
-        {"capture above, the node, and bubbling",
-         {{"top", false}, {"mid", false}, {"stage", true}},
-         "mid",
-         {"stage@mid 1", "mid@mid 2", "top@mid 3"}},
-        {"a leaf off the stage, its parent listening", {{"mid", false}}, "leaf", {"mid@leaf 3"}},
-    };
-    const auto logInto = [](std::vector<std::string>& log) {
-        return [&log](Event& e) {
-            const auto* cur = dynamic_cast<DisplayObject*>(e.currentTarget());
-            const auto* target = dynamic_cast<DisplayObject*>(e.target());
-            log.push_back(cur->name() + "@" + target->name() + " " +
-                          std::to_string(static_cast<int>(e.eventPhase())));
-        };
-    };
     for (const bool skip : {true, false}) {
         setUnheardAdditionSkipped(skip);
         const std::string how = skip ? "" : " (every addition dispatched)";
-        for (const auto& c : cases) {
-            // stage > top > (mid > leaf), side
-            auto holder = std::make_shared<Stage>(8, 8);
-            holder->setName("stage");
-            Nodes n{{"stage", holder}};
-            for (const char* name : {"top", "mid", "leaf", "side"})
-                n[name] = box(0, 0, 1, 1, name);
-            n["mid"]->addChild(n["leaf"]);
-            n["top"]->addChild(n["mid"]);
-            n["top"]->addChild(n["side"]);
-            // The leaf's case stays off the stage.
-            if (std::string(c.added) != "leaf") holder->addChild(n["top"]);
+        for (const auto& c : pathCases()) {
+            PathNodes n = pathTree(c);
             std::vector<std::string> log;
             std::vector<platform::events::ListenerId> ids;
             for (const auto& l : c.listen)
-                ids.push_back(n[l.node]->addEventListener(Event::ADDED, logInto(log), l.capture));
-            auto& added = *n[c.added];
+                ids.push_back(n[l.node]->addEventListener(Event::ADDED, logPhases(log), l.capture));
+            auto& added = *n[c.node];
             auto* parent = added.parent();
             ASSERT_NE(parent, nullptr) << c.what;
             const int at = parent->getChildIndex(&added);
             parent->removeChild(&added);
             log.clear();
-            parent->addChildAt(n[c.added], at);
+            parent->addChildAt(n[c.node], at);
             EXPECT_EQ(log, c.expected) << c.what << how;
             // At the end of the list as well.
             parent->removeChild(&added);
             log.clear();
-            parent->addChild(n[c.added]);
+            parent->addChild(n[c.node]);
             EXPECT_EQ(log, c.expected) << c.what << " (at the end)" << how;
             // Dropped again: nobody hears the next one.
             for (std::size_t i = 0; i < ids.size(); ++i)
                 n[c.listen[i].node]->removeEventListener(Event::ADDED, ids[i], c.listen[i].capture);
             parent->removeChild(&added);
             log.clear();
-            parent->addChild(n[c.added]);
+            parent->addChild(n[c.node]);
             EXPECT_TRUE(log.empty()) << c.what << " (listeners dropped)" << how;
         }
     }
