@@ -17,8 +17,15 @@ namespace {
 
 constexpr const char* kResPathRemote = "/ResRemote/";
 
+void appendRemoteResSite(std::string& out) {
+    out += "http://";
+    out += AppConfig::devResourceHost;
+    out += '/';
+}
 std::string remoteResSite() {
-    return std::string("http://") + AppConfig::devResourceHost + "/";
+    std::string out;
+    appendRemoteResSite(out);
+    return out;
 }
 
 // A weight as the list gives it: a number or a text holding one, fraction dropped; else 0.
@@ -83,9 +90,7 @@ void URI::appendResSiteIp(std::string& out) {
             return;
         case AppConfig::ResRemote:
         case AppConfig::ResRemoteTest:
-            out += "http://";
-            out += AppConfig::devResourceHost;
-            out += '/';
+            appendRemoteResSite(out);
             return;
         case AppConfig::ResOnline:
             out += protocol;

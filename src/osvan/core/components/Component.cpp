@@ -90,7 +90,8 @@ void Component::placementChanged() {
         if (r.requestFlush) r.requestFlush();
         return;
     }
-    callLaterKeyed(handlers::CallbackKey::of(this, &Component::sendMove), &callMember<Component>);
+    callLaterKeyed(handlers::CallbackKey::of(this, &Component::sendMove),
+                   &handlers::CallbackKey::callMember<Component>);
 }
 
 void Component::listenerCountChanged(const std::string& type, std::size_t count) {
@@ -98,12 +99,14 @@ void Component::listenerCountChanged(const std::string& type, std::size_t count)
     if (type != events::UIEvent::MOVE) return;
     moveHeard_ = count > 0;
     if (moveHeard_ && moveUnsentFor_ != 0 && moveUnsentFor_ == App::render().passesBegun() + 1)
-        callLaterKeyed(handlers::CallbackKey::of(this, &Component::sendMove), &callMember<Component>);
+        callLaterKeyed(handlers::CallbackKey::of(this, &Component::sendMove),
+                       &handlers::CallbackKey::callMember<Component>);
     moveUnsentFor_ = 0;
 }
 
 void Component::sizeChanged() {
-    callLaterKeyed(handlers::CallbackKey::of(this, &Component::changeSize), &callMember<Component>);
+    callLaterKeyed(handlers::CallbackKey::of(this, &Component::changeSize),
+                   &handlers::CallbackKey::callMember<Component>);
 }
 
 void Component::exeCallLaterKeyed(const handlers::CallbackKey& key) {

@@ -9,7 +9,6 @@
 
 #include <any>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -41,7 +40,8 @@ class Component : public platform::display::Sprite, public virtual editor::core:
     // Deferred calls of this component's methods, one pending call per method.
     template <class C>
     void callLater(void (C::*method)()) {
-        callLaterKeyed(handlers::CallbackKey::of(static_cast<C*>(this), method), &callMember<C>);
+        callLaterKeyed(handlers::CallbackKey::of(static_cast<C*>(this), method),
+                       &handlers::CallbackKey::callMember<C>);
     }
     template <class C>
     void exeCallLater(void (C::*method)()) {
@@ -158,15 +158,6 @@ class Component : public platform::display::Sprite, public virtual editor::core:
 
   private:
     void runHooks();
-    // A deferred call is its key alone: the component (the key's owner) and the method, called by
-    // this, so that queueing one makes no function object.
-    template <class C>
-    static void callMember(const handlers::CallbackKey& key) {
-        void (C::*method)();
-        std::memcpy(&method, key.method.data(), sizeof(method));
-        auto* self = static_cast<Component*>(const_cast<void*>(key.owner));
-        (static_cast<C*>(self)->*method)();
-    }
     void callLaterKeyed(const handlers::CallbackKey& key, void (*call)(const handlers::CallbackKey&));
     void exeCallLaterKeyed(const handlers::CallbackKey& key);
     void setAnchor(double& slot, double v);

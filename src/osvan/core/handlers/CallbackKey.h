@@ -30,6 +30,14 @@ struct CallbackKey {
         return k;
     }
 
+    // Calls the method a key made by `of` names on its owner, read back as the C it was made from.
+    template <class C>
+    static void callMember(const CallbackKey& key) {
+        void (C::*fn)();
+        std::memcpy(&fn, key.method.data(), sizeof(fn));
+        (const_cast<C*>(static_cast<const C*>(key.owner))->*fn)();
+    }
+
     friend bool operator==(const CallbackKey&, const CallbackKey&) = default;
 };
 

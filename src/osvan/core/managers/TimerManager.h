@@ -10,7 +10,6 @@
 // in slots of one array: arming and clearing allocate nothing once the arrays have grown.
 
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -105,13 +104,7 @@ class TimerManager {
     };
     template <class C>
     static Call member(C* owner, void (C::*fn)()) {
-        return {Fn{}, &callMember<C>, Key::of(owner, fn)};
-    }
-    template <class C>
-    static void callMember(const Key& key) {
-        void (C::*fn)();
-        std::memcpy(&fn, key.method.data(), sizeof(fn));
-        (const_cast<C*>(static_cast<const C*>(key.owner))->*fn)();
+        return {Fn{}, &Key::callMember<C>, Key::of(owner, fn)};
     }
 
     using Slot = std::uint32_t;
