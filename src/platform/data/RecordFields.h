@@ -66,9 +66,7 @@ struct RecordField {
 namespace record_detail {
 
 // ECMAScript ToInt32/ToUint32: modulo 2^32, NaN and infinities give 0.
-inline std::uint32_t toUint32(const Value& v) {
-    if (v.isInt()) return static_cast<std::uint32_t>(v.asInt());
-    double d = v.toNumber();
+inline std::uint32_t toUint32(double d) {
     // In range the cast already truncates as the modulo would (NaN fails both compares).
     if (d > -2147483648.0 && d < 4294967296.0)
         return d < 0 ? static_cast<std::uint32_t>(static_cast<std::int32_t>(d))
@@ -77,6 +75,11 @@ inline std::uint32_t toUint32(const Value& v) {
     d = std::fmod(std::trunc(d), 4294967296.0);
     if (d < 0) d += 4294967296.0;
     return static_cast<std::uint32_t>(d);
+}
+
+inline std::uint32_t toUint32(const Value& v) {
+    if (v.isInt()) return static_cast<std::uint32_t>(v.asInt());
+    return toUint32(v.toNumber());
 }
 
 }  // namespace record_detail

@@ -507,6 +507,10 @@ bool Value::toBoolean() const {
     }
 }
 
+double Value::numberOfText(std::string_view text) {
+    return parseNumberText(text);
+}
+
 double Value::toNumber() const {
     switch (type_) {
         case Type::Undefined:

@@ -170,6 +170,8 @@ class Value {
     static Value bytes(Bytes b = {});
     // Milliseconds since the Unix epoch, UTC.
     static Value date(double epochMs);
+    // The number a string value of this text converts to, without making the value.
+    static double numberOfText(std::string_view text);
 
     // Budget of one walk: text written plus elements visited. Also its nesting.
     static constexpr std::size_t kMaxWalk = 16u * 1024 * 1024;

@@ -37,6 +37,10 @@ std::int32_t ConfigText::toInt(const Value& v) {
     return static_cast<std::int32_t>(platform::data::record_detail::toUint32(v));
 }
 
+std::int32_t ConfigText::toInt(std::string_view text) {
+    return static_cast<std::int32_t>(platform::data::record_detail::toUint32(Value::numberOfText(text)));
+}
+
 std::int32_t ConfigText::intOf(const Value& obj, std::string_view key) {
     return obj.isObject() ? toInt(obj.get(key)) : 0;
 }

@@ -18,7 +18,10 @@ class ConfigText {
     static platform::data::Value list(const std::string& text, std::string_view owner);
     // The integer value of a number or numeric text, truncated toward zero; anything else 0.
     static std::int32_t toInt(const platform::data::Value& v);
-    static std::int32_t toInt(const std::string& text) { return toInt(platform::data::Value(text)); }
+    // The same for a text, read as a string value would be without making one.
+    static std::int32_t toInt(std::string_view text);
+    static std::int32_t toInt(const std::string& text) { return toInt(std::string_view(text)); }
+    static std::int32_t toInt(const char* text) { return toInt(std::string_view(text)); }
     static std::int32_t toInt(const platform::data::ValueKey& text) { return toInt(text.text()); }
     static std::int32_t intOf(const platform::data::Value& obj, std::string_view key);
     // The numeric value of a member; not-a-number when absent.

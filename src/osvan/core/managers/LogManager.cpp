@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <typeindex>
+#include <unordered_map>
 
 #include "Config.h"
 #include "osvan/core/utils/ObjectUtils.h"
@@ -128,6 +130,14 @@ std::string LogManager::text(const platform::data::Value& v) {
 }
 
 std::string LogManager::qualifiedName(const std::type_info& type) {
+    // Most lines come from a few hundred classes: each name is worked out once.
+    thread_local std::unordered_map<std::type_index, std::string> names;
+    auto [it, fresh] = names.try_emplace(std::type_index(type));
+    if (fresh) it->second = demangledName(type);
+    return it->second;
+}
+
+std::string LogManager::demangledName(const std::type_info& type) {
     int status = 0;
     char* raw = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
     std::string name = (status == 0 && raw) ? raw : type.name();

@@ -132,6 +132,7 @@ class LogManager : public platform::display::Sprite {
     void onStageChanged(platform::display::Stage* oldStage, platform::display::Stage* newStage) override;
 
   private:
+    static std::string demangledName(const std::type_info& type);
     void buildConsole();
     void areaChanged();
     void onKeyDown(platform::events::Event& e);

@@ -134,6 +134,41 @@ TEST(ItemBuildTest, PropertiesFollowTheRecordAndTheirCopiesAreTheCallersOwn) {
     EXPECT_NE(out.find("bad JSON object in configuration: {capacity:", first + 1), std::string::npos);
 }
 
+// A numeric text reads as the same text held in a value would.
+TEST(ConfigTextTest, ATextReadsAsItsStringValue) {
+    const char* texts[] = {"",
+                           "0",
+                           "12",
+                           " 12 ",
+                           "-7",
+                           "-5.7",
+                           "5.99",
+                           "1e3",
+                           "+5",
+                           "++5",
+                           "+-5",
+                           "0x1F",
+                           "0X10",
+                           "0xZZ",
+                           "abc",
+                           "12abc",
+                           "Infinity",
+                           "-Infinity",
+                           "nan",
+                           "4294967297",
+                           "2147483648",
+                           "-2147483649",
+                           "1e20",
+                           "9007199254740993",
+                           "\t3\n",
+                           ".5",
+                           "-.5e1",
+                           "1.",
+                           "123456789012345678"};
+    for (const char* t : texts)
+        EXPECT_EQ(ConfigText::toInt(std::string(t)), ConfigText::toInt(Value(std::string(t)))) << t;
+}
+
 TEST(ItemBuildTest, MaxGoldTakesTheHomelandBonusRoundedHalfUp) {
     struct Case {
         const char* maxGold;
