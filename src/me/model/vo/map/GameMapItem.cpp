@@ -983,11 +983,12 @@ void GameMapItem::stopLoops() {
     App::clearJobsOf(this);
     jobsClearedAt_ = App::jobsNoted();
     jobsCleared_ = true;
+    auto& t = tweens();
     for (auto* node : {static_cast<platform::display::DisplayObject*>(chargeMc.get()),
                        static_cast<platform::display::DisplayObject*>(sneakMc.get()),
                        static_cast<platform::display::DisplayObject*>(buildLayer.get()),
                        static_cast<platform::display::DisplayObject*>(buildGrids_.get())})
-        if (node) tweens().killTweensOf(node);
+        if (node) t.killTweensOf(node);
     if (buildAnimation_) buildAnimation_->hide();
 }
 
