@@ -31,14 +31,15 @@ platform::display::Stage* gStage = nullptr;
 double gUiScale = 0;
 
 // Set while the service lives, so that a component destroyed at exit never reaches a service
-// that has already gone (or makes one anew).
+// that has already gone (or makes one anew); read directly where every view asks for it.
+template <class Service>
 struct LiveFlag {
-    bool& flag;
-    explicit LiveFlag(bool& f) : flag(f) { flag = true; }
-    ~LiveFlag() { flag = false; }
+    Service*& slot;
+    LiveFlag(Service*& s, Service& service) : slot(s) { slot = &service; }
+    ~LiveFlag() { slot = nullptr; }
 };
-bool gTimerLive = false;
-bool gRenderLive = false;
+TimerManager* gTimerLive = nullptr;
+RenderManager* gRenderLive = nullptr;
 
 // The flush of the render queue, at the next enter-frame or render phase, whichever comes first.
 class RenderFlusher {
@@ -88,7 +89,7 @@ TimerManager& App::timer() {
     }());
     // Ticks from when it is made, whether or not anything is on the stage.
     static const auto hook = FrameHooks::add(FramePhase::Timers, [] { App::timer().tick(); });
-    static const LiveFlag live(gTimerLive);
+    static const LiveFlag<TimerManager> live(gTimerLive, t);
     (void)hook;
     return t;
 }
@@ -114,14 +115,18 @@ RenderManager& App::render() {
         FrameHooks::add(FramePhase::EnterFrame, [] { flusher().onPhase(); }),
         FrameHooks::add(FramePhase::Render, [] { flusher().onPhase(); }),
     };
-    static const LiveFlag live(gRenderLive);
+    static const LiveFlag<RenderManager> live(gRenderLive, r);
     (void)hooks;
     return r;
 }
 
 void App::clearJobsOf(const void* owner) {
-    if (gTimerLive) timer().clearOwner(owner);
-    if (gRenderLive) render().forget(owner);
+    if (gTimerLive) gTimerLive->clearOwner(owner);
+    if (gRenderLive) gRenderLive->forget(owner);
+}
+
+std::uint64_t App::jobsNoted() {
+    return (gTimerLive ? gTimerLive->ownedAdded() : 0) + (gRenderLive ? gRenderLive->ownedAdded() : 0);
 }
 
 #define APP_QUEUE(name)          \

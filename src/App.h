@@ -2,6 +2,7 @@
 // The framework's global services, made once on first use and kept for the run; the stage and
 // the layer tree from App::init on.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,6 +55,9 @@ class App {
     // Drops every timer job and pending deferred call of an owner that is going away (a component
     // when it is destroyed); a service not made yet, or already gone at exit, is left alone.
     static void clearJobsOf(const void* owner);
+    // Grows with every timer job and deferred call noted under an owner: an owner cleared while
+    // it read n has none while it still reads n.
+    static std::uint64_t jobsNoted();
 
     // Prepares the stage of the game's main node and builds the layer tree under it.
     static void init(platform::display::DisplayObjectContainer& main);

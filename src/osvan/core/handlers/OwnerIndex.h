@@ -34,6 +34,7 @@ class OwnerIndex {
         if (head != kNone) cells_[head].prev = e;
         heads_.set(owner, e);
         sieve_.add(owner);
+        ++added_;
         return e;
     }
 
@@ -67,6 +68,9 @@ class OwnerIndex {
     // False when the owner certainly holds no key.
     bool mayHold(const void* owner) const { return sieve_.mayHold(owner); }
 
+    // Keys noted so far: an owner cleared when this read n holds none while it still reads n.
+    std::uint64_t added() const { return added_; }
+
   private:
     struct Cell {
         Key key{};
@@ -75,6 +79,7 @@ class OwnerIndex {
     };
 
     std::vector<Cell> cells_;
+    std::uint64_t added_ = 0;
     Entry free_ = kNone;
     SlotIndex<const void*> heads_;
     platform::data::AddressSieve sieve_;

@@ -32,6 +32,8 @@ class RenderManager {
     void exeCallLater(const Key& key);
     // Drops every pending call of an owner that is going away.
     void forget(const void* owner);
+    // Calls noted under an owner so far (see OwnerIndex::added).
+    std::uint64_t ownedAdded() const { return owners_.added(); }
     bool pending(const Key& key) const { return byKey_.find(key) != kNone; }
     std::size_t pendingCount() const { return byKey_.size(); }
 

@@ -71,6 +71,8 @@ class TimerManager {
     void clearTimer(const Key& key);
     // Every job whose key was made from the owner, integer keys included.
     void clearOwner(const void* owner);
+    // Jobs noted under an owner so far (see OwnerIndex::added).
+    std::uint64_t ownedAdded() const { return owners_.added(); }
     bool has(const Key& key) const { return byKey_.find(key) != kNone; }
     std::int32_t count() const { return static_cast<std::int32_t>(byKey_.size()); }
 

@@ -17,9 +17,11 @@
 #include "me/view/scene/EventScene.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBody.h"
+#include "osvan/core/handlers/CallbackKey.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/NodeCount.h"
+#include "platform/events/Event.h"
 #include "platform/mvc/Facade.h"
 
 namespace buildingtest {
@@ -322,6 +324,79 @@ TEST_F(SceneFillTest, AClearedViewsJobsAndTweensNeverRunAfterTheClearing) {
         EXPECT_FALSE(tweens.isTweening(icon));
         run();
         EXPECT_EQ(App::timer().count(), jobs);
+    }
+}
+
+// A clearing leaves the emptying of a view to its destructor only where nobody could tell: a
+// removal listener on the view's picture layer or on the view still hears the layer go, and a
+// view someone else keeps is emptied as any disposed view is.
+TEST_F(SceneFillTest, AClearedViewIsEmptiedWhereTheRemovalIsHeardOrTheViewIsKept) {
+    struct Case {
+        const char* name;
+        bool kept, layerListens, viewListens;
+    };
+    const Case cases[] = {
+        {"kept elsewhere", true, false, false},
+        {"kept, its layer listening", true, true, false},
+        {"its layer listening", false, true, false},
+        {"the view listening", false, false, true},
+    };
+    add("1010", 30, 30, "31");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        world->fillBuilds(island, false, true, true);
+        h().step(1);
+        ASSERT_EQ(world->buildingArr().size(), 1u);
+        auto view = world->buildingArr()[0];
+        const auto layer = view->buildLayer;
+        ASSERT_TRUE(layer && layer->parent() == view.get());
+        int heard = 0;
+        const auto count = [&heard, l = layer.get()](platform::events::Event& e) {
+            if (e.target() == l) ++heard;
+        };
+        if (c.layerListens) layer->addEventListener(platform::events::Event::REMOVED, count);
+        if (c.viewListens) view->addEventListener(platform::events::Event::REMOVED, count);
+        const std::weak_ptr<GameMapItem> seen = view;
+        if (!c.kept) view.reset();
+        world->clearMap(false);
+        EXPECT_EQ(heard, c.layerListens || c.viewListens ? 1 : 0);
+        EXPECT_EQ(layer->parent(), nullptr);
+        if (c.kept) {
+            EXPECT_EQ(view->numChildren(), 0);
+        } else {
+            EXPECT_TRUE(seen.expired());
+        }
+    }
+}
+
+// A disposed view's jobs are not looked for again as it goes, unless a job was noted since: one
+// noted under the view after its clearing is dropped with the view all the same.
+TEST_F(SceneFillTest, AJobNotedUnderAClearedViewGoesWithTheView) {
+    using Key = osvan::core::handlers::CallbackKey;
+    add("1010", 30, 30, "32");
+    struct Case {
+        const char* name;
+        bool timer, render;
+    };
+    const Case cases[] = {
+        {"a timer job", true, false}, {"a deferred call", false, true}, {"both", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        world->fillBuilds(island, false, true, true);
+        h().step(1);
+        ASSERT_EQ(world->buildingArr().size(), 1u);
+        auto view = world->buildingArr()[0];
+        world->clearMap(false);
+        const Key key = Key::tagged(view.get(), 7);
+        int ran = 0;
+        if (c.timer) App::timer().doLoop(1000, key, [&ran] { ++ran; });
+        if (c.render) App::render().callLater(key, [&ran] { ++ran; });
+        view.reset();
+        EXPECT_FALSE(App::timer().has(key));
+        EXPECT_FALSE(App::render().pending(key));
+        second();
+        h().step(2);
+        EXPECT_EQ(ran, 0);
     }
 }
 

@@ -345,7 +345,9 @@ void FarmBuilding::dispose() {
     pictureToken_.reset();
     if (_plantIcon) tweens().killTweensOf(_plantIcon.get());
     if (_plantLayer) _plantLayer->removeChildren();
-    if (_plantIconLayer) _plantIconLayer->removeListenersOf(this);
+    // A touch can reach the layer only while someone else keeps it.
+    if (_plantIconLayer && !keptOnlyHere(*_plantIconLayer, _plantIconLayer.use_count()))
+        _plantIconLayer->removeListenersOf(this);
     _plantLayer.reset();
     _plantIconLayer.reset();
     _plantIcon.reset();

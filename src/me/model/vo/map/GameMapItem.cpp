@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "App.h"
 #include "URI.h"
@@ -62,6 +63,16 @@ auto& tweens() {
 void detachNode(platform::display::DisplayObject* node) {
     if (node && node->parent()) node->parent()->removeChild(node);
 }
+// Whether emptying a container that goes with the view can be left to its destructor: it is off
+// the stage and no removal event would reach a listener (a child's, or one on the way up as the
+// event bubbles). Its destructor lets the children go as emptying it would, without the events.
+bool emptiedUnheard(const platform::display::DisplayObjectContainer& c) {
+    if (c.stage()) return false;
+    for (const platform::display::DisplayObject* p = &c; p; p = p->parent())
+        if (p->listensForRemoved()) return false;
+    return std::none_of(c.children().begin(), c.children().end(),
+                        [](const auto& child) { return child->listensForRemoved(); });
+}
 }  // namespace
 
 GameMapItem::GameMapItem(std::shared_ptr<ItemBuild> build, MapBase* map)
@@ -69,8 +80,9 @@ GameMapItem::GameMapItem(std::shared_ptr<ItemBuild> build, MapBase* map)
 
 GameMapItem::~GameMapItem() {
     // Only the call that is safe at exit: tweens hold the view weakly and its callbacks check the
-    // view's token, which goes with it.
-    App::clearJobsOf(this);
+    // view's token, which goes with it. Not looked for again when stopLoops dropped the view's jobs
+    // and no job of any owner was noted since (a cleared map's thousand views).
+    if (!jobsCleared_ || App::jobsNoted() != jobsClearedAt_) App::clearJobsOf(this);
 }
 
 void GameMapItem::setUp() {
@@ -960,15 +972,23 @@ void GameMapItem::setSelectState(bool on) {
 
 // ---- release
 
+bool GameMapItem::keptOnlyHere(const platform::display::DisplayObject& node, long uses) const {
+    // Its references: the view's member, and the view's list while it stands on the view.
+    return letGo_ && uses == 1 + (node.parent() == this ? 1 : 0);
+}
+
 void GameMapItem::stopLoops() {
     // Every timer of a view, its subclasses' too, is keyed by the view: one look-up of the owner
     // ends them all, where one per key probed the timers' table for keys mostly never set.
     App::clearJobsOf(this);
+    jobsClearedAt_ = App::jobsNoted();
+    jobsCleared_ = true;
+    auto& t = tweens();
     for (auto* node : {static_cast<platform::display::DisplayObject*>(chargeMc.get()),
                        static_cast<platform::display::DisplayObject*>(sneakMc.get()),
                        static_cast<platform::display::DisplayObject*>(buildLayer.get()),
                        static_cast<platform::display::DisplayObject*>(buildGrids_.get())})
-        if (node) tweens().killTweensOf(node);
+        if (node) t.killTweensOf(node);
     if (buildAnimation_) buildAnimation_->hide();
 }
 
@@ -977,23 +997,25 @@ void GameMapItem::dispose() {
     disposed_ = true;
     life_.reset();
     collect_.reset();
-    if (kitMc) {
-        kitMc->removeChildren();
-        detachNode(kitMc.get());
-    }
+    // Let go by its map right after, the view and the holders only it keeps go with their
+    // children: they are emptied first only where a removal would be heard.
+    const auto emptyHolder = [this](IconHolder& holder, long uses) {
+        if (!keptOnlyHere(holder, uses) || !emptiedUnheard(holder)) holder.removeChildren();
+        detachNode(&holder);
+    };
+    if (kitMc) emptyHolder(*kitMc, kitMc.use_count());
     loderMC.reset();
     // A holder only the view holds goes with it, its listeners too, and a touch that still
     // reaches it finds the view disposed: its listeners are taken one by one only when someone
     // else keeps the holder.
     for (auto* holder : {&resIconMc, &sneakIconMc}) {
         if (!*holder) continue;
-        (*holder)->removeChildren();
-        detachNode(holder->get());
+        emptyHolder(**holder, holder->use_count());
         if (holder->use_count() > 1) (*holder)->removeListenersOf(this);
     }
     chargeMc.reset();
     sneakMc.reset();
-    removeChildren();
+    if (!std::exchange(letGo_, false) || !emptiedUnheard(*this)) removeChildren();
     stateMc.reset();
     buildGrids_.reset();
     liansuoBoxMc_.reset();

@@ -257,6 +257,9 @@ class GameMapItem : public platform::display::Sprite {
     }
     me::view::scene::SceneBase* scene() const;
     bool disposedView() const { return disposed_; }
+    // In a dispose right before the view's last owner lets it go: whether the view alone keeps the
+    // node (`uses` its use count), so that what the node holds goes with the view anyway.
+    bool keptOnlyHere(const platform::display::DisplayObject& node, long uses) const;
     double serverNow() const;
     // Shows an amount flying from the building; the model changed when it was granted.
     void showCharge(std::int32_t amount, const std::string& type);
@@ -328,6 +331,11 @@ class GameMapItem : public platform::display::Sprite {
     // Held by the pending picture load; a load that ends after dispose finds it gone. Made when a
     // callback first asks (lifeToken): most views of a fill never wait for one.
     std::shared_ptr<int> life_;
+    // What App::jobsNoted read when stopLoops last dropped the view's jobs.
+    std::uint64_t jobsClearedAt_ = 0;
+    bool jobsCleared_ = false;
+    // Set by the map that lets go of the view right after the next dispose.
+    bool letGo_ = false;
 
     friend class me::view::scene::map::MapBase;
 };

@@ -23,14 +23,14 @@ struct Bob {
 };
 using BobPtr = std::shared_ptr<const Bob>;
 
-void run(const BobPtr& bob);
+void run(Bob bob);
 
 void chainLeg(const BobPtr& bob, const std::shared_ptr<DisplayObject>& icon, int n, double base) {
     platform::tween::TweenVars vars;
     vars.onComplete = [bob, n, base] {
         if (!bob->keepGoing(n)) return;
         if (n == 1) {
-            run(bob);
+            run(*bob);
         } else if (auto icon = bob->icon.lock()) {
             chainLeg(bob, icon, 1, base);
         }
@@ -39,25 +39,32 @@ void chainLeg(const BobPtr& bob, const std::shared_ptr<DisplayObject>& icon, int
     DisplayTween::to(App::tween().tweens(), icon, bob->legs[n].seconds, {{"y", y}}, std::move(vars));
 }
 
-// A cycle from here, the way the switch says. Either way turns to the other at a cycle's end, where
-// both start the next cycle at the same time from the same place.
-void run(const BobPtr& bob) {
-    auto icon = bob->icon.lock();
-    if (!icon) return;
-    if (!inPlace) {
-        chainLeg(bob, icon, 0, bob->fromCycleStart ? icon->y() : 0);
-        return;
-    }
-    platform::tween::LoopVars vars;
-    vars.legs[0] = bob->legs[0];
-    vars.legs[1] = bob->legs[1];
-    vars.fromCycleStart = bob->fromCycleStart;
-    vars.keepGoing = [bob](int leg) {
-        if (!bob->keepGoing(leg)) return false;
+// The loop's callback keeps the bob itself: one block a running bob, not a shared one besides.
+struct InPlaceLeg {
+    Bob bob;
+    bool operator()(int leg) const {
+        if (!bob.keepGoing(leg)) return false;
         if (leg == 0 || inPlace) return true;
         run(bob);
         return false;
-    };
+    }
+};
+
+// A cycle from here, the way the switch says. Either way turns to the other at a cycle's end, where
+// both start the next cycle at the same time from the same place.
+void run(Bob bob) {
+    auto icon = bob.icon.lock();
+    if (!icon) return;
+    if (!inPlace) {
+        const double base = bob.fromCycleStart ? icon->y() : 0;
+        chainLeg(std::make_shared<const Bob>(std::move(bob)), icon, 0, base);
+        return;
+    }
+    platform::tween::LoopVars vars;
+    vars.legs[0] = bob.legs[0];
+    vars.legs[1] = bob.legs[1];
+    vars.fromCycleStart = bob.fromCycleStart;
+    vars.keepGoing = InPlaceLeg{std::move(bob)};
     DisplayTween::loop(App::tween().tweens(), icon, "y", std::move(vars));
 }
 
@@ -67,7 +74,7 @@ void IconBob::start(const std::shared_ptr<DisplayObject>& icon, Leg first, Leg s
                     std::function<bool(int leg)> keepGoing) {
     if (!icon) return;
     if (!keepGoing) keepGoing = [](int) { return true; };
-    run(std::make_shared<const Bob>(Bob{icon, {first, second}, fromCycleStart, std::move(keepGoing)}));
+    run(Bob{icon, {first, second}, fromCycleStart, std::move(keepGoing)});
 }
 
 void IconBob::setInPlace(bool on) {

@@ -821,6 +821,8 @@ void MapBase::removeMap(bool isClearGrid) {
         b.depthListed = false;
         if (b.parent()) b.parent()->removeChild(&b);
         if (onLayer[i] && freeCells) removePlace(b.pointArr);
+        // The last owner: the view goes when the clearing ends.
+        b.letGo_ = all[i].use_count() == 1;
         b.dispose();
     }
     selected_ = nullptr;
