@@ -234,6 +234,8 @@ void DisplayObjectContainer::removeChildren(int begin, int end) {
     if (auto* h = otherHost()) return h->removeChildren(begin, end);
     begin = std::max(begin, 0);
     end = std::min(end, numChildren() - 1);
+    // Nothing to take (a layer emptied before each placement mostly is): no checks either.
+    if (end < begin) return;
     // A child nobody hears go (not kept, no listener of either removal event on its way up or in
     // its subtree leaving the stage) is taken off without the events' checks, and the content is
     // marked changed for a run of them together; the others go as removeChildAt takes them.

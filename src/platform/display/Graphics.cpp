@@ -149,8 +149,21 @@ Graphics::~Graphics() {
     if (ownerLink_.node) drawn::graphicsGone(*this);
 }
 
+const std::vector<Graphics::Path>& Graphics::noPaths() {
+    static const std::vector<Path> none;
+    return none;
+}
+
+std::vector<Graphics::Path>& Graphics::ownPaths() {
+    if (!paths_)
+        paths_ = std::make_shared<std::vector<Path>>();
+    else if (paths_.use_count() > 1)
+        paths_ = std::make_shared<std::vector<Path>>(*paths_);
+    return *paths_;
+}
+
 void Graphics::clear() {
-    paths_.clear();
+    paths_.reset();
     strokes_.clear();
     filling_ = stroking_ = false;
     pen_ = contourStart_ = {};
@@ -164,7 +177,7 @@ void Graphics::beginFill(std::uint32_t color, double alpha) {
     f.kind = FillStyle::Kind::Solid;
     f.color = color & 0xFFFFFF;
     f.alpha = std::isnan(alpha) ? 1 : std::clamp(alpha, 0.0, 1.0);
-    paths_.push_back({f, false, {}});
+    ownPaths().push_back({f, false, {}});
     filling_ = true;
     ++revision_;
     drawn::graphicsChanged(this);
@@ -180,7 +193,7 @@ void Graphics::beginGradientFill(const std::string& type, const std::vector<std:
     f.alphas = alphas;
     f.ratios = ratios;
     f.matrix = matrix;
-    paths_.push_back({f, false, {}});
+    ownPaths().push_back({f, false, {}});
     filling_ = true;
     ++revision_;
     drawn::graphicsChanged(this);
@@ -195,7 +208,7 @@ void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix&
     f.matrix = matrix;
     f.repeat = repeat;
     f.smooth = smooth;
-    paths_.push_back({f, false, {}});
+    ownPaths().push_back({f, false, {}});
     filling_ = true;
     ++revision_;
     drawn::graphicsChanged(this);
@@ -220,14 +233,14 @@ void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha) {
 }
 
 void Graphics::startContour(const Point& p) {
-    if (filling_) paths_.back().contours.push_back({p});
+    if (filling_) ownPaths().back().contours.push_back({p});
     if (stroking_) strokes_.push_back({lineThickness_, lineColor_, lineAlpha_, {p}});
     pen_ = contourStart_ = p;
 }
 
 void Graphics::addPoint(const Point& p) {
     if (filling_) {
-        auto& cs = paths_.back().contours;
+        auto& cs = ownPaths().back().contours;
         if (cs.empty()) cs.push_back({pen_});
         cs.back().push_back(p);
     }
@@ -338,7 +351,7 @@ void Graphics::drawTriangles(const std::vector<double>& v, const std::vector<int
 
 void Graphics::drawPath(const std::vector<int>& commands, const std::vector<double>& data,
                         const std::string& winding) {
-    if (filling_ && winding == "nonZero") paths_.back().nonZero = true;
+    if (filling_ && winding == "nonZero") ownPaths().back().nonZero = true;
     std::size_t k = 0;
     auto has = [&](std::size_t n) { return k + n <= data.size(); };
     for (int c : commands) {
@@ -381,7 +394,7 @@ Rectangle Graphics::bounds() const {
         l = std::min(l, p.x - pad), t = std::min(t, p.y - pad);
         r = std::max(r, p.x + pad), b = std::max(b, p.y + pad);
     };
-    for (const auto& p : paths_)
+    for (const auto& p : paths())
         for (const auto& c : p.contours)
             if (c.size() >= 2)
                 for (const auto& q : c)
@@ -395,7 +408,7 @@ Rectangle Graphics::bounds() const {
 }
 
 bool Graphics::hitTest(const Point& p) const {
-    for (const auto& path : paths_)
+    for (const auto& path : paths())
         if (path.fill.kind != FillStyle::Kind::None && pointInContours(path.contours, path.nonZero, p))
             return true;
     for (const auto& s : strokes_)
@@ -405,7 +418,7 @@ bool Graphics::hitTest(const Point& p) const {
 }
 
 bool Graphics::invisible() const {
-    for (const auto& p : paths_) {
+    for (const auto& p : paths()) {
         if (p.contours.empty()) continue;
         switch (p.fill.kind) {
             case FillStyle::Kind::None:
@@ -426,7 +439,7 @@ bool Graphics::isSingleRect(Rectangle& r, std::uint32_t& argb) const {
     const Path* only = nullptr;
     for (const auto& s : strokes_)
         if (s.points.size() >= 2 && s.alpha > 0) return false;
-    for (const auto& p : paths_) {
+    for (const auto& p : paths()) {
         if (p.contours.empty()) continue;
         if (only) return false;
         only = &p;
@@ -471,7 +484,7 @@ std::shared_ptr<BitmapData> Graphics::rasterize(double scale, Rectangle& area) c
         (void)f;
     };
 
-    for (const auto& path : paths_) {
+    for (const auto& path : paths()) {
         const FillStyle& f = path.fill;
         if (f.kind == FillStyle::Kind::None || path.contours.empty()) continue;
         if (f.kind == FillStyle::Kind::Solid && f.alpha <= 0) continue;

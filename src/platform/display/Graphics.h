@@ -77,11 +77,11 @@ class Graphics {
     void drawPath(const std::vector<int>& commands, const std::vector<double>& data,
                   const std::string& winding = "evenOdd");
 
-    bool empty() const { return paths_.empty() && strokes_.empty(); }
+    bool empty() const { return (!paths_ || paths_->empty()) && strokes_.empty(); }
     Rectangle bounds() const;
     // Fills (also fully transparent ones) and lines under a local point.
     bool hitTest(const Point& p) const;
-    const std::vector<Path>& paths() const { return paths_; }
+    const std::vector<Path>& paths() const { return paths_ ? *paths_ : noPaths(); }
     const std::vector<Stroke>& strokes() const { return strokes_; }
     std::uint64_t revision() const { return revision_; }
     // True when nothing would show (no fills or all alpha 0, no lines).
@@ -120,7 +120,13 @@ class Graphics {
     void startContour(const Point& p);
     void closeShape(const std::vector<Point>& pts);
 
-    std::vector<Path> paths_;
+    static const std::vector<Path>& noPaths();
+    // The fills of these graphics only, copied from those it shares them with first.
+    std::vector<Path>& ownPaths();
+
+    // The fills, shared by copies until one of them draws (a sign copied onto hundreds of nodes
+    // keeps one list); none while there are none.
+    std::shared_ptr<std::vector<Path>> paths_;
     std::vector<Stroke> strokes_;
     bool filling_ = false;
     bool stroking_ = false;

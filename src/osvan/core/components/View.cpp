@@ -185,12 +185,11 @@ void readFor(LayoutPlan::Element& el, Component& comp) {
     }
 }
 
+// The component's owner seen as the component: the owner is the node's own, so no cast through
+// the classes is needed to find it.
 std::shared_ptr<Component> sharedOf(Component* c) {
-    try {
-        return std::dynamic_pointer_cast<Component>(c->shared_from_this());
-    } catch (const std::bad_weak_ptr&) {
-        return nullptr;
-    }
+    auto owner = c->weak_from_this().lock();
+    return owner ? std::shared_ptr<Component>(std::move(owner), c) : nullptr;
 }
 
 }  // namespace

@@ -83,12 +83,15 @@ TEST_F(GridTest, FootprintStartsAtTheAnchor) {
                                         {9, 18},  {8, 20},  {8, 19},  {8, 18}};
     EXPECT_EQ(MapGridCells::getAreaGrid({10, 20}, 3), expected);
     EXPECT_TRUE(MapGridCells::getAreaGrid({10, 20}, 0).empty());
-    // Laid again into a footprint that held more cells (a building placed anew): only the new ones.
-    std::vector<Cell> laid = MapGridCells::getAreaGrid({3, 3}, 4);
-    MapGridCells::getAreaGrid({10, 20}, 3, laid);
-    EXPECT_EQ(laid, expected);
-    MapGridCells::getAreaGrid({10, 20}, 0, laid);
-    EXPECT_TRUE(laid.empty());
+    // Laid again into a footprint that held more, fewer or as many cells (a building placed anew):
+    // only the new ones.
+    for (const int before : {4, 1, 3}) {
+        std::vector<Cell> laid = MapGridCells::getAreaGrid({3, 3}, before);
+        MapGridCells::getAreaGrid({10, 20}, 3, laid);
+        EXPECT_EQ(laid, expected) << "over " << before;
+        MapGridCells::getAreaGrid({10, 20}, 0, laid);
+        EXPECT_TRUE(laid.empty());
+    }
     // An anchor at the edge of the integers stays outside the grid.
     const auto far = MapGridCells::getAreaGrid({INT32_MIN, 0}, 2);
     EXPECT_EQ(far[2], (Cell{INT32_MIN, 0}));

@@ -326,11 +326,13 @@ bool MapBase::hasViewClass(const Record& record, std::string* slot) {
 void MapBase::fillBuildings(me::model::vo::map::DragMap& map, bool isDealGrid, bool initUserOrVisitor) {
     auto& records = map.itemsArr();
     auto& pets = map.petArr();
-    // Pets to their buildings by index lookup; one sort per building that has workers.
-    if (!records.empty()) {
-        std::unordered_map<std::string, Record*> byIndex;
+    // Pets to their buildings by index lookup; one sort per building that has workers. Without
+    // pets there is nothing to look up; the indexes hold views of the records' own texts.
+    if (!records.empty() && !pets.empty()) {
+        std::unordered_map<std::string_view, Record*> byIndex;
         std::unordered_map<std::int32_t, Record*> byWhole;
         byIndex.reserve(records.size());
+        byWhole.reserve(records.size());
         for (const auto& r : records) {
             if (!r) continue;
             byIndex.emplace(r->index, r.get());

@@ -40,11 +40,6 @@ MapGridCells::MapGridCells(std::int32_t xRow, std::int32_t yRow, const Value& gr
     }
 }
 
-MapTile* MapGridCells::tile(std::int32_t x, std::int32_t y) {
-    if (x < 0 || y < 0 || x >= xRow_ || y >= yRow_) return nullptr;
-    return &mapPointArr_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-}
-
 std::vector<MapGridCells::Cell> MapGridCells::getAreaGrid(Cell anchor, std::int32_t n) {
     std::vector<Cell> out;
     getAreaGrid(anchor, n, out);
@@ -52,13 +47,22 @@ std::vector<MapGridCells::Cell> MapGridCells::getAreaGrid(Cell anchor, std::int3
 }
 
 void MapGridCells::getAreaGrid(Cell anchor, std::int32_t n, std::vector<Cell>& out) {
-    out.clear();
-    if (n <= 0) return;
-    out.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
-    for (std::int32_t i = 0; i < n; ++i) {
-        const std::int32_t x = clampToInt(std::int64_t{anchor.x} - i);
-        for (std::int32_t j = 0; j < n; ++j)
-            out.push_back({x, clampToInt(std::int64_t{anchor.y} - j)});
+    if (n <= 0) {
+        out.clear();
+        return;
+    }
+    const auto side = static_cast<std::size_t>(n);
+    // Every cell is written below: a footprint laid again at its size keeps its storage as it is.
+    out.resize(side * side);
+    // Every column holds the first one's rows: each cell is written once, without a growth check.
+    Cell* cell = out.data();
+    for (std::size_t j = 0; j < side; ++j)
+        cell[j] = {anchor.x, clampToInt(std::int64_t{anchor.y} - static_cast<std::int64_t>(j))};
+    for (std::size_t i = 1; i < side; ++i) {
+        const std::int32_t x = clampToInt(std::int64_t{anchor.x} - static_cast<std::int64_t>(i));
+        Cell* column = cell + i * side;
+        for (std::size_t j = 0; j < side; ++j)
+            column[j] = {x, cell[j].y};
     }
 }
 

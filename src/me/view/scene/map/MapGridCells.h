@@ -37,8 +37,11 @@ class MapGridCells {
 
     std::int32_t xRow() const { return xRow_; }
     std::int32_t yRow() const { return yRow_; }
-    // Null outside the grid.
-    MapTile* tile(std::int32_t x, std::int32_t y);
+    // Null outside the grid. Inline: the marking of a fill's footprints asks for every cell.
+    MapTile* tile(std::int32_t x, std::int32_t y) {
+        if (x < 0 || y < 0 || x >= xRow_ || y >= yRow_) return nullptr;
+        return &mapPointArr_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+    }
 
     // The n × n cells ending at the anchor, the anchor first.
     static std::vector<Cell> getAreaGrid(Cell anchor, std::int32_t n);
