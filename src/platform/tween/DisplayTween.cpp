@@ -1,5 +1,6 @@
 #include "platform/tween/DisplayTween.h"
 
+#include <initializer_list>
 #include <stdexcept>
 
 namespace platform::tween {
@@ -7,7 +8,7 @@ namespace platform::tween {
 namespace {
 
 using display::DisplayObject;
-// On the object itself, so that a loop can hold them without a closure.
+// On the object itself, so that a loop or a tween can hold them without a closure.
 using Getter = double (*)(const void*);
 using Setter = void (*)(void*, double);
 
@@ -55,9 +56,9 @@ const Accessor& accessor(std::string_view name) {
     throw std::invalid_argument("display objects have no tweenable property \"" + std::string(name) + "\"");
 }
 
-TweenVars withValues(const std::shared_ptr<DisplayObject>& target, const DisplayTween::Values& values,
-                     TweenVars options) {
-    // Room for all at once: each property moved on growing carries two closures and a name.
+template <typename List>
+TweenVars withValues(const std::shared_ptr<DisplayObject>& target, const List& values, TweenVars options) {
+    // Room for all at once: none is moved by the list growing.
     options.properties.reserve(options.properties.size() + values.size());
     for (const auto& [name, value] : values)
         options.properties.push_back(DisplayTween::property(target, name, value));
@@ -69,18 +70,15 @@ TweenVars withValues(const std::shared_ptr<DisplayObject>& target, const Display
 TweenProperty DisplayTween::property(const std::shared_ptr<DisplayObject>& target, std::string_view name,
                                      double value) {
     const Accessor& a = accessor(name);
-    std::weak_ptr<DisplayObject> weak = target;
-    Getter get = a.get;
-    Setter set = a.set;
-    return {std::string(name),
-            [weak, get] {
-                auto o = weak.lock();
-                return o ? get(o.get()) : 0.0;
-            },
-            [weak, set](double v) {
-                if (auto o = weak.lock()) set(o.get(), v);
-            },
-            value, a.colour};
+    TweenProperty p;
+    p.name = a.name;
+    p.value = value;
+    p.colour = a.colour;
+    p.object = target.get();
+    p.life = target;
+    p.read = a.get;
+    p.write = a.set;
+    return p;
 }
 
 void DisplayTween::loop(TweenManager& tweens, const std::shared_ptr<DisplayObject>& target,
@@ -97,8 +95,20 @@ std::shared_ptr<Tween> DisplayTween::to(TweenManager& tweens, const std::shared_
     return tweens.to(target.get(), seconds, withValues(target, values, std::move(options)));
 }
 
+std::shared_ptr<Tween> DisplayTween::to(TweenManager& tweens, const std::shared_ptr<DisplayObject>& target,
+                                        double seconds, std::initializer_list<Named> values,
+                                        TweenVars options) {
+    return tweens.to(target.get(), seconds, withValues(target, values, std::move(options)));
+}
+
 std::shared_ptr<Tween> DisplayTween::from(TweenManager& tweens, const std::shared_ptr<DisplayObject>& target,
                                           double seconds, const Values& values, TweenVars options) {
+    return tweens.from(target.get(), seconds, withValues(target, values, std::move(options)));
+}
+
+std::shared_ptr<Tween> DisplayTween::from(TweenManager& tweens, const std::shared_ptr<DisplayObject>& target,
+                                          double seconds, std::initializer_list<Named> values,
+                                          TweenVars options) {
     return tweens.from(target.get(), seconds, withValues(target, values, std::move(options)));
 }
 

@@ -3,6 +3,7 @@
 // height and color (the colour transform's colour, blended per channel). The display object
 // itself is the tween's target, so TweenManager::killTweensOf(object.get()) stops them.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ namespace platform::tween {
 class DisplayTween {
   public:
     using Values = std::vector<std::pair<std::string, double>>;
+    // A name and a value written in the call: neither list nor names are copied to make the tween.
+    using Named = std::pair<std::string_view, double>;
 
     // Holds the object weakly: a tween outliving it writes nothing. Throws std::invalid_argument
     // for a name display objects do not have.
@@ -27,9 +30,15 @@ class DisplayTween {
     static std::shared_ptr<Tween> to(TweenManager& tweens,
                                      const std::shared_ptr<display::DisplayObject>& target, double seconds,
                                      const Values& values, TweenVars options = {});
+    static std::shared_ptr<Tween> to(TweenManager& tweens,
+                                     const std::shared_ptr<display::DisplayObject>& target, double seconds,
+                                     std::initializer_list<Named> values, TweenVars options = {});
     static std::shared_ptr<Tween> from(TweenManager& tweens,
                                        const std::shared_ptr<display::DisplayObject>& target, double seconds,
                                        const Values& values, TweenVars options = {});
+    static std::shared_ptr<Tween> from(TweenManager& tweens,
+                                       const std::shared_ptr<display::DisplayObject>& target, double seconds,
+                                       std::initializer_list<Named> values, TweenVars options = {});
     static std::shared_ptr<Tween> throwProperty(TweenManager& tweens,
                                                 const std::shared_ptr<display::DisplayObject>& target,
                                                 std::string_view name, const InertiaThrow::Params& params,

@@ -35,15 +35,16 @@ Tween::Tween(const void* target, double startMs, double durationSec, TweenVars v
     vars_.delay = std::max(0.0, finiteOr(vars_.delay, 0));
     vars_.repeatDelay = std::max(0.0, finiteOr(vars_.repeatDelay, 0));
     if (!vars_.ease) vars_.ease = Ease::kDefault;
+    channels_.reserve(vars_.properties.size());
     for (auto& p : vars_.properties)
         channels_.push_back({std::move(p), 0, 0});
     vars_.properties.clear();
     // A from-tween shows its start values at once, before any delay.
     if (from_) {
         for (auto& c : channels_) {
-            c.end = c.property.get ? c.property.get() : 0;
+            c.end = c.property.current();
             c.start = c.property.value;
-            if (c.property.set) c.property.set(c.start);
+            c.property.assign(c.start);
         }
     }
 }
@@ -68,7 +69,7 @@ void Tween::begin() {
     started_ = true;
     if (!from_) {
         for (auto& c : channels_) {
-            c.start = c.property.get ? c.property.get() : 0;
+            c.start = c.property.current();
             c.end = c.property.value;
         }
     }
@@ -77,7 +78,7 @@ void Tween::begin() {
 
 void Tween::apply(double eased) {
     for (auto& c : channels_)
-        if (c.property.set) c.property.set(blend(c.start, c.end, eased, c.property.colour));
+        c.property.assign(blend(c.start, c.end, eased, c.property.colour));
 }
 
 bool Tween::advance(double nowMs) {

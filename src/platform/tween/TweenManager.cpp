@@ -32,7 +32,7 @@ std::shared_ptr<Tween> TweenManager::from(const void* target, double seconds, Tw
 std::shared_ptr<Tween> TweenManager::throwProperty(const void* target, TweenProperty property,
                                                    const InertiaThrow::Params& params,
                                                    std::function<void()> onComplete) {
-    const double start = property.get ? property.get() : 0;
+    const double start = property.current();
     const InertiaThrow::Plan plan = InertiaThrow::plan(start, params);
     TweenVars vars;
     property.value = plan.end;

@@ -102,3 +102,62 @@ TEST_F(DisplayTweenTest, UnknownNamesAreRefused) {
     EXPECT_THROW(DisplayTween::to(tweens, sprite, 1, {{"z", 1}}), std::invalid_argument);
     EXPECT_EQ(tweens.activeCount(), 0u);
 }
+
+TEST_F(DisplayTweenTest, APropertyReadsAndWritesItsObjectWhileItLives) {
+    struct Case {
+        const char* name;
+        double value;
+        double (*reads)(const Sprite&);
+    };
+    const Case cases[] = {
+        {"x", 12, [](const Sprite& s) { return s.x(); }},
+        {"y", -7, [](const Sprite& s) { return s.y(); }},
+        {"scaleX", 1.5, [](const Sprite& s) { return s.scaleX(); }},
+        {"scaleY", 0.25, [](const Sprite& s) { return s.scaleY(); }},
+        {"alpha", 0.5, [](const Sprite& s) { return s.alpha(); }},
+        {"rotation", 30, [](const Sprite& s) { return s.rotation(); }},
+        {"color", 0x00ff00, [](const Sprite& s) { return double(s.colorTransform().color()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto held = std::make_shared<Sprite>();
+        const TweenProperty p = DisplayTween::property(held, c.name, 99);
+        EXPECT_EQ(p.name, c.name);
+        EXPECT_EQ(p.value, 99);
+        EXPECT_EQ(p.colour, std::string_view(c.name) == "color");
+        EXPECT_EQ(p.current(), c.reads(*held));
+        p.assign(c.value);
+        EXPECT_EQ(c.reads(*held), c.value);
+        EXPECT_EQ(p.current(), c.value);
+        held.reset();
+        EXPECT_EQ(p.current(), 0);
+        p.assign(c.value + 1);  // writes nowhere
+    }
+}
+
+TEST_F(DisplayTweenTest, ValuesKeptOrWrittenInTheCallTweenAlike) {
+    const DisplayTween::Values kept{{"x", 100}, {"alpha", 0}};
+    for (const bool from : {false, true}) {
+        for (const bool inCall : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "from " << from << ", in the call " << inCall);
+            auto s = std::make_shared<Sprite>();
+            s->setX(20);
+            if (from && inCall)
+                DisplayTween::from(tweens, s, 1.0, {{"x", 100}, {"alpha", 0}}, linear());
+            else if (from)
+                DisplayTween::from(tweens, s, 1.0, kept, linear());
+            else if (inCall)
+                DisplayTween::to(tweens, s, 1.0, {{"x", 100}, {"alpha", 0}}, linear());
+            else
+                DisplayTween::to(tweens, s, 1.0, kept, linear());
+            EXPECT_EQ(s->x(), from ? 100 : 20);
+            step(250);
+            EXPECT_DOUBLE_EQ(s->x(), from ? 80 : 40);
+            EXPECT_DOUBLE_EQ(s->alpha(), from ? 0.25 : 0.75);
+            step(750);
+            EXPECT_EQ(s->x(), from ? 20 : 100);
+            EXPECT_EQ(s->alpha(), from ? 1 : 0);
+            EXPECT_EQ(tweens.activeCount(), 0u);
+        }
+    }
+}
