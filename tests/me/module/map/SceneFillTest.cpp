@@ -57,6 +57,13 @@ class SceneFillTest : public BuildingWorld {
         island->addBuild(r);
         return r;
     }
+    // The island filled on the stage, a frame drawn, and its one view.
+    std::shared_ptr<GameMapItem> fillOne() {
+        world->fillBuilds(island, false, true, true);
+        h().step(1);
+        EXPECT_EQ(world->buildingArr().size(), 1u);
+        return world->buildingArr().empty() ? nullptr : world->buildingArr()[0];
+    }
     std::shared_ptr<PetVo> pet(const std::string& index, const std::string& habitat, std::int32_t work = 0,
                                std::int32_t position = 0) {
         auto p = std::make_shared<PetVo>();
@@ -344,10 +351,8 @@ TEST_F(SceneFillTest, AClearedViewIsEmptiedWhereTheRemovalIsHeardOrTheViewIsKept
     add("1010", 30, 30, "31");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        world->fillBuilds(island, false, true, true);
-        h().step(1);
-        ASSERT_EQ(world->buildingArr().size(), 1u);
-        auto view = world->buildingArr()[0];
+        auto view = fillOne();
+        ASSERT_TRUE(view);
         const auto layer = view->buildLayer;
         ASSERT_TRUE(layer && layer->parent() == view.get());
         int heard = 0;
@@ -382,10 +387,8 @@ TEST_F(SceneFillTest, AJobNotedUnderAClearedViewGoesWithTheView) {
         {"a timer job", true, false}, {"a deferred call", false, true}, {"both", true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        world->fillBuilds(island, false, true, true);
-        h().step(1);
-        ASSERT_EQ(world->buildingArr().size(), 1u);
-        auto view = world->buildingArr()[0];
+        auto view = fillOne();
+        ASSERT_TRUE(view);
         world->clearMap(false);
         const Key key = Key::tagged(view.get(), 7);
         int ran = 0;
