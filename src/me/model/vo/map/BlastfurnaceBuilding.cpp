@@ -44,7 +44,7 @@ void BlastfurnaceBuilding::onEffectReady(platform::events::Event&) {
 }
 
 void BlastfurnaceBuilding::onStarTextureComplete() {
-    if (!effect_ || disposedView() || !buildLayer) return;
+    if (!effect_ || disposedView() || !laidOut()) return;
     effect_->setX(-145);
     effect_->setY(-300);
     buildLayer->addChild(effect_);

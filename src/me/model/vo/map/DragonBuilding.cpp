@@ -51,7 +51,7 @@ DragonBuilding* DragonBuilding::buildingOfIndex(const std::string& index) const 
 void DragonBuilding::runBuild() {
     held();
     terrainWanted_ = true;
-    terrainPlaced_ = buildLayer != nullptr;
+    terrainPlaced_ = laidOut();
     // Directly above the building picture.
     if (terrain && terrainPlaced_ && terrain->parent() != this) addChildAt(terrain, aboveTerrain());
     GameMapItem::runBuild();
@@ -59,8 +59,7 @@ void DragonBuilding::runBuild() {
 
 int DragonBuilding::aboveTerrain() const {
     if (terrain && terrain->parent() == this) return getChildIndex(terrain.get()) + 1;
-    const int at = buildLayer ? getChildIndex(buildLayer.get()) : -1;
-    return at < 0 ? numChildren() : at + 1;
+    return abovePicture();
 }
 
 platform::display::Sprite& DragonBuilding::walkLayer() {

@@ -52,7 +52,7 @@ void FarmBuilding::runBuild() {
         _plantIconLayer->addEventListener(platform::events::MouseEvent::CLICK, this,
                                           &FarmBuilding::onIconClick);
     }
-    const int at = buildLayer ? getChildIndex(buildLayer.get()) + 1 : numChildren();
+    const int at = abovePicture();
     if (_plantLayer && _plantLayer->parent() != this)
         addChildAt(_plantLayer, std::clamp(at, 0, numChildren()));
     if (_plantIconLayer->parent() != this) {

@@ -126,9 +126,9 @@ void GameMapItem::init(std::shared_ptr<ItemBuild> build) {
     space = b.buildSpace();
     me::view::scene::map::MapGridCells::getAreaGrid(realWH, pointArea, pointArr);
 
-    buildLayer = std::make_shared<Sprite>();
-    buildLayer->setMouseChildren(false);
-    addChild(buildLayer);
+    // The former layer went with dispose; the picture stands on the view until one is needed.
+    buildLayer.layer_.reset();
+    laidOut_ = true;
 
     // The former holders went with dispose; the new ones stand nowhere until the picture is in.
     kitMc.reset();
@@ -168,6 +168,47 @@ GameMapItem::IconHolder& GameMapItem::collectHolder() {
     return *resIconMc;
 }
 
+const std::shared_ptr<Sprite>& GameMapItem::PictureLayer::sprite() const {
+    if (!layer_ && view_) view_->makePictureLayer();
+    return layer_;
+}
+
+void GameMapItem::makePictureLayer() {
+    auto& layer = buildLayer.layer_;
+    layer = std::make_shared<Sprite>();
+    // The layer answers a touch for everything in it.
+    layer->setMouseChildren(false);
+    // One asked for before the first init or after dispose stands nowhere.
+    if (!laidOut_ || disposed_) return;
+    const bool pictureHere = buildingMC_ && buildingMC_->parent() == this;
+    addChildAt(layer, pictureIndex());
+    if (pictureHere) layer->addChild(buildingMC_);
+}
+
+const platform::display::DisplayObject* GameMapItem::pictureNode() const {
+    if (const auto& layer = buildLayer.layer_; layer && layer->parent() == this) return layer.get();
+    if (buildingMC_ && buildingMC_->parent() == this) return buildingMC_.get();
+    return nullptr;
+}
+
+int GameMapItem::pictureIndex() const {
+    if (const auto* node = pictureNode()) return getChildIndex(node);
+    if (!laidOut_ || disposed_) return numChildren();
+    // What stands under the picture is at the bottom of the list, and only that.
+    int under = 0;
+    for (const platform::display::DisplayObject* node :
+         {static_cast<const platform::display::DisplayObject*>(selectedGrid.get()),
+          static_cast<const platform::display::DisplayObject*>(liansuoBoxMc_.get()),
+          static_cast<const platform::display::DisplayObject*>(buildGrids_.get())})
+        if (node && node->parent() == this) ++under;
+    return under;
+}
+
+int GameMapItem::abovePicture() const {
+    const auto* node = pictureNode();
+    return node ? getChildIndex(node) + 1 : pictureIndex();
+}
+
 // Under everything else of the view, at its origin; it only ever holds the map's selection box.
 Sprite& GameMapItem::selectionHolder() {
     if (!selectedGrid) {
@@ -192,9 +233,9 @@ me::view::ui::MapState::BuildSelectBoxUI& GameMapItem::selectBox() {
         if (liansuoBoxMc_->clip) liansuoBoxMc_->clip->setFrame(pointArea - 1);
         liansuoBoxMc_->setVisible(false);
         if (!disposed_) {
-            auto* above = buildGrids_ ? static_cast<platform::display::DisplayObject*>(buildGrids_.get())
-                                      : buildLayer.get();
-            const int at = above && above->parent() == this ? getChildIndex(above) : numChildren();
+            const int at = !buildGrids_                    ? pictureIndex()
+                           : buildGrids_->parent() == this ? getChildIndex(buildGrids_.get())
+                                                           : numChildren();
             addChildAt(liansuoBoxMc_, at);
         }
     }
@@ -210,10 +251,7 @@ me::view::ui::views::BuildGridUI& GameMapItem::grids() {
         buildGrids_->setX(68);
         buildGrids_->setY(33);
         buildGrids_->setVisible(false);
-        if (!disposed_)
-            addChildAt(buildGrids_, buildLayer && buildLayer->parent() == this
-                                        ? getChildIndex(buildLayer.get())
-                                        : numChildren());
+        if (!disposed_) addChildAt(buildGrids_, pictureIndex());
     }
     return *buildGrids_;
 }
@@ -311,7 +349,10 @@ void GameMapItem::pictureArrived(const std::shared_ptr<platform::display::Bitmap
     const double w = data ? data->width() : 0, h = data ? data->height() : 0;
     buildingMC_->setX(-w / 2);
     buildingMC_->setY(-h);
-    buildLayer->addChildAt(buildingMC_, 0);
+    if (buildLayer.made())
+        buildLayer.layer_->addChildAt(buildingMC_, 0);
+    else
+        addChildAt(buildingMC_, pictureIndex());
     if (auto effect = me::model::proxy::BuildProxy::getInstance().getBuildingEffectById(itemBuild_->id);
         effect && !buildEffect_) {
         buildEffect_ = Component::create<osvan::core::components::SkelvanePlugin>();
@@ -954,12 +995,15 @@ void GameMapItem::setSelfCanPlaceState(bool fits) {
 }
 
 void GameMapItem::putSelfToDragLayer() {
-    fw::utils::kvb::TweenUtil::tweenAlpha(buildLayer, 0.8, 0.5);
+    fw::utils::kvb::TweenUtil::tweenAlpha(buildLayer.sprite(), 0.8, 0.5);
 }
 
 void GameMapItem::removeSelfFromDragLayer() {
-    tweens().killTweensOf(buildLayer.get());
-    buildLayer->setAlpha(1);
+    // Only a layer that was made can have faded.
+    if (const auto& layer = buildLayer.layer_) {
+        tweens().killTweensOf(layer.get());
+        layer->setAlpha(1);
+    }
     if (buildGrids_) {
         tweens().killTweensOf(buildGrids_.get());
         buildGrids_->setColorTransform({});
@@ -986,7 +1030,7 @@ void GameMapItem::stopLoops() {
     auto& t = tweens();
     for (auto* node : {static_cast<platform::display::DisplayObject*>(chargeMc.get()),
                        static_cast<platform::display::DisplayObject*>(sneakMc.get()),
-                       static_cast<platform::display::DisplayObject*>(buildLayer.get()),
+                       static_cast<platform::display::DisplayObject*>(buildLayer.layer_.get()),
                        static_cast<platform::display::DisplayObject*>(buildGrids_.get())})
         if (node) t.killTweensOf(node);
     if (buildAnimation_) buildAnimation_->hide();

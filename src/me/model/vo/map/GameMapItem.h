@@ -91,7 +91,29 @@ class GameMapItem : public platform::display::Sprite {
     std::int32_t cost = 0;
     std::int32_t exp = 0;
     std::int32_t state = 0;
-    std::shared_ptr<platform::display::Sprite> buildLayer;
+    // The picture's layer, made when something must stand with the picture in one node (an
+    // effect, the construction animation) or move or fade with it (a hop, the drag fade): until
+    // then the picture stands on the view itself, where the layer goes once made, and a touch on
+    // it finds the view. Asking for the layer (->, get, a copy) makes it, the picture in it;
+    // made() asks without making it. A copy holds the layer, which may outlive the view.
+    class PictureLayer {
+      public:
+        explicit PictureLayer(GameMapItem& view) : view_(&view) {}
+        PictureLayer(const PictureLayer& other) : view_(nullptr), layer_(other.sprite()) {}
+        PictureLayer& operator=(const PictureLayer&) = delete;
+
+        const std::shared_ptr<platform::display::Sprite>& sprite() const;
+        platform::display::Sprite* get() const { return sprite().get(); }
+        platform::display::Sprite* operator->() const { return get(); }
+        explicit operator bool() const { return get() != nullptr; }
+        bool made() const { return layer_ != nullptr; }
+
+      private:
+        friend class GameMapItem;
+        GameMapItem* view_;
+        mutable std::shared_ptr<platform::display::Sprite> layer_;
+    };
+    PictureLayer buildLayer{*this};
     // The view's holders on the icon layers, each made when something first goes in it (the
     // countdown box or a kind's overlay, the collect icon, the steal icon): most views never
     // show one. None before.
@@ -239,6 +261,14 @@ class GameMapItem : public platform::display::Sprite {
     platform::display::Point flyStart() const;
 
   protected:
+    // Where the picture (its layer once made) stands among the view's children, or will stand:
+    // right above the overlays kept under it (selection holder, chain box, footprint grid).
+    // Before the view's first init and after its dispose, the end of the list.
+    int pictureIndex() const;
+    // Where something that stands right above the picture goes.
+    int abovePicture() const;
+    // init ran: the picture has its place on the view.
+    bool laidOut() const { return laidOut_; }
     void placementChanged() override;
     void depthKeyCheck();
     virtual void afterLoadBuilding();
@@ -304,6 +334,9 @@ class GameMapItem : public platform::display::Sprite {
     std::vector<Cell> nextFootprint(std::int32_t width) const;
     void putHolders();
     void makeSneakHolder();
+    void makePictureLayer();
+    // The picture's layer if made, else the picture, when it stands on the view.
+    const platform::display::DisplayObject* pictureNode() const;
 
     std::shared_ptr<platform::display::Bitmap> buildingMC_;
     std::shared_ptr<me::view::ui::MapState::BuildSelectBoxUI> liansuoBoxMc_;
@@ -336,6 +369,7 @@ class GameMapItem : public platform::display::Sprite {
     bool jobsCleared_ = false;
     // Set by the map that lets go of the view right after the next dispose.
     bool letGo_ = false;
+    bool laidOut_ = false;
 
     friend class me::view::scene::map::MapBase;
 };

@@ -711,7 +711,7 @@ void MapBase::hop(Building& building) {
         std::static_pointer_cast<platform::display::DisplayObject>(building.shared_from_this());
     std::vector<std::shared_ptr<platform::display::DisplayObject>> movers;
     if (r && (r->checkIsPutDragonBuild() || r->subcategoryId == "304"))
-        movers = {building.buildLayer};
+        movers = {building.buildLayer.sprite()};
     else if (r && r->subcategoryId == "311")
         movers = {building.kitMc, whole};
     else
