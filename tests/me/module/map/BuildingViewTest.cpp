@@ -9,6 +9,7 @@
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragMap.h"
+#include "me/model/vo/map/FarmBuilding.h"
 #include "me/model/vo/map/GameItemBuildAnimationView.h"
 #include "me/module/map/effect/IconBob.h"
 #include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
@@ -20,6 +21,8 @@
 #include "me/view/ui/MapState/gainChargeIconUI.h"
 #include "me/view/ui/MapState/sneakIconUI.h"
 #include "me/view/ui/views/BuildGridUI.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 
 using namespace buildingtest;
@@ -694,6 +697,118 @@ TEST_F(BuildingViewTest, TheCollectIconBobsAlikeAsOneLoopAndAsTweensAcrossTheSwi
     map->buildingRemove(*chained);
     map->buildingRemove(*looped);
     EXPECT_FALSE(App::tween().tweens().isTweening(icon));
+}
+
+// The picture stands on the view until something needs its layer: made then, the layer takes
+// the picture's place and the picture goes in it, and the frame does not change.
+TEST_F(BuildingViewTest, ThePictureLayerMadeLaterHoldsThePictureWhereItStoodAndTheFrameIsTheSame) {
+    enum class Make { Asked, FadedAndBack };
+    struct Case {
+        const char* name;
+        Make make;
+    };
+    const auto differing = [](const platform::display::BitmapData& a,
+                              const platform::display::BitmapData& b) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                n += a.getPixel32(x, y) != b.getPixel32(x, y);
+        return n;
+    };
+    for (const Case c : {Case{"asked for", Make::Asked}, Case{"a fade and back", Make::FadedAndBack}}) {
+        SCOPED_TRACE(c.name);
+        auto view = place(record("1010"));
+        // The footprint grid, made and hidden, stands under the picture, the hidden pet-placing
+        // marker above it.
+        view->setMobileState(true);
+        view->setMobileState(false);
+        view->setAddPetStateIcon(0);
+        ASSERT_TRUE(view->buildingMC());
+        EXPECT_FALSE(view->buildLayer.made());
+        ASSERT_EQ(view->buildingMC()->parent(), view.get());
+        const int at = view->getChildIndex(view->buildingMC().get());
+        EXPECT_EQ(at, view->getChildIndex(&view->grids()) + 1);
+        EXPECT_EQ(view->getChildIndex(view->stateMc.get()), at + 1);
+        // The picture in the middle of the screen.
+        const auto box = view->buildingMC()->getBounds(&h().stage());
+        for (platform::display::DisplayObject* layer :
+             std::initializer_list<platform::display::DisplayObject*>{map.get(), map->iconLayout.get(),
+                                                                      map->resIconLayout.get()}) {
+            layer->setX(layer->x() + 640 - (box.x + box.width / 2));
+            layer->setY(layer->y() + 360 - (box.y + box.height / 2));
+        }
+        h().step(1);
+        const auto before = h().screenshot();
+        if (c.make == Make::Asked) {
+            view->buildLayer.get();
+        } else {
+            view->putSelfToDragLayer();
+            h().advance(400);
+            view->removeSelfFromDragLayer();
+        }
+        ASSERT_TRUE(view->buildLayer.made());
+        const auto& layer = view->buildLayer.sprite();
+        EXPECT_EQ(layer->parent(), view.get());
+        EXPECT_EQ(view->getChildIndex(layer.get()), at);
+        EXPECT_EQ(view->getChildIndex(view->stateMc.get()), at + 1);
+        EXPECT_EQ(view->buildingMC()->parent(), layer.get());
+        EXPECT_EQ(layer->numChildren(), 1);
+        h().step(1);
+        const auto after = h().screenshot();
+        EXPECT_EQ(differing(*before, *after), 0);
+        // The picture is in that frame at all.
+        view->setVisible(false);
+        h().step(1);
+        EXPECT_GT(differing(*before, *h().screenshot()), 100);
+        map->buildingRemove(*view);
+    }
+}
+
+// A picture that arrives after the view has made some of its overlays stands above those kept
+// under it (selection holder, footprint grid) and under those above it (the farm's sign layer,
+// the pet-placing marker), as its layer, made at once, did; in its layer when that was made first.
+TEST_F(BuildingViewTest, APictureThatArrivesLateStandsBetweenWhatIsUnderItAndWhatIsAboveIt) {
+    struct Case {
+        const char* name;
+        bool grid, holder, layerFirst;
+    };
+    const Case cases[] = {
+        {"nothing under it", false, false, false},
+        {"the grid under it", true, false, false},
+        {"the holder and the grid under it", true, true, false},
+        {"its layer made first", true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = record("1007");
+        b->img_name = "no_such_building_picture";
+        auto farm = GameMapItem::create<me::model::vo::map::FarmBuilding>(b, map.get());
+        map->addBuilding(farm);
+        ASSERT_FALSE(farm->buildingMC());
+        std::vector<const platform::display::DisplayObject*> expected;
+        if (c.holder) expected.push_back(&farm->selectionHolder());
+        if (c.grid) {
+            farm->setMobileState(true);
+            expected.push_back(&farm->grids());
+        }
+        if (c.layerFirst) farm->buildLayer.get();
+        farm->setAddPetStateIcon(1);
+        farm->pictureArrived(platform::display::BitmapData::create(40, 30, true, 0xff336699u));
+        ASSERT_TRUE(farm->buildingMC());
+        EXPECT_EQ(farm->buildLayer.made(), c.layerFirst);
+        const platform::display::DisplayObject* picture =
+            c.layerFirst ? farm->buildLayer.get()
+                         : static_cast<platform::display::DisplayObject*>(farm->buildingMC().get());
+        if (c.layerFirst) {
+            EXPECT_EQ(farm->buildingMC()->parent(), picture);
+        }
+        expected.insert(expected.end(), {picture, farm->_plantIconLayer.get(), farm->stateMc.get()});
+        std::vector<const platform::display::DisplayObject*> children;
+        for (const auto& k : farm->children())
+            children.push_back(k.get());
+        EXPECT_EQ(children, expected);
+        map->buildingRemove(*farm);
+    }
 }
 
 }  // namespace
