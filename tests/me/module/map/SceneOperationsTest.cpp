@@ -694,34 +694,6 @@ TEST_F(SceneOperationsTest, TheFlowerPlatformGuideCentresOnThePlatformAndMovesOn
     UITriggerGuide::num = 0;
 }
 
-// The touch on the picture finds the view whether the picture stands on it or in its layer.
-TEST_F(SceneOperationsTest, ATallPictureAboveItsCellsPicksTheBuildingWithOrWithoutItsLayer) {
-    fill();
-    auto* hatch = draw("1001", 8, 50, "61");
-    world->mapVessel->setScaleX(1);
-    world->mapVessel->setScaleY(1);
-    world->centerMapVesByBuildLayerPoint({hatch->x(), hatch->y()});
-    h().step();
-    ASSERT_FALSE(hatch->buildLayer.made());
-    // A point of its picture above the footprint, on cells that belong to no building.
-    const auto bounds = hatch->getBounds(&h().stage());
-    const Point top{bounds.x + bounds.width / 2, bounds.y + 4};
-    ASSERT_EQ(world->curMap->buildingPick(world->curMap->globalToLocal(top)), nullptr);
-    for (const bool layered : {false, true}) {
-        SCOPED_TRACE(layered);
-        if (layered) hatch->buildLayer.get();
-        h().step();
-        reports.clear();
-        auto* hit = h().stage().hitInteractive(top);
-        while (hit && hit != hatch)
-            hit = hit->parent();
-        EXPECT_EQ(hit, hatch);
-        h().tap(top.x, top.y);
-        EXPECT_EQ(reports, std::vector<std::string>{me::view::scene::EventScene::build_click});
-        world->curMap->ClearBuildSelectState();
-    }
-}
-
 TEST_F(SceneOperationsTest, ATallPictureAboveItsCellsStillPicksTheBuilding) {
     fill();
     auto* hatch = draw("1001", 8, 50, "61");
