@@ -370,6 +370,28 @@ TEST_F(BuildingViewTest, LevelUpFitsOnlyOnFreeOpenCellsAndKeepsTheBuildingsIndex
     EXPECT_EQ(view->state, 3);
 }
 
+// A levelled-up building shows the selection box when selected again, whether it was selected
+// when it levelled up or not: the box stands under the view, not in a holder the view let go.
+TEST_F(BuildingViewTest, ALevelledUpBuildingShowsTheSelectionBoxWhenSelected) {
+    for (const bool selectedBefore : {false, true}) {
+        SCOPED_TRACE(selectedBefore ? "selected before" : "not selected before");
+        auto view = place(record("1010", 50, 50, "21"));
+        if (selectedBefore) map->setBuildSelect(view.get());
+        h().advance(400);
+        auto next = me::model::proxy::BuildProxy::getInstance().getItemBuildById("1011");
+        preloadPicture(*next);
+        view->lvUp(next);
+        map->setBuildSelect(view.get());
+        h().advance(400);
+        const auto& box = map->boxMc();
+        ASSERT_TRUE(box && box->parent());
+        EXPECT_EQ(box->parent()->parent(), view.get());
+        EXPECT_EQ(view->getChildIndex(box->parent()), 0);
+        map->ClearBuildSelectState();
+        map->buildingRemove(*view);
+    }
+}
+
 // A removed view's collect holder answers no touch, whether only the view still holds it (its
 // listeners go with the view) or someone else keeps it (they are taken off at the removal).
 TEST_F(BuildingViewTest, ARemovedViewsCollectHolderAnswersNoTouch) {

@@ -1061,6 +1061,8 @@ void GameMapItem::dispose() {
     sneakMc.reset();
     if (!std::exchange(letGo_, false) || !emptiedUnheard(*this)) removeChildren();
     stateMc.reset();
+    // Taken off with the rest: a level-up's init makes a new one when the map next asks.
+    selectedGrid.reset();
     buildGrids_.reset();
     liansuoBoxMc_.reset();
     buildAnimation_.reset();
