@@ -246,11 +246,11 @@ TEST(EventDispatcherStorage, ACaptureListenerIsFoundOnlyForItsTypeWhileItLives) 
         bool wantPing, wantPong;
     };
     const Step steps[] = {
-        {"ping", false, true, false, false},  // a bubble listener is no capture one
-        {"pong", true, true, false, true},    // of another type
+        {"pong", true, true, false, true},    // a capture listener alone, of another type
+        {"ping", false, true, false, true},   // a bubble listener is no capture one
         {"ping", true, true, true, true},     //
         {"ping", true, false, false, true},   // removed again
-        {"pong", true, false, false, false},  //
+        {"pong", true, false, false, false},  // only the bubble listener left
         {"ping", false, false, false, false},
     };
     Node n;
