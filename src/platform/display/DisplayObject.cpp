@@ -493,8 +493,9 @@ void DisplayObject::countStageListeners(std::size_t which, std::int64_t delta) {
 
 void DisplayObject::setParentInternal(DisplayObjectContainer* p) {
     if (p == parent_) return;
-    drawn::contentChanged(parent_);
-    drawn::contentChanged(p);
+    // For no parent the bounds would only settle, which the other call does first.
+    if (parent_) drawn::contentChanged(parent_);
+    if (p) drawn::contentChanged(p);
     if (p) ++nodesPlaced;
     for (std::size_t which = 0; which < 2; ++which) {
         const auto mine = static_cast<std::int64_t>(stageListeners_[which]);

@@ -86,12 +86,12 @@ void sendStageEvent(DisplayObject& node, const std::string& type, bool added, Ab
             sendStageEvent(*k, type, added, stageEventsSent == known ? mine : Above::Unknown);
 }
 
-void sendStageEvent(DisplayObject& node, const std::string& type) {
-    sendStageEvent(node, type, type == events::Event::ADDED_TO_STAGE, Above::Unknown);
-}
-
-void sendStageEvent(DisplayObject& node, const char* type) {
-    sendStageEvent(node, std::string(type));
+// Made once, as the callers know which of the two they send: neither name is made nor compared
+// for each node that joins or leaves the stage.
+void sendStageEvent(DisplayObject& node, bool added) {
+    static const std::string kAdded(events::Event::ADDED_TO_STAGE),
+        kRemoved(events::Event::REMOVED_FROM_STAGE);
+    sendStageEvent(node, added ? kAdded : kRemoved, added, Above::Unknown);
 }
 
 }  // namespace
@@ -185,15 +185,13 @@ void DisplayObjectContainer::attach(const Ptr& child, std::size_t index) {
     }
     if (stage() && child->parent() == this) {
         child->setStageInternal(stage());
-        sendStageEvent(*child, events::Event::ADDED_TO_STAGE);
+        sendStageEvent(*child, true);
     }
 }
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::detach(std::size_t index) {
-    // Made once: "removedFromStage" is too long to be kept inside the string, so each removal
-    // would ask the heap for it.
-    static const std::string kRemoved(events::Event::REMOVED),
-        kRemovedFromStage(events::Event::REMOVED_FROM_STAGE);
+    // Made once: each removal would make the name anew.
+    static const std::string kRemoved(events::Event::REMOVED);
     Ptr child = children_[index];
     // Nobody on the way up listens (the usual case): the dispatch would only build its path and
     // hold every node on it to call nobody.
@@ -201,7 +199,7 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::detach(std::size_t index) {
         events::Event removed(kRemoved, true);
         child->dispatchEvent(removed);
     }
-    if (child->stage()) sendStageEvent(*child, kRemovedFromStage);
+    if (child->stage()) sendStageEvent(*child, false);
     // Listeners may have moved it already; mostly it is still where it was, and a search from the
     // front would make emptying a long list from the back quadratic.
     if (index < children_.size() && children_[index] == child) {

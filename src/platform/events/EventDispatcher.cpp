@@ -317,6 +317,10 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
 
 bool EventDispatcher::hasCaptureListener(std::string_view type) const {
     if (!table_) return false;
+    // Most listening nodes listen in no capture phase: their type's name is not looked up.
+    bool anyCapture = false;
+    table_->forEach([&](const Entry& e) { anyCapture = anyCapture || (!e.removed && e.capture); });
+    if (!anyCapture) return false;
     const std::string* name = sharedTypeName(type, false);
     if (!name) return false;
     bool any = false;

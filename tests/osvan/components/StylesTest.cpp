@@ -3,6 +3,7 @@
 
 #include "osvan/UiHarness.h"
 #include "osvan/core/components/Styles.h"
+#include "osvan/core/managers/AssetManager.h"
 #include "osvan/core/managers/LangManager.h"
 #include "osvan/core/utils/BitmapUtils.h"
 #include "osvan/core/utils/StringUtils.h"
@@ -30,6 +31,17 @@ std::shared_ptr<BitmapData> gridSource() {
             b->setPixel32(x, y, c);
         }
     return b;
+}
+
+// A 6 x 2 PNG of one colour.
+const std::vector<std::uint8_t>& tinyPng() {
+    static const std::vector<std::uint8_t> png = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+        0x52, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x7b,
+        0x5d, 0xad, 0x5e, 0x00, 0x00, 0x00, 0x12, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x30,
+        0x4e, 0x9b, 0xf9, 0x1f, 0x1b, 0x66, 0xc0, 0x25, 0x01, 0x00, 0x82, 0x32, 0x1a, 0x4d, 0x6e,
+        0x60, 0xb2, 0xae, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    return png;
 }
 
 }  // namespace
@@ -88,15 +100,8 @@ TEST(StringUtils, FillArrayFillsACopyOfTheDefaultsFromTheLeft) {
 
 TEST(AssetStore, NamedPicturesAreCachedAndMissingNamesLogged) {
     uitest::ui();
-    // A 6 x 2 PNG of one colour.
-    const std::vector<std::uint8_t> png = {
-        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
-        0x52, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x7b,
-        0x5d, 0xad, 0x5e, 0x00, 0x00, 0x00, 0x12, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x30,
-        0x4e, 0x9b, 0xf9, 0x1f, 0x1b, 0x66, 0xc0, 0x25, 0x01, 0x00, 0x82, 0x32, 0x1a, 0x4d, 0x6e,
-        0x60, 0xb2, 0xae, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
     platform::display::ResourcePackageWriter w;
-    w.addBitmap("skin_btn", png);
+    w.addBitmap("skin_btn", tinyPng());
     auto& asset = App::asset();
     ASSERT_TRUE(asset.loadPackage(w.bytes(), "test package"));
     EXPECT_TRUE(asset.hasClass("skin_btn"));
@@ -113,6 +118,74 @@ TEST(AssetStore, NamedPicturesAreCachedAndMissingNamesLogged) {
     EXPECT_NE(asset.getBitmapData("skin_btn"), a);
     EXPECT_EQ(asset.getBitmapData("no_such_skin"), nullptr);
     EXPECT_TRUE(uitest::logged("[error][osvan.core.managers::AssetManager]Miss Asset: no_such_skin"));
+}
+
+// What a name's picture is when only a package's names count: none for a name no package
+// defines, even when a picture is cached under it; the cached one for a defined name.
+TEST(AssetStore, DefinedPictureIsTheClassCheckAndThePictureInOneLookUp) {
+    uitest::ui();
+    platform::display::ResourcePackageWriter w;
+    for (const char* name : {"fresh", "asked", "covered", "disposed", "uncached"})
+        w.addBitmap(name, tinyPng());
+    osvan::core::managers::AssetManager asset;
+    ASSERT_TRUE(asset.loadPackage(w.bytes(), "test package"));
+    const auto own = BitmapData::create(3, 3, true, 0xFF00FF00u);
+    asset.cacheBitmapData("loose", own);  // cached, but no package's name
+    asset.cacheBitmapData("covered", own);
+    const auto asked = asset.getBitmapData("asked");
+    const auto gone = asset.getBitmapData("disposed");
+    asset.disposeBitmapData("disposed");
+    ASSERT_TRUE(asked && gone);
+
+    enum class Want { None, Own, Asked, Fresh };
+    const struct {
+        const char* name;
+        bool cache;
+        Want want;
+    } cases[] = {
+        {"fresh", true, Want::Fresh},    {"fresh", true, Want::Fresh},     {"asked", true, Want::Asked},
+        {"covered", true, Want::Own},    {"loose", true, Want::None},      {"missing", true, Want::None},
+        {"disposed", true, Want::Fresh}, {"uncached", false, Want::Fresh}, {"uncached", false, Want::Fresh},
+    };
+    std::shared_ptr<BitmapData> firstFresh;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto got = asset.definedBitmapData(c.name, c.cache);
+        // The same answer as the class check followed by the picture.
+        EXPECT_EQ(got.has_value(), asset.hasClass(c.name));
+        if (c.want == Want::None) {
+            EXPECT_FALSE(got);
+            continue;
+        }
+        ASSERT_TRUE(got && *got);
+        if (c.want == Want::Own) {
+            EXPECT_EQ(*got, own);
+        }
+        if (c.want == Want::Asked) {
+            EXPECT_EQ(*got, asked);
+        }
+        if (c.want == Want::Fresh) {
+            EXPECT_NE(*got, own);
+            EXPECT_NE(*got, gone);
+            EXPECT_FALSE((*got)->disposed());
+            EXPECT_EQ((*got)->width(), 6);
+            // Asked again, a cached name's picture is the first one.
+            if (std::string_view(c.name) == "fresh") {
+                if (firstFresh) {
+                    EXPECT_EQ(*got, firstFresh);
+                }
+                firstFresh = *got;
+            }
+        }
+        // A cached picture is the one the store gives from then on; an uncached one is made anew.
+        if (c.cache) {
+            EXPECT_EQ(asset.getBitmapData(c.name), *got);
+        } else {
+            EXPECT_NE(asset.getBitmapData(c.name, false), *got);
+        }
+    }
+    EXPECT_FALSE(uitest::logged("Miss Asset: missing"));
+    EXPECT_FALSE(uitest::logged("Miss Asset: loose"));
 }
 
 TEST(LangManager, TheCodeStandsForAMissingTextAndEachArgumentFillsItsFirstPlaceholder) {

@@ -237,6 +237,45 @@ TEST_F(Chain, ADispatchInsideAListenerLeavesTheOuterPathWhole) {
 
 // A node's listeners of every type are kept together: each case changes them in a way that could
 // mix up types, skip or repeat a listener, or leave a stale one, then sends and checks the calls.
+// A capture listener is told by its type and phase alone, whatever else the node listens for.
+TEST(EventDispatcherStorage, ACaptureListenerIsFoundOnlyForItsTypeWhileItLives) {
+    struct Step {
+        const char* type;
+        bool capture;
+        bool add;  // else removed
+        bool wantPing, wantPong;
+    };
+    const Step steps[] = {
+        {"pong", true, true, false, true},    // a capture listener alone, of another type
+        {"ping", false, true, false, true},   // a bubble listener is no capture one
+        {"ping", true, true, true, true},     //
+        {"ping", true, false, false, true},   // removed again
+        {"pong", true, false, false, false},  // only the bubble listener left
+        {"ping", false, false, false, false},
+    };
+    Node n;
+    EXPECT_FALSE(n.hasCaptureListener("ping"));
+    std::vector<ListenerId> ids;
+    std::vector<std::pair<std::string, bool>> keys;
+    for (const auto& st : steps) {
+        SCOPED_TRACE(std::string(st.type) + (st.capture ? " capture" : " bubble") +
+                     (st.add ? " added" : " removed"));
+        if (st.add) {
+            ids.push_back(n.addEventListener(
+                st.type, [](Event&) {}, st.capture));
+            keys.emplace_back(st.type, st.capture);
+        } else {
+            const auto at =
+                std::find(keys.begin(), keys.end(), std::make_pair(std::string(st.type), st.capture));
+            ASSERT_NE(at, keys.end());
+            n.removeEventListener(st.type, ids[std::size_t(at - keys.begin())], st.capture);
+        }
+        EXPECT_EQ(n.hasCaptureListener("ping"), st.wantPing);
+        EXPECT_EQ(n.hasCaptureListener("pong"), st.wantPong);
+        EXPECT_FALSE(n.hasCaptureListener("never"));
+    }
+}
+
 TEST(EventDispatcherStorage, ListenersKeepTheirTypeOrderAndPlaceThroughChanges) {
     struct Case {
         const char* name;

@@ -38,16 +38,26 @@ std::int32_t ConfigText::toInt(const Value& v) {
 }
 
 std::int32_t ConfigText::toInt(std::string_view text) {
+    // Most cells are a few plain digits: read at once, the same value the number reader gives.
+    if (!text.empty() && text.size() <= 9) {
+        std::int32_t v = 0;
+        std::size_t i = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            v = v * 10 + (text[i] - '0');
+        if (i == text.size()) return v;
+    }
     return static_cast<std::int32_t>(platform::data::record_detail::toUint32(Value::numberOfText(text)));
 }
 
+// The member is read where it is (a missing one reads as undefined), not copied out.
 std::int32_t ConfigText::intOf(const Value& obj, std::string_view key) {
-    return obj.isObject() ? toInt(obj.get(key)) : 0;
+    return obj.isObject() ? toInt(obj[key]) : 0;
 }
 
 double ConfigText::numberOf(const Value& obj, std::string_view key) {
-    if (!obj.isObject() || !obj.has(key)) return std::nan("");
-    return obj.get(key).toNumber();
+    if (!obj.isObject()) return std::nan("");
+    const Value* member = obj.asObject().get(key);
+    return member ? member->toNumber() : std::nan("");
 }
 
 std::vector<std::string> ConfigText::split(const std::string& text, char separator) {

@@ -551,7 +551,8 @@ void SceneBase::openSystemMessage() {
 }
 
 SceneBase::Building** SceneBase::slotByName(const std::string& name) {
-    static const std::pair<const char*, Building * SceneBase::*> slots[] = {
+    // Known lengths: most names are told apart by their length alone, without reading them.
+    static const std::pair<std::string_view, Building * SceneBase::*> slots[] = {
         {"hatchBuilding", &SceneBase::hatchBuilding},
         {"mateBuilding", &SceneBase::mateBuilding},
         {"marketBuilding", &SceneBase::marketBuilding},
@@ -567,8 +568,9 @@ SceneBase::Building** SceneBase::slotByName(const std::string& name) {
         {"platationBuilding", &SceneBase::platationBuilding},
         {"bloodSacrificeBuilding", &SceneBase::bloodSacrificeBuilding},
     };
+    const std::string_view wanted(name);
     for (const auto& [n, member] : slots)
-        if (name == n) return &(this->*member);
+        if (wanted == n) return &(this->*member);
     return nullptr;
 }
 

@@ -24,16 +24,16 @@ void Image::setUrl(const std::optional<std::string>& value) {
     url_ = value;
     if (!value || value->empty()) return;
     std::string name = *value;
-    if (App::asset().hasClass(name)) {
-        setBitmapData(App::asset().getBitmapData(name));
+    if (auto defined = App::asset().definedBitmapData(name)) {
+        setBitmapData(std::move(*defined));
         return;
     }
     static constexpr std::string_view kCommon = "png.common.";
     if (auto at = name.find(kCommon); at != std::string::npos) {
         name.replace(at, kCommon.size(), "png.common3.");
         url_ = name;
-        if (App::asset().hasClass(name)) {
-            setBitmapData(App::asset().getBitmapData(name));
+        if (auto defined = App::asset().definedBitmapData(name)) {
+            setBitmapData(std::move(*defined));
             return;
         }
     }

@@ -49,9 +49,18 @@ AssetManager::Bmd AssetManager::freshBitmap(const std::string& name) const {
 }
 
 AssetManager::Bmd AssetManager::getBitmapData(const std::string& name, bool cache) {
-    if (auto it = bitmaps_.find(name); it != bitmaps_.end()) return it->second;
+    if (auto it = bitmaps_.find(name); it != bitmaps_.end()) return it->second.bitmap;
     Bmd b = freshBitmap(name);
-    if (b && cache) bitmaps_[name] = b;
+    // A fresh picture comes from a package only.
+    if (b && cache) bitmaps_[name] = Cached{b, true};
+    return b;
+}
+
+std::optional<AssetManager::Bmd> AssetManager::definedBitmapData(const std::string& name, bool cache) {
+    if (auto it = bitmaps_.find(name); it != bitmaps_.end() && it->second.defined) return it->second.bitmap;
+    if (!hasClass(name)) return std::nullopt;
+    Bmd b = getBitmapData(name, cache);
+    if (auto it = bitmaps_.find(name); it != bitmaps_.end()) it->second.defined = true;
     return b;
 }
 
@@ -77,7 +86,7 @@ const AssetManager::Strip* AssetManager::cutClips(const std::string& name) const
 }
 
 void AssetManager::cacheBitmapData(const std::string& name, Bmd bitmap) {
-    if (bitmap) bitmaps_[name] = std::move(bitmap);
+    if (bitmap) bitmaps_[name].bitmap = std::move(bitmap);
 }
 
 void AssetManager::cacheClips(const std::string& name, Strip strip) {
@@ -87,7 +96,7 @@ void AssetManager::cacheClips(const std::string& name, Strip strip) {
 void AssetManager::disposeBitmapData(const std::string& name) {
     auto it = bitmaps_.find(name);
     if (it == bitmaps_.end()) return;
-    if (it->second) it->second->dispose();
+    if (it->second.bitmap) it->second.bitmap->dispose();
     bitmaps_.erase(it);
 }
 

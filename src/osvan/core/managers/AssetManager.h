@@ -3,6 +3,7 @@
 // of cut frame strips by name. A missing name logs "Miss Asset:" and gives nothing.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +32,10 @@ class AssetManager {
     std::shared_ptr<platform::display::ResourcePackage> getClass(const std::string& name) const;
     std::shared_ptr<platform::display::DisplayObject> getAsset(const std::string& name) const;
     Bmd getBitmapData(const std::string& name, bool cache = true);
+    // hasClass and then getBitmapData in one: no value when no package defines the name. A name
+    // whose picture is cached from a package is answered by the cache alone (packages are only
+    // ever added, so a name once defined stays defined).
+    std::optional<Bmd> definedBitmapData(const std::string& name, bool cache = true);
     std::shared_ptr<platform::display::Bitmap> getBitmap(const std::string& name, bool cache = true);
     // The frames of a picture, xNum across and yNum down, cached by name alone. A given source is
     // cut instead of the named picture and released after the cut.
@@ -46,7 +51,12 @@ class AssetManager {
     Bmd freshBitmap(const std::string& name) const;
 
     std::vector<std::shared_ptr<platform::display::ResourcePackage>> packages_;
-    std::unordered_map<std::string, Bmd> bitmaps_;
+    struct Cached {
+        Bmd bitmap;
+        // Known to be a package's name (a picture cached by name alone may be none).
+        bool defined = false;
+    };
+    std::unordered_map<std::string, Cached> bitmaps_;
     std::unordered_map<std::string, Strip> clips_;
 };
 

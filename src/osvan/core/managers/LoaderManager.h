@@ -68,6 +68,7 @@ class LoaderManager {
                     HandlerPtr progress = nullptr, HandlerPtr error = nullptr, bool isCacheContent = true);
 
     ResContent getResLoaded(const std::string& url) const { return ResLoader::getResLoaded(url); }
+    const ResContent* findResLoaded(const std::string& url) const { return ResLoader::findResLoaded(url); }
     void clearResLoaded(const std::string& url);
     void tryToCloseLoad(const std::string& url);
     void clearAllRes();

@@ -51,8 +51,13 @@ TimerManager& ResLoader::timer() const {
 }
 
 ResContent ResLoader::getResLoaded(const std::string& url) {
+    const ResContent* hit = findResLoaded(url);
+    return hit ? *hit : ResContent{};
+}
+
+const ResContent* ResLoader::findResLoaded(const std::string& url) {
     auto it = cache().find(url);
-    return it == cache().end() ? ResContent{} : it->second;
+    return it == cache().end() ? nullptr : &it->second;
 }
 
 void ResLoader::setResLoaded(const std::string& url, ResContent content) {

@@ -51,6 +51,9 @@ class ResLoader {
     bool loading() const { return loading_; }
 
     static ResContent getResLoaded(const std::string& url);
+    // The cached content itself, without a copy (nullptr when none is kept); it lasts until the
+    // cache changes.
+    static const ResContent* findResLoaded(const std::string& url);
     static void setResLoaded(const std::string& url, ResContent content);
     // Removes the path; a bitmap's pixels are released first, for every holder.
     static void clearResLoaded(const std::string& url);

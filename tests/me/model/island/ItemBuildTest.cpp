@@ -136,37 +136,29 @@ TEST(ItemBuildTest, PropertiesFollowTheRecordAndTheirCopiesAreTheCallersOwn) {
 
 // A numeric text reads as the same text held in a value would.
 TEST(ConfigTextTest, ATextReadsAsItsStringValue) {
-    const char* texts[] = {"",
-                           "0",
-                           "12",
-                           " 12 ",
-                           "-7",
-                           "-5.7",
-                           "5.99",
-                           "1e3",
-                           "+5",
-                           "++5",
-                           "+-5",
-                           "0x1F",
-                           "0X10",
-                           "0xZZ",
-                           "abc",
-                           "12abc",
-                           "Infinity",
-                           "-Infinity",
-                           "nan",
-                           "4294967297",
-                           "2147483648",
-                           "-2147483649",
-                           "1e20",
-                           "9007199254740993",
-                           "\t3\n",
-                           ".5",
-                           "-.5e1",
-                           "1.",
-                           "123456789012345678"};
+    const char* texts[] = {"", "0", "12", " 12 ", "-7", "-5.7", "5.99", "1e3", "+5", "++5", "+-5", "0x1F",
+                           "0X10", "0xZZ", "abc", "12abc", "Infinity", "-Infinity", "nan", "4294967297",
+                           "2147483648", "-2147483649", "1e20", "9007199254740993", "\t3\n", ".5", "-.5e1",
+                           "1.", "123456789012345678",
+                           // Around the plain digits read at once: up to nine of them.
+                           "007", "9", "123456789", "999999999", "1000000000", "2147483647", "000000000000",
+                           "12 ", "1-2", "12.", "1/2"};
     for (const char* t : texts)
         EXPECT_EQ(ConfigText::toInt(std::string(t)), ConfigText::toInt(Value(std::string(t)))) << t;
+}
+
+// A member read where it is gives what a copy of it gave; a missing one reads as none.
+TEST(ConfigTextTest, AMemberReadsAsItsCopyWould) {
+    const Value obj =
+        Value::object({{"n", Value("42")}, {"d", Value(2.5)}, {"t", Value("x")}, {"o", Value::object()}});
+    for (const char* key : {"n", "d", "t", "o", "missing"}) {
+        EXPECT_EQ(ConfigText::intOf(obj, key), ConfigText::toInt(obj.get(key))) << key;
+        const double want = obj.has(key) ? obj.get(key).toNumber() : std::nan("");
+        const double got = ConfigText::numberOf(obj, key);
+        EXPECT_TRUE(got == want || (std::isnan(got) && std::isnan(want))) << key;
+    }
+    EXPECT_EQ(ConfigText::intOf(Value("42"), "n"), 0);
+    EXPECT_TRUE(std::isnan(ConfigText::numberOf(Value::array(), "n")));
 }
 
 TEST(ItemBuildTest, MaxGoldTakesTheHomelandBonusRoundedHalfUp) {

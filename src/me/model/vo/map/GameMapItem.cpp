@@ -324,8 +324,10 @@ void GameMapItem::loderSwf(bool levelUp) {
     thread_local std::string address;
     address.clear();
     if (itemBuild_) itemBuild_->appendPicUrl(address);
-    if (const auto hit = App::buildLoader().getResLoaded(address); !hit.empty()) {
-        pictureArrived(hit.bitmap(), levelUp);
+    if (const auto* hit = App::buildLoader().findResLoaded(address); hit && !hit->empty()) {
+        // Held: what the picture's arrival runs may change the cache.
+        const auto bitmap = hit->bitmap();
+        pictureArrived(bitmap, levelUp);
         return;
     }
     // The request keeps its own: what the picture's arrival runs may use the buffer again.
