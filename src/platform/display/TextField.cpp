@@ -427,11 +427,9 @@ std::string TextField::htmlText() const {
 void TextField::setDefaultTextFormat(const TextFormat& f) {
     // The default format starts as the defaults and only takes more fields, so it already holds
     // them: the new one is it with f over it. A label sets its format before every text: the same
-    // one changes no line.
-    TextFormat d = defaultFormat_;
-    d.merge(f);
-    if (d == defaultFormat_) return;
-    defaultFormat_ = std::move(d);
+    // one changes no line, and is not copied to be compared.
+    if (!defaultFormat_.changedBy(f)) return;
+    defaultFormat_.merge(f);
     changed();
 }
 
@@ -609,7 +607,8 @@ void TextField::layout() const {
     auto measure = [&](std::size_t i) {
         const TextFormat& f = i < formats_.size() ? formats_[i] : defaultFormat_;
         if (!face.format || (face.format != &f && !sameFace(*face.format, f))) [[unlikely]] {
-            face.font = reg.font(f.font.value_or(""), int(std::lround(f.size.value_or(12))),
+            static const std::string kNoFont;
+            face.font = reg.font(f.font ? *f.font : kNoFont, int(std::lround(f.size.value_or(12))),
                                  f.bold.value_or(false), f.italic.value_or(false));
             face.metrics = reg.metrics(face.font);
         }
@@ -625,6 +624,9 @@ void TextField::layout() const {
     };
 
     Line cur;
+    // A short text (a count, a name) is one line: its glyphs get their room at once.
+    constexpr std::size_t kFirstLineRoom = 32;
+    cur.glyphs.reserve(std::min(chars_.size(), kFirstLineRoom));
     auto finish = [&](std::size_t end) {
         cur.end = end;
         if (cur.glyphs.empty()) {
@@ -638,7 +640,7 @@ void TextField::layout() const {
         for (auto& g : cur.glyphs)
             if (!isSpace(g.c)) w = g.x + g.advance;
         cur.width = w;
-        lines_.push_back(cur);
+        lines_.push_back(std::move(cur));
         cur = Line{};
         cur.begin = end;
     };
