@@ -227,6 +227,18 @@ bool decodeEntity(const std::string& s, std::size_t& i, std::u32string& out) {
     return true;
 }
 
+// Whether merging `over` into `mine` changes a field.
+bool changedBy(const TextFormat& mine, const TextFormat& over) {
+    const auto differs = [](const auto& m, const auto& o) { return o && o != m; };
+    return differs(mine.font, over.font) || differs(mine.size, over.size) ||
+           differs(mine.color, over.color) || differs(mine.bold, over.bold) ||
+           differs(mine.italic, over.italic) || differs(mine.underline, over.underline) ||
+           differs(mine.align, over.align) || differs(mine.leading, over.leading) ||
+           differs(mine.indent, over.indent) || differs(mine.leftMargin, over.leftMargin) ||
+           differs(mine.rightMargin, over.rightMargin) || differs(mine.letterSpacing, over.letterSpacing) ||
+           differs(mine.url, over.url);
+}
+
 }  // namespace
 
 TextField::TextField() : defaultFormat_(TextFormat::defaults()) {}
@@ -428,7 +440,7 @@ void TextField::setDefaultTextFormat(const TextFormat& f) {
     // The default format starts as the defaults and only takes more fields, so it already holds
     // them: the new one is it with f over it. A label sets its format before every text: the same
     // one changes no line, and is not copied to be compared.
-    if (!defaultFormat_.changedBy(f)) return;
+    if (!changedBy(defaultFormat_, f)) return;
     defaultFormat_.merge(f);
     changed();
 }

@@ -18,15 +18,6 @@ void TextFormat::merge(const TextFormat& o) {
     if (o.url) url = o.url;
 }
 
-bool TextFormat::changedBy(const TextFormat& o) const {
-    const auto differs = [](const auto& mine, const auto& over) { return over && over != mine; };
-    return differs(font, o.font) || differs(size, o.size) || differs(color, o.color) ||
-           differs(bold, o.bold) || differs(italic, o.italic) || differs(underline, o.underline) ||
-           differs(align, o.align) || differs(leading, o.leading) || differs(indent, o.indent) ||
-           differs(leftMargin, o.leftMargin) || differs(rightMargin, o.rightMargin) ||
-           differs(letterSpacing, o.letterSpacing) || differs(url, o.url);
-}
-
 TextFormat TextFormat::defaults() {
     TextFormat f("Times New Roman", 12, 0, false);
     f.italic = false;

@@ -28,8 +28,6 @@ struct TextFormat {
 
     // Fields set in `over` replace ours.
     void merge(const TextFormat& over);
-    // Whether merge(over) would change a field.
-    bool changedBy(const TextFormat& over) const;
     // The runtime's defaults: "Times New Roman" 12 black, left.
     static TextFormat defaults();
     bool operator==(const TextFormat&) const = default;

@@ -427,11 +427,13 @@ TEST(TextFieldTest, DefaultFormatChangesTheFieldOnlyWhenItSetsAnotherValue) {
             set(over, other);
             TextFormat merged = before;
             merged.merge(over);
-            EXPECT_EQ(before.changedBy(over), merged != before) << name << " other " << other;
-            EXPECT_EQ(before.changedBy(over), other) << name;
+            EXPECT_EQ(merged != before, other) << name;
+            const double width = t->textWidth();
             t->setDefaultTextFormat(over);
             t->setText("Width 12");
             EXPECT_EQ(t->getTextFormat(-1, -1), merged) << name << " other " << other;
+            if (!other) {
+                EXPECT_EQ(t->textWidth(), width) << name;
+            }
         }
-    EXPECT_FALSE(TextFormat::defaults().changedBy(TextFormat()));
 }
