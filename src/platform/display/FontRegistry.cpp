@@ -48,7 +48,7 @@ bool FontRegistry::registerFont(const std::string& name, const std::string& path
     }
     TTF_CloseFont(probe);
     sources_[name] = s;
-    lastFont_.known = false;
+    lastFonts_ = {};
     return true;
 }
 
@@ -70,7 +70,7 @@ bool FontRegistry::registerFontBytes(const std::string& name,
     }
     TTF_CloseFont(probe);
     sources_[name] = s;
-    lastFont_.known = false;
+    lastFonts_ = {};
     return true;
 }
 
@@ -100,10 +100,11 @@ TTF_Font* FontRegistry::open(const Source& src, int size) {
 TTF_Font* FontRegistry::font(const std::string& name, int size, bool bold, bool italic) {
     size = std::clamp(size, 1, 512);
     int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
-    if (lastFont_.known && lastFont_.size == size && lastFont_.style == style && lastFont_.name == name)
-        return lastFont_.font;
+    for (const LastFont& last : lastFonts_)
+        if (last.known && last.size == size && last.style == style && last.name == name) return last.font;
     TTF_Font* found = lookUp(name, size, style);
-    lastFont_ = {true, name, size, style, found};
+    lastFonts_[nextLastFont_] = {true, name, size, style, found};
+    nextLastFont_ = (nextLastFont_ + 1) % lastFonts_.size();
     return found;
 }
 

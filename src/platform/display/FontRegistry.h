@@ -64,14 +64,16 @@ class FontRegistry {
     std::map<std::string, std::shared_ptr<const std::vector<std::uint8_t>>> files_;
     std::string fallbackPath_;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;
-    // The last font asked for: a layout asks for its face once, and most layouts one after the
-    // other ask for the same face. Dropped when a name is registered (it may then open another).
+    // The last fonts asked for: a layout asks for its face once, and the layouts of a frame ask
+    // for a few faces again and again. Dropped when a name is registered (it may then open another).
     struct LastFont {
         bool known = false;
         std::string name;
         int size = 0, style = 0;
         TTF_Font* font = nullptr;
-    } lastFont_;
+    };
+    std::array<LastFont, 4> lastFonts_;
+    std::size_t nextLastFont_ = 0;
     // A font's glyphs, the ASCII ones also by code, so that measuring a text of digits and Latin
     // letters reads no table.
     struct FontGlyphs {

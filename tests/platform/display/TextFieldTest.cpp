@@ -374,6 +374,14 @@ TEST(TextFieldTest, FacesAskedForAgainAndNamesRegisteredLate) {
     EXPECT_NE(small, bold);
     EXPECT_EQ(fonts.font("LateFont", 14, false, false), small);
     EXPECT_EQ(fonts.font("OtherUnknown", 14, false, false), small);  // both the fallback
+    // More faces in turn than are kept at hand: each is still its own font.
+    std::vector<TTF_Font*> sizes;
+    for (int size = 10; size < 17; ++size)
+        sizes.push_back(fonts.font("LateFont", size, false, false));
+    for (int round = 0; round < 3; ++round)
+        for (int size = 10; size < 17; size += 1 + round)
+            EXPECT_EQ(fonts.font("LateFont", size, false, false), sizes[std::size_t(size - 10)]) << size;
+    EXPECT_EQ(sizes[4], small);
 
     struct Probe {
         TTF_Font* font;
