@@ -282,7 +282,8 @@ void DisplayObject::setAlpha(double v) {
 void DisplayObject::setVisible(bool v) {
     const bool was = visible_;
     visible_ = v;
-    drawn::placementChanged(this);
+    // A list shows each of its cells again at every render: the same visibility moves no box.
+    if (v != was) drawn::placementChanged(this);
     visibilityChanged(was);
 }
 

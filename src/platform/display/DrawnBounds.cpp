@@ -568,7 +568,10 @@ void placementChanged(const DisplayObject* node) {
     if (!node) return;
     if (movesDeferredOn) {
         // Bounded where nothing draws nor looks (a tree moved headless for long).
+        // A node moved again right after (its x, then its y) is settled once: placing it reads only
+        // where it is then.
         auto& moved = pending();
+        if (!moved.empty() && moved.back() == node) return;
         moved.push_back(node);
         if (moved.size() >= kMostPending) settle();
         return;

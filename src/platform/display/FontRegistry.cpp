@@ -26,7 +26,7 @@ FontRegistry::FontRegistry() : fallbackPath_(defaultFallbackPath()) {
 
 FontRegistry::~FontRegistry() {
     for (auto& [f, gl] : glyphs_)
-        for (auto& [cp, g] : gl)
+        for (auto& [cp, g] : gl.all)
             if (g.image) SDL_FreeSurface(g.image);
     // TTF may already be shut down at exit; fonts are freed by the process ending then.
     if (TTF_WasInit())
@@ -48,6 +48,7 @@ bool FontRegistry::registerFont(const std::string& name, const std::string& path
     }
     TTF_CloseFont(probe);
     sources_[name] = s;
+    lastFonts_ = {};
     return true;
 }
 
@@ -69,6 +70,7 @@ bool FontRegistry::registerFontBytes(const std::string& name,
     }
     TTF_CloseFont(probe);
     sources_[name] = s;
+    lastFonts_ = {};
     return true;
 }
 
@@ -98,6 +100,15 @@ TTF_Font* FontRegistry::open(const Source& src, int size) {
 TTF_Font* FontRegistry::font(const std::string& name, int size, bool bold, bool italic) {
     size = std::clamp(size, 1, 512);
     int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+    for (const LastFont& last : lastFonts_)
+        if (last.known && last.size == size && last.style == style && last.name == name) return last.font;
+    TTF_Font* found = lookUp(name, size, style);
+    lastFonts_[nextLastFont_] = {true, name, size, style, found};
+    nextLastFont_ = (nextLastFont_ + 1) % lastFonts_.size();
+    return found;
+}
+
+TTF_Font* FontRegistry::lookUp(const std::string& name, int size, int style) {
     std::string key = sources_.contains(name) ? name : std::string();
     auto k = std::make_tuple(key, size, style);
     if (auto it = open_.find(k); it != open_.end()) return it->second;
@@ -115,8 +126,14 @@ TTF_Font* FontRegistry::font(const std::string& name, int size, bool bold, bool 
 }
 
 const FontRegistry::Glyph& FontRegistry::glyph(TTF_Font* font, char32_t cp) {
-    auto& cache = glyphs_[font];
-    if (auto it = cache.find(cp); it != cache.end()) return it->second;
+    if (font != lastGlyphFont_ || !lastGlyphs_) {
+        lastGlyphs_ = &glyphs_[font];
+        lastGlyphFont_ = font;
+    }
+    FontGlyphs& cache = *lastGlyphs_;
+    if (cp < cache.ascii.size())
+        if (Glyph* known = cache.ascii[cp]) return *known;
+    if (auto it = cache.all.find(cp); it != cache.all.end()) return it->second;
     Glyph g;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
     // Outside the basic plane SDL_ttf 2.0 falls back to the 32-bit calls.
@@ -127,7 +144,9 @@ const FontRegistry::Glyph& FontRegistry::glyph(TTF_Font* font, char32_t cp) {
     } else {
         g.advance = TTF_FontHeight(font) / 2;
     }
-    return cache.emplace(cp, g).first->second;
+    Glyph& made = cache.all.emplace(cp, g).first->second;
+    if (cp < cache.ascii.size()) cache.ascii[cp] = &made;
+    return made;
 }
 
 SDL_Surface* FontRegistry::glyphImage(TTF_Font* font, char32_t cp) {

@@ -2,6 +2,7 @@
 // Fonts by registered name (the game's embedded fonts) over SDL2_ttf, with a glyph cache.
 // A name that was never registered draws with the fallback font, which covers Chinese.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -54,6 +55,7 @@ class FontRegistry {
         std::shared_ptr<const std::vector<std::uint8_t>> bytes;
     };
     TTF_Font* open(const Source& src, int size);
+    TTF_Font* lookUp(const std::string& name, int size, int style);
     // A font file's bytes, read once; nullptr when it cannot be read.
     std::shared_ptr<const std::vector<std::uint8_t>> fileBytes(const std::string& path);
 
@@ -62,7 +64,26 @@ class FontRegistry {
     std::map<std::string, std::shared_ptr<const std::vector<std::uint8_t>>> files_;
     std::string fallbackPath_;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;
-    std::unordered_map<TTF_Font*, std::unordered_map<char32_t, Glyph>> glyphs_;
+    // The last fonts asked for: a layout asks for its face once, and the layouts of a frame ask
+    // for a few faces again and again. Dropped when a name is registered (it may then open another).
+    struct LastFont {
+        bool known = false;
+        std::string name;
+        int size = 0, style = 0;
+        TTF_Font* font = nullptr;
+    };
+    std::array<LastFont, 4> lastFonts_;
+    std::size_t nextLastFont_ = 0;
+    // A font's glyphs, the ASCII ones also by code, so that measuring a text of digits and Latin
+    // letters reads no table.
+    struct FontGlyphs {
+        std::unordered_map<char32_t, Glyph> all;
+        std::array<Glyph*, 128> ascii{};
+    };
+    std::unordered_map<TTF_Font*, FontGlyphs> glyphs_;
+    // The font whose glyphs were measured last (entries of glyphs_ stay where they are).
+    TTF_Font* lastGlyphFont_ = nullptr;
+    FontGlyphs* lastGlyphs_ = nullptr;
 };
 
 }  // namespace platform::display

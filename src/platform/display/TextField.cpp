@@ -227,6 +227,18 @@ bool decodeEntity(const std::string& s, std::size_t& i, std::u32string& out) {
     return true;
 }
 
+// Whether merging `over` into `mine` changes a field.
+bool changedBy(const TextFormat& mine, const TextFormat& over) {
+    const auto differs = [](const auto& m, const auto& o) { return o && o != m; };
+    return differs(mine.font, over.font) || differs(mine.size, over.size) ||
+           differs(mine.color, over.color) || differs(mine.bold, over.bold) ||
+           differs(mine.italic, over.italic) || differs(mine.underline, over.underline) ||
+           differs(mine.align, over.align) || differs(mine.leading, over.leading) ||
+           differs(mine.indent, over.indent) || differs(mine.leftMargin, over.leftMargin) ||
+           differs(mine.rightMargin, over.rightMargin) || differs(mine.letterSpacing, over.letterSpacing) ||
+           differs(mine.url, over.url);
+}
+
 }  // namespace
 
 TextField::TextField() : defaultFormat_(TextFormat::defaults()) {}
@@ -427,11 +439,9 @@ std::string TextField::htmlText() const {
 void TextField::setDefaultTextFormat(const TextFormat& f) {
     // The default format starts as the defaults and only takes more fields, so it already holds
     // them: the new one is it with f over it. A label sets its format before every text: the same
-    // one changes no line.
-    TextFormat d = defaultFormat_;
-    d.merge(f);
-    if (d == defaultFormat_) return;
-    defaultFormat_ = std::move(d);
+    // one changes no line, and is not copied to be compared.
+    if (!changedBy(defaultFormat_, f)) return;
+    defaultFormat_.merge(f);
     changed();
 }
 
@@ -609,7 +619,8 @@ void TextField::layout() const {
     auto measure = [&](std::size_t i) {
         const TextFormat& f = i < formats_.size() ? formats_[i] : defaultFormat_;
         if (!face.format || (face.format != &f && !sameFace(*face.format, f))) [[unlikely]] {
-            face.font = reg.font(f.font.value_or(""), int(std::lround(f.size.value_or(12))),
+            static const std::string kNoFont;
+            face.font = reg.font(f.font ? *f.font : kNoFont, int(std::lround(f.size.value_or(12))),
                                  f.bold.value_or(false), f.italic.value_or(false));
             face.metrics = reg.metrics(face.font);
         }
@@ -625,6 +636,9 @@ void TextField::layout() const {
     };
 
     Line cur;
+    // A short text (a count, a name) is one line: its glyphs get their room at once.
+    constexpr std::size_t kFirstLineRoom = 32;
+    cur.glyphs.reserve(std::min(chars_.size(), kFirstLineRoom));
     auto finish = [&](std::size_t end) {
         cur.end = end;
         if (cur.glyphs.empty()) {
@@ -638,7 +652,7 @@ void TextField::layout() const {
         for (auto& g : cur.glyphs)
             if (!isSpace(g.c)) w = g.x + g.advance;
         cur.width = w;
-        lines_.push_back(cur);
+        lines_.push_back(std::move(cur));
         cur = Line{};
         cur.begin = end;
     };

@@ -4,6 +4,7 @@
 
 #include "Config.h"
 #include "osvan/core/managers/ResLoader.h"
+#include "platform/display/TextField.h"
 #include "platform/native/SecretMask.h"
 #include "platform/runtime/DeviceClock.h"
 
@@ -200,4 +201,52 @@ TEST_F(LogFixture, ALineLoggedAgainIsMaskedByTheSecretsOfItsMoment) {
                                               : "session q7-w9-secret-z &lt;ok&gt;</font></p>"))
             << styled;
     }
+}
+
+// Lines one after the other whose values come close to the line before (the same text split
+// otherwise, one value more or less, a blank moved): each is kept, written and shown with its own
+// values, never with the last line's. The debug output gets each kept line and its break, a value
+// holding a NUL cut there as before.
+TEST_F(LogFixture, ALineCloseToTheOneBeforeKeepsItsOwnValues) {
+    using Values = std::vector<std::string>;
+    struct Case {
+        Values values;
+        const char* body;
+    };
+    const Case cases[] = {
+        {{"stageWH: 800 480"}, "stageWH: 800 480"},
+        {{"stageWH: 800 480"}, "stageWH: 800 480"},
+        {{"stageWH:", "800", "480"}, "stageWH: 800 480"},
+        {{"stageWH:", "800"}, "stageWH: 800"},
+        {{"stageWH:", "800", "480", ""}, "stageWH: 800 480 "},
+        {{"stageWH: 800 480", ""}, "stageWH: 800 480 "},
+        {{"stageWH:", "800 480"}, "stageWH: 800 480"},
+        {{"stageWH:800", "480"}, "stageWH:800 480"},
+        {{"stageWH: 800 4800"}, "stageWH: 800 4800"},
+        {{}, ""},
+        {{""}, ""},
+        {{"", ""}, " "},
+        {{"<a>", "b"}, "<a> b"},
+        {{"<a> b"}, "<a> b"},
+    };
+    log.setDebugOutput(true);
+    std::string written;
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        log.print("debug", "T", c.values, LogManager::kDebug);
+        written = testing::internal::GetCapturedStderr();
+        const std::string head = "[2017-3-5 9:7:3 = 1488676023250][debug][T]";
+        EXPECT_EQ(log.lines().back(), head + c.body);
+        EXPECT_EQ(written, log.lines().back() + "\n");
+        EXPECT_TRUE(log.consoleLines().back().ends_with(
+            "[T]" + platform::display::TextField::escapeMarkup(c.body) + "</font></p>"))
+            << log.consoleLines().back();
+    }
+    testing::internal::CaptureStderr();
+    log.print("debug", "T", {std::string("cut\0here", 8)}, LogManager::kDebug);
+    written = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(written, "[2017-3-5 9:7:3 = 1488676023250][debug][T]cut\n");
+    EXPECT_EQ(log.lines().back().size(),
+              std::string("[2017-3-5 9:7:3 = 1488676023250][debug][T]").size() + 8);
+    log.setDebugOutput(false);
 }

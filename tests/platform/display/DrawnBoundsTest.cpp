@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/display/DrawnBounds.h"
@@ -227,6 +228,63 @@ TEST_P(DrawnBoundsTest, AMovedChildReplacedBeforeTheNextLookLeavesNoBox) {
     ASSERT_NE(b, nullptr);
     EXPECT_LT(b->right(), 400);
     EXPECT_GE(b->bottom(), 301);
+}
+
+// A child moved several times in a row, hidden and shown again, or set to the visibility it has,
+// beside a sibling moved between: after each run of steps the parent's bounds hold every shown
+// child where it is now, and its change mark moves exactly when something in it moved or showed
+// otherwise. Parents of few children and of many (their boxes kept), placed known and not.
+TEST_P(DrawnBoundsTest, MovesInARowAndSameVisibilityLeaveBoundsOfWhatShows) {
+    struct Step {
+        int child;  // 0 or 1
+        char what;  // x, y, h(ide), s(how)
+        double to;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        bool marks;
+    };
+    const Case cases[] = {
+        {"x then y then x", {{0, 'x', 500}, {0, 'y', 80}, {0, 'x', 600}}, true},
+        {"the other between", {{0, 'x', 700}, {1, 'y', 90}, {0, 'y', 120}}, true},
+        {"hidden then shown", {{0, 'h', 0}, {0, 's', 0}}, true},
+        {"shown again only", {{0, 's', 0}, {1, 's', 0}}, false},
+        {"hidden, moved, shown", {{1, 'h', 0}, {1, 'x', 900}, {1, 's', 0}}, true},
+        {"hidden left hidden", {{0, 'h', 0}, {0, 'x', 2000}}, true},
+    };
+    for (const bool placeKnown : {true, false})
+        for (const int count : {3, 40})
+            for (const auto& c : cases) {
+                drawn::setPlaceKnown(placeKnown);
+                auto root = std::make_shared<Sprite>();
+                for (int i = 0; i < count; ++i)
+                    root->addChild(square(i * 10, 0, 4));
+                ASSERT_NE(drawn::boundsOf(*root), nullptr);
+                drawn::beginWalk();
+                const auto before = drawn::markOf(*root).mark;
+                for (const auto& s : c.steps) {
+                    auto child = root->getChildAt(s.child);
+                    if (s.what == 'x') child->setX(s.to);
+                    if (s.what == 'y') child->setY(s.to);
+                    if (s.what == 'h') child->setVisible(false);
+                    if (s.what == 's') child->setVisible(true);
+                }
+                const Rectangle* b = drawn::boundsOf(*root);
+                const std::string at = std::string(c.name) + (placeKnown ? ", placed known, " : ", ") +
+                                       std::to_string(count) + " children";
+                ASSERT_NE(b, nullptr) << at;
+                for (int i = 0; i < count; ++i) {
+                    const auto child = root->getChildAt(i);
+                    if (!child->visible()) continue;
+                    EXPECT_LE(b->x, child->x()) << at << ", child " << i;
+                    EXPECT_LE(b->y, child->y()) << at << ", child " << i;
+                    EXPECT_GE(b->right(), child->x() + 4) << at << ", child " << i;
+                    EXPECT_GE(b->bottom(), child->y() + 4) << at << ", child " << i;
+                }
+                EXPECT_EQ(drawn::markOf(*root).mark != before, c.marks) << at;
+            }
+    drawn::setPlaceKnown(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySwitch, DrawnBoundsTest,

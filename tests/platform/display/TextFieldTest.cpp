@@ -360,3 +360,88 @@ TEST(TextFieldTest, FontFileReadOnceForEverySize) {
     EXPECT_GT(keptWidth, 0);
     EXPECT_EQ(noneWidth, 0);
 }
+
+// A face asked for again, after others, is the same font; a name registered after it was asked
+// for opens its own font from then on, not the fallback it drew with before. Glyphs measured
+// through one font after another (ASCII and not) keep their own measures.
+TEST(TextFieldTest, FacesAskedForAgainAndNamesRegisteredLate) {
+    auto& fonts = FontRegistry::instance();
+    TTF_Font* small = fonts.font("LateFont", 14, false, false);
+    TTF_Font* large = fonts.font("LateFont", 30, false, false);
+    TTF_Font* bold = fonts.font("LateFont", 14, true, false);
+    ASSERT_TRUE(small && large && bold);
+    EXPECT_NE(small, large);
+    EXPECT_NE(small, bold);
+    EXPECT_EQ(fonts.font("LateFont", 14, false, false), small);
+    EXPECT_EQ(fonts.font("OtherUnknown", 14, false, false), small);  // both the fallback
+    // More faces in turn than are kept at hand: each is still its own font.
+    std::vector<TTF_Font*> sizes;
+    for (int size = 10; size < 17; ++size)
+        sizes.push_back(fonts.font("LateFont", size, false, false));
+    for (int round = 0; round < 3; ++round)
+        for (int size = 10; size < 17; size += 1 + round)
+            EXPECT_EQ(fonts.font("LateFont", size, false, false), sizes[std::size_t(size - 10)]) << size;
+    EXPECT_EQ(sizes[4], small);
+
+    struct Probe {
+        TTF_Font* font;
+        char32_t c;
+    };
+    const Probe probes[] = {{small, U'W'}, {large, U'W'}, {small, U'神'}, {large, U'神'}, {small, U'1'}};
+    std::vector<int> first;
+    for (const auto& p : probes)
+        first.push_back(fonts.glyph(p.font, p.c).advance);
+    EXPECT_LT(first[0], first[1]);
+    EXPECT_LT(first[2], first[3]);
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = std::size(probes); i-- > 0;)
+            EXPECT_EQ(fonts.glyph(probes[i].font, probes[i].c).advance, first[i]) << i;
+
+    ASSERT_TRUE(fonts.registerFont("LateFont", FontRegistry::defaultFallbackPath()));
+    TTF_Font* registered = fonts.font("LateFont", 14, false, false);
+    EXPECT_NE(registered, small);
+    EXPECT_EQ(fonts.font("LateFont", 14, false, false), registered);
+    EXPECT_EQ(fonts.font("OtherUnknown", 14, false, false), small);
+}
+
+// A default format over the one a field has changes its lines exactly when it sets a field to
+// another value: each field in turn set to what it is and to something else.
+TEST(TextFieldTest, DefaultFormatChangesTheFieldOnlyWhenItSetsAnotherValue) {
+    using Set = void (*)(TextFormat&, bool other);
+    const std::pair<const char*, Set> fields[] = {
+        {"font", [](TextFormat& f, bool o) { f.font = o ? "NoSuchFont" : "wqy"; }},
+        {"size", [](TextFormat& f, bool o) { f.size = o ? 20 : 16; }},
+        {"color", [](TextFormat& f, bool o) { f.color = o ? 0xFF0000u : 0u; }},
+        {"bold", [](TextFormat& f, bool o) { f.bold = o; }},
+        {"italic", [](TextFormat& f, bool o) { f.italic = o; }},
+        {"underline", [](TextFormat& f, bool o) { f.underline = o; }},
+        {"align", [](TextFormat& f, bool o) { f.align = o ? "right" : "left"; }},
+        {"leading", [](TextFormat& f, bool o) { f.leading = o ? 3 : 0; }},
+        {"indent", [](TextFormat& f, bool o) { f.indent = o ? 5 : 0; }},
+        {"leftMargin", [](TextFormat& f, bool o) { f.leftMargin = o ? 5 : 0; }},
+        {"rightMargin", [](TextFormat& f, bool o) { f.rightMargin = o ? 5 : 0; }},
+        {"letterSpacing", [](TextFormat& f, bool o) { f.letterSpacing = o ? 2 : 0; }},
+        {"url",
+         [](TextFormat& f, bool o) {
+             if (o) f.url = "event:x";
+         }},
+    };
+    for (const auto& [name, set] : fields)
+        for (const bool other : {false, true}) {
+            auto t = field();
+            t->setText("Width 12");
+            const TextFormat before = t->getTextFormat(-1, -1);
+            TextFormat over;
+            set(over, other);
+            TextFormat merged = before;
+            merged.merge(over);
+            EXPECT_EQ(merged != before, other) << name;
+            const double width = t->textWidth();
+            t->setDefaultTextFormat(over);
+            t->setText("Width 12");
+            EXPECT_EQ(t->getTextFormat(-1, -1), merged) << name << " other " << other;
+            if (!other) {
+                EXPECT_EQ(t->textWidth(), width) << name;
+            }
+        }
+}

@@ -35,6 +35,44 @@ std::string hexColour(std::uint32_t c) {
     return out;
 }
 
+std::string join(const std::vector<std::string>& values) {
+    std::string out;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) out += ' ';
+        out += values[i];
+    }
+    return out;
+}
+
+// Whether the values joined by blanks make `text`.
+bool joinedIs(const std::vector<std::string>& values, std::string_view text) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) {
+            if (at == text.size() || text[at] != ' ') return false;
+            ++at;
+        }
+        const std::string& v = values[i];
+        if (text.size() - at < v.size() || text.compare(at, v.size(), v) != 0) return false;
+        at += v.size();
+    }
+    return at == text.size();
+}
+
+// The line and its break to the debug output in one write, as far as its first NUL as printf
+// wrote it, without the format read each time.
+void writeLine(std::string& line) {
+    const std::size_t shown = std::char_traits<char>::length(line.c_str());
+    if (shown != line.size()) {
+        std::fwrite(line.data(), 1, shown, stderr);
+        std::fputc('\n', stderr);
+        return;
+    }
+    line.push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    line.pop_back();
+}
+
 }  // namespace
 
 LogManager::LogManager() : enabled(Config::isLog), listenKeys_(Config::isLog) {
@@ -216,13 +254,9 @@ void LogManager::print(std::string_view level, std::string_view reporter,
         last.offset = offset;
     }
     const std::string& stamp = last.plain;
-    std::string body;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i) body += ' ';
-        body += values[i];
-    }
     // Secrets never reach a kept, written or shown line. A short line logged again (every popup
-    // shown logs the same one) is masked and escaped again only when the registered secrets changed.
+    // shown logs the same one) is masked and escaped again only when the registered secrets changed,
+    // and its values are compared where they are, not joined first.
     static constexpr std::size_t kKeptBody = 256;
     static struct {
         bool made = false;
@@ -230,22 +264,24 @@ void LogManager::print(std::string_view level, std::string_view reporter,
         std::string raw, masked, shown;
     } same;
     const auto& mask = platform::native::SecretMask::shared();
-    const bool again = same.made && same.version == mask.version() && same.raw == body;
-    if (again) {
-        body = same.masked;
-    } else {
-        const bool keep = body.size() <= kKeptBody;
-        if (keep) same.raw = body;
-        mask.maskInPlace(body);
+    const bool again = same.made && same.version == mask.version() && joinedIs(values, same.raw);
+    std::string joined;
+    if (!again) {
+        joined = join(values);
+        const bool keep = joined.size() <= kKeptBody;
+        if (keep) same.raw = joined;
+        mask.maskInPlace(joined);
         same.made = keep;
         if (keep) {
             same.version = mask.version();
-            same.masked = body;
-            same.shown = platform::display::TextField::escapeMarkup(body);
+            same.masked = joined;
+            same.shown = platform::display::TextField::escapeMarkup(joined);
         }
     }
+    const std::string& body = again ? same.masked : joined;
     std::string line;
-    line.reserve(stamp.size() + level.size() + reporter.size() + body.size() + 6);
+    // Room for the line break written with it.
+    line.reserve(stamp.size() + level.size() + reporter.size() + body.size() + 7);
     line.append("[")
         .append(stamp)
         .append("][")
@@ -254,7 +290,7 @@ void LogManager::print(std::string_view level, std::string_view reporter,
         .append(reporter)
         .append("]")
         .append(body);
-    if (debugOutput_) std::fprintf(stderr, "%s\n", line.c_str());
+    if (debugOutput_) writeLine(line);
     lines_.push_back(std::move(line));
 
     if (consoleLines_.size() > kConsoleLimit) consoleLines_.clear();
