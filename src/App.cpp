@@ -95,6 +95,9 @@ TimerManager& App::timer() {
 }
 
 RenderManager& App::render() {
+    // Asked for several times by every component made or resized: once it lives, no statics' guards.
+    if (gRenderLive) [[likely]]
+        return *gRenderLive;
     // Never destroyed, as the timer service: components held by statics may still queue calls.
     static RenderManager& r = *new RenderManager([] {
         RenderManager m;

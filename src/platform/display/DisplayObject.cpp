@@ -238,7 +238,12 @@ void DisplayObject::setRotation(double degrees) {
 void DisplayObject::rebuildMatrix() {
     const RareFields& e = rare_ ? *rare_ : noRareFields();
     double rad = e.rotation * std::numbers::pi / 180.0;
-    double cs = std::cos(rad), sn = std::sin(rad);
+    // Most nodes never turn: the sine of a zero is that zero (its sign kept), its cosine 1.
+    double cs = 1, sn = rad;
+    if (rad != 0) {
+        cs = std::cos(rad);
+        sn = std::sin(rad);
+    }
     matrix_.a = e.scaleX * cs;
     matrix_.b = e.scaleX * sn;
     matrix_.c = -e.scaleY * sn;

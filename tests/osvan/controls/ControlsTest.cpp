@@ -559,4 +559,30 @@ TEST_F(ControlsTest, NineSliceCopiesOfAClipKeepToABudget) {
     clip->dispose(false);
 }
 
+// A bitmap's queued resize is named by the bitmap's address alone: one that goes before the pass
+// takes its call along (else the pass would call into freed memory), and the next one, often made
+// where it stood, still gets a resize of its own.
+TEST_F(ControlsTest, AQueuedResizeGoesWithItsBitmap) {
+    auto& render = App::render();
+    const auto picture = platform::display::BitmapData::create(10, 10, true, 0xff0000ffu);
+    const std::size_t before = render.pendingCount();
+    const void* stood = nullptr;
+    {
+        auto gone = std::make_shared<AutoBitmap>();
+        gone->setBitmapData(picture);
+        gone->setWidth(30);
+        stood = gone.get();
+        EXPECT_EQ(render.pendingCount(), before + 1);
+    }
+    EXPECT_EQ(render.pendingCount(), before);
+    auto again = std::make_shared<AutoBitmap>();
+    again->setBitmapData(picture);
+    again->setWidth(20);
+    EXPECT_EQ(render.pendingCount(), before + 1)
+        << (again.get() == stood ? "same address" : "another address");
+    uitest::frame();
+    EXPECT_EQ(again->scaleX(), 2);
+    EXPECT_EQ(again->scaleY(), 1);
+}
+
 }  // namespace

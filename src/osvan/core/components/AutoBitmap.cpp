@@ -19,8 +19,20 @@ bool same(double a, double b) {
 
 AutoBitmap::AutoBitmap() : smoothing_(Styles::smoothing) {}
 
+namespace {
+// The queue a resize was recorded in; never destroyed, so a bitmap going at exit may still ask it.
+osvan::core::managers::RenderManager* resizeQueue = nullptr;
+
+handlers::CallbackKey resizeKey(const AutoBitmap* bitmap) {
+    return handlers::CallbackKey::of(bitmap, &AutoBitmap::resize);
+}
+}  // namespace
+
 AutoBitmap::~AutoBitmap() {
     freeCopies();
+    // The queued resize names this bitmap by its address alone: it goes with the bitmap.
+    if (resizeQueue && resizeQueue->pendingCount() != 0 && resizeQueue->pending(resizeKey(this)))
+        resizeQueue->forget(this);
 }
 
 double AutoBitmap::width() const {
@@ -105,15 +117,11 @@ void AutoBitmap::show(int i) {
 }
 
 void AutoBitmap::scheduleResize() {
-    // A size, a picture and an anchor set together make one resize: the pending one stays, and the
-    // closure (a heap block) is made only for the first.
-    const auto key = handlers::CallbackKey::of(this, &AutoBitmap::resize);
+    // A size, a picture and an anchor set together make one resize: the pending one stays. The call
+    // is the method itself, no closure (a heap block); the destructor drops one still pending.
     auto& render = App::render();
-    if (render.pending(key)) return;
-    std::weak_ptr<platform::events::EventDispatcher> self = weak_from_this();
-    render.callLater(key, [self, this] {
-        if (self.lock()) resize();
-    });
+    resizeQueue = &render;
+    render.callLater(resizeKey(this), &handlers::CallbackKey::callMember<AutoBitmap>);
 }
 
 void AutoBitmap::freeCopies() {
