@@ -286,6 +286,46 @@ TEST_F(SceneFillTest, ClearingTakesEveryViewAndIconOffAndFreesWhatTheViewsMade) 
     EXPECT_EQ(platform::display::displayObjectsLiving(), living);
 }
 
+// A full clearing at home frees the cells its views took; one that keeps the grid, or one made
+// away from home, leaves them taken.
+TEST_F(SceneFillTest, OnlyAFullClearingAtHomeFreesTheCellsOfItsViews) {
+    using me::model::proxy::UserProxy;
+    struct Case {
+        const char* name;
+        bool clearGrid;
+        std::int32_t state;
+        bool freed;
+    };
+    const Case cases[] = {
+        {"the grid kept", false, UserProxy::IN_HOME, false},
+        {"a full clearing at home", true, UserProxy::IN_HOME, true},
+        {"a full clearing on a raid", true, UserProxy::VISITE_STRANGER, false},
+    };
+    const std::vector<std::vector<me::view::scene::map::MapBase::Cell>> cells = {{{30, 30}}, {{50, 50}}};
+    add("1010", 30, 30, "41");
+    add("1012", 50, 50, "42");
+    const auto kept = UserProxy::getUserState();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserProxy::setUserState(UserProxy::IN_HOME);
+        world->fillBuilds(island, false, true, true);
+        h().step(1);
+        auto& map = *world->curMap;
+        ASSERT_EQ(world->buildingArr().size(), 2u);
+        for (const auto& cell : cells)
+            ASSERT_FALSE(map.ifPlace(cell));
+        UserProxy::setUserState(c.state);
+        world->clearMap(c.clearGrid);
+        UserProxy::setUserState(UserProxy::IN_HOME);
+        EXPECT_TRUE(world->buildingArr().empty());
+        for (const auto& cell : cells) {
+            EXPECT_EQ(map.ifPlace(cell), c.freed);
+            map.removePlace(cell);
+        }
+    }
+    UserProxy::setUserState(kept);
+}
+
 // A cleared view's countdown and its collect icon's bobbing go with it: after the clearing the
 // timers and tweens hold what they held before the fill, and running them for a while (with new
 // views, perhaps at the old ones' addresses, counting down meanwhile) reaches none of the old.

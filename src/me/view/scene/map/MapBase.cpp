@@ -806,13 +806,16 @@ void MapBase::removeMap(bool isClearGrid) {
         isClearGrid && me::model::proxy::UserProxy::getUserState() == me::model::proxy::UserProxy::IN_HOME;
     // Every view leaves at once: the lists and layers are emptied in one go before the views are
     // let go, so that no view is looked for in lists a thousand long (a walk per view).
-    const auto all = std::move(buildingArr_);
+    auto all = std::move(buildingArr_);
     buildingArr_.clear();
     mapItemArr_.clear();
+    // Read only when cells are freed: a pass of its own fetched every view once more.
     std::vector<bool> onLayer;
-    onLayer.reserve(all.size());
-    for (const auto& b : all)
-        onLayer.push_back(b->parent() == buildLayout_.get());
+    if (freeCells) {
+        onLayer.reserve(all.size());
+        for (const auto& b : all)
+            onLayer.push_back(b->parent() == buildLayout_.get());
+    }
     buildLayout_->removeChildren();
     for (auto* layer : {&dragLayer, &iconLayout, &resIconLayout})
         if (*layer) (*layer)->removeChildren();
@@ -822,11 +825,17 @@ void MapBase::removeMap(bool isClearGrid) {
         auto& b = *all[i];
         b.depthListed = false;
         if (b.parent()) b.parent()->removeChild(&b);
-        if (onLayer[i] && freeCells) removePlace(b.pointArr);
-        // The last owner: the view goes when the clearing ends.
+        if (freeCells && onLayer[i]) removePlace(b.pointArr);
+        // The last owner: the view goes right after its dispose, while its memory is at hand (in
+        // a pass of their own after every dispose, a large island's views were fetched again).
         b.letGo_ = all[i].use_count() == 1;
         b.dispose();
+        all[i].reset();
     }
+    // The list's block serves the next fill: freed, a block this large set the heap sorting the
+    // small blocks the views had given back, in the middle of the clearing.
+    all.clear();
+    if (buildingArr_.empty()) buildingArr_.swap(all);
     selected_ = nullptr;
     downGmi_ = nullptr;
     endHop();
