@@ -96,6 +96,24 @@ TEST_F(GridTest, FootprintStartsAtTheAnchor) {
     const auto far = MapGridCells::getAreaGrid({INT32_MIN, 0}, 2);
     EXPECT_EQ(far[2], (Cell{INT32_MIN, 0}));
     EXPECT_FALSE(cells.ifPlace(far));
+    EXPECT_EQ(MapGridCells::getAreaGrid({0, INT32_MIN}, 2)[1], (Cell{0, INT32_MIN}));
+}
+
+// A placing keeps a footprint already laid when it is the one asked for: the answer must be yes
+// exactly when laying it again would give the same cells, also where the anchors differ only in
+// one coordinate, the sides are neighbours, or the list is empty.
+TEST_F(GridTest, AFootprintIsKnownByItsAnchorAndSide) {
+    const Cell anchors[] = {{10, 20}, {10, 19}, {9, 20}, {0, 0}, {INT32_MIN, INT32_MIN}};
+    for (const Cell laidAt : anchors)
+        for (const int laidSide : {0, 1, 2, 3})
+            for (const Cell askedAt : anchors)
+                for (const int askedSide : {-1, 0, 1, 2, 3}) {
+                    const auto laid = MapGridCells::getAreaGrid(laidAt, laidSide);
+                    EXPECT_EQ(MapGridCells::holdsAreaGrid(askedAt, askedSide, laid),
+                              laid == MapGridCells::getAreaGrid(askedAt, askedSide))
+                        << laidAt.x << "," << laidAt.y << " n" << laidSide << " asked " << askedAt.x << ","
+                        << askedAt.y << " n" << askedSide;
+                }
 }
 
 TEST_F(GridTest, FitTestsAtTheCornersAndEdges) {

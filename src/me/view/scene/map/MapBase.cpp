@@ -438,7 +438,9 @@ void MapBase::placeView(const std::shared_ptr<Building>& view, bool mark, bool s
     const auto anchor = gridWorld_->getStagePointByGrid(view->realWH.x, view->realWH.y);
     view->setX(anchor.x);
     view->setY(anchor.y);
-    getAreaGrid(view->realWH, view->pointArea, view->pointArr);
+    // Mostly the view's init laid it at this cell already.
+    if (!MapGridCells::holdsAreaGrid(view->realWH, view->pointArea, view->pointArr))
+        getAreaGrid(view->realWH, view->pointArea, view->pointArr);
     if (mark) setMapDictionFalse(view->pointArr);
     buildingArr_.push_back(view);
     mapItemArr_.push_back(view);

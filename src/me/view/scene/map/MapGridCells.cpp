@@ -17,6 +17,12 @@ std::int32_t clampToInt(double v) {
     return static_cast<std::int32_t>(
         std::clamp(v, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }
+// A cell `steps` back from `from`: past the lowest index it stays at the lowest instead of
+// wrapping, as clampToInt gives, in integers.
+std::int32_t stepBack(std::int32_t from, std::size_t steps) {
+    const std::int64_t v = std::int64_t{from} - static_cast<std::int64_t>(steps);
+    return v < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(v);
+}
 }  // namespace
 
 MapGridCells::MapGridCells(std::int32_t xRow, std::int32_t yRow, const Value& gridArr,
@@ -57,13 +63,21 @@ void MapGridCells::getAreaGrid(Cell anchor, std::int32_t n, std::vector<Cell>& o
     // Every column holds the first one's rows: each cell is written once, without a growth check.
     Cell* cell = out.data();
     for (std::size_t j = 0; j < side; ++j)
-        cell[j] = {anchor.x, clampToInt(std::int64_t{anchor.y} - static_cast<std::int64_t>(j))};
+        cell[j] = {anchor.x, stepBack(anchor.y, j)};
     for (std::size_t i = 1; i < side; ++i) {
-        const std::int32_t x = clampToInt(std::int64_t{anchor.x} - static_cast<std::int64_t>(i));
+        const std::int32_t x = stepBack(anchor.x, i);
         Cell* column = cell + i * side;
         for (std::size_t j = 0; j < side; ++j)
             column[j] = {x, cell[j].y};
     }
+}
+
+bool MapGridCells::holdsAreaGrid(Cell anchor, std::int32_t n, const std::vector<Cell>& cells) {
+    // A footprint's first cell is its anchor and its size the side's square, so for a list laid
+    // by getAreaGrid these two tell anchor and side, and with them every cell.
+    if (n <= 0) return cells.empty();
+    const auto side = static_cast<std::size_t>(n);
+    return cells.size() == side * side && cells.front() == anchor;
 }
 
 void MapGridCells::setMapDictionFalse(const std::vector<Cell>& cells) {

@@ -47,6 +47,9 @@ class MapGridCells {
     static std::vector<Cell> getAreaGrid(Cell anchor, std::int32_t n);
     // The same into `out`, whose storage is kept: a view's footprint is laid again on each placing.
     static void getAreaGrid(Cell anchor, std::int32_t n, std::vector<Cell>& out);
+    // Whether `cells`, laid by getAreaGrid, is the footprint of `anchor` and `n` (a view's init
+    // laid the one its placing asks for): then it need not be laid again.
+    static bool holdsAreaGrid(Cell anchor, std::int32_t n, const std::vector<Cell>& cells);
     // Stops at the first cell outside the grid (logged), keeping those already marked.
     void setMapDictionFalse(const std::vector<Cell>& cells);
     void removePlace(const std::vector<Cell>& cells);
