@@ -128,6 +128,10 @@ void App::clearJobsOf(const void* owner) {
     if (gRenderLive) gRenderLive->forget(owner);
 }
 
+RenderManager* App::renderIfLive() {
+    return gRenderLive;
+}
+
 std::uint64_t App::jobsNoted() {
     return (gTimerLive ? gTimerLive->ownedAdded() : 0) + (gRenderLive ? gRenderLive->ownedAdded() : 0);
 }

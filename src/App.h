@@ -58,6 +58,9 @@ class App {
     // Grows with every timer job and deferred call noted under an owner: an owner cleared while
     // it read n has none while it still reads n.
     static std::uint64_t jobsNoted();
+    // The render queue while it lives, else null: for a component going away, which must neither
+    // make the queue anew nor reach it once it has gone at exit.
+    static osvan::core::managers::RenderManager* renderIfLive();
 
     // Prepares the stage of the game's main node and builds the layer tree under it.
     static void init(platform::display::DisplayObjectContainer& main);

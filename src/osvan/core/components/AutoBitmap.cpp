@@ -20,9 +20,6 @@ bool same(double a, double b) {
 AutoBitmap::AutoBitmap() : smoothing_(Styles::smoothing) {}
 
 namespace {
-// The queue a resize was recorded in; never destroyed, so a bitmap going at exit may still ask it.
-osvan::core::managers::RenderManager* resizeQueue = nullptr;
-
 handlers::CallbackKey resizeKey(const AutoBitmap* bitmap) {
     return handlers::CallbackKey::of(bitmap, &AutoBitmap::resize);
 }
@@ -31,8 +28,8 @@ handlers::CallbackKey resizeKey(const AutoBitmap* bitmap) {
 AutoBitmap::~AutoBitmap() {
     freeCopies();
     // The queued resize names this bitmap by its address alone: it goes with the bitmap.
-    if (resizeQueue && resizeQueue->pendingCount() != 0 && resizeQueue->pending(resizeKey(this)))
-        resizeQueue->forget(this);
+    auto* queue = App::renderIfLive();
+    if (queue && queue->pendingCount() != 0 && queue->pending(resizeKey(this))) queue->forget(this);
 }
 
 double AutoBitmap::width() const {
@@ -119,9 +116,7 @@ void AutoBitmap::show(int i) {
 void AutoBitmap::scheduleResize() {
     // A size, a picture and an anchor set together make one resize: the pending one stays. The call
     // is the method itself, no closure (a heap block); the destructor drops one still pending.
-    auto& render = App::render();
-    resizeQueue = &render;
-    render.callLater(resizeKey(this), &handlers::CallbackKey::callMember<AutoBitmap>);
+    App::render().callLater(resizeKey(this), &handlers::CallbackKey::callMember<AutoBitmap>);
 }
 
 void AutoBitmap::freeCopies() {
