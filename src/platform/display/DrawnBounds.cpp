@@ -100,17 +100,22 @@ Entry* takeEntry() {
     }
     Entry* e = p.free;
     p.free = e->nextFree;
-    e->nextFree = nullptr;
+    // Made again in place: an assignment from a fresh entry wrote every line twice.
+    std::destroy_at(e);
+    std::construct_at(e);
     ++entriesLiving;
     return e;
 }
 void giveBack(Entry& e) {
     --entriesLiving;
     Pool& p = pool();
-    // Only a container of many children holds memory of its own (its children's boxes). Made
-    // again in place: an assignment from a fresh entry wrote every line twice.
-    std::destroy_at(&e);
-    std::construct_at(&e);
+    // Only a container of many children holds memory of its own (its children's boxes). The rest
+    // is made anew when the entry is taken again: a clearing gives back tens of thousands, and
+    // writing the first line here fetched each once more. With no owner it reads as free, and a
+    // parent's note of the node that went (its entry, serial and node) no longer matches.
+    if (e.kids.capacity() != 0) std::vector<ChildBox>().swap(e.kids);
+    if (e.moved.capacity() != 0) std::vector<Entry::Moved>().swap(e.moved);
+    e.owner = nullptr;
     e.nextFree = p.free;
     p.free = &e;
 }

@@ -210,24 +210,33 @@ TEST_P(DrawnBoundsTest, GraphicsChangesMarkOnlyTheNodeTheyAreDrawnFor) {
 
 // A child moved while its parent keeps its children's boxes (measured again alone next), then
 // taken off and freed, and another put in its place: the parent's bounds are those of what it
-// holds, never the freed child's listed box.
+// holds, never the freed child's listed box. The other one made after the freeing takes the freed
+// child's record; one measured before keeps its own and leaves that record unused.
 TEST_P(DrawnBoundsTest, AMovedChildReplacedBeforeTheNextLookLeavesNoBox) {
-    drawn::setPlaceKnown(false);
-    auto root = std::make_shared<Sprite>();
-    for (int i = 0; i < 40; ++i)
-        root->addChild(square(i * 10, 0, 1));
-    ASSERT_NE(drawn::boundsOf(*root), nullptr);
-    auto last = root->getChildAt(39);
-    last->setX(1000);
-    drawn::beginWalk();  // the move settled: listed in the parent
-    root->removeChild(last.get());
-    last.reset();
-    root->addChild(square(5, 300, 1));
-    const Rectangle* b = drawn::boundsOf(*root);
-    drawn::setPlaceKnown(true);
-    ASSERT_NE(b, nullptr);
-    EXPECT_LT(b->right(), 400);
-    EXPECT_GE(b->bottom(), 301);
+    for (const bool otherMeasuredFirst : {false, true}) {
+        SCOPED_TRACE(otherMeasuredFirst ? "other measured first" : "other made after");
+        drawn::setPlaceKnown(false);
+        auto root = std::make_shared<Sprite>();
+        for (int i = 0; i < 40; ++i)
+            root->addChild(square(i * 10, 0, 1));
+        ASSERT_NE(drawn::boundsOf(*root), nullptr);
+        std::shared_ptr<Shape> other;
+        if (otherMeasuredFirst) {
+            other = square(5, 300, 1);
+            ASSERT_NE(drawn::boundsOf(*other), nullptr);
+        }
+        auto last = root->getChildAt(39);
+        last->setX(1000);
+        drawn::beginWalk();  // the move settled: listed in the parent
+        root->removeChild(last.get());
+        last.reset();
+        root->addChild(other ? other : square(5, 300, 1));
+        const Rectangle* b = drawn::boundsOf(*root);
+        drawn::setPlaceKnown(true);
+        ASSERT_NE(b, nullptr);
+        EXPECT_LT(b->right(), 400);
+        EXPECT_GE(b->bottom(), 301);
+    }
 }
 
 // A child moved several times in a row, hidden and shown again, or set to the visibility it has,
