@@ -211,7 +211,8 @@ GeneratedClass LayoutClassGenerator::generate(const std::string& layoutPath, con
     c += "#include \"" + g.relativeHeader + "\"\n\n";
     c += "namespace " + ns + " {\n\n";
     c += "void " + cls + "::createChildren() {\n    " + base.cls + "::createChildren();\n";
-    c += "    loadUI(kLayoutPath);\n}\n\n";
+    // The path made once: each view of the layout would build the string anew.
+    c += "    static const std::string path(kLayoutPath);\n    loadUI(path);\n}\n\n";
     c += "bool " + cls + "::bindVar(const std::string& name,\n";
     c += "                         const std::shared_ptr<osvan::core::components::Component>& comp) {\n";
     for (const auto& f : fields) {

@@ -73,8 +73,15 @@ class DisplayObject : public events::EventDispatcher {
     bool visible() const { return visible_; }
     // Always calls visibilityChanged, also when the value stays.
     void setVisible(bool v);
-    const std::string& name() const { return rare_ ? rare_->name : noRareFields().name; }
-    void setName(std::string n) { rareFields().name = std::move(n); }
+    const std::string& name() const { return name_ ? *name_ : noRareFields().name; }
+    void setName(std::string n) {
+        auto& rare = rareFields();
+        rare.name = std::move(n);
+        name_ = &rare.name;
+    }
+    // A name held elsewhere for longer than any node lives (a layout's, see View): the node only
+    // points at it, so naming it makes no rare fields.
+    void setLastingName(const std::string& n) { name_ = &n; }
     const std::string& blendMode() const { return rare_ ? rare_->blendMode : noRareFields().blendMode; }
     void setBlendMode(std::string m) { rareFields().blendMode = std::move(m); }
     bool cacheAsBitmap() const { return rare_ && rare_->cacheAsBitmap; }
@@ -263,6 +270,8 @@ class DisplayObject : public events::EventDispatcher {
     std::uint64_t revision_ = 1;
     std::unique_ptr<RareFields> rare_;
     std::uint32_t stageListeners_[2] = {0, 0};
+    // The rare fields' name or a lasting one; none: the empty name.
+    const std::string* name_ = nullptr;
 };
 
 }  // namespace platform::display

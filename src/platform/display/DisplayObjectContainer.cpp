@@ -142,6 +142,11 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::addChild(Ptr child) {
     return addOwnChildAt(std::move(child), n);
 }
 
+void DisplayObjectContainer::reserveChildren(std::size_t more) {
+    if (auto* h = otherHost()) return h->reserveChildren(more);
+    children_.reserve(children_.size() + more);
+}
+
 DisplayObjectContainer::Ptr DisplayObjectContainer::addChildAt(Ptr child, int index) {
     if (auto* h = otherHost()) return h->addChildAt(std::move(child), index);
     return addOwnChildAt(std::move(child), index);

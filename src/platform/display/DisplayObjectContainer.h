@@ -47,6 +47,9 @@ class DisplayObjectContainer : public DisplayObject {
     // Every visible descendant whose shape lies under a stage point, bottom first.
     std::vector<Ptr> getObjectsUnderPoint(const Point& stagePoint) const;
     const std::vector<Ptr>& children() const { return children_; }
+    // Room for `more` children beyond those held, where adding goes (the host), so that one who
+    // knows how many it adds (a layout) grows the list once.
+    void reserveChildren(std::size_t more);
 
     // false makes hits on descendants target this container.
     bool mouseChildren() const { return mouseChildren_; }

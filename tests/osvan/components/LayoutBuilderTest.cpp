@@ -106,6 +106,38 @@ TEST_F(BuilderFixture, ALayoutBuiltAgainGivesEachViewTheSameTreeOfItsOwnAndLogsA
     EXPECT_EQ(Component::create<sampleUI>()->icon->height(), 12.7);
 }
 
+// A layout's names are shared by all its views yet each node's own: found by name as a name set
+// in code is, renamed on one view alone, kept past the document of a one-off build, and a name
+// given through the property (keyed data) is the node's as before.
+TEST_F(BuilderFixture, LayoutNamesAreEachNodesOwnWhereverTheyAreKept) {
+    auto first = Component::create<sampleUI>(), second = Component::create<sampleUI>();
+    for (const auto* v : {first.get(), second.get()}) {
+        EXPECT_EQ(v->name(), "sampleRoot");
+        EXPECT_EQ(v->getChildByName("panel"), v->panel);
+        EXPECT_EQ(v->panel->getChildByName("icon"), v->icon);
+        EXPECT_EQ(v->getChildByName("hiddenBox")->name(), "hiddenBox");
+    }
+    first->panel->setName("renamed");
+    EXPECT_EQ(first->getChildByName("panel"), nullptr);
+    EXPECT_EQ(first->getChildByName("renamed"), first->panel);
+    EXPECT_EQ(second->panel->name(), "panel");
+    EXPECT_EQ(Component::create<sampleUI>()->panel->name(), "panel");
+    EXPECT_TRUE(second->icon->setProperty("name", platform::data::Value(std::string("fromData"))));
+    EXPECT_EQ(second->panel->getChildByName("fromData"), second->icon);
+    EXPECT_EQ(first->icon->name(), "icon");
+
+    std::shared_ptr<Component> solo;
+    {
+        pugi::xml_document doc;
+        auto root = doc.append_child("Box");
+        root.append_attribute("name") = "a one-off layout's rather long name";
+        root.append_child("Box").append_attribute("name") = "inner";
+        solo = View::createComp(doc.document_element());
+    }
+    EXPECT_EQ(solo->name(), "a one-off layout's rather long name");
+    EXPECT_TRUE(solo->getChildByName("inner"));
+}
+
 TEST_F(BuilderFixture, UnknownTagsBecomePlainBoxesAndAreLoggedWhileEveryControlTagBuildsItsControl) {
     auto v = Component::create<sampleUI>();
     ASSERT_TRUE(v->odd);

@@ -164,6 +164,11 @@ TEST_F(Tree, AChildHostTakesThePublicChildOperations) {
     EXPECT_EQ(node.getChildByName("a"), a);
     EXPECT_EQ(node.getChildIndex(a.get()), 1);
     ASSERT_EQ(node.children().size(), 1u);  // its own list holds the host only
+    // Room is made where the children go, and no child is made for it.
+    node.reserveChildren(5);
+    EXPECT_GE(h->inner->children().capacity(), 7u);
+    EXPECT_EQ(node.numChildren(), 2);
+    EXPECT_EQ(node.children().size(), 1u);
     EXPECT_EQ(node.removeChild(a.get()), a);
     EXPECT_EQ(node.removeChildAt(0), b);
     EXPECT_EQ(h->inner->numChildren(), 0);

@@ -32,6 +32,8 @@ struct LayoutPlan {
         // a component could keep and change.
         platform::data::Value value;
         bool notANumber = false;
+        // For the component's name: the text, kept for as long as any node may bear it.
+        const std::string* lastingName = nullptr;
         // The field a `var` binds, made once for all the views of the layout.
         std::string var;
     };

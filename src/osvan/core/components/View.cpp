@@ -41,6 +41,7 @@
 #include <exception>
 #include <set>
 #include <typeinfo>
+#include <unordered_set>
 
 #include "App.h"
 #include "osvan/editor/core/IItem.h"
@@ -154,6 +155,20 @@ bool isNumericKind(PropKind kind) {
     return kind == PropKind::Real || kind == PropKind::Int || kind == PropKind::Uint;
 }
 
+// The names layouts give, one copy of each for every node named so (they are as many as the
+// layout database's, whose documents are never freed either). Never freed: nodes held by static
+// objects may bear one after any static here would go.
+const std::string& lastingName(std::string name) {
+    static auto* names = new std::unordered_set<std::string>();
+    return *names->insert(std::move(name)).first;
+}
+
+// The base class's name property: set by a layout, it is the only one that names the node.
+const PropertyTable::Property* nameProperty() {
+    static const auto* p = Component::componentProperties().find("name");
+    return p;
+}
+
 void warnNotANumber(pugi::xml_node xml, pugi::xml_attribute a) {
     App::log().warn(kReporter, "not a number:", std::string(a.name()) + "=\"" + a.value() + "\"", "on",
                     xml.name());
@@ -176,6 +191,7 @@ void readFor(LayoutPlan::Element& el, Component& comp) {
             step.notANumber =
                 isNumericKind(prop->kind) && v.isString() && std::isnan(ValueConvert::toReal(v));
             step.value = ValueConvert::convert(v, prop->kind);
+            if (prop == nameProperty()) step.lastingName = &lastingName(step.value.asString());
         } else if (name == "var") {
             step.var = a.value();
         } else {
@@ -248,6 +264,8 @@ std::shared_ptr<Component> buildPlanned(LayoutPlan::Element& el, Component* comp
             }
             el.childrenListed = true;
         }
+        // The list grows once for the element's children, not once per child.
+        if (el.children.size() > 1) comp->reserveChildren(el.children.size());
         for (auto& child : el.children) {
             if (el.takesRenders && child.namedRender) {
                 dynamic_cast<editor::core::IRender*>(comp)->setItemRender(child.xml);
@@ -263,7 +281,10 @@ std::shared_ptr<Component> buildPlanned(LayoutPlan::Element& el, Component* comp
         for (const auto& step : el.steps) {
             if (step.prop) {
                 if (step.notANumber) warnNotANumber(el.xml, step.attr);
-                step.prop->set(*comp, step.value);
+                if (step.lastingName)
+                    comp->setLastingName(*step.lastingName);
+                else
+                    step.prop->set(*comp, step.value);
             } else if (view) {
                 auto self = made ? made : sharedOf(comp);
                 if (self) view->bindVar(step.var, self);

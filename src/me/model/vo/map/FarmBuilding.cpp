@@ -56,6 +56,8 @@ void FarmBuilding::runBuild() {
     if (_plantLayer && _plantLayer->parent() != this)
         addChildAt(_plantLayer, std::clamp(at, 0, numChildren()));
     if (_plantIconLayer->parent() != this) {
+        // Mostly the first child: the picture joins it when it arrives.
+        if (numChildren() == 0) reserveChildren(2);
         const int above =
             _plantLayer && _plantLayer->parent() == this ? getChildIndex(_plantLayer.get()) + 1 : at;
         addChildAt(_plantIconLayer, std::clamp(above, 0, numChildren()));
