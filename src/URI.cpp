@@ -28,6 +28,47 @@ std::string remoteResSite() {
     return out;
 }
 
+// The host the resource source names: the one setting besides the source itself that the
+// resource roots read (appendResSiteIp), so the one a kept root must compare.
+const std::string* resourceHostOf(std::int32_t res) {
+    switch (res) {
+        case AppConfig::ResLocal:
+            return &AppConfig::loopbackResourceHost;
+        case AppConfig::ResRemote:
+        case AppConfig::ResRemoteTest:
+            return &AppConfig::devResourceHost;
+        case AppConfig::ResOnline:
+            return &AppConfig::onlineResourceHost;
+        default:
+            return nullptr;
+    }
+}
+
+// The settings are public fields that anything may write, so a kept folder compares what it was
+// made from instead of being told of a change.
+struct KeptBuildVqx {
+    bool made = false;
+    std::int32_t res = 0;
+    std::string host;
+    std::string url;
+    std::uint64_t version = 0;
+};
+
+KeptBuildVqx& keptBuildVqx() {
+    static KeptBuildVqx kept;
+    const std::int32_t res = AppConfig::ResPath;
+    const std::string* host = resourceHostOf(res);
+    if (kept.made && kept.res == res && (!host || *host == kept.host)) return kept;
+    kept.made = true;
+    kept.res = res;
+    kept.host = host ? *host : std::string();
+    kept.url.clear();
+    URI::appendVqxUrl(kept.url);
+    kept.url += "building/";
+    ++kept.version;
+    return kept;
+}
+
 // A weight as the list gives it: a number or a text holding one, fraction dropped; else 0.
 std::int64_t weightOf(const Value& entry) {
     const Value w = entry.isObject() ? entry.get("weight") : Value();
@@ -82,6 +123,7 @@ std::string URI::resSiteIp() {
 }
 
 void URI::appendResSiteIp(std::string& out) {
+    // A setting read here must also be compared by keptBuildVqx.
     switch (AppConfig::ResPath) {
         case AppConfig::ResLocal:
             out += "http://";
@@ -166,8 +208,10 @@ std::string URI::buildVqxUrl() {
     return out;
 }
 void URI::appendBuildVqxUrl(std::string& out) {
-    appendVqxUrl(out);
-    out += "building/";
+    out += keptBuildVqx().url;
+}
+std::uint64_t URI::buildVqxUrlVersion() {
+    return keptBuildVqx().version;
 }
 std::string URI::skillVqxUrl() {
     return vqxUrl() + "skill/";

@@ -1,7 +1,8 @@
 #pragma once
 // Every address of the build: the server list on the content host, the remoting gateway of the
-// game server picked from that list, and the resource roots. Nothing is cached: each getter forms
-// its address from the current settings. The picked host is the one piece of state.
+// game server picked from that list, and the resource roots. Each getter forms its address from the
+// current settings; only the building folder is kept, checked against the settings it was made of.
+// The picked host is the one other piece of state.
 
 #include <cstdint>
 #include <optional>
@@ -39,6 +40,10 @@ class URI {
     static void appendAssetsUrl(std::string& out);
     static void appendVqxUrl(std::string& out);
     static void appendBuildVqxUrl(std::string& out);
+    // The building pictures' folder is kept and made again only when the resource settings it
+    // rests on changed; this count moves each time it is made again, so an address built on it and
+    // kept beside the count is still the one it would build while the count stays.
+    static std::uint64_t buildVqxUrlVersion();
     static std::string osvanResPath();
     static std::string skelvaneUrl();
     static std::string vqxUrl();

@@ -130,6 +130,42 @@ TEST_F(URITest, ResourceRootsFollowTheResourceSource) {
     EXPECT_EQ(URI::islandUrl(), "https://oss.test/Vessimo/ResRemote/vqx/island/");
 }
 
+// The building folder is kept between calls: a setting it rests on, changed, changes it as the
+// folder made afresh from the vqx root changes, and its version moves exactly when it changed.
+TEST_F(URITest, TheKeptBuildingFolderFollowsEverySettingItRestsOn) {
+    const std::int32_t sources[] = {AppConfig::ResLocal,  AppConfig::ResRemote,     AppConfig::ResApp,
+                                    AppConfig::ResOnline, AppConfig::ResRemoteTest, 9};
+    std::string* const settings[] = {&AppConfig::loopbackResourceHost, &AppConfig::devResourceHost,
+                                     &AppConfig::onlineResourceHost, &AppConfig::devGameHost,
+                                     &AppConfig::liveContentHost};
+    for (const std::int32_t res : sources) {
+        std::uint64_t version = URI::buildVqxUrlVersion();
+        AppConfig::ResPath = res;
+        const std::string folder = URI::buildVqxUrl();
+        EXPECT_EQ(folder, URI::vqxUrl() + "building/") << res;
+        for (std::string* setting : settings) {
+            SCOPED_TRACE(testing::Message() << res << " " << *setting);
+            version = URI::buildVqxUrlVersion();
+            const std::string was = *setting;
+            *setting = was + ".changed";
+            const std::string changed = URI::buildVqxUrl();
+            EXPECT_EQ(changed, URI::vqxUrl() + "building/");
+            EXPECT_EQ(URI::buildVqxUrlVersion() != version, changed != folder);
+            std::string appended = "x";
+            URI::appendBuildVqxUrl(appended);
+            EXPECT_EQ(appended, "x" + changed);
+            *setting = was;
+            EXPECT_EQ(URI::buildVqxUrl(), folder);
+        }
+    }
+    // The source's own host is read: a changed one is in the folder at once.
+    AppConfig::ResPath = AppConfig::ResOnline;
+    AppConfig::onlineResourceHost = "oss.other.test";
+    EXPECT_EQ(URI::buildVqxUrl(), "https://oss.other.test/Vessimo/ResRemote/vqx/building/");
+    AppConfig::ResPath = AppConfig::ResRemoteTest;
+    EXPECT_EQ(URI::buildVqxUrl(), "http://res.dev.test/Vessimo/ResRt/vqx/building/");
+}
+
 TEST_F(URITest, HeadPicturesAreAddressedOnlyFromPlainFileNames) {
     AppConfig::ResPath = AppConfig::ResApp;
     struct Case {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -282,4 +284,54 @@ TEST_F(LoaderFixture, PicturesAndPackagesDecodeIntoBitmapsAndTheAssetStore) {
     // Clearing a cached picture releases it for every holder.
     ResLoader::clearResLoaded("pic.png");
     EXPECT_TRUE(c.contents[1].bitmap()->disposed());
+}
+
+// A look-up kept beside the cache's change count is trusted while the count stays: it must move
+// on every change of an entry, a download's included, and on nothing else.
+TEST_F(LoaderFixture, TheCacheChangeCountMovesOnEveryChangeAndOnlyThen) {
+    file("kept.txt", "k");
+    file("loose.txt", "l");
+    LoaderManager q;
+    Calls c;
+    const auto picture = [](std::uint32_t argb) {
+        return platform::display::BitmapData::create(2, 2, true, argb);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        bool moves;
+    };
+    const Step steps[] = {
+        {"a download kept",
+         [&] {
+             q.loadTXT("kept.txt", c.complete("k"));
+             run([&] { return c.contents.size() == 1; });
+         },
+         true},
+        {"a download not kept",
+         [&] {
+             q.loadTXT("loose.txt", c.complete("l"), nullptr, nullptr, false);
+             run([&] { return c.contents.size() == 2; });
+         },
+         false},
+        {"a cached path loaded again", [&] { q.loadTXT("kept.txt", c.complete("k2")); }, false},
+        {"looked up",
+         [] {
+             ResLoader::findResLoaded("kept.txt");
+             ResLoader::getResLoaded("none");
+         },
+         false},
+        {"a new entry", [&] { ResLoader::setResLoaded("p.png", picture(0xff112233u)); }, true},
+        {"the entry replaced", [&] { ResLoader::setResLoaded("p.png", picture(0xff445566u)); }, true},
+        {"an empty content refused", [] { ResLoader::setResLoaded("q.png", ResContent{}); }, false},
+        {"a missing path cleared", [] { ResLoader::clearResLoaded("none"); }, false},
+        {"an entry cleared", [] { ResLoader::clearResLoaded("p.png"); }, true},
+        {"the whole cache cleared", [] { ResLoader::clearAllCache(); }, true},
+    };
+    for (const auto& step : steps) {
+        const std::uint64_t before = ResLoader::cacheChanges();
+        step.run();
+        EXPECT_EQ(ResLoader::cacheChanges() != before, step.moves) << step.what;
+    }
+    EXPECT_EQ(c.log, (std::vector<std::string>{"complete k", "complete l", "complete k2"}));
 }

@@ -23,6 +23,7 @@ std::unordered_map<std::string, ResContent>& cache() {
     static std::unordered_map<std::string, ResContent> c;
     return c;
 }
+std::uint64_t gCacheChanges = 0;
 platform::net::NetService* gNet = nullptr;
 TimerManager* gTimer = nullptr;
 
@@ -60,9 +61,14 @@ const ResContent* ResLoader::findResLoaded(const std::string& url) {
     return it == cache().end() ? nullptr : &it->second;
 }
 
+std::uint64_t ResLoader::cacheChanges() {
+    return gCacheChanges;
+}
+
 void ResLoader::setResLoaded(const std::string& url, ResContent content) {
     if (content.empty()) return;
     cache()[url] = std::move(content);
+    ++gCacheChanges;
 }
 
 void ResLoader::clearResLoaded(const std::string& url) {
@@ -70,10 +76,12 @@ void ResLoader::clearResLoaded(const std::string& url) {
     if (it == cache().end()) return;
     if (it->second.bitmap() && bitmapReleaser) bitmapReleaser(it->second.bitmap());
     cache().erase(it);
+    ++gCacheChanges;
 }
 
 void ResLoader::clearAllCache() {
     cache().clear();
+    ++gCacheChanges;
 }
 
 std::size_t ResLoader::maxBytesOf(std::uint32_t kind) {
@@ -184,7 +192,10 @@ void ResLoader::complete(std::vector<std::uint8_t> body) {
         App::log().error(this, "Load Error:", std::string(e.what()) + ": " + url_);
         content = {};
     }
-    if (isCache_ && !content.empty()) cache()[url_] = content;
+    if (isCache_ && !content.empty()) {
+        cache()[url_] = content;
+        ++gCacheChanges;
+    }
     end(std::move(content));
 }
 

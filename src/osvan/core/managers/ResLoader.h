@@ -54,6 +54,9 @@ class ResLoader {
     // The cached content itself, without a copy (nullptr when none is kept); it lasts until the
     // cache changes.
     static const ResContent* findResLoaded(const std::string& url);
+    // Moves whenever the cache gains, replaces or loses an entry: an answer of findResLoaded kept
+    // beside the count it was read at holds while the count has not moved.
+    static std::uint64_t cacheChanges();
     static void setResLoaded(const std::string& url, ResContent content);
     // Removes the path; a bitmap's pixels are released first, for every holder.
     static void clearResLoaded(const std::string& url);

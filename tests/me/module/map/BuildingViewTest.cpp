@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "AppConfig.h"
 #include "BuildingWorld.h"
 #include "me/constant/ItemIdConst.h"
 #include "me/model/proxy/GameProxy.h"
@@ -22,6 +28,7 @@
 #include "me/view/ui/MapState/sneakIconUI.h"
 #include "me/view/ui/views/BuildGridUI.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 
@@ -460,6 +467,56 @@ TEST_F(BuildingViewTest, APictureThatEndsAfterTheViewWentOrWasSetUpAnewIsDropped
     }
 }
 
+// Views of one picture name share what was looked up for it, yet each takes the picture cached
+// under its address as the resource settings and the loader's cache stand when it is placed.
+TEST_F(BuildingViewTest, EachViewTakesThePictureCachedUnderItsAddressAsSettingsAndCacheStand) {
+    using osvan::core::managers::ResLoader;
+    const auto res = AppConfig::ResPath;
+    const auto host = AppConfig::onlineResourceHost;
+    auto b = record("1010", 50, 50, "21");
+    b->img_name = "picture_kept_by_name";
+    const auto shown = [&] {
+        auto view = place(b);
+        const auto bitmap = view->buildingMC() ? view->buildingMC()->bitmapData() : nullptr;
+        map->buildingRemove(*view);
+        return bitmap;
+    };
+    std::vector<std::string> cached;
+    const auto cache = [&](std::uint32_t argb) {
+        auto bitmap = platform::display::BitmapData::create(2, 2, true, argb);
+        cached.push_back(b->picUrl());
+        ResLoader::setResLoaded(b->picUrl(), bitmap);
+        return bitmap;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"first cached", [] {}},
+        {"cached again under the same address", [] {}},
+        {"another source", [] { AppConfig::ResPath = AppConfig::ResOnline; }},
+        {"only the source's host changed", [] { AppConfig::onlineResourceHost = "oss.one.test"; }},
+        {"the host changed again", [] { AppConfig::onlineResourceHost = "oss.two.test"; }},
+        {"the first source back", [res] { AppConfig::ResPath = res; }},
+    };
+    std::uint32_t argb = 0xff000010u;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const auto picture = cache(++argb);
+        EXPECT_EQ(shown(), picture) << b->picUrl();
+        EXPECT_EQ(shown(), picture) << "a second view of the name";
+    }
+    AppConfig::onlineResourceHost = host;
+    // Its picture gone from the cache, a view asks the loader for it again.
+    ResLoader::clearResLoaded(b->picUrl());
+    EXPECT_EQ(shown(), nullptr);
+    h().advance(60000);
+    for (const auto& url : cached)
+        ResLoader::clearResLoaded(url);
+}
+
 TEST_F(BuildingViewTest, TheCollectIconCollectsOnlyInTheNormalMode) {
     struct Case {
         std::int32_t mode;
@@ -723,6 +780,44 @@ TEST_F(BuildingViewTest, TheCollectIconBobsAlikeAsOneLoopAndAsTweensAcrossTheSwi
 
 // The picture stands on the view until something needs its layer: made then, the layer takes
 // the picture's place and the picture goes in it, and the frame does not change.
+// A bob is asked whether it goes on as each leg ends, its end value written: it stops there once
+// its owner's token has gone or its owner says so, and goes on otherwise.
+TEST_F(BuildingViewTest, ABobEndsAtTheLegWhereItsTokenWentOrItsOwnerSaidStop) {
+    using me::module::map::effect::IconBob;
+    struct Case {
+        const char* what;
+        int stopAtLeg;
+        bool dropToken;
+        double endY;  // nan: still bobbing
+    };
+    const Case cases[] = {
+        {"the token gone during leg 0", -1, true, -10},
+        {"the owner stops at leg 0", 0, false, -10},
+        {"the owner stops at leg 1", 1, false, 0},
+        {"neither", -1, false, std::nan("")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto icon = std::make_shared<platform::display::Sprite>();
+        auto token = std::make_shared<int>(0);
+        IconBob::start(icon, {-10, 0.2}, {0, 0.2}, false,
+                       {token, &c, [](const void* owner, int leg) {
+                            return leg != static_cast<const Case*>(owner)->stopAtLeg;
+                        }});
+        h().advance(100);
+        ASSERT_TRUE(App::tween().tweens().isTweening(icon.get()));
+        if (c.dropToken) token.reset();
+        h().advance(1000);
+        if (std::isnan(c.endY)) {
+            EXPECT_TRUE(App::tween().tweens().isTweening(icon.get()));
+            App::tween().tweens().killTweensOf(icon.get());
+        } else {
+            EXPECT_FALSE(App::tween().tweens().isTweening(icon.get()));
+            EXPECT_EQ(icon->y(), c.endY);
+        }
+    }
+}
+
 TEST_F(BuildingViewTest, ThePictureLayerMadeLaterHoldsThePictureWhereItStoodAndTheFrameIsTheSame) {
     enum class Make { Asked, FadedAndBack };
     struct Case {

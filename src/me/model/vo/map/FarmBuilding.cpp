@@ -296,12 +296,13 @@ void FarmBuilding::resetPlantIcon() {
 
 void FarmBuilding::bobIcon() {
     if (!_plantIcon) return;
-    const std::weak_ptr<int> alive = lifeToken();
-    auto* self = this;
     // Once back down, it goes up again only while its layer shows.
-    me::module::map::effect::IconBob::start(_plantIcon, {-25, 0.5}, {0, 1.0}, false, [alive, self](int leg) {
-        return !alive.expired() && self->_plantIcon && (leg == 0 || self->plantIconShown());
-    });
+    me::module::map::effect::IconBob::start(_plantIcon, {-25, 0.5}, {0, 1.0}, false,
+                                            {lifeToken(), this, [](const void* owner, int leg) {
+                                                 const auto* self = static_cast<const FarmBuilding*>(owner);
+                                                 return self->_plantIcon &&
+                                                        (leg == 0 || self->plantIconShown());
+                                             }});
 }
 
 void FarmBuilding::updatePlantResIcon(std::optional<double> scale) {

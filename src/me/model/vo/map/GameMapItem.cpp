@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 
 #include "App.h"
@@ -317,21 +319,51 @@ Point GameMapItem::flyStart() const {
 
 // ---- picture
 
+namespace {
+
+// A building picture's address and the loader's cached answer for it, kept by picture name so
+// that a fill's views of one picture build and hash its address once. The address holds while
+// the building folder's version stays; the answer while the loader's cache has not changed.
+struct KnownPicture {
+    std::string address;
+    const osvan::core::managers::ResContent* hit = nullptr;
+    std::uint64_t cacheChanges = 0;
+};
+
+const KnownPicture& knownPicture(const ItemBuild& build) {
+    static std::unordered_map<std::string, KnownPicture> table;
+    static std::uint64_t folderVersion = 0;
+    if (const std::uint64_t v = URI::buildVqxUrlVersion(); v != folderVersion) {
+        table.clear();
+        folderVersion = v;
+    }
+    const auto [it, made] = table.try_emplace(build.img_name);
+    KnownPicture& known = it->second;
+    if (made) build.appendPicUrl(known.address);
+    const std::uint64_t changes = osvan::core::managers::ResLoader::cacheChanges();
+    if (made || known.cacheChanges != changes) {
+        known.hit = App::buildLoader().findResLoaded(known.address);
+        known.cacheChanges = changes;
+    }
+    return known;
+}
+
+}  // namespace
+
 void GameMapItem::loderSwf(bool levelUp) {
     // A picture already loaded is the answer the loader's queue would give at once: taken
-    // directly, without a request and its handler for each of a fill's thousand views. The
-    // address is looked up from one buffer kept for it, not made anew for each view.
-    thread_local std::string address;
-    address.clear();
-    if (itemBuild_) itemBuild_->appendPicUrl(address);
-    if (const auto* hit = App::buildLoader().findResLoaded(address); hit && !hit->empty()) {
+    // directly, without a request and its handler for each of a fill's thousand views.
+    KnownPicture unnamed;  // no record: the empty address, asked as it is
+    if (!itemBuild_) unnamed.hit = App::buildLoader().findResLoaded(unnamed.address);
+    const KnownPicture& known = itemBuild_ ? knownPicture(*itemBuild_) : unnamed;
+    if (const auto* hit = known.hit; hit && !hit->empty()) {
         // Held: what the picture's arrival runs may change the cache.
         const auto bitmap = hit->bitmap();
         pictureArrived(bitmap, levelUp);
         return;
     }
-    // The request keeps its own: what the picture's arrival runs may use the buffer again.
-    const std::string url = address;
+    // The request keeps its own: what the picture's arrival runs may change the table.
+    const std::string url = known.address;
     const std::weak_ptr<int> alive = lifeToken();
     auto* self = this;
     App::buildLoader().loadBMD(
@@ -872,12 +904,11 @@ void GameMapItem::chargeIcon(int kind) {
 
 void GameMapItem::bob() {
     if (!chargeMc) return;
-    const std::weak_ptr<int> alive = lifeToken();
-    auto* self = this;
     // Up 25 from where the icon is, and back there.
-    me::module::map::effect::IconBob::start(chargeMc, {-25, 0.5}, {0, 1.0}, true, [alive, self](int) {
-        return !alive.expired() && self->chargeMc;
-    });
+    me::module::map::effect::IconBob::start(
+        chargeMc, {-25, 0.5}, {0, 1.0}, true,
+        {lifeToken(), this,
+         [](const void* self, int) { return static_cast<const GameMapItem*>(self)->chargeMc != nullptr; }});
 }
 
 namespace {

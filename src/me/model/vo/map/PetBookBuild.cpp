@@ -107,11 +107,10 @@ void PetBookBuild::initAward() {
 
 void PetBookBuild::bob() {
     if (!tujianMc) return;
-    const std::weak_ptr<int> alive = life_;
-    auto* self = this;
-    me::module::map::effect::IconBob::start(tujianMc, {25, 1.0}, {0, 0.5}, false, [alive, self](int) {
-        return !alive.expired() && self->tujianMc;
-    });
+    me::module::map::effect::IconBob::start(
+        tujianMc, {25, 1.0}, {0, 0.5}, false,
+        {life_, this,
+         [](const void* self, int) { return static_cast<const PetBookBuild*>(self)->tujianMc != nullptr; }});
 }
 
 void PetBookBuild::hidetujianMc() {

@@ -19,7 +19,7 @@ struct Bob {
     std::weak_ptr<DisplayObject> icon;
     IconBob::Leg legs[2];
     bool fromCycleStart = false;
-    std::function<bool(int)> keepGoing;
+    IconBob::KeepGoing keepGoing;
 };
 using BobPtr = std::shared_ptr<const Bob>;
 
@@ -71,9 +71,8 @@ void run(Bob bob) {
 }  // namespace
 
 void IconBob::start(const std::shared_ptr<DisplayObject>& icon, Leg first, Leg second, bool fromCycleStart,
-                    std::function<bool(int leg)> keepGoing) {
+                    KeepGoing keepGoing) {
     if (!icon) return;
-    if (!keepGoing) keepGoing = [](int) { return true; };
     run(Bob{icon, {first, second}, fromCycleStart, std::move(keepGoing)});
 }
 

@@ -112,11 +112,9 @@ void PetEgg::eggLoder() {
 }
 
 void PetEgg::bob() {
-    const std::weak_ptr<int> alive = life_;
-    auto* self = this;
-    me::module::map::effect::IconBob::start(eggBox, {-10, 0.5}, {0, 0.5}, false, [alive, self](int) {
-        return !alive.expired() && !self->hatched_;
-    });
+    me::module::map::effect::IconBob::start(
+        eggBox, {-10, 0.5}, {0, 0.5}, false,
+        {life_, this, [](const void* self, int) { return !static_cast<const PetEgg*>(self)->hatched_; }});
 }
 
 void PetEgg::tick() {
