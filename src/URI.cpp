@@ -29,7 +29,7 @@ std::string remoteResSite() {
 }
 
 // The host the resource source names: the one setting besides the source itself that the
-// resource roots read (appendResSiteIp), so the one a kept root must compare.
+// resource roots read (appendResSiteIp), so the one a kept root must compare. None: a root of "/".
 const std::string* resourceHostOf(std::int32_t res) {
     switch (res) {
         case AppConfig::ResLocal:
@@ -123,26 +123,16 @@ std::string URI::resSiteIp() {
 }
 
 void URI::appendResSiteIp(std::string& out) {
-    // A setting read here must also be compared by keptBuildVqx.
-    switch (AppConfig::ResPath) {
-        case AppConfig::ResLocal:
-            out += "http://";
-            out += AppConfig::loopbackResourceHost;
-            out += '/';
-            return;
-        case AppConfig::ResRemote:
-        case AppConfig::ResRemoteTest:
-            appendRemoteResSite(out);
-            return;
-        case AppConfig::ResOnline:
-            out += protocol;
-            out += "://";
-            out += AppConfig::onlineResourceHost;
-            out += '/';
-            return;
-        default:
-            out += '/';
+    // The host comes from resourceHostOf alone, the one map of sources to hosts keptBuildVqx compares.
+    const std::string* host = resourceHostOf(AppConfig::ResPath);
+    if (!host) {
+        out += '/';
+        return;
     }
+    out += AppConfig::ResPath == AppConfig::ResOnline ? protocol : "http";
+    out += "://";
+    out += *host;
+    out += '/';
 }
 
 std::string URI::folderName() {
