@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "SampleIsland.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragMap.h"
@@ -606,16 +608,34 @@ BENCHMARK(BM_ClearMapBesideFloor)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// Reads and writes a block several times the last-level cache, a line at a time, so that what
+// was used before is no longer cached.
+void emptyCaches() {
+    static std::vector<unsigned char> block = [] {
+        const long last = sysconf(_SC_LEVEL3_CACHE_SIZE);
+        return std::vector<unsigned char>(4 * static_cast<std::size_t>(last > 0 ? last : 32L << 20), 1);
+    }();
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < block.size(); i += 64)
+        sum += ++block[i];
+    benchmark::DoNotOptimize(sum);
+}
+
 // Clearing islands of 1,000 and of 10,000 buildings on the stage (ten to a cell of the 1,000,
 // so that each building costs the same), each filled untimed and a frame drawn first, in turn in
 // one run: the time is the 10,000's clearing, `ratio` it over the 1,000's (aim: within 12x).
+// After its fill and frame the 1,000's island is still in the last-level cache, which the
+// 10,000's is too large for; with cold 1 the caches are emptied before each clearing, so that
+// both clear from memory and the ratio is the work's own growth.
 void BM_ClearMapGrowth(benchmark::State& state) {
     auto& w = world();
+    const bool cold = state.range(0) != 0;
     const auto small = islandOf(1000, true), large = islandOf(10000, true);
     const auto smallScene = sceneOf(small, true), largeScene = sceneOf(large, true);
     const auto clear = [&](me::view::scene::SceneBase& scene, const std::shared_ptr<DragMap>& island) {
         scene.fillBuilds(island, false, true, true);
         w.harness.step(1);
+        if (cold) emptyCaches();
         const auto start = std::chrono::steady_clock::now();
         scene.clearMap(false);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -634,7 +654,13 @@ void BM_ClearMapGrowth(benchmark::State& state) {
         w.main->removeChild(scene.get());
     }
 }
-BENCHMARK(BM_ClearMapGrowth)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClearMapGrowth)
+    ->ArgName("cold")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // The fill and the clearing of 1,000 buildings on the stage against a floor of one sprite holding
 // one bitmap (the building's picture) per building, put on the same layer where the views stand
