@@ -192,10 +192,7 @@ void ResLoader::complete(std::vector<std::uint8_t> body) {
         App::log().error(this, "Load Error:", std::string(e.what()) + ": " + url_);
         content = {};
     }
-    if (isCache_ && !content.empty()) {
-        cache()[url_] = content;
-        ++gCacheChanges;
-    }
+    if (isCache_) setResLoaded(url_, content);
     end(std::move(content));
 }
 
