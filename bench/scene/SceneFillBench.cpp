@@ -621,16 +621,16 @@ void emptyCaches() {
     benchmark::DoNotOptimize(sum);
 }
 
-// Clearing islands of 1,000 and of 10,000 buildings on the stage (ten to a cell of the 1,000,
-// so that each building costs the same), each filled untimed and a frame drawn first, in turn in
-// one run: the time is the 10,000's clearing, `ratio` it over the 1,000's (aim: within 12x).
-// After its fill and frame the 1,000's island is still in the last-level cache, which the
-// 10,000's is too large for; with cold 1 the caches are emptied before each clearing, so that
-// both clear from memory and the ratio is the work's own growth.
+// Clearing islands of 1,000 and of n buildings on the stage (ten to a cell of the 1,000, so that
+// each building costs the same), each filled untimed and a frame drawn first, in turn in one run:
+// the time is the n's clearing, `ratio` it over the 1,000's (aim at 10,000: within 12x).
+// A building's share steps up once, where the island and the run's fonts and pictures outgrow the
+// last-level cache, and stays level after it; with cold 1 the caches are emptied before each
+// clearing, so that both clear from memory and the ratio is the work's own growth.
 void BM_ClearMapGrowth(benchmark::State& state) {
     auto& w = world();
     const bool cold = state.range(0) != 0;
-    const auto small = islandOf(1000, true), large = islandOf(10000, true);
+    const auto small = islandOf(1000, true), large = islandOf(static_cast<int>(state.range(1)), true);
     const auto smallScene = sceneOf(small, true), largeScene = sceneOf(large, true);
     const auto clear = [&](me::view::scene::SceneBase& scene, const std::shared_ptr<DragMap>& island) {
         scene.fillBuilds(island, false, true, true);
@@ -655,9 +655,11 @@ void BM_ClearMapGrowth(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClearMapGrowth)
-    ->ArgName("cold")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"cold", "n"})
+    ->Args({0, 10000})
+    ->Args({1, 10000})
+    // The growth by size, each beside the 1,000 as the 10,000 is (n 1,000: a second 1,000).
+    ->ArgsProduct({{0}, {1000, 2000, 3000, 4000, 5000, 6000, 8000}})
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
