@@ -84,6 +84,7 @@ struct DevServer::Impl {
     std::uint64_t requests = 0;
     std::uint64_t gatewayAnswers = 0;
     std::uint64_t fillerSent = 0;
+    std::shared_ptr<std::uint64_t> latestFiller;
     std::unique_ptr<Gateway> gateway;
     std::ofstream journal;
 
@@ -150,7 +151,13 @@ struct DevServer::Impl {
     bool applyFiller(const Fault& f, httplib::Response& res, const std::string& type) {
         if (f.fillerBytes == 0) return false;
         const std::uint64_t total = f.fillerBytes;
-        auto slice = [this, total, delay = f.sliceDelayMs](std::size_t offset, httplib::DataSink& sink) {
+        auto mine = std::make_shared<std::uint64_t>(0);
+        {
+            std::lock_guard lock(mutex);
+            latestFiller = mine;
+        }
+        auto slice = [this, total, mine, delay = f.sliceDelayMs](std::size_t offset,
+                                                                 httplib::DataSink& sink) {
             constexpr std::size_t kSlice = 64 * 1024;
             static const std::string filler(kSlice, 'x');
             if (delay > 0) {
@@ -163,6 +170,7 @@ struct DevServer::Impl {
             {
                 std::lock_guard lock(mutex);
                 fillerSent += n;
+                *mine += n;
             }
             return true;
         };
@@ -504,6 +512,11 @@ platform::data::ValueArray DevServer::applied() const {
 std::uint64_t DevServer::fillerBytesSent() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->fillerSent;
+}
+
+std::uint64_t DevServer::latestFillerBytesSent() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->latestFiller ? *impl_->latestFiller : 0;
 }
 
 std::uint64_t DevServer::requestCount() const {

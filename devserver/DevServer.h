@@ -76,6 +76,9 @@ class DevServer {
     platform::data::ValueArray applied() const;
     // Filler bytes handed to connections (Fault::fillerBytes) since start.
     std::uint64_t fillerBytesSent() const;
+    // Those of the filler answer begun last alone: an earlier one the client stopped reading may
+    // still get a slice out after it.
+    std::uint64_t latestFillerBytesSent() const;
     // Requests answered since start (any path).
     std::uint64_t requestCount() const;
     // Gateway calls the gateway has answered since start, applied or from a stored reply: a held

@@ -268,7 +268,6 @@ TEST_F(CallQueueTest, AReplyPastTheLimitOfItsCallIsRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         freshLink();
-        const auto sentBefore = server->fillerBytesSent();
         server->pushFault(makeFault([&](devserver::Fault& f) {
             f.fillerBytes = c.bytes;
             f.chunked = c.chunked;
@@ -278,7 +277,8 @@ TEST_F(CallQueueTest, AReplyPastTheLimitOfItsCallIsRefused) {
         ASSERT_TRUE(pumpUntil([&] { return query().isShown(); }));
         EXPECT_EQ(query().text(), c.prompt);
         EXPECT_FALSE(answered);
-        EXPECT_LE(server->fillerBytesSent() - sentBefore, c.maxSent);
+        // The answer's own bytes: the case before's may still get a slice out meanwhile.
+        EXPECT_LE(server->latestFillerBytesSent(), c.maxSent);
         closePopups();
     }
 }
