@@ -340,7 +340,8 @@ def carnival_login(root):
     login = json.loads((root / "devserver" / "fixtures" / "6001.json").read_text())
     login["ts"] = TS
     user = login["result"]["user"]
-    user.update({"name": "狂欢者", "firstLogOn": FIRST_LOGIN, "cash": 300, "yuanbao": 120})
+    # Level 25: every level goal reached, the fifth too.
+    user.update({"name": "狂欢者", "level": 25, "firstLogOn": FIRST_LOGIN, "cash": 300, "yuanbao": 120})
     state = login["result"].setdefault("privateState", {})
     state.update({
         "totalDays": 3, "newSevenGifted": [0], "leijiArr": [1], "halfBuyArr": [1],

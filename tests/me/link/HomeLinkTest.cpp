@@ -266,6 +266,8 @@ TEST_F(HomeLinkTest, ThePanelShowsItsRecountAndTheKeptScoresLevelAndStoresNothin
         EXPECT_EQ(panel->HomeLevelText->visible(), !c.badge);
         EXPECT_EQ(panel->HomeAttribute->text(), c.bonus);
         EXPECT_EQ(panel->NextHomePoint->text(), c.next);
+        EXPECT_LE(panel->NextHomePoint->textField()->textWidth(), panel->NextHomePoint->width())
+            << "the next-level text whole in its label";
         f.sendNotification(CH::CmdHome, Value(), CH::CmdHome_close);
     }
     // An entry with no pet is greyed; the five-star band has one.

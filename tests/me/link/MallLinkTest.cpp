@@ -316,6 +316,7 @@ TEST_F(MallLinkTest, CardsShowTheirLocksLimitsAndPlaceholdersAndResetAtEachFill)
         EXPECT_EQ(build->buyBtn->visible(), c.enabled) << c.id;
         if (!c.enabled) {
             EXPECT_EQ(build->levelText->text(), c.lock) << c.id;
+            EXPECT_LE(build->levelText->textField()->textWidth(), build->levelText->width()) << c.lock;
         }
     }
     build->fillPanel(nullptr);

@@ -69,6 +69,7 @@ std::shared_ptr<UIPanelHome> UIPanelHome::getInstance() {
 void UIPanelHome::initComponent(const std::optional<std::string>& name) {
     HomeViewUI::initComponent(name);
     if (HomeMessage) HomeMessage->scrollTo();
+    if (NextHomePoint) nextPointRight_ = NextHomePoint->x() + NextHomePoint->width();
     const std::shared_ptr<Box> builds[] = {Build0, Build1, Build2, Build3, Build4, Build5, Build6};
     for (std::size_t i = 0; i < buildIds().size(); ++i) {
         const auto& entry = builds[i];
@@ -159,9 +160,11 @@ void UIPanelHome::PanelDataByLevel() {
     const auto& rows = home.homeLevelArr();
     // The level is the kept score's; the points still missing are counted from the panel's recount.
     const std::int32_t score = starPoints_ + phasesPoints_ + buildPoints_ + catePoints_;
-    const auto nextAfterBadge = [this] {
-        if (NextHomePoint && NextHomeLevel)
-            NextHomePoint->setX(NextHomeLevel->x() + NextHomeLevel->width() * NextHomeLevel->scaleX());
+    // The missing points or the congratulation: moved along the line, it keeps the layout's right edge.
+    const auto placeNextPoint = [this](double x) {
+        if (!NextHomePoint) return;
+        NextHomePoint->setX(x);
+        NextHomePoint->setWidth(std::max(0.0, nextPointRight_ - x));
     };
     const bool top = !rows.empty() && level.level == static_cast<std::int32_t>(rows.size());
     showIf(HomeLevelText, level.level == 0);
@@ -173,7 +176,7 @@ void UIPanelHome::PanelDataByLevel() {
     if (top || rows.empty()) {
         if (NextHomePoint) {
             NextHomePoint->setText(rows.empty() ? std::string() : "恭喜您，家园达到满级！");
-            if (NextHomePointLeft) NextHomePoint->setX(NextHomePointLeft->x());
+            if (NextHomePointLeft) placeNextPoint(NextHomePointLeft->x());
         }
         showIf(NextHomeLevel, false);
         showIf(NextHomePointLeft, false);
@@ -184,7 +187,7 @@ void UIPanelHome::PanelDataByLevel() {
         NextHomeLevel->setSkin(level.level == 0 ? badge(1) : "png.common2.img_lv" + next->level);
     if (NextHomePoint)
         NextHomePoint->setText("还差" + std::to_string(std::max(0, next->getScores() - score)) + "积分)");
-    nextAfterBadge();
+    if (NextHomeLevel) placeNextPoint(NextHomeLevel->x() + NextHomeLevel->width() * NextHomeLevel->scaleX());
     showIf(NextHomeLevel, true);
     showIf(NextHomePointLeft, true);
 }

@@ -37,6 +37,8 @@ class UIPanelHome : public me::view::ui::Home::HomeViewUI {
     void PanelDataByLevel();
 
     std::int32_t starPoints_ = 0, phasesPoints_ = 0, catePoints_ = 0, buildPoints_ = 0;
+    // Where the next-level text ends in the layout, whichever place on its line it takes.
+    double nextPointRight_ = 0;
 };
 
 }  // namespace me::view::panel::Home
