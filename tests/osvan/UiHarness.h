@@ -1,6 +1,7 @@
 #pragma once
 // One headless runtime for a test binary, with App initialised on it: a main node on a 1280 x 720
-// stage (design size 800 x 480), a manual clock, and the log kept quiet.
+// stage (design size 800 x 480; a binary may define UITEST_STAGE_WIDTH and UITEST_STAGE_HEIGHT for
+// another), a manual clock, and the log kept quiet.
 
 #include <memory>
 
@@ -10,10 +11,15 @@
 #include "platform/display/Stage.h"
 #include "platform/render/TestHarness.h"
 
+#ifndef UITEST_STAGE_WIDTH
+#define UITEST_STAGE_WIDTH 1280
+#define UITEST_STAGE_HEIGHT 720
+#endif
+
 namespace uitest {
 
 struct Ui {
-    platform::render::TestHarness harness{1280, 720};
+    platform::render::TestHarness harness{UITEST_STAGE_WIDTH, UITEST_STAGE_HEIGHT};
     std::shared_ptr<platform::display::Sprite> main = std::make_shared<platform::display::Sprite>();
     Ui() {
         App::log().setDebugOutput(false);

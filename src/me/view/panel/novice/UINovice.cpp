@@ -578,11 +578,19 @@ bool isControl(const DisplayObject& d) {
            n.find("Butt") != std::string::npos;
 }
 
-// The bounds of every shown control below the root, the overlay's own left out.
+// A list's cell: a card the player reads and taps as one, such as a crop or a skill.
+bool isListCell(const DisplayObject& d) {
+    const auto* content = d.parent();
+    const auto* list =
+        content ? dynamic_cast<const osvan::core::components::List*>(content->parent()) : nullptr;
+    return list && list->content().get() == content;
+}
+
+// The bounds of every shown control or list cell below the root, the overlay's own left out.
 void collectControls(const DisplayObject& d, const DisplayObject& overlay,
                      std::vector<platform::display::Rectangle>& out) {
     if (&d == &overlay || !d.visible()) return;
-    if (isControl(d)) {
+    if (isControl(d) || isListCell(d)) {
         out.push_back(d.getBounds(&overlay));
         return;
     }
@@ -593,9 +601,12 @@ void collectControls(const DisplayObject& d, const DisplayObject& overlay,
 
 }  // namespace
 
-std::vector<platform::display::Rectangle> UINovice::keepClearAreas() const {
+std::vector<platform::display::Rectangle> UINovice::keepClearAreas(std::size_t* whole) const {
     std::vector<platform::display::Rectangle> out;
     if (const auto& target = guide_.target()) out.push_back(*target);
+    // The placement bar: its cancel stays whole beside the OK.
+    if (auto* bar = putBuild(); bar && bar->stage() && bar->visible()) out.push_back(bar->getBounds(this));
+    if (whole) *whole = out.size();
     // The building whose place the OK confirms, and the rewards of the won fight, stay in sight.
     if (num == buyFarm4 || num == buyFood4 || num == buyBreed4)
         if (auto* s = scene(); s && s->curMap)
@@ -613,10 +624,11 @@ std::vector<platform::display::Rectangle> UINovice::keepClearAreas() const {
 // panel is drawn above the hole and the hand, so the target would be hidden though tappable.
 void UINovice::keepPanelClear() {
     const auto row = NoviceSteps::row(num);
-    const auto areas = keepClearAreas();
+    std::size_t whole = 0;
+    const auto areas = keepClearAreas(&whole);
     if (desPanel && desPanel->visible() && row && row->text && !areas.empty() && !targetInPanel_) {
-        // How much of what must stay in sight the panel covers at an anchor; the target itself
-        // (the first area) counts above everything else.
+        // How much of what must stay in sight the panel covers at an anchor; the target and the
+        // controls beside it (the first areas) count above everything else.
         const auto covers = [&](NoviceSteps::Anchor a) {
             desPanel->setCenterDivX(a.x);
             desPanel->setCenterDivY(a.y);
@@ -625,7 +637,7 @@ void UINovice::keepPanelClear() {
             double cost = 0;
             for (std::size_t i = 0; i < areas.size(); ++i) {
                 const auto cut = panel.intersection(areas[i]);
-                if (!cut.isEmpty()) cost += (i == 0 ? 1e9 : 0) + cut.width * cut.height;
+                if (!cut.isEmpty()) cost += (i < whole ? 1e9 : 0) + cut.width * cut.height;
             }
             return cost;
         };
@@ -650,7 +662,7 @@ void UINovice::keepPanelClear() {
 }
 
 // The skip button goes to the first of its places that leaves the target, the guide panel and
-// the game's shown controls free; where none does, to the one over the fewest controls.
+// the game's shown controls and list cards free; where none does, to the one over the fewest.
 void UINovice::placeSkip() {
     if (!jumpBtn) return;
     auto areas = keepClearAreas();

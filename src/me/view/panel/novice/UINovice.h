@@ -117,8 +117,9 @@ class UINovice : public me::view::ui::npc1UI {
     void prepareState(std::int32_t step, bool isInit = false);
     void updatePanel();
     // What the guide panel and the skip button leave in sight at the step, in the overlay's
-    // coordinates: the target, and the building being placed or the fight's rewards.
-    std::vector<platform::display::Rectangle> keepClearAreas() const;
+    // coordinates: the target and the placement bar (their count in whole), then the building
+    // being placed or the fight's rewards.
+    std::vector<platform::display::Rectangle> keepClearAreas(std::size_t* whole = nullptr) const;
     void keepPanelClear();
     void placeSkip();
     void updateHeroByState(std::int32_t state);

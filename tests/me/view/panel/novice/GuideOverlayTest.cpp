@@ -95,7 +95,7 @@ TEST_F(GuideOverlayTest, HolesPassTapsOnlyOverTheTarget) {
         bool blocked;
     };
     const Probe rectProbes[] = {
-        {{60, 40}, false}, {{5, 5}, true}, {{11, 21}, true} /* outside the corner */, {{700, 500}, true}};
+        {{60, 40}, false}, {{5, 5}, true}, {{11, 21}, true} /* outside the corner */, {{700, 400}, true}};
     for (const auto& pr : rectProbes)
         EXPECT_EQ(g.hitTest(pr.p), pr.blocked) << pr.p.x << "," << pr.p.y;
 

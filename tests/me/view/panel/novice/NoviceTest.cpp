@@ -3,6 +3,8 @@
 // of the campaign step, the guide panel at steps without a line, closing and skipping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,14 +18,21 @@
 #include "me/view/panel/alert/useAlert/UIWaitSvcPopup.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
 #include "me/view/panel/fight/arenas/UILevelScene.h"
+#include "me/view/panel/mall/UIFarmPlantMap.h"
+#include "me/view/panel/map/UIPetFeedMap.h"
+#include "me/view/panel/map/UIPutBuildAlert.h"
 #include "me/view/panel/novice/NoviceSteps.h"
 #include "me/view/panel/novice/UINovice.h"
+#include "me/view/panel/userface/UITopRightFace.h"
 #include "me/view/ui/views/HandMovieUI.h"
 #include "osvan/UiHarness.h"
+#include "osvan/core/components/Button.h"
 #include "osvan/core/components/ButtonBox.h"
 #include "osvan/core/components/Clip.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
+#include "osvan/core/components/List.h"
+#include "osvan/core/components/MyDialog.h"
 #include "osvan/core/structure/UIAlertStruct.h"
 #include "osvan/core/structure/UIPanelStruct.h"
 #include "platform/display/Rectangle.h"
@@ -439,6 +448,114 @@ TEST_F(NoviceTest, ThePanelAndTheSkipButtonLeaveEveryStepsTargetInSight) {
             EXPECT_TRUE(inside(panel));
         }
         uitest::ui().main->removeChild(control.get());
+        ui().reset();
+    }
+}
+
+// The real screens as the game lays them out, their nodes' bounds: the guide panel and the skip
+// button leave the pointed control whole, the skip button covers none of the screen's controls and
+// cards, and the guide panel leaves the placement bar's cancel beside its OK.
+TEST_F(NoviceTest, TheRealScreensKeepTheirTargetAndControlsClearOfTheGuide) {
+    using osvan::core::components::Component;
+    using osvan::core::components::List;
+    using platform::display::DisplayObject;
+    using platform::display::Rectangle;
+    const auto isCell = [](const DisplayObject& d) {
+        const auto* content = d.parent();
+        const auto* list = content ? dynamic_cast<const List*>(content->parent()) : nullptr;
+        return list && list->content().get() == content;
+    };
+    // The shown controls and list cells of a window, as the player sees them.
+    std::function<void(const DisplayObject&, std::vector<std::pair<std::string, Rectangle>>&)> collect;
+    collect = [&](const DisplayObject& d, std::vector<std::pair<std::string, Rectangle>>& out) {
+        if (!d.visible()) return;
+        const bool control = dynamic_cast<const osvan::core::components::ButtonBox*>(&d) ||
+                             dynamic_cast<const osvan::core::components::Button*>(&d);
+        if (control || isCell(d)) {
+            out.emplace_back(d.name(), d.getBounds(&ui()));
+            return;
+        }
+        if (const auto* c = dynamic_cast<const platform::display::DisplayObjectContainer*>(&d))
+            for (const auto& child : c->children())
+                if (child) collect(*child, out);
+    };
+    struct Screen {
+        std::int32_t step;
+        const char* what;
+        // The windows up at the step, the one that holds the target first.
+        std::function<std::vector<std::shared_ptr<osvan::core::components::MyDialog>>()> open;
+        std::function<DisplayObject*()> target;
+        // What the guide panel leaves in sight besides the target.
+        std::vector<std::string> inSight;
+    };
+    const auto plants = me::view::panel::mall::UIFarmPlantMap::getInstance();
+    const auto feed = me::view::panel::map::UIPetFeedMap::getInstance();
+    const auto placing = me::view::panel::map::UIPutBuildAlert::getInstance();
+    const auto& resources = me::view::panel::userface::UITopRightFace::getInstance();
+    using Windows = std::vector<std::shared_ptr<osvan::core::components::MyDialog>>;
+    const Screen screens[] = {
+        {UINovice::buyFarm4,
+         "the placement bar's OK",
+         [&] {
+             placing->show();
+             return Windows{placing};
+         },
+         [&] { return placing->okBtn.get(); },
+         {"cancelBtn"}},
+        {UINovice::plantFood3,
+         "the second crop card",
+         [&] {
+             resources->show();
+             plants->show();
+             plants->listFarmPlant->setArray(platform::data::ValueArray(3, platform::data::Value(0.0)));
+             return Windows{plants, resources};
+         },
+         [&] { return plants->listFarmPlant->getCell(1).get(); },
+         {}},
+        {UINovice::feedPet3,
+         "the feed button",
+         [&] {
+             feed->show();
+             feed->skillList->setArray(platform::data::ValueArray(4, platform::data::Value(0.0)));
+             return Windows{feed};
+         },
+         [&] { return feed->btnFeed.get(); },
+         {}},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(std::to_string(s.step) + " " + s.what);
+        const auto windows = s.open();
+        startAt(s.step);
+        UINovice::num = s.step;
+        uitest::frame();
+        auto* target = s.target();
+        ASSERT_TRUE(target);
+        ui().updateByDisp(target, s.what);
+        uitest::frame();
+        const auto aim = target->getBounds(&ui());
+        std::vector<std::pair<std::string, Rectangle>> controls;
+        for (const auto& w : windows)
+            collect(*w, controls);
+        ASSERT_FALSE(controls.empty());
+        const auto jump = ui().jumpBtn->getBounds(&ui());
+        EXPECT_FALSE(jump.intersects(aim));
+        for (const auto& [name, r] : controls) {
+            if (!r.intersects(aim)) {
+                EXPECT_FALSE(jump.intersects(r)) << "the skip button over " << name;
+            }
+        }
+        if (ui().desPanel->visible()) {
+            const auto panel = ui().desPanel->getBounds(&ui());
+            EXPECT_FALSE(panel.intersects(aim));
+            EXPECT_FALSE(panel.intersects(jump));
+            for (const auto& [name, r] : controls) {
+                if (std::find(s.inSight.begin(), s.inSight.end(), name) != s.inSight.end()) {
+                    EXPECT_FALSE(panel.intersects(r)) << "the guide panel over " << name;
+                }
+            }
+        }
+        for (const auto& w : windows)
+            w->hide();
         ui().reset();
     }
 }
