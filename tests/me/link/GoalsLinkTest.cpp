@@ -188,6 +188,9 @@ TEST_F(GoalsLinkTest, DailyEntriesDrawByStateAndLevel) {
         EXPECT_EQ(std::dynamic_pointer_cast<osvan::core::components::Label>(cell->getChildByName("pageTXT"))
                       ->text(),
                   c.page);
+        // The centred description keeps its box in the cell: below it, taps are the next cell's.
+        const auto title = cell->getChildByName("describeTXT")->getBounds(cell.get());
+        EXPECT_LE(title.y + title.height, cell->height());
         if (std::string(c.shown) == "okBtn") {
             // The shown button claims.
             const std::size_t n = server->calls().size();

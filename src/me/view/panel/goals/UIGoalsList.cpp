@@ -233,7 +233,11 @@ void UIGoalsList::drawEntry(Box& cell, int index) {
     }
     if (auto title = part<Label>(cell, "describeTXT")) {
         title->setText(goal->title);
-        title->textField()->setY(std::max(0.0, (title->height() - title->textField()->textHeight()) / 2));
+        // Centred by moving the field down, and shortened as much, so its box stays in the cell.
+        const auto& field = title->textField();
+        const double y = std::max(0.0, (title->height() - field->textHeight()) / 2);
+        field->setY(y);
+        field->setHeight(title->height() - y);
     }
     for (const auto& c : {go, ok, stamp, std::static_pointer_cast<Component>(lock)})
         showIf(c, false);
