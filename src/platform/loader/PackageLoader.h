@@ -2,8 +2,9 @@
 // Loads main packages, each only after its signature has been checked against the trusted key
 // for the release the caller expects (the name it asks for, the version its version file names):
 // a package signed for another name or an older version is refused like a tampered one.
-// Unverified bytes are never written to the cache; the loader opens only a sealed in-memory file
-// whose own bytes it has checked, or found equal byte for byte to bytes it has just checked.
+// Unverified bytes never take the cache's name (a streamed download waits in a temporary until
+// checked); the loader opens only a sealed in-memory file whose own bytes it has checked, or found
+// equal byte for byte to bytes it has just checked.
 
 #include "platform/data/Value.h"
 #include "platform/fs/ApplicationStorage.h"
