@@ -3,7 +3,7 @@
 # package without its debug sections and its static symbol table (loading needs only the dynamic
 # one; the unsigned module beside it, with the same build id, keeps both for debugging).
 #   cmake -DPKGSIGN=... -DKEY=... -DMAKE_KEY=ON|OFF -DKEY_SOURCE=... [-DEXPECTED_PUBLIC=hex]
-#         [-DPACKAGE=... -DOUT=... -DNAME=... -DVERSION=... -DOBJCOPY=...] -P cmake/SignPackage.cmake
+#         [-DPACKAGE=... -DOUT=... -DNAME=... -DVERSION=... -DOBJCOPY=... -DMAX_MIB=...] -P cmake/SignPackage.cmake
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT EXISTS "${KEY}")
@@ -53,6 +53,14 @@ if(PACKAGE)
     file(COPY_FILE "${PACKAGE}" "${OUT}.tmp")
   endif()
   file(RENAME "${OUT}.tmp" "${OUT}")
+  # A package past the client's download limit would never arrive by download.
+  if(MAX_MIB)
+    file(SIZE "${OUT}" _size)
+    math(EXPR _max "${MAX_MIB} * 1024 * 1024")
+    if(_size GREATER _max)
+      message(FATAL_ERROR "the main package (${_size} bytes) is past the download limit of ${MAX_MIB} MiB")
+    endif()
+  endif()
   execute_process(COMMAND "${PKGSIGN}" sign "${KEY}" "${OUT}" "${NAME}" "${VERSION}" RESULT_VARIABLE _rc)
   if(_rc)
     message(FATAL_ERROR "pkgsign sign failed")

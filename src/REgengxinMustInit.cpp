@@ -274,13 +274,24 @@ void REgengxinMustInit::download() {
     downloaded_ = true;
     showProgress();
     log("开始加载");
+    try {
+        staged_ = storage_.stream(kCachedPackage);
+    } catch (const platform::fs::FileError& e) {
+        log(std::string("主程序包写入失败: ") + e.what());
+        return fallBack("主程序包写入失败");
+    }
     download_ = std::make_unique<preloader::RESLoader>(
         preloader::LibData{setup_.downloadBase + kPlatform + "/" + kPackageFile}, net_, setup_.stallTimeoutMs,
         kMaxPackageBytes);
+    // Streamed to the storage: a download of any length holds no more than a piece in memory.
+    download_->sink = [this](const std::uint8_t* data, std::size_t size) {
+        return staged_ && staged_->append(data, size);
+    };
     download_->onPercent = [this](int percent) { setPercent(percent); };
     download_->onComplete = [this] { onPackageDownloaded(); };
     download_->onError = [this](const std::string& why) {
         log("主程序包下载失败: " + why);
+        staged_.reset();
         fallBack("主程序包下载失败");
     };
     download_->load();
@@ -295,19 +306,24 @@ void REgengxinMustInit::onPackageDownloaded() {
     signature_->onComplete = [this] { onSignatureDownloaded(signature_->takeBytes()); };
     signature_->onError = [this](const std::string& why) {
         log("主程序包签名下载失败: " + why);
+        staged_.reset();
         fallBack("主程序包校验失败");
     };
     signature_->load();
 }
 
 void REgengxinMustInit::onSignatureDownloaded(platform::data::Bytes signature) {
+    // The streamed file goes with this step whatever comes of it: a refused one is removed.
+    const auto staged = std::move(staged_);
     if (!loader_) return fallBack("主程序包无法校验");
+    if (!staged) return fallBack("主程序包写入失败");
     try {
-        // Verified before anything is written; a refused package is dropped with the buffer. A
-        // verified buffer stays until the written copy has been read back (the package is held
-        // twice for that moment), so that the read-back is compared with it instead of checked again.
-        checked_ = loader_->cache(storage_, kCachedPackage, {kPackageName, xml_.versionNumber()},
-                                  download_->takeBytes(), signature);
+        // Checked before it takes the cache's name; a refused package is removed with its
+        // temporary. The checked copy stays until the cached file has been read back (the package
+        // is held twice for that moment), so that the read-back is compared with it instead of
+        // checked again.
+        checked_ = loader_->cache(storage_, kCachedPackage, {kPackageName, xml_.versionNumber()}, *staged,
+                                  signature);
     } catch (const platform::loader::PackageWriteError& e) {
         // A sound package that the storage would not take (full, read-only) failed no check.
         log(std::string("主程序包写入失败: ") + e.what());

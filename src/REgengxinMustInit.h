@@ -16,6 +16,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/fs/ApplicationStorage.h"
 #include "platform/fs/FileFolder.h"
+#include "platform/fs/StreamedFile.h"
 #include "platform/loader/PackageLoader.h"
 #include "platform/net/NetService.h"
 #include "preloader/IGameMain.h"
@@ -40,10 +41,10 @@ class REgengxinMustInit : public platform::display::Sprite {
     static constexpr const char* kPackageName = "ZumbraClientMobile";
     static constexpr const char* kCachedPackage = "iso/ZumbraClientMobile.so";
     static constexpr const char* kPackagedPackage = "pro_res/iso/ZumbraClientMobile.so";
-    // The main package is the game's native library: near 550 MiB in a sanitizer build (and
-    // growing with the game), the largest kind shipped, far less in a release. Its download stops
-    // past this size class.
-    static constexpr std::size_t kMaxPackageBytes = 1024u * 1024 * 1024;
+    // The main package is the game's native library, its size set by the kind of build (about
+    // 27 MB signed in a development or release build, near 550 MiB in a sanitizer build): its
+    // download stops past the size class the build names (GAME_MAX_PACKAGE_MIB).
+    static constexpr std::size_t kMaxPackageBytes = std::size_t{GAME_MAX_PACKAGE_MIB} * 1024 * 1024;
     static constexpr const char* kProgressPrefix = "加载少量配置：";
 
     enum class Source { None, Cache, Download, Packaged };
@@ -124,6 +125,9 @@ class REgengxinMustInit : public platform::display::Sprite {
     std::shared_ptr<const platform::loader::PackageLoader::Checked> checked_;
     preloader::MainxmlLoad xml_;
     std::unique_ptr<preloader::RESLoader> download_;
+    // The package being downloaded, written to the storage as it arrives, unchecked until its
+    // signature has come: it takes the cache's name only once checked.
+    std::unique_ptr<platform::fs::StreamedFile> staged_;
     std::unique_ptr<preloader::RESLoader> signature_;
     std::shared_ptr<platform::native::ExtensionContext> channel_;
     std::shared_ptr<platform::loader::CodePackage> package_;

@@ -16,6 +16,7 @@ void RESLoader::load() {
     bytes_.clear();
     stream_ = std::make_unique<platform::net::URLLoader>(net_);
     stream_->dataFormat = platform::net::URLLoaderDataFormat::Binary;
+    stream_->onData = sink;
     auto* stream = stream_.get();
     stream->onProgress = [this](std::uint64_t loaded, std::uint64_t total) {
         if (_loadData.calcPercent(loaded, total) && onPercent) onPercent(_loadData.percent());

@@ -1,5 +1,6 @@
 #pragma once
-// Downloads one file into memory as bytes, reporting each change of the whole percent.
+// Downloads one file into memory as bytes, or hands its bytes to a sink as they arrive, reporting
+// each change of the whole percent.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +31,9 @@ class RESLoader : public ALoader {
     const platform::data::Bytes& bytes() const { return bytes_; }
     platform::data::Bytes takeBytes() { return std::move(bytes_); }
 
+    // Set before load: the body goes here as it arrives and bytes() stays empty; false fails the
+    // download.
+    std::function<bool(const std::uint8_t* data, std::size_t size)> sink;
     std::function<void(int percent)> onPercent;
     std::function<void()> onComplete;
     std::function<void(const std::string& why)> onError;

@@ -424,6 +424,8 @@ TEST_F(Preloader, DownloadsStopAtTheirLimitWhileTheyStream) {
         {"a version file of 100 MB with its length", "configuration.xml", 100'000'000, false, "网络链接错误"},
         {"a package past its size class", REgengxinMustInit::kPackageFile,
          REgengxinMustInit::kMaxPackageBytes + 1, false, "主程序包下载失败"},
+        {"a package past its size class without a length", REgengxinMustInit::kPackageFile,
+         REgengxinMustInit::kMaxPackageBytes + (1u << 20), true, "主程序包下载失败"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -443,10 +445,22 @@ TEST_F(Preloader, DownloadsStopAtTheirLimitWhileTheyStream) {
         ASSERT_TRUE(run([&] { return pre->promptText() != ""; }));
         EXPECT_EQ(pre->promptText(), c.prompt);
         EXPECT_TRUE(logged("response too large"));
-        // What the client could have held is what reached it: a few slices, never the body.
-        EXPECT_LT(server->fillerBytesSent() - sentBefore, 4u << 20);
+        // What reached the client is the limit at most (the package's pieces went to the storage
+        // as they came), or a few slices of a body refused on its length.
+        EXPECT_LT(server->fillerBytesSent() - sentBefore,
+                  std::string(c.file) == REgengxinMustInit::kPackageFile && c.chunked
+                      ? REgengxinMustInit::kMaxPackageBytes + (4u << 20)
+                      : 4u << 20);
         EXPECT_EQ(pre->game(), nullptr);
         EXPECT_FALSE(cached());
+        // Nothing of the refused package is left in the storage.
+        std::size_t files = 0;
+        if (fs::exists(storage))
+            for (const auto& e : fs::recursive_directory_iterator(storage))
+                if (e.is_regular_file() &&
+                    e.path().filename().string().find(REgengxinMustInit::kPackageFile) != std::string::npos)
+                    ++files;
+        EXPECT_EQ(files, 0u);
         harness.stage().removeChild(pre.get());
         pre.reset();
     }

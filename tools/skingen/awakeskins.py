@@ -163,8 +163,10 @@ def awakener_config(root):
                                               "cost": json.dumps({"c": 10 * c}, separators=(",", ":"))}
                                      for c in range(1, 9)}
     names = ["凡兽", "灵兽", "祥兽", "瑞兽", "星兽", "珍兽", "神兽", "仙兽"]
+    # Row c is the step from category c to c + 1 and bears the name of c + 1 (the top row, with
+    # no step above it, the top name).
     tables["CategoryPromoteJson"] = {
-        str(c): {"id": str(c), "name": names[c - 1],
+        str(c): {"id": str(c), "name": names[min(c, 7)],
                  "cost": json.dumps({"g": 1000 * c} if c < 4 else {"c": 5 * c}, separators=(",", ":")),
                  "properties": json.dumps({"a": 5 * c, "d": 5 * c, "h": 5 * c, "s": 2 * c}, separators=(",", ":"))}
         for c in range(1, 9)}

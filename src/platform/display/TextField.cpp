@@ -23,14 +23,14 @@ namespace {
 constexpr double kGutter = 2;
 constexpr int kMaxBox = 4096;
 
-std::u32string decodeUtf8(const std::string& s) {
-    std::u32string out;
-    out.reserve(s.size());
+// Decodes into `take`, which returns false once it wants no more.
+template <typename Take>
+void decodeUtf8Into(const std::string& s, Take&& take) {
     for (std::size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
         if (n == 0 || i + n > s.size()) {
-            out.push_back(0xFFFD);  // malformed byte
+            if (!take(char32_t{0xFFFD})) return;  // malformed byte
             ++i;
             continue;
         }
@@ -42,13 +42,22 @@ std::u32string decodeUtf8(const std::string& s) {
             cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back(0xFFFD);
+            if (!take(char32_t{0xFFFD})) return;
             ++i;
             continue;
         }
-        out.push_back(cp);
+        if (!take(cp)) return;
         i += static_cast<std::size_t>(n);
     }
+}
+
+std::u32string decodeUtf8(const std::string& s) {
+    std::u32string out;
+    out.reserve(s.size());
+    decodeUtf8Into(s, [&](char32_t c) {
+        out.push_back(c);
+        return true;
+    });
     return out;
 }
 
@@ -241,6 +250,72 @@ bool changedBy(const TextFormat& mine, const TextFormat& over) {
 
 }  // namespace
 
+// Whether a character can still show in a box of `rows` lines of `cols` one-pixel columns (no
+// glyph that shows is narrower than a pixel): past the last row, and without word wrap past the
+// right edge of a line, nothing shows, so nothing there is kept.
+struct TextField::BoxKeeper {
+    std::size_t rows = 0, cols = 0;
+    bool wrap = false;
+    std::size_t row = 0, col = 0;
+    bool full = false, cut = false;
+
+    bool keep(char32_t c) {
+        if (full) return false;
+        if (isBreak(c)) {
+            if (++row >= rows) return stop();
+            col = 0;
+            return true;
+        }
+        if (col >= cols) {
+            if (!wrap) {
+                cut = true;
+                return false;
+            }
+            col = 0;
+            if (++row >= rows) return stop();
+        }
+        ++col;
+        return true;
+    }
+    bool stop() {
+        full = cut = true;
+        return false;
+    }
+};
+
+TextField::BoxKeeper TextField::keeper() const {
+    // An auto-sized box grows up to the largest box; a line without wrap may run to its right edge.
+    const double h = autoSize_ != "none" ? kMaxBox : height_;
+    const double w = !wordWrap_ && autoSize_ != "none" ? kMaxBox : width_;
+    auto& reg = FontRegistry::instance();
+    static const std::string kNoFont;
+    const auto m =
+        reg.metrics(reg.font(defaultFormat_.font ? *defaultFormat_.font : kNoFont,
+                             int(std::lround(defaultFormat_.size.value_or(12))),
+                             defaultFormat_.bold.value_or(false), defaultFormat_.italic.value_or(false)));
+    // Half the default line: markup may set smaller sizes.
+    const double line = std::max(1.0, double(m.ascent + m.descent) / 2);
+    BoxKeeper k;
+    k.rows = std::size_t(std::max(0.0, h) / line) + 2;
+    k.cols = std::size_t(std::max(0.0, w)) + 2;
+    k.wrap = wordWrap_;
+    return k;
+}
+
+void TextField::setLaysOutBoxOnly(bool v) {
+    updateBox(boxOnly_, v);
+}
+
+void TextField::refit() {
+    if (!whole_) return changed();
+    const std::string whole = std::move(*whole_);
+    whole_.reset();
+    if (wholeHtml_)
+        setHtmlText(whole);
+    else
+        setText(whole);
+}
+
 TextField::TextField() : defaultFormat_(TextFormat::defaults()) {}
 TextField::~TextField() = default;
 
@@ -249,6 +324,12 @@ TextFormat TextField::resolved(std::size_t i) const {
 }
 
 std::string TextField::text() const {
+    if (whole_ && !wholeHtml_) {
+        std::string t = *whole_;
+        for (auto& c : t)
+            if (c == '\n') c = '\r';
+        return t;
+    }
     std::u32string t = chars_;
     if (compBegin_ >= 0) t.erase(std::size_t(compBegin_), std::size_t(compLength_));
     // The runtime reports line breaks as "\r".
@@ -259,7 +340,21 @@ std::string TextField::text() const {
 
 void TextField::setText(const std::string& utf8) {
     compBegin_ = -1;
-    chars_ = decodeUtf8(utf8);
+    whole_.reset();
+    if (clips()) {
+        chars_.clear();
+        BoxKeeper k = keeper();
+        decodeUtf8Into(utf8, [&](char32_t c) {
+            if (k.keep(c)) chars_.push_back(c);
+            return !k.full;
+        });
+        if (k.cut) {
+            whole_ = utf8;
+            wholeHtml_ = false;
+        }
+    } else {
+        chars_ = decodeUtf8(utf8);
+    }
     formats_.assign(chars_.size(), defaultFormat_);
     caret_ = selBegin_ = selEnd_ = std::min(caret_, length());
     changed();
@@ -267,6 +362,7 @@ void TextField::setText(const std::string& utf8) {
 
 void TextField::appendText(const std::string& utf8) {
     dropComposition();
+    whole_.reset();
     auto add = decodeUtf8(utf8);
     TextFormat f = formats_.empty() ? defaultFormat_ : formats_.back();
     chars_ += add;
@@ -276,6 +372,7 @@ void TextField::appendText(const std::string& utf8) {
 
 void TextField::replaceText(int begin, int end, const std::string& utf8) {
     dropComposition();
+    whole_.reset();
     begin = std::clamp(begin, 0, length());
     end = std::clamp(end, begin, length());
     auto add = decodeUtf8(utf8);
@@ -290,8 +387,11 @@ void TextField::replaceText(int begin, int end, const std::string& utf8) {
 
 void TextField::setHtmlText(const std::string& s) {
     compBegin_ = -1;
+    whole_.reset();
     chars_.clear();
     formats_.clear();
+    std::optional<BoxKeeper> box;
+    if (clips()) box = keeper();
     std::vector<TextFormat> stack{defaultFormat_};
     auto push = [&](TextFormat f) {
         TextFormat top = stack.back();
@@ -302,6 +402,7 @@ void TextField::setHtmlText(const std::string& s) {
         if (stack.size() > 1) stack.pop_back();
     };
     auto emit = [&](char32_t c) {
+        if (box && !box->keep(c)) return;
         chars_.push_back(c);
         formats_.push_back(stack.back());
     };
@@ -309,7 +410,7 @@ void TextField::setHtmlText(const std::string& s) {
     constexpr std::size_t kMaxDepth = 256;
     std::vector<std::string> open;
     std::size_t i = 0;
-    while (i < s.size()) {
+    while (i < s.size() && !(box && box->full)) {
         char c = s[i];
         if (c == '<') {
             std::size_t close = s.find('>', i);
@@ -442,7 +543,7 @@ void TextField::setDefaultTextFormat(const TextFormat& f) {
     // one changes no line, and is not copied to be compared.
     if (!changedBy(defaultFormat_, f)) return;
     defaultFormat_.merge(f);
-    changed();
+    refit();
 }
 
 void TextField::setTextFormat(const TextFormat& f, int begin, int end) {
@@ -481,18 +582,18 @@ TextFormat TextField::getTextFormat(int begin, int end) const {
 
 void TextField::setType(const std::string& t) {
     type_ = t == "input" ? "input" : "dynamic";
-    changed();
+    refit();
 }
 
 void TextField::setAutoSize(const std::string& a) {
     const std::string v = (a == "left" || a == "center" || a == "right") ? a : "none";
     if (v == autoSize_) return;
     autoSize_ = v;
-    changed();
+    refit();
 }
 
 void TextField::setWordWrap(bool v) {
-    update(wordWrap_, v);
+    updateBox(wordWrap_, v);
 }
 
 void TextField::setDisplayAsPassword(bool v) {
@@ -566,7 +667,7 @@ void TextField::setWidth(double v) {
     const double w = std::clamp(v, 0.0, double(kMaxBox));
     if (w == width_) return;
     width_ = w;
-    changed();
+    refit();
 }
 
 void TextField::setHeight(double v) {
@@ -574,7 +675,7 @@ void TextField::setHeight(double v) {
     const double h = std::clamp(v, 0.0, double(kMaxBox));
     if (h == height_) return;
     height_ = h;
-    changed();
+    refit();
 }
 
 Rectangle TextField::contentBounds() const {

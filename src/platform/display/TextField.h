@@ -29,6 +29,11 @@ class TextField : public DisplayObject {
     // Plain text; "\r" and "\n" break lines.
     std::string text() const;
     void setText(const std::string& utf8);
+    // A field that only shows its text (a label, not one that is typed into or scrolled) keeps of
+    // a text only the characters its box can show, so that a huge text costs about what it
+    // weighs; text() still gives the whole. Off by default.
+    bool laysOutBoxOnly() const { return boxOnly_; }
+    void setLaysOutBoxOnly(bool v);
     void appendText(const std::string& utf8);
     void replaceText(int begin, int end, const std::string& utf8);
     // Markup: <font color size face>, <b>, <i>, <u>, <p align>, <br/>, <textformat leading>, entities.
@@ -131,10 +136,21 @@ class TextField : public DisplayObject {
     };
 
     void changed();
+    // A change of what the box can show: a clipped text is clipped again for it.
+    void refit();
+    struct BoxKeeper;
+    BoxKeeper keeper() const;
+    bool clips() const { return boxOnly_ && type_ != "input"; }
     template <typename T>
     void update(T& field, T value) {
         field = value;
         changed();
+    }
+    template <typename T>
+    void updateBox(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        refit();
     }
     void layout() const;
     void insertAtCaret(const std::u32string& s);
@@ -144,6 +160,10 @@ class TextField : public DisplayObject {
 
     std::u32string chars_;
     std::vector<TextFormat> formats_;  // one per character, complete
+    bool boxOnly_ = false;
+    // The whole text (markup when `wholeHtml_`) while chars_ holds only what the box shows.
+    std::optional<std::string> whole_;
+    bool wholeHtml_ = false;
     TextFormat defaultFormat_;
     std::string type_ = "dynamic";
     std::string autoSize_ = "none";

@@ -34,6 +34,10 @@ void ApplicationStorage::write(std::string_view name, std::string_view text) con
     FileIo::writeAtomic(path(name), reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
+std::unique_ptr<StreamedFile> ApplicationStorage::stream(std::string_view name) const {
+    return std::make_unique<StreamedFile>(path(name));
+}
+
 bool ApplicationStorage::remove(std::string_view name) const {
     return FileIo::remove(path(name));
 }

@@ -3,7 +3,9 @@
 // a file atomically, so an interrupted write never leaves half a file behind.
 
 #include "platform/fs/FileFolder.h"
+#include "platform/fs/StreamedFile.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,9 @@ class ApplicationStorage : public FileFolder {
     // Replaces the file whole (creating folders in the name); throws FileError on failure.
     void write(std::string_view name, const data::Bytes& bytes) const;
     void write(std::string_view name, std::string_view text) const;
+    // A file of that name written as its bytes arrive, taking the name at its commit; throws
+    // FileError when it cannot be started.
+    std::unique_ptr<StreamedFile> stream(std::string_view name) const;
     // True when a file was removed; a missing file is not an error.
     bool remove(std::string_view name) const;
 };

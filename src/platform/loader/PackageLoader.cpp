@@ -109,17 +109,28 @@ class PackageLoader::Checked {
   public:
     Checked(data::Bytes bytes, PackageRelease release, data::Bytes signature)
         : bytes_(std::move(bytes)), release_(std::move(release)), signature_(std::move(signature)) {}
+    // The checked bytes held in a sealed in-memory file instead.
+    Checked(int sealed, PackageRelease release, data::Bytes signature)
+        : sealed_(sealed), release_(std::move(release)), signature_(std::move(signature)) {}
     // Whether a sealed copy holds exactly the checked bytes, signed by the same signature as the
     // same release: its check would come out the same, so it is not made twice.
     bool same(const PackageRelease& release, const SealedView& copy, const data::Bytes& signature) const {
         if (release.name != release_.name || release.version != release_.version || signature != signature_)
             return false;
-        return bytes_.size() == copy.size() &&
-               (copy.size() == 0 || std::memcmp(bytes_.data(), copy.data(), copy.size()) == 0);
+        if (sealed_.get() >= 0) {
+            const SealedView mine(sealed_.get());
+            return equal(mine.data(), mine.size(), copy);
+        }
+        return equal(bytes_.data(), bytes_.size(), copy);
     }
 
   private:
+    static bool equal(const std::uint8_t* data, std::size_t size, const SealedView& copy) {
+        return size == copy.size() && (size == 0 || std::memcmp(data, copy.data(), size) == 0);
+    }
+
     data::Bytes bytes_;
+    FileDescriptor sealed_{-1};
     PackageRelease release_;
     data::Bytes signature_;
 };
@@ -183,6 +194,35 @@ std::shared_ptr<const PackageLoader::Checked> PackageLoader::cache(const fs::App
     }
     // The checked bytes are kept (not copied), for the comparison with the file read back.
     return std::make_shared<const Checked>(std::move(package), expected, signature);
+}
+
+std::shared_ptr<const PackageLoader::Checked> PackageLoader::cache(const fs::ApplicationStorage& storage,
+                                                                   std::string_view file,
+                                                                   const PackageRelease& expected,
+                                                                   fs::StreamedFile& package,
+                                                                   const data::Bytes& signature) const {
+    FileDescriptor source(::open(package.temporary().c_str(), O_RDONLY | O_CLOEXEC));
+    if (source.get() < 0)
+        throw PackageWriteError("cannot read the streamed package: " + std::string(std::strerror(errno)));
+    FileDescriptor staged(memoryFile());
+    copyInto(staged.get(), source.get(), std::string(file));
+    seal(staged.get());
+    {
+        const SealedView view(staged.get());
+        check(expected, view.data(), view.size(), signature);
+    }
+    try {
+        // As the bytes' cache: the package takes its name first, then its signature joins it.
+        package.commit();
+        storage.write(std::string(file) + std::string(kSignatureSuffix), signature);
+    } catch (const fs::FileError& e) {
+        try {
+            storage.remove(file);
+        } catch (const fs::FileError&) {
+        }
+        throw PackageWriteError(std::string("cannot cache the package: ") + e.what());
+    }
+    return std::make_shared<const Checked>(staged.release(), expected, signature);
 }
 
 std::shared_ptr<CodePackage> PackageLoader::loadFile(const fs::FileFolder& folder, std::string_view file,

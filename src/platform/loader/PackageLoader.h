@@ -2,11 +2,13 @@
 // Loads main packages, each only after its signature has been checked against the trusted key
 // for the release the caller expects (the name it asks for, the version its version file names):
 // a package signed for another name or an older version is refused like a tampered one.
-// Unverified bytes are never written to the cache; the loader opens only a sealed in-memory file
-// whose own bytes it has checked, or found equal byte for byte to bytes it has just checked.
+// Unverified bytes never take the cache's name (a streamed download waits in a temporary until
+// checked); the loader opens only a sealed in-memory file whose own bytes it has checked, or found
+// equal byte for byte to bytes it has just checked.
 
 #include "platform/data/Value.h"
 #include "platform/fs/ApplicationStorage.h"
+#include "platform/fs/StreamedFile.h"
 #include "platform/loader/CodePackage.h"
 #include "platform/loader/PackageVerifier.h"
 
@@ -37,6 +39,12 @@ class PackageLoader {
     // bytes (taken over, not copied), for the read-back of the file just written.
     std::shared_ptr<const Checked> cache(const fs::ApplicationStorage& storage, std::string_view file,
                                          const PackageRelease& expected, data::Bytes package,
+                                         const data::Bytes& signature) const;
+    // The same for a package streamed into storage as it was downloaded: its bytes are copied
+    // into a sealed in-memory file and checked there, and only then does the streamed file take
+    // the name `file` (committed) with its signature beside it. The checked copy is returned.
+    std::shared_ptr<const Checked> cache(const fs::ApplicationStorage& storage, std::string_view file,
+                                         const PackageRelease& expected, fs::StreamedFile& package,
                                          const data::Bytes& signature) const;
 
     // Copies a package file from a folder (the cache or the application directory) into a sealed

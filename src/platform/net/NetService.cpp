@@ -58,6 +58,8 @@ struct Transfer {
     std::int64_t timeoutMs = 0;
     std::int64_t idleTimeoutMs = 0;
     std::vector<std::uint8_t> body;
+    std::uint64_t received = 0;  // body bytes so far, kept or handed on
+    bool unstored = false;       // the body's receiver refused a piece
     std::uint64_t total = 0;
     std::uint64_t reported = 0;
     bool opened = false;
@@ -87,9 +89,18 @@ struct Transfer {
 std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     std::size_t n = size * count;
-    if (t->body.size() + n > t->maxBody) {
+    if (t->received + n > t->maxBody) {
         t->tooLarge = true;
         return 0;  // aborts the transfer with CURLE_WRITE_ERROR
+    }
+    if (t->handlers.onData) {
+        if (!t->handlers.onData(reinterpret_cast<const std::uint8_t*>(data), n)) {
+            t->unstored = true;
+            return 0;
+        }
+        t->received += n;
+        t->progressed = true;
+        return n;
     }
     if (t->body.empty() && t->easy) {
         // Sized once from the announced length: growing by doubling would hold up to three times
@@ -100,6 +111,7 @@ std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* user)
             t->body.reserve(static_cast<std::size_t>(length));
     }
     t->body.insert(t->body.end(), data, data + n);
+    t->received += n;
     t->progressed = true;
     return n;
 }
@@ -217,15 +229,25 @@ struct NetService::Impl {
                 return;
             }
             t.total = size;
-            t.body.reserve(size);
+            if (!t.handlers.onData) t.body.reserve(size);
         }
         std::size_t old = t.body.size();
         t.body.resize(old + settings.localReadSlice);
         t.file.read(reinterpret_cast<char*>(t.body.data() + old),
                     static_cast<std::streamsize>(settings.localReadSlice));
         t.body.resize(old + static_cast<std::size_t>(t.file.gcount()));
-        if (t.body.size() > old) t.progressed = true;
-        if (t.file.eof() || t.body.size() >= t.total) {
+        const std::size_t read = t.body.size() - old;
+        t.received += read;
+        if (read > 0) t.progressed = true;
+        if (t.handlers.onData && !t.body.empty()) {
+            const bool stored = t.handlers.onData(t.body.data(), t.body.size());
+            t.body.clear();
+            if (!stored) {
+                fail(t, NetErrorKind::Io, "cannot store the body of " + t.localPath->string());
+                return;
+            }
+        }
+        if (t.file.eof() || t.received >= t.total) {
             t.done = true;
         } else if (!t.file) {
             fail(t, NetErrorKind::Io, "cannot read file: " + t.localPath->string());
@@ -251,6 +273,8 @@ struct NetService::Impl {
                     t->error = NetError{NetErrorKind::Io, "HTTP status " + std::to_string(status), t->status};
             } else if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
                 t->error = NetError{NetErrorKind::Io, "response too large", t->status};
+            } else if (t->unstored) {
+                t->error = NetError{NetErrorKind::Io, "cannot store the response", t->status};
             } else {
                 std::string text = curl_easy_strerror(code);
                 if (t->errorText[0]) text += std::string(": ") + t->errorText;
@@ -313,8 +337,8 @@ struct NetService::Impl {
             t->progressed = false;
             t->lastByteAt = nowMs;
             updateTotal(*t);
-            if (t->body.size() != t->reported) {
-                t->reported = t->body.size();
+            if (t->received != t->reported) {
+                t->reported = t->received;
                 call(t->handlers.onProgress, t->reported, t->total);
                 if (!(t = find(id))) return;
             }

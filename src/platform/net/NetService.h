@@ -44,6 +44,10 @@ struct TransferHandlers {
     std::function<void(std::uint64_t loaded, std::uint64_t total)> onProgress;
     std::function<void(std::vector<std::uint8_t> body, int status)> onComplete;
     std::function<void(const NetError&)> onError;
+    // When set, the body is handed here piece by piece as it arrives (also while the frame loop
+    // waits) instead of being kept, and onComplete gets an empty body; false stops the transfer
+    // with an I/O error. It must not start or cancel transfers.
+    std::function<bool(const std::uint8_t* data, std::size_t size)> onData;
 };
 
 class NetService {

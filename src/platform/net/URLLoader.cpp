@@ -39,10 +39,11 @@ void URLLoader::load(const URLRequest& request) {
     h.onComplete = [this](std::vector<std::uint8_t> body, int) {
         id_ = 0;
         bytes_ = std::move(body);
-        loaded_ = bytes_.size();
+        if (!onData) loaded_ = bytes_.size();
         if (total_ == 0) total_ = loaded_;
         fire(onComplete);
     };
+    h.onData = onData;
     h.onError = [this](const NetError& e) {
         id_ = 0;
         fire(e.kind == NetErrorKind::Security ? onSecurityError : onIoError, e);

@@ -42,6 +42,9 @@ class URLLoader {
     // I/O errors include HTTP error statuses, time-outs and stalls; see NetError::kind.
     std::function<void(const NetError&)> onIoError;
     std::function<void(const NetError&)> onSecurityError;
+    // Set before load: the body goes here as it arrives instead of into bytes() (see
+    // TransferHandlers::onData); false stops the load with an I/O error.
+    std::function<bool(const std::uint8_t* data, std::size_t size)> onData;
 
   private:
     NetService& service_;

@@ -253,6 +253,34 @@ TEST_F(BagLinkTest, CellsDrawEggsAsEggsAndGrownPetsAsThemselvesWithTheirLevel) {
     }
 }
 
+// The validity of a time-limited avatar prop reads whole: its two lines fit their box, and the
+// avatar button below it covers none of them, at the longest the text gets.
+TEST_F(BagLinkTest, TheTimedPropsValidityReadsWholeAboveTheAvatarButton) {
+    prop("45003", 44, 0, "7");
+    openBag();
+    prop("45003", 44, 0, "7");
+    panel()->sellCallBack();
+    auto& p = *panel();
+    for (std::size_t i = 0; i < p.items().size(); ++i)
+        if (p.items()[i]->id == "45003") panel()->select(static_cast<int>(i));
+    ASSERT_TRUE(p.timeTxt->visible());
+    ASSERT_TRUE(p.headBtn->visible());
+    // 99 days and a date of two-digit month, day and hour.
+    p.timeTxt->setText(UIPackMapNew::validityText(99 * 86400.0 + 3600, 1'798'732'740));
+    const auto& field = *p.timeTxt->textField();
+    EXPECT_EQ(field.numLines(), 2) << p.timeTxt->text();
+    EXPECT_LE(field.textHeight() + 4, p.timeTxt->height());
+    EXPECT_LE(field.textWidth() + 4, p.timeTxt->width());
+    const double textTop = p.timeTxt->y(), textBottom = textTop + p.timeTxt->height();
+    const double buttonTop = p.headBtn->y(), buttonBottom = buttonTop + p.headBtn->height();
+    const double textLeft = p.timeTxt->x(), textRight = textLeft + p.timeTxt->width();
+    const double buttonLeft = p.headBtn->x(), buttonRight = buttonLeft + p.headBtn->width();
+    EXPECT_TRUE(textBottom <= buttonTop || buttonBottom <= textTop || textRight <= buttonLeft ||
+                buttonRight <= textLeft)
+        << "text " << textTop << "-" << textBottom << ", button " << buttonTop << "-" << buttonBottom;
+    EXPECT_LE(buttonBottom, p.ItemAllInfoBox->height()) << "the button stays inside the detail box";
+}
+
 TEST_F(BagLinkTest, DetailBoxShowsTheButtonsOfTheKind) {
     egg("3000", 1);
     grown("3001", 20, 1);

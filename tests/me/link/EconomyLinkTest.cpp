@@ -574,6 +574,42 @@ TEST_F(EconomyLinkTest, GoldRunGoesOnPastAFailedCollect) {
     EXPECT_EQ(warning().text(), "收集金币操作完成，本次一共收取了240金币！（1个建筑收取失败）");
 }
 
+// A habitat full at its cap earns no more, but its state is 1 and the run takes it; one whose
+// construction is over with its experience not yet taken (state 2, the experience icon) is skipped
+// without a call, as is any state but 0 and 1.
+TEST_F(EconomyLinkTest, GoldRunTakesAHabitatFullAtItsCapAndSkipsOneWithItsExperienceDue) {
+    fixture("6106", R"({"err": 0, "result": {"planGold": 500}})");
+    const auto full = [&](const std::string& index, std::int32_t x, bool constructionOver) {
+        auto r = me::model::proxy::BuildProxy::getInstance().getItemBuildById("1010");
+        r->index = index;
+        r->bx = x;
+        r->by = 60;
+        r->petVoArr = std::make_shared<std::vector<std::shared_ptr<me::model::vo::PetVo>>>();
+        r->basicGold = 100000;  // far past the cap of 500
+        r->basicTime = 1'766'700'000;
+        if (constructionOver) r->ts = 1'766'000'000;
+        island->addBuild(r);
+        return map->mapBuilding(r);
+    };
+    auto capped = full("30001", 10, false);
+    auto due = full("30002", 20, true);
+    ASSERT_TRUE(capped && due);
+    advance(3000);
+    EXPECT_EQ(capped->state, 1) << "full at its cap: the collect icon shows";
+    EXPECT_EQ(capped->itemBuild()->collect, "500");
+    EXPECT_EQ(due->state, 2) << "its construction's experience first";
+    const std::size_t n = server->calls().size();
+    me::ApplicationFacade::getInstance().sendNotification(
+        "SceneCommand", Value(), C::scene::ConstCmdScene::SceneCommand_autoCollectAllHabitGold);
+    auto& alert = *UIAutoCollectHabitGoldAlert::getInstance();
+    ASSERT_TRUE(runUntil([&] { return !alert.running(); }));
+    ASSERT_EQ(server->calls().size(), n + 1);
+    EXPECT_EQ(platform::data::Json::stringify(server->calls().back()["paras"]), R"([1,"30001","","500"])");
+    EXPECT_EQ(capped->state, 0);
+    EXPECT_EQ(due->state, 2);
+    EXPECT_EQ(warning().text(), "收集金币操作完成，本次一共收取了500金币！");
+}
+
 TEST_F(EconomyLinkTest, FoodRunCreditsWhatTheRepliesSay) {
     struct Case {
         const char* name;

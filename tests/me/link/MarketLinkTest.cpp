@@ -13,6 +13,7 @@
 #include "me/controller/command/userface/BuildFeatureCard.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/vo/map/MarketBuilding.h"
+#include "me/view/mediator/market/MdiMarketSelect.h"
 #include "me/view/panel/market/UIMarket.h"
 #include "me/view/panel/market/UIMarketSelect.h"
 #include "osvan/core/structure/UIAlertStruct.h"
@@ -196,6 +197,29 @@ TEST_F(MarketLinkTest, FoodRunFromTheChoiceToTheGoodsOnTheManualClock) {
     EXPECT_EQ(user().food(), 100 + 23456);
     EXPECT_EQ(market_->getMarketState(), 0);
     EXPECT_FALSE(running()->isShown());
+}
+
+TEST_F(MarketLinkTest, ChoiceLeftByItsCloseButtonStartsNothingAndOpensAgain) {
+    fixture("6613", R"({"err": 0, "result": {}})");
+    openByCard();
+    ASSERT_TRUE(choice()->isShown());
+    tap(choice()->closeButt);
+    EXPECT_FALSE(choice()->isShown());
+    EXPECT_FALSE(
+        me::ApplicationFacade::getInstance().hasMediator(me::view::mediator::market::MdiMarketSelect::NAME));
+    advance(2000);
+    EXPECT_EQ(callsOf(6613), 0u);
+    EXPECT_EQ(market_->getMarketState(), 0);
+
+    // The card opens it again, and a run still starts from it.
+    openByCard();
+    ASSERT_TRUE(choice()->isShown());
+    EXPECT_FALSE(choice()->locked());
+    tap(choice()->moneyBtn);
+    ASSERT_TRUE(settle(1));
+    EXPECT_EQ(callsOf(6613), 1u);
+    EXPECT_EQ(market_->getMarketState(), 1);
+    EXPECT_TRUE(running()->isShown());
 }
 
 TEST_F(MarketLinkTest, RefusedStartAndRefusedCollectionChangeNothing) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "osvan/UiHarness.h"
+#include "osvan/core/components/Label.h"
 #include "osvan/core/components/TextArea.h"
 #include "osvan/core/components/TextInput.h"
 #include "osvan/core/components/VScrollBar.h"
@@ -161,6 +162,27 @@ TEST_F(TextInputTest, TextAreaScrollsWithItsBarAndUsesTheWholeWidthWhenItFits) {
     a->scrollTo(9);
     EXPECT_EQ(a->scrollV(), 9);
     EXPECT_EQ(a->vScrollBar()->value(), 9);
+}
+
+// A label keeps of a huge text only what its box shows, yet gives it back whole; a text area,
+// typed into or not, keeps every line for its scrolling.
+TEST_F(TextInputTest, ALabelKeepsWhatItsBoxShowsAndATextAreaKeepsAll) {
+    std::string huge;
+    for (int i = 0; i < 20000; ++i)
+        huge += "line " + std::to_string(i) + "\n";
+    auto label = Component::create<Label>();
+    label->setWidth(300);
+    label->setHeight(24);
+    label->setText(huge);
+    label->commitMeasure();
+    EXPECT_LT(label->textField()->length(), 2000);
+    EXPECT_EQ(label->text(), huge);
+    auto area = field<TextArea>();
+    area->setEditable(false);
+    area->setText(huge);
+    area->commitMeasure();
+    EXPECT_EQ(area->textField()->length(), static_cast<int>(huge.size()));
+    EXPECT_GT(area->maxScrollV(), 19000);
 }
 
 }  // namespace

@@ -445,3 +445,67 @@ TEST(TextFieldTest, DefaultFormatChangesTheFieldOnlyWhenItSetsAnotherValue) {
             }
         }
 }
+
+// A field that only shows its text keeps of a huge one what its box can show: the first lines, and
+// without word wrap each line up to the box's edge; the whole text still reads back, and a larger
+// box shows more of it. The characters it keeps are checked, not what they cost.
+TEST(TextFieldTest, HugeTextKeepsOnlyWhatItsBoxShows) {
+    std::string line(2000, 'a');
+    std::string huge;
+    for (int i = 0; i < 2000; ++i)
+        huge += line + "\n";  // 4 MB
+    struct Case {
+        const char* name;
+        bool wrap;
+        const char* autoSize;
+        double width, height;
+        bool html;
+    };
+    const Case cases[] = {
+        {"a row of a list", false, "none", 300, 24, false},
+        {"a name that hugs its text", false, "left", 100, 100, false},
+        {"a wrapped description", true, "none", 244, 104, false},
+        {"a wrapped text that grows", true, "left", 400, 100, false},
+        {"markup in a row", false, "none", 300, 24, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto f = field();
+        f->setLaysOutBoxOnly(true);
+        f->setWordWrap(c.wrap);
+        f->setAutoSize(c.autoSize);
+        f->setWidth(c.width);
+        f->setHeight(c.height);
+        if (c.html)
+            f->setHtmlText("<font color='#ff0000'>" + huge + "</font>");
+        else
+            f->setText(huge);
+        // A sixteen-pixel line holds at most one character a pixel; the box at most 4096 high.
+        EXPECT_LT(f->length(), 4096 * 520) << "kept";
+        EXPECT_LT(f->length(), int(huge.size() / 4));
+        EXPECT_GT(f->numLines(), int(c.height / 20)) << "the box is filled";
+        const auto shown = f->getLineText(0);
+        EXPECT_EQ(shown.substr(0, 10), "aaaaaaaaaa");
+        if (!c.html) {
+            EXPECT_EQ(f->text().size(), huge.size()) << "the whole reads back";
+        }
+    }
+
+    // A text that fits is kept whole; a larger box takes more of a clipped one, an input all of it.
+    auto f = field();
+    f->setLaysOutBoxOnly(true);
+    f->setAutoSize("none");
+    f->setWidth(300);
+    f->setHeight(24);
+    f->setText("神兽岛\n第二行");
+    EXPECT_EQ(f->length(), 7);
+    f->setText(huge);
+    const int small = f->length();
+    f->setHeight(400);
+    EXPECT_GT(f->length(), small);
+    f->setType("input");
+    EXPECT_EQ(f->length(), int(huge.size()));
+    f->setType("dynamic");
+    f->setLaysOutBoxOnly(false);
+    EXPECT_EQ(f->length(), int(huge.size()));
+}

@@ -190,6 +190,31 @@ TEST_F(StorageTest, InterruptedWriteKeepsTheOldFileWhole) {
     }
 }
 
+// A streamed file takes its name only at its commit; until then, and when dropped, the name keeps
+// what it held, and a dropped one leaves nothing behind.
+TEST_F(StorageTest, StreamedFileTakesItsNameOnlyWhenCommitted) {
+    storage.write("iso/pkg.so", std::string("old"));
+    {
+        auto file = storage.stream("iso/pkg.so");
+        ASSERT_TRUE(file->append(reinterpret_cast<const std::uint8_t*>("ne"), 2));
+        ASSERT_TRUE(file->append(reinterpret_cast<const std::uint8_t*>("w!"), 2));
+        EXPECT_EQ(file->size(), 4u);
+        EXPECT_EQ(storage.readText("iso/pkg.so"), "old");
+        EXPECT_EQ(entriesIn(storage.root()), 2u);
+    }
+    EXPECT_EQ(storage.readText("iso/pkg.so"), "old");
+    EXPECT_EQ(entriesIn(storage.root()), 1u) << "the dropped stream removed its temporary";
+    {
+        auto file = storage.stream("iso/pkg.so");
+        ASSERT_TRUE(file->append(reinterpret_cast<const std::uint8_t*>("new"), 3));
+        file->commit();
+        EXPECT_FALSE(file->append(reinterpret_cast<const std::uint8_t*>("x"), 1)) << "closed by its commit";
+    }
+    EXPECT_EQ(storage.readText("iso/pkg.so"), "new");
+    EXPECT_EQ(entriesIn(storage.root()), 1u);
+    EXPECT_THROW(storage.stream("../outside.so"), FileError);
+}
+
 TEST(ApplicationStorageRoot, FollowsTheEnvironment) {
     struct Case {
         const char* storageDir;

@@ -43,6 +43,8 @@ void Label::createChildren() {
     textField_->setAutoSize("left");
     textField_->setEmbedFonts(Styles::embedFonts);
     textField_->setMouseEnabled(false);
+    // A label shows its text and nothing else: a huge one keeps only what its box shows.
+    textField_->setLaysOutBoxOnly(true);
     addChild(textField_);
 }
 

@@ -24,6 +24,8 @@ TextInput::~TextInput() {
 }
 
 void TextInput::constructed() {
+    // Typed into and scrolled: the field keeps the whole text.
+    textField()->setLaysOutBoxOnly(false);
     Label::constructed();
     setMouseChildren(true);
     setWidth(128);

@@ -200,6 +200,9 @@ TEST(AuctionBidPlanTest, PrefillMinimumAndChecks) {
         {official(history({{"a", 150}, {"b", 160}, {"c", 170}, {"d", 180}})), 110, 110, -1},
         {player(0), 105, 100, -1},
         {player(120), 125, 125, -1},
+        // A price at the top of the range holds there instead of wrapping below zero.
+        {player(INT32_MAX), INT32_MAX, INT32_MAX, -1},
+        {official(history({{"me", INT32_MAX}})), INT32_MAX, INT32_MAX, -1},
     };
     for (const auto& c : cases) {
         const auto plan = UIPanelBiddingAlert::planOf(c.item, "me", 5);
@@ -223,6 +226,11 @@ TEST(AuctionBidPlanTest, PrefillMinimumAndChecks) {
     EXPECT_EQ(
         UIPanelBiddingAlert::checkBid(UIPanelBiddingAlert::planOf(official("{}"), "me", 5), 10, 1000, 100),
         "");
+    for (const int bid : {0, 1, -5})
+        EXPECT_EQ(UIPanelBiddingAlert::checkBid(UIPanelBiddingAlert::planOf(player(INT32_MAX), "me", 5), 10,
+                                                INT32_MAX, bid),
+                  UIPanelBiddingAlert::kLow)
+            << bid;
 }
 
 TEST(AuctionBidPlanTest, ARaiseChargesOnlyWhatItAdds) {

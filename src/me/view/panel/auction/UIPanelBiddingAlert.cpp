@@ -21,6 +21,7 @@
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/NumericStepper.h"
 #include "osvan/core/components/StarBar.h"
+#include "platform/data/Saturating.h"
 
 namespace me::view::panel::auction {
 
@@ -28,6 +29,7 @@ using E = me::events::auction::EventBiddingAlert;
 using me::model::vo::ConfigText;
 using me::model::vo::auction::AuctionItemModel;
 using osvan::core::components::Image;
+using platform::data::Saturating;
 using platform::data::Value;
 using platform::events::MouseEvent;
 
@@ -50,12 +52,12 @@ UIPanelBiddingAlert::Plan UIPanelBiddingAlert::planOf(const AuctionItemModel& it
             p.lowest = base;
         }
         const std::int32_t top = std::max(item.bestBidOf(oid), base);
-        p.prefill = top + item.addstep;
-        p.minimum = top + (p.bids > 0 ? item.addstep : 0);
+        p.prefill = Saturating::add(top, item.addstep);
+        p.minimum = Saturating::add(top, p.bids > 0 ? item.addstep : 0);
     } else {
         const std::int32_t top = std::max(item.currprice, item.startprice);
-        p.prefill = top + item.addstep;
-        p.minimum = top + (item.currprice != 0 ? item.addstep : 0);
+        p.prefill = Saturating::add(top, item.addstep);
+        p.minimum = Saturating::add(top, item.currprice != 0 ? item.addstep : 0);
     }
     return p;
 }

@@ -250,9 +250,10 @@ void UIInheritedPanel::inherit() {
 }
 
 void UIInheritedPanel::press(const std::string& name) {
-    if (name == "btnAddPet1") {
+    // A filled slot's card picks that slot again.
+    if (name == "btnAddPet1" || name == "showLeft") {
         pick(1);
-    } else if (name == "btnAddPet2") {
+    } else if (name == "btnAddPet2" || name == "showRight") {
         pick(2);
     } else if (name == "btnInherited") {
         inherit();
@@ -280,8 +281,10 @@ void UIInheritedPanel::distroyListeners() {
 }
 
 void UIInheritedPanel::onTap(MouseEvent& e) {
-    const std::string name = me::view::panel::pack::tappedButton(
-        e, this, {"btnAddPet1", "btnAddPet2", "btnInherited", "btnClose", "btnRule", "btnAdd"});
+    const std::string name =
+        me::view::panel::pack::tappedButton(e, this,
+                                            {"btnAddPet1", "btnAddPet2", "showLeft", "showRight",
+                                             "btnInherited", "btnClose", "btnRule", "btnAdd"});
     if (!name.empty()) press(name);
 }
 

@@ -58,7 +58,7 @@ class UIInheritedPanel : public me::view::ui::inheritedUI {
     // The stones a category costs; none when the table has no row for it.
     static std::optional<std::int32_t> costOf(const std::string& category);
 
-    // A slot's pick button: 1 left, 2 right.
+    // A slot's pick button, or the card of a filled slot: 1 left, 2 right.
     void pick(int slot);
     // Puts the picked pet into the slot being picked.
     void selectRefresh(const Pet& pet);

@@ -29,23 +29,29 @@ bool UIMarketSelect::locked() const {
 }
 
 void UIMarketSelect::registListeners() {
-    for (const auto& b : {foodBtn, moneyBtn})
+    for (const auto& b : {foodBtn, moneyBtn, closeButt})
         if (b) b->addEventListener(MouseEvent::CLICK, this, &UIMarketSelect::onClick);
 }
 
 void UIMarketSelect::distroyListeners() {
-    for (const auto& b : {foodBtn, moneyBtn})
+    for (const auto& b : {foodBtn, moneyBtn, closeButt})
         if (b) b->removeEventListener(MouseEvent::CLICK, this, &UIMarketSelect::onClick);
 }
 
 void UIMarketSelect::press(const std::string& control) {
-    for (const auto& b : {foodBtn, moneyBtn})
+    for (const auto& b : {foodBtn, moneyBtn, closeButt})
         if (b && b->name() == control && !b->disabled()) b->dispatchEvent(MouseEvent(MouseEvent::CLICK));
 }
 
 void UIMarketSelect::onClick(MouseEvent& e) {
     auto* target = dynamic_cast<platform::display::DisplayObject*>(e.currentTarget());
-    if (!target || !vo_ || locked()) return;
+    if (!target) return;
+    // Leaving without a choice starts nothing; a start already asked for goes on.
+    if (closeButt && target == closeButt.get()) {
+        runCallbackWith(EventMarketSelectPanel::close_btn, Value::array());
+        return;
+    }
+    if (!vo_ || locked()) return;
     const bool food = foodBtn && target == foodBtn.get();
     if (!food && !(moneyBtn && target == moneyBtn.get())) return;
     for (const auto& b : {foodBtn, moneyBtn})

@@ -1,7 +1,8 @@
 #pragma once
-// The market's run choice: a food run or a gold run. A tap locks both buttons until the command
-// answers (the run started, or it was refused), so two taps cannot start two runs. Singleton on
-// the panel layer, modal; its mediator turns its callbacks into "MarketSelectCommand" requests.
+// The market's run choice: a food run or a gold run, or its close button to leave without one. A
+// tap on a run locks both run buttons until the command answers (the run started, or it was
+// refused), so two taps cannot start two runs. Singleton on the panel layer, modal; its mediator
+// turns its callbacks into "MarketSelectCommand" requests.
 
 #include <memory>
 #include <string>
