@@ -73,10 +73,21 @@ void NATXManager::registNATXBaiscEventListener() {
 
 void NATXManager::destroyNATXBaiscEventListener() {
     auto& bridge = NATX_Any::getInstance();
-    for (const char* type :
-         {T::OnLoginSucceed, T::OnLogout, T::OnSDKPayDoing, T::OnPaySucceed, T::OnPayFailed})
+    for (const char* type : {T::OnLoginSucceed, T::OnLogout, T::OnSDKPayDoing, T::OnPaySucceed,
+                             T::OnPayFailed, T::OnAntiAddictCallback})
         bridge.removeEventListener(type, this);
+    bridge.removeEventListener(T::OnUpdateFailed, &kUpdateFailWait);
     listening_ = false;
+}
+
+void NATXManager::reset() {
+    destroyNATXBaiscEventListener();
+    NATX_Any::getInstance().removeEventListener(T::OnInitSdkSucceed, &kInitWait);
+    payWaits_.clear();
+    paidOrders_.clear();
+    nativeLog_.clear();
+    exitQueryPending_ = false;
+    exitCount_ = 0;
 }
 
 void NATXManager::callInit(std::function<void()> callback) {

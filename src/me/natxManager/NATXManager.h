@@ -36,6 +36,9 @@ class NATXManager {
     std::function<void(const std::string& level)> onUpdateFailed;
     void Exit();
     void forceExitGame();
+    // Back to the state before the first start: no listener on the bridge, no payment waiting, no
+    // order remembered, no exit asked (each test case ends with it).
+    void reset();
 
     // One line to the native log; a text over 2000 characters keeps its first 2000 plus "...".
     void Log2Android(const std::string& text);

@@ -411,13 +411,12 @@ TEST_F(ActivityCentreLinkTest, ACumulativeClaimCreditsTheTierOnlyWhenTheServerAc
     EXPECT_EQ(user().food(), food);
 
     account("rebater", "6716");
-    fixture("6715", R"({"err": 0, "result": {"openId": 3, "sumCost": 600, "costRewardGettedArr": [2, 5]}})");
     centre().runCallbackWith("getRechargeGift", Value::array({Value(5)}));
     ASSERT_TRUE(settled());
     EXPECT_EQ(platform::data::Json::stringify(lastCallOf(6716)["paras"]), "[5]");
     EXPECT_TRUE(CmdPanelActive::holds(user().costRewardGetted, "5"));
     EXPECT_EQ(user().food(), food + 8000);
-    EXPECT_EQ(callsOf(6715), 2u) << "the state is asked again";
+    EXPECT_EQ(callsOf(6715), 1u) << "the state is not asked again";
     ASSERT_TRUE(toast().isShown());
     EXPECT_EQ(toast().text(), CmdPanelActive::kRebateClaimed);
     uitest::frame();
@@ -426,13 +425,16 @@ TEST_F(ActivityCentreLinkTest, ACumulativeClaimCreditsTheTierOnlyWhenTheServerAc
         visible(*pageAs<page::UICumulRechargeGiftActiveView>()->rewardItemList->getCell(1), "yilingquImg"));
     closePopups();
 
-    // The activity closed meanwhile: the granted tier credits nothing, and the toast still shows.
+    // The activity closed meanwhile: the granted tier is neither listed nor credited, the toast
+    // still shows.
     me::model::proxy::CumulRechargeActiveProxy::getInstance().resetLoginState();
     const auto fed = user().food();
     send("PanelActiveCommand_getRechargeGift", Value::array({Value(3)}));
     ASSERT_TRUE(settled());
     EXPECT_EQ(callsOf(6716), 3u);
+    EXPECT_FALSE(CmdPanelActive::holds(user().costRewardGetted, "3"));
     EXPECT_EQ(user().food(), fed);
+    EXPECT_EQ(callsOf(6715), 1u);
     ASSERT_TRUE(toast().isShown());
     EXPECT_EQ(toast().text(), CmdPanelActive::kRebateClaimed);
 }
@@ -465,7 +467,7 @@ TEST_F(ActivityCentreLinkTest, ADailyClaimAppendsToTheDaysListAndStoresTheTier) 
     EXPECT_EQ(callsOf(6721), 2u);
 }
 
-TEST_F(ActivityCentreLinkTest, AClosedCumulativePageWarnsInsteadOfClaiming) {
+TEST_F(ActivityCentreLinkTest, AClosedCumulativePageReportsTheClaimAllTheSame) {
     open();
     const auto end =
         me::model::proxy::CumulRechargeActiveProxy::getInstance().CurrOpenRechargeGiftInfo()->activeEndTs;
@@ -479,10 +481,10 @@ TEST_F(ActivityCentreLinkTest, AClosedCumulativePageWarnsInsteadOfClaiming) {
     EXPECT_FALSE(closed->titleTXT->visible());
     closed->show(*centre().box);
     closed->tierList().tap(1);
-    EXPECT_TRUE(warning().isShown());
-    EXPECT_EQ(warning().text(), page::kActivityEnded);
-    EXPECT_TRUE(claims.empty());
+    EXPECT_FALSE(warning().isShown());
+    EXPECT_EQ(claims, std::vector<std::int32_t>{5});
     closed->hide();
+    claims.clear();
 
     wallMs -= skip;
     auto running = page::UICumulRechargeGiftActiveView::getInstance(

@@ -17,6 +17,7 @@
 #include "me/controller/command/active/CmdDanwangsai.h"
 #include "me/controller/command/active/CmdHuodong.h"
 #include "me/controller/command/active/CmdJianzhusai.h"
+#include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/DanMedicineProxy.h"
 #include "me/model/proxy/DanwangProxy.h"
 #include "me/model/proxy/GameProxy.h"
@@ -304,6 +305,26 @@ TEST_F(ContestsLinkTest, TheHubShowsTheAccountsPeriodsAndAContestButtonClosesItW
     ASSERT_EQ(seen.seen.size(), 1u);
     EXPECT_EQ(seen.seen[0].type, "BuildShopPanelCommand_show");
     EXPECT_EQ(seen.seen[0].body[0].toInt(), me::constant::ConstMainTypeShop::Build);
+}
+
+TEST_F(ContestsLinkTest, TheBreedingButtonFindsTheConfigurationsBreedingGroundByItsKind) {
+    // The configuration sample's breeding ground carries an id outside 130400 to 130408.
+    islandtest::loadSample();
+    const auto ground = me::model::proxy::BuildProxy::getInstance().getItemBuildById("1005");
+    ASSERT_TRUE(ground);
+    ASSERT_EQ(ground->name, "培育场");
+    place("30001", "201", "2", 0);  // a habitat first: not a breeding building
+    const auto view = place("30002", ground->subcategoryId, ground->categoryId, 0);
+    view->itemBuild()->id = ground->id;
+    testsupport::NotificationRecorder seen({"DragonBreedCommand"});
+    facade().sendNotification("ConstCmdHuodong", Value::array(), "ConstCmdHuodong_show");
+    auto hub = UIHuodong::getInstance();
+    ASSERT_TRUE(hub->isShown());
+    hub->press("peiyuBtn");
+    EXPECT_EQ(hub->breedBuilding(), view);
+    ASSERT_EQ(seen.types(), std::vector<std::string>{"DragonBreedCommand_show"});
+    EXPECT_FALSE(me::view::panel::alert::useAlert::UIQuerryMsgPopup::getInstance()->isShown());
+    EXPECT_FALSE(hub->isShown());
 }
 
 TEST_F(ContestsLinkTest, TabOneShowsTheRunningEditionTheScoreAndASortedCopyOfTheElixirs) {

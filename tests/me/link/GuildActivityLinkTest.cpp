@@ -241,10 +241,9 @@ TEST(GuildLotterRules, TheDaysDrawsAreTheLastRecordOfThatDay) {
 }
 
 TEST(HollyTreeRules, TheContestOpensAtItsHoursOfTheServersDay) {
-    GlobalParams p;
-    p.SaintTree_IsOpen = 1;
-    p.SaintTree_StartHour = 17;
-    p.SaintTree_EndHour = 22;
+    // A configuration without the hours keeps 17 and 22.
+    GlobalParams p = GlobalParams::fromTable(Json::parse(R"({"SaintTree_IsOpen":"1"})"));
+    ASSERT_TRUE(p.ISOpenSaintTree());
     struct Case {
         std::int64_t now;
         bool open;
@@ -256,11 +255,17 @@ TEST(HollyTreeRules, TheContestOpensAtItsHoursOfTheServersDay) {
     for (const auto& c : cases)
         EXPECT_EQ(UIPanelHollyTreeMain::isOpen(p, c.now), c.open) << c.now - kMidnight;
     EXPECT_EQ(UIPanelHollyTreeMain::endOf(p, kMidnight + 21 * 3600) - (kMidnight + 21 * 3600), 3600);
-    p.SaintTree_IsOpen = 0;
-    EXPECT_FALSE(UIPanelHollyTreeMain::isOpen(p, kMidnight + 21 * 3600));
-    p.SaintTree_StartHour = 17;
     EXPECT_EQ(UIPanelHollyTreeMain::hoursText(p), "每天17:00至22:00");
     EXPECT_EQ(UIPanelHollyTreeMain::closedWarning(p), "亲～活动时间是每天17:00至22:00哦～");
+    p.SaintTree_IsOpen = 0;
+    EXPECT_FALSE(UIPanelHollyTreeMain::isOpen(p, kMidnight + 21 * 3600));
+    // Hours the configuration sets are the ones read.
+    p.SaintTree_IsOpen = 1;
+    p.SaintTree_StartHour = 9;
+    p.SaintTree_EndHour = 12;
+    EXPECT_TRUE(UIPanelHollyTreeMain::isOpen(p, kMidnight + 9 * 3600));
+    EXPECT_FALSE(UIPanelHollyTreeMain::isOpen(p, kMidnight + 17 * 3600));
+    EXPECT_EQ(UIPanelHollyTreeMain::hoursText(p), "每天9:00至12:00");
 }
 
 TEST(HollyTreeRules, RatesHoldersProduceAndCooldown) {

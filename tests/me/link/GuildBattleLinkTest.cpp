@@ -229,7 +229,7 @@ TEST_F(GuildBattleLinkTest, BidsAreCheckedSentAndAnsweredByTheServer) {
     EXPECT_EQ(lastCallOf(7351)["cmd"].toInt(), 7351);
 }
 
-TEST_F(GuildBattleLinkTest, TheServerRefusesAMembersBidAndTheStageEndsTheDialog) {
+TEST_F(GuildBattleLinkTest, TheServerRefusesAMembersBidAndTheDialogChecksNoStageAgain) {
     as("guildmember", kWednesday10);
     ASSERT_TRUE(openEntry());
     EXPECT_FALSE(enabled(*entry()->fightCityBox, "biddingBtn"));
@@ -249,14 +249,15 @@ TEST_F(GuildBattleLinkTest, TheServerRefusesAMembersBidAndTheStageEndsTheDialog)
     ASSERT_TRUE(tap(bidding->priceBtn));
     EXPECT_TRUE(bidding->isShown());
     closePopups();
-    // At 17:00 the bidding has ended: a warning, no bid, the dialog closes.
+    // At 17:00 the bidding has ended: the dialog still sends the bid, and the server's refusal
+    // leaves it open with the amount typed.
     const double later = platform::runtime::DeviceClock::nowMilliseconds() + 7 * 3600 * 1000.0;
     platform::runtime::DeviceClock::setNowMsSource([later] { return later; });
-    const std::size_t n = server->calls().size();
-    tap(bidding->priceBtn, 0);
-    EXPECT_EQ(server->calls().size(), n);
-    EXPECT_TRUE(warning().isShown());
-    EXPECT_FALSE(bidding->isShown());
+    ASSERT_TRUE(tap(bidding->priceBtn));
+    EXPECT_EQ(lastCallOf(7352)["paras"][0].toInt(), 2400);
+    closePopups();
+    EXPECT_TRUE(bidding->isShown());
+    EXPECT_EQ(bidding->inputTf->text(), "2400");
 }
 
 TEST_F(GuildBattleLinkTest, TheDuelListTalliesAndAReplayWaitsForItsRecord) {

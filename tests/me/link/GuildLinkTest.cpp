@@ -46,6 +46,8 @@
 #include "me/view/panel/guild/UINoteGuild.h"
 #include "me/view/panel/guild/UIRankGuild.h"
 #include "me/view/panel/guild/UIRmdGuild.h"
+#include "osvan/core/components/Label.h"
+#include "platform/display/TextField.h"
 #include "platform/events/FocusEvent.h"
 #include "platform/events/MouseEvent.h"
 
@@ -751,10 +753,11 @@ TEST_F(GuildLinkTest, TheBoardRefusesOnThePanelWaitsForTheCoolDownAndShowsTheNew
     EXPECT_EQ(board->noteInput->text(), "服务器禁词");
     closePopups();
 
-    // A focus keeps what was typed.
-    board->noteInput->setText("你好");
+    // A focus empties the input, typed text too.
+    board->noteInput->setText("写了一半");
     board->noteInput->dispatchEvent(platform::events::FocusEvent(platform::events::FocusEvent::FOCUS_IN));
-    EXPECT_EQ(board->noteInput->text(), "你好");
+    EXPECT_EQ(board->noteInput->text(), "");
+    board->noteInput->setText("你好");
     board->post();
     ASSERT_TRUE(pumpQueued(
         [&] { return server->calls().size() == n + 1 && queue().connection().callsInFlight() == 0; }));
@@ -816,15 +819,20 @@ TEST_F(GuildLinkTest, FoundingChecksInOrderThenPaysAndOpensTheNewGuildsHub) {
     for (const auto& c : checks)
         EXPECT_EQ(panel->refusal(c.name, c.declare), c.refusal) << c.name << "/" << c.declare;
 
-    // A focus drops the default only; typed text survives.
+    // Every focus empties its input, the default or typed text, and leaves the other one.
     const auto focus = [](const auto& input) {
         input->dispatchEvent(platform::events::FocusEvent(platform::events::FocusEvent::FOCUS_IN));
     };
+    panel->guildNameInput->setText("逍遥");
     focus(panel->declareInput);
     EXPECT_EQ(panel->declareInput->text(), "");
-    panel->declareInput->setText("一起玩");
+    EXPECT_EQ(panel->guildNameInput->text(), "逍遥");
+    panel->declareInput->setText("一起");
     focus(panel->declareInput);
-    EXPECT_EQ(panel->declareInput->text(), "一起玩");
+    EXPECT_EQ(panel->declareInput->text(), "");
+    focus(panel->guildNameInput);
+    EXPECT_EQ(panel->guildNameInput->text(), "");
+    panel->declareInput->setText("一起玩");
 
     // A taken name empties the name only, no gold is taken.
     std::size_t n = server->calls().size();
@@ -866,7 +874,7 @@ TEST_F(GuildLinkTest, FoundingChecksInOrderThenPaysAndOpensTheNewGuildsHub) {
     EXPECT_EQ(GuildProxy::getInstance().guildinfo()->name, "逍遥阁");
 }
 
-TEST_F(GuildLinkTest, ADecisionLeavesTheApplicationsOnlyWhenTheServerTookIt) {
+TEST_F(GuildLinkTest, ADecisionRemovesItsRowAtOnceAndAReopeningShowsTheServersList) {
     as("guildchair");
     ASSERT_TRUE(membership());
     std::size_t n = server->calls().size();
@@ -890,49 +898,61 @@ TEST_F(GuildLinkTest, ADecisionLeavesTheApplicationsOnlyWhenTheServerTookIt) {
     EXPECT_EQ(text(row, "fightRankTf"), "300");
     EXPECT_EQ(text(row, "applyDateTf"), "2025/12/29");
 
-    const auto decide = [&](bool agree, std::size_t calls) {
+    const auto decide = [&](bool agree) {
         panel->runCallbackWith(agree ? "agree_click" : "refuse_click", Value::array({0}));
-        return pumpQueued(
-            [&] { return server->calls().size() == n + calls && queue().connection().callsInFlight() == 0; });
     };
-    // Agreed: the row leaves, the member joins the list.
-    ASSERT_TRUE(decide(true, 1));
-    ++n;
-    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7303)["paras"]), R"([1001,"p1",true,null])");
+    const auto answered = [&] {
+        return pumpQueued(
+            [&] { return server->calls().size() == n + 1 && queue().connection().callsInFlight() == 0; });
+    };
+    // Agreed: the row leaves before the server answers, the member joins with the reply.
+    decide(true);
     ASSERT_EQ(panel->appliers().size(), 1u);
     EXPECT_EQ(panel->appliers()[0]->oid, "p3");
+    EXPECT_EQ(proxy.members()->size(), 7u);
+    ASSERT_TRUE(answered());
+    ++n;
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7303)["paras"]), R"([1001,"p1",true,null])");
     EXPECT_EQ(proxy.members()->size(), 8u);
 
-    // Refused by the server (the guild filled up meanwhile): the row stays, nobody joins.
+    // Refused by the server (the guild filled up meanwhile): the row stays removed, nobody joins.
     user().openid = Value("guildfull");
     shippedFixtures({"7303@guildfull"});
-    ASSERT_TRUE(decide(true, 1));
+    decide(true);
+    EXPECT_TRUE(panel->appliers().empty());
+    ASSERT_TRUE(answered());
     ++n;
     closePopups();
-    EXPECT_EQ(panel->appliers().size(), 1u);
+    EXPECT_TRUE(panel->appliers().empty());
     EXPECT_EQ(proxy.members()->size(), 8u);
     user().openid = Value("guildchair");
 
-    // Full on the client: the warning, no call, the row stays.
-    proxy.initGuildLevelInfo(platform::data::Json::parse(R"({"2": {"id": "2", "maxnum": "8"}})"));
-    EXPECT_TRUE(cg::CmdManaApplyGuild::full());
-    panel->runCallbackWith("agree_click", Value::array({0}));
-    EXPECT_EQ(server->calls().size(), n);
-    EXPECT_EQ(panel->appliers().size(), 1u);
-    closePopups();
-    // A refusal has no cap.
-    ASSERT_TRUE(decide(false, 1));
-    ++n;
-    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7303)["paras"]), R"([1001,"p3",false,null])");
-    EXPECT_TRUE(panel->appliers().empty());
-    EXPECT_EQ(proxy.members()->size(), 8u);
-
-    // Closing reloads the members.
+    // Closing reloads the members; reopening shows the server's list again.
     panel->runCallbackWith("close_click", Value::array());
     EXPECT_FALSE(panel->isShown());
     EXPECT_FALSE(me::ApplicationFacade::getInstance().hasMediator("MdiManaApplyGuild"));
-    ASSERT_TRUE(settle(n + 1));
+    ASSERT_TRUE(settle(++n));
     EXPECT_EQ(lastCallOf(7319)["paras"][0].toInt(), 1001);
+    ASSERT_EQ(proxy.members()->size(), 7u);
+    ASSERT_TRUE(send("CmdManaApplyGuild", "CmdManaApplyGuild_show"));
+    ++n;
+    ASSERT_TRUE(panel->isShown());
+    ASSERT_EQ(panel->appliers().size(), 2u);
+
+    // Full on the client: the warning, no call, the row stays.
+    proxy.initGuildLevelInfo(platform::data::Json::parse(R"({"2": {"id": "2", "maxnum": "7"}})"));
+    EXPECT_TRUE(cg::CmdManaApplyGuild::full());
+    decide(true);
+    EXPECT_EQ(server->calls().size(), n);
+    EXPECT_EQ(panel->appliers().size(), 2u);
+    closePopups();
+    // A refusal has no cap; it leaves at once and adds nobody.
+    decide(false);
+    ASSERT_EQ(panel->appliers().size(), 1u);
+    EXPECT_EQ(panel->appliers()[0]->oid, "p3");
+    ASSERT_TRUE(answered());
+    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7303)["paras"]), R"([1001,"p1",false,null])");
+    EXPECT_EQ(proxy.members()->size(), 7u);
 }
 
 TEST_F(GuildLinkTest, TheHallsActionsAreCheckedInOrderBeforeAnythingIsAsked) {
@@ -1041,14 +1061,15 @@ TEST_F(GuildLinkTest, TheHallsActionsCallTheServerAndRefreshTheHall) {
     EXPECT_EQ(hall->memberList->length(), 6);
     EXPECT_EQ(hall->guildMemberCntTf->text(), "6/30");
 
-    // The declaration: the first focus drops the declaration shown, typed text survives.
+    // The declaration: in edit mode every focus empties the input, typed text too.
     click(hall->aimEditBtn);
     EXPECT_TRUE(hall->declareInput->editable());
     hall->declareInput->dispatchEvent(platform::events::FocusEvent(platform::events::FocusEvent::FOCUS_IN));
     EXPECT_EQ(hall->declareInput->text(), "");
-    hall->declareInput->setText("服务器禁词");
+    hall->declareInput->setText("写了一半");
     hall->declareInput->dispatchEvent(platform::events::FocusEvent(platform::events::FocusEvent::FOCUS_IN));
-    EXPECT_EQ(hall->declareInput->text(), "服务器禁词");
+    EXPECT_EQ(hall->declareInput->text(), "");
+    hall->declareInput->setText("服务器禁词");
     click(hall->aimEditOverBtn);
     ASSERT_TRUE(settle(++n));
     EXPECT_EQ(toast().text(), "内容包含敏感词");
@@ -1106,6 +1127,14 @@ TEST_F(GuildLinkTest, QuittingLeavesTheGuildAndClosesHallAndHub) {
     ASSERT_TRUE(UIMapGuild::getInstance()->isShown());
     click(hall->quitBtn);
     EXPECT_NE(query().text().find("退出后24小时内不能新建和申请其他公会"), std::string::npos);
+    // Drawn from its markup: two breaks, then the second line red at size 14.
+    ASSERT_TRUE(query().myText->isHtml());
+    const auto& field = *query().myText->textField();
+    EXPECT_EQ(field.text(), "确认退出公会？\r\r退出后24小时内不能新建和申请其他公会");
+    const auto red = field.getTextFormat(field.length() - 1, field.length());
+    EXPECT_EQ(red.color, 0xFF0000u);
+    EXPECT_EQ(red.size, 14.0);
+    EXPECT_NE(field.getTextFormat(0, 1).color, 0xFF0000u);
     query().press("okBtn");
     ASSERT_TRUE(settle(++n));
     EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7316)["paras"]), "[1001]");
@@ -1186,16 +1215,17 @@ TEST_F(GuildLinkTest, RenameChecksThePriceAsksAndRefillsTheHall) {
     for (const auto& c : checks)
         EXPECT_EQ(panel->refusal(c.name), c.refusal) << c.name;
     EXPECT_EQ(cg::CmdEditGuildName::question(50), "是否确认消耗 50 元宝，进行公会名称修改？");
-    // The placeholder goes at the first focus; typed text stays.
+    // Every focus empties the input, the placeholder or typed text.
     const auto focus = [&] {
         panel->guildNameInput->dispatchEvent(
             platform::events::FocusEvent(platform::events::FocusEvent::FOCUS_IN));
     };
     focus();
     EXPECT_EQ(panel->guildNameInput->text(), "");
-    panel->guildNameInput->setText("已有公会");
+    panel->guildNameInput->setText("打错了");
     focus();
-    EXPECT_EQ(panel->guildNameInput->text(), "已有公会");
+    EXPECT_EQ(panel->guildNameInput->text(), "");
+    panel->guildNameInput->setText("已有公会");
 
     // Too few yuanbao: nothing is asked or sent.
     std::size_t n = server->calls().size();

@@ -366,11 +366,19 @@ TEST_F(SettingsLinkTest, APhoneBindingCreditsTheRiseOnceAndAnUnbindingKeepsTheRe
     EXPECT_TRUE(w->kaishibangdingBtn->visible());
     EXPECT_FALSE(w->yilingquFlag->visible());
 
-    ASSERT_TRUE(
-        send(C::BindPhoneCommand, C::BindPhoneCommand_sendCode, Value::array({Value("13800000000")})));
-    EXPECT_EQ(platform::data::Json::stringify(lastCallOf(6012)["paras"]), R"(["13800000000"])");
-    EXPECT_EQ(w->resendLeft(), UIBindUserPhone::kResendSeconds);
-    EXPECT_TRUE(w->fasongyanzhengmaBtn->disabled());
+    // A sent code leaves the send button as it was: a second tap asks again at once.
+    const auto sendLabel = w->sendCodeTXT->text();
+    for (int i = 1; i <= 2; ++i) {
+        w->inputTXT_PhoneID->setText("13800000000");
+        const std::size_t n = server->calls().size();
+        click(w->fasongyanzhengmaBtn);
+        ASSERT_TRUE(settle(n + 1)) << i;
+        EXPECT_EQ(platform::data::Json::stringify(lastCallOf(6012)["paras"]), R"(["13800000000"])");
+        advance(1000);
+        EXPECT_FALSE(w->fasongyanzhengmaBtn->disabled());
+        EXPECT_EQ(w->sendCodeTXT->text(), sendLabel);
+        EXPECT_FALSE(toast().isShown());
+    }
 
     ASSERT_TRUE(send(C::BindPhoneCommand, C::BindPhoneCommand_bindPhone,
                      Value::array({Value("13800000000"), Value("1234")})));

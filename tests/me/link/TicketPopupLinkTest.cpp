@@ -1,6 +1,7 @@
 // The two activity-ticket purchase popups and the player proxy's purchase behind them, against
 // the development server: the batch count's steps and typing, purchases that add up in the store
-// and take the price once, honour-priced tickets and tickets without a game-currency price.
+// and take the price once, and tickets priced in honour or money, which only the purchase's warning
+// answers.
 
 #include <string>
 #include <tuple>
@@ -9,11 +10,13 @@
 #include "me/model/proxy/UserProxy.h"
 #include "me/view/panel/huodong/UIGoumaidaojuAlert.h"
 #include "me/view/panel/huodong/UIPiliangGoumaidaojuAlert.h"
+#include "osvan/core/components/ButtonBox.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/TextInput.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/events/Keyboard.h"
+#include "platform/events/MouseEvent.h"
 
 namespace linktest {
 namespace {
@@ -44,7 +47,7 @@ class TicketPopupLinkTest : public MenuLinkHarness {
         };
         ticket("45402", "初级抽奖券", R"({"c":5})");
         ticket("45403", "高级抽奖券", R"({"h":3})");
-        ticket("45406", "锤子", R"({"g":0})");
+        ticket("45407", "红包券", R"({"rmb":2})");
         islandtest::loadSample(tables);
         fixture("6749", R"({"err": 0, "result": {}})");
         user().setCash(100);
@@ -160,24 +163,45 @@ TEST_F(TicketPopupLinkTest, PurchasesAddUpInTheStoreAndTakeThePriceOnce) {
     EXPECT_EQ(server->calls().size(), calls);
 }
 
-TEST_F(TicketPopupLinkTest, HonourTicketsArePaidInHonourAndUnpricedOnesCannotBeBought) {
+TEST_F(TicketPopupLinkTest, TicketsPricedInHonourOrMoneyMeetTheWarningWithNoCurrencyWord) {
     auto& users = me::model::proxy::UserProxy::getInstance();
-    users.buyActiveItem(45403, 2);
     auto& fixed = *UIGoumaidaojuAlert::getInstance();
-    EXPECT_EQ(fixed.price(), 6);
-    EXPECT_TRUE(fixed.buyable());
-    fixed.tapOn("okBtn");
-    ASSERT_TRUE(run([&] { return stored("45403") == 2; }));
-    EXPECT_EQ(user().honour, 4);
-    EXPECT_EQ(user().cash(), 100);
-    // No game-currency price: the popup shows 0 and its OK does nothing.
+    auto& batch = *UIPiliangGoumaidaojuAlert::getInstance();
+    const std::string refused = "帐户内余额不足，无法购买，请前往商店进行充值!";
+    const struct {
+        std::int32_t ticket;
+        std::int32_t batchPrice;  // costPrice times the preset 10
+    } cases[] = {{45403, 30}, {45407, 20}};
     const std::size_t calls = server->calls().size();
-    users.buyActiveItem(45406, 1);
-    EXPECT_FALSE(fixed.buyable());
-    fixed.tapOn("okBtn");
-    EXPECT_TRUE(fixed.isShown());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ticket);
+        // The fixed count shows 0; OK warns, with no currency word, and the popup hides after it.
+        users.buyActiveItem(c.ticket, 2);
+        ASSERT_TRUE(fixed.isShown());
+        EXPECT_EQ(fixed.price(), 0);
+        EXPECT_EQ(fixed.lbl_price->text(), "0");
+        fixed.btn_ok->dispatchEvent(platform::events::MouseEvent(platform::events::MouseEvent::CLICK, true));
+        EXPECT_FALSE(fixed.isShown());
+        ASSERT_TRUE(warning().isShown());
+        EXPECT_EQ(warning().text(), refused);
+        closePopups();
+        // The batch shows costPrice times the count with its buy button on; buying warns alike.
+        users.buyActicveItemVerymuch(c.ticket);
+        ASSERT_TRUE(batch.isShown());
+        EXPECT_EQ(batch.price(), c.batchPrice);
+        EXPECT_EQ(batch.priceTf->text(), std::to_string(c.batchPrice));
+        EXPECT_FALSE(batch.buyBtn->disabled());
+        batch.buyBtn->dispatchEvent(platform::events::MouseEvent(platform::events::MouseEvent::CLICK, true));
+        EXPECT_FALSE(batch.isShown());
+        ASSERT_TRUE(warning().isShown());
+        EXPECT_EQ(warning().text(), refused);
+        closePopups();
+    }
     advance(2000);
     EXPECT_EQ(server->calls().size(), calls);
+    EXPECT_EQ(user().honour, 10);
+    EXPECT_EQ(stored("45403"), 0);
+    EXPECT_EQ(stored("45407"), 0);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ class NATXManagerTest : public natxtest::ChannelFixture {
     }
     void TearDown() override {
         manager().onExit = nullptr;
+        manager().reset();
         recorder.reset();
         ChannelFixture::TearDown();
     }

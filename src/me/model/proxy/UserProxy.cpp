@@ -780,13 +780,10 @@ void UserProxy::buyActiveItemCount(std::int32_t ticketId, std::int32_t count) {
         price = static_cast<double>(count) * item->getKixc();
         balance = u.yuanbao;
         word = "元宝";
-    } else if (pay == ConstPayType::Hornor) {
-        // A ticket priced in honour is paid in honour, not looked up in gold or yuanbao.
-        price = static_cast<double>(count) * item->getHornor();
-        balance = u.honour;
-        word = "荣誉值";
     }
     if (count <= 0) return;
+    // Only gold, diamonds and yuanbao buy tickets: any other currency meets the warning with no
+    // currency word.
     if (word.empty() || balance < price) {
         UIWarnMsgPopup::show("帐户内" + word + "余额不足，无法购买，请前往商店进行充值!");
         return;
@@ -797,8 +794,6 @@ void UserProxy::buyActiveItemCount(std::int32_t ticketId, std::int32_t count) {
             u.setGold(Saturating::sub(u.gold(), price));
         else if (pay == ConstPayType::Gem)
             u.setCash(Saturating::sub(u.cash(), price));
-        else if (pay == ConstPayType::Hornor)
-            u.honour = std::max(0, Saturating::sub(u.honour, price));
         else
             u.yuanbao = std::max(0, Saturating::sub(u.yuanbao, price));
         if (auto stone = StoneProxy::getInstance().getStoneById(id)) {

@@ -80,8 +80,8 @@ class GlobalParams final {
     std::int32_t SevenDays_End_TS = 0;
     std::int32_t Auction_StartTime = 0;
     std::int32_t Auction_EndTime = 0;
-    std::int32_t SaintTree_StartHour = 0;
-    std::int32_t SaintTree_EndHour = 0;
+    std::int32_t SaintTree_StartHour = 17;
+    std::int32_t SaintTree_EndHour = 22;
     std::int32_t Active_ZaMuTong_Cost = 0;
     std::string Active_ZhuanPan_Type;
     std::int32_t Active_ZhuanPan_Cost_CJ = 0;

@@ -158,18 +158,17 @@ void CmdPanelActive::claimCumulative(std::int32_t tier) {
         return;
     }
     ActivityProxy::getInstance().getRechargeGiftReward(tier, [tier](const Value&) {
-        // The server has granted the tier: it counts as claimed even when the activity closed
-        // meanwhile, and the state is asked again so that the centre shows the server's.
-        auto& rebates = CumulRechargeActiveProxy::getInstance();
-        if (const auto& u = UserProxy::getInstance().user()) {
-            if (!u->costRewardGetted.isArray()) u->costRewardGetted = Value::array();
-            u->costRewardGetted.push(Value(tier));
-        }
-        if (const auto open = rebates.CurrOpenRechargeGiftInfo())
+        // The claimed list and the rewards follow the open activity only; without one the toast
+        // and the refresh come all the same.
+        if (const auto open = CumulRechargeActiveProxy::getInstance().CurrOpenRechargeGiftInfo()) {
+            if (const auto& u = UserProxy::getInstance().user()) {
+                if (!u->costRewardGetted.isArray()) u->costRewardGetted = Value::array();
+                u->costRewardGetted.push(Value(tier));
+            }
             for (const auto& t : open->RewardsContentArr())
                 if (t->id == tier) creditTier(*t);
+        }
         UIInfoMsgAlert::show(kRebateClaimed);
-        rebates.requestRechargeMainInfo();
         send(C::PanelActiveCommand, Value::array(), C::PanelActiveCommand_getRechargeGift_callBack);
     });
 }

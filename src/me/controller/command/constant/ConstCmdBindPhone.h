@@ -12,8 +12,6 @@ struct ConstCmdBindPhone {
     static constexpr const char* BindPhoneCommand_bindPhone = "BindPhoneCommand_bindPhone";
     static constexpr const char* BindPhoneCommand_removeBind = "BindPhoneCommand_removeBind";
     static constexpr const char* BindPhoneCommand_sendCallback = "BindPhoneCommand_sendCallback";
-    // After a code was sent: the send button waits, as the text-message service does.
-    static constexpr const char* BindPhoneCommand_codeSent = "BindPhoneCommand_codeSent";
 };
 
 }  // namespace me::controller::command::constant

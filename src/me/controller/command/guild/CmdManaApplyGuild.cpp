@@ -27,6 +27,7 @@ using me::model::proxy::GuildProxy;
 using me::model::vo::guild::ApplyGuildVo;
 using me::model::vo::guild::HallGuildVo;
 using me::view::mediator::guild::MdiManaApplyGuild;
+using platform::data::Value;
 
 namespace {
 std::shared_ptr<ApplyGuildVo> pending() {
@@ -81,18 +82,17 @@ void CmdManaApplyGuild::execute(const platform::mvc::Notification& note) {
         }
         const auto applier = decision->applier;
         const bool agree = decision->agree;
+        // The row leaves at once, before the server answers; a refused decision does not bring it
+        // back (the next opening shows the server's list).
+        if (agree)
+            proxy.agreeApplier(*applier);
+        else
+            proxy.refuseApplier(*applier);
+        f.sendNotification(C::CmdManaApplyGuild, pending(), C::CmdManaApplyGuild_back);
         const auto& user = me::model::proxy::UserProxy::getInstance().user();
-        // The row leaves only once the server took the decision; a refused one stays.
-        proxy.Approve(guild->guildId, applier->oid, agree, user->pf, [applier, agree](GuildProxy::Member m) {
-            auto& p = GuildProxy::getInstance();
-            if (agree) {
-                p.agreeApplier(*applier);
-                p.addMember(m);
-            } else {
-                p.refuseApplier(*applier);
-            }
-            me::ApplicationFacade::getInstance().sendNotification(C::CmdManaApplyGuild, pending(),
-                                                                  C::CmdManaApplyGuild_back);
+        const Value pf = user ? user->pf : Value();
+        proxy.Approve(guild->guildId, applier->oid, agree, pf, [agree](GuildProxy::Member m) {
+            if (agree) GuildProxy::getInstance().addMember(m);
         });
     } else if (type == C::CmdManaApplyGuild_close) {
         f.sendNotification(C::CmdManaApplyGuild, pending(), C::CmdManaApplyGuild_hide);

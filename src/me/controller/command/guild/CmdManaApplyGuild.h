@@ -1,8 +1,8 @@
 #pragma once
 // The applications to the guild ("CmdManaApplyGuild"): the show loads the pending applications and
-// only then registers the mediator; a decision leaves the screen only once the server accepted it
-// (a refused one keeps its row); closing reloads the hall's members and sets its badge to the rows
-// left.
+// only then registers the mediator; a decision removes its row at once, before the server answers,
+// and an accepted agreement adds the member; closing reloads the hall's members and sets its badge
+// to the rows left.
 
 #include "platform/mvc/Command.h"
 

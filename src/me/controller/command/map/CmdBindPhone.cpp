@@ -41,10 +41,8 @@ void CmdBindPhone::execute(const platform::mvc::Notification& note) {
     } else if (type == C::BindPhoneCommand_close) {
         f.sendNotification(C::BindPhoneCommand, Value::array(), C::BindPhoneCommand_hide);
     } else if (type == C::BindPhoneCommand_sendCode) {
-        users.BindMobileGetValiCode(text(body, 0), [](const Value&) {
-            me::ApplicationFacade::getInstance().sendNotification(C::BindPhoneCommand_codeSent,
-                                                                  Value::array());
-        });
+        // The reply is not read and nothing shows on success.
+        users.BindMobileGetValiCode(text(body, 0), [](const Value&) {});
     } else if (type == C::BindPhoneCommand_bindPhone) {
         users.BindMobileVerifyVCode(text(body, 0), text(body, 1), [](const Value&, double gained) {
             auto& fc = me::ApplicationFacade::getInstance();

@@ -20,8 +20,8 @@ MdiBuidPhone::MdiBuidPhone(std::shared_ptr<UIBindUserPhone> panel)
     : MediatorBase(NAME, panel), panel_(std::move(panel)) {}
 
 std::vector<std::string> MdiBuidPhone::listNotificationInterests() const {
-    return {C::BindPhoneCommand_show,         C::BindPhoneCommand_hide,     C::BindPhoneCommand_close,
-            C::BindPhoneCommand_sendCallback, C::BindPhoneCommand_codeSent, Init::AppInitCommand_resize};
+    return {C::BindPhoneCommand_show, C::BindPhoneCommand_hide, C::BindPhoneCommand_close,
+            C::BindPhoneCommand_sendCallback, Init::AppInitCommand_resize};
 }
 
 void MdiBuidPhone::viewComponentCallback(const std::string& typeName, const platform::data::Value& paras) {
@@ -50,8 +50,6 @@ void MdiBuidPhone::handleNotification(const platform::mvc::Notification& note) {
         if (panel.isShown()) panel.hide();
     } else if (name == C::BindPhoneCommand_sendCallback) {
         if (panel.isShown()) panel.fillPanel();
-    } else if (name == C::BindPhoneCommand_codeSent) {
-        panel.codeSent();
     } else if (name == Init::AppInitCommand_resize) {
         if (panel.isShown()) panel.afterShow();
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The phone-binding window's mediator: fills and shows it at every show, refills it after a
-// binding or unbinding, starts the send button's wait after a sent code, and turns its taps into
-// "BindPhoneCommand" requests. The command removes it at the hide.
+// binding or unbinding, and turns its taps into "BindPhoneCommand" requests. The command removes
+// it at the hide.
 
 #include <memory>
 #include <string>

@@ -5,6 +5,7 @@
 
 #include "App.h"
 #include "me/constant/ConstMainTypeShop.h"
+#include "me/constant/SubCategoryIdConst.h"
 #include "me/events/active/EventHuodong.h"
 #include "me/model/proxy/DanwangProxy.h"
 #include "me/model/proxy/PetRankRewardProxy.h"
@@ -38,9 +39,11 @@ std::string monthDay(double ts) {
     return std::to_string(t.month) + "." + std::to_string(t.day);
 }
 
-// The breeding buildings: catalog ids 130400 to 130408.
+// The breeding buildings: catalog ids 130400 to 130408, or any building of the breeding kind (the
+// configuration's breeding grounds carry other ids).
 bool isBreeding(const me::model::vo::map::GameMapItem& b) {
     if (!b.itemBuild()) return false;
+    if (b.itemBuild()->subcategoryId == me::constant::SubCategoryIdConst::Breed) return true;
     const auto id = me::model::vo::ConfigText::toInt(Value(b.itemBuild()->id));
     return id >= 130400 && id <= 130408;
 }

@@ -77,7 +77,8 @@ void UIEditGuildName::distroyListeners() {
 }
 
 void UIEditGuildName::onFocus(platform::events::Event&) {
-    if (guildNameInput && guildNameInput->text() == kPlaceholder) clearName();
+    // Every focus empties the name, the placeholder or what was typed.
+    clearName();
 }
 
 void UIEditGuildName::onTap(MouseEvent& e) {

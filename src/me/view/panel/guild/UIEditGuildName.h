@@ -1,7 +1,7 @@
 #pragma once
 // The guild rename: one input holding the placeholder until the chairman types, refused on the
-// panel when empty, untouched or holding a banned word. A focus empties the input only while it
-// shows the placeholder, so typed text survives.
+// panel when empty, untouched or holding a banned word. Every focus empties the input, the
+// placeholder or typed text alike.
 
 #include <memory>
 #include <string>

@@ -44,8 +44,6 @@ void UIFoundGuild::initialize() {
 
 void UIFoundGuild::fillPanel(bool canPay, const std::string& defaultName, const std::string& defaultDeclare,
                              std::int32_t price) {
-    defaultName_ = defaultName;
-    defaultDeclare_ = defaultDeclare;
     if (guildNameInput) guildNameInput->setText(defaultName);
     if (declareInput) declareInput->setText(defaultDeclare);
     setCanPay(canPay);
@@ -104,12 +102,10 @@ void UIFoundGuild::distroyListeners() {
 }
 
 void UIFoundGuild::onFocus(platform::events::Event& e) {
-    // Only a default is dropped; what the player typed stays.
+    // Every focus starts the text afresh, typed text too.
     const auto* target = e.currentTarget();
-    if (guildNameInput && target == guildNameInput.get() && guildNameInput->text() == defaultName_)
-        guildNameInput->setText("");
-    if (declareInput && target == declareInput.get() && declareInput->text() == defaultDeclare_)
-        declareInput->setText("");
+    if (guildNameInput && target == guildNameInput.get()) guildNameInput->setText("");
+    if (declareInput && target == declareInput.get()) declareInput->setText("");
 }
 
 void UIFoundGuild::onTap(MouseEvent& e) {

@@ -2,7 +2,7 @@
 // Founding a guild: name and declaration inputs prefilled with the default texts, the price in
 // gold and the found button, disabled while the gold does not cover the price. A found tap is
 // refused on the panel for an empty or banned name, then an empty or banned declaration, in that
-// order. A focus empties an input only while it still holds its default, so typed text survives.
+// order. Every focus empties the input it lands on, default or typed text alike.
 
 #include <memory>
 #include <string>
@@ -41,8 +41,6 @@ class UIFoundGuild : public me::view::ui::gonghui::chuangjiangonghuiUI {
     void onFocus(platform::events::Event& e);
 
     fw::utils::WarnningWords words_;
-    std::string defaultName_;
-    std::string defaultDeclare_;
 };
 
 }  // namespace me::view::panel::guild

@@ -369,7 +369,8 @@ void UIHallGuild::act(Action action) {
             alert::UIWarnMsgPopup::show(a.text);
             return;
         case Ask::Kind::Query: {
-            alert::UIQuerryMsgPopup::show(a.text, [action](const std::string& button) {
+            // The questions are markup: the leaving ones carry a red line, the names go in escaped.
+            alert::UIQuerryMsgPopup::showMarkup(a.text, [action](const std::string& button) {
                 auto self = getInstance();
                 if (self->isShown() && button == alert::UIQuerryMsgPopup::okBtn) self->raise(action);
             });
@@ -397,9 +398,8 @@ void UIHallGuild::onEditBack(bool editing, const std::string& text) {
 }
 
 void UIHallGuild::onFocus(platform::events::Event&) {
-    // Entering the edit drops the declaration shown; what the chairman typed since stays.
-    if (declareInput && declareInput->editable() && guild_ && declareInput->text() == guild_->declare)
-        declareInput->setText("");
+    // In edit mode every focus empties the declaration: the new one is typed from scratch.
+    if (declareInput && declareInput->editable()) declareInput->setText("");
 }
 
 void UIHallGuild::onTap(MouseEvent& e) {

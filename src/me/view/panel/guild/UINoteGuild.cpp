@@ -87,7 +87,8 @@ void UINoteGuild::distroyListeners() {
 }
 
 void UINoteGuild::onFocus(platform::events::Event&) {
-    if (noteInput && noteInput->text() == kHint) noteInput->setText("");
+    // Every focus empties the note, the hint or what was typed.
+    if (noteInput) noteInput->setText("");
 }
 
 void UINoteGuild::onTap(MouseEvent& e) {

@@ -1,7 +1,7 @@
 #pragma once
 // The guild's message board: the notes with author and date (in the server's zone), newest first,
 // and the note input. A post is refused on the panel when empty, equal to the hint or holding a
-// banned word. A focus empties the input only while it shows the hint, so typed text survives.
+// banned word. Every focus empties the input, the hint or typed text alike.
 
 #include <memory>
 #include <string>

@@ -99,14 +99,6 @@ void UIPanelGuildBattleBidding::onTap(MouseEvent& e) {
 }
 
 void UIPanelGuildBattleBidding::bid() {
-    // The entry's button showed in the bidding stage; the stage may have ended since.
-    const auto stage = GuildProxy::getInstance().getGuildBattleCurrentStage(
-        biddingIndex_ == GuildBattleTownVo::kHolyCity ? GuildProxy::kHolyCitySchedule
-                                                      : GuildProxy::kTownSchedule);
-    if (stage.state != 1) {
-        UIWarnMsgPopup::show(kClosed);
-        return runCallbackWith(E::close_btn, Value::array());
-    }
     const std::string typed = inputTf ? inputTf->text() : std::string();
     double amount = 0;
     for (const char c : typed) {

@@ -1,7 +1,7 @@
 #pragma once
 // Town bidding: the town's holder, the guild's fund, the bids so far and the guild's own best bid,
 // the lowest bid accepted, and the amount checked against the fund and that minimum before it is
-// sent. The stage is read again at the tap: once bidding has closed, no bid leaves.
+// sent. Role and stage were the entry's to check; the server refuses a bid that comes too late.
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +20,6 @@ class UIPanelGuildBattleBidding : public me::view::ui::gonghuizhan::gonghuizhanj
 
     static constexpr const char* kFundShort = "会费不足，请重新出价！";
     static constexpr const char* kTooLow = "出价无效，请重新出价！";
-    static constexpr const char* kClosed = "竞价阶段已结束，无法出价！";
 
     static std::shared_ptr<UIPanelGuildBattleBidding> getInstance();
 

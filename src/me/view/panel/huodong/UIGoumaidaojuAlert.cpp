@@ -39,7 +39,6 @@ std::shared_ptr<UIGoumaidaojuAlert> UIGoumaidaojuAlert::show(std::int32_t ticket
     const ConstPayType pay = item ? item->payType() : ConstPayType::Invalid;
     int frame = -1;
     popup->price_ = 0;
-    popup->buyable_ = true;
     if (pay == ConstPayType::Gold) {
         popup->price_ = needbuy * item->getGold();
         frame = 2;
@@ -49,18 +48,10 @@ std::shared_ptr<UIGoumaidaojuAlert> UIGoumaidaojuAlert::show(std::int32_t ticket
     } else if (pay == ConstPayType::Kixc) {
         popup->price_ = needbuy * item->getKixc();
         frame = 4;
-    } else if (pay == ConstPayType::Hornor) {
-        // Honour has no icon in the strip; the price is paid in honour all the same.
-        popup->price_ = needbuy * item->getHornor();
-    } else {
-        popup->buyable_ = false;
     }
+    // Any other currency shows 0 and keeps the icon; OK then meets the purchase's own warning.
     if (popup->clip_price && frame >= 0) popup->clip_price->setIndex(frame);
     if (popup->lbl_price) popup->lbl_price->setText(std::to_string(popup->price_));
-    if (popup->btn_ok) {
-        popup->btn_ok->setDisabled(!popup->buyable_);
-        popup->btn_ok->setMouseEnabled(popup->buyable_);
-    }
     if (popup->itemBox)
         for (int i = 0; i < popup->itemBox->numChildren(); ++i) {
             auto child = popup->itemBox->getChildAt(i);
@@ -80,7 +71,6 @@ std::shared_ptr<UIGoumaidaojuAlert> UIGoumaidaojuAlert::show(std::int32_t ticket
 
 void UIGoumaidaojuAlert::tapOn(const std::string& name) {
     if (name == "okBtn") {
-        if (!buyable_) return;
         auto callback = callback_;
         if (callback) callback();
         hide();

@@ -1,8 +1,8 @@
 #pragma once
 // The fixed-count ticket purchase popup: the ticket's picture and name, the count the caller chose
 // and its price in the ticket's currency. OK runs the confirmation and hides; cancel and close
-// hide. A ticket without a game-currency price shows 0 and its OK is off: such a purchase could
-// never succeed.
+// hide. A ticket priced in another currency (honour, money) shows 0, and its OK leads to the
+// purchase's not-enough warning.
 
 #include <cstdint>
 #include <functional>
@@ -24,7 +24,6 @@ class UIGoumaidaojuAlert : public me::view::ui::Tips::goumaihuodongdaojuUI {
     ~UIGoumaidaojuAlert() override;
 
     std::int32_t price() const { return price_; }
-    bool buyable() const { return buyable_; }
     // A tap on a child of that name ("okBtn", "cancelBtn", "closed_btn").
     void tapOn(const std::string& name);
 
@@ -35,7 +34,6 @@ class UIGoumaidaojuAlert : public me::view::ui::Tips::goumaihuodongdaojuUI {
     void onTap(platform::events::MouseEvent& e);
 
     std::int32_t ticket_ = 0, count_ = 0, price_ = 0;
-    bool buyable_ = false;
     std::function<void()> callback_;
 };
 

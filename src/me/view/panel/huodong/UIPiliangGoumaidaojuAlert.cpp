@@ -65,17 +65,12 @@ std::shared_ptr<UIPiliangGoumaidaojuAlert> UIPiliangGoumaidaojuAlert::show(
             popup->holder->addChild(picture);
         }
     }
-    const ConstPayType pay = item ? item->payType() : ConstPayType::Invalid;
-    popup->buyable_ = pay == ConstPayType::Gold || pay == ConstPayType::Gem || pay == ConstPayType::Kixc ||
-                      pay == ConstPayType::Hornor;
-    popup->unit_ = item && popup->buyable_ ? item->costPrice() : 0;
+    // Whatever the currency, the price is costPrice times the count; the purchase warns about one it
+    // cannot pay in.
+    popup->unit_ = item ? item->costPrice() : 0;
     if (popup->payMc && item) {
         const int frame = me::constant::GetClipIndex::GetJinbizhuanshishiwuClipIndex(item->payTypeStr());
         if (frame >= 0) popup->payMc->setIndex(frame);
-    }
-    if (popup->buyBtn) {
-        popup->buyBtn->setDisabled(!popup->buyable_);
-        popup->buyBtn->setMouseEnabled(popup->buyable_);
     }
     popup->setCount(clampCount(needbuy));
     popup->MyDialog::show(osvan::core::structure::UIAlertStruct::instance().get(), true);
@@ -111,7 +106,6 @@ void UIPiliangGoumaidaojuAlert::tapOn(const std::string& name) {
                                            : 0;
     if (step != 0) return setCount(clampCount(static_cast<std::int64_t>(count()) + step));
     if (name == "buyBtn") {
-        if (!buyable_) return;
         auto callback = callback_;
         if (callback) callback(clampCount(count()));
         hide();

@@ -1,7 +1,7 @@
 #pragma once
 // The batch ticket purchase popup: the ticket's picture, name and description, a count of 1 to
 // 100 set by typing or by the four step buttons, and its price; the buy button hands the count to
-// the confirmation and hides. A ticket without a game-currency price keeps its buy button off.
+// the confirmation and hides, whatever currency the ticket is priced in.
 
 #include <cstdint>
 #include <functional>
@@ -48,7 +48,6 @@ class UIPiliangGoumaidaojuAlert : public me::view::ui::pilianggoumaidaojuUI {
     void refreshPrice();
 
     std::int32_t ticket_ = 0, unit_ = 0, price_ = 0;
-    bool buyable_ = false;
     std::function<void(std::int32_t)> callback_;
 };
 

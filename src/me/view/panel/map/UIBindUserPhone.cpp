@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "App.h"
 #include "me/events/map/EventBindUserPhone.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
@@ -36,28 +35,6 @@ void UIBindUserPhone::fillPanel() {
     if (user->IsBindMobile && inputTXT_PhoneID) inputTXT_PhoneID->setText("******");
 }
 
-void UIBindUserPhone::codeSent() {
-    resendLeft_ = kResendSeconds;
-    App::timer().clearTimer(this, &UIBindUserPhone::tick);
-    App::timer().doLoop(1000, this, &UIBindUserPhone::tick);
-    showResend();
-}
-
-void UIBindUserPhone::tick() {
-    if (--resendLeft_ <= 0) {
-        resendLeft_ = 0;
-        App::timer().clearTimer(this, &UIBindUserPhone::tick);
-    }
-    showResend();
-}
-
-void UIBindUserPhone::showResend() {
-    if (fasongyanzhengmaBtn) fasongyanzhengmaBtn->setDisabled(resendLeft_ > 0);
-    if (sendCodeTXT)
-        sendCodeTXT->setText(resendLeft_ > 0 ? std::to_string(resendLeft_) + "秒后重发"
-                                             : std::string(kSendCode));
-}
-
 void UIBindUserPhone::registListeners() {
     addEventListener(MouseEvent::CLICK, this, &UIBindUserPhone::onTap);
 }
@@ -72,7 +49,7 @@ void UIBindUserPhone::onTap(MouseEvent& e) {
     if (PopupTap::on(*this, e, "bindCloseBtn")) {
         runCallbackWith(E::close_btn, Value::array());
     } else if (PopupTap::on(*this, e, "fasongyanzhengmaBtn")) {
-        if (resendLeft_ == 0) runCallbackWith(E::sendCode_btn, Value::array({Value(phone)}));
+        runCallbackWith(E::sendCode_btn, Value::array({Value(phone)}));
     } else if (PopupTap::on(*this, e, "kaishibangdingBtn")) {
         const std::string code = inputTXT_Code ? inputTXT_Code->text() : std::string();
         runCallbackWith(E::bindPhone_btn, Value::array({Value(phone), Value(code)}));

@@ -135,6 +135,8 @@ class RegisterScreenTest : public ::testing::Test {
         p->hide();
         p->setMcToMediatorCallback({});
         p->showCallback = {};
+        // The singleton keeps an opened head list across showings; close it as the layout has it.
+        p->headList->setVisible(false);
     }
     static void tap(const std::shared_ptr<osvan::core::components::Component>& c) {
         ASSERT_TRUE(c);

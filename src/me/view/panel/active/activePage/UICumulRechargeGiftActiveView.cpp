@@ -4,7 +4,6 @@
 #include "me/model/proxy/CumulRechargeActiveProxy.h"
 #include "me/model/proxy/UserProxy.h"
 #include "me/model/vo/Player.h"
-#include "me/view/panel/active/activePage/UILotteryLinkPage.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/components/List.h"
 
@@ -34,9 +33,8 @@ void UICumulRechargeGiftActiveView::init() {
 
 void UICumulRechargeGiftActiveView::show(platform::display::DisplayObjectContainer& container) {
     shown_ = true;
+    // A claim is reported whether or not the activity still counts as open: the server decides.
     list_.listen([this](const RebateTierList::Tier& tier) {
-        // A closed activity claims nothing: the server would refuse it after the end.
-        if (!title_.open()) return warnEnded();
         if (click_) click_(me::events::active::EventActiveCumuRechargeGift::getGift, tier->id);
     });
     container.addChild(sharedFromThis());

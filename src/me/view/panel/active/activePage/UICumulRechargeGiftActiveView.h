@@ -1,6 +1,7 @@
 #pragma once
 // The cumulative recharge rebate page: the open activity's title and countdown, the total the
-// player recharged (read once, at creation) and its tiers, claimed once each.
+// player recharged (read once, at creation) and its tiers, claimed once each; a claim is reported
+// also once the activity's time has run out.
 
 #include <functional>
 #include <memory>

@@ -16,10 +16,23 @@ std::shared_ptr<UIQuerryMsgPopup> UIQuerryMsgPopup::getInstance() {
 std::shared_ptr<UIQuerryMsgPopup> UIQuerryMsgPopup::show(const std::string& message, Callback callback,
                                                          bool modal,
                                                          platform::display::DisplayObjectContainer* parent) {
+    return present(message, false, std::move(callback), modal, parent);
+}
+
+std::shared_ptr<UIQuerryMsgPopup> UIQuerryMsgPopup::showMarkup(const std::string& markup, Callback callback) {
+    return present(markup, true, std::move(callback), true, nullptr);
+}
+
+std::shared_ptr<UIQuerryMsgPopup> UIQuerryMsgPopup::present(
+    const std::string& message, bool markup, Callback callback, bool modal,
+    platform::display::DisplayObjectContainer* parent) {
     auto p = getInstance();
     p->callback_ = std::move(callback);
     // A popup whose layout is missing still shows and closes, without its text.
-    if (p->myText) p->myText->setText(fw::utils::Sutil::deleteLineBreak(message));
+    if (p->myText) {
+        p->myText->setIsHtml(markup);
+        p->myText->setText(fw::utils::Sutil::deleteLineBreak(message));
+    }
     p->MyDialog::show(parent ? parent : osvan::core::structure::UIAlertStruct::instance().get(), modal, 0.5);
     return p;
 }
