@@ -201,6 +201,11 @@ TEST_F(HomeLinkTest, NamesAreCheckedAsTheRegistrationChecksThem) {
     fw::utils::WarnningWords none;
     EXPECT_EQ(Reg::nameProblem("大坏蛋家", none), "");
     EXPECT_EQ(Reg::nameProblem("我的 坏蛋", none), Reg::kBlank);
+    // OK sends an empty name as it is.
+    user().is_homeRegistered = false;
+    ASSERT_TRUE(submit(""));
+    EXPECT_EQ(server->calls().back()["cmd"].toInt(), 6009);
+    EXPECT_EQ(platform::data::Json::stringify(server->calls().back()["paras"]), R"([""])");
 }
 
 TEST_F(HomeLinkTest, TheDefaultNameIsDrawnFromTheSeededPools) {
