@@ -8,18 +8,6 @@
 
 namespace fw::utils {
 
-namespace {
-
-std::string_view trimLineBreaks(std::string_view s) {
-    while (!s.empty() && (s.front() == '\n' || s.front() == '\r'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == '\n' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-
-}  // namespace
-
 void WarnningWords::load(const std::string& address) {
     App::log().info("WarnningWords", address + " 开始下载");
     // The panel that asked may be gone when the text arrives: the list outlives nothing it needs.
@@ -40,8 +28,8 @@ void WarnningWords::setText(std::string_view text) {
     std::size_t start = 0;
     for (;;) {
         const auto comma = text.find(',', start);
-        std::string entry(
-            trimLineBreaks(text.substr(start, comma == std::string_view::npos ? text.npos : comma - start)));
+        // A line break is no separator: it stays part of the entry after it.
+        std::string entry(text.substr(start, comma == std::string_view::npos ? text.npos : comma - start));
         if (const auto blank = entry.find(' '); blank != std::string::npos) entry.erase(blank, 1);
         entries_.push_back(std::move(entry));
         if (comma == std::string_view::npos) break;

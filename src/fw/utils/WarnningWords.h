@@ -27,8 +27,8 @@ class WarnningWords {
     // Forgets the list (a test starts from a panel that never loaded one).
     void clear() { entries_.clear(); }
 
-    // The first entry the text contains, or empty when it contains none. Each entry loses the line
-    // breaks around it and its first blank; entries left empty are skipped; exact, case-sensitive.
+    // The first entry the text contains, or empty when it contains none. Each entry loses its first
+    // blank only (line breaks stay); entries left empty are skipped; exact, case-sensitive.
     std::string findIn(std::string_view text) const;
     // True when the text contains no entry.
     bool checkUserNameIsLegal(std::string_view text) const { return findIn(text).empty(); }

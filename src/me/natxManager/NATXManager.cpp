@@ -27,10 +27,18 @@ constexpr const char* kExitQuery = "是否退出游戏？";
 const char kInitWait = 0, kUpdateWait = 0, kExitWait = 0, kUpdateFailWait = 0;
 
 constexpr std::string_view kHttps = "https://";
+constexpr std::string_view kHttp = "http://";
 
-// The host of an https address, up to its path, query or fragment.
+// The scheme of a web address, or empty for any other address.
+std::string_view webScheme(const std::string& url) {
+    for (const auto scheme : {kHttps, kHttp})
+        if (url.compare(0, scheme.size(), scheme) == 0) return scheme;
+    return {};
+}
+
+// The host of a web address, up to its path, query or fragment.
 std::string hostOf(const std::string& url) {
-    const std::string rest = url.substr(kHttps.size());
+    const std::string rest = url.substr(webScheme(url).size());
     return rest.substr(0, rest.find_first_of("/?#"));
 }
 
@@ -169,8 +177,8 @@ void NATXManager::Log2Android(const std::string& line) {
     NATX_Any::getInstance().SendToAndroidLog(out);
 }
 
-bool NATXManager::isHttpsPage(const std::string& url) {
-    if (url.size() > 2048 || url.compare(0, kHttps.size(), kHttps) != 0) return false;
+bool NATXManager::isWebPage(const std::string& url) {
+    if (url.size() > 2048 || webScheme(url).empty()) return false;
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f || c == '\\') return false;
     const std::string host = hostOf(url);
@@ -178,15 +186,15 @@ bool NATXManager::isHttpsPage(const std::string& url) {
 }
 
 bool NATXManager::isAllowedWebpage(const std::string& url) {
-    if (!isHttpsPage(url)) return false;
+    if (!isWebPage(url) || webScheme(url) != kHttps) return false;
     const auto hosts = AppConfig::webHosts();
     return std::find(hosts.begin(), hosts.end(), hostOf(url)) != hosts.end();
 }
 
 bool NATXManager::openWebpage(const std::string& url) {
-    // Any https page the server or the build names; other schemes never reach the browser.
-    if (!isHttpsPage(url)) {
-        App::log().error(this, "refused to open a web page that is not https:", url);
+    // Any web page the server or the build names; other schemes never reach the browser.
+    if (!isWebPage(url)) {
+        App::log().error(this, "refused to open an address that is no web page:", url);
         return false;
     }
     NATX_Any::getInstance().openWebpage(url);

@@ -7,7 +7,7 @@
 // a new payment drops any order still waiting (its screen was closed without a status), so a later
 // success never runs the callback of an order that already ended. A success naming an order that was
 // already answered (a repeat, or a stale one) starts nothing and is logged.
-// Web pages open only over https on the hosts of the build's settings.
+// Web pages open over http or https; addresses of any other scheme are refused.
 
 #include <cstdint>
 #include <deque>
@@ -42,11 +42,11 @@ class NATXManager {
 
     // One line to the native log; a text over 2000 characters keeps its first 2000 plus "...".
     void Log2Android(const std::string& text);
-    // Refused (and logged) unless an https address.
+    // Refused (and logged) unless a web address.
     bool openWebpage(const std::string& url);
-    // An https address without blanks, control characters or credentials before its host.
-    static bool isHttpsPage(const std::string& url);
-    // Such an address on a host of the build.
+    // An http or https address without blanks, control characters or credentials before its host.
+    static bool isWebPage(const std::string& url);
+    // Such an address over https on a host of the build.
     static bool isAllowedWebpage(const std::string& url);
     void showToast(const std::string&) {}
 

@@ -79,8 +79,8 @@ class AfterLoginLinkTest : public LinkHarness {
 TEST_F(AfterLoginLinkTest, VisitAndRaidEnterTheOtherIslandAndHomeRebuildsTheOwn) {
     interact()._sneakInfoModel.stealCount = 4;
     users().visitorFriend("friend-2001", false);
-    // The place changes with the server's answer, not with the request.
-    EXPECT_EQ(UserProxy::getUserState(), UserProxy::IN_HOME);
+    // The place changes with the request, under the loading cover.
+    EXPECT_EQ(UserProxy::getUserState(), UserProxy::VISITE_FRIEND);
     EXPECT_TRUE(covered());
     ASSERT_TRUE(settle(1));
     EXPECT_EQ(UserProxy::getUserState(), UserProxy::VISITE_FRIEND);
@@ -103,7 +103,7 @@ TEST_F(AfterLoginLinkTest, VisitAndRaidEnterTheOtherIslandAndHomeRebuildsTheOwn)
     // A raid keeps the upper-right face, starts with no steals and keeps the raided farms.
     recorder.seen.clear();
     users().sneakIntoOtherHome("stranger-3001");
-    EXPECT_EQ(UserProxy::getUserState(), UserProxy::VISITE_FRIEND);
+    EXPECT_EQ(UserProxy::getUserState(), UserProxy::Sneak_STRANGER);
     ASSERT_TRUE(settle(2));
     EXPECT_EQ(UserProxy::getUserState(), UserProxy::Sneak_STRANGER);
     EXPECT_EQ(server->calls().back()["cmd"].toInt(), 6634);
@@ -114,11 +114,12 @@ TEST_F(AfterLoginLinkTest, VisitAndRaidEnterTheOtherIslandAndHomeRebuildsTheOwn)
     EXPECT_EQ(interact()._sneakInfoModel.roblist[0]["oid"].toString(), "stranger-3001");
     EXPECT_EQ(users().visitor()->name, "远方岛主");
 
-    // A raid reply without raid info leaves no other island's farms behind.
+    // A raid reply without raid info leaves the raided home's state as it was; the place is the raid's.
     fixture("6634", R"({"err":0,"result":{"user":{"oId":"s-9","name":"九"},"map":{}}})");
     users().sneakIntoOtherHome("s-9");
     ASSERT_TRUE(settle(3));
-    EXPECT_TRUE(interact().targetHomeSneakinfo.asObject().keys().empty());
+    EXPECT_EQ(UserProxy::getUserState(), UserProxy::Sneak_STRANGER);
+    EXPECT_EQ(interact().targetHomeSneakinfo["myfarms"]["3"]["robber-1"].toInt(), 40);
 
     // The way home brings the own private state and goals again; the arena record stays.
     fixture("6305", R"({"err":0,"result":{"user":{"name":"老玩家"},
@@ -130,7 +131,7 @@ TEST_F(AfterLoginLinkTest, VisitAndRaidEnterTheOtherIslandAndHomeRebuildsTheOwn)
     me::model::proxy::ZumbraProxy::getInstance().dragonBreed_PutInStore_First = false;
     recorder.seen.clear();
     users().go_home();
-    EXPECT_EQ(UserProxy::getUserState(), UserProxy::Sneak_STRANGER);
+    EXPECT_EQ(UserProxy::getUserState(), UserProxy::IN_HOME);
     ASSERT_TRUE(settle(4));
     EXPECT_TRUE(me::model::proxy::ZumbraProxy::getInstance().dragonBreed_PutInStore_First);
     EXPECT_EQ(interact()._sneakInfoModel.stealCount, 2);
@@ -171,7 +172,10 @@ TEST_F(AfterLoginLinkTest, RefusedOrFailedMovesLeaveTheHomeStateAndLiftTheCover)
             users().sneakIntoOtherHome("stranger-3001");
         else
             users().visitorFriend("friend-2001", false);
+        EXPECT_EQ(UserProxy::getUserState(), c.raid ? UserProxy::Sneak_STRANGER : UserProxy::VISITE_FRIEND)
+            << c.what;
         ASSERT_TRUE(settle(before + 1)) << c.what;
+        // Back where the island on screen says.
         EXPECT_EQ(UserProxy::getUserState(), UserProxy::IN_HOME) << c.what;
         EXPECT_FALSE(covered()) << c.what;
         EXPECT_FALSE(saw("SceneCommand_visit")) << c.what;

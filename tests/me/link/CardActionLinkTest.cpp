@@ -353,6 +353,14 @@ TEST_F(CardActionLinkTest, HatchingDialogElementsAndPlacingRefusals) {
         closePopups();
         map->buildingRemove(*h);
     }
+    map->initDragon();
+    // No habitat at all and no park: message 8, and placing does not start.
+    card(hatchery, 9, egg("f", 0));
+    dialog.press("btnPlace");
+    EXPECT_FALSE(dialog.isShown());
+    EXPECT_EQ(warning().isShown() ? warning().text() : "", "岛屿上没有放置火灵的领域");
+    EXPECT_EQ(map->operatingState, me::view::scene::map::OperatingStateConst::Normal);
+    closePopups();
 }
 
 TEST_F(CardActionLinkTest, ChainAndLevelCardsWarnAndUnchainingWaitsForTheServer) {

@@ -456,29 +456,30 @@ TEST_F(DanfurnaceLinkTest, TheUpgradePopupComparesTheLevelBefore) {
     EXPECT_FALSE(facade().hasMediator("MdiDanluLeveup"));
 }
 
-TEST_F(DanfurnaceLinkTest, CollectingAFinishedFurnaceShowsTheUpgradeOnceTheServerPaid) {
+TEST_F(DanfurnaceLinkTest, CollectingAFinishedFurnaceShowsTheUpgradeAtOnce) {
     using me::view::panel::danyao::UIDanLuLeveup;
-    furnace->state = 2;
     const auto collect = [&] {
+        furnace->state = 2;
         auto body = std::make_shared<me::view::scene::SceneBody>();
         body->buildings.push_back(furnace);
         body->values = Value::array({8});
         facade().sendNotification("BuildOpeMenuCommand", body, "BuildOpeMenuCommand_card_click");
     };
-    fixture("6106", R"({"err": 503, "result": null})");
-    collect();
-    EXPECT_FALSE(UIDanLuLeveup::getInstance()->isShown()) << "not at the tap";
-    ASSERT_TRUE(settle(1));
-    closePopups();
-    EXPECT_FALSE(UIDanLuLeveup::getInstance()->isShown()) << "nor after a refusal";
-    EXPECT_FALSE(facade().hasMediator("MdiDanluLeveup"));
-    advance(1000);
-    fixture("6106", R"({"err": 0, "result": {}})");
-    furnace->state = 2;
-    collect();
-    ASSERT_TRUE(settle(2));
-    EXPECT_TRUE(UIDanLuLeveup::getInstance()->isShown());
-    EXPECT_EQ(UIDanLuLeveup::getInstance()->TitleNameText->text(), "二级炼丹炉");
+    // Shown with the tap, before the server's answer, and whatever it answers.
+    const std::size_t before = server->calls().size();
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "paid");
+        fixture("6106", refused ? R"({"err": 503, "result": null})" : R"({"err": 0, "result": {}})");
+        collect();
+        EXPECT_TRUE(UIDanLuLeveup::getInstance()->isShown()) << "at the tap";
+        EXPECT_EQ(UIDanLuLeveup::getInstance()->TitleNameText->text(), "二级炼丹炉");
+        ASSERT_TRUE(settle(before + (refused ? 1 : 2)));
+        EXPECT_EQ(server->calls().back()["cmd"].toInt(), 6106);
+        closePopups();
+        facade().sendNotification("ConstDanluLeveup", Value::array(), "ConstDanluLeveup_hide");
+        EXPECT_FALSE(UIDanLuLeveup::getInstance()->isShown());
+        advance(1000);
+    }
 }
 
 // The day's counts are the server's: a new server day while the panels stay open changes none of

@@ -187,25 +187,25 @@ TEST_F(HomeLinkTest, NamesAreCheckedAsTheRegistrationChecksThem) {
     UIPanelHomeName::show(UIPanelHomeName::HomeRegister);
     const struct {
         const char* name;
-        const char* typing;  // refusal while typing
-        const char* onOk;    // refusal on OK
+        const char* problem;  // refusal while typing and on OK alike
     } cases[] = {
-        {"我的 坏蛋", Reg::kBlank, Reg::kBlank},  // the blank rule comes first
-        {"大坏蛋家", Reg::kBanned, Reg::kBanned},
-        {"找客服", Reg::kBanned, Reg::kBanned},  // a word listed after ", " still matches
-        {"", "", Reg::kEmpty},
-        {"好家园", "", ""},
+        {"我的 坏蛋", Reg::kBlank},  // the blank rule comes first
+        {"大坏蛋家", Reg::kBanned},
+        {"找客服", Reg::kBanned},  // a word listed after ", " still matches
+        {"", ""},                  // neither length nor emptiness is checked
+        {"好家园", ""},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(dialog()->checkUserNameIsLegal(c.name, false), c.typing) << c.name;
-        EXPECT_EQ(dialog()->checkUserNameIsLegal(c.name, true), c.onOk) << c.name;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(dialog()->checkUserNameIsLegal(c.name), c.problem) << c.name;
     // Without a list (still on its way, or failed) no word is refused: the server judges the name.
     fw::utils::WarnningWords none;
-    for (const bool onOk : {false, true}) {
-        EXPECT_EQ(Reg::nameProblem("大坏蛋家", none, onOk), "") << onOk;
-        EXPECT_EQ(Reg::nameProblem("我的 坏蛋", none, onOk), Reg::kBlank) << onOk;
-    }
+    EXPECT_EQ(Reg::nameProblem("大坏蛋家", none), "");
+    EXPECT_EQ(Reg::nameProblem("我的 坏蛋", none), Reg::kBlank);
+    // OK sends an empty name as it is.
+    user().is_homeRegistered = false;
+    ASSERT_TRUE(submit(""));
+    EXPECT_EQ(server->calls().back()["cmd"].toInt(), 6009);
+    EXPECT_EQ(platform::data::Json::stringify(server->calls().back()["paras"]), R"([""])");
 }
 
 TEST_F(HomeLinkTest, TheDefaultNameIsDrawnFromTheSeededPools) {

@@ -9,6 +9,7 @@
 
 #include "LinkHarness.h"
 #include "fw/data/GameConfig.h"
+#include "fw/utils/PlayerName.h"
 #include "me/controller/command/login/CmdGameRegisterNewUser.h"
 #include "me/view/panel/login/UIGameRegisterNewUser.h"
 #include "platform/events/MouseEvent.h"
@@ -71,6 +72,7 @@ TEST_F(RegisterLinkTest, TheServersAnswersReachTheScreen) {
     } cases[] = {
         {"客服小明", 0, UIGameRegisterNewUser::kBanned, nullptr, false},  // our own list: nothing sent
         {"已有主人", 1, UIGameRegisterNewUser::kTaken, "RegisterNewUserCommand_errorName", false},
+        {"", 1, UIGameRegisterNewUser::kTaken, "RegisterNewUserCommand_errorName", false},  // sent as it is
         {"服务器禁词", 1, UIGameRegisterNewUser::kBanned, "RegisterNewUserCommand_sensitiveName", false},
     };
     std::size_t sent = 0;
@@ -94,10 +96,12 @@ TEST_F(RegisterLinkTest, TheServersAnswersReachTheScreen) {
     }
 }
 
-TEST_F(RegisterLinkTest, NamesOfInvisibleCharactersAreEmptyAndDirectionControlsNeverLeave) {
-    // Every name is taken here, so the screen stays for the next one.
+TEST_F(RegisterLinkTest, RegistrationSendsNamesOfInvisibleCharactersAndDirectionControlsNeverLeave) {
+    // Every name is taken here, so the screen stays for the next one. Registration tests only the
+    // blank and the banned words; the rename refuses a name that shows nothing.
     fixture("6006", R"({"err": 0, "result": false})");
     fixture("6007", R"({"err": 0, "result": {}})");
+    using fw::utils::PlayerName;
     const struct {
         const char* what;
         const char* name;
@@ -105,16 +109,18 @@ TEST_F(RegisterLinkTest, NamesOfInvisibleCharactersAreEmptyAndDirectionControlsN
         const char* warning;     // shown on the screen afterwards
         const char* renamed;     // what a rename sends; none when refused with the empty-name prompt
     } cases[] = {
-        {"zero-width only", "\u200B\u200B\u2060", nullptr, UIGameRegisterNewUser::kEmpty, nullptr},
-        {"overrides only", "\u202E\u202D\u2066\u2069", nullptr, UIGameRegisterNewUser::kEmpty, nullptr},
-        {"other format and control", "\uFEFF\u00AD\x07\u3164", nullptr, UIGameRegisterNewUser::kEmpty,
+        {"zero-width only", "\u200B\u200B\u2060", "\u200B\u200B\u2060", UIGameRegisterNewUser::kTaken,
          nullptr},
+        {"overrides only", "\u202E\u202D\u2066\u2069", "", UIGameRegisterNewUser::kTaken, nullptr},
+        {"other format and control", "\uFEFF\u00AD\x07\u3164", "\uFEFF\u00AD\x07\u3164",
+         UIGameRegisterNewUser::kTaken, nullptr},
         {"mixed", "ABC\u202EE", "ABCE", UIGameRegisterNewUser::kTaken, "ABCE"},
         {"mixed, zero-width kept", "岛\u200B主\u2067小白\u2069", "岛\u200B主小白",
          UIGameRegisterNewUser::kTaken, "岛\u200B主小白"},
         {"ordinary Chinese", "岛主小白", "岛主小白", UIGameRegisterNewUser::kTaken, "岛主小白"},
         {"a blank", "岛主 小白", nullptr, UIGameRegisterNewUser::kBlank, "岛主 小白"},
-        {"wide spaces only", "\u3000\u00A0\u2003", nullptr, UIGameRegisterNewUser::kEmpty, nullptr},
+        {"wide spaces only", "\u3000\u00A0\u2003", "\u3000\u00A0\u2003", UIGameRegisterNewUser::kTaken,
+         nullptr},
         // The banned-word list is applied to what would be sent.
         {"a banned word split by an override", "客\u202E服", nullptr, UIGameRegisterNewUser::kBanned, "客服"},
     };
@@ -140,7 +146,7 @@ TEST_F(RegisterLinkTest, NamesOfInvisibleCharactersAreEmptyAndDirectionControlsN
             EXPECT_EQ(server->calls().back()["paras"][0].toString(), c.renamed);
         } else {
             EXPECT_TRUE(warning().isShown());
-            EXPECT_EQ(warning().text(), UIGameRegisterNewUser::kEmpty);
+            EXPECT_EQ(warning().text(), PlayerName::kEmptyPrompt);
         }
         closePopups();
         advance(1000);

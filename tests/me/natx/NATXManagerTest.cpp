@@ -157,9 +157,9 @@ TEST_F(NATXManagerTest, NativeLogLinesAreCutAfter2000Characters) {
     EXPECT_EQ(sdk->callCount("LogMasgeForAS"), 3u);
 }
 
-// Any https page opens (an update page in a store included); other schemes and malformed
-// addresses are refused. The build's own hosts are a narrower test of their own.
-TEST_F(NATXManagerTest, WebPagesOpenOnlyOverHttps) {
+// Any http or https page opens (an update page in a store included); other schemes and malformed
+// addresses are refused. The build's own hosts, over https only, are a narrower test of their own.
+TEST_F(NATXManagerTest, WebPagesOpenOverHttpOrHttpsAndBuildHostsOnlyOverHttps) {
     const auto saved = AppConfig::liveContentHost;
     AppConfig::liveContentHost = "cdn.live.test";
     struct Case {
@@ -173,7 +173,10 @@ TEST_F(NATXManagerTest, WebPagesOpenOnlyOverHttps) {
         {"https://store.example.test/app/id1", true, false},
         {"https://evil.test/cdn.live.test", true, false},
         {"https://cdn.live.test.evil.test/", true, false},
-        {"http://cdn.live.test/update", false, false},
+        {"http://cdn.live.test/update", true, false},
+        {"http://store.example.test/app", true, false},
+        {"http://", false, false},
+        {"ftp://cdn.live.test/update", false, false},
         {"https://cdn.live.test@evil.test/", false, false},
         {"javascript:alert(1)", false, false},
         {"file:///etc/passwd", false, false},

@@ -872,41 +872,45 @@ ServiceProxy::Callback passOn(UserProxy::ReplyCallback callback) {
 
 }  // namespace
 
-// The place changes only once the server has accepted the move: a refused or failed one leaves
-// the player where the island on screen says, so the faces go on following the record.
-void UserProxy::moveFailed() {
+// The place changes with the request, under the loading cover. A refused or failed move lifts the
+// cover and puts the place back, so the island on screen and the place agree again.
+void UserProxy::moveFailed(std::int32_t placeBefore) {
+    setUserState(placeBefore);
     LoginLoadView::hide();
 }
 
 void UserProxy::visitorFriend(const std::string& openid, bool isFriend) {
+    const std::int32_t before = getUserState();
+    setUserState(VISITE_FRIEND);
     LoginLoadView::show();
     ServiceProxy::instance().runCall(
         rpc::Mod_Friend::friend_visitappfriend,
         Value::array({user_->openkey, user_->pf, Value(openid), Value(isFriend)}),
         [this](const Value& reply) {
-            setUserState(VISITE_FRIEND);
             LoginLoadView::hide();
             EnterOtherPlayerHome(reply);
         },
-        [this](const Value&) { moveFailed(); }, [this](const Value&) { moveFailed(); });
+        [this, before](const Value&) { moveFailed(before); },
+        [this, before](const Value&) { moveFailed(before); });
 }
 
 void UserProxy::sneakIntoOtherHome(const std::string& openid, bool /*isFriend*/) {
+    const std::int32_t before = getUserState();
+    setUserState(Sneak_STRANGER);
     LoginLoadView::show();
     auto& interact = InteractProxy::getInstance();
     interact.SneakIntoTargetHome(
         openid,
         [this, &interact](const Value& reply) {
-            setUserState(Sneak_STRANGER);
             LoginLoadView::hide();
             interact.onSneakInfoOtherPlayerSucceed(reply);
             interact._sneakInfoModel.stealCount = 0;
-            // A reply without the raid info must not leave another island's farm state behind.
-            interact.targetHomeSneakinfo =
-                reply["sneakinfo"].isObject() ? reply["sneakinfo"] : Value::object();
+            // Without it the raided home's state stays as it was.
+            if (reply["sneakinfo"].isObject()) interact.targetHomeSneakinfo = reply["sneakinfo"];
             EnterOtherPlayerHome(reply);
         },
-        [this](const Value&) { moveFailed(); }, [this](const Value&) { moveFailed(); });
+        [this, before](const Value&) { moveFailed(before); },
+        [this, before](const Value&) { moveFailed(before); });
 }
 
 void UserProxy::EnterOtherPlayerHome(const Value& reply) {
@@ -939,11 +943,12 @@ void UserProxy::EnterOtherPlayerHome(const Value& reply) {
 }
 
 void UserProxy::go_home() {
+    const std::int32_t before = getUserState();
+    setUserState(IN_HOME);
     LoginLoadView::show();
     ServiceProxy::instance().runCall(
         rpc::Mod_Friend::friend_gobackhome, Value::array(),
         [this](const Value& reply) {
-            setUserState(IN_HOME);
             LoginLoadView::hide();
             InteractProxy::getInstance().endRaid();
             send("SceneCommand", "SceneCommand_clear_map", Value::array({Value(false)}));
@@ -967,7 +972,8 @@ void UserProxy::go_home() {
             sendNotification("UserFaceTopRightCommand", user_, "UserFaceTopRightCommand_show");
         },
         // The other island is still on screen, and the place still says so.
-        [this](const Value&) { moveFailed(); }, [this](const Value&) { moveFailed(); });
+        [this, before](const Value&) { moveFailed(before); },
+        [this, before](const Value&) { moveFailed(before); });
 }
 
 vo::BuildFriend UserProxy::createNpcUser(std::int32_t number) {

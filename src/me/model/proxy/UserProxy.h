@@ -220,8 +220,8 @@ class UserProxy : public ProxyBase {
     static void setUserState(std::int32_t state) { userState_ = state; }
     static bool isVisitingSomebody() { return userState_ != IN_HOME; }
 
-    // Visits, sneak raids and the way home. The place changes when the server accepts the move; a
-    // refused or failed one leaves it as it was and lifts the loading cover.
+    // Visits, sneak raids and the way home. The place changes with the request, under the loading
+    // cover; a refused or failed move puts it back and lifts the cover.
     using ReplyCallback = std::function<void(const platform::data::Value& reply)>;
     void visitorFriend(const std::string& openid, bool isFriend = true);
     void sneakIntoOtherHome(const std::string& openid, bool isFriend = true);
@@ -312,8 +312,8 @@ class UserProxy : public ProxyBase {
 
     // Enters another island with a visit or raid reply.
     void EnterOtherPlayerHome(const platform::data::Value& reply);
-    // A refused or failed move: back to the state before it, the loading cover lifted.
-    void moveFailed();
+    // A refused or failed move: back to the place before it, the loading cover lifted.
+    void moveFailed(std::int32_t placeBefore);
     std::shared_ptr<vo::Player> visitor_ = std::make_shared<vo::Player>();
     std::vector<std::shared_ptr<vo::Player>> friends_;
     vo::EmailInfoList mails_;

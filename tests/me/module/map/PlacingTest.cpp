@@ -474,27 +474,34 @@ TEST_F(PlacingTest, EachBuildingGetsItsVerdictAndIconForThePet) {
     }
 }
 
-TEST_F(PlacingTest, TheOverallVerdictCountsOnlyBuildingsThatWouldTakeThePet) {
-    EXPECT_EQ(map->ifBuidingState(*pet("e", 1)), 1);
-    // With no building that takes pets the mode does not start.
+TEST_F(PlacingTest, TheOverallVerdictCountsHabitatsOfThePetsElementsAndTheParkWhateverItsClass) {
+    // No habitat and no park: the configuration's message 8, and the mode does not start.
+    EXPECT_EQ(map->ifBuidingState(*pet("e", 1)), 3);
     EXPECT_FALSE(map->prepareAddDragon(pet("e", 1)));
-    EXPECT_EQ(tip(), "地图中的栖息地还没有建造完成!");
+    EXPECT_EQ(tip(), MapBase::putPetRefusal(3, *pet("e", 1)));
+    EXPECT_NE(tip(), MapBase::putPetRefusal(1, *pet("e", 1)));
     closeTip();
     EXPECT_EQ(map->operatingState, OperatingStateConst::Normal);
     EXPECT_FALSE(UIPutDragonAlert::getInstance()->isShown());
 
+    auto fire = onMap("1012", {40, 40}, "22");
+    EXPECT_EQ(map->ifBuidingState(*pet("e", 1)), 3);  // a habitat of another element only
     auto park = onMap("1024", {50, 50}, "23");
     EXPECT_EQ(map->ifBuidingState(*pet("e", 1)), 0);
-    // The park refuses a pet of class 2 or more: it is not free for it.
-    EXPECT_EQ(map->ifBuidingState(*pet("e", PetVo::LVL_SECOND_CLS)), 3);
+    // The park with room counts as free even for a pet of class 2, which it would refuse.
+    EXPECT_EQ(map->ifBuidingState(*pet("e", PetVo::LVL_SECOND_CLS)), 0);
+    park->space = 0;
+    EXPECT_EQ(map->ifBuidingState(*pet("e", PetVo::LVL_SECOND_CLS)), 2);
     auto earth = onMap("1010", {30, 30}, "21");
     earth->state = 3;
     EXPECT_EQ(map->ifBuidingState(*pet("e", PetVo::LVL_SECOND_CLS)), 1);
     earth->state = 0;
+    EXPECT_EQ(map->ifBuidingState(*pet("e", PetVo::LVL_SECOND_CLS)), 0);
     earth->space = 0;
     EXPECT_EQ(map->ifBuidingState(*pet("e", PetVo::LVL_SECOND_CLS)), 2);
-    EXPECT_EQ(map->ifBuidingState(*pet("f", PetVo::LVL_SECOND_CLS)), 3);
-    EXPECT_EQ(map->ifBuidingState(*pet("f,e", 1)), 0);
+    EXPECT_EQ(map->ifBuidingState(*pet("f,e", 1)), 0);  // the fire habitat has room
+    fire->state = 3;
+    EXPECT_EQ(map->ifBuidingState(*pet("f,e", 1)), 1);
 }
 
 TEST_F(PlacingTest, TapsAnswerByVerdictAndOnlyANewPetRaisesTheHomeScore) {

@@ -55,12 +55,11 @@ void CmdFightType::execute(const platform::mvc::Notification& note) {
             me::view::panel::alert::useAlert::UIWarnMsgPopup::show(kTreeOff);
             return;
         }
-        // The chooser stays until the server answers, so a refusal leaves it where it was.
+        // The chooser goes first; the contest's screen comes with the answer.
+        sendNotification(C::FightTypeCommand_hide, Value::array());
         me::model::proxy::FightProxy::getInstance().saintTreeMain([](const Value& reply) {
-            if (auto* hub = platform::mvc::Facade::current()) {
-                hub->sendNotification(C::FightTypeCommand_hide, Value::array());
+            if (auto* hub = platform::mvc::Facade::current())
                 hub->sendNotification("HollyTreeMainCommand", reply, "HollyTreeMainCommand_show");
-            }
         });
     } else {
         App::log().debug(this, "unknown type:", type);

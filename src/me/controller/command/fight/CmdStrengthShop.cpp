@@ -15,26 +15,12 @@
 namespace me::controller::command::fight {
 
 using C = ConstCmdStrengthShop;
-using me::constant::ConstPayType;
 using me::view::mediator::fight::MdiStrengthShop;
 using platform::data::Value;
 
 bool CmdStrengthShop::affords(const me::model::vo::map::Model_Gameitem& item) {
-    auto& pay = me::model::proxy::PayProxy::getInstance();
-    const double price = item.costPrice();
-    switch (item.payType()) {
-        case ConstPayType::Gold:
-            return pay.checkUser(price);
-        case ConstPayType::Gem:
-            return pay.checkUser(0, price);
-        case ConstPayType::Hornor:
-            return pay.checkUser(0, 0, price);
-        case ConstPayType::Kixc:
-            return pay.checkUser(0, 0, 0, 0, price);
-        default:
-            // Paid through the channel: nothing to test here.
-            return true;
-    }
+    // Only the diamond price is tested here; any other price is the server's to refuse.
+    return me::model::proxy::PayProxy::getInstance().checkUser(0, item.getGem());
 }
 
 void CmdStrengthShop::execute(const platform::mvc::Notification& note) {

@@ -17,7 +17,8 @@ namespace me::controller::command::fight {
 class CmdStrengthShop : public platform::mvc::Command {
   public:
     void execute(const platform::mvc::Notification& note) override;
-    // Whether the player holds the item's price in its currency (raising the prompt when not).
+    // Whether the player holds the item's diamond price (raising the prompt when not); other
+    // currencies are not tested.
     static bool affords(const me::model::vo::map::Model_Gameitem& item);
 };
 

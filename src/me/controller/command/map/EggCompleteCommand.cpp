@@ -21,6 +21,7 @@
 #include "me/view/panel/map/UIHatchOverMap.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/SceneBody.h"
+#include "me/view/scene/map/MapBase.h"
 #include "platform/mvc/Facade.h"
 
 namespace me::controller::command::map {
@@ -81,10 +82,8 @@ void EggCompleteCommand::place(const SceneBody& body) {
         }
         send(Scene::NAME, std::make_shared<SceneBody>(body), Scene::SceneCommand_put_dragon);
     } else {
-        const std::string text = where == 1   ? "地图中的栖息地还没有建造完成!"
-                                 : where == 2 ? "空间拥挤，请建造新的栖息地!"
-                                              : message("8", pet->name);
-        me::view::panel::alert::useAlert::UIWarnMsgPopup::show(text);
+        me::view::panel::alert::useAlert::UIWarnMsgPopup::show(
+            me::view::scene::map::MapBase::putPetRefusal(where, *pet));
     }
     hideDialog();
 }

@@ -212,17 +212,13 @@ void CmdBuildOpeFace::collect(const Building& building) {
     } else if (sub == SubCategoryIdConst::Obstacle) {
         proxy.collectBlockExp(r->index);
     } else if (state == 2) {
-        if (sub != SubCategoryIdConst::blastfurnace) {
-            proxy.collectBuildFinishExp(r->index);
-            return;
-        }
-        // The furnace's upgrade popup once the server has paid out its finished work.
-        proxy.collectBuildFinishExp(r->index, [r](const Value&) {
-            auto body = std::make_shared<SceneBody>();
-            body->records.push_back(r);
-            if (auto* f = platform::mvc::Facade::current())
-                f->sendNotification("ConstDanluLeveup", body, "ConstDanluLeveup_show");
-        });
+        proxy.collectBuildFinishExp(r->index);
+        if (sub != SubCategoryIdConst::blastfurnace) return;
+        // The furnace's upgrade popup comes at once, without waiting for the payout.
+        auto body = std::make_shared<SceneBody>();
+        body->records.push_back(r);
+        if (auto* f = platform::mvc::Facade::current())
+            f->sendNotification("ConstDanluLeveup", body, "ConstDanluLeveup_show");
     }
 }
 

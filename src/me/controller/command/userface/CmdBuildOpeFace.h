@@ -6,7 +6,8 @@
 // Collecting (card 8 from a tap on the map, card 11 from the gold card) and stealing are carried
 // out here; the server decides every amount, the reply is applied only on success. The gold
 // card, locked while its call runs, is given back by a redraw when the call fails or its reply
-// lacks the gold, and egg collection sends the parents home only once the server accepted it.
+// lacks the gold, and egg collection sends the parents home only once the server accepted it. A
+// finished furnace's upgrade popup comes with the collect request, not with its reply.
 // A fresh instance runs each notification; it keeps no state.
 
 #include <memory>

@@ -55,8 +55,8 @@ void UIPanelHomeName::setErrorHomeName() {
     showWarning(kTaken);
 }
 
-std::string UIPanelHomeName::checkUserNameIsLegal(const std::string& name, bool onOk) const {
-    return me::view::panel::login::UIGameRegisterNewUser::nameProblem(name, words_, onOk);
+std::string UIPanelHomeName::checkUserNameIsLegal(const std::string& name) const {
+    return me::view::panel::login::UIGameRegisterNewUser::nameProblem(name, words_);
 }
 
 void UIPanelHomeName::showWarning(const std::string& text) {
@@ -81,8 +81,7 @@ void UIPanelHomeName::distroyListeners() {
 
 void UIPanelHomeName::onNameChange(platform::events::Event&) {
     if (warningTXT) warningTXT->setVisible(false);
-    const std::string problem =
-        checkUserNameIsLegal(HomeNameInput ? HomeNameInput->text() : std::string(), false);
+    const std::string problem = checkUserNameIsLegal(HomeNameInput ? HomeNameInput->text() : std::string());
     if (!problem.empty()) showWarning(problem);
 }
 
@@ -96,7 +95,7 @@ void UIPanelHomeName::onTap(platform::events::Event& e) {
 
 void UIPanelHomeName::pressOk() {
     const std::string typed = HomeNameInput ? HomeNameInput->text() : std::string();
-    const std::string problem = checkUserNameIsLegal(typed, true);
+    const std::string problem = checkUserNameIsLegal(typed);
     if (!problem.empty()) return showWarning(problem);
     if (warningTXT) warningTXT->setVisible(false);
     const auto& user = UserProxy::getInstance().user();

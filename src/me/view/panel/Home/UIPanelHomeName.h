@@ -2,9 +2,8 @@
 // The homeland name dialog: registration ("HomeRegister", free) or rename ("ChangeName", 100
 // diamonds for a registered homeland, whatever the mode). It proposes a random name, checks what
 // is typed against blanks and the banned-word list as the registration screen does (an empty name
-// is refused on OK), sends it (6009) and, on "succeed",
-// stores it, takes the diamonds of a rename, runs the caller's completion and closes; "false" is
-// a taken name and the dialog stays open.
+// passes), sends it (6009) and, on "succeed", stores it, takes the diamonds of a rename, runs the caller's
+// completion and closes; "false" is a taken name and the dialog stays open.
 
 #include <functional>
 #include <memory>
@@ -31,8 +30,8 @@ class UIPanelHomeName : public me::view::ui::Home::jiayuangengmingUI {
     // A new default name in the input (no edit: it is not checked until OK).
     void SetHomeName();
     void setErrorHomeName();
-    // The message that refuses the name, or empty; onOk adds the empty name.
-    std::string checkUserNameIsLegal(const std::string& name, bool onOk) const;
+    // The message that refuses the name, or empty; an empty name passes.
+    std::string checkUserNameIsLegal(const std::string& name) const;
     fw::utils::WarnningWords& warnningWords() { return words_; }
     const std::string& mode() const { return mode_; }
 

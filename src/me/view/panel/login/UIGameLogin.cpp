@@ -1,11 +1,15 @@
 #include "me/view/panel/login/UIGameLogin.h"
 
+#include <algorithm>
+
 #include "App.h"
 #include "AppConfig.h"
 #include "URI.h"
 #include "ZumbraClientMobile.h"
 #include "fw/data/GameConfig.h"
 #include "fw/utils/morv/AudioPlayer.h"
+#include "me/model/proxy/MessageProxy.h"
+#include "me/model/proxy/RemainderIdConst.h"
 #include "me/natx/NATX_Any.h"
 #include "me/natxManager/NATXManager.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
@@ -17,7 +21,9 @@
 #include "osvan/core/components/Image.h"
 #include "osvan/core/components/Label.h"
 #include "osvan/core/handlers/Handler.h"
+#include "osvan/core/utils/Context.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 
 namespace me::view::panel::login {
@@ -54,6 +60,13 @@ std::shared_ptr<UIGameLogin> UIGameLogin::getInstance() {
     return instance;
 }
 
+std::string UIGameLogin::noZoneListText() {
+    using me::model::proxy::RemainderIdConst;
+    const auto msg =
+        me::model::proxy::MessageProxy::getInstance().getMessageById(RemainderIdConst::NotFindZoneList);
+    return msg ? msg->content : std::string();
+}
+
 std::string UIGameLogin::zoneNumText(const std::string& id) {
     return id + "区";
 }
@@ -68,15 +81,15 @@ void UIGameLogin::initialize() {
     pictures_ = std::make_unique<me::view::panel::fight::arenas::PictureStore>(
         fw::data::GameConfig::sharedStorage(), &App::net());
     background_ = osvan::core::components::Component::create<Image>();
-    background_->setLeft(0);
-    background_->setRight(0);
-    background_->setTop(0);
-    background_->setBottom(0);
     // Under every child of the layout: its first child is the title image, which must stay above.
     addChildAt(background_, 0);
+    fitBackground();
     std::weak_ptr<Image> bg = background_;
-    pictures_->get(kBackgroundPicture, URI::loginPicUrl() + kBackgroundPicture, [bg](auto picture) {
-        if (auto img = bg.lock(); img && picture) img->setBitmapData(picture);
+    pictures_->get(kBackgroundPicture, URI::loginPicUrl() + kBackgroundPicture, [this, bg](auto picture) {
+        auto img = bg.lock();
+        if (!img || !picture) return;
+        img->setBitmapData(picture);
+        fitBackground();
     });
     // The title picture takes the place of the layout's title image, above it, which it then hides.
     if (titleImg) {
@@ -117,6 +130,32 @@ void UIGameLogin::initialize() {
     if (zoneBox) zoneBox->setVisible(false);
     if (listBox) listBox->setVisible(false);
     if (verLabel) verLabel->setText(ZumbraClientMobile::VERSION_GAME);
+}
+
+void UIGameLogin::afterShow() {
+    dengluUI::afterShow();
+    fitBackground();
+}
+
+void UIGameLogin::fitBackground() {
+    if (!background_) return;
+    // The whole screen, not only the design box the layout is scaled into: the picture keeps its
+    // proportions, fills the screen's width and height and is centred, its overflow off the edges.
+    const auto& ctx = osvan::core::utils::Context::getInstance();
+    double screenW = ctx.stageWidth(), screenH = ctx.stageHeight();
+    if (const auto* st = App::stage()) {
+        screenW = st->fullScreenWidth() > 0 ? st->fullScreenWidth() : st->stageWidth();
+        screenH = st->fullScreenHeight() > 0 ? st->fullScreenHeight() : st->stageHeight();
+    }
+    const double scale = scaleX() > 0 ? scaleX() : 1;
+    const auto& picture = background_->bitmapData();
+    const double picW = picture && picture->width() > 0 ? picture->width() : kDesignWidth;
+    const double picH = picture && picture->height() > 0 ? picture->height() : kDesignHeight;
+    const double k = std::max(screenW / scale / picW, screenH / scale / picH);
+    background_->setWidth(picW * k);
+    background_->setHeight(picH * k);
+    background_->setX((kDesignWidth - picW * k) / 2);
+    background_->setY((kDesignHeight - picH * k) / 2);
 }
 
 void UIGameLogin::initComponent(const std::optional<std::string>& name) {
@@ -183,11 +222,6 @@ void UIGameLogin::updateZoneList(const Value& zones, const Value& played, const 
     played_ = played.isArray() ? played : Value::array();
     last_ = last;
     lastRecord_ = Value();
-    // A choice from an earlier list may name a zone this list no longer has.
-    zoneId_.reset();
-    zoneName_.reset();
-    if (zoneNumSel) zoneNumSel->setText(std::string());
-    if (zoneNameSel) zoneNameSel->setText(std::string());
     if (!zoneField(last, "id").empty())
         for (const auto& z : zones_.asArray())
             if (zoneField(z, "id") == zoneField(last, "id")) {
@@ -200,8 +234,9 @@ void UIGameLogin::updateZoneList(const Value& zones, const Value& played, const 
         if (zoneNameLast) zoneNameLast->setText(zoneField(lastRecord_, "name"));
         if (zoneNumLast) zoneNumLast->setText(zoneNumText(zoneField(lastRecord_, "id")));
     }
+    // An empty list keeps the zone chosen before; a list with zones always makes a new choice.
     if (zones_.asArray().empty()) {
-        me::view::panel::alert::useAlert::UIWarnMsgPopup::show(kNoZoneList);
+        me::view::panel::alert::useAlert::UIWarnMsgPopup::show(noZoneListText());
         return;
     }
     if (list) list->setArray(zones_.asArray());

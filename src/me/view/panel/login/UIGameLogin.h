@@ -26,7 +26,8 @@ class UIGameLogin : public me::view::ui::dengluUI {
   public:
     static constexpr const char* kNeedConsent = "您需要先阅读并勾选同意隐私保护指引信息~";
     static constexpr const char* kNeedZone = "要先选择分区，再开始游戏呦~";
-    static constexpr const char* kNoZoneList = "分区信息跑哪去了，重新登录试试？";
+    // The configuration's message for a missing or empty zone list (its built-in text before one).
+    static std::string noZoneListText();
 
     static constexpr const char* kBackgroundPicture = "img_denglu1.png";
     static constexpr const char* kTitlePicture = "img_baihu.png";
@@ -50,6 +51,8 @@ class UIGameLogin : public me::view::ui::dengluUI {
     const platform::data::Value& lastZoneRecord() const { return lastRecord_; }
 
     void initComponent(const std::optional<std::string>& name = std::nullopt) override;
+    // Re-applies the screen-edge offsets and fits the background to the screen again.
+    void afterShow() override;
     void registListeners() override;
     void distroyListeners() override;
 
@@ -60,7 +63,11 @@ class UIGameLogin : public me::view::ui::dengluUI {
     void initialize() override;
 
   private:
+    // The layout's design box, centred on the screen.
+    static constexpr double kDesignWidth = 800, kDesignHeight = 480;
+
     void onClick(platform::events::Event& e);
+    void fitBackground();
     void chooseZone(const platform::data::Value& zone);
     bool consented();
     void report(const std::string& callback, platform::data::Value args);

@@ -112,22 +112,20 @@ void UIGameRegisterNewUser::SetUserName() {
     if (!inputTXT) return;
     inputTXT->setText(drawn.name);
     // Setting the text is a change as well: the new name is tested at once.
-    testName(false);
+    testName();
 }
 
-std::string UIGameRegisterNewUser::nameProblem(const std::string& name, const fw::utils::WarnningWords& words,
-                                               bool registering) {
+std::string UIGameRegisterNewUser::nameProblem(const std::string& name,
+                                               const fw::utils::WarnningWords& words) {
     if (name.find(' ') != std::string::npos) return kBlank;
-    // Invisible and format characters alone make no name, however many there are.
-    if (fw::utils::PlayerName::showsNothing(name)) return registering ? kEmpty : std::string();
     if (!words.checkUserNameIsLegal(fw::utils::PlayerName::stripDirectionControls(name))) return kBanned;
     return {};
 }
 
-bool UIGameRegisterNewUser::testName(bool registering) {
+bool UIGameRegisterNewUser::testName() {
     if (warningTXT) warningTXT->setVisible(false);
     const std::string name = inputTXT ? inputTXT->text() : std::string();
-    const std::string problem = nameProblem(name, words_, registering);
+    const std::string problem = nameProblem(name, words_);
     if (!problem.empty()) showWarning(problem);
     return problem.empty();
 }
@@ -151,7 +149,7 @@ void UIGameRegisterNewUser::setOkUserName() {
 }
 
 void UIGameRegisterNewUser::onNameChange(platform::events::Event&) {
-    testName(false);
+    testName();
 }
 
 void UIGameRegisterNewUser::onClick(platform::events::Event& e) {
@@ -162,7 +160,7 @@ void UIGameRegisterNewUser::onClick(platform::events::Event& e) {
         return false;
     };
     if (within(registerBtn.get())) {
-        if (!testName(true)) return;
+        if (!testName()) return;
         // Direction controls would show the name reversed to other players.
         model::vo::RegisterUserInfoVo info{
             fw::utils::PlayerName::stripDirectionControls(inputTXT ? inputTXT->text() : std::string()),

@@ -1,15 +1,13 @@
 #pragma once
 // The registration screen of a new player: a random name to keep or change, one of seven head
 // pictures and the register button. A name is tested on every change and again on register:
-// no blank, no banned word, not empty (invisible and format characters alone count as empty);
-// without a list (still on its way, or failed) no word is refused here, the server's own
-// refusal answers. Direction controls never leave with the name.
+// no blank, no banned word (an empty name passes and is sent); without a list (still on its way, or failed)
+// no word is refused here, the server's own refusal answers. Direction controls never leave with the name.
 
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "fw/utils/PlayerName.h"
 #include "fw/utils/WarnningWords.h"
 #include "me/view/ui/yonghuzhuceUI.h"
 
@@ -24,7 +22,6 @@ class UIGameRegisterNewUser : public me::view::ui::yonghuzhuceUI {
     static constexpr const char* kBlank = "用户名称包含空字符，无法使用请修改！";
     static constexpr const char* kBanned = "用户名称包含敏感字符，无法使用请修改！";
     static constexpr const char* kTaken = "用户名已被占用，请重新输入！";
-    static constexpr const char* kEmpty = fw::utils::PlayerName::kEmptyPrompt;
     static constexpr int kHeads = 7;
 
     static std::shared_ptr<UIGameRegisterNewUser> getInstance();
@@ -37,10 +34,8 @@ class UIGameRegisterNewUser : public me::view::ui::yonghuzhuceUI {
     void SetUserName();
     void chooseHead(int head);
 
-    // The message that refuses the name, or empty when it may be sent. While typing, an empty
-    // name is not yet a complaint; on register it is.
-    static std::string nameProblem(const std::string& name, const fw::utils::WarnningWords& words,
-                                   bool registering);
+    // The message that refuses the name, or empty when it may be sent.
+    static std::string nameProblem(const std::string& name, const fw::utils::WarnningWords& words);
 
     fw::utils::WarnningWords& warnningWords() { return words_; }
     int head() const { return head_; }
@@ -58,7 +53,7 @@ class UIGameRegisterNewUser : public me::view::ui::yonghuzhuceUI {
     void onClick(platform::events::Event& e);
     void onNameChange(platform::events::Event& e);
     // Runs the name test, showing its message; true when the name may be sent.
-    bool testName(bool registering);
+    bool testName();
     void showWarning(const std::string& text);
 
     fw::utils::WarnningWords words_;

@@ -100,15 +100,6 @@ void UIScreenEffectView::stepEnded() {
         case 5:
             fade(effect4, 0, 0.5, 0);
             break;
-        case 3:
-            // Timed out: the rainbow never completed.
-            if (effect3) {
-                effect3->removeListenersOf(this);
-                effect3->setVisible(false);
-                effect3->setIsAttemptContinuePlay(false);
-            }
-            startStep(4);
-            break;
         default:
             startStep(step_ + 1);
             break;
@@ -129,7 +120,7 @@ void UIScreenEffectView::fade(const std::shared_ptr<SkelvanePlugin>& effect, dou
 }
 
 void UIScreenEffectView::playRainbow() {
-    countDown(kRainbowTimeout);
+    // No countdown: the step ends with the rainbow's animation, and stays while its data is missing.
     if (!effect3) return;
     effect3->setVisible(true);
     if (effect3->textureParsed() && effect3->armature()) {
@@ -152,8 +143,6 @@ void UIScreenEffectView::rainbowDataArrived(platform::events::Event&) {
 
 void UIScreenEffectView::rainbowCompleted(platform::events::Event&) {
     if (step_ != 3) return;
-    // Sent from the armature's step: the next step starts after it, not inside the dispatch.
-    App::timer().clearTimer(this, &UIScreenEffectView::tick);
     effect3->removeListenersOf(this);
     effect3->setVisible(false);
     effect3->setIsAttemptContinuePlay(false);

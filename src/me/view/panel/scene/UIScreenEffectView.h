@@ -1,7 +1,8 @@
 #pragma once
 // The ambient effects over the island screen, one step after another for as long as they are
 // shown: clouds 60 s, sun rays with birds 60 s, clouds 10 s, the rainbow once, clouds 60 s,
-// sparkles 60 s, and round again.
+// sparkles 60 s, and round again. The rainbow's step waits for its animation to complete, as
+// long as its data takes.
 
 #include <memory>
 
@@ -16,9 +17,6 @@ namespace me::view::panel::scene {
 class UIScreenEffectView : public me::view::ui::UserFace::screenEffectUI {
   public:
     static constexpr int kClosed = -1;
-    // The rainbow's step ends after this many seconds when its animation never completes (its data
-    // missing or broken), so the cycle goes on instead of hanging at the rainbow.
-    static constexpr int kRainbowTimeout = 30;
 
     static const std::shared_ptr<UIScreenEffectView>& getInstance();
 

@@ -76,10 +76,15 @@ void UIPanelUpdateVersionAlert::onTap(MouseEvent& e) {
 
 void UIPanelUpdateVersionAlert::pressUpdate() {
     if (!updateShown()) return;
-    // The alert stays for another tap; an address the build will not open says so.
-    if (!me::natxManager::NATXManager::getInstance().openWebpage(updateUrl_))
-        me::view::panel::alert::useAlert::UIWarnMsgPopup::show(
-            kAddressRefused, {}, true, osvan::core::structure::UISystemMsgStruct::instance().get());
+    // The alert stays for another tap; an address the build will not open says so. A forced
+    // update has no close button then to leave by: the prompt's OK ends the client instead.
+    auto& natx = me::natxManager::NATXManager::getInstance();
+    if (natx.openWebpage(updateUrl_)) return;
+    me::view::panel::alert::useAlert::UIWarnMsgPopup::Callback exit;
+    if (!closeShown())
+        exit = [](const std::string&) { me::natxManager::NATXManager::getInstance().forceExitGame(); };
+    me::view::panel::alert::useAlert::UIWarnMsgPopup::show(
+        kAddressRefused, std::move(exit), true, osvan::core::structure::UISystemMsgStruct::instance().get());
 }
 
 void UIPanelUpdateVersionAlert::closePanel() {

@@ -1,6 +1,7 @@
 #pragma once
 // The new-version alert: the server's update text with an update button that opens the update
-// page through the channel SDK, and a close button unless the update is forced (updateType 0).
+// page through the channel SDK, and a close button unless the update is forced (updateType 0). An
+// address the client will not open is said so; for a forced update that prompt's OK ends the client.
 
 #include <functional>
 #include <memory>

@@ -1212,25 +1212,30 @@ bool suits(const MapBase::Building& view, const me::model::vo::PetVo& pet) {
 }  // namespace
 
 std::int32_t MapBase::ifBuidingState(const me::model::vo::PetVo& pet) const {
-    bool full = false, busy = false, other = false;
-    for (const auto& v : mapItemArr_) {
-        if (!takesPets(*v)) continue;
-        // The park's class test counts too: a pet it would refuse finds no free place there.
-        if (!suits(*v, pet)) {
-            other = true;
-            continue;
-        }
-        if (v->buildingSpace())
+    // The park counts without its class test: one with room is free even for a pet it refuses.
+    bool full = false, busy = false, free = false;
+    const auto count = [&](const Building& v) {
+        if (v.buildingSpace())
             full = true;
-        else if (v->state > 1)
+        else if (v.state > 1)
             busy = true;
         else
-            return 0;
+            free = true;
+    };
+    for (const auto& v : mapItemArr_) {
+        if (!takesPets(*v)) continue;
+        if (isPark(*v)) {
+            count(*v);
+            continue;
+        }
+        for (const auto& element : pet.elementArr())
+            if (element == v->itemBuild()->elemType) count(*v);
     }
+    if (free) return 0;
     if (busy) return 1;
     if (full) return 2;
-    if (other) return 3;
-    return 1;
+    // No habitat of its elements and no park, also none at all.
+    return 3;
 }
 
 std::string MapBase::putPetRefusal(std::int32_t verdict, const me::model::vo::PetVo& pet) {
@@ -1260,7 +1265,7 @@ bool MapBase::preparePutAdultDragonFromStore(const std::shared_ptr<me::model::vo
 bool MapBase::startPutPet(std::int32_t state, const std::shared_ptr<me::model::vo::PetVo>& pet) {
     if (!pet) return false;
     if (std::none_of(mapItemArr_.begin(), mapItemArr_.end(), [](const auto& v) { return takesPets(*v); })) {
-        me::view::panel::alert::useAlert::UIInfoTipAlert::show(putPetRefusal(1, *pet));
+        me::view::panel::alert::useAlert::UIInfoTipAlert::show(putPetRefusal(3, *pet));
         return false;
     }
     dragonVo_ = pet;

@@ -192,8 +192,8 @@ class MapBase : public platform::display::Sprite {
     void mouseupHandle(platform::events::MouseEvent& e);
     static double safeDis();
     bool isMobileBuilding() const;
-    // Putting pets. The overall verdict before the mode: 0 some building can take the pet, 1 none
-    // is ready (also when no building takes pets at all), 2 all full, 3 none of its element.
+    // Putting pets. The overall verdict before the mode: 0 some building of its elements, or the
+    // park, has room, 1 only busy ones have, 2 all full, 3 none of its elements and no park.
     std::int32_t ifBuidingState(const me::model::vo::PetVo& pet) const;
     // The refusal text of a verdict ("" for 0).
     static std::string putPetRefusal(std::int32_t verdict, const me::model::vo::PetVo& pet);

@@ -339,26 +339,29 @@ TEST_F(ArenaLinkTest, ThePurchaseTakesThePriceOnceAndARefusalChangesNothing) {
     EXPECT_EQ(callsOf(6814), before);
 }
 
-TEST_F(ArenaLinkTest, TheShopSellsInEachItemsOwnCurrency) {
+TEST_F(ArenaLinkTest, TheShopTestsOnlyTheDiamondPriceAndChargesTheItemsOwnCurrency) {
     auto shop = UIStrengthShop::getInstance();
     send("StrengthShopCommand", "StrengthShopCommand_show");
     ASSERT_TRUE(shop->isShown());
     ASSERT_EQ(shop->items().size(), 3u);
     EXPECT_EQ(shop->items()[0]->id, "45201");
-    // Gold: tested against gold, not diamonds.
-    user().setGold(1000);
+    // Diamonds: a shortfall stops the purchase on the client.
+    user().setCash(10);
     auto before = callsOf(8807);
-    shop->buy(0);
+    shop->buy(1);
     run([] { return false; }, 5);
-    EXPECT_EQ(callsOf(8807), before) << "5000 gold is more than 1000";
+    EXPECT_EQ(callsOf(8807), before) << "20 diamonds are more than 10";
     closePopups();
-    user().setGold(9000);
+    user().setCash(100);
+    // Gold: not tested on the client, whatever the player holds; the server refuses.
+    user().setGold(1000);
     fixture("8807", R"({"err": 503, "result": null})");
     shop->buy(0);
-    ASSERT_TRUE(answered(8807, before));
+    ASSERT_TRUE(answered(8807, before)) << "5000 gold goes to the server with 1000 held";
     closePopups();
-    EXPECT_DOUBLE_EQ(user().gold(), 9000);
+    EXPECT_DOUBLE_EQ(user().gold(), 1000);
     EXPECT_TRUE(shop->isShown());
+    user().setGold(9000);
     shippedFixtures({"8807"});
     before = callsOf(8807);
     shop->buy(0);

@@ -37,6 +37,7 @@
 #include "me/view/panel/fight/teamConfiguration/UIFightConfigTeam1.h"
 #include "me/view/panel/fight/teamConfiguration/UIFightTeamTipAlert.h"
 #include "me/view/panel/kingFight/UIPanelKingFightConfig.h"
+#include "me/view/panel/novice/UINovice.h"
 #include "me/view/panel/sneakFight/UIPanelInteractConfigFightTeam.h"
 #include "me/view/scene/SceneBase.h"
 #include "osvan/core/components/Label.h"
@@ -170,7 +171,7 @@ TEST_F(FightTeamLinkTest, TheChooserCoversLockedCardsAndHidesForAnOpenOne) {
     EXPECT_FALSE(f.hasMediator(me::view::mediator::fight::MdiFightType::NAME));
 }
 
-TEST_F(FightTeamLinkTest, TheHolyTreeEntryHidesTheChooserOnlyOnTheServersAnswer) {
+TEST_F(FightTeamLinkTest, TheHolyTreeEntryHidesTheChooserBeforeItsCall) {
     testsupport::NotificationRecorder tree{{"HollyTreeMainCommand"}};
     auto panel = UIFightType::getInstance();
     for (bool refused : {true, false}) {
@@ -178,11 +179,12 @@ TEST_F(FightTeamLinkTest, TheHolyTreeEntryHidesTheChooserOnlyOnTheServersAnswer)
         fixture("7335",
                 refused ? R"({"err": 503, "result": null})" : R"({"err": 0, "result": {"treeList": []}})");
         send(ConstCmdFightType::FightTypeCommand, ConstCmdFightType::FightTypeCommand_show, Value());
+        ASSERT_TRUE(panel->isShown());
         const auto before = callsOf(7335);
         send(ConstCmdFightType::FightTypeCommand, ConstCmdFightType::FightTypeCommand_shengshu);
-        EXPECT_TRUE(panel->isShown()) << "hidden before the answer";
+        EXPECT_FALSE(panel->isShown()) << "hidden before the answer";
         ASSERT_TRUE(answered(7335, before));
-        EXPECT_EQ(panel->isShown(), refused);
+        EXPECT_FALSE(panel->isShown());
         EXPECT_EQ(tree.seen.size(), refused ? 0u : 1u);
         closePopups();
     }
@@ -243,6 +245,45 @@ TEST_F(FightTeamLinkTest, TheMainTeamPanelSavesAndChecksOnlyWhatItShows) {
     EXPECT_EQ(FightProxy::getInstance()._fightDragonArr, Army({101, 102, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(FightTeamLinkTest, AtTheTutorialsCloseStepEveryCloseTapMovesItOnEvenARefusedOne) {
+    using me::view::panel::novice::UINovice;
+    const auto saved = UINovice::num;
+    FightProxy::getInstance()._fightDragonArr = {101, 106, 0, 0, 0, 0, 0, 0, 0};  // two of one kind
+    struct Case {
+        const char* what;
+        const char* note;
+        const char* show;
+        std::shared_ptr<osvan::core::components::MyDialog> panel;
+        std::function<void()> tapClose;
+    };
+    const Case cases[] = {
+        {"main team", ConstCmdFightConfigTeam::FightSelectDragonCommand,
+         ConstCmdFightConfigTeam::FightSelectDragonCommand_show, UIFightConfigTeam::getInstance(),
+         [] { UIFightConfigTeam::getInstance()->press("btnClose"); }},
+        {"second team", ConstCmdFightConfigTeam1::FightSelectDragonCommand,
+         ConstCmdFightConfigTeam1::FightSelectDragonCommand_show, UIFightConfigTeam1::getInstance(),
+         [] { UIFightConfigTeam1::getInstance()->press("btnClose"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        send(c.note, c.show, Value::array({ConfigTeamType::NormalConfig}));
+        ASSERT_TRUE(c.panel->isShown());
+        UINovice::num = UINovice::warfb7;
+        const auto before = callsOf(6809);
+        c.tapClose();
+        EXPECT_EQ(toast().text(), UIFightConfigTeam::kSameKind);
+        EXPECT_TRUE(c.panel->isShown()) << "the refused team keeps the panel open";
+        EXPECT_EQ(UINovice::num, UINovice::warfb7 + 1);
+        // Past that step a tap moves nothing.
+        c.tapClose();
+        EXPECT_EQ(UINovice::num, UINovice::warfb7 + 1);
+        EXPECT_EQ(callsOf(6809), before);
+        closePopups();
+        c.panel->hide();
+    }
+    UINovice::num = saved;
+}
+
 TEST_F(FightTeamLinkTest, TheRankTeamIsCheckedForPowerAndKeptWhenTheSaveIsRefused) {
     auto record = std::make_shared<me::model::vo::DragRank>();
     record->rankArmyList = {101, 102, 0, 0, 0, 0, 0, 107};
@@ -254,10 +295,16 @@ TEST_F(FightTeamLinkTest, TheRankTeamIsCheckedForPowerAndKeptWhenTheSaveIsRefuse
     ASSERT_TRUE(panel->isShown());
     EXPECT_EQ(panel->maxTeamNum(), 4);
     EXPECT_EQ(panel->shownSlots(), Army({101, 102, 0, 0, 0, 0}));
-    // The pet past the shown slots is not saved, so it is not the power to keep up either.
+    // The power to keep up is that of all nine stored positions, the pet past the shown slots too,
+    // so even the untouched team is refused as weaker: that pet is not saved.
     auto& fight = FightProxy::getInstance();
-    EXPECT_EQ(panel->oldTeamPower(), fight.caluArmyTotalPwr({101, 102, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_LT(panel->oldTeamPower(), fight.caluArmyTotalPwr({101, 102, 0, 0, 0, 0, 0, 107, 0}));
+    EXPECT_EQ(panel->oldTeamPower(), fight.caluArmyTotalPwr({101, 102, 0, 0, 0, 0, 0, 107, 0}));
+    EXPECT_GT(panel->oldTeamPower(), fight.caluArmyTotalPwr({101, 102, 0, 0, 0, 0, 0, 0, 0}));
+    panel->press("btnClose");
+    EXPECT_EQ(toast().text(), UIFightConfigTeam::kWeaker);
+    EXPECT_TRUE(panel->isShown());
+    closePopups();
+    ASSERT_GE(fight.caluArmyTotalPwr({101, 102, 103, 104, 0, 0, 0, 0, 0}), panel->oldTeamPower());
     // Weaker, empty: refused with their toasts.
     panel->changedMyteam({101, 0, 0, 0, 0, 0});
     panel->press("btnClose");
@@ -271,15 +318,15 @@ TEST_F(FightTeamLinkTest, TheRankTeamIsCheckedForPowerAndKeptWhenTheSaveIsRefuse
             send(ConstCmdFightConfigTeam::FightSelectDragonCommand,
                  ConstCmdFightConfigTeam::FightSelectDragonCommand_show,
                  Value::array({ConfigTeamType::RankFight}));
-        panel->changedMyteam({101, 102, 103, 0, 0, 0});
+        panel->changedMyteam({101, 102, 103, 104, 0, 0});
         const auto before = callsOf(6810);
         panel->press("btnClose");
         ASSERT_TRUE(answered(6810, before));
         // What the slots show is saved; the pet stored past them goes.
-        EXPECT_EQ(paras(lastCallOf(6810)), "[[101,102,103,0,0,0,0,0,0]]");
+        EXPECT_EQ(paras(lastCallOf(6810)), "[[101,102,103,104,0,0,0,0,0]]");
         EXPECT_FALSE(panel->isShown());
         EXPECT_EQ(record->rankArmyList,
-                  refused ? Army({101, 102, 0, 0, 0, 0, 0, 107}) : Army({101, 102, 103, 0, 0, 0, 0, 0, 0}));
+                  refused ? Army({101, 102, 0, 0, 0, 0, 0, 107}) : Army({101, 102, 103, 104, 0, 0, 0, 0, 0}));
         closePopups();
     }
     // Emptied, it is refused and stays; empty at the fill as well, the close leaves it unsaved, as

@@ -8,6 +8,8 @@
 
 #include "fw/utils/morv/AudioPlayer.h"
 #include "me/controller/command/login/CmdGameLogin.h"
+#include "me/model/proxy/MessageProxy.h"
+#include "me/model/proxy/RemainderIdConst.h"
 #include "me/natx/NATX_Any.h"
 #include "me/view/mediator/login/MdiGameLogin.h"
 #include "me/view/panel/alert/useAlert/UIWarnMsgPopup.h"
@@ -149,20 +151,43 @@ TEST_F(GameLoginTest, DefaultZoneIsTheLastZoneInTheListElseTheFirst) {
     }
 }
 
-TEST_F(GameLoginTest, ANewListClearsAnEarlierChoiceAndAnEmptyListWarns) {
-    p->initZonePanel();
-    p->updateZoneList(Value::array({zone("5", "玄武")}), Value::array(), Value());
-    ASSERT_EQ(p->chosenZoneId().value_or(""), "5");
-    p->updateZoneList(Value::array(), Value::array(), Value());
-    EXPECT_FALSE(p->chosenZoneId());
-    EXPECT_EQ(p->zoneNumSel->text(), "");
-    EXPECT_EQ(warning(), UIGameLogin::kNoZoneList);
-    closeAll();
-    // The old zone is not entered: the enter button asks for a zone.
-    p->agreeCBX->setSelected(true);
-    tap(p->gameBtn);
-    EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(warning(), UIGameLogin::kNeedZone);
+TEST_F(GameLoginTest, AnEmptyListKeepsTheEarlierChoiceAndWarnsWithTheConfigurationsText) {
+    auto& messages = me::model::proxy::MessageProxy::getInstance();
+    const std::string id = me::model::proxy::RemainderIdConst::NotFindZoneList;
+    const struct {
+        const char* name;
+        Value table;
+        const char* text;
+    } cases[] = {
+        {"built-in text", Value(), "分区信息跑哪去了，重新登录试试？"},
+        {"configured text",
+         Value::object({{id, Value::object({{"id", Value(id)}, {"content", Value("没有分区")}})}}),
+         "没有分区"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.initMessage(c.table);
+        p->initZonePanel();
+        p->updateZoneList(Value::array({zone("5", "玄武")}), Value::array(), Value());
+        ASSERT_EQ(p->chosenZoneId().value_or(""), "5");
+        p->updateZoneList(Value::array(), Value::array(), Value());
+        EXPECT_EQ(warning(), c.text);
+        closeAll();
+        EXPECT_EQ(p->chosenZoneId().value_or(""), "5");
+        EXPECT_EQ(p->zoneNumSel->text(), "5区");
+        EXPECT_EQ(p->zoneNameSel->text(), "玄武");
+        // The zone chosen before is still the one entered.
+        p->agreeCBX->setSelected(true);
+        tap(p->gameBtn);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].first, "gameBtn_click");
+        EXPECT_EQ(reports[0].second[0].toString(), "5");
+        reports.clear();
+        // A later list with zones makes its own choice.
+        p->updateZoneList(Value::array({zone("8", "青龙")}), Value::array(), Value());
+        EXPECT_EQ(p->chosenZoneId().value_or(""), "8");
+    }
+    messages.initMessage(Value());
 }
 
 TEST_F(GameLoginTest, LoginAndEnterNeedConsentThenReportTheirCallbacks) {

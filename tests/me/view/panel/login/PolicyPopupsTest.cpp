@@ -159,9 +159,12 @@ TEST_F(PolicyPopupsTest, LoginScreenAsksForConsentAtEveryShowingAndOpensTheTexts
         EXPECT_TRUE(c.title->visible());
         UIGamePolicyViewAlert::getInstance()->hide();
     }
-    // The registration notice opens its lookup page through the channel SDK.
+    // The registration notice opens its lookup page through the channel SDK, for a tap on the
+    // screen at its place.
     auto sdk = testsupport::installChannelSdk([] { return std::int64_t{0}; });
-    tap(login->beianhaoTXT);
+    const auto box = login->beianhaoTXT->localBounds();
+    const auto at = login->beianhaoTXT->localToGlobal({box.x + box.width / 2, box.y + box.height / 2});
+    uitest::ui().harness.tap(at.x, at.y);
     ASSERT_FALSE(sdk->calls().empty());
     EXPECT_EQ(sdk->calls().back().op, "openweb");
     EXPECT_EQ(sdk->calls().back().args, std::vector<std::string>{AppConfig::recordLookupPage});

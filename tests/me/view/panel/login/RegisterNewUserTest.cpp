@@ -1,4 +1,4 @@
-// The registration screen's name rules (blank, banned word, empty, list not yet loaded), its
+// The registration screen's name rules (blank, banned word, list not yet loaded; an empty name passes), its
 // random names, head choice and the record it reports; the banned-word list itself.
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ std::vector<std::string> characters(const std::string& s) {
     return out;
 }
 
-TEST(WarnningWords, EntriesAreTrimmedOfLineBreaksAndTheirFirstBlankAndMatchExactly) {
+TEST(WarnningWords, EntriesKeepTheirLineBreaksLoseTheirFirstBlankAndMatchExactly) {
     WarnningWords words;
     // Line breaks after commas, a blank before an entry, two blanks, an empty entry, capitals.
     words.setText("客服,\r\n管理员,\n 官方,  双空,,GM,\n");
@@ -46,11 +46,15 @@ TEST(WarnningWords, EntriesAreTrimmedOfLineBreaksAndTheirFirstBlankAndMatchExact
         const char* text;
         const char* found;
     } cases[] = {
-        {"我是客服", "客服"}, {"管理员小王", "管理员"},  // the line break before it is not part of the entry
-        {"官方", "官方"},                                // its blank went
-        {"双空", ""},                                    // only the first of two blanks goes: " 双空" stays
-        {"a 双空", " 双空"},  {"gm", ""},                // case-sensitive
-        {"小GM", "GM"},       {"", ""},  // the empty entry and the trailing break match nothing
+        {"我是客服", "客服"},
+        {"管理员小王", ""},  // its entry begins with the line break: a one-line name never holds it
+        {"名\r\n管理员", "\r\n管理员"},
+        {"官方", ""},  // "\n 官方" keeps its break and loses its blank
+        {"双空", ""},  // only the first of two blanks goes: " 双空" stays
+        {"a 双空", " 双空"},
+        {"gm", ""},  // case-sensitive
+        {"小GM", "GM"},
+        {"", ""},  // the empty entry and the trailing break match nothing
         {"普通名字", ""},
     };
     for (const auto& c : cases) {
@@ -58,6 +62,20 @@ TEST(WarnningWords, EntriesAreTrimmedOfLineBreaksAndTheirFirstBlankAndMatchExact
         EXPECT_EQ(words.findIn(c.text), c.found);
         EXPECT_EQ(words.checkUserNameIsLegal(c.text), std::string(c.found).empty());
     }
+}
+
+TEST(WarnningWords, TheShippedListRefusesNoOneLineNameByAnEntryAfterALineBreak) {
+    const auto bytes = testsupport::readBytes(GAME_SOURCE_DIR "/res/Vessimo/ResRemote/warnningwords.txt");
+    ASSERT_FALSE(bytes.empty());
+    const std::string text(bytes.begin(), bytes.end());
+    WarnningWords words;
+    words.setText(text);
+    for (const char* name : {"辅助软件", "测试账号"})
+        EXPECT_EQ(words.findIn(name), "") << name;
+    // Refused all the same, by an entry of the first line, not by the one after the break.
+    EXPECT_EQ(words.findIn("官方客服"), "客服");
+    EXPECT_EQ(words.findIn("我是客服"), "客服");
+    EXPECT_EQ(words.findIn("刷钻王"), "刷钻");
 }
 
 TEST(WarnningWords, NothingIsFoundBeforeAListAndAnEmptyTextKeepsTheLastList) {
@@ -75,24 +93,22 @@ TEST(RegisterNameRules, RefusalsOnTypingAndOnRegister) {
     const struct {
         const char* name;
         const WarnningWords* words;
-        const char* typing;     // message while typing
-        const char* register_;  // message on register
+        const char* problem;
     } cases[] = {
-        {"岛主小白", &loaded, "", ""},
-        {"岛主 小白", &loaded, UIGameRegisterNewUser::kBlank, UIGameRegisterNewUser::kBlank},
-        {"小白 ", &loaded, UIGameRegisterNewUser::kBlank, UIGameRegisterNewUser::kBlank},
-        {"客服 小白", &loaded, UIGameRegisterNewUser::kBlank, UIGameRegisterNewUser::kBlank},  // blank first
-        {"岛主\u3000小白", &loaded, "", ""},  // an ideographic space is no blank
-        {"我是客服", &loaded, UIGameRegisterNewUser::kBanned, UIGameRegisterNewUser::kBanned},
-        {"", &loaded, "", UIGameRegisterNewUser::kEmpty},
-        {"\u3000\u3000", &loaded, "", UIGameRegisterNewUser::kEmpty},
-        {"我是客服", &none, "", ""},  // without a list the server judges the words
-        {"", &none, "", UIGameRegisterNewUser::kEmpty},
+        {"岛主小白", &loaded, ""},
+        {"岛主 小白", &loaded, UIGameRegisterNewUser::kBlank},
+        {"小白 ", &loaded, UIGameRegisterNewUser::kBlank},
+        {"客服 小白", &loaded, UIGameRegisterNewUser::kBlank},  // blank first
+        {"岛主\u3000小白", &loaded, ""},                        // an ideographic space is no blank
+        {"我是客服", &loaded, UIGameRegisterNewUser::kBanned},
+        {"", &loaded, ""},  // an empty name is the server's to judge
+        {"\u3000\u3000", &loaded, ""},
+        {"我是客服", &none, ""},  // without a list the server judges the words
+        {"", &none, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(UIGameRegisterNewUser::nameProblem(c.name, *c.words, false), c.typing);
-        EXPECT_EQ(UIGameRegisterNewUser::nameProblem(c.name, *c.words, true), c.register_);
+        EXPECT_EQ(UIGameRegisterNewUser::nameProblem(c.name, *c.words), c.problem);
     }
 }
 
@@ -176,11 +192,14 @@ TEST_F(RegisterScreenTest, RegisterReportsTheRecordOnlyForANameThatPasses) {
     EXPECT_EQ(warning(), UIGameRegisterNewUser::kBanned);  // at once, while typing
     tap(p->registerBtn);
     EXPECT_TRUE(reports.empty());
+    // An empty name passes both tests and is sent as it is.
     enter("");
     EXPECT_EQ(warning(), "");
     tap(p->registerBtn);
-    EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(warning(), UIGameRegisterNewUser::kEmpty);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].second[0]["username"].toString(), "");
+    EXPECT_EQ(warning(), "");
+    reports.clear();
 
     p->chooseHead(3);
     enter("岛主小白");

@@ -156,20 +156,30 @@ TEST_F(StartScreensTest, NewVersionAlertPlacesItsButtonsByTheUpdateType) {
 TEST_F(StartScreensTest, NewVersionAlertOpensTheUpdatePageOrSaysItCannot) {
     using me::view::panel::alert::useAlert::UIWarnMsgPopup;
     auto alert = UIPanelUpdateVersionAlert::getInstance();
+    auto& natx = me::natxManager::NATXManager::getInstance();
+    int exits = 0;
+    natx.onExit = [&] { ++exits; };
     const std::string page = "https://" + AppConfig::webHosts().front() + "/update";
     struct Case {
         std::string url;
+        int updateType;
         bool refused;
+        bool okEnds;  // the refusal's OK ends the client
     };
-    // A page the server names on any https host opens, a store's included; other schemes do not.
-    const Case cases[] = {{page, false},
-                          {"https://store.example.test/app", false},
-                          {"http://" + page.substr(8), true},
-                          {"", true}};
+    // A web page the server names opens on any host, over http too; other schemes do not. Refused
+    // for a forced update, whose alert has no close button, the prompt's OK is the way out.
+    const Case cases[] = {{page, 0, false, false},
+                          {"https://store.example.test/app", 0, false, false},
+                          {"http://" + page.substr(8), 0, false, false},
+                          {"market://details?id=game", 0, true, true},
+                          {"", 0, true, true},
+                          {"market://details?id=game", 1, true, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.url);
+        SCOPED_TRACE(c.url + " type " + std::to_string(c.updateType));
         UIWarnMsgPopup::getInstance()->hide();
-        UIPanelUpdateVersionAlert::show(Json::parse(R"({"updateType":0,"updateInfo":"新内容","updateUrl":)" +
+        exits = 0;
+        UIPanelUpdateVersionAlert::show(Json::parse(R"({"updateType":)" + std::to_string(c.updateType) +
+                                                    R"(,"updateInfo":"新内容","updateUrl":)" +
                                                     Json::stringify(c.url) + "}"));
         EXPECT_EQ(alert->content->text(), "新内容");
         EXPECT_EQ(alert->updateUrl(), c.url);
@@ -180,9 +190,17 @@ TEST_F(StartScreensTest, NewVersionAlertOpensTheUpdatePageOrSaysItCannot) {
         EXPECT_EQ(UIWarnMsgPopup::getInstance()->isShown(), c.refused);
         if (c.refused) {
             EXPECT_EQ(UIWarnMsgPopup::getInstance()->text(), UIPanelUpdateVersionAlert::kAddressRefused);
+            // Over the alert, on the same topmost layer.
+            EXPECT_EQ(UIWarnMsgPopup::getInstance()->parent(), alert->parent());
+            EXPECT_GT(alert->parent()->getChildIndex(UIWarnMsgPopup::getInstance().get()),
+                      alert->parent()->getChildIndex(alert.get()));
+            UIWarnMsgPopup::getInstance()->pressOk();
         }
+        EXPECT_EQ(exits, c.okEnds ? 1 : 0);
         alert->hide();
+        if (exits) natx.callInit();
     }
+    natx.onExit = nullptr;
     UIWarnMsgPopup::getInstance()->hide();
 }
 

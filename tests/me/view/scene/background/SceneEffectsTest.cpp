@@ -1,5 +1,5 @@
 // The ambient effects: the screen-effects cycle on the manual clock (its steps, the rainbow's
-// time-out when its data is missing, closing at any point), the sea effects, and the fit of the
+// step held while its data is missing, closing at any point), the sea effects, and the fit of the
 // background holder to the screen.
 #include <cmath>
 #include <vector>
@@ -66,18 +66,21 @@ TEST_F(ScreenEffectCycle, RunsItsStepsInOrderForTheirTimes) {
     v->closeEffect();
 }
 
-TEST_F(ScreenEffectCycle, RainbowWithoutItsDataEndsAfterTheTimeOut) {
+TEST_F(ScreenEffectCycle, RainbowWithoutItsDataStaysAtItsStep) {
     auto v = make<UIScreenEffectView>(false);
     EXPECT_FALSE(v->effect3->textureParsed());
     v->showEffect();
     untilStep(*v, 3);
     ASSERT_EQ(v->step(), 3);
-    seconds(UIScreenEffectView::kRainbowTimeout - 1);
+    seconds(600);
     EXPECT_EQ(v->step(), 3);
-    seconds(1.2);
-    EXPECT_EQ(v->step(), 4);
-    EXPECT_FALSE(v->effect3->visible());
-    EXPECT_TRUE(v->effect1->visible());
+    EXPECT_TRUE(v->effect3->visible());
+    EXPECT_FALSE(v->effect1->visible());
+    // Closing and showing again still start the cycle afresh.
+    v->closeEffect();
+    EXPECT_EQ(v->step(), UIScreenEffectView::kClosed);
+    v->showEffect();
+    EXPECT_EQ(v->step(), 0);
     v->closeEffect();
 }
 

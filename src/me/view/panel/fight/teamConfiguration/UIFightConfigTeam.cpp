@@ -47,9 +47,8 @@ void UIFightConfigTeam::fillPanel(const std::string& mode) {
     _myRealTeamArr = TeamSlotView::readTeam(stored);
     posShowArr.assign(_myRealTeamArr.begin(), _myRealTeamArr.begin() + MaxTeamNum);
     if (posShowArr.size() < kShownSlots) posShowArr.resize(kShownSlots, 0);
-    // The power to keep up is that of the team as it would be saved unchanged: pets past the open
-    // slots are not saved, so counting them would refuse the untouched team as weaker.
-    _oldTeamPwr = FightProxy::getInstance().caluArmyTotalPwr(teamToSave());
+    // The power to keep up is that of all nine stored positions.
+    _oldTeamPwr = FightProxy::getInstance().caluArmyTotalPwr(_myRealTeamArr);
     initShowMyTeam();
 }
 
@@ -113,6 +112,12 @@ void UIFightConfigTeam::press(const std::string& control) {
 }
 
 void UIFightConfigTeam::closeTap() {
+    save();
+    // The tutorial's close step is passed by the tap, whether the save went out or was refused.
+    if (UINovice::num == UINovice::warfb7) UINovice::continuePlay();
+}
+
+void UIFightConfigTeam::save() {
     const Army team = teamToSave();
     _myRealTeamArr = team;
     auto& fight = FightProxy::getInstance();
@@ -135,8 +140,6 @@ void UIFightConfigTeam::closeTap() {
         }
     }
     runCallbackWith(E::OK_btn, Value::array({FightProxy::armyValue(team), _configTeamType}));
-    // The tutorial's close step is passed only by a close that saves.
-    if (UINovice::num == UINovice::warfb7) UINovice::continuePlay();
 }
 
 void UIFightConfigTeam::registListeners() {

@@ -49,6 +49,8 @@ class UIFightConfigTeam : public me::view::ui::Fight::zhandoupeizhiUI {
   private:
     void onTap(platform::events::MouseEvent& e);
     void closeTap();
+    // The checks, then the save callback; a refusal only shows its toast.
+    void save();
 
     std::string _configTeamType;
     std::int32_t MaxTeamNum = 1;

@@ -122,13 +122,11 @@ void UIFightConfigTeam1::press(const std::string& control) {
 
 void UIFightConfigTeam1::closeTap() {
     const Army team = posShowArr;
-    auto& fight = FightProxy::getInstance();
-    if (fight.checkHasTheSamePet(&team)) {
+    if (FightProxy::getInstance().checkHasTheSamePet(&team))
         me::view::panel::alert::useAlert::UIInfoMsgAlert::show(kSameKind);
-        return;
-    }
-    runCallbackWith(E::OK_btn, Value::array({armyValue(team), _configTeamType, false}));
-    // The tutorial's close step is passed only by a close that saves.
+    else
+        runCallbackWith(E::OK_btn, Value::array({armyValue(team), _configTeamType, false}));
+    // The tutorial's close step is passed by the tap, whether the save went out or was refused.
     if (UINovice::num == UINovice::warfb7) UINovice::continuePlay();
 }
 
