@@ -165,12 +165,24 @@ std::optional<ScriptRunner::Aim> ScriptRunner::aimAt(const Script::Step& step, c
     // The first shown one that nothing covers where the tap lands; else the first shown one's cover.
     const platform::display::DisplayObject* cover = nullptr;
     platform::display::DisplayObject* covered = nullptr;
+    // A check looks at its own point, a tap lands in the middle.
+    const bool checks = step.op == Script::Op::Check;
     for (auto* n : named) {
         if (!TestHarness::shown(n)) continue;
         const auto box = n->getBounds(&harness_.stage());
+        const bool own = checks && box.contains(step.x, step.y);
         const auto* over =
-            ControlCensus::coverAt(harness_.app().input(), *n, box.x + box.width / 2, box.y + box.height / 2);
-        if (!over) return Aim{n, box};
+            ControlCensus::coverAt(harness_.app().input(), *n, own ? step.x : box.x + box.width / 2,
+                                   own ? step.y : box.y + box.height / 2);
+        // What lies below it takes a tap it lets through; what answers a tap for it (a picture
+        // over it whose tap goes to its holder) is no cover either.
+        const platform::display::DisplayObject* answers = over;
+        while (answers && !ControlCensus::listensForTaps(*answers))
+            answers = answers->parent();
+        bool forIt = false;
+        for (const auto* a = n->parent(); answers && a && !forIt; a = a->parent())
+            forIt = a == answers;
+        if (!over || !ControlCensus::drawnAbove(*over, *n) || forIt) return Aim{n, box};
         if (!covered) {
             covered = n;
             cover = over;
@@ -381,15 +393,15 @@ bool ScriptRunner::census(const Script::Step& step) {
     using platform::render::ControlCensus;
     if (!census_) return true;
     auto& stage = harness_.stage();
-    auto faults =
-        ControlCensus::check(stage, stage, harness_.app().input(), windowOf_, [this](double x, double y) {
-            return harness_.pixel(static_cast<int>(x), static_cast<int>(y));
-        }).faults;
+    const auto pixelAt = [this](double x, double y) {
+        return harness_.pixel(static_cast<int>(x), static_cast<int>(y));
+    };
+    auto faults = ControlCensus::check(stage, stage, harness_.app().input(), windowOf_, pixelAt).faults;
+    for (auto more : {ControlCensus::outOfReach(stage, stage, heldOf_), ControlCensus::cutText(stage, stage),
+                      ControlCensus::covered(stage, stage, harness_.app().input(), windowOf_, pixelAt)})
+        faults.insert(faults.end(), more.begin(), more.end());
     // The looks drew the screen again; the next step starts from the screen as it was.
     harness_.screenshot();
-    for (auto more : {ControlCensus::outOfReach(stage, stage, heldOf_), ControlCensus::cutText(stage, stage),
-                      ControlCensus::covered(stage, stage, harness_.app().input(), windowOf_)})
-        faults.insert(faults.end(), more.begin(), more.end());
     bool failed = false;
     for (const auto& f : faults) {
         static constexpr const char* kWhat[] = {"does not answer", "is out of reach", "has its text cut off",

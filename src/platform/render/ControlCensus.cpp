@@ -86,6 +86,32 @@ bool scrolls(const DisplayObject& node) {
     return listensForDrag(node) || (node.parent() && listensForDrag(*node.parent()));
 }
 
+// Both on a surface the player pans (the island, larger than the stage): what stands on it
+// overlaps in depth as it is drawn, the front one taking the tap.
+bool onOneSurface(const DisplayObject& a, const DisplayObject& b, display::Stage& stage) {
+    const DisplayObject* common = a.parent();
+    while (common && !inside(&b, *common))
+        common = common->parent();
+    for (const DisplayObject* n = common; n && n != &stage; n = n->parent()) {
+        if (!listensForDrag(*n)) continue;
+        const Rectangle box = n->getBounds(&stage);
+        if (box.width > stage.stageWidth() || box.height > stage.stageHeight()) return true;
+    }
+    return false;
+}
+
+// Whether a node draws something at the point with `cover` out of the way.
+bool seenAt(DisplayObject& node, DisplayObject& cover, double x, double y,
+            const ControlCensus::PixelAt& pixelAt) {
+    cover.setVisible(false);
+    const std::uint32_t with = pixelAt(x, y);
+    node.setVisible(false);
+    const std::uint32_t without = pixelAt(x, y);
+    node.setVisible(true);
+    cover.setVisible(true);
+    return with != without;
+}
+
 // The window a clip or mask shows its node's children through, on the stage.
 std::optional<Rectangle> clipOf(const DisplayObject& node, display::Stage& stage) {
     if (node.scrollRect()) return node.getBounds(&stage);
@@ -111,11 +137,29 @@ const display::TextField* textWithGlyphs(const DisplayObject& node) {
 }
 
 std::string quoted(const std::string& text) {
-    constexpr std::size_t kMost = 40;  // bytes; a cut inside a character is still readable enough
-    std::string q = text.size() > kMost ? text.substr(0, kMost) + "…" : text;
+    std::size_t most = 40;  // bytes, backed off to a character's start
+    while (most < text.size() && (static_cast<unsigned char>(text[most]) & 0xC0) == 0x80)
+        --most;
+    std::string q = text.size() > most ? text.substr(0, most) + "…" : text;
     for (auto& c : q)
         if (c == '\n' || c == '\r') c = ' ';
     return "\"" + q + "\"";
+}
+
+// The shown blockers that draw (a cleared one takes no tap).
+std::vector<const display::Sprite*> blockersIn(const DisplayObject& root) {
+    std::vector<const display::Sprite*> out;
+    const std::function<void(const DisplayObject&)> find = [&](const DisplayObject& node) {
+        if (!shown(node)) return;
+        if (const auto* s = dynamic_cast<const display::Sprite*>(&node);
+            s && ControlMarks::blocker(*s) && !s->graphics().empty())
+            out.push_back(s);
+        if (const auto* c = dynamic_cast<const display::DisplayObjectContainer*>(&node))
+            for (const auto& child : c->children())
+                if (child) find(*child);
+    };
+    find(root);
+    return out;
 }
 
 // What the reach check walks with: the window the node's content must stay in, whose it is, and
@@ -130,6 +174,8 @@ struct ReachWalk {
         std::string first;
     };
     std::vector<Owner> owners;  // in the order their first item was found
+    // Under a guide's blocker only its target is meant to be reached.
+    std::vector<const display::Sprite*> blockers;
 
     void note(const DisplayObject& owner, const DisplayObject& item) {
         for (auto& o : owners)
@@ -142,6 +188,9 @@ struct ReachWalk {
 
     void walk(DisplayObject& node, const Rectangle& window, const DisplayObject& owner, bool moves) {
         if (!shown(node) || node.isMask() || ControlMarks::cut(node)) return;
+        if (std::any_of(blockers.begin(), blockers.end(),
+                        [&](const auto* b) { return ControlCensus::drawnAbove(*b, node); }))
+            return;
         if (heldOf)
             if (const auto held = heldOf(node); held && !held->scrolls && held->items > held->shown) {
                 std::ostringstream why;
@@ -169,7 +218,7 @@ struct ReachWalk {
             const bool surface = control && (box.width > seen.width + 1 || box.height > seen.height + 1);
             if (!moves && !box.isEmpty() && !put && !surface && !within(box, seen))
                 note(judge == &stage && node.parent() ? *node.parent() : *judge, node);
-            if (control) return;  // what it holds moves with it
+            moves = moves || surface;  // what stands on it pans with it
         }
         if (auto* c = dynamic_cast<display::DisplayObjectContainer*>(&node)) {
             const auto children = c->children();
@@ -198,7 +247,7 @@ const char* ControlCensus::nameOf(Check check) {
 std::vector<ControlCensus::Fault> ControlCensus::outOfReach(display::Stage& stage, DisplayObject& root,
                                                             const HeldOf& heldOf) {
     std::vector<Fault> faults;
-    ReachWalk w{stage, heldOf, faults, {}};
+    ReachWalk w{stage, heldOf, faults, {}, blockersIn(root)};
     const Rectangle all{0, 0, static_cast<double>(stage.stageWidth()),
                         static_cast<double>(stage.stageHeight())};
     w.walk(root, all, stage, false);
@@ -257,24 +306,15 @@ const DisplayObject* ControlCensus::coverAt(const display::InputRouter& input, c
 
 std::vector<ControlCensus::Fault> ControlCensus::covered(display::Stage& stage, DisplayObject& root,
                                                          const display::InputRouter& input,
-                                                         const WindowOf& windowOf) {
+                                                         const WindowOf& windowOf, const PixelAt& pixelAt) {
     const auto windowOfNode = [&](const DisplayObject* n) { return windowOf ? windowOf(n) : nullptr; };
     std::vector<DisplayObject*> controls;
     collect(root, controls);
-    std::vector<const display::Sprite*> blockers;
-    const std::function<void(const DisplayObject&)> findBlockers = [&](const DisplayObject& node) {
-        if (!shown(node)) return;
-        if (const auto* s = dynamic_cast<const display::Sprite*>(&node); s && ControlMarks::blocker(*s))
-            blockers.push_back(s);
-        if (const auto* c = dynamic_cast<const display::DisplayObjectContainer*>(&node))
-            for (const auto& child : c->children())
-                if (child) findBlockers(*child);
-    };
-    findBlockers(root);
+    const auto blockers = blockersIn(root);
     // A blocker's hole: where it draws nothing inside what it spans, the tap is meant to go through.
     const auto inHole = [&](const DisplayObject& control, double x, double y) -> const display::Sprite* {
         for (const auto* b : blockers)
-            if (!b->graphics().empty() && drawnAbove(*b, control) && b->getBounds(&stage).contains(x, y) &&
+            if (drawnAbove(*b, control) && b->getBounds(&stage).contains(x, y) &&
                 !b->hitTestPoint(x, y, true))
                 return b;
         return nullptr;
@@ -297,15 +337,21 @@ std::vector<ControlCensus::Fault> ControlCensus::covered(display::Stage& stage, 
                 std::any_of(blockers.begin(), blockers.end(), [&](const auto* b) { return inside(t, *b); }))
                 continue;  // the blocker takes it, as it is meant to
             // The control the tap goes to.
-            const DisplayObject* other = t;
+            DisplayObject* other = input.targetAt(x, y);  // t, to be hidden for a look below
             while (other && other != &stage && !listensForTaps(*other))
                 other = other->parent();
             if (!other || other == &stage || inside(control, *other)) continue;
+            // Through the hole only the guide's own nodes (its panel, its skip button) may cover.
+            if (hole && !(hole->parent() && inside(other, *hole->parent()))) hole = nullptr;
             if (!hole && windowOfNode(other) != windowOfNode(control)) continue;  // that window shows there
+            if (onOneSurface(*control, *other, stage)) continue;
             // A control set on a larger one (a button on the island, a badge on a card) is not a cover.
             if (within(other->getBounds(&stage), control->getBounds(&stage))) continue;
+            if (pixelAt && !seenAt(*control, *other, x, y, pixelAt)) continue;
             std::ostringstream why;
             why << "a tap at " << x << " " << y << " on it goes to " << pathOf(other);
+            if (other->name().empty() && other->parent())
+                why << " (child " << other->parent()->getChildIndex(other) << ")";
             if (hole) why << " through the hole of " << pathOf(hole);
             faults.push_back({pathOf(control), why.str(), Check::Cover});
             break;

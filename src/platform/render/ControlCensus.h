@@ -82,8 +82,11 @@ class ControlCensus {
     static std::vector<Fault> cutText(display::Stage& stage, display::DisplayObject& root);
     // Shown controls of which a tap on part (the centre, or a point near a corner) goes to another
     // control of the same window, or, through a blocker's hole, to any other node of the blocker's.
+    // With `pixelAt`, only where the control is seen: a point where it draws nothing (its hit area
+    // past its picture, under the next cell) is not a covered part of it.
     static std::vector<Fault> covered(display::Stage& stage, display::DisplayObject& root,
-                                      const display::InputRouter& input, const WindowOf& windowOf = {});
+                                      const display::InputRouter& input, const WindowOf& windowOf = {},
+                                      const PixelAt& pixelAt = {});
     // The node the input gives a tap at the point, where it is not the node itself, inside it, or
     // the way to it (an ancestor: nothing else lies there): what covers the node there, else null.
     static const display::DisplayObject* coverAt(const display::InputRouter& input,

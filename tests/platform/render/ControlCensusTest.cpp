@@ -296,12 +296,14 @@ TEST_F(ControlCensusTest, TextCutOffByItsBoxOrAClip) {
 
 TEST_F(ControlCensusTest, AControlUnderAnother) {
     auto win = window("panel");
+    win->removeChildren();  // the buttons are drawn in its background's colour
     auto under = button("sell", 100, 100);
     auto over = button("buy", 100 + 80 * 2.0 / 3, 100);  // over its right third
     win->addChild(under);
     win->addChild(over);
     const auto covered = [&] {
-        return ControlCensus::covered(h.stage(), h.stage(), h.app().input(), windowOf());
+        return ControlCensus::covered(h.stage(), h.stage(), h.app().input(), windowOf(),
+                                      [this](double x, double y) { return h.pixel(int(x), int(y)); });
     };
     auto faults = covered();
     ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faultsOf(faults));
@@ -311,6 +313,11 @@ TEST_F(ControlCensusTest, AControlUnderAnother) {
     EXPECT_TRUE(census().faults.empty());
     over->setX(190);
     EXPECT_TRUE(covered().empty());
+    // Its hit area past its picture, under the next one: where it draws nothing, nothing of it is
+    // covered.
+    under->addChild(box(80, 0, 40, 30, 0));
+    EXPECT_TRUE(covered().empty()) << ::testing::PrintToString(faultsOf(covered()));
+    under->removeChildAt(1);
     // A badge set on the button, and a window over it, are no covers.
     auto badge = button("badge", 0, 0);
     badge->setScaleX(0.25);
@@ -326,6 +333,7 @@ TEST_F(ControlCensusTest, AControlUnderAnother) {
 
 TEST_F(ControlCensusTest, AGuidesPanelLeavesItsTargetWhole) {
     auto scene = window("scene");
+    scene->removeChildren();
     scene->addChild(button("build", 100, 100));
     scene->addChild(button("shop", 300, 100));
     // The guide: an invisible blocker with a hole over build, a panel and a skip button.
@@ -342,7 +350,8 @@ TEST_F(ControlCensusTest, AGuidesPanelLeavesItsTargetWhole) {
     auto panel = button("guidePanel", 160, 90);
     guide->addChild(panel);
     const auto covered = [&] {
-        return ControlCensus::covered(h.stage(), h.stage(), h.app().input(), windowOf());
+        return ControlCensus::covered(h.stage(), h.stage(), h.app().input(), windowOf(),
+                                      [this](double x, double y) { return h.pixel(int(x), int(y)); });
     };
     auto faults = covered();
     ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faultsOf(faults));
