@@ -130,8 +130,8 @@ class ScriptRunner {
     std::vector<platform::display::Rectangle> masks_;  // for the next screenshot
     std::filesystem::path references_, staging_;
     std::string scriptName_;
-    // The shown node of that name (or slash path) that a tap at its middle reaches, with the point;
-    // none fails the step, naming what covers the one there is.
+    // The shown node of that name (or slash path) that a tap at its middle reaches, with its bounds;
+    // none fails the step, naming the node and what covers it.
     struct Aim {
         platform::display::DisplayObject* node;
         platform::display::Rectangle box;
