@@ -86,7 +86,9 @@ class Gateway {
     // A fixture takes part by its "wallet" member: "balance" answers the balance as the result;
     // {"spend": N} takes N, or refuses the call with kWalletShort when the balance is short.
     Wallet& wallet() { return wallet_; }
-    static constexpr int kWalletShort = 503;
+    // A code the client's table names nowhere (503 is a daily limit it passes over in silence): the
+    // player is told "[601]出错了, 是否重新启动？".
+    static constexpr int kWalletShort = 601;
 
     // A packet with one onStatus message for the call's response address.
     static std::vector<std::uint8_t> faultPacket(const std::string& responseUri, const std::string& code,

@@ -1,5 +1,7 @@
 #include "GameMain.h"
 
+#include <algorithm>
+
 #include "App.h"
 #include "AppConfig.h"
 #include "PopupPreview.h"
@@ -10,7 +12,9 @@
 #include "me/model/vo/Player.h"
 #include "me/natxManager/NATXManager.h"
 #include "me/view/mediator/ApplicationMediator.h"
+#include "me/view/panel/alert/useAlert/UIQuerryMsgPopup.h"
 #include "me/view/panel/start/UIGameCheckUpdateAlert.h"
+#include "osvan/core/components/List.h"
 #include "osvan/core/components/MyDialog.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
@@ -86,6 +90,24 @@ std::vector<const platform::display::DisplayObject*> GameMain::windowsToLeave() 
     std::vector<const platform::display::DisplayObject*> out;
     if (main_ && main_->stage()) collectWindows(*main_->stage(), out);
     return {out.rbegin(), out.rend()};
+}
+
+bool GameMain::holding(const platform::display::DisplayObject& node, Holding& out) const {
+    const auto* list = dynamic_cast<const osvan::core::components::List*>(&node);
+    if (!list || !list->content()) return false;
+    out.items = static_cast<std::size_t>(std::max(list->length(), 0));
+    out.first = static_cast<std::size_t>(std::max(list->startIndex(), 0));
+    out.shown = static_cast<std::size_t>(list->content()->numChildren());
+    out.scrolls = list->scrollBar() != nullptr;
+    return true;
+}
+
+const platform::display::DisplayObject* GameMain::exitQuestionCancel() const {
+    using me::view::panel::alert::useAlert::UIQuerryMsgPopup;
+    if (!main_ || !me::natxManager::NATXManager::getInstance().exitQueryShown()) return nullptr;
+    const auto popup = UIQuerryMsgPopup::getInstance();
+    if (!popup || !popup->isShown()) return nullptr;
+    return popup->btn_cancel.get();
 }
 
 std::vector<std::pair<std::string, double>> GameMain::currencies() const {

@@ -21,6 +21,8 @@ class GameMain : public preloader::IGameMain {
     const platform::display::DisplayObject* windowOf(
         const platform::display::DisplayObject* node) const override;
     std::vector<const platform::display::DisplayObject*> windowsToLeave() const override;
+    bool holding(const platform::display::DisplayObject& node, Holding& out) const override;
+    const platform::display::DisplayObject* exitQuestionCancel() const override;
     std::vector<std::pair<std::string, double>> currencies() const override;
     bool showPopup(platform::runtime::Application& app, const std::string& name) override;
 

@@ -153,18 +153,61 @@ bool ScriptRunner::waitUntil(const Script::Step& step, const std::function<bool(
     return true;
 }
 
-bool ScriptRunner::runStep(const Script::Step& step) {
-    using Op = Script::Op;
-    const auto findNode = [this](const std::string& name) {
-        auto* n = name.find('/') != std::string::npos ? harness_.findPath(name) : harness_.find(name);
-        return n && platform::render::TestHarness::shown(n) ? n : nullptr;
-    };
-    // The shown node the step acts on, its bounds on the stage; none fails the step.
-    const auto boundsOf = [&](const char* verb) -> std::optional<platform::display::Rectangle> {
-        auto* n = findNode(step.text);
-        if (n) return n->getBounds(&harness_.stage());
+std::optional<ScriptRunner::Aim> ScriptRunner::aimAt(const Script::Step& step, const char* verb) {
+    using platform::render::ControlCensus;
+    using platform::render::TestHarness;
+    std::vector<platform::display::DisplayObject*> named;
+    if (step.text.find('/') != std::string::npos) {
+        if (auto* n = harness_.findPath(step.text)) named.push_back(n);
+    } else {
+        named = harness_.findAll(step.text);
+    }
+    // The first shown one that nothing covers where the tap lands; else the first shown one's cover.
+    const platform::display::DisplayObject* cover = nullptr;
+    platform::display::DisplayObject* covered = nullptr;
+    // A check looks at its own point, a tap lands in the middle.
+    const bool checks = step.op == Script::Op::Check;
+    for (auto* n : named) {
+        if (!TestHarness::shown(n)) continue;
+        const auto box = n->getBounds(&harness_.stage());
+        const bool own = checks && box.contains(step.x, step.y);
+        const auto* over =
+            ControlCensus::coverAt(harness_.app().input(), *n, own ? step.x : box.x + box.width / 2,
+                                   own ? step.y : box.y + box.height / 2);
+        // What lies below it takes a tap it lets through; what answers a tap for it (a picture
+        // over it whose tap goes to its holder) is no cover either.
+        const platform::display::DisplayObject* answers = over;
+        while (answers && !ControlCensus::listensForTaps(*answers))
+            answers = answers->parent();
+        bool forIt = false;
+        for (const auto* a = n->parent(); answers && a && !forIt; a = a->parent())
+            forIt = a == answers;
+        if (!over || !ControlCensus::drawnAbove(*over, *n) || forIt) return Aim{n, box};
+        if (!covered) {
+            covered = n;
+            cover = over;
+        }
+    }
+    if (!covered) {
         out_ << "line " << step.line << ": no shown node \"" << step.text << "\" to " << verb << "\n";
         return std::nullopt;
+    }
+    out_ << "line " << step.line << ": cannot " << verb << " " << step.text << ": the shown "
+         << ControlCensus::pathOf(covered) << " lies under " << ControlCensus::pathOf(cover)
+         << ", which a tap there reaches\n";
+    return std::nullopt;
+}
+
+bool ScriptRunner::runStep(const Script::Step& step) {
+    using Op = Script::Op;
+    const auto findNode = [this](const std::string& name) -> platform::display::DisplayObject* {
+        if (name.find('/') != std::string::npos) {
+            auto* n = harness_.findPath(name);
+            return platform::render::TestHarness::shown(n) ? n : nullptr;
+        }
+        for (auto* n : harness_.findAll(name))
+            if (platform::render::TestHarness::shown(n)) return n;
+        return nullptr;
     };
     switch (step.op) {
         case Op::WaitFrames:
@@ -193,9 +236,9 @@ bool ScriptRunner::runStep(const Script::Step& step) {
         case Op::WaitNode:
             return waitUntil(step, [&] { return findNode(step.text) != nullptr; });
         case Op::TapNode: {
-            const auto r = boundsOf("tap");
-            if (r) harness_.tap(r->x + r->width / 2, r->y + r->height / 2);
-            return r.has_value();
+            const auto aim = aimAt(step, "tap");
+            if (aim) harness_.tap(aim->box.x + aim->box.width / 2, aim->box.y + aim->box.height / 2);
+            return aim.has_value();
         }
         case Op::TapPoint:
             harness_.tap(step.x, step.y);
@@ -212,8 +255,9 @@ bool ScriptRunner::runStep(const Script::Step& step) {
             harness_.step(1);
             return true;
         case Op::Check: {
-            const auto r = boundsOf("check");
-            if (!r) return false;
+            const auto aim = aimAt(step, "check");
+            if (!aim) return false;
+            const auto* r = &aim->box;
             if (step.x >= r->x && step.x <= r->right() && step.y >= r->y && step.y <= r->bottom())
                 return true;
             out_ << "line " << step.line << ": " << step.text << " (" << r->x << ", " << r->y << ", "
@@ -317,17 +361,58 @@ bool ScriptRunner::screenshot(const Script::Step& step) {
     return false;
 }
 
+std::optional<ScriptRunner::CensusModes> ScriptRunner::censusModes(const std::string& text) {
+    using platform::render::ControlCensus;
+    const auto mode = [](const std::string& word) -> std::optional<bool> {
+        if (word == "fail") return true;
+        if (word == "list") return false;
+        return std::nullopt;
+    };
+    std::istringstream in(text);
+    std::string part;
+    if (!std::getline(in, part, ',')) return std::nullopt;
+    const auto all = mode(part);
+    if (!all) return std::nullopt;
+    CensusModes modes;
+    modes.fill(*all);
+    while (std::getline(in, part, ',')) {
+        const auto eq = part.find('=');
+        const auto m = eq == std::string::npos ? std::nullopt : mode(part.substr(eq + 1));
+        bool known = false;
+        for (const auto check : ControlCensus::kChecks)
+            if (m && part.substr(0, eq) == ControlCensus::nameOf(check)) {
+                modes[static_cast<std::size_t>(check)] = *m;
+                known = true;
+            }
+        if (!known) return std::nullopt;
+    }
+    return modes;
+}
+
 bool ScriptRunner::census(const Script::Step& step) {
+    using platform::render::ControlCensus;
     if (!census_) return true;
-    const auto result = platform::render::ControlCensus::check(
-        harness_.stage(), harness_.stage(), harness_.app().input(), windowOf_,
-        [this](double x, double y) { return harness_.pixel(static_cast<int>(x), static_cast<int>(y)); });
+    auto& stage = harness_.stage();
+    const auto pixelAt = [this](double x, double y) {
+        return harness_.pixel(static_cast<int>(x), static_cast<int>(y));
+    };
+    auto faults = ControlCensus::check(stage, stage, harness_.app().input(), windowOf_, pixelAt).faults;
+    for (auto more : {ControlCensus::outOfReach(stage, stage, heldOf_), ControlCensus::cutText(stage, stage),
+                      ControlCensus::covered(stage, stage, harness_.app().input(), windowOf_, pixelAt)})
+        faults.insert(faults.end(), more.begin(), more.end());
     // The looks drew the screen again; the next step starts from the screen as it was.
     harness_.screenshot();
-    for (const auto& f : result.faults)
-        out_ << "line " << step.line << ": " << scriptName_ << " " << step.text << ": the control "
-             << f.control << " does not answer: " << f.why << "\n";
-    return result.faults.empty() || !censusFails_;
+    bool failed = false;
+    for (const auto& f : faults) {
+        static constexpr const char* kWhat[] = {"does not answer", "is out of reach", "has its text cut off",
+                                                "lies under another control"};
+        out_ << "line " << step.line << ": " << scriptName_ << " " << step.text << ": "
+             << ControlCensus::nameOf(f.check) << ": the node " << f.control << " "
+             << kWhat[static_cast<std::size_t>(f.check)] << ": " << f.why
+             << (censusFails(f.check) ? "" : " (listed)") << "\n";
+        failed = failed || censusFails(f.check);
+    }
+    return !failed;
 }
 
 int ScriptRunner::leaveWindows() {
@@ -346,7 +431,7 @@ int ScriptRunner::leaveWindows() {
     }
     if (result.stuck.empty()) return 0;
     out_ << scriptName_ << ": the window " << result.stuck << " cannot be left\n";
-    return censusFails_ ? 1 : 0;
+    return censusFails(platform::render::ControlCensus::Check::Answers) ? 1 : 0;
 }
 
 int ScriptRunner::walk(int actions, std::uint64_t seed) {
@@ -378,7 +463,18 @@ int ScriptRunner::walk(int actions, std::uint64_t seed) {
         for (const auto& c :
              platform::render::ControlCensus::shownControls(harness_.stage(), harness_.stage()))
             boxes.push_back(c.box);
-        const auto step = walker.next(boxes, harness_.stage().stageWidth(), harness_.stage().stageHeight());
+        auto step = walker.next(boxes, harness_.stage().stageWidth(), harness_.stage().stageHeight());
+        // The game's exit question is answered no: the walk is as long as it was asked to be.
+        if (const auto* cancel = exitCancel_ ? exitCancel_() : nullptr;
+            cancel && platform::render::TestHarness::shown(cancel)) {
+            const auto box = cancel->getBounds(&harness_.stage());
+            const int line = step.line;
+            step = Script::Step{};
+            step.line = line;
+            step.op = Script::Op::TapPoint;
+            step.x = std::round(box.x + box.width / 2);
+            step.y = std::round(box.y + box.height / 2);
+        }
         played.push_back(RandomWalk::text(step));
         std::ostringstream says;
         std::streambuf* kept = out_.rdbuf(says.rdbuf());
@@ -405,10 +501,12 @@ int ScriptRunner::walk(int actions, std::uint64_t seed) {
         for (std::size_t c = 0; !changed && c < now.size(); ++c)
             changed = now[c].first != held[c].first || !same(now[c].second, held[c].second);
         if (!changed) continue;
-        // A login (none held before) brings the balances; any other change needs the server's word.
+        // A login (none held before) brings the balances, a logout forgets them; any other change
+        // needs the server's word.
         if (journal && !held.empty() && accepted == 0)
             for (std::size_t c = 0; c < now.size() && c < held.size(); ++c)
-                if (!same(now[c].second, held[c].second) && !std::isnan(held[c].second))
+                if (!same(now[c].second, held[c].second) && !std::isnan(held[c].second) &&
+                    !std::isnan(now[c].second))
                     return fault(now[c].first + " went from " + std::to_string(held[c].second) + " to " +
                                  std::to_string(now[c].second) + " with no call the server accepted");
         accepted = 0;

@@ -2,11 +2,13 @@
 // Plays a Script on a headless runtime through the test harness's input paths: frames, taps,
 // typed text and keys as a player's device would deliver them, screenshots of what is drawn.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,12 +42,25 @@ class ScriptRunner {
     // Misses are looked for in the lines logged after this call.
     void setLog(std::function<const std::vector<std::string>*()> log);
 
-    // After each screenshot, every control shown must answer a tap where it shows (ControlCensus);
-    // its faults are listed, and fail the step when `failing`.
-    void setCensus(platform::render::ControlCensus::WindowOf windowOf, bool failing) {
+    // For each of the census's checks, whether its faults fail the step or are only listed.
+    using CensusModes = std::array<bool, std::size(platform::render::ControlCensus::kChecks)>;
+    // "fail" or "list" for every check, then ",CHECK=fail|list" for one (answers, reach, text,
+    // cover); nothing for a text that is not of that form.
+    static std::optional<CensusModes> censusModes(const std::string& text);
+    // After each screenshot, every control shown must answer a tap where it shows, and the other
+    // checks of ControlCensus hold; their faults are listed, and fail the step where `failing`
+    // says so. The ways out fail the run where the answers check fails.
+    void setCensus(platform::render::ControlCensus::WindowOf windowOf, CensusModes failing,
+                   platform::render::ControlCensus::HeldOf heldOf = {}) {
         census_ = true;
         censusFails_ = failing;
         windowOf_ = std::move(windowOf);
+        heldOf_ = std::move(heldOf);
+    }
+    // The cancel button of the game's exit question while it shows: a walk answers it so, and goes
+    // on, instead of ending at the game's own exit.
+    void setExitQuestion(std::function<const platform::display::DisplayObject*()> cancel) {
+        exitCancel_ = std::move(cancel);
     }
 
     // The windows a player must be able to leave, top first (WayOut).
@@ -115,8 +130,22 @@ class ScriptRunner {
     std::vector<platform::display::Rectangle> masks_;  // for the next screenshot
     std::filesystem::path references_, staging_;
     std::string scriptName_;
-    bool census_ = false, censusFails_ = false;
+    // The shown node of that name (or slash path) that a tap at its middle reaches, with its bounds;
+    // none fails the step, naming the node and what covers it.
+    struct Aim {
+        platform::display::DisplayObject* node;
+        platform::display::Rectangle box;
+    };
+    std::optional<Aim> aimAt(const Script::Step& step, const char* verb);
+    bool censusFails(platform::render::ControlCensus::Check check) const {
+        return censusFails_[static_cast<std::size_t>(check)];
+    }
+
+    bool census_ = false;
+    CensusModes censusFails_{};
     platform::render::ControlCensus::WindowOf windowOf_;
+    platform::render::ControlCensus::HeldOf heldOf_;
+    std::function<const platform::display::DisplayObject*()> exitCancel_;
     std::function<std::vector<std::pair<std::string, double>>()> currencies_;
     std::filesystem::path journal_;
     platform::render::WayOut::Windows windows_;

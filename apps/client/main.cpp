@@ -23,11 +23,11 @@
 //   --account NAME                            (development set, with --script or a windowed run) the
 //                                             channel account of the simulated login (letters, digits,
 //                                             "_" and "-"; "newplayer" registers)
-//   GAME_SCRIPT_CENSUS=list|fail              (with --script) after each screenshot, list the shown
-//                                             controls that a tap does not reach (ControlCensus);
-//                                             "fail" also fails the step; after the last
-//                                             start's steps, every window is left by its way
-//                                             out (WayOut), "fail" failing one that cannot be
+//   GAME_SCRIPT_CENSUS=list|fail[,CHECK=MODE] (with --script) after each screenshot, list the census's
+//                                             faults (ControlCensus: answers, reach, text, cover);
+//                                             "fail" also fails the step, for all checks or the one
+//                                             named; after the last start's steps, every window is
+//                                             left by its way out (WayOut), failing with answers
 //   GAME_SCRIPT_WALK=N[:SEED]                 (with --script) then N seeded random player actions,
 //                                             checked after each (ScriptRunner::walk)
 //   GAME_SERVER_JOURNAL=FILE                  (with the walk) the development server's journal of
@@ -291,10 +291,17 @@ int runScript(const std::string& file, const std::string& server, const std::str
     client::ScriptRunner runner(*harness, std::cout);
     if (!shots.references.empty())
         runner.setReferences(shots.references, shots.staging, std::filesystem::path(file).stem().string());
-    // GAME_SCRIPT_CENSUS: "fail" fails a step whose screen shows a control that does not answer,
-    // "list" only lists them.
+    // GAME_SCRIPT_CENSUS: "fail" fails a step whose screen shows a fault of the census, "list" only
+    // lists them; ",CHECK=MODE" sets one check apart ("fail,cover=list").
     const char* census = std::getenv("GAME_SCRIPT_CENSUS");
     if (census && *census) {
+        const auto modes = client::ScriptRunner::censusModes(census);
+        if (!modes) {
+            std::fprintf(stderr,
+                         "GAME_SCRIPT_CENSUS takes fail or list, then ,CHECK=fail|list for answers, "
+                         "reach, text or cover\n");
+            return 2;
+        }
         runner.setWindows([&host] {
             return host.game() ? host.game()->windowsToLeave()
                                : std::vector<const platform::display::DisplayObject*>{};
@@ -303,8 +310,15 @@ int runScript(const std::string& file, const std::string& server, const std::str
             [&host](const platform::display::DisplayObject* node) {
                 return host.game() ? host.game()->windowOf(node) : nullptr;
             },
-            std::string(census) == "fail");
+            *modes,
+            [&host](const platform::display::DisplayObject& node)
+                -> std::optional<platform::render::ControlCensus::Held> {
+                preloader::IGameMain::Holding h;
+                if (!host.game() || !host.game()->holding(node, h)) return std::nullopt;
+                return platform::render::ControlCensus::Held{h.items, h.first, h.shown, h.scrolls};
+            });
     }
+    runner.setExitQuestion([&host] { return host.game() ? host.game()->exitQuestionCancel() : nullptr; });
     runner.setStopped([&] { return host.stopped(); });
     runner.setLog([&]() -> const std::vector<std::string>* {
         return host.game() ? &host.game()->logLines() : nullptr;

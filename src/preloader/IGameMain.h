@@ -2,6 +2,7 @@
 // What the main package's class ZumbraClientMobile offers the preloader that starts it. The
 // package makes one through its factory; the preloader adds the instance's display to its own.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +44,15 @@ class IGameMain : public platform::loader::PackageClass {
     // The windows shown that a player must be able to leave (modal and full-screen panels), top
     // first; the faces over the scene are not among them.
     virtual std::vector<const platform::display::DisplayObject*> windowsToLeave() const = 0;
+    // What a list that makes cells only for the items in view holds: all its items, the first in
+    // view, how many its cells show, whether a scroll bar moves it. False for a node that is none.
+    struct Holding {
+        std::size_t items = 0, first = 0, shown = 0;
+        bool scrolls = false;
+    };
+    virtual bool holding(const platform::display::DisplayObject& node, Holding& out) const = 0;
+    // The cancel button of the game's exit question while it waits for an answer, else nullptr.
+    virtual const platform::display::DisplayObject* exitQuestionCancel() const = 0;
     // The player's currencies by name (gold, food, diamonds, yuanbao), for the invariants of a
     // scripted random walk; empty before a login.
     virtual std::vector<std::pair<std::string, double>> currencies() const = 0;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "App.h"
@@ -238,4 +241,122 @@ TEST(ScriptRunner, ScreenshotsAreComparedWithTheirReferences) {
     EXPECT_EQ(play("mask 150 50 20 40\nscreenshot shots/b.png\nscreenshot shots/c.png\n"), 1);
     EXPECT_NE(s.out.str().find("line 3: shots/c.png has no reference"), std::string::npos) << s.out.str();
     std::filesystem::current_path(cwd);
+}
+
+namespace {
+
+// A modal over the scene: a cover that takes every tap, with buttons of its own.
+std::shared_ptr<display::Sprite> modalOver(Scene& s) {
+    auto modal = std::make_shared<display::Sprite>();
+    modal->setName("modal");
+    modal->graphics().beginFill(0, 0.5);
+    modal->graphics().drawRect(0, 0, 200, 100);
+    modal->addEventListener(events::MouseEvent::CLICK, [](events::Event&) {});
+    s.harness.stage().addChild(modal);
+    return modal;
+}
+
+}  // namespace
+
+TEST(ScriptRunner, TapAndCheckTakeTheNamedNodeThatATapThereReaches) {
+    Scene s;
+    auto modal = modalOver(s);
+    // The scene's okBtn lies under the modal: the step names both and taps neither.
+    EXPECT_EQ(s.play("tap okBtn\n"), 1);
+    EXPECT_NE(s.out.str().find("line 1: cannot tap okBtn: the shown okBtn lies under modal"),
+              std::string::npos)
+        << s.out.str();
+    EXPECT_EQ(s.play("check okBtn 130 70\n"), 1);
+    EXPECT_NE(s.out.str().find("cannot check okBtn"), std::string::npos) << s.out.str();
+    EXPECT_EQ(s.clicks, 0);
+    // The modal's own okBtn, later in the tree, is the one a tap reaches.
+    auto own = std::make_shared<display::Sprite>();
+    own->setName("okBtn");
+    own->graphics().beginFill(0xff0000);
+    own->graphics().drawRect(0, 0, 40, 20);
+    own->setX(20);
+    own->setY(20);
+    int ownClicks = 0;
+    own->addEventListener(events::MouseEvent::CLICK, [&](events::Event&) { ++ownClicks; });
+    modal->addChild(own);
+    s.out.str("");
+    EXPECT_EQ(s.play("tap okBtn\ncheck okBtn 30 30\n"), 0) << s.out.str();
+    EXPECT_EQ(ownClicks, 1);
+    EXPECT_EQ(s.clicks, 0);
+    // Once the modal has gone, the scene's is reached again.
+    s.harness.stage().removeChild(modal.get());
+    EXPECT_EQ(s.play("tap okBtn\n"), 0) << s.out.str();
+    EXPECT_EQ(s.clicks, 1);
+}
+
+TEST(ScriptRunner, TheCensusFailsOrListsEachCheckAsItsModeSays) {
+    using Modes = ScriptRunner::CensusModes;
+    struct Case {
+        const char* text;
+        std::optional<Modes> modes;  // answers, reach, text, cover
+    };
+    const Case cases[] = {
+        {"fail", Modes{true, true, true, true}},
+        {"list", Modes{false, false, false, false}},
+        {"fail,reach=list,text=list,cover=list", Modes{true, false, false, false}},
+        {"list,cover=fail", Modes{false, false, false, true}},
+        {"fail,cover", std::nullopt},
+        {"fail,colour=list", std::nullopt},
+        {"yes", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ScriptRunner::censusModes(c.text), c.modes);
+    }
+    // A button under another's right third: listed with the cover check in list mode, failing in fail.
+    for (const bool failing : {false, true}) {
+        Scene s;
+        auto over = std::make_shared<display::Sprite>();
+        over->setName("over");
+        over->graphics().beginFill(0x0000ff);
+        over->graphics().drawRect(0, 0, 40, 20);
+        over->setX(147);
+        over->setY(60);
+        over->addEventListener(events::MouseEvent::CLICK, [](events::Event&) {});
+        s.harness.stage().addChild(over);
+        s.runner.setCensus({}, Modes{true, true, true, failing});
+        TempFolder folder;
+        const auto cwd = std::filesystem::current_path();
+        std::filesystem::current_path(folder.path());
+        const int rc = s.play("screenshot a.png\n");
+        std::filesystem::current_path(cwd);
+        EXPECT_EQ(rc, failing ? 1 : 0);
+        EXPECT_NE(s.out.str().find("cover: the node okBtn lies under another control: a tap at"),
+                  std::string::npos)
+            << s.out.str();
+        EXPECT_EQ(s.out.str().find("(listed)") != std::string::npos, !failing) << s.out.str();
+    }
+}
+
+TEST(ScriptRunner, AWalkTakesALogoutsForgettingAndAnswersTheExitQuestionNo) {
+    Scene s;
+    TempFolder folder;
+    const auto journal = folder.path() / "journal";
+    std::ofstream(journal).flush();
+    s.runner.setServerJournal(journal);
+    // A logout after the second look: the balances are unknown again.
+    int looks = 0;
+    s.runner.setCurrencies([&] {
+        const double gold = ++looks > 2 ? std::nan("") : 90000.0;
+        return std::vector<std::pair<std::string, double>>{{"gold", gold}};
+    });
+    // The exit question stays up: every action answers it no.
+    auto cancel = std::make_shared<display::Sprite>();
+    cancel->graphics().beginFill(0xffffff);
+    cancel->graphics().drawRect(0, 0, 30, 16);
+    cancel->setX(10);
+    cancel->setY(10);
+    int noes = 0;
+    cancel->addEventListener(events::MouseEvent::CLICK, [&](events::Event&) { ++noes; });
+    s.harness.stage().addChild(cancel);
+    s.runner.setExitQuestion([&] { return cancel.get(); });
+    EXPECT_EQ(s.runner.walk(6, 7157), 0) << s.out.str();
+    EXPECT_NE(s.out.str().find("6 actions, every check held"), std::string::npos) << s.out.str();
+    EXPECT_EQ(noes, 6);
 }

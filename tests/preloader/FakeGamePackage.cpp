@@ -30,6 +30,8 @@ class FakeGame : public preloader::IGameMain {
     }
     std::vector<std::pair<std::string, double>> currencies() const override { return {}; }
     std::vector<const platform::display::DisplayObject*> windowsToLeave() const override { return {}; }
+    bool holding(const platform::display::DisplayObject&, Holding&) const override { return false; }
+    const platform::display::DisplayObject* exitQuestionCancel() const override { return nullptr; }
 
   private:
     std::vector<std::string> lines_;

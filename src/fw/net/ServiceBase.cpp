@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "platform/data/Json.h"
+#include "platform/runtime/Application.h"
 
 namespace fw::net {
 
@@ -16,6 +17,16 @@ CallbackKey pumpKey(const ServiceBase* owner) {
 }
 CallbackKey transportKey(const ServiceBase* owner) {
     return CallbackKey::tagged(owner, 2);
+}
+
+// The calls' limits run on the game's clock, as the app's own transport's do: a scripted run's
+// frames drive it, so a limit falls on the same frame of every run.
+platform::net::NetClock gameClock() {
+    if (!platform::runtime::Application::current()) return {};
+    return [] {
+        auto* app = platform::runtime::Application::current();
+        return app ? app->now() : std::int64_t{0};
+    };
 }
 
 }  // namespace
@@ -41,7 +52,7 @@ void ServiceBase::resetInstance() {
 ServiceBase::ServiceBase(platform::net::NetService* service) {
     if (!service) {
         // A transport of its own, driven on every frame of the timer service.
-        ownService_ = std::make_unique<platform::net::NetService>();
+        ownService_ = std::make_unique<platform::net::NetService>(gameClock());
         service = ownService_.get();
         App::timer().doFrameLoop(1, transportKey(this), [this] { ownService_->update(); });
     }

@@ -24,6 +24,8 @@ class NATXManager {
     using PayCallback = std::function<void(const std::string& type, const std::string& orderData)>;
 
     static NATXManager& getInstance();
+    // The exit question ("是否退出游戏？") waits for its answer.
+    bool exitQueryShown() const { return exitQueryPending_; }
 
     void callInit(std::function<void()> oninitSDkSucceedCallBack = {});
     void callLogin(const std::string& pfName = "callLogin");

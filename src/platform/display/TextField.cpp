@@ -1107,6 +1107,50 @@ void TextField::receiveKey(std::uint32_t keyCode, bool ctrl, bool shift) {
     }
 }
 
+Rectangle TextField::inkBounds() const {
+    layout();
+    // Below this the fringe of a glyph's smoothing: not text a player misses.
+    constexpr std::uint32_t kInk = 48;
+    auto& reg = FontRegistry::instance();
+    double y0 = kGutter;
+    if (scrollV_ > 1 && std::size_t(scrollV_ - 1) < lines_.size()) y0 -= lines_[std::size_t(scrollV_ - 1)].y;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    for (const Line& L : lines_) {
+        const double baseline = y0 + L.y + L.ascent;
+        for (const Glyph& g : L.glyphs) {
+            const TextFormat& f = formats_[g.index];
+            TTF_Font* font = reg.font(f.font.value_or(""), int(std::lround(f.size.value_or(12))),
+                                      f.bold.value_or(false), f.italic.value_or(false));
+            SDL_Surface* image = font ? reg.glyphImage(font, g.c) : nullptr;
+            if (!image || image->format->format != SDL_PIXELFORMAT_ARGB8888) continue;
+            const int ox = int(std::lround(kGutter + L.offset + g.x - scrollH_));
+            const int oy = int(std::lround(baseline - TTF_FontAscent(font)));
+            SDL_LockSurface(image);
+            for (int yy = 0; yy < image->h; ++yy) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(
+                    static_cast<const std::uint8_t*>(image->pixels) + yy * image->pitch);
+                for (int xx = 0; xx < image->w; ++xx) {
+                    if ((row[xx] >> 24) < kInk) continue;
+                    const int x = ox + xx, y = oy + yy;
+                    if (!any) {
+                        left = right = x;
+                        top = bottom = y;
+                        any = true;
+                    }
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y + 1);
+                }
+            }
+            SDL_UnlockSurface(image);
+        }
+    }
+    if (!any) return {};
+    return {double(left), double(top), double(right - left), double(bottom - top)};
+}
+
 std::shared_ptr<BitmapData> TextField::rendered() const {
     layout();
     int w = std::clamp(int(std::ceil(width_)), 1, kMaxBox),

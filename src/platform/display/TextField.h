@@ -119,6 +119,9 @@ class TextField : public DisplayObject {
     // Presses put the caret of input fields at the nearest character boundary.
     void receivePress(const Point& local) override;
     Rectangle contentBounds() const override;
+    // The box of the glyphs' drawn pixels in the field's coordinates, as laid out and scrolled and
+    // not cut by the field's box (empty for no text): where it passes the box, text is cut off.
+    Rectangle inkBounds() const;
     void render(RenderContext& ctx, const Matrix& m, const ColorTransform& ct) const override;
     // The drawn box, remade when something changed (exposed for filters and tests).
     std::shared_ptr<BitmapData> rendered() const;

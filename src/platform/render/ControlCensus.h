@@ -8,9 +8,16 @@
 // window. A control under another window is not one: that window is what the player sees there.
 // What lies off the stage or what a scroll rectangle or mask hides is not shown and is not tried,
 // nor a control its layout or class marks as inert (ControlMarks).
+//
+// Three further checks look at the same screen: content out of reach (a clip, mask or the stage's
+// edge cuts texts or controls that nothing scrolls into view, or a list holds more items than it
+// makes cells for and nothing scrolls it), text cut off (a text's glyphs pass its own box or a clip
+// that does not scroll), and a control under another (a tap on part of it goes to another
+// control). What a layout or class marks as cut is passed over by the first two.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +33,14 @@ namespace platform::render {
 
 class ControlCensus {
   public:
+    // The census's checks, each of which a run may fail on or only list.
+    enum class Check { Answers, Reach, Text, Cover };
+    static constexpr Check kChecks[] = {Check::Answers, Check::Reach, Check::Text, Check::Cover};
+    static const char* nameOf(Check check);
     struct Fault {
         std::string control;  // slash path of names from the root's parent
         std::string why;
+        Check check = Check::Answers;
     };
     struct Shown {
         display::DisplayObject* node;
@@ -53,6 +65,33 @@ class ControlCensus {
     static Result check(display::Stage& stage, display::DisplayObject& root,
                         const display::InputRouter& input, const WindowOf& windowOf = {},
                         const PixelAt& pixelAt = {});
+
+    // What a list that makes cells only for the items in view holds, as its class tells.
+    struct Held {
+        std::size_t items = 0;  // all of them
+        std::size_t first = 0;  // the first in view
+        std::size_t shown = 0;  // how many fit its cells
+        bool scrolls = false;   // a scroll bar, a drag or a wheel brings the others
+    };
+    using HeldOf = std::function<std::optional<Held>(const display::DisplayObject&)>;
+    // Texts and controls cut by a clip, a mask or the stage's edge where nothing scrolls them into
+    // view; lists (`heldOf`) whose items past their cells nothing brings.
+    static std::vector<Fault> outOfReach(display::Stage& stage, display::DisplayObject& root,
+                                         const HeldOf& heldOf = {});
+    // Shown texts whose glyphs pass their own box, or a clip or mask that nothing scrolls.
+    static std::vector<Fault> cutText(display::Stage& stage, display::DisplayObject& root);
+    // Shown controls of which a tap on part (the centre, or a point near a corner) goes to another
+    // control of the same window, or, through a blocker's hole, to any other node of the blocker's.
+    // With `pixelAt`, only where the control is seen: a point where it draws nothing (its hit area
+    // past its picture, under the next cell) is not a covered part of it.
+    static std::vector<Fault> covered(display::Stage& stage, display::DisplayObject& root,
+                                      const display::InputRouter& input, const WindowOf& windowOf = {},
+                                      const PixelAt& pixelAt = {});
+    // The node the input gives a tap at the point, where it is not the node itself, inside it, or
+    // the way to it (an ancestor: nothing else lies there): what covers the node there, else null.
+    static const display::DisplayObject* coverAt(const display::InputRouter& input,
+                                                 const display::DisplayObject& node, double x, double y);
+
     // Whether `a` is drawn over `b` (later in the tree's drawing order; neither inside the other).
     static bool drawnAbove(const display::DisplayObject& a, const display::DisplayObject& b);
     // A node's slash path of names from the stage (its class in brackets for a node without one).

@@ -23,6 +23,16 @@ Marks& stayMarks() {
     return marks;
 }
 
+Marks& cutMarks() {
+    static Marks marks;
+    return marks;
+}
+
+Marks& blockerMarks() {
+    static Marks marks;
+    return marks;
+}
+
 void mark(Marks& marks, const display::DisplayObject& node, const std::string& why) {
     std::erase_if(marks, [](const auto& m) { return m.first.expired(); });
     std::weak_ptr<const void> key = node.weak_from_this();
@@ -39,6 +49,14 @@ const std::string* find(const Marks& marks, const display::DisplayObject& node) 
     return it == marks.end() ? nullptr : &it->second;
 }
 
+// The node's own mark or the nearest of its ancestors'.
+const std::string* findAbove(const Marks& marks, const display::DisplayObject& node) {
+    if (marks.empty()) return nullptr;
+    for (const display::DisplayObject* n = &node; n; n = n->parent())
+        if (const auto* why = find(marks, *n)) return why;
+    return nullptr;
+}
+
 }  // namespace
 
 void ControlMarks::markInert(const display::DisplayObject& node, const std::string& why) {
@@ -49,10 +67,24 @@ void ControlMarks::markStays(const display::DisplayObject& window, const std::st
     mark(stayMarks(), window, why);
 }
 
+void ControlMarks::markCut(const display::DisplayObject& node, const std::string& why) {
+    mark(cutMarks(), node, why);
+}
+
+void ControlMarks::markBlocker(const display::DisplayObject& cover, const std::string& why) {
+    mark(blockerMarks(), cover, why);
+}
+
 const std::string* ControlMarks::inert(const display::DisplayObject& node) {
-    for (const display::DisplayObject* n = &node; n; n = n->parent())
-        if (const auto* why = find(inertMarks(), *n)) return why;
-    return nullptr;
+    return findAbove(inertMarks(), node);
+}
+
+const std::string* ControlMarks::cut(const display::DisplayObject& node) {
+    return findAbove(cutMarks(), node);
+}
+
+const std::string* ControlMarks::blocker(const display::DisplayObject& cover) {
+    return find(blockerMarks(), cover);
 }
 
 const std::string* ControlMarks::stays(const display::DisplayObject& window) {

@@ -9,11 +9,16 @@ namespace platform::render {
 
 namespace {
 
-display::DisplayObject* findIn(display::DisplayObject* node, std::string_view name) {
-    if (node->name() == name) return node;
+// The first node of that name, or with `all` every one of them.
+display::DisplayObject* findIn(display::DisplayObject* node, std::string_view name,
+                               std::vector<display::DisplayObject*>* all = nullptr) {
+    if (node->name() == name) {
+        if (!all) return node;
+        all->push_back(node);
+    }
     if (auto* c = dynamic_cast<display::DisplayObjectContainer*>(node))
         for (auto& k : c->children())
-            if (auto* f = findIn(k.get(), name)) return f;
+            if (auto* f = findIn(k.get(), name, all)) return f;
     return nullptr;
 }
 
@@ -83,6 +88,12 @@ void TestHarness::key(std::uint32_t keyCode, bool ctrl, bool shift) {
 
 display::DisplayObject* TestHarness::find(std::string_view name) const {
     return findIn(&app_->stage(), name);
+}
+
+std::vector<display::DisplayObject*> TestHarness::findAll(std::string_view name) const {
+    std::vector<display::DisplayObject*> all;
+    findIn(&app_->stage(), name, &all);
+    return all;
 }
 
 display::DisplayObject* TestHarness::findPath(std::string_view path) const {

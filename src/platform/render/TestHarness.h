@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
@@ -46,6 +47,8 @@ class TestHarness {
     // Depth-first by name, or a slash path of names from the stage ("panel/list/row3").
     display::DisplayObject* find(std::string_view name) const;
     display::DisplayObject* findPath(std::string_view path) const;
+    // Every node of that name, depth-first.
+    std::vector<display::DisplayObject*> findAll(std::string_view name) const;
     // Visible on screen: itself and every ancestor visible, and on the stage.
     static bool shown(const display::DisplayObject* node);
 

@@ -12,6 +12,8 @@
 #include "me/rpc/Mod_Player.h"
 #include "me/rpc/Mod_SysMessage.h"
 #include "me/rpc/Mod_Zumbra.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/ManualClock.h"
 
 namespace linktest {
 namespace {
@@ -324,6 +326,30 @@ TEST_F(CallQueueTest, AQueueWithATransportOfItsOwnIsDrivenByTheTimerService) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_TRUE(done);
+}
+
+// A scripted run races the game's clock: a call's limit falls on it, not on the wall clock.
+TEST_F(CallQueueTest, AQueueWithATransportOfItsOwnTimesCallsOutOnTheGamesClock) {
+    const auto clock = std::make_shared<platform::runtime::ManualClock>();
+    platform::runtime::Application app(800, 480, clock);
+    fw::net::ServiceBase::resetInstance();
+    me::model::proxy::ServiceProxy::resetInstance();
+    ASSERT_TRUE(proxy().connect(server->gatewayUrl()));
+    std::string why;
+    fw::net::ServiceBase::instance().addStatusListener(
+        [&](const platform::net::NetStatusEvent& e) { why = e.description; });
+    server->pushFault(holdFault());
+    bool done = false;
+    proxy().runCall(Mod_Build::build_collect, Value::array(), [&](const Value&) { done = true; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (why.empty() && std::chrono::steady_clock::now() < deadline) {
+        clock->advance(1000);
+        App::timer().tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    server->release();
+    EXPECT_EQ(why, "no data for 30000 ms");
+    EXPECT_FALSE(done);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "devserver/DevServer.h"
+#include "devserver/Gateway.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -192,12 +193,14 @@ TEST(DevServerJournal, EachCallIsWrittenAsItIsAnswered) {
     lost.dropReply = true;
     server.pushFault(lost);
     call(6901, "m3");
+    call(8807, "m4");  // 40 of the 60 left
+    call(8807, "m5");  // 40 of 20: refused with a code the client shows
     server.stop();
     std::ifstream in(o.journalFile);
     std::vector<platform::data::Value> lines;
     for (std::string line; std::getline(in, line);)
         lines.push_back(Json::parse(line));
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 6u);
     struct Want {
         int cmd;
         const char* msgid;
@@ -205,10 +208,10 @@ TEST(DevServerJournal, EachCallIsWrittenAsItIsAnswered) {
         int err, charged;
         bool lost;
     };
-    const Want want[] = {{8807, "m1", true, 0, 40, false},
-                         {8807, "m1", false, 0, 0, false},
-                         {8807, "m2", true, 105, 0, false},
-                         {6901, "m3", true, 0, 0, true}};
+    const Want want[] = {
+        {8807, "m1", true, 0, 40, false},  {8807, "m1", false, 0, 0, false},
+        {8807, "m2", true, 105, 0, false}, {6901, "m3", true, 0, 0, true},
+        {8807, "m4", true, 0, 40, false},  {8807, "m5", true, devserver::Gateway::kWalletShort, 0, false}};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(i);
         const platform::data::Value& l = lines[i];
@@ -220,7 +223,7 @@ TEST(DevServerJournal, EachCallIsWrittenAsItIsAnswered) {
         EXPECT_EQ(l["charged"].toInt(), want[i].charged);
         EXPECT_EQ(l["lost"].asBool(), want[i].lost);
     }
-    EXPECT_EQ(server.walletBalance("journal", "1"), 60) << "charged once";
+    EXPECT_EQ(server.walletBalance("journal", "1"), 20) << "charged once, and not when short";
 }
 
 #ifdef GAME_DEV_BUILD

@@ -390,6 +390,10 @@ const PropertyTable& Component::componentProperties() {
         // Shown and meant to take no tap (the reason): the control census passes it over.
         p.add<C>("inert", PropKind::Text,
                  [](C& c, const Value& v) { platform::render::ControlMarks::markInert(c, v.asString()); });
+        // Meant to show only part of what it holds (the reason): the census's reach and text checks
+        // pass it over.
+        p.add<C>("cut", PropKind::Text,
+                 [](C& c, const Value& v) { platform::render::ControlMarks::markCut(c, v.asString()); });
         p.add<C>("tag", PropKind::Any, [](C& c, const Value& v) { c.setTag(v); });
         p.add<C>("dataSource", PropKind::Any, [](C& c, const Value& v) { c.setDataSource(v); });
         p.add<C>("toolTip", PropKind::Any, [](C& c, const Value& v) {

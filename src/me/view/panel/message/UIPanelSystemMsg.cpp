@@ -9,6 +9,7 @@
 #include "me/model/vo/map/Model_Gameitem.h"
 #include "osvan/core/components/Label.h"
 #include "platform/display/Sprite.h"
+#include "platform/render/ControlMarks.h"
 #include "platform/tween/DisplayTween.h"
 
 namespace me::view::panel::message {
@@ -116,6 +117,7 @@ void UIPanelSystemMsg::initShow() {
         contentBox->addChild(mask);
         showSprite->setMask(mask);
         mask_ = mask;
+        platform::render::ControlMarks::markCut(*showSprite, "a notice slides in and out through its strip");
     }
     cancelSteps();
     if (showSprite) showSprite->removeAllChild();

@@ -2,10 +2,13 @@
 
 #include "osvan/core/utils/Context.h"
 #include "platform/display/Sprite.h"
+#include "platform/render/ControlMarks.h"
 
 namespace me::view::panel::novice {
 
-GuideMask::GuideMask() : spr_(std::make_shared<platform::display::Sprite>()) {}
+GuideMask::GuideMask() : spr_(std::make_shared<platform::display::Sprite>()) {
+    platform::render::ControlMarks::markBlocker(*spr_, "the guide's: only the step's target takes a tap");
+}
 
 void GuideMask::stageRect() {
     const auto& ctx = osvan::core::utils::Context::getInstance();
