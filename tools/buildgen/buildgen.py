@@ -927,12 +927,22 @@ def building_shapes(root):
 
 
 def main(args):
+    """buildgen.py [--check] [--out DIR] [ROOT]: --out writes into DIR, in the checkout's layout,
+    instead of the checkout ROOT."""
     check = "--check" in args
+    out = None
+    if "--out" in args[:-1]:
+        i = args.index("--out")
+        out, args = Path(args[i + 1]), args[:i] + args[i + 2:]
     rest = [a for a in args if a != "--check"]
     root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
     files, entries = outputs(root)
     manifest_path = root / "res" / "skins" / "manifest.json"
     manifest = json.loads(manifest_path.read_text())
+    if out and not check:
+        files = [(out / p.relative_to(root), data) for p, data in files]
+        manifest_path = out / "res" / "skins" / "manifest.json"
+        manifest_path.parent.mkdir(parents=True, exist_ok=True)
     if check:
         stale = stale_outputs(root, files)
         stale += [name for name, file in entries.items() if manifest["bitmaps"].get(name) != file]
