@@ -100,22 +100,23 @@ Size desktopFit() {
 }
 
 int usage(std::FILE* out = stderr) {
-    std::fprintf(out,
-                 "usage: client [--size WxH] [--server HOST:PORT] [--account NAME]\n"
-                 "       client [--size WxH] [--server HOST:PORT] --screenshot FILE.png | --startup-time\n"
-                 "       client [--size WxH] [--server HOST:PORT] [--account NAME] --script FILE [--start N]\n"
-                 "              [--shots-ref DIR [--shots-update DIR]] [--window]\n"
-                 "       client --demo [--screenshot FILE.png [--frames N]] [--popup "
-                 "warn|query|toast|tip|wait|version|forced|update|video]\n"
-                 "  --server HOST:PORT  (development set) the development server instead of the build's\n"
-                 "                      loopback port, for downloads and the game\n"
-                 "  --account NAME      (development set) the simulated login's channel account: letters,\n"
-                 "                      digits, \"_\" and \"-\"; \"newplayer\" registers\n"
-                 "  --start N           play the part of the script after its (N-1)th restart step\n"
-                 "  --shots-ref DIR     compare each screenshot with its reference in DIR: a missing or\n"
-                 "                      differing one fails\n"
-                 "  --shots-update DIR  write the missing and differing ones to DIR instead of failing\n"
-                 "  --window            draw the script in a window\n");
+    std::fprintf(
+        out,
+        "usage: client [--size WxH] [--server HOST:PORT] [--account NAME]\n"
+        "       client [--size WxH] [--server HOST:PORT] --screenshot FILE.png | --startup-time\n"
+        "       client [--size WxH] [--server HOST:PORT] [--account NAME] --script FILE [--start N]\n"
+        "              [--shots-ref DIR [--shots-update DIR]] [--window]\n"
+        "       client --demo [--screenshot FILE.png [--frames N]] [--popup "
+        "warn|query|toast|tip|wait|version|forced|update|video]\n"
+        "  --server HOST:PORT  (development set) the development server instead of the build's\n"
+        "                      loopback port, for downloads and the game\n"
+        "  --account NAME      (development set) the simulated login's channel account: letters,\n"
+        "                      digits, \"_\" and \"-\"; \"newplayer\" registers\n"
+        "  --start N           play the part of the script after its (N-1)th restart step\n"
+        "  --shots-ref DIR     compare each screenshot with its reference in DIR: a missing or\n"
+        "                      differing one fails\n"
+        "  --shots-update DIR  write the missing and differing ones to DIR instead of failing\n"
+        "  --window            draw the script in a window\n");
     return out == stderr ? 2 : 0;
 }
 
