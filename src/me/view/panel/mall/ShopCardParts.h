@@ -56,20 +56,20 @@ struct ShopCardParts {
         return out;
     }
 
-    // A picture for the url at that scale, shrunk further to fit the box when larger, centred
-    // across and standing on the box's bottom edge.
+    // A picture for the url scaled, up or down, to fill that share of the box's width or height,
+    // centred across and standing on the box's bottom edge.
     static std::shared_ptr<osvan::core::components::Image> bottomPicture(osvan::core::components::Box& box,
                                                                          const std::string& url,
-                                                                         double scale) {
+                                                                         double fill) {
         auto picture = osvan::core::components::Component::create<osvan::core::components::Image>(url);
         std::weak_ptr<osvan::core::components::Image> weak = picture;
         auto* holder = &box;
-        const auto place = [weak, holder, scale](platform::events::Event&) {
+        const auto place = [weak, holder, fill](platform::events::Event&) {
             auto p = weak.lock();
             if (!p) return;
-            double s = scale;
+            double s = 1;
             if (p->width() > 0 && p->height() > 0)
-                s = std::min({scale, holder->width() / p->width(), holder->height() / p->height()});
+                s = fill * std::min(holder->width() / p->width(), holder->height() / p->height());
             p->setScaleX(s);
             p->setScaleY(s);
             p->setX((holder->width() - p->width() * s) / 2);
@@ -83,9 +83,9 @@ struct ShopCardParts {
     }
 
     // Steps of every filling: enabled, lock and placeholder hidden, price and buy button shown,
-    // name, price, currency icon, a fresh picture.
+    // name, price, currency icon, a fresh picture filling that share of the holder.
     template <class Card>
-    static void fillCommon(Card& card, const me::model::vo::map::Model_Gameitem& item, double scale) {
+    static void fillCommon(Card& card, const me::model::vo::map::Model_Gameitem& item, double fill) {
         card.setEnabledCard(true);
         if (card.unknowBox) card.unknowBox->setVisible(false);
         if (card.Vs) card.Vs->setVisible(false);
@@ -95,7 +95,7 @@ struct ShopCardParts {
         if (card.moneyTXT) card.moneyTXT->setText(std::to_string(item.costPrice()));
         if (card.payMc) card.payMc->setFrame(payFrame(item.payTypeStr()));
         card.clearPicture();
-        if (card.holder) card.setPicture(bottomPicture(*card.holder, item.picUrl(), scale), item.picUrl());
+        if (card.holder) card.setPicture(bottomPicture(*card.holder, item.picUrl(), fill), item.picUrl());
     }
 
     template <class Card>
