@@ -436,6 +436,12 @@ def off_centre(chars, w, h):
 
 
 def main(argv):
+    """fightgen.py [--check ROOT | [--out DIR] [ROOT]]: --out writes into DIR, in the checkout's
+    layout, instead of the checkout ROOT."""
+    out = None
+    if "--out" in argv[1:-1]:
+        i = argv.index("--out")
+        out, argv = Path(argv[i + 1]), argv[:i] + argv[i + 2:]
     check = len(argv) > 1 and argv[1] == "--check"
     root = Path(argv[2] if check else (argv[1] if len(argv) > 1 else Path(__file__).resolve().parents[2]))
     bad = 0
@@ -454,6 +460,7 @@ def main(argv):
                 print("differs:", rel)
                 bad += 1
         else:
+            path = out / rel if out else path
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_bytes(data)
     return 1 if bad else 0
