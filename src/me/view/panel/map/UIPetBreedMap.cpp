@@ -196,7 +196,7 @@ void UIPetBreedMap::putIntoSlot(int index, const Pet& pet) {
         s.figure->start();
         if (index == 0) s.figure->setScaleX(-1);
         thumb->addChild(s.figure);
-        fw::utils::PositionUtil::putDragonMoveCenter(*s.figure, thumb.get());
+        s.figure->fitToFrame(thumb.get());
     }
     if (const auto& name = index == 0 ? petOneName : petTwoName) name->setText(pet->name);
     if (const auto& placeholder = index == 0 ? leftImg1 : rightImg2) placeholder->setVisible(false);
