@@ -538,7 +538,11 @@ void UIPetBreedMap::applyMultState(MultState state) {
     // The pair and the target stay as they are while a series is prepared or runs.
     if (changeBtnBox) changeBtnBox->setMouseChildren(!picking);
     for (const auto& b : {hitMC1, hitMC2})
-        if (b) b->setMouseEnabled(!picking);
+        if (b) {
+            b->setMouseEnabled(!picking);
+            platform::render::ControlMarks::markInert(
+                *b, picking ? "the pair stays while a series is prepared" : "");
+        }
     if (tabBtn) {
         tabBtn->setMouseEnabled(!picking);
         tabBtn->setMouseChildren(!picking);
