@@ -32,6 +32,7 @@
 //                                             checked after each (ScriptRunner::walk)
 //   GAME_SERVER_JOURNAL=FILE                  (with the walk) the development server's journal of
 //                                             answered calls, for the walk's server checks
+//   client --help                             the options, on standard output
 //   client --startup-time                     headless: print the time from process start to the login
 //                                             screen's request, less the logo's 2000 ms
 //   client --demo [--screenshot FILE.png [--frames N]] [--popup
@@ -98,13 +99,25 @@ Size desktopFit() {
     return {side(desk->first), side(desk->second)};
 }
 
-int usage() {
-    std::fprintf(stderr,
-                 "usage: client [--size WxH] [--screenshot FILE.png | --startup-time | --script FILE "
-                 "[--account NAME] [--start N] [--shots-ref DIR [--shots-update DIR]] [--window]]\n"
-                 "       client --demo [--screenshot FILE.png [--frames N]] [--popup "
-                 "warn|query|toast|tip|wait|version|forced|update|video]\n");
-    return 2;
+int usage(std::FILE* out = stderr) {
+    std::fprintf(
+        out,
+        "usage: client [--size WxH] [--server HOST:PORT] [--account NAME]\n"
+        "       client [--size WxH] [--server HOST:PORT] --screenshot FILE.png | --startup-time\n"
+        "       client [--size WxH] [--server HOST:PORT] [--account NAME] --script FILE [--start N]\n"
+        "              [--shots-ref DIR [--shots-update DIR]] [--window]\n"
+        "       client --demo [--screenshot FILE.png [--frames N]] [--popup "
+        "warn|query|toast|tip|wait|version|forced|update|video]\n"
+        "  --server HOST:PORT  (development set) the development server instead of the build's\n"
+        "                      loopback port, for downloads and the game\n"
+        "  --account NAME      (development set) the simulated login's channel account: letters,\n"
+        "                      digits, \"_\" and \"-\"; \"newplayer\" registers\n"
+        "  --start N           play the part of the script after its (N-1)th restart step\n"
+        "  --shots-ref DIR     compare each screenshot with its reference in DIR: a missing or\n"
+        "                      differing one fails\n"
+        "  --shots-update DIR  write the missing and differing ones to DIR instead of failing\n"
+        "  --window            draw the script in a window\n");
+    return out == stderr ? 2 : 0;
 }
 
 // The shared popups live in the main package: the packaged copy, verified, shows them.
@@ -368,7 +381,9 @@ int main(int argc, char** argv) {
     int frames = -1;
     int start = 1;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) {
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            return usage(stdout);
+        } else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) {
             shot = argv[++i];
         } else if (!std::strcmp(argv[i], "--demo")) {
             demo = true;

@@ -4,15 +4,17 @@
 Building pictures: one per picture name of the sample catalog's "builditems" rows, written to
 res/buildings/<img_name>.png (the dev build copies them to the building resource folder). Each kind
 has its own silhouette (habitat enclosure with its element's crystal, ploughed farm, hatchery
-dome, breeding pavilion, market stall, tavern, altar, carousel, fortune pot, decorations, islands,
-obstacles); the footprint side sets the size, the level adds detail.
+dome, breeding pavilion, market stall, tavern, altar, carousel, fortune pot, furnace, herb garden,
+decorations, islands, obstacles); the footprint side sets the size, and each level grows or adds
+parts (towers, a fence and barn, steps and obelisks, handles, a second storey).
 
 Overlays: the collect icons, countdown box, steal icon, pet-placing marks, selection box, footprint
 grid, fly-in icons and the construction animation of footprints 3 to 7, written to res/skins/map/
 and listed in res/skins/manifest.json as "png.map.*" (packed with the other skins).
 
 buildgen.py [--check] [ROOT]: writes everything, or with --check exits 1 when a committed file or
-manifest entry differs from what would be written. Pure drawing, no randomness."""
+manifest entry differs from what would be written, or when two levels of a building or two kinds
+do not tell apart drawn without their colours (looks_alike). Pure drawing, no randomness."""
 
 import json
 import math
@@ -21,7 +23,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from canvas import Canvas, Iso, shade  # noqa: E402
+from canvas import Canvas, Iso, MonoCanvas, shade  # noqa: E402
 
 ELEMENT = {
     "201": (192, 138, 62), "202": (224, 69, 42), "203": (47, 143, 224), "204": (61, 184, 74),
@@ -43,9 +45,13 @@ def level_of(img_name):
     return int(tail) if tail.isdigit() else 1
 
 
+# The class the building pictures are drawn on: MonoCanvas while the check measures their shapes.
+_building_canvas = [Canvas]
+
+
 def canvas_for(n, up):
     w = n * 64
-    return Canvas(w, n * 32 + up), w / 2
+    return _building_canvas[0](w, n * 32 + up), w / 2
 
 
 # ---- building kinds; each draws on a canvas whose bottom centre is the footprint's front vertex
@@ -56,14 +62,23 @@ def habitat(n, sub, level):
     col = ELEMENT.get(sub, (180, 180, 180))
     iso.ground(cx, gy, a, mix(GRASS, col, 0.35), shade(mix(GRASS, col, 0.35), 0.6))
     iso.ground(cx, gy - a * 0.25, a * 0.75, mix(GRASS, col, 0.15))
-    # Fence posts along the four edges.
+    # Fence posts along the four edges; the bigger habitat's fence is a palisade with a rail, and
+    # a gate of two tall posts at its back corner.
     corners = Iso.diamond(cx, gy, a - 4)
+    post = 12 if level == 1 else 26
     for i in range(4):
         (x1, y1), (x2, y2) = corners[i], corners[(i + 1) % 4]
-        steps = max(3, n * 2)
+        steps = max(3, n * 2) * (1 if level == 1 else 2)
         for s in range(steps):
             t = s / steps
-            iso.box(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, 3, 12, WOOD)
+            iso.box(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, 3, post, WOOD)
+        if level > 1:
+            c.line(x1, y1 - post + 4, x2, y2 - post + 4, 3, shade(WOOD, 1.25))
+    if level > 1:
+        bx, by = corners[2]
+        for dx in (-14, 14):
+            iso.box(bx + dx, by + abs(dx) / 2, 4, 50, shade(WOOD, 0.8))
+        c.rect(bx - 20, by - 50, 40, 8, (150, 60, 50))
     # The element's emblem on a pedestal in the middle; a bigger habitat has two more beside it.
     spots = [(0, 0, 1.0)] if level == 1 else [(-a * 0.4, -a * 0.1, 0.6), (a * 0.4, -a * 0.1, 0.6), (0, 0, 1.0)]
     for dx, dy, k in spots:
@@ -153,7 +168,7 @@ def on_plot(n, width, height, x, y):
 
 def farm(n, level):
     w, h, cx, gy = farm_frame(n, level)
-    c = Canvas(w, h)
+    c = _building_canvas[0](w, h)
     iso, a = Iso(c), n * 32
     iso.ground(cx, gy, a, SOIL, shade(SOIL, 0.55))
     # Furrows along the crop rows, a mound under each crop's foot.
@@ -169,30 +184,83 @@ def farm(n, level):
     for k in range(2 + level):
         t = (k + 0.5) / (2 + level)
         c.ellipse(cx - a * 0.85 + a * 0.85 * t, gy - a / 2 + a * 0.42 * t - 2, 3, 2, (86, 170, 60))
+    if level >= 2:
+        # A fence along the two back edges.
+        left, back, right = (cx - a, gy - a / 2), (cx, gy - a), (cx + a, gy - a / 2)
+        for (x1, y1), (x2, y2) in ((left, back), (back, right)):
+            for s in range(9):
+                t = s / 8
+                c.rect(x1 + (x2 - x1) * t - 2, y1 + (y2 - y1) * t - 20, 4, 20, WOOD)
+            c.line(x1, y1 - 16, x2, y2 - 16, 3, shade(WOOD, 1.2))
+            c.line(x1, y1 - 8, x2, y2 - 8, 3, shade(WOOD, 1.2))
+    if level >= 3:
+        # A barn in the back corner and a haystack on the left.
+        iso.box(cx, gy - a * 0.78, a * 0.22, 30, (200, 70, 50))
+        iso.pyramid(cx, gy - a * 0.78, a * 0.26, 30, 30, (120, 70, 40))
+        c.rect(cx - 7, gy - a * 0.78 - 22, 14, 22, (110, 50, 30))
+        c.ellipse(cx - a * 0.72, gy - a * 0.62, 16, 14, (230, 200, 100))
+        c.ellipse(cx - a * 0.72, gy - a * 0.62 - 8, 11, 10, (245, 220, 120))
     iso.box(cx + a * 0.55, gy - a * 0.55, 4, 26, WOOD)
     c.rect(cx + a * 0.55 - 12, gy - a * 0.55 - 28, 24, 4, WOOD)
     c.ellipse(cx + a * 0.55, gy - a * 0.55 - 34, 7, 7, (236, 200, 120))
     return c
 
 
+def tower(c, x, gy, r, h, col, roof):
+    """A round tower standing on (x, gy): its wall, a band under the eaves and a cone roof."""
+    iso = Iso(c)
+    iso.cylinder(x, gy, r, h, col)
+    top = gy - r / 2 - h
+    c.polygon([(x - r * 1.2, top), (x + r * 1.2, top), (x, top - r * 2.2)], roof)
+    c.polygon([(x, top - r * 2.2), (x + r * 1.2, top), (x + r * 0.2, top)], shade(roof, 0.75))
+    return top - r * 2.2
+
+
+def flag(c, x, y, col):
+    c.line(x, y, x, y - 18, 2, (90, 70, 50))
+    c.polygon([(x, y - 18), (x + 14, y - 14), (x, y - 10)], col)
+
+
 def hatchery(n, level):
-    c, cx = canvas_for(n, n * 34 + 30)
+    """The egg dome: it grows a level, the second level adds a tower at the back, the third a
+    second one and a band of windows, the fourth a crowning spire with flags."""
+    c, cx = canvas_for(n, n * 34 + 70)
     iso, gy, a = Iso(c), c.h - 1, n * 32
     iso.ground(cx, gy, a, STONE, shade(STONE, 0.55))
+    roof = [(214, 96, 60), (70, 130, 210), (150, 90, 200), (230, 180, 40)][level - 1]
+    for i, side in enumerate((-1, 1)):
+        if level >= 2 + i:
+            big = level >= 4
+            tip = tower(c, cx + side * a * 0.62, gy - a * 0.62, a * (0.15 if big else 0.11),
+                        a * (1.1 if big else 0.55 + 0.1 * level), (236, 228, 210), roof)
+            if level >= 4:
+                flag(c, cx + side * a * 0.62, tip, roof)
     iso.box(cx, gy - a * 0.2, a * 0.72, 14, shade(STONE, 1.15))
-    r = a * 0.62
-    iso.dome(cx, gy - a * 0.32 - 14, r, (246, 236, 210))
+    r = a * (0.42 + 0.06 * level)
+    base = gy - a * 0.32 - 14
+    iso.dome(cx, base, r, (246, 236, 210))
     spot = [(255, 140, 60), (90, 180, 240), (120, 210, 90), (230, 90, 150)]
     for i in range(3 + level):
         ang = -2.4 + i * 0.9
-        c.ellipse(cx + math.cos(ang) * r * 0.55, gy - a * 0.32 - 14 - r * 0.55 + math.sin(ang) * r * 0.25,
+        c.ellipse(cx + math.cos(ang) * r * 0.55, base - r * 0.55 + math.sin(ang) * r * 0.25,
                   r * 0.1, r * 0.13, spot[i % 4])
-    c.ellipse(cx, gy - a * 0.32 - 14 - r * 1.02, r * 0.09, r * 0.12, (255, 220, 90))
+    if level >= 3:
+        for k in range(-2, 3):
+            c.rect(cx + k * r * 0.3 - 5, base - r * 0.28, 10, 14, (90, 70, 60))
+    top = base - r * 1.0
+    if level >= 4:
+        c.polygon([(cx - 16, top + 6), (cx + 16, top + 6), (cx, top - 90)], roof)
+        c.ellipse(cx, top - 36, 22, 7, (255, 220, 90))
+        c.ellipse(cx, top - 92, 9, 9, (255, 220, 90))
+    else:
+        c.ellipse(cx, top - r * 0.02, r * 0.09, r * 0.12, (255, 220, 90))
     return c
 
 
 def breeding(n, level):
-    c, cx = canvas_for(n, n * 36 + 40)
+    """The breeding pavilion: a heart over a pink roof on four posts; the second level stacks a
+    second, smaller roof between them."""
+    c, cx = canvas_for(n, n * 36 + 40 + (level - 1) * 50)
     iso, gy, a = Iso(c), c.h - 1, n * 32
     iso.ground(cx, gy, a, (238, 178, 196), shade((238, 178, 196), 0.6))
     for dx in (-a * 0.45, a * 0.45):
@@ -201,6 +269,11 @@ def breeding(n, level):
     iso.box(cx, gy - a * 0.8, 6, n * 14, (250, 244, 236))
     iso.pyramid(cx, gy - a * 0.1, a * 0.55, n * 14, n * 12, (230, 84, 120))
     hy = gy - a * 0.1 - a * 0.55 / 2 - n * 14 - n * 12 - 10
+    if level >= 2:
+        # The upper storey: a short wall and a second roof.
+        iso.box(cx, gy - a * 0.1 - n * 14 - n * 6, a * 0.3, 24, (250, 244, 236))
+        iso.pyramid(cx, gy - a * 0.1 - n * 14 - n * 6, a * 0.36, 24, n * 10, (200, 60, 110))
+        hy -= 24 + n * 4
     s = 8 + 2 * level
     c.ellipse(cx - s * 0.55, hy, s * 0.6, s * 0.6, (255, 60, 100))
     c.ellipse(cx + s * 0.55, hy, s * 0.6, s * 0.6, (255, 60, 100))
@@ -241,25 +314,47 @@ def tavern(n):
 
 
 def altar(n, level):
-    c, cx = canvas_for(n, n * 30 + 60)
+    """The altar: a stepped base under a fire; each level adds a step and a bigger flame, the
+    second two obelisks at the back, the third a pair of braziers in front and a gate behind."""
+    c, cx = canvas_for(n, n * 30 + 60 + level * 20)
     iso, gy, a = Iso(c), c.h - 1, n * 32
     iso.ground(cx, gy, a, (120, 110, 120), shade((120, 110, 120), 0.6))
-    tiers = 2 + level
+    stone = (170, 160, 176)
+    if level >= 3:
+        # A gate at the back: two posts and a lintel.
+        for side in (-1, 1):
+            iso.box(cx + side * a * 0.42, gy - a * 0.78, 6, a * 0.9 + 30, shade(stone, 0.9))
+        c.rect(cx - a * 0.55, gy - a * 0.78 - a * 0.9 - 44, a * 1.1, 12, (150, 60, 50))
+    if level >= 2:
+        for side in (-1, 1):
+            x, y = cx + side * a * 0.62, gy - a * 0.5
+            iso.box(x, y, 7, 34 + level * 6, shade(stone, 1.1))
+            c.polygon([(x - 7, y - 34 - level * 6 - 3), (x + 7, y - 34 - level * 6 - 3),
+                       (x, y - 34 - level * 6 - 18)], shade(stone, 1.2))
+    tiers = 1 + level
     base = gy - a * 0.1
     for t in range(tiers):
         w = a * (0.8 - t * 0.55 / tiers)
-        iso.box(cx, base - w * 0.2 - t * 2, w, 10, shade((170, 160, 176), 1 + t * 0.06))
+        iso.box(cx, base - w * 0.2 - t * 2, w, 10, shade(stone, 1 + t * 0.06))
         base -= 10 + w * 0.2 - (a * (0.8 - (t + 1) * 0.55 / tiers)) * 0.2
     fy = base - a * 0.2
-    c.polygon([(cx, fy - 36 - level * 6), (cx - 12, fy - 6), (cx, fy), (cx + 12, fy - 6)], (255, 140, 30))
-    c.polygon([(cx, fy - 22 - level * 4), (cx - 6, fy - 6), (cx, fy - 2), (cx + 6, fy - 6)], (255, 230, 90))
+    f = 1 + 0.35 * (level - 1)
+    c.polygon([(cx, fy - 36 * f), (cx - 12 * f, fy - 6), (cx, fy), (cx + 12 * f, fy - 6)], (255, 140, 30))
+    c.polygon([(cx, fy - 22 * f), (cx - 6 * f, fy - 6), (cx, fy - 2), (cx + 6 * f, fy - 6)], (255, 230, 90))
+    if level >= 3:
+        for side in (-1, 1):
+            x, y = cx + side * a * 0.5, gy - a * 0.22
+            c.rect(x - 2, y - 22, 4, 22, (90, 80, 70))
+            c.ellipse(x, y - 24, 8, 4, (110, 100, 90))
+            c.polygon([(x - 6, y - 25), (x, y - 42), (x + 6, y - 25)], (255, 150, 40))
     return c
 
 
 def furnace(n, level):
-    """The elixir furnace: a bronze cauldron on three legs over a fire, its lid and knob, a band of
-    studs per level and a curl of smoke."""
-    c, cx = canvas_for(n, n * 34 + 50)
+    """The elixir furnace: a bronze cauldron on three legs over a fire, its lid and knob and a curl
+    of smoke; the second level is a taller cauldron with two handles, a tiered lid and a band of
+    studs."""
+    c, cx = canvas_for(n, n * 34 + 50 + (level - 1) * 40)
     iso, gy, a = Iso(c), c.h - 1, n * 32
     iso.ground(cx, gy, a, (120, 104, 96), shade((120, 104, 96), 0.6))
     bronze = (176, 112, 48)
@@ -268,19 +363,27 @@ def furnace(n, level):
         c.rect(cx + dx - 3, base - 4 + (6 if dx == 0 else 0), 6, 22, shade(bronze, 0.6))
     c.polygon([(cx - 14, base + 10), (cx, base - 14), (cx + 14, base + 10)], (250, 110, 30))
     c.polygon([(cx - 7, base + 10), (cx, base - 4), (cx + 7, base + 10)], (255, 220, 90))
-    body = base - n * 10
-    c.ellipse(cx, body, a * 0.5, n * 11, shade(bronze, 1.1))
-    c.ellipse(cx, body - n * 4, a * 0.46, n * 5, shade(bronze, 1.3))
-    for i in range(level):
-        y = body - n * 2 + i * 7
+    tall = 1 + 0.5 * (level - 1)
+    body = base - n * 10 * tall
+    if level >= 2:
+        for side in (-1, 1):
+            hx = cx + side * a * 0.56
+            c.ellipse(hx, body - n * 3, 11, 15, shade(bronze, 0.7))
+    c.ellipse(cx, body, a * 0.5, n * 11 * tall, shade(bronze, 1.1))
+    c.ellipse(cx, body - n * 4 * tall, a * 0.46, n * 5, shade(bronze, 1.3))
+    if level >= 2:
         for k in range(-3, 4):
-            c.ellipse(cx + k * a * 0.11, y, 2.5, 2.5, (250, 214, 110))
-    top = body - n * 10
+            c.ellipse(cx + k * a * 0.11, body + n * 2, 2.5, 2.5, (250, 214, 110))
+    top = body - n * 10 * tall
     c.ellipse(cx, top, a * 0.38, n * 4, shade(bronze, 0.75))
     iso.dome(cx, top + 2, a * 0.3, shade(bronze, 1.2))
-    c.ellipse(cx, top - a * 0.3 - 2, 5, 5, (250, 214, 110))
+    knob = top - a * 0.3 - 2
+    if level >= 2:
+        iso.dome(cx, knob + 6, a * 0.16, shade(bronze, 1.35))
+        knob -= a * 0.16
+    c.ellipse(cx, knob, 5, 5, (250, 214, 110))
     for i in range(4):
-        c.ellipse(cx + a * 0.18 + math.sin(i * 1.3) * 6, top - a * 0.42 - i * 9, 5 + i, 4 + i, (220, 220, 228))
+        c.ellipse(cx + a * 0.18 + math.sin(i * 1.3) * 6, knob - a * 0.12 - i * 9, 5 + i, 4 + i, (220, 220, 228))
     return c
 
 
@@ -314,6 +417,14 @@ ELIXIR_ROWS = [
     {"id": "3150", "name": "百花台", "groupType": "BUILDING", "subcategoryId": "315", "width": "4",
      "img_name": "3150_building_lotus_1"},
 ]
+# The herb garden's two levels, which the sample lacks too (the accounts "marketer" and
+# "alchemist" place them).
+HERB_ROWS = [
+    {"id": "1050", "name": "一级种植园", "groupType": "BUILDING", "subcategoryId": "317", "width": "4",
+     "img_name": "1050_building_herb_1"},
+    {"id": "1051", "name": "二级种植园", "groupType": "BUILDING", "subcategoryId": "317", "width": "4",
+     "img_name": "1051_building_herb_2"},
+]
 
 
 def carousel(n):
@@ -338,17 +449,63 @@ def carousel(n):
 
 
 def fortune(n, level):
-    c, cx = canvas_for(n, n * 30 + 30)
+    """The fortune pot: a gold bowl brimming with coins; it widens a level, the second stands on a
+    pedestal, the third grows two ring handles, the fourth a heap of ingots above the brim."""
+    c, cx = canvas_for(n, n * 30 + 30 + level * 14)
     iso, gy, a = Iso(c), c.h - 1, n * 32
     iso.ground(cx, gy, a, (190, 150, 90), shade((190, 150, 90), 0.6))
-    r = a * (0.55 + 0.05 * level)
+    r = a * (0.42 + 0.1 * level)
     cy = gy - a * 0.5
+    if level >= 2:
+        iso.box(cx, gy - a * 0.25, a * 0.45, 16, (150, 60, 40))
+        cy -= 16
+    if level >= 3:
+        for side in (-1, 1):
+            c.ellipse(cx + side * r * 0.98, cy - r * 0.35, r * 0.22, r * 0.3, (170, 120, 20))
+            c.ellipse(cx + side * r * 0.98, cy - r * 0.35, r * 0.1, r * 0.16, (190, 150, 90))
     c.ellipse(cx, cy - r * 0.2, r, r * 0.75, (200, 150, 30))
     c.ellipse(cx, cy - r * 0.55, r * 0.95, r * 0.28, (120, 80, 20))
     for i in range(4 + level * 2):
         ang = i * 2.1
         c.ellipse(cx + math.cos(ang) * r * 0.5, cy - r * 0.6 - (i % 3) * 4, 7, 4, (255, 216, 60))
+    if level >= 4:
+        for dx, dy in ((-0.3, 0), (0.3, 0), (0, -0.28)):
+            x, y = cx + dx * r, cy - r * 0.75 + dy * r
+            c.polygon([(x - 14, y), (x - 9, y - 12), (x + 9, y - 12), (x + 14, y), (x, y + 6)], (255, 200, 40))
+            c.ellipse(x, y - 12, 6, 4, (255, 236, 120))
     c.ellipse(cx, cy - r * 0.2, r * 0.25, r * 0.2, (230, 60, 40))
+    return c
+
+
+def herb_garden(n, level):
+    """The herb garden: raised beds of herbs of three colours, a trellis at the back and a water
+    butt at the side; the second level adds a glasshouse and a row of beds in front."""
+    c, cx = canvas_for(n, n * 30 + 40)
+    iso, gy, a = Iso(c), c.h - 1, n * 32
+    iso.ground(cx, gy, a, (110, 150, 80), shade((110, 150, 80), 0.6))
+    for x in (cx - a * 0.45, cx + a * 0.45):
+        c.rect(x - 3, gy - a * 0.95 - 40, 6, 40 + a * 0.2, WOOD)
+    for k in range(4):
+        c.line(cx - a * 0.45, gy - a * 0.95 - 36 + k * 10, cx + a * 0.45, gy - a * 0.95 - 36 + k * 10, 2, shade(WOOD, 1.2))
+        c.ellipse(cx - a * 0.3 + k * a * 0.2, gy - a * 0.95 - 32 + k * 9, 7, 5, (80, 160, 70))
+    herbs = [(200, 90, 210), (250, 210, 60), (230, 80, 70)]
+    for j, col in enumerate(herbs):
+        bx, by = cx + (j - 1) * a * 0.42, gy - a * 0.42 + abs(j - 1) * a * 0.08
+        iso.box(bx, by, a * 0.24, 10, (140, 92, 52))
+        for k in range(5):
+            hx, hy = bx + (k - 2) * a * 0.08, by - a * 0.12 - 10 - (k % 2) * 4
+            c.polygon([(hx - 4, hy), (hx, hy - 16), (hx + 4, hy)], (70, 150, 60))
+            c.ellipse(hx, hy - 16, 3.5, 3.5, col)
+    iso.cylinder(cx + a * 0.8, gy - a * 0.45, 10, 22, (110, 80, 50))
+    if level >= 2:
+        # A glasshouse on the left and a second row of beds in front.
+        iso.box(cx - a * 0.62, gy - a * 0.62, a * 0.3, 34, (170, 220, 230))
+        iso.pyramid(cx - a * 0.62, gy - a * 0.62, a * 0.32, 34, 22, (120, 180, 200))
+        for j in range(2):
+            bx, by = cx + (j - 0.5) * a * 0.5, gy - a * 0.14
+            iso.box(bx, by, a * 0.2, 8, (140, 92, 52))
+            for k in range(4):
+                c.ellipse(bx + (k - 1.5) * a * 0.08, by - a * 0.1 - 10, 5, 6, (70, 160, 60))
     return c
 
 
@@ -455,12 +612,21 @@ BY_SUBCATEGORY = {
     "306": lambda n, level, img: altar(n, level),
     "307": lambda n, level, img: carousel(n),
     "308": lambda n, level, img: fortune(n, level),
+    "317": lambda n, level, img: herb_garden(n, level),
     "314": lambda n, level, img: furnace(n, level),
     "315": lambda n, level, img: lotus(n, level),
 }
 
 
-def draw_building(row, index_in_kind):
+def draw_building(row, index_in_kind, mono=False):
+    _building_canvas[0] = MonoCanvas if mono else Canvas
+    try:
+        return _draw_building(row, index_in_kind)
+    finally:
+        _building_canvas[0] = Canvas
+
+
+def _draw_building(row, index_in_kind):
     n = max(1, int(row.get("width", "1") or 1))
     group, sub, img = row.get("groupType"), row.get("subcategoryId"), row.get("img_name", "")
     level = level_of(img)
@@ -657,7 +823,7 @@ for _n in range(3, 8):
 def building_rows(root):
     sample = json.loads((root / "res" / "config" / "GameConfigObj.json").read_text())
     table = sample.get("result", sample)["builditems"]
-    rows = (list(table.values()) if isinstance(table, dict) else list(table)) + ELIXIR_ROWS
+    rows = (list(table.values()) if isinstance(table, dict) else list(table)) + ELIXIR_ROWS + HERB_ROWS
     rows.sort(key=lambda r: int(r.get("id", "0")))
     seen, counters = {}, {}
     for row in rows:
@@ -709,17 +875,79 @@ def crops_off_plot(root):
     return off
 
 
+# How far apart the shapes drawn without colours must be (distinct.py's measures on its grid): a
+# level is told by what it grows or adds, so its silhouette moves LEVEL_APART of the covered
+# cells (the closest two levels, the first two altars, move 0.11; pots that only widen a little,
+# or a dome with two more spots, move under 0.065); two kinds are whole other shapes, so
+# their line prints lie KIND_APART apart (the closest kinds, a hatchery and an altar, 0.33; one
+# picture drawn for two kinds is 0).
+LEVEL_APART = 0.08
+KIND_APART = 0.25
+
+
+def kind_of(img_name):
+    """The building a picture shows, without its id and level: "1003_building_hatcher_3" is a
+    "building_hatcher"."""
+    body = img_name.split("_", 1)[-1]
+    return body.rsplit("_", 1)[0] if body.rsplit("_", 1)[-1].isdigit() else body
+
+
+def looks_alike(pictures):
+    """The pairs that do not tell apart: pictures is {(kind, levels_only, name): png bytes drawn
+    with MonoCanvas}; two levels of one kind must differ by LEVEL_APART in silhouette, two kinds
+    (but those only compared by level) by KIND_APART in line print. Gives [text]."""
+    sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "skingen"))
+    from distinct import Print  # noqa: E402
+
+    measured = [(key, Print(data)) for key, data in sorted(pictures.items())]
+    out = []
+    for i, ((ka, oa, na), a) in enumerate(measured):
+        for (kb, ob, nb), b in measured[i + 1:]:
+            if ka == kb:
+                d = a.silhouette_distance(b)
+                if d < LEVEL_APART:
+                    out.append("%s and %s: two levels of one shape (%.3f < %.2f)" % (na, nb, d, LEVEL_APART))
+            elif not (oa or ob):
+                d = a.hash_distance(b)
+                if d < KIND_APART:
+                    out.append("%s and %s: two kinds drawn alike (%.3f < %.2f)" % (na, nb, d, KIND_APART))
+    return out
+
+
+def building_shapes(root):
+    """The buildings, farms and habitats drawn without colours, keyed for looks_alike: habitats of
+    the elements are one kind told by their emblems' colours, so only their levels are compared."""
+    out = {}
+    for img, (row, i) in building_rows(root).items():
+        group = row.get("groupType")
+        if group not in ("BUILDING", "FARM", "HABITAT"):
+            continue
+        out[(kind_of(img), group == "HABITAT", img)] = draw_building(row, i, mono=True).png()
+    return out
+
+
 def main(args):
+    """buildgen.py [--check] [--out DIR] [ROOT]: --out writes into DIR, in the checkout's layout,
+    instead of the checkout ROOT."""
     check = "--check" in args
+    out = None
+    if "--out" in args[:-1]:
+        i = args.index("--out")
+        out, args = Path(args[i + 1]), args[:i] + args[i + 2:]
     rest = [a for a in args if a != "--check"]
     root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
     files, entries = outputs(root)
     manifest_path = root / "res" / "skins" / "manifest.json"
     manifest = json.loads(manifest_path.read_text())
+    if out and not check:
+        files = [(out / p.relative_to(root), data) for p, data in files]
+        manifest_path = out / "res" / "skins" / "manifest.json"
+        manifest_path.parent.mkdir(parents=True, exist_ok=True)
     if check:
         stale = stale_outputs(root, files)
         stale += [name for name, file in entries.items() if manifest["bitmaps"].get(name) != file]
         stale += crops_off_plot(root)
+        stale += looks_alike(building_shapes(root))
         for name in stale:
             print("differs from the generator:", name)
         return 1 if stale else 0

@@ -182,3 +182,35 @@ class Iso:
             f = i / 12
             self.c.ellipse(cx - r * 0.12 * (1 - f), cy - r * 0.9 * (1 - f) - r * 0.1, r * math.sqrt(f),
                            r * 0.9 * math.sqrt(f), shade(color, 0.7 + 0.45 * (1 - f)))
+
+
+class MonoCanvas(Canvas):
+    """The same drawing without its colours: every shape white with a black edge, each covering
+    the ones drawn before it, so that only the shapes' outlines tell pictures apart."""
+
+    EDGE = 1.5
+
+    def _edge(self, x1, y1, x2, y2, color):
+        dx, dy = x2 - x1, y2 - y1
+        n = math.hypot(dx, dy) or 1
+        ox, oy = -dy / n * self.EDGE / 2, dx / n * self.EDGE / 2
+        Canvas.polygon(self, [(x1 + ox, y1 + oy), (x2 + ox, y2 + oy), (x2 - ox, y2 - oy), (x1 - ox, y1 - oy)],
+                       color)
+
+    def polygon(self, points, color):
+        alpha = tuple(color[3:])
+        Canvas.polygon(self, points, (255, 255, 255) + alpha)
+        for i in range(len(points)):
+            self._edge(*points[i - 1], *points[i], (0, 0, 0) + alpha)
+
+    def ellipse(self, cx, cy, rx, ry, color):
+        alpha = tuple(color[3:])
+        Canvas.ellipse(self, cx, cy, rx, ry, (0, 0, 0) + alpha)
+        Canvas.ellipse(self, cx, cy, rx - self.EDGE, ry - self.EDGE, (255, 255, 255) + alpha)
+
+    def rect(self, x, y, w, h, color):
+        self.polygon([(x, y), (x + w, y), (x + w, y + h), (x, y + h)], color)
+
+    def line(self, x1, y1, x2, y2, width, color):
+        self._edge(x1, y1, x2, y2, (0, 0, 0) + tuple(color[3:])) if width <= 2 * self.EDGE else \
+            super().line(x1, y1, x2, y2, width, color)

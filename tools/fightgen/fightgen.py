@@ -48,6 +48,13 @@ def glyph_mask(ch, w, h):
         return False
 
     def inside(x, y):
+        if ch == "1":
+            # A stem in the middle of the cell with a flag and a foot: the two right segments
+            # would leave a gap on the left that reads as a space ("-38 1").
+            stem = abs(x - (w - 1) / 2) < t / 2 + 0.5 and m <= y <= h - m - 1
+            flag = abs((x - (w - 1) / 2) + (y - m) * 0.8 + t / 2) < t / 2 + 0.5 and m <= y <= h // 4 + m
+            foot = h - m - 1 - t < y <= h - m - 1 and abs(x - (w - 1) / 2) <= w // 4
+            return stem or flag or foot
         if ch.isdigit():
             return any(seg(s, x, y) for s in DIGITS[int(ch)])
         if ch == "+":
@@ -416,7 +423,25 @@ def missing_skill_pictures(root):
     return missing
 
 
+def off_centre(chars, w, h):
+    """The glyphs whose ink leans to one side of their cell: drawn side by side, a glyph whose ink
+    sits more than a sixth of the cell off its middle leaves a gap that reads as a space."""
+    out = []
+    for ch in chars:
+        inside = glyph_mask(ch, w, h)
+        cols = [x for x in range(w) if any(inside(x, y) for y in range(h))]
+        if cols and abs((cols[0] + cols[-1]) / 2 - (w - 1) / 2) > w / 6:
+            out.append(ch)
+    return out
+
+
 def main(argv):
+    """fightgen.py [--check ROOT | [--out DIR] [ROOT]]: --out writes into DIR, in the checkout's
+    layout, instead of the checkout ROOT."""
+    out = None
+    if "--out" in argv[1:-1]:
+        i = argv.index("--out")
+        out, argv = Path(argv[i + 1]), argv[:i] + argv[i + 2:]
     check = len(argv) > 1 and argv[1] == "--check"
     root = Path(argv[2] if check else (argv[1] if len(argv) > 1 else Path(__file__).resolve().parents[2]))
     bad = 0
@@ -424,6 +449,10 @@ def main(argv):
         for line in missing_skill_pictures(root):
             print("no picture:", line)
             bad += 1
+        for name, (chars, w, h, _, _) in sorted(SHEETS.items()):
+            for ch in off_centre(chars, w, h):
+                print("%s: \"%s\" off the middle of its cell" % (name, ch))
+                bad += 1
     for rel, data in outputs(root).items():
         path = root / rel
         if check:
@@ -431,6 +460,7 @@ def main(argv):
                 print("differs:", rel)
                 bad += 1
         else:
+            path = out / rel if out else path
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_bytes(data)
     return 1 if bad else 0

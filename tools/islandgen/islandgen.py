@@ -193,7 +193,13 @@ def outputs(root):
 
 
 def main(args):
+    """islandgen.py [--check] [--out DIR] [ROOT]: --out writes into DIR, in the checkout's layout,
+    instead of the checkout ROOT."""
     check = "--check" in args
+    out = None
+    if "--out" in args[:-1]:
+        i = args.index("--out")
+        out, args = Path(args[i + 1]), args[:i] + args[i + 2:]
     rest = [a for a in args if a != "--check"]
     root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
     files = outputs(root)
@@ -202,7 +208,7 @@ def main(args):
         for name in stale:
             print("differs from the generator:", name)
         return 1 if stale else 0
-    write_outputs(files)
+    write_outputs([(out / p.relative_to(root), data) for p, data in files] if out else files)
     return 0
 
 

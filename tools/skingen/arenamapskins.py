@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from controlskins import rounded, write_pictures  # noqa: E402
+from controlskins import rounded, target, write_pictures  # noqa: E402
 from pngfile import png_bytes  # noqa: E402
 
 # The natural size of an island picture; the map scales it to the screen height.
@@ -216,8 +216,9 @@ def main(args):
                 print("differs from the generator:", rel)
                 bad += 1
         else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_bytes(data)
+            out = target(root, path)
+            out.parent.mkdir(parents=True, exist_ok=True)
+            out.write_bytes(data)
     return write_pictures(PICTURES, "arenas", args) or (1 if bad else 0)
 
 

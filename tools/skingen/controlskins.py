@@ -118,6 +118,26 @@ PICTURES = {
 }
 
 
+def _take_out_folder(argv):
+    """Takes "--out DIR" off the command line: the folder the generator writes into instead of the
+    checkout, in the checkout's own folder layout (inputs, the manifest and --check still use the
+    checkout)."""
+    if "--out" in argv[:-1]:
+        i = argv.index("--out")
+        out = Path(argv[i + 1]).resolve()
+        del argv[i:i + 2]
+        return out
+    return None
+
+
+OUT = _take_out_folder(sys.argv)
+
+
+def target(root, path):
+    """Where the generator writes the checkout's file at path: under the --out folder if given."""
+    return OUT / Path(path).resolve().relative_to(Path(root).resolve()) if OUT else Path(path)
+
+
 def write_files(files, args):
     """Writes the files that files(root) gives (path: bytes), or with --check in args gives 1 when a
     committed one differs. A path in args is the project root."""
@@ -130,8 +150,9 @@ def write_files(files, args):
                 print("differs from the generator:", path.name)
                 stale = 1
         else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_bytes(data)
+            out = target(root, path)
+            out.parent.mkdir(parents=True, exist_ok=True)
+            out.write_bytes(data)
     return stale
 
 
@@ -168,26 +189,31 @@ def write_pictures(pictures, folder, args):
     A path in args is the project root."""
     check = "--check" in args
     rest = [a for a in args if a != "--check"]
-    skins = Path(rest[0] if rest else Path(__file__).resolve().parents[2]) / "res" / "skins"
+    root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
+    skins = root / "res" / "skins"
     manifest_path = skins / "manifest.json"
-    manifest = json.loads(manifest_path.read_text())
+    out_manifest = target(root, manifest_path)
+    # Generators run one after another into one --out folder add to the manifest written there.
+    manifest = json.loads((out_manifest if not check and out_manifest.exists() else manifest_path).read_text())
     stale = []
     for name, (file, w, h, pixel) in pictures.items():
         data = png(w, h, pixel)
-        target = skins / folder / file
+        path = skins / folder / file
         entry = folder + "/" + file
         if check:
-            if not target.exists() or target.read_bytes() != data or manifest["bitmaps"].get(name) != entry:
+            if not path.exists() or path.read_bytes() != data or manifest["bitmaps"].get(name) != entry:
                 stale.append(name)
         else:
-            target.parent.mkdir(parents=True, exist_ok=True)
-            target.write_bytes(data)
+            out = target(root, path)
+            out.parent.mkdir(parents=True, exist_ok=True)
+            out.write_bytes(data)
             manifest["bitmaps"][name] = entry
     if check:
         for name in stale:
             print("differs from the generator:", name)
         return 1 if stale else 0
-    manifest_path.write_text(json.dumps(manifest, indent=2, ensure_ascii=False) + "\n")
+    out_manifest.parent.mkdir(parents=True, exist_ok=True)
+    out_manifest.write_text(json.dumps(manifest, indent=2, ensure_ascii=False) + "\n")
     return 0
 
 

@@ -90,36 +90,55 @@ PICTURES = {
 }
 
 
-# The sample's crops by picture name, each with its fruit colour; the leaves grow with the level.
+# The sample's crops by picture name, each with its fruit colour; each grows its own plant (its
+# number of leaves, their spread and the stem's height), a sprout with a bud while growing and the
+# full plant with its fruits when ripe.
 CROPS = [("5001_food_1", (200, 170, 120)), ("5002_food_2", (90, 190, 90)), ("5003_food_3", (235, 240, 255)),
          ("5004_food_4", (240, 120, 60)), ("5005_food_5", (150, 80, 190)), ("5006_food_6", (250, 150, 200)),
          ("5007_food_7", (230, 60, 50)), ("5008_food_8", (200, 210, 220)), ("5009_food_9", (110, 220, 240))]
 CROP = 64
+# Two crops' pictures cover cells this far apart (distinct.py's silhouettes): the closest two, the
+# first and third sprouts, are 0.106 apart; nine copies of one sprout are 0.
+CROP_APART = 0.08
 
 
-def crop(colour, ripe, size):
-    """A plant on a mound: a sprout while growing; leaves and three fruits of its colour when ripe."""
+def crop(colour, ripe, size, habit=0):
+    """A plant on a mound: habit picks its leaves (two to four, fanned narrow or wide) and its
+    height; a sprout with a bud of its colour while growing, taller with fruits when ripe."""
     stem = (60, 140, 50, 255)
     leaf = (80, 170, 60, 255)
     fruit = colour + (255,)
     rim = tuple(int(c * 0.6) for c in colour) + (255,)
+    leaves = 2 + habit % 3
+    spread = (0.4, 0.9, 1.4)[habit // 3]
+    height = size * ((0.24, 0.36, 0.48)[habit // 3] if not ripe else (0.46, 0.56, 0.66)[habit // 3])
+    ground = size * 0.82
+    top = ground - height
+    length = size * (0.13 if ripe else 0.1) * (1.25 if leaves == 2 else 1)
+    fan = []
+    for k in range(leaves):
+        ang = -math.pi / 2 + (k - (leaves - 1) / 2) * spread
+        fan.append((size / 2 + math.cos(ang) * length, top + height * 0.35 + math.sin(ang) * length, ang))
+    fruits = [(0.5, 0.22), (0.32, 0.36), (0.68, 0.36)][:1 + habit % 3]
 
     def pixel(x, y):
         px, py = x + 0.5, y + 0.5
-        if py > size * 0.82 and abs(px - size / 2) < size * 0.42 - (py - size * 0.82) * 1.2:
+        if py > ground and abs(px - size / 2) < size * 0.42 - (py - ground) * 1.2:
             return (130, 90, 50, 255)
-        height = size * (0.55 if ripe else 0.3)
-        if abs(px - size / 2) < 1.6 and size * 0.82 - height < py <= size * 0.84:
+        if abs(px - size / 2) < 1.6 and top < py <= ground + size * 0.02:
             return stem
-        for sx in (-1, 1):
-            lx, ly = size / 2 + sx * size * (0.14 if ripe else 0.09), size * 0.82 - height * 0.55
-            if ((px - lx) / (size * (0.13 if ripe else 0.08))) ** 2 + ((py - ly) / (size * 0.06)) ** 2 < 1:
+        for lx, ly, ang in fan:
+            u = (px - lx) * math.cos(ang) + (py - ly) * math.sin(ang)
+            v = -(px - lx) * math.sin(ang) + (py - ly) * math.cos(ang)
+            if (u / length) ** 2 + (v / (size * 0.045)) ** 2 < 1:
                 return leaf
         if ripe:
-            for fx, fy in ((0.5, 0.22), (0.32, 0.36), (0.68, 0.36)):
-                d = math.hypot(px - size * fx, py - size * fy)
+            for fx, fy in fruits:
+                d = math.hypot(px - size * fx, py - (top - size * 0.04 + (fy - 0.22) * size))
                 if d < size * 0.11:
                     return rim if d > size * 0.11 - 1.5 else fruit
+        elif math.hypot(px - size / 2, py - top) < size * 0.06:
+            return fruit
         return (0, 0, 0, 0)
     return pixel
 
@@ -127,16 +146,35 @@ def crop(colour, ripe, size):
 def crop_files(root):
     folder = Path(root) / "res" / "crops"
     files = {}
-    for name, colour in CROPS:
-        files[folder / (name + ".png")] = png(CROP, CROP, crop(colour, False, CROP))
-        files[folder / (name + "_2.png")] = png(CROP, CROP, crop(colour, True, CROP))
+    for habit, (name, colour) in enumerate(CROPS):
+        files[folder / (name + ".png")] = png(CROP, CROP, crop(colour, False, CROP, habit))
+        files[folder / (name + "_2.png")] = png(CROP, CROP, crop(colour, True, CROP, habit))
     return files
+
+
+def crops_alike(files):
+    """Prints the crops whose growing or ripe pictures cover too alike cells; gives their number."""
+    from distinct import Print  # noqa: E402
+
+    bad = 0
+    for ripe in (False, True):
+        measured = [(p.name, Print(data)) for p, data in sorted(files.items()) if p.stem.endswith("_2") == ripe]
+        for i, (na, a) in enumerate(measured):
+            for nb, b in measured[i + 1:]:
+                d = a.silhouette_distance(b)
+                if d < CROP_APART:
+                    print("crops: %s and %s have one shape (%.3f < %.2f)" % (na, nb, d, CROP_APART))
+                    bad += 1
+    return bad
 
 
 def main(args):
     """economyskins.py [--check] [ROOT]: writes the pictures, or with --check exits 1 when a
     committed picture or manifest entry differs from what would be written."""
     stale = write_files(crop_files, args)
+    if "--check" in args:
+        rest = [a for a in args if a != "--check"]
+        stale += crops_alike(crop_files(rest[0] if rest else Path(__file__).resolve().parents[2]))
     return write_pictures(PICTURES, "economy", args) or stale
 
 

@@ -18,7 +18,7 @@ from controlskins import png, rounded, write_files, write_fixture, write_picture
 from cultivateskins import cultivator_config  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "buildgen"))
-from buildgen import ELIXIR_ROWS  # noqa: E402
+from buildgen import ELIXIR_ROWS, HERB_ROWS  # noqa: E402
 
 TITLES = ["见习炼丹师", "初级炼丹师", "中级炼丹师", "高级炼丹师", "特级炼丹师", "炼丹大师", "炼丹宗师", "丹道圣手",
           "丹神"]
@@ -210,7 +210,7 @@ def alchemist_config(root):
     stones["66003"] = dict(stones["66003"], getPath="丹药炼制")
     tables["stone"] = stones
 
-    # The buildings: the furnace's two levels, the flower platform, a plantation and a blood tower.
+    # The buildings: the furnace's two levels, the flower platform, the herb garden and a blood tower.
     builds = dict(tables["builditems"])
     base = dict(builds["1022"], build_time="0", upgrades_to="-1", help="")
     for row in ELIXIR_ROWS:
@@ -220,8 +220,7 @@ def alchemist_config(root):
         builds[fid].update(properties=compact({"durability": durability, "bonus": bonus, "XiuFuNum": repairs,
                                                "bulldozable": "0"}),
                            upgrades_to="3141" if fid == "3140" else "-1", build_time="3600")
-    builds["1050"] = dict(base, id="1050", name="一级种植园", subcategoryId="317",
-                          properties=compact({"unlockNum": 2}))
+    builds["1050"] = dict(base, **HERB_ROWS[0], height=HERB_ROWS[0]["width"], properties=compact({"unlockNum": 2}))
     builds["1061"] = dict(base, id="1061", name="神血祭坛", subcategoryId="319", img_name="1005_building_breed_1",
                           width="6", height="6", properties=compact({"bulldozable": "1"}))
     tables["builditems"] = builds

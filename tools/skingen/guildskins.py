@@ -19,7 +19,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from breedskins import packed_reply, unpacked_tables  # noqa: E402
-from controlskins import png, rounded, write_fixture, write_pictures  # noqa: E402
+from controlskins import png, rounded, target, write_fixture, write_pictures  # noqa: E402
 from guildactskins import ACTIVITY_PARAMS, STONE_PRIZE  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
@@ -296,14 +296,15 @@ def remote(args):
     root = Path(rest[0] if rest else Path(__file__).resolve().parents[2])
     path, w, h, pixel = REMOTE
     data = png(w, h, pixel)
-    target = root / path
+    committed = root / path
     if "--check" in args:
-        if not target.exists() or target.read_bytes() != data:
+        if not committed.exists() or committed.read_bytes() != data:
             print("differs from the generator:", path)
             return 1
         return 0
-    target.parent.mkdir(parents=True, exist_ok=True)
-    target.write_bytes(data)
+    out = target(root, committed)
+    out.parent.mkdir(parents=True, exist_ok=True)
+    out.write_bytes(data)
     return 0
 
 

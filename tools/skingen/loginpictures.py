@@ -11,6 +11,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from pngfile import png_bytes  # noqa: E402
+from controlskins import target  # noqa: E402
 
 
 def mix(a, b, t):
@@ -119,13 +120,14 @@ def main(args):
     stale = []
     for rel, (w, h, pixel) in FILES.items():
         data = png_bytes(w, h, pixel)
-        target = root / rel
+        path = root / rel
         if check:
-            if not target.exists() or target.read_bytes() != data:
+            if not path.exists() or path.read_bytes() != data:
                 stale.append(rel)
         else:
-            target.parent.mkdir(parents=True, exist_ok=True)
-            target.write_bytes(data)
+            out = target(root, path)
+            out.parent.mkdir(parents=True, exist_ok=True)
+            out.write_bytes(data)
     for rel in stale:
         print("differs from the generator:", rel)
     return 1 if stale else 0

@@ -15,6 +15,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from breedskins import packed_reply  # noqa: E402
 from controlskins import with_server_params, write_pictures  # noqa: E402
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "buildgen"))
+from buildgen import HERB_ROWS  # noqa: E402
+
 
 def npc(size):
     """A round-faced sprite: pale face with two eyes and a smile, a green leaf cap, a blue body."""
@@ -76,11 +79,12 @@ def marketer_config(root):
     market["id"] = "130500"
     builds["130500"] = market
     tables["builditems"] = builds
-    for gid, name, unlock, nxt in (("1050", "一级种植园", 2, "1051"), ("1051", "二级种植园", 4, "-1")):
+    for row, unlock, nxt in zip(HERB_ROWS, (2, 4), ("1051", "-1")):
         garden = dict(builds["1022"])
-        garden.update({"id": gid, "name": name, "subcategoryId": "317", "upgrades_to": nxt,
+        garden.update({"id": row["id"], "name": row["name"], "subcategoryId": "317", "upgrades_to": nxt,
+                       "img_name": row["img_name"],
                        "properties": json.dumps({"unlockNum": unlock}, separators=(",", ":"))})
-        builds[gid] = garden
+        builds[row["id"]] = garden
     tables["Plantation"] = {
         "0": {"leve": "0", "name": "见习种植师", "exp": "100", "unlockitem": "51001"},
         "1": {"leve": "1", "name": "初级种植师", "exp": "300", "unlockitem": "51002"},

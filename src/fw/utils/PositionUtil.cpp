@@ -1,5 +1,7 @@
 #include "fw/utils/PositionUtil.h"
 
+#include <algorithm>
+
 #include "ErrorManager.h"
 #include "osvan/core/components/Component.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -29,8 +31,21 @@ double heightOf(DisplayObjectContainer& p) {
 
 void PositionUtil::putDragonMoveCenter(DisplayObject& figure, DisplayObjectContainer* parent) {
     auto& p = parentOf(figure, parent);
-    figure.setX(widthOf(p) / 2);
-    figure.setY(heightOf(p));
+    const double w = widthOf(p), h = heightOf(p);
+    const auto drawn = figure.getBounds(&figure);
+    if (drawn.isEmpty() || !(w > 0) || !(h > 0)) {
+        // Nothing drawn yet, or a frame without a size: the feet at the bottom centre.
+        figure.setX(w / 2);
+        figure.setY(h);
+        return;
+    }
+    // The drawing fills its frame, less a margin all round, and stands on the margin at its foot.
+    const double k = std::min(w * kFigureFill / drawn.width, h * kFigureFill / drawn.height);
+    const double kx = figure.scaleX() < 0 ? -k : k;
+    figure.setScaleX(kx);
+    figure.setScaleY(k);
+    figure.setX(w / 2 - (drawn.x + drawn.width / 2) * kx);
+    figure.setY(h * (1 + kFigureFill) / 2 - drawn.bottom() * k);
 }
 
 void PositionUtil::center(DisplayObject& child, DisplayObjectContainer* parent) {

@@ -10,7 +10,10 @@ namespace fw::utils {
 
 class PositionUtil {
   public:
-    // The parent defaults to the figure's own; with neither, "parent should not be null!" is raised.
+    // A figure's drawing fills its frame (the parent's size) to kFigureFill of its width or height,
+    // centred, standing on the bottom margin; one not drawn yet stands at the bottom centre. The
+    // parent defaults to the figure's own; with neither, "parent should not be null!" is raised.
+    static constexpr double kFigureFill = 0.8;
     static void putDragonMoveCenter(platform::display::DisplayObject& figure,
                                     platform::display::DisplayObjectContainer* parent = nullptr);
     // A UI component gets layout anchors; another object is placed.

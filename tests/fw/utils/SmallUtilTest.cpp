@@ -13,6 +13,7 @@
 #include "me/constant/GetClipIndex.h"
 #include "me/constant/ResTypeConst.h"
 #include "me/model/vo/StoryShareVo.h"
+#include "osvan/core/components/Box.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -22,6 +23,7 @@ using fw::utils::kvb::KvbUtil;
 using fw::utils::kvb::TweenUtil;
 using me::constant::GetClipIndex;
 using platform::display::Point;
+using platform::display::Rectangle;
 using platform::display::Sprite;
 
 TEST(GetClipIndexTest, ElementAndResourceLetters) {
@@ -96,6 +98,39 @@ TEST_F(DisplayUtilTest, FigureStandsAtTheBottomCentreOfItsHolder) {
         EXPECT_STREQ(e.what(), "parent should not be null!");
     }
     EXPECT_EQ(KvbUtil::getLocalized(*figure, {5, 5}, h.stage()), (Point{155, 135}));
+}
+
+TEST(PositionUtilTest, DrawnFigureFillsItsFrame) {
+    platform::render::TestHarness h;
+    auto frame = osvan::core::components::Component::create<osvan::core::components::Box>();
+    frame->setWidth(200);
+    frame->setHeight(100);
+    h.stage().addChild(frame);
+    struct Case {
+        const char* what;
+        Rectangle drawn;
+        bool flipped;
+        double scale, x, y;
+    };
+    // A 200 x 100 frame: the drawing fills four fifths of its width or height, its foot on the
+    // bottom margin (90), its middle on the frame's.
+    for (const auto& c :
+         {Case{"a wide figure, feet at its origin", {-20, -20, 40, 20}, false, 4, 100, 90},
+          Case{"a tall one drawn right of its origin, facing left", {0, -40, 20, 40}, true, 2, 120, 90}}) {
+        SCOPED_TRACE(c.what);
+        auto figure = std::make_shared<Sprite>();
+        figure->graphics().beginFill(0);
+        figure->graphics().drawRect(c.drawn.x, c.drawn.y, c.drawn.width, c.drawn.height);
+        figure->graphics().endFill();
+        if (c.flipped) figure->setScaleX(-1);
+        frame->addChild(figure);
+        fw::utils::PositionUtil::putDragonMoveCenter(*figure);
+        EXPECT_DOUBLE_EQ(figure->scaleX(), c.flipped ? -c.scale : c.scale);
+        EXPECT_DOUBLE_EQ(figure->scaleY(), c.scale);
+        EXPECT_DOUBLE_EQ(figure->x(), c.x);
+        EXPECT_DOUBLE_EQ(figure->y(), c.y);
+        frame->removeChild(figure.get());
+    }
 }
 
 TEST_F(DisplayUtilTest, EndlessBobbingUntilKilledOrRemoved) {

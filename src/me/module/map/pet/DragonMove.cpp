@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "App.h"
+#include "fw/utils/PositionUtil.h"
 #include "me/module/map/pet/DragonMoveCache.h"
 #include "osvan/core/handlers/Handler.h"
 #include "osvan/core/managers/ResContent.h"
@@ -98,6 +99,12 @@ void DragonMove::takeFrames() {
     holding_ = true;
     if (CNum >= curTotalNum()) CNum = 0;
     step();
+    if (fitFrame_ && fitFrame_ == parent()) fw::utils::PositionUtil::putDragonMoveCenter(*this, fitFrame_);
+}
+
+void DragonMove::fitToFrame(platform::display::DisplayObjectContainer* frame) {
+    fitFrame_ = frame;
+    fw::utils::PositionUtil::putDragonMoveCenter(*this, frame);
 }
 
 void DragonMove::step() {

@@ -41,6 +41,9 @@ class DragonMove : public platform::display::Sprite {
     ~DragonMove() override;
 
     void start();
+    // Fills the frame, its parent (fw::utils::PositionUtil::putDragonMoveCenter), now and again
+    // whenever its frames arrive or change: a figure still loading has nothing to measure.
+    void fitToFrame(platform::display::DisplayObjectContainer* frame);
     void play();
     void pause();
     void stop();
@@ -74,6 +77,8 @@ class DragonMove : public platform::display::Sprite {
     void clearStepping();
 
     std::string url_, symbol_, state_;
+    // The frame fitToFrame fills; only trusted while it is still the parent.
+    platform::display::DisplayObjectContainer* fitFrame_ = nullptr;
     std::vector<DragonFrames::Frame> frames_;
     platform::display::Rectangle bound_;
     int frameRate_ = kDefaultRate;

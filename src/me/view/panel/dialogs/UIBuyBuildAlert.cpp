@@ -29,7 +29,7 @@ void UIBuyBuildAlert::fillPanel(const Item& item) {
     if (payMc) payMc->setFrame(ShopCardParts::payFrame(item->payTypeStr()));
     // One picture, made once and given each item's address.
     if (holder && !picture_)
-        picture_ = ShopCardParts::bottomPicture(*holder, item->picUrl(), 1.0);
+        picture_ = ShopCardParts::bottomPicture(*holder, item->picUrl(), 0.85);
     else if (picture_)
         picture_->setUrl(item->picUrl());
     if (itemNameTf) itemNameTf->setText(item->name);

@@ -19,7 +19,7 @@ void UIBuyItemAlert::fillPanel(const Item& item) {
     takeItem(item);
     if (!item) return;
     if (holder && !picture_)
-        picture_ = ShopCardParts::bottomPicture(*holder, item->picUrl(), 1.0);
+        picture_ = ShopCardParts::bottomPicture(*holder, item->picUrl(), 0.85);
     else if (picture_)
         picture_->setUrl(item->picUrl());
     if (itemNameTf) itemNameTf->setText(item->name);

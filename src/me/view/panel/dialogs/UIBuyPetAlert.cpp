@@ -18,7 +18,6 @@ using platform::events::MouseEvent;
 
 namespace {
 constexpr std::int32_t kFigure = 3;
-constexpr double kFigureScale = 0.9;
 
 std::string whole(double v) {
     return std::to_string(platform::data::Value(std::isfinite(v) ? v : 0).toInt());
@@ -52,10 +51,8 @@ void UIBuyPetAlert::fillPanel(const Item& item) {
         figure_ = std::make_shared<DragonMove>(pet->getSwfUrlByCls(kFigure),
                                                pet->getSwfClassStrByCls(kFigure), DragonMove::STATE_special);
         figure_->start();
-        figure_->setScaleX(kFigureScale);
-        figure_->setScaleY(kFigureScale);
         holder->addChild(figure_);
-        fw::utils::PositionUtil::putDragonMoveCenter(*figure_, holder.get());
+        figure_->fitToFrame(holder.get());
     }
     if (itemNameTf) itemNameTf->setText(item->name);
     if (itemDesTf) itemDesTf->setText(item->itemdescribe);

@@ -100,7 +100,7 @@ void UIExpandMap::fillPanel(const std::shared_ptr<me::model::vo::map::Model_Maps
 void UIExpandMap::guardianLoaded() {
     if (!dragonMv_ || !mcDragonContainer) return;
     mcDragonContainer->addChild(dragonMv_);
-    fw::utils::PositionUtil::putDragonMoveCenter(*dragonMv_, mcDragonContainer.get());
+    dragonMv_->fitToFrame(mcDragonContainer.get());
     addNum_ = 0;
     App::timer().doLoop(1000, this, &UIExpandMap::poseTick);
 }

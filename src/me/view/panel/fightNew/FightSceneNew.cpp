@@ -66,7 +66,9 @@ void FightSceneNew::initialize() {
     for (const auto& box : parts.boxes) {
         if (!box) continue;
         box->graphics().beginFill(0x000000, 0);
-        box->graphics().drawRect(-45, -85, 90, 100);
+        using fight::fightUnit::unit::FightUnitView;
+        box->graphics().drawRect(FightUnitView::kFrameLeft, FightUnitView::kFrameTop,
+                                 FightUnitView::kFrameWidth, FightUnitView::kFrameHeight);
         box->graphics().endFill();
     }
     show_.init(std::move(parts));

@@ -67,7 +67,7 @@ void UIInheritedResult::startScreen() {
                                                DragonMove::STATE_STAND);
         figure_->start();
         mcDragonContainer->addChild(figure_);
-        fw::utils::PositionUtil::putDragonMoveCenter(*figure_, mcDragonContainer.get());
+        figure_->fitToFrame(mcDragonContainer.get());
     }
     ticks_ = 0;
     App::timer().doLoop(kLoopMs, this, &UIInheritedResult::loopTick);

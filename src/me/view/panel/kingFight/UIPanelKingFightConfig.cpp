@@ -59,7 +59,7 @@ void UIPanelKingFightConfig::renderCell(const std::shared_ptr<Box>& cell, int in
     TeamSlotView::clearCell(*cell);
     if (locked) return;
     if (const auto pet = TeamSlotView::pet(posShowArr[static_cast<std::size_t>(index)]))
-        TeamSlotView::drawPet(*cell, *pet, 0.5, 0.5);
+        TeamSlotView::drawPet(*cell, *pet, false);
 }
 
 void UIPanelKingFightConfig::tapSlot(int index) {

@@ -118,7 +118,7 @@ void UIPanelKingFightSign::renderCard(const std::shared_ptr<Box>& self, int inde
     P::setText(petBox, "itemName", pet->name);
     P::setText(petBox, "tfDragonLevel", std::to_string(pet->petLvl()) + "级");
     P::setVisible(petBox, "starLevel", false);
-    TeamSlotView::putFigure(holder, *pet, -0.7, 0.7);
+    TeamSlotView::putFigure(holder, *pet, true);
     TeamSlotView::showElements(petBox, *pet);
 }
 

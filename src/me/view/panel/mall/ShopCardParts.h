@@ -4,6 +4,7 @@
 // Every filling starts from the same state, since a list reuses a card for many entries.
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "osvan/core/components/Clip.h"
 #include "osvan/core/components/Image.h"
 #include "osvan/core/events/UIEvent.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Rectangle.h"
 #include "platform/events/Event.h"
 
 namespace me::view::panel::mall {
@@ -56,24 +59,49 @@ struct ShopCardParts {
         return out;
     }
 
-    // A picture for the url at that scale, shrunk further to fit the box when larger, centred
-    // across and standing on the box's bottom edge.
+    // The part of a picture its pixels cover (alpha of a sixteenth or more), in the picture's own
+    // units; the whole picture while its pixels are unknown or clear.
+    static platform::display::Rectangle drawnPart(osvan::core::components::Image& picture) {
+        const double w = picture.width(), h = picture.height();
+        const auto& data = picture.bitmapData();
+        if (!data || data->width() <= 0 || data->height() <= 0) return {0, 0, w, h};
+        const int dw = data->width(), dh = data->height();
+        int left = dw, right = -1, top = dh, bottom = -1;
+        std::vector<std::uint32_t> row(static_cast<std::size_t>(dw));
+        for (int y = 0; y < dh; ++y) {
+            data->readRow(0, y, dw, row.data());
+            for (int x = 0; x < dw; ++x)
+                if ((row[static_cast<std::size_t>(x)] >> 24) >= 16) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = y;
+                }
+        }
+        if (right < 0) return {0, 0, w, h};
+        const double kx = w / dw, ky = h / dh;
+        return {left * kx, top * ky, (right - left + 1) * kx, (bottom - top + 1) * ky};
+    }
+
+    // A picture for the url whose drawn part is scaled, up or down, to fill that share of the box's
+    // width or height, centred across and standing on the box's bottom edge.
     static std::shared_ptr<osvan::core::components::Image> bottomPicture(osvan::core::components::Box& box,
                                                                          const std::string& url,
-                                                                         double scale) {
+                                                                         double fill) {
         auto picture = osvan::core::components::Component::create<osvan::core::components::Image>(url);
         std::weak_ptr<osvan::core::components::Image> weak = picture;
         auto* holder = &box;
-        const auto place = [weak, holder, scale](platform::events::Event&) {
+        const auto place = [weak, holder, fill](platform::events::Event&) {
             auto p = weak.lock();
             if (!p) return;
-            double s = scale;
-            if (p->width() > 0 && p->height() > 0)
-                s = std::min({scale, holder->width() / p->width(), holder->height() / p->height()});
+            const auto drawn = drawnPart(*p);
+            double s = 1;
+            if (drawn.width > 0 && drawn.height > 0)
+                s = fill * std::min(holder->width() / drawn.width, holder->height() / drawn.height);
             p->setScaleX(s);
             p->setScaleY(s);
-            p->setX((holder->width() - p->width() * s) / 2);
-            p->setY(holder->height() - p->height() * s);
+            p->setX((holder->width() - drawn.width * s) / 2 - drawn.x * s);
+            p->setY(holder->height() - drawn.bottom() * s);
         };
         picture->addEventListener(osvan::core::events::UIEvent::IMAGE_LOADED, place);
         box.addChild(picture);
@@ -83,9 +111,9 @@ struct ShopCardParts {
     }
 
     // Steps of every filling: enabled, lock and placeholder hidden, price and buy button shown,
-    // name, price, currency icon, a fresh picture.
+    // name, price, currency icon, a fresh picture filling that share of the holder.
     template <class Card>
-    static void fillCommon(Card& card, const me::model::vo::map::Model_Gameitem& item, double scale) {
+    static void fillCommon(Card& card, const me::model::vo::map::Model_Gameitem& item, double fill) {
         card.setEnabledCard(true);
         if (card.unknowBox) card.unknowBox->setVisible(false);
         if (card.Vs) card.Vs->setVisible(false);
@@ -95,7 +123,7 @@ struct ShopCardParts {
         if (card.moneyTXT) card.moneyTXT->setText(std::to_string(item.costPrice()));
         if (card.payMc) card.payMc->setFrame(payFrame(item.payTypeStr()));
         card.clearPicture();
-        if (card.holder) card.setPicture(bottomPicture(*card.holder, item.picUrl(), scale), item.picUrl());
+        if (card.holder) card.setPicture(bottomPicture(*card.holder, item.picUrl(), fill), item.picUrl());
     }
 
     template <class Card>

@@ -15,7 +15,7 @@ void UIOtherItemCardMap::fillPanel(const std::shared_ptr<me::model::vo::map::Mod
         initAddCard();
         return;
     }
-    ShopCardParts::fillCommon(*this, *item, 1.0);
+    ShopCardParts::fillCommon(*this, *item, 0.8);
     const auto items = item->getItems();
     const auto* building =
         items.empty() ? nullptr : dynamic_cast<const me::model::vo::map::ItemBuild*>(items[0].get());

@@ -28,7 +28,7 @@ void UIShenShouCardMap::fillPanel(const std::shared_ptr<me::model::vo::map::Mode
         initAddCard();
         return;
     }
-    ShopCardParts::fillCommon(*this, *item, 0.95);
+    ShopCardParts::fillCommon(*this, *item, 0.7);
     if (starLevel) starLevel->setVisible(false);
     if (element1) element1->setVisible(false);
     if (element2) element2->setVisible(false);

@@ -46,7 +46,7 @@ void UIHatchOverMap::fillPanel(const Pet& pet, const Building& building) {
                                            DragonMove::STATE_STAND);
     figure_->start();
     thumb->addChild(figure_);
-    fw::utils::PositionUtil::putDragonMoveCenter(*figure_, thumb.get());
+    figure_->fitToFrame(thumb.get());
 }
 
 std::vector<int> UIHatchOverMap::shownElementFrames() const {

@@ -39,10 +39,8 @@ void UIPanelPromote::fill(const me::model::vo::PetVo& pet, const Totals& before)
         figure_ = std::make_shared<DragonMove>(pet.getSwfUrlByCls(3), pet.getSwfClassStrByCls(3),
                                                DragonMove::STATE_STAND);
         figure_->start();
-        figure_->setScaleX(0.9);
-        figure_->setScaleY(0.9);
         holder->addChild(figure_);
-        fw::utils::PositionUtil::putDragonMoveCenter(*figure_, holder.get());
+        figure_->fitToFrame(holder.get());
     }
     const auto row = me::model::proxy::ZumbraProxy::getInstance().GetPetCategory(
         std::to_string(me::model::vo::ConfigText::toInt(pet.category) - 1));

@@ -31,7 +31,6 @@ using platform::data::Value;
 using platform::events::MouseEvent;
 
 namespace {
-constexpr double kFigureScale = 0.9;
 constexpr double kIcon = 42;
 
 void setText(const std::shared_ptr<Label>& label, const std::string& text) {
@@ -77,10 +76,8 @@ void UIPetAwakeSuccessTip::fillPanel(const Pet& pet, const Pet& awakened) {
         figure_ = std::make_shared<DragonMove>(pet->getSwfUrlByCls(3), pet->getSwfClassStrByCls(3),
                                                DragonMove::STATE_STAND);
         figure_->start();
-        figure_->setScaleX(kFigureScale);
-        figure_->setScaleY(kFigureScale);
         holder->addChild(figure_);
-        fw::utils::PositionUtil::putDragonMoveCenter(*figure_, holder.get());
+        figure_->fitToFrame(holder.get());
     }
     const auto before = UIPetAwakeMap::totalsOf(*pet), after = UIPetAwakeMap::totalsOf(*awakened);
     setText(txtATK, std::to_string(after.atk));

@@ -82,14 +82,6 @@ std::array<double, 3> placeOf(const std::string& pos) {
     return out;
 }
 
-// Three figures of four species are drawn larger than the area: moved down and scaled.
-struct FigureFit {
-    const char* species;
-    double down, scale;
-};
-constexpr FigureFit kFits[] = {
-    {"30707", 30, 0.7}, {"30609", 30, 0.7}, {"31002", 10, 0.85}, {"31008", 10, 0.85}};
-
 std::shared_ptr<me::model::vo::PetVo> speciesOf(const ZumbraBook& entry) {
     return BuildProxy::getInstance().getDragonById(entry.id);
 }
@@ -358,14 +350,7 @@ void UIPetBook::showFigure(int stage) {
                                            DragonMove::STATE_STAND);
     figure_->start();
     holderPetBox->addChild(figure_);
-    fw::utils::PositionUtil::putDragonMoveCenter(*figure_, holderPetBox.get());
-    if (stage != 3) return;
-    for (const auto& fit : kFits)
-        if (entry.id == fit.species) {
-            figure_->setY(figure_->y() + fit.down);
-            figure_->setScaleX(fit.scale);
-            figure_->setScaleY(fit.scale);
-        }
+    figure_->fitToFrame(holderPetBox.get());
 }
 
 void UIPetBook::getRewardCallBack() {

@@ -196,7 +196,7 @@ void UIPetBreedMap::putIntoSlot(int index, const Pet& pet) {
         s.figure->start();
         if (index == 0) s.figure->setScaleX(-1);
         thumb->addChild(s.figure);
-        fw::utils::PositionUtil::putDragonMoveCenter(*s.figure, thumb.get());
+        s.figure->fitToFrame(thumb.get());
     }
     if (const auto& name = index == 0 ? petOneName : petTwoName) name->setText(pet->name);
     if (const auto& placeholder = index == 0 ? leftImg1 : rightImg2) placeholder->setVisible(false);
@@ -538,7 +538,11 @@ void UIPetBreedMap::applyMultState(MultState state) {
     // The pair and the target stay as they are while a series is prepared or runs.
     if (changeBtnBox) changeBtnBox->setMouseChildren(!picking);
     for (const auto& b : {hitMC1, hitMC2})
-        if (b) b->setMouseEnabled(!picking);
+        if (b) {
+            b->setMouseEnabled(!picking);
+            platform::render::ControlMarks::markInert(
+                *b, picking ? "the pair stays while a series is prepared" : "");
+        }
     if (tabBtn) {
         tabBtn->setMouseEnabled(!picking);
         tabBtn->setMouseChildren(!picking);

@@ -151,7 +151,7 @@ void UIPetEvolveMap::showFigure(const std::shared_ptr<osvan::core::components::B
         std::make_shared<DragonMove>(pet_->nowSwfUrl(), pet_->nowSwfClassStr(), DragonMove::STATE_STAND);
     figure->start();
     box->addChild(figure);
-    fw::utils::PositionUtil::putDragonMoveCenter(*figure, box.get());
+    figure->fitToFrame(box.get());
     (box == thumb1 ? before_ : after_) = figure;
 }
 

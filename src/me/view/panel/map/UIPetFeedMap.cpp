@@ -353,7 +353,7 @@ void UIPetFeedMap::loadFigure(const std::string& state) {
     figure_ = std::make_shared<DragonMove>(_pet->nowSwfUrl(), _pet->nowSwfClassStr(), state);
     figure_->start();
     mcDragonContainer->addChild(figure_);
-    fw::utils::PositionUtil::putDragonMoveCenter(*figure_, mcDragonContainer.get());
+    figure_->fitToFrame(mcDragonContainer.get());
     _addRandomNum = 0;
     App::timer().doLoop(1000, this, &UIPetFeedMap::onAnimationCount);
 }

@@ -69,7 +69,7 @@ void UIPanelInteractConfigFightTeam::renderCell(const std::shared_ptr<Box>& cell
     if (!cell || index < 0 || index >= static_cast<int>(team_.size())) return;
     const auto pet = TeamSlotView::pet(team_[static_cast<std::size_t>(index)]);
     if (pet)
-        TeamSlotView::drawPet(*cell, *pet, -0.5, 0.5);
+        TeamSlotView::drawPet(*cell, *pet, true);
     else
         TeamSlotView::clearCell(*cell);
 }

@@ -100,20 +100,14 @@ std::int32_t TeamSlotView::count(const Army& team) {
     return n;
 }
 
-bool TeamSlotView::tallKind(const me::model::vo::PetVo& p) {
-    return p.id == "30707" || p.id == "30609";
-}
-
-void TeamSlotView::putFigure(const std::shared_ptr<Box>& holder, const me::model::vo::PetVo& p, double scaleX,
-                             double scaleY) {
+void TeamSlotView::putFigure(const std::shared_ptr<Box>& holder, const me::model::vo::PetVo& p,
+                             bool facingLeft) {
     if (!holder) return;
     auto figure = std::make_shared<DragonMove>(p.nowSwfUrl(), p.nowSwfClassStr(), DragonMove::STATE_STAND);
     figure->start();
-    figure->setScaleX(scaleX);
-    figure->setScaleY(scaleY);
+    if (facingLeft) figure->setScaleX(-1);
     holder->addChild(figure);
-    fw::utils::PositionUtil::putDragonMoveCenter(*figure, holder.get());
-    if (tallKind(p)) figure->setY(figure->y() + 40);
+    figure->fitToFrame(holder.get());
 }
 
 void TeamSlotView::releaseFigure(const std::shared_ptr<Box>& holder) {
@@ -206,14 +200,14 @@ void TeamSlotView::clearCell(Box& cell) {
     setVisible(box, "element2", false);
 }
 
-void TeamSlotView::drawPet(Box& cell, const me::model::vo::PetVo& p, double scaleX, double scaleY) {
+void TeamSlotView::drawPet(Box& cell, const me::model::vo::PetVo& p, bool facingLeft) {
     clearCell(cell);
     const auto box = petBox(cell);
     setVisible(box, "selectImg", false);
     setVisible(box, "backImg", true);
     setText(box, "lvTXT", std::to_string(p.petLvl()) + "级");
     setText(box, "txtName", p.name);
-    putFigure(child<Box>(box, "holder"), p, scaleX, scaleY);
+    putFigure(child<Box>(box, "holder"), p, facingLeft);
     showElements(box, p);
 }
 

@@ -35,11 +35,10 @@ class TeamSlotView {
     static Army readTeam(const Army& stored);
     static std::int32_t count(const Army& team);
 
-    // Two kinds whose figures stand higher: drawn 40 lower.
-    static bool tallKind(const me::model::vo::PetVo& pet);
-    // The pet's standing figure, started, scaled and put with its feet at the holder's bottom centre.
+    // The pet's standing figure, started and filling the holder (DragonMove::fitToFrame), turned
+    // to face left when asked.
     static void putFigure(const std::shared_ptr<osvan::core::components::Box>& holder,
-                          const me::model::vo::PetVo& pet, double scaleX, double scaleY);
+                          const me::model::vo::PetVo& pet, bool facingLeft);
     // Disposes the figure in a holder and empties it.
     static void releaseFigure(const std::shared_ptr<osvan::core::components::Box>& holder);
     // One element icon per element of the pet in the clips "element1" and "element2" of the box.
@@ -79,10 +78,8 @@ class TeamSlotView {
     static void releaseCells(osvan::core::components::List* list);
     // Empties the cell's "petBox": no figure, no texts, the empty picture shown.
     static void clearCell(osvan::core::components::Box& cell);
-    // The pet in the cell; its standing figure scaled by (scaleX, scaleY), feet at the holder's
-    // bottom centre; two kinds drawn lower.
-    static void drawPet(osvan::core::components::Box& cell, const me::model::vo::PetVo& pet, double scaleX,
-                        double scaleY);
+    // The pet in the cell; its standing figure filling the holder, facing left when asked.
+    static void drawPet(osvan::core::components::Box& cell, const me::model::vo::PetVo& pet, bool facingLeft);
     // Shows the tip for the pet over the cell until the next release anywhere on the stage.
     // place(tip width, tip height, cell top-left on the alert layer, cell width) gives the tip's
     // top-left.

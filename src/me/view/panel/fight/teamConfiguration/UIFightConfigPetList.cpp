@@ -187,8 +187,7 @@ void UIFightConfigPetList::renderCard(const std::shared_ptr<Box>& cell, int inde
         stars->setVisible(pet->currStar > 0);
         if (pet->currStar > 0) stars->setValue(pet->currStar);
     }
-    const double scale = TeamSlotView::tallKind(*pet) ? 0.67 : 0.8;
-    TeamSlotView::putFigure(holder, *pet, scale, scale);
+    TeamSlotView::putFigure(holder, *pet, false);
     TeamSlotView::showElements(cell, *pet);
 }
 

@@ -79,7 +79,7 @@ void UIFightConfigTeam::renderCell(const std::shared_ptr<Box>& cell, int index) 
     TeamSlotView::clearCell(*cell);
     if (locked) return;
     if (const auto pet = TeamSlotView::pet(posShowArr[static_cast<std::size_t>(index)]))
-        TeamSlotView::drawPet(*cell, *pet, 0.5, 0.5);
+        TeamSlotView::drawPet(*cell, *pet, false);
 }
 
 void UIFightConfigTeam::tapSlot(int index) {

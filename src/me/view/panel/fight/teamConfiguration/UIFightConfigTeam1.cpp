@@ -70,7 +70,7 @@ void UIFightConfigTeam1::renderCell(const std::shared_ptr<Box>& cell, int index)
     if (!cell || index < 0 || index >= static_cast<int>(posShowArr.size())) return;
     const auto pet = TeamSlotView::pet(posShowArr[static_cast<std::size_t>(index)]);
     if (pet)
-        TeamSlotView::drawPet(*cell, *pet, -0.45, 0.45);
+        TeamSlotView::drawPet(*cell, *pet, true);
     else
         TeamSlotView::clearCell(*cell);
 }

@@ -206,7 +206,7 @@ void UIPanelPetRecoveryXing::selectPet(int index) {
             std::make_shared<DragonMove>(pet_->nowSwfUrl(), pet_->nowSwfClassStr(), DragonMove::STATE_STAND);
         figure_->start();
         holder->addChild(figure_);
-        fw::utils::PositionUtil::putDragonMoveCenter(*figure_, holder.get());
+        figure_->fitToFrame(holder.get());
     }
     showStars();
     if (txtName) txtName->setText(pet_->name);

@@ -221,7 +221,7 @@ void UIPanelPetStrengthen::selectPet(int index) {
             std::make_shared<DragonMove>(pet.nowSwfUrl(), pet.nowSwfClassStr(), DragonMove::STATE_STAND);
         figure_->start();
         holder->addChild(figure_);
-        fw::utils::PositionUtil::putDragonMoveCenter(*figure_, holder.get());
+        figure_->fitToFrame(holder.get());
     }
     initPetStrengthenInfo();
     setText(moneyTXT,

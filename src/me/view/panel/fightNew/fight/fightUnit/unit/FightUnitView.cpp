@@ -1,5 +1,7 @@
 #include "me/view/panel/fightNew/fight/fightUnit/unit/FightUnitView.h"
 
+#include <algorithm>
+
 #include "App.h"
 #include "URI.h"
 #include "me/module/fight/GameGlobal.h"
@@ -11,6 +13,7 @@
 #include "osvan/core/components/Box.h"
 #include "osvan/core/components/Component.h"
 #include "osvan/core/components/SkelvanePlugin.h"
+#include "osvan/core/events/EventSkelvane.h"
 #include "osvan/core/managers/GlidexProxy.h"
 #include "platform/display/Sprite.h"
 #include "platform/tween/DisplayTween.h"
@@ -57,6 +60,8 @@ FightUnitView::FightUnitView(me::module::fight::Unit& unit, std::shared_ptr<Box>
     pet_->setActionName(std::string("stand"));
     pet_->setAutoPlay(true);
     pet_->setScaleX(unit_.data().type == UnitType::Hero ? 1 : -1);
+    pet_->addEventListener(osvan::core::events::EventSkelvane::TextureComplete,
+                           [this](platform::events::Event&) { fitFigure(); });
     body_->addChild(pet_);
     pet_->setSkin(own ? data.nowSwfUrl() : petAnimationUrl());
     unit_.setView(this);
@@ -64,6 +69,15 @@ FightUnitView::FightUnitView(me::module::fight::Unit& unit, std::shared_ptr<Box>
 
 FightUnitView::~FightUnitView() {
     dispose();
+}
+
+void FightUnitView::fitFigure() {
+    if (!pet_) return;
+    const auto bounds = pet_->getBounds(pet_.get());
+    if (bounds.isEmpty()) return;
+    const double k = std::min(kFigureWidth / bounds.width, kFigureHeight / bounds.height);
+    pet_->setScaleX(pet_->scaleX() < 0 ? -k : k);
+    pet_->setScaleY(k);
 }
 
 std::optional<std::string> FightUnitView::figureUrl() const {

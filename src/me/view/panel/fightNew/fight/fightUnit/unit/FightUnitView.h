@@ -67,8 +67,15 @@ class FightUnitView : public me::module::fight::UnitView {
     // The body effect shown for a buff, or none.
     me::module::fight::morv::FightBuff* buffEffect(std::int32_t buffId) const;
 
+    // A cell's frame around its fighter's feet (the holder's origin): what a tap on the cell
+    // takes, and the figure's room: the frame's width, up to the health bar (the head at y -70).
+    static constexpr double kFrameLeft = -45, kFrameTop = -85, kFrameWidth = 90, kFrameHeight = 100;
+    static constexpr double kFigureWidth = kFrameWidth, kFigureHeight = 62;
+
   private:
     void drawMarks();
+    // Scales the loaded figure to fill its room, each figure by its own bounds.
+    void fitFigure();
     me::module::fight::Unit& unit_;
     std::shared_ptr<osvan::core::components::Box> cell_;
     UnitHead head_;
