@@ -35,6 +35,11 @@ PARAMS = {
     "Open_LuckBox_Value": "100",
     "Luck_Box": "3000,3001,3011",
     "Breed_Help": "<b>培育规则</b><br/>两只不同属性的神兽可以培育出新的神兽。",
+    # The league's refresh times, freeze and stage reward (diamonds).
+    "Match_Auto_Time": "600",
+    "Match_Fresh_Time": "300",
+    "Match_Freeze_Time": "1800",
+    "Match_Reward_Cash": "100",
 }
 
 CATEGORY_NAMES = ("凡兽", "灵兽", "祥兽", "瑞兽", "星兽", "珍兽", "神兽", "仙兽")
