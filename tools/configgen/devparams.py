@@ -50,14 +50,14 @@ def compact(value):
 
 
 # The tables a played account needs that the sample lacks: the category promotion (row k is the
-# step from category k; its cost is the blood sacrifice of an egg of category k + 1) and the
-# breeder's levels.
+# step from category k to k + 1 and carries the name of k + 1; its cost is the blood sacrifice of
+# an egg of category k + 1) and the breeder's levels.
 TABLES = {
     "CategoryPromoteJson": {
-        str(c): {"id": str(c), "name": CATEGORY_NAMES[c - 1],
+        str(c): {"id": str(c), "name": CATEGORY_NAMES[c],
                  "cost": compact({"g": 1000 * c} if c < 4 else {"c": 5 * c}),
                  "properties": compact({"a": 5 * c, "d": 5 * c, "h": 5 * c, "s": 2 * c})}
-        for c in range(1, 9)},
+        for c in range(1, 8)},
     "nurturing": {str(lv): {"leve": str(lv), "plus": str(lv * 15), "exp": str(lv * 100),
                             "ImgPath": "peiyu%d" % lv, "subtype": "png"} for lv in range(1, 9)},
 }

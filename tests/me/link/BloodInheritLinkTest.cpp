@@ -96,7 +96,7 @@ TEST_F(BloodLinkTest, TenAtATimeNeedsTenEggsAndThePriceFollowsTheCategoryRow) {
     EXPECT_EQ(toast().text(), UIPanelSacrificeBlood::kTooFewForTen);
     EXPECT_EQ(panel()->amount(), 1);
     EXPECT_EQ(panel()->cost->text(), "2000");
-    EXPECT_EQ(panel()->PetType->text(), "灵兽");
+    EXPECT_EQ(panel()->PetType->text(), "祥兽") << "row 2 names category 3, the egg's";
 }
 
 TEST_F(BloodLinkTest, AcceptedExtractionPaysOnceMovesEggsToBloodAndUpdatesThePanel) {
