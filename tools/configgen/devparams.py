@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The development server's own additions to every configuration it sends
 (devserver/fixtures/6002*.json): the game announcement's text, which every login opens; the
-highest player level, without which the cap reads 0 and every experience gain is dropped; base
+highest player level, without which the cap reads 0 and every experience gain is dropped; the
+promotion's category table, blood items and blood count, the breeder's levels and the lucky box,
+without which a promotion is free and the breeding panel reads "0/0"; base
 stats for the pets whose catalog rows have none (every stat 0), so the panels that show a pet's
 strength show numbers; the battle skill tables, so a pet's skills show by name; and descriptions in
 whole clauses where the sample's texts are cut to their stated lengths ("…重要建筑。火系领。" is sent
@@ -27,7 +29,46 @@ PARAMS = {
                                      "<p>每日登录可以领取登录奖励，祝您游戏愉快！</p>"),
     # The level table holds 100 rows: the bar of the highest level reads the row above it.
     "User_MaxLevel": "60",
+    # A promotion takes five blood items of the pet's category.
+    "getZumbraBlood": "5",
+    # The breeding panel's lucky box: its threshold, the pets it can hold, the help it shows.
+    "Open_LuckBox_Value": "100",
+    "Luck_Box": "3000,3001,3011",
+    "Breed_Help": "<b>培育规则</b><br/>两只不同属性的神兽可以培育出新的神兽。",
+    # The league's refresh times, freeze and stage reward (diamonds).
+    "Match_Auto_Time": "600",
+    "Match_Fresh_Time": "300",
+    "Match_Freeze_Time": "1800",
+    "Match_Reward_Cash": "100",
 }
+
+CATEGORY_NAMES = ("凡兽", "灵兽", "祥兽", "瑞兽", "星兽", "珍兽", "神兽", "仙兽")
+
+
+def compact(value):
+    return json.dumps(value, separators=(",", ":"))
+
+
+# The tables a played account needs that the sample lacks: the category promotion (row k is the
+# step from category k to k + 1 and carries the name of k + 1; its cost is the blood sacrifice of
+# an egg of category k + 1) and the breeder's levels.
+TABLES = {
+    "CategoryPromoteJson": {
+        str(c): {"id": str(c), "name": CATEGORY_NAMES[c],
+                 "cost": compact({"g": 1000 * c} if c < 4 else {"c": 5 * c}),
+                 "properties": compact({"a": 5 * c, "d": 5 * c, "h": 5 * c, "s": 2 * c})}
+        for c in range(1, 8)},
+    "nurturing": {str(lv): {"leve": str(lv), "plus": str(lv * 15), "exp": str(lv * 100),
+                            "ImgPath": "peiyu%d" % lv, "subtype": "png"} for lv in range(1, 9)},
+}
+
+# The blood items of the eight categories ("63001" … "63008"), pictured by
+# tools/skingen/itempictures.py.
+BLOOD = {str(63000 + c): {"id": str(63000 + c), "name": CATEGORY_NAMES[c - 1] + "神血", "type": "24",
+                          "subtype": "1", "level": str(c), "percent": "100",
+                          "img_name": "stone/%d_blood" % (63000 + c), "version": "0.0.0.1", "data1": "0",
+                          "data2": "0", "data3": "0", "tag": "0"}
+         for c in range(1, 9)}
 
 
 def tables_of(reply):
@@ -71,6 +112,14 @@ def with_additions(tables):
     missing = {k: v for k, v in PARAMS.items() if k not in params}
     if missing:
         tables["globalparam"] = dict(params, **missing)
+        changed = True
+    for name, table in TABLES.items():
+        if name not in tables:
+            tables[name] = table
+            changed = True
+    stones = tables.get("stone")
+    if isinstance(stones, dict) and any(sid not in stones for sid in BLOOD):
+        tables["stone"] = dict({sid: row for sid, row in BLOOD.items() if sid not in stones}, **stones)
         changed = True
     pets = tables.get("dragonitems")
     if isinstance(pets, dict) and any(without_stats(row) for row in pets.values()):

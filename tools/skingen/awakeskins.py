@@ -5,8 +5,8 @@ categories, the seven blood drops, the inheritance head plates, the three compar
 up, equal), the shade behind the skill tip, the glow behind a pet figure, the add-pet and swap
 marks. With --fixtures it also writes the configuration of the account "awakener"
 (devserver/fixtures/6002@awakener.json): the sample with an awakening tower, a blood-sacrifice
-building, awakened species with their stats, the awakening conditions, the category table, the
-blood and inheritance-stone items and the inheritance costs; it follows the sample, so it is
+building, awakened species with their stats, the awakening conditions, the inheritance-stone item and the
+inheritance costs (the category table and blood items come with every configuration); it follows the sample, so it is
 rewritten, not checked. Pure drawing, no randomness."""
 
 import json
@@ -162,19 +162,9 @@ def awakener_config(root):
     tables["awakenConditionJson"] = {str(c): {"id": str(c), "num": str(c + 1),
                                               "cost": json.dumps({"c": 10 * c}, separators=(",", ":"))}
                                      for c in range(1, 9)}
-    names = ["凡兽", "灵兽", "祥兽", "瑞兽", "星兽", "珍兽", "神兽", "仙兽"]
-    # Row c is the step from category c to c + 1 and bears the name of c + 1 (the top row, with
-    # no step above it, the top name).
-    tables["CategoryPromoteJson"] = {
-        str(c): {"id": str(c), "name": names[min(c, 7)],
-                 "cost": json.dumps({"g": 1000 * c} if c < 4 else {"c": 5 * c}, separators=(",", ":")),
-                 "properties": json.dumps({"a": 5 * c, "d": 5 * c, "h": 5 * c, "s": 2 * c}, separators=(",", ":"))}
-        for c in range(1, 9)}
+    # The category table and the blood items come with every configuration (configgen/devparams.py).
     stones = dict(tables["stone"])
     template = dict(next(iter(stones.values())))
-    for c in range(1, 9):
-        sid = str(63000 + c)
-        stones[sid] = dict(template, id=sid, name=names[c - 1] + "神血")
     stones["45108"] = dict(template, id="45108", name="传承石")
     tables["stone"] = stones
     # The skill rows the pet panels read (names, elements, captions, the icons fightgen draws);

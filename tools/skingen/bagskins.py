@@ -62,8 +62,8 @@ SEGMENTS = [("200001", "3001", 10, "150"), ("200002", "3019", 20, "300")]
 
 
 def bagger_config(root):
-    """The sample with the fragment table ("segment") the bagger's warehouse needs; each fragment's
-    icon is its species' picture name, drawn by petpictures.py."""
+    """The sample with the fragment table ("segment") the bagger's warehouse needs, each fragment's
+    icon its species' picture name, drawn by petpictures.py; its time-limited stone marked."""
     sample = json.loads((root / "res/config/GameConfigObj.json").read_text(encoding="utf-8"))
     tables = dict(sample["result"])
     pets = tables["dragonitems"]
@@ -74,6 +74,11 @@ def bagger_config(root):
                          "icon": pet["img_name"], "tag": "", "sell_price": price,
                          "description": "集齐%d个可合成一只%s。" % (rebirth, pet["name"])}
     tables["segment"] = segments
+    # The bag's time-limited stone (6405@bagger.json): marked so, a refresh replaces it instead of
+    # adding it again.
+    stones = dict(tables["stone"])
+    stones["4003"] = dict(stones["4003"], timeType="2", timeLiness="604800")
+    tables["stone"] = stones
     return packed_reply(tables, "1.0.0.1-bagger")
 
 

@@ -3,7 +3,7 @@
 in res/skins/manifest.json: the lucky box (a chest), the category ribbons of the breeding
 guide's kind chooser and the category badges of the breeding lists. With --fixtures it also writes the configuration of the account
 "luckybreeder" (devserver/fixtures/6002@luckybreeder.json): the breeder's configuration with the
-breeding rank rewards, a breeding contest window and the lucky box and help parameters, and its
+breeding rank rewards and a breeding contest window, and its
 server clock (clock@luckybreeder.json); it follows
 the sample, so it is rewritten, not checked. Pure drawing, no randomness."""
 
@@ -96,19 +96,13 @@ def lucky_config(root):
                        "img_name": "stone/45101", "version": "0.0.0.1", "data1": "0", "data2": "0", "data3": "0",
                        "tag": "0"}
     tables["stone"] = stones
-    tables["nurturing"] = {str(lv): {"leve": str(lv), "plus": str(lv * 15), "exp": str(lv * 100),
-                                     "ImgPath": "peiyu%d" % lv, "subtype": "png"} for lv in range(1, 9)}
     tables["activeCommon"] = {
         "901": {"id": "901", "name": "培育大赛", "type": "7", "startTs": 1766000000, "endTs": 1999999999,
                 "balaneceTs": "", "rewardName": ""},
     }
     params = dict(tables["globalparam"])
-    params.update({
-        "Open_LuckBox_Value": "100",
-        "Luck_Box": "3000,3001,3011",
-        "Breed_Help": "<b>培育规则</b><br/>两只不同属性的神兽可以培育出新的神兽。",
-        "BreedMatch_Type": "7",
-    })
+    # The breeder's levels and the lucky box come with every configuration (configgen/devparams.py).
+    params["BreedMatch_Type"] = "7"
     tables["globalparam"] = params
     return packed_reply(tables, "1.0.0.1-luckybreeder")
 

@@ -20,6 +20,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from breedskins import packed_reply, unpacked_tables  # noqa: E402
 from controlskins import png, rounded, write_files, write_fixture, write_pictures  # noqa: E402
+from fightskins import team_sizes  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 
@@ -40,6 +41,9 @@ ACTIVITY_PARAMS = {
     "SaintTree_Fighter_CoolingDownTs": "60",
     "SaintTree_Open_PlayerLevel": "8",
     "SaintTree_ProducCash_Rate": '{"gold":5,"silver":3,"copper":1}',
+    # The team sizes by level, so the locked slots of the guild battle's and the holy tree's teams
+    # read their unlock levels.
+    "Fight_MaxTeamNum": team_sizes(),
 }
 
 

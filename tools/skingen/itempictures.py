@@ -3,7 +3,7 @@ accounts' configurations (res/items/pet/
 "<img_name>_0.png": a shell of its body plan's shape in its first element's colour, marks of its
 second, the shadow of the grown creature in a window, a dot per category step) and one picture per item of the sample's "stone" table and the herb-garden crops
 (res/items/stone/"<name>.png": a cut gem in its letter's colour for rune stones, with more sides
-and a bigger size for each grade, a flask that grows with its grade for elixirs, a clover, an hourglass, a feather, a herb; any other item a tablet of its own hue), and the
+and a bigger size for each grade, a flask that grows with its grade for elixirs, a clover, an hourglass, a feather, a herb, a blood drop; any other item a tablet of its own hue), and the
 resource pictures of the items-obtained popup (res/items/gameitem/: gold coin, food apple, diamond,
 yuanbao ingot, experience star) and the breeder's grade medals (res/items/peiyuicon/). Pure drawing, no randomness; with --check it exits 1 when a committed picture differs or
 when two pictures are too alike (distinct.py: the eggs drawn without colour, the items by series)."""
@@ -149,6 +149,29 @@ def tablet(name):
     return pixel
 
 
+BLOOD_TINTS = ((200, 60, 50), (60, 170, 80), (60, 120, 220), (220, 170, 40), (150, 80, 210), (40, 190, 200),
+               (230, 110, 30), (230, 70, 150))
+
+
+def blood(level):
+    """A pet's blood: a drop in its category's colour, bigger for each category."""
+    colour = BLOOD_TINTS[(level - 1) % len(BLOOD_TINTS)]
+    r = 11 + 1.5 * level
+    cy = 60 - r
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        dy = py - cy
+        inside = math.hypot(px - 32, dy) < r or (dy < 0 and abs(px - 32) < r * (1 + dy / (2.2 * r)))
+        if not inside or py < cy - 2.2 * r:
+            return (0, 0, 0, 0)
+        if math.hypot(px - 32 + r * 0.35, dy + r * 0.3) < r * 0.22:
+            return (255, 255, 255, 230)
+        edge = math.hypot(px - 32, dy) > r - 2.5 and dy >= 0
+        return darker(colour, 0.6) + (255,) if edge else colour + (255,)
+    return pixel
+
+
 def coin():
     def pixel(x, y):
         d = math.hypot(x + 0.5 - 32, y + 0.5 - 32)
@@ -260,6 +283,8 @@ def stone_picture(img_name):
         return hourglass()
     if "Eagle" in parts:
         return feather()
+    if parts[-1] == "blood" and parts[0][-1:].isdigit():
+        return blood(int(parts[0][-1]))
     kind = EXTRA_STONES.get(img_name)
     if kind:
         return herb(kind == "herb_flower")
@@ -286,12 +311,12 @@ def files(root):
     for name, look in looks(species(root)).items():
         out[folder / "pet" / (name + "_0.png")] = egg_png(look)
     names = {row["img_name"] for row in sample["stone"].values() if row.get("img_name")} | set(EXTRA_STONES)
-    # The restore stones the development accounts' configurations add (other added stones have
-    # pictures of their own generators).
-    for fixture in sorted((root / "devserver/fixtures").glob("6002@*.json")):
+    # The restore stones and blood items the development server's configurations add (other added
+    # stones have pictures of their own generators).
+    for fixture in sorted((root / "devserver/fixtures").glob("6002*.json")):
         tables = unpacked_tables(fixture.read_bytes())
         names |= {row["img_name"] for row in (tables.get("stone") or {}).values()
-                  if row.get("img_name", "").endswith("_stone_star")}
+                  if row.get("img_name", "").endswith(("_stone_star", "_blood"))}
     for name in sorted(names):
         picture = stone_picture(name)
         out[folder / (name + ".png")] = picture.png() if isinstance(picture, Canvas) else png(SIZE, SIZE, picture)

@@ -98,7 +98,7 @@ TEST_F(AfterLoginLinkTest, VisitAndRaidEnterTheOtherIslandAndHomeRebuildsTheOwn)
     EXPECT_EQ(users().visitor()->visitCount, 11);
     EXPECT_EQ(users().visitorHomePoint, 240);
     EXPECT_EQ(users().visitorArmy.size(), 3u);
-    EXPECT_EQ(users().visitorMap->items["4"]["buildid"].toString(), "10102");
+    EXPECT_EQ(users().visitorMap->items["10001"]["buildid"].toString(), "1010");
 
     // A raid keeps the upper-right face, starts with no steals and keeps the raided farms.
     recorder.seen.clear();

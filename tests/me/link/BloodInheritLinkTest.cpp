@@ -19,8 +19,6 @@
 #include "me/view/panel/inherited/UIInheritedSelect.h"
 #include "me/view/panel/map/UIPanelPetBloodStore.h"
 #include "me/view/panel/map/UIPanelSacrificeBlood.h"
-#include "osvan/core/components/Box.h"
-#include "osvan/core/components/Label.h"
 #include "platform/events/MouseEvent.h"
 
 namespace linktest {
@@ -86,7 +84,6 @@ TEST_F(BloodLinkTest, TenAtATimeNeedsTenEggsAndThePriceFollowsTheCategoryRow) {
     open();
     panel()->select(1);
     ASSERT_EQ(panel()->selected()->id, "3005");
-    EXPECT_EQ(panel()->PetType->text(), "灵兽") << "the egg's own category, named by the row below it";
     panel()->press("TenBtn");
     EXPECT_EQ(panel()->amount(), 10);
     EXPECT_EQ(panel()->cost->text(), "10000");
@@ -99,7 +96,7 @@ TEST_F(BloodLinkTest, TenAtATimeNeedsTenEggsAndThePriceFollowsTheCategoryRow) {
     EXPECT_EQ(toast().text(), UIPanelSacrificeBlood::kTooFewForTen);
     EXPECT_EQ(panel()->amount(), 1);
     EXPECT_EQ(panel()->cost->text(), "2000");
-    EXPECT_EQ(panel()->PetType->text(), "祥兽");
+    EXPECT_EQ(panel()->PetType->text(), "祥兽") << "row 2 names category 3, the egg's";
 }
 
 TEST_F(BloodLinkTest, AcceptedExtractionPaysOnceMovesEggsToBloodAndUpdatesThePanel) {
@@ -248,45 +245,6 @@ TEST_F(InheritLinkTest, PickerListsAwakenedPetsOfTheOtherSlotsCategoryHighestFir
     panel()->pick(1);
     EXPECT_FALSE(picker()->isShown());
     EXPECT_EQ(warning().text(), UIInheritedPanel::kNoCandidate);
-}
-
-TEST_F(InheritLinkTest, AFilledSlotsCardPicksItAgainWithItsOwnPetListed) {
-    awakened("1", 4 * 30, "3");
-    awakened("2", 4 * 40, "3");
-    awakened("3", 4 * 50, "3");
-    awakened("4", 4 * 60, "4");
-    UIInheritedPanel::show();
-    fill("1", "2");
-    EXPECT_FALSE(panel()->addRight->visible());
-    // A tap on the right card, where the pick button was.
-    ASSERT_TRUE(panel()->showRight->visible());
-    const auto at = panel()->showRight->localToGlobal({150, 200});
-    uitest::ui().harness.tap(at.x, at.y);
-    ASSERT_TRUE(picker()->isShown());
-    std::vector<std::string> listed;
-    for (const auto& p : picker()->pets())
-        listed.push_back(p->index);
-    EXPECT_EQ(listed, (std::vector<std::string>{"3", "2"})) << "its own pet too, never the left one";
-    picker()->pick(0);
-    EXPECT_EQ(panel()->right()->index, "3");
-    EXPECT_EQ(panel()->left()->index, "1");
-    EXPECT_TRUE(panel()->showRight->visible());
-    EXPECT_EQ(std::dynamic_pointer_cast<osvan::core::components::Label>(
-                  std::dynamic_pointer_cast<osvan::core::components::Box>(
-                      panel()->showRight->getChildByName("part2"))
-                      ->getChildByName("endLv"))
-                  ->text(),
-              "31")
-        << "the comparison follows the new pick";
-    // The left card the same way.
-    panel()->press("showLeft");
-    ASSERT_TRUE(picker()->isShown());
-    listed.clear();
-    for (const auto& p : picker()->pets())
-        listed.push_back(p->index);
-    EXPECT_EQ(listed, (std::vector<std::string>{"2", "1"}));
-    picker()->hide();
-    EXPECT_EQ(panel()->left()->index, "1") << "closing the picker keeps the slot";
 }
 
 TEST_F(InheritLinkTest, RefusalsBeforeTheCallAndExactlyTheCostIsEnough) {

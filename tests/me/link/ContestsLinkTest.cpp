@@ -212,7 +212,8 @@ class ContestsLinkTest : public MenuLinkHarness {
         user().setTs(at(3, 5, 9, 0));
         user().name = "赛场岛主";
         user().liandanshiLevel = 3;
-        shippedFixtures({"6124", "6125", "6743", "6744", "6745", "6747"});
+        contesterFixtures({"6124", "6125", "6743", "6745"});
+        shippedFixtures({"6744", "6747"});
     }
     void TearDown() override {
         auto& f = me::ApplicationFacade::getInstance();
@@ -241,6 +242,14 @@ class ContestsLinkTest : public MenuLinkHarness {
     void refuse(std::initializer_list<const char*> codes) {
         for (const char* c : codes)
             fixture(c, R"({"err": 503, "result": null})");
+    }
+    // The account "contester"'s rankings (names with markup characters) as the server's answers.
+    void contesterFixtures(std::initializer_list<const char*> codes) {
+        for (const char* c : codes)
+            std::filesystem::copy_file(std::filesystem::path(GAME_SOURCE_DIR) / "devserver/fixtures" /
+                                           (std::string(c) + "@contester.json"),
+                                       root / "fixtures" / (std::string(c) + ".json"),
+                                       std::filesystem::copy_options::overwrite_existing);
     }
 };
 
@@ -505,7 +514,7 @@ TEST_F(ContestsLinkTest, TheBuildingContestsRankingChampionsAndRewards) {
     EXPECT_EQ(text(w->myPointTxt), "1460");
 
     // A ranking reply after the window hid is dropped.
-    shippedFixtures({"6124"});
+    contesterFixtures({"6124"});
     w->myPointTxt->setText("-");
     w->initPanel();
     facade().sendNotification("ConstJianzhusai", Value(), "ConstJianzhusai_hide");

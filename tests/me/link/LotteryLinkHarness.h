@@ -64,8 +64,8 @@ class LotteryLinkHarness : public MenuLinkHarness {
         MenuLinkHarness::SetUp();
         islandtest::loadSample(
             me::constant::game::GameConfigReply::unpack(shippedJson("6002@lucky.json")["result"]));
-        shippedFixtures({"6708", "6708@refused", "6722", "6722@refused", "6709", "6709@refused", "6734",
-                         "6734@refused", "6748", "6748@refused", "6749", "6749@refused"});
+        shippedFixtures({"6708", "6708@refused", "6722", "6722@refused", "6709", "6709@lucky", "6709@refused",
+                         "6734", "6734@refused", "6748", "6748@refused", "6749", "6749@refused"});
         auto& users = me::model::proxy::UserProxy::getInstance();
         users.map = me::model::vo::map::DragMap::fromServer(shippedJson("6001@lucky.json")["result"]["map"]);
         island = users.map;

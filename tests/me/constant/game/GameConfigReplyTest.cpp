@@ -81,13 +81,23 @@ TEST(GameConfigReply, DevServerFixtureDecodesToTheSampleTables) {
     const auto json = ByteArray::inflate(z.data(), z.size());
     Value tables = Json::parse(std::string_view(reinterpret_cast<const char*>(json.data()), json.size()));
     // The server's own additions on top of the sample (tools/configgen/devparams.py): the
-    // announcement every login opens, the level cap, the pets' base stats (the sample's are all 0)
-    // and the battle skill tables. Nothing else differs.
-    for (const char* own : {"GameAnnouncement_HtmlContent", "User_MaxLevel"}) {
+    // announcement every login opens, the level cap, the promotion's blood count, the lucky box,
+    // the breeding help, the league's times and reward, the pets' base stats (the sample's are all 0), the
+    // battle skill tables, the category promotion, the breeder's levels and the eight blood items. Nothing
+    // else differs.
+    for (const char* own :
+         {"GameAnnouncement_HtmlContent", "User_MaxLevel", "getZumbraBlood", "Open_LuckBox_Value", "Luck_Box",
+          "Breed_Help", "Match_Auto_Time", "Match_Fresh_Time", "Match_Freeze_Time", "Match_Reward_Cash"}) {
         EXPECT_TRUE(tables["globalparam"].has(own)) << own;
         tables["globalparam"].remove(own);
     }
-    for (const char* own : {"skillNew", "skillBuff"}) {
+    for (int c = 1; c <= 8; ++c) {
+        const std::string blood = std::to_string(63000 + c);
+        EXPECT_TRUE(tables["stone"].has(blood)) << blood;
+        EXPECT_FALSE(sample::tables()["stone"].has(blood)) << blood;
+        tables["stone"].remove(blood);
+    }
+    for (const char* own : {"skillNew", "skillBuff", "CategoryPromoteJson", "nurturing"}) {
         EXPECT_TRUE(tables.has(own)) << own;
         tables.remove(own);
     }

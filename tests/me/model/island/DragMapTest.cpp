@@ -31,7 +31,11 @@ Value loginReply() {
     std::ifstream in(GAME_SOURCE_DIR "/devserver/fixtures/6001.json", std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
-    return Json::parse(s.str())["result"];
+    Value r = Json::parse(s.str())["result"];
+    // The common player's store, with a fragment and a timed item besides.
+    r["map"]["store"]["items"] = Json::parse(R"({"200001": "3"})");
+    r["map"]["store"]["timeStone"] = Json::parse(R"([{"id": "4003", "index": "7"}])");
+    return r;
 }
 
 // The sample lacks fragments and parcels: a few rows of each, and a timed item.

@@ -59,7 +59,7 @@ class LadderLinkTest : public ExpandLinkHarness {
         f.registerCommand<CmdMatchScene>("MatchSceneCommand");
         f.registerCommand<CmdMatchResult>("MatchResultCommand");
         for (const char* code : {"6806", "6807", "6803"})
-            shipped(code);
+            shipped(code, "@ranker");
         user().openid = Value("ranker");
         user().setCash(60);
         user().honour = 150;
@@ -345,6 +345,15 @@ TEST_F(LadderLinkTest, TheLeagueUsesItsCacheAndAFightTakesItsTryBeforeTheCall) {
     EXPECT_EQ(screen->knockedOut(), 1);
     EXPECT_EQ(screen->ProgressMC->label(), "1/7");
     EXPECT_EQ(screen->numTXT->text(), "1");
+    // Ranker's rivals: a name with markup stays text; a null picture and one with a path make
+    // no picture (boxes 3 and 5).
+    EXPECT_EQ(label(*screen->rivalBox(4), "itemName"), "<i>火狐</i>");
+    for (const auto& [box, pictures] : std::vector<std::pair<int, int>>{{2, 1}, {3, 0}, {5, 0}})
+        EXPECT_EQ(std::dynamic_pointer_cast<osvan::core::components::Box>(
+                      screen->rivalBox(box)->getChildByName("headBox"))
+                      ->numChildren(),
+                  pictures)
+            << "box " << box;
     // The last try goes, the freeze starts and the screen hides before the call; a refused call
     // gives nothing back, shows no battle and leaves the rival standing.
     for (bool refused : {true, false}) {
@@ -404,7 +413,7 @@ TEST_F(LadderLinkTest, TheLeagueRefreshesByHandAndPaysAClearedStageWhenItsMessag
     ASSERT_TRUE(answered(6803, before));
     EXPECT_FALSE(screen->refreshButton->disabled()) << "a refused refresh gives the button back";
     closePopups();
-    shipped("6803");
+    shipped("6803", "@ranker");
     before = callsOf(6803);
     screen->press("refreshButton");
     ASSERT_TRUE(answered(6803, before));

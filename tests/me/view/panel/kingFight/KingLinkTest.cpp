@@ -343,6 +343,7 @@ TEST_F(KingLinkTest, ARefusedListRecordBracketOrSuperKingCallShowsNothingOld) {
 }
 
 TEST_F(KingLinkTest, TheKingsListIsNewestFirstAndTakesOnlyPlainHeadNames) {
+    shipped("6818", "@kingfan");  // its last king's head is a path
     const auto before = callsOf(6818);
     send("KingFightCommand_Record", "RecordKingFightCommand_show", Value(1));
     ASSERT_TRUE(answered(6818, before));
