@@ -86,8 +86,8 @@ class Gateway {
     // A fixture takes part by its "wallet" member: "balance" answers the balance as the result;
     // {"spend": N} takes N, or refuses the call with kWalletShort when the balance is short.
     Wallet& wallet() { return wallet_; }
-    // A code the client's table names nowhere (503 is a daily limit it passes over in silence): the
-    // player is told "[601]出错了, 是否重新启动？".
+    // Not 503, a daily limit the client passes over in silence: the configurations' "errmsg" table
+    // gives 601 a warning the player reads, and the game goes on (tools/configgen/devparams.py).
     static constexpr int kWalletShort = 601;
 
     // A packet with one onStatus message for the call's response address.

@@ -3,6 +3,7 @@
 (devserver/fixtures/6002*.json): the game announcement's text, which every login opens; the
 highest player level, without which the cap reads 0 and every experience gain is dropped; the
 promotion's category table, blood items and blood count, the breeder's levels and the lucky box,
+the error table's entry for the wallet's refusal,
 without which a promotion is free and the breeding panel reads "0/0"; base
 stats for the pets whose catalog rows have none (every stat 0), so the panels that show a pet's
 strength show numbers; the battle skill tables, so a pet's skills show by name; and descriptions in
@@ -58,6 +59,9 @@ TABLES = {
                  "cost": compact({"g": 1000 * c} if c < 4 else {"c": 5 * c}),
                  "properties": compact({"a": 5 * c, "d": 5 * c, "h": 5 * c, "s": 2 * c})}
         for c in range(1, 8)},
+    # The wallet's refusal of a short balance (devserver/Gateway.h kWalletShort): a warning, and
+    # the game goes on.
+    "errmsg": {"601": {"type": "continue", "msg": "元宝不足，请先充值！"}},
     "nurturing": {str(lv): {"leve": str(lv), "plus": str(lv * 15), "exp": str(lv * 100),
                             "ImgPath": "peiyu%d" % lv, "subtype": "png"} for lv in range(1, 9)},
 }
