@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,9 +29,9 @@ using platform::data::Value;
 constexpr int kEntries = 100'000;
 
 // Members with names and ids past the inline size, a day's draws and applied guilds.
-Value members() {
+Value members(int count = kEntries) {
     Value list = Value::array();
-    for (int i = 0; i < kEntries; ++i) {
+    for (int i = 0; i < count; ++i) {
         const std::string day = "2026-12-" + std::to_string(10 + i % 20);
         list.push(Value::object(
             {{"guildId", 77},
@@ -101,6 +103,37 @@ void BM_GuildBoard(benchmark::State& state) {
     takeList(state, board(), notes);
 }
 BENCHMARK(BM_GuildMembers)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The member list of 100,000 taken against one of 10,000 (decoded, read, tree and records dropped),
+// in turn; "ratio" is the larger's time over the smaller's (ten times the members).
+void BM_GuildMembersGrowth(benchmark::State& state) {
+    App::log().setDebugOutput(false);
+    const auto small = benchsupport::remotingReply(members(kEntries / 10));
+    const auto large = benchsupport::remotingReply(members());
+    double times[2] = {0, 0};
+    bool smallFirst = true;
+    for (auto _ : state) {
+        double t[2] = {0, 0};
+        for (int side = 0; side < 2; ++side) {
+            const bool isSmall = (side == 0) == smallFirst;
+            const auto& bytes = isSmall ? small : large;
+            const auto t0 = std::chrono::steady_clock::now();
+            auto reply = platform::net::RemotingReply::parse(bytes.data(), bytes.size(), "/1");
+            auto records = GuildProxy::membersOf(reply.body["result"]);
+            reply = {};
+            if (records.size() != (isSmall ? kEntries / 10 : kEntries)) std::abort();
+            records = {};
+            t[isSmall ? 0 : 1] = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        }
+        smallFirst = !smallFirst;
+        times[0] += t[0];
+        times[1] += t[1];
+        state.SetIterationTime(t[1]);
+    }
+    state.counters["small_ms"] = times[0] * 1000 / double(state.iterations());
+    state.counters["ratio"] = times[0] > 0 ? times[1] / times[0] : 0;
+}
+BENCHMARK(BM_GuildMembersGrowth)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuildJournal)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuildBoard)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -28,11 +29,11 @@ using me::view::panel::kingFight::UIPanelKingFightResult;
 using platform::data::Json;
 using platform::data::Value;
 
-// Rounds "2048" down to "1", every match fought, both sides present.
-std::string replyText() {
+// Rounds "2048" (or another first round) down to "1", every match fought, both sides present.
+std::string replyText(int first = 2048) {
     Value logics = Value::object();
     int player = 1;
-    for (int n = 2048; n >= 1; n /= 2) {
+    for (int n = first; n >= 1; n /= 2) {
         Value matches = Value::array();
         for (int i = 0; i < n; ++i) {
             const std::string a = std::to_string(i + 1), b = std::to_string(2 * n - i);
@@ -92,6 +93,36 @@ void BM_KingResultFill(benchmark::State& state) {
     benchsupport::alternateFrames(state, ours, peer);
 }
 BENCHMARK(BM_KingResultFill)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The list filled from a tournament of 65,536 players (65,535 matches) against one of 4,096 (4,095),
+// in turn, each with the frame that draws it; "ratio" is the larger's time over the smaller's (16
+// times the matches).
+void BM_KingResultFillGrowth(benchmark::State& state) {
+    auto& s = screen();
+    static const Value big = Json::parse(replyText(32768));
+    double small = 0, large = 0;
+    bool smallFirst = true;
+    for (auto _ : state) {
+        double t[2] = {0, 0};
+        for (int side = 0; side < 2; ++side) {
+            const bool isSmall = (side == 0) == smallFirst;
+            const auto t0 = std::chrono::steady_clock::now();
+            s.panel->OnCallbackTheFinshedResult(isSmall ? s.reply : big);
+            // The list's deferred work (its cells drawn anew) is the fill's too.
+            s.harness.step(1);
+            t[isSmall ? 0 : 1] = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            // Every match a row, and a title a round.
+            if (s.panel->rows().size() != (isSmall ? 4095u + 12 : 65535u + 16)) std::abort();
+        }
+        smallFirst = !smallFirst;
+        small += t[0];
+        large += t[1];
+        state.SetIterationTime(t[1]);
+    }
+    state.counters["small_ms"] = small * 1000 / double(state.iterations());
+    state.counters["ratio"] = small > 0 ? large / small : 0;
+}
+BENCHMARK(BM_KingResultFillGrowth)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 struct Scrolling {
     double at = 0;
