@@ -50,6 +50,11 @@ bool MailOrder::isSorted(const EmailInfoList& mails) {
 
 bool MailOrder::erase(EmailInfoList& mails, const platform::data::ValueKey& id, bool sorted) {
     const auto same = [&](const EmailInfoVo& m) { return m.id == id; };
+    // The top mail is the one most taken, and the first of its id wherever the list came from.
+    if (!mails.empty() && same(mails.front())) {
+        mails.pop_front();
+        return true;
+    }
     if (!sorted) return platform::data::eraseFirstRecord(mails, same);
     // Every mail of that id reads as the same key, so the first of them is the first of its run.
     const Key key = keyOf(id);
