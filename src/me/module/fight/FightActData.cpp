@@ -74,11 +74,8 @@ void fetchLevel(const Value& v, int level) {
                 __builtin_prefetch(at + b);
             return;
         }
-        for (const auto& [key, member] : members) {
-            // A long name is a block of its own, read when the field is matched.
-            if (level == 2 && key.size() > Value::kInlineText) __builtin_prefetch(key.data());
-            fetchLevel(member, level - 2);
-        }
+        for (const auto& member : members)
+            fetchLevel(member.second, level - 2);
     } else if (v.isArray()) {
         const auto& array = v.asArray();
         if (level == 0) return __builtin_prefetch(&array);
