@@ -8,11 +8,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../FrameRatio.h"
 #include "../ReplyCost.h"
 #include "App.h"
 #include "fw/utils/JSONUtil.h"
@@ -110,28 +112,17 @@ void BM_GuildMembersGrowth(benchmark::State& state) {
     App::log().setDebugOutput(false);
     const auto small = benchsupport::remotingReply(members(kEntries / 10));
     const auto large = benchsupport::remotingReply(members());
-    double times[2] = {0, 0};
-    bool smallFirst = true;
-    for (auto _ : state) {
-        double t[2] = {0, 0};
-        for (int side = 0; side < 2; ++side) {
-            const bool isSmall = (side == 0) == smallFirst;
-            const auto& bytes = isSmall ? small : large;
-            const auto t0 = std::chrono::steady_clock::now();
-            auto reply = platform::net::RemotingReply::parse(bytes.data(), bytes.size(), "/1");
-            auto records = GuildProxy::membersOf(reply.body["result"]);
-            reply = {};
-            if (records.size() != (isSmall ? kEntries / 10 : kEntries)) std::abort();
-            records = {};
-            t[isSmall ? 0 : 1] = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        }
-        smallFirst = !smallFirst;
-        times[0] += t[0];
-        times[1] += t[1];
-        state.SetIterationTime(t[1]);
-    }
-    state.counters["small_ms"] = times[0] * 1000 / double(state.iterations());
-    state.counters["ratio"] = times[0] > 0 ? times[1] / times[0] : 0;
+    auto take = [](const std::vector<std::uint8_t>& bytes, std::size_t count) {
+        const auto t0 = std::chrono::steady_clock::now();
+        auto reply = platform::net::RemotingReply::parse(bytes.data(), bytes.size(), "/1");
+        auto records = GuildProxy::membersOf(reply.body["result"]);
+        reply = {};
+        if (records.size() != count) std::abort();
+        records = {};
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    benchsupport::growthInTurns(
+        state, [&] { return take(small, kEntries / 10); }, [&] { return take(large, kEntries); });
 }
 BENCHMARK(BM_GuildMembersGrowth)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuildJournal)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -100,27 +101,18 @@ BENCHMARK(BM_KingResultFill)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_KingResultFillGrowth(benchmark::State& state) {
     auto& s = screen();
     static const Value big = Json::parse(replyText(32768));
-    double small = 0, large = 0;
-    bool smallFirst = true;
-    for (auto _ : state) {
-        double t[2] = {0, 0};
-        for (int side = 0; side < 2; ++side) {
-            const bool isSmall = (side == 0) == smallFirst;
-            const auto t0 = std::chrono::steady_clock::now();
-            s.panel->OnCallbackTheFinshedResult(isSmall ? s.reply : big);
-            // The list's deferred work (its cells drawn anew) is the fill's too.
-            s.harness.step(1);
-            t[isSmall ? 0 : 1] = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            // Every match a row, and a title a round.
-            if (s.panel->rows().size() != (isSmall ? 4095u + 12 : 65535u + 16)) std::abort();
-        }
-        smallFirst = !smallFirst;
-        small += t[0];
-        large += t[1];
-        state.SetIterationTime(t[1]);
-    }
-    state.counters["small_ms"] = small * 1000 / double(state.iterations());
-    state.counters["ratio"] = small > 0 ? large / small : 0;
+    auto fill = [&s](const Value& reply, std::size_t rows) {
+        const auto t0 = std::chrono::steady_clock::now();
+        s.panel->OnCallbackTheFinshedResult(reply);
+        // The list's deferred work (its cells drawn anew) is the fill's too.
+        s.harness.step(1);
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        // Every match a row, and a title a round.
+        if (s.panel->rows().size() != rows) std::abort();
+        return took;
+    };
+    benchsupport::growthInTurns(
+        state, [&] { return fill(s.reply, 4095 + 12); }, [&] { return fill(big, 65535 + 16); });
 }
 BENCHMARK(BM_KingResultFillGrowth)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "../FrameRatio.h"
 #include "../scene/SampleIsland.h"
 #include "App.h"
 #include "SampleMails.h"
@@ -189,22 +190,16 @@ void BM_MailEmptyGrowth(benchmark::State& state) {
     auto& b = box();
     static const Value big = queue(20000);
     Take take{true};
-    double small = 0, large = 0;
-    bool smallFirst = true;
-    for (auto _ : state) {
-        double s = 0, l = 0;
-        for (int side = 0; side < 2; ++side) {
-            const bool isSmall = (side == 0) == smallFirst;
-            b.refill(isSmall ? b.full : big);
-            (isSmall ? s : l) = emptyBox(take, frames);
-        }
-        smallFirst = !smallFirst;
-        small += s;
-        large += l;
-        state.SetIterationTime(l);
-    }
-    state.counters["small_ms"] = small * 1000 / double(state.iterations());
-    state.counters["ratio"] = small > 0 ? large / small : 0;
+    benchsupport::growthInTurns(
+        state,
+        [&] {
+            b.refill(b.full);
+            return emptyBox(take, frames);
+        },
+        [&] {
+            b.refill(big);
+            return emptyBox(take, frames);
+        });
 }
 BENCHMARK(BM_MailEmptyGrowth)
     ->ArgName("frames")
