@@ -1,6 +1,6 @@
-// The player auction over 5,000 listings, headless with the project's layout and pictures: the
-// all-listings and my-bids tabs drawn from their replies and scrolled a few pixels a frame, each
-// with listings carrying 100-bid histories beside a second screen with the same listings and no
+// The player auction over 5,000 listings (and its my-bids tab over 50,000), headless with the project's
+// layout and pictures: the all-listings and my-bids tabs drawn from their replies and scrolled a few pixels a
+// frame, each with listings carrying 100-bid histories beside a second screen with the same listings and no
 // histories, the pair alternating in one run.
 
 #include <benchmark/benchmark.h>
@@ -30,13 +30,14 @@ using platform::data::Value;
 
 constexpr double kNow = 1798855200;
 constexpr int kListings = 5000;
+constexpr int kManyListings = 50000;
 constexpr int kBids = 100;
 
 // Listings of every kind; with bids, 100 of them, the player's among them.
-Value listings(int bids) {
+Value listings(int bids, int count) {
     static const char* goods[] = {"1", "3", "2", "3001"};
     Value out = Value::array();
-    for (int i = 0; i < kListings; ++i) {
+    for (int i = 0; i < count; ++i) {
         std::string history = "{";
         for (int b = 0; b < bids; ++b) {
             if (b) history += ",";
@@ -67,7 +68,7 @@ struct Side {
     Value main, bids;
     double at = 0;
 
-    explicit Side(int historyBids) : bids(listings(historyBids)) {
+    explicit Side(int historyBids, int count = kListings) : bids(listings(historyBids, count)) {
         main = Value::object({{"auctionitems", bids}});
         panel->initComponent();
     }
@@ -89,6 +90,8 @@ struct Screen {
     platform::render::TestHarness harness{800, 480};
     std::shared_ptr<platform::display::Sprite> main = std::make_shared<platform::display::Sprite>();
     std::unique_ptr<Side> full, bare;
+    // The 50,000's pair, made on first use.
+    std::unique_ptr<Side> manyFull, manyBare;
 
     Screen() {
         App::log().setDebugOutput(false);
@@ -107,10 +110,17 @@ struct Screen {
         harness.stage().addChild(full->panel);
         harness.stage().addChild(bare->panel);
     }
+    void makeMany() {
+        if (manyFull) return;
+        manyFull = std::make_unique<Side>(kBids, kManyListings);
+        manyBare = std::make_unique<Side>(0, kManyListings);
+        harness.stage().addChild(manyFull->panel);
+        harness.stage().addChild(manyBare->panel);
+    }
     // Only one side is on show in a frame.
     void show(Side& s) {
-        full->panel->setVisible(&s == full.get());
-        bare->panel->setVisible(&s == bare.get());
+        for (Side* side : {full.get(), bare.get(), manyFull.get(), manyBare.get()})
+            if (side) side->panel->setVisible(side == &s);
     }
     void onTab(int tab) {
         for (Side* s : {full.get(), bare.get()}) {
@@ -162,6 +172,11 @@ void BM_PlayerAuctionAllDraw(benchmark::State& state) {
 void BM_PlayerAuctionMyBidsDraw(benchmark::State& state) {
     drawTab(state, 1);
 }
+void BM_PlayerAuctionMyBidsDraw50000(benchmark::State& state) {
+    screen().makeMany();
+    Draw ours{*screen().manyFull, 1}, peer{*screen().manyBare, 1};
+    benchsupport::alternateFrames(state, ours, peer);
+}
 void BM_PlayerAuctionAllScrollFrame(benchmark::State& state) {
     scrollTab(state, 0);
 }
@@ -171,6 +186,7 @@ void BM_PlayerAuctionMyBidsScrollFrame(benchmark::State& state) {
 
 BENCHMARK(BM_PlayerAuctionAllDraw)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerAuctionMyBidsDraw)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerAuctionMyBidsDraw50000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerAuctionAllScrollFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerAuctionMyBidsScrollFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

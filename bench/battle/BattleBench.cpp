@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -78,20 +79,26 @@ void BM_SimulateBattle18x30(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulateBattle18x30)->Unit(benchmark::kMicrosecond);
 
+// The records of the 16 seeds the simulation cycles, replayed in turn as a player's replays come
+// (each a reply of its own, not one record kept warm).
 void BM_ReplayBattle18x30(benchmark::State& state) {
-    Value logic = battle().clone();
-    {
+    std::vector<Value> logics;
+    for (std::uint64_t seed = 0; seed < 16; ++seed) {
+        Value logic = battle().clone();
         BattleDriver sim;
         GameGlobal::isWatch = false;
         Value acts;
-        runBattle(sim, logic, 1, &acts);
+        runBattle(sim, logic, seed, &acts);
         logic.set("fightActs", acts);
         logic.set("result", 0);
+        logics.push_back(std::move(logic));
     }
     BattleDriver d;
+    std::uint64_t seed = 1;
     for (auto _ : state) {
         GameGlobal::isWatch = true;
-        runBattle(d, logic, 1);
+        const std::uint64_t s = seed++ % 16;
+        runBattle(d, logics[s], s);
     }
     GameGlobal::isWatch = false;
     state.SetItemsProcessed(state.iterations());

@@ -7,10 +7,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../FrameRatio.h"
 #include "../ReplyCost.h"
 #include "App.h"
 #include "fw/utils/JSONUtil.h"
@@ -27,9 +31,9 @@ using platform::data::Value;
 constexpr int kEntries = 100'000;
 
 // Members with names and ids past the inline size, a day's draws and applied guilds.
-Value members() {
+Value members(int count = kEntries) {
     Value list = Value::array();
-    for (int i = 0; i < kEntries; ++i) {
+    for (int i = 0; i < count; ++i) {
         const std::string day = "2026-12-" + std::to_string(10 + i % 20);
         list.push(Value::object(
             {{"guildId", 77},
@@ -101,6 +105,26 @@ void BM_GuildBoard(benchmark::State& state) {
     takeList(state, board(), notes);
 }
 BENCHMARK(BM_GuildMembers)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The member list of 100,000 taken against one of 10,000 (decoded, read, tree and records dropped),
+// in turn; "ratio" is the larger's time over the smaller's (ten times the members).
+void BM_GuildMembersGrowth(benchmark::State& state) {
+    App::log().setDebugOutput(false);
+    const auto small = benchsupport::remotingReply(members(kEntries / 10));
+    const auto large = benchsupport::remotingReply(members());
+    auto take = [](const std::vector<std::uint8_t>& bytes, std::size_t count) {
+        const auto t0 = std::chrono::steady_clock::now();
+        auto reply = platform::net::RemotingReply::parse(bytes.data(), bytes.size(), "/1");
+        auto records = GuildProxy::membersOf(reply.body["result"]);
+        reply = {};
+        if (records.size() != count) std::abort();
+        records = {};
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    benchsupport::growthInTurns(
+        state, [&] { return take(small, kEntries / 10); }, [&] { return take(large, kEntries); });
+}
+BENCHMARK(BM_GuildMembersGrowth)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuildJournal)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuildBoard)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -28,11 +30,11 @@ using me::view::panel::kingFight::UIPanelKingFightResult;
 using platform::data::Json;
 using platform::data::Value;
 
-// Rounds "2048" down to "1", every match fought, both sides present.
-std::string replyText() {
+// Rounds "2048" (or another first round) down to "1", every match fought, both sides present.
+std::string replyText(int first = 2048) {
     Value logics = Value::object();
     int player = 1;
-    for (int n = 2048; n >= 1; n /= 2) {
+    for (int n = first; n >= 1; n /= 2) {
         Value matches = Value::array();
         for (int i = 0; i < n; ++i) {
             const std::string a = std::to_string(i + 1), b = std::to_string(2 * n - i);
@@ -92,6 +94,27 @@ void BM_KingResultFill(benchmark::State& state) {
     benchsupport::alternateFrames(state, ours, peer);
 }
 BENCHMARK(BM_KingResultFill)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The list filled from a tournament of 65,536 players (65,535 matches) against one of 4,096 (4,095),
+// in turn, each with the frame that draws it; "ratio" is the larger's time over the smaller's (16
+// times the matches).
+void BM_KingResultFillGrowth(benchmark::State& state) {
+    auto& s = screen();
+    static const Value big = Json::parse(replyText(32768));
+    auto fill = [&s](const Value& reply, std::size_t rows) {
+        const auto t0 = std::chrono::steady_clock::now();
+        s.panel->OnCallbackTheFinshedResult(reply);
+        // The list's deferred work (its cells drawn anew) is the fill's too.
+        s.harness.step(1);
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        // Every match a row, and a title a round.
+        if (s.panel->rows().size() != rows) std::abort();
+        return took;
+    };
+    benchsupport::growthInTurns(
+        state, [&] { return fill(s.reply, 4095 + 12); }, [&] { return fill(big, 65535 + 16); });
+}
+BENCHMARK(BM_KingResultFillGrowth)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 struct Scrolling {
     double at = 0;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "../FrameRatio.h"
 #include "../scene/SampleIsland.h"
 #include "App.h"
 #include "SampleMails.h"
@@ -49,9 +50,10 @@ struct Box {
             EC::EmailCommand);
         refill();
     }
-    // The player's list and the open box back to the whole queue.
-    void refill() {
-        UserProxy::getInstance().takeMailQueue(full);
+    // The player's list and the open box back to the whole queue (or another one).
+    void refill() { refill(full); }
+    void refill(const Value& reply) {
+        UserProxy::getInstance().takeMailQueue(reply);
         me::ApplicationFacade::getInstance().sendNotification(
             EC::EmailCommand, me::controller::command::userface::CmdPlayerOperateFace::mailBody(),
             EC::EmailCommand_show);
@@ -67,11 +69,13 @@ Box& box() {
     return b;
 }
 
-// What the reply of a take runs: the newest mail given.
+// What the reply of a take runs: the newest mail given, or the oldest (the box's last row, where a
+// player emptying the box from its oldest mail takes).
 struct Take {
+    bool oldest = false;
     void frame() {
         auto& users = UserProxy::getInstance();
-        const auto mail = users.emailArr().front();
+        const auto mail = oldest ? users.emailArr().back() : users.emailArr().front();
         users.removeEmailArr(mail);
         me::controller::command::message::CmdEmail::giftTaken(mail);
         me::module::map::effect::RewardCollect::landAll();
@@ -135,11 +139,27 @@ void BM_MailTakeOneOf2000Drawn(benchmark::State& state) {
 }
 BENCHMARK(BM_MailTakeOneOf2000Drawn)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Every gift of the box taken one after the other; the time is a take's average, the ratio that
-// average over the first take (from the full box).
+// Empties the open box as a player does: the oldest mail first, and, with `frames`, a frame drawn
+// between takes (untimed, as it is the screen's cost, not the take's). The time of the takes alone.
+double emptyBox(Take& take, bool frames) {
+    auto& b = box();
+    const std::size_t n = UserProxy::getInstance().emailArr().size();
+    double took = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        take.frame();
+        took += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (frames) b.harness.step(1);
+    }
+    if (b.panel().rowCount() != 0) std::abort();
+    return took;
+}
+
+// Every gift of the box taken one after the other, the oldest first, a frame between takes; the
+// time is a take's average, the ratio that average over the first take (from the full box).
 void BM_MailTakeEveryOf2000(benchmark::State& state) {
     auto& b = box();
-    Take take;
+    Take take{true};
     double all = 0, first = 0;
     std::size_t taken = 0;
     for (auto _ : state) {
@@ -149,20 +169,45 @@ void BM_MailTakeEveryOf2000(benchmark::State& state) {
         const std::size_t n = UserProxy::getInstance().emailArr().size();
         const auto t0 = std::chrono::steady_clock::now();
         take.frame();
-        const auto t1 = std::chrono::steady_clock::now();
-        for (std::size_t i = 1; i < n; ++i)
-            take.frame();
-        const auto t2 = std::chrono::steady_clock::now();
-        first += std::chrono::duration<double>(t1 - t0).count();
-        all += std::chrono::duration<double>(t2 - t0).count();
+        const double one = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        b.harness.step(1);
+        const double rest = emptyBox(take, true);
+        first += one;
+        all += one + rest;
         taken += n;
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count() / double(n));
-        if (b.panel().rowCount() != 0) state.SkipWithError("the box is not empty");
+        state.SetIterationTime((one + rest) / double(n));
     }
     state.counters["first_take_ms"] = first * 1000 / double(state.iterations());
     state.counters["ratio"] = first > 0 ? (all / double(taken)) / (first / double(state.iterations())) : 0;
 }
 BENCHMARK(BM_MailTakeEveryOf2000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A box of 20,000 emptied against one of 2,000, the oldest mail first, with a frame between takes
+// or none; the two sizes in turn in one run. "ratio" is the 20,000's time over the 2,000's (ten
+// times the mails: linear is 10).
+void BM_MailEmptyGrowth(benchmark::State& state) {
+    const bool frames = state.range(0) != 0;
+    auto& b = box();
+    static const Value big = queue(20000);
+    Take take{true};
+    benchsupport::growthInTurns(
+        state,
+        [&] {
+            b.refill(b.full);
+            return emptyBox(take, frames);
+        },
+        [&] {
+            b.refill(big);
+            return emptyBox(take, frames);
+        });
+}
+BENCHMARK(BM_MailEmptyGrowth)
+    ->ArgName("frames")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

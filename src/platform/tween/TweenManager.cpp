@@ -51,13 +51,17 @@ void TweenManager::killTweensOf(const void* target, std::string_view property) {
     if (!targets_.mayHold(target)) return;
     auto it = byTarget_.find(target);
     if (it == byTarget_.end()) return;
-    // Killing runs no callback, so the list stays as it is during the walk.
+    // Killing runs no callback, so the list stays as it is during the walk. The dead leave the
+    // target's list now, not at the next frame: a target killed and tweened again many times in one
+    // frame would otherwise walk all its dead ones each time.
     for (const auto& t : it->second) {
         if (property.empty())
             t->kill();
         else
             t->killProperty(property);
     }
+    std::erase_if(it->second, [](const auto& t) { return !t->isActive(); });
+    if (it->second.empty()) byTarget_.erase(it);
 }
 
 void TweenManager::killAll() {

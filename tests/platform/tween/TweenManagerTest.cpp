@@ -172,6 +172,20 @@ TEST_F(TweenManagerTest, KillStopsWhereItIsWithoutCompletion) {
     EXPECT_EQ(b.x, 100);
     EXPECT_EQ(b.y, 50);
     EXPECT_EQ(completions, 1);  // b's, still moving x
+    EXPECT_FALSE(tweens.isTweening(&b));
+
+    // Killed and started again within one frame, many times: only the last one moves it.
+    for (int i = 0; i < 50; ++i) {
+        tweens.killTweensOf(&b);
+        make(b);
+    }
+    EXPECT_TRUE(tweens.isTweening(&b));
+    EXPECT_EQ(tweens.activeCount(), 1u);
+    step(2500);
+    EXPECT_EQ(b.x, 100);
+    EXPECT_EQ(b.y, 100);
+    EXPECT_EQ(completions, 2);
+    EXPECT_FALSE(tweens.isTweening(&b));
 
     auto tc = make(a);
     EXPECT_TRUE(tweens.isTweening(&a));
@@ -179,7 +193,7 @@ TEST_F(TweenManagerTest, KillStopsWhereItIsWithoutCompletion) {
     EXPECT_FALSE(tweens.isTweening(&a));
     step(2000);
     EXPECT_EQ(a.x, 50);
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(completions, 2);  // none more
 }
 
 TEST_F(TweenManagerTest, CallbacksMayStartAndKillTweens) {

@@ -32,6 +32,7 @@
 #include "me/model/proxy/SysMessageProxy.h"
 #include "me/model/proxy/ZumbraProxy.h"
 #include "me/model/vo/ConfigText.h"
+#include "me/model/vo/MailOrder.h"
 #include "me/model/vo/MailQueue.h"
 #include "me/model/vo/map/Model_Gameitem.h"
 #include "me/model/vo/map/SceneMapBody.h"
@@ -48,7 +49,6 @@
 #include "me/view/panel/start/UIPanelUpdateVersionAlert.h"
 #include "me/view/panel/video/UIWelcomeVideoAlert.h"
 #include "platform/data/Json.h"
-#include "platform/data/RecordList.h"
 #include "platform/data/Saturating.h"
 #include "platform/native/SecretMask.h"
 
@@ -1038,28 +1038,7 @@ bool newerId(const std::string& a, const std::string& b) {
 }  // namespace
 
 void UserProxy::sortMails(std::vector<vo::EmailInfoVo>& mails) {
-    // Each id is read as a number once, not at every comparison.
-    struct Key {
-        bool isNumber;
-        double number;
-        std::size_t at;
-    };
-    std::vector<Key> keys;
-    keys.reserve(mails.size());
-    for (std::size_t i = 0; i < mails.size(); ++i) {
-        const double n = mails[i].id.empty() ? std::nan("") : mails[i].id.text().toNumber();
-        keys.push_back({!std::isnan(n), n, i});
-    }
-    std::stable_sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
-        if (a.isNumber != b.isNumber) return a.isNumber;
-        if (a.isNumber) return a.number > b.number;
-        return mails[a.at].id < mails[b.at].id;
-    });
-    std::vector<vo::EmailInfoVo> sorted;
-    sorted.reserve(mails.size());
-    for (const auto& k : keys)
-        sorted.push_back(std::move(mails[k.at]));
-    mails = std::move(sorted);
+    vo::MailOrder::sort(mails);
 }
 
 void UserProxy::sortRobberMessages(platform::data::ValueArray& reports) {
@@ -1091,8 +1070,8 @@ void UserProxy::fetchAfterConfig() {
 }
 
 void UserProxy::removeEmailArr(const vo::EmailInfoVo& mail) {
-    // Ids are the queue's keys: one mail at most, and the search stops there.
-    platform::data::eraseFirstRecord(mails_, [&](const vo::EmailInfoVo& m) { return m.id == mail.id; });
+    // The list is only ever the sorted queue less the mails taken, so it stays in the box's order.
+    vo::MailOrder::erase(mails_, mail.id, true);
 }
 
 void UserProxy::receiveMail(const std::string& mailId, ReplyCallback callback) {

@@ -60,6 +60,43 @@ int fieldOf(std::string_view key, std::size_t place) {
     return -1;
 }
 
+// A replay's records are trees of small blocks; read one after the other, each block is a wait on
+// memory the next one depends on. Fetching a round's records level by level first (each pass one
+// level deeper, its addresses known from the pass before) lets those waits overlap.
+void fetchLevel(const Value& v, int level) {
+    if (v.isObject()) {
+        const auto& object = v.asObject();
+        if (level == 0) return __builtin_prefetch(&object);
+        const auto& members = object.members();
+        if (level == 1) {
+            const char* at = reinterpret_cast<const char*>(members.data());
+            for (std::size_t b = 0; b < members.size() * sizeof(members[0]); b += 64)
+                __builtin_prefetch(at + b);
+            return;
+        }
+        for (const auto& member : members)
+            fetchLevel(member.second, level - 2);
+    } else if (v.isArray()) {
+        const auto& array = v.asArray();
+        if (level == 0) return __builtin_prefetch(&array);
+        if (level == 1) {
+            const char* at = reinterpret_cast<const char*>(array.data());
+            for (std::size_t b = 0; b < array.size() * sizeof(Value); b += 64)
+                __builtin_prefetch(at + b);
+            return;
+        }
+        for (const auto& e : array)
+            fetchLevel(e, level - 2);
+    }
+}
+
+// The records, their members, their lists and the removed buffs' lists within them.
+void fetchRound(const platform::data::ValueArray& records) {
+    for (int level = 0; level < 6; ++level)
+        for (const auto& r : records)
+            fetchLevel(r, level);
+}
+
 Value ints(const std::vector<std::int32_t>& v) {
     Value a = Value::array();
     for (auto n : v)
@@ -176,6 +213,7 @@ void FightActData::objArrToDataArr(const Value& round, std::vector<FightActData>
     std::size_t used = 0;
     if (round.isArray()) {
         const auto& records = round.asArray();
+        fetchRound(records);
         if (out.size() < records.size()) out.resize(records.size());
         for (const auto& r : records)
             if (read(r, out[used])) ++used;

@@ -7,8 +7,8 @@
 #include "fw/utils/JSONUtil.h"
 #include "me/events/message/EventEmail.h"
 #include "me/model/proxy/SendMessageProxy.h"
+#include "me/model/vo/MailOrder.h"
 #include "osvan/core/handlers/Handler.h"
-#include "platform/data/RecordList.h"
 
 namespace me::view::panel::message {
 
@@ -83,6 +83,7 @@ void UIPanelEmail::initialize() {
 
 void UIPanelEmail::initContent(const Value& mails, const Value& tips, const Value& raids) {
     mails_ = recordsOf<me::model::vo::EmailInfoList>(mails);
+    mailsSorted_ = me::model::vo::MailOrder::isSorted(mails_);
     tips_ = recordsOf<std::vector<SendMsgTipVo>>(tips);
     raids_.clear();
     if (raids.isArray())
@@ -95,8 +96,7 @@ void UIPanelEmail::initContent(const Value& mails, const Value& tips, const Valu
 }
 
 void UIPanelEmail::removeEmail(const std::string& id) {
-    const bool dropped =
-        platform::data::eraseFirstRecord(mails_, [&](const EmailInfoVo& m) { return m.id == id; });
+    const bool dropped = me::model::vo::MailOrder::erase(mails_, platform::data::ValueKey(id), mailsSorted_);
     // The mail rows are the places 0..n-1 of the mail list, so a mail gone leaves the same rows less
     // the last place: the list drops that one and draws its cells again from the top, as a refill
     // would, without handing it every row anew.

@@ -63,6 +63,8 @@ class UIPanelEmail : public me::view::ui::xiaoxiUI {
     int countTips(const char* isreturn) const;
 
     me::model::vo::EmailInfoList mails_;
+    // The mails came in the box's order (the player's list always does): a take finds its row by halves.
+    bool mailsSorted_ = false;
     std::vector<me::model::vo::SendMsgTipVo> tips_;
     platform::data::ValueArray raids_;
     // Help and raid rows (a mail's row is its place in mails_) and their texts.
