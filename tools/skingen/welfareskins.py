@@ -342,6 +342,9 @@ def carnival_login(root):
     user = login["result"]["user"]
     # Level 25: every level goal reached, the fifth too.
     user.update({"name": "狂欢者", "level": 25, "firstLogOn": FIRST_LOGIN, "cash": 300, "yuanbao": 120})
+    # The experience of that level, by the configuration's own table.
+    levels = carnival_tables(root)["userlevel"]
+    user.update({"xp": int(levels["25"]["xp_required"]) + 100000, "maxXp": int(levels["26"]["xp_required"])})
     state = login["result"].setdefault("privateState", {})
     state.update({
         "totalDays": 3, "newSevenGifted": [0], "leijiArr": [1], "halfBuyArr": [1],

@@ -4,6 +4,8 @@
 // way the simulated channel ends a payment, with its paid orders reported to the server's wallet:
 // what the player record and the wallet hold afterwards.
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "LinkHarness.h"
@@ -26,6 +28,8 @@
 #include "osvan/core/structure/UIAlertStruct.h"
 #include "osvan/core/structure/UIPanelStruct.h"
 #include "platform/amf/AmfPacket.h"
+#include "platform/data/Base64.h"
+#include "platform/data/ByteArray.h"
 #include "platform/net/WaitedPost.h"
 #include "support/ChannelSdk.h"
 #include "support/NotificationRecorder.h"
@@ -400,20 +404,30 @@ TEST_F(ChannelWalletLinkTest, ALateCreditLandsAfterItsQueriesAndAStaleSuccessSta
 
 TEST_F(ChannelWalletLinkTest, YuanbaoPurchasesDrawOnTheWalletAndTheLoginReadsIt) {
     player("spender");
+    // The error table every configuration the server sends carries: a short balance is a warning.
+    std::ifstream in(std::string(DEVSERVER_FIXTURES_DIR) + "/6002.json", std::ios::binary);
+    const std::string config{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto packed = platform::data::Base64::decode(
+        platform::data::Json::parse(config)["result"]["data"].asString());
+    const auto tables = platform::data::ByteArray::inflate(packed.data(), packed.size());
+    me::model::proxy::ServiceProxy::instance().InitErrMesssages(
+        platform::data::Json::parse(std::string(tables.begin(), tables.end()))["errmsg"]);
     auto& pay = me::model::proxy::PayProxy::getInstance();
     const struct {
         const char* item;
         bool bought;
         std::int64_t wallet;
+        const char* shown;
     } cases[] = {
-        {"8204", false, 35},  // 40 yuanbao: short
-        {"8201", true, 35},   // not paid in yuanbao
+        {"8204", false, 35, "元宝不足，请先充值！"},  // 40 yuanbao: short
+        {"8201", true, 35, ""},                      // not paid in yuanbao
     };
     for (const auto& c : cases) {
         bool got = false;
         pay.mBuyItem(4, c.item, [&](const Value&) { got = true; });
         ASSERT_TRUE(
             run([&] { return queue().connection().callsInFlight() == 0 && queue().queueLength() == 0; }));
+        EXPECT_EQ(warning().isShown() ? warning().text() : "", c.shown) << c.item;
         closePopups();
         EXPECT_EQ(got, c.bought) << c.item;
         EXPECT_EQ(server->walletBalance("spender", "1"), c.wallet) << c.item;

@@ -97,7 +97,9 @@ TEST(GameConfigReply, DevServerFixtureDecodesToTheSampleTables) {
         EXPECT_FALSE(sample::tables()["stone"].has(blood)) << blood;
         tables["stone"].remove(blood);
     }
-    for (const char* own : {"skillNew", "skillBuff", "CategoryPromoteJson", "nurturing"}) {
+    // The wallet's short-balance refusal is a warning the game goes on from.
+    EXPECT_EQ(tables["errmsg"]["601"]["type"].toString(), "continue");
+    for (const char* own : {"skillNew", "skillBuff", "CategoryPromoteJson", "nurturing", "errmsg"}) {
         EXPECT_TRUE(tables.has(own)) << own;
         tables.remove(own);
     }
