@@ -283,8 +283,7 @@ TEST_F(EggLotteryLinkTest, EachFillAsksForThePondShowsTheRuleAndClosesThePondRul
     open();
     ASSERT_EQ(lastCallOf(6734)["cmd"].toInt(), 6734);
     EXPECT_EQ(user().lotteryDan1FreeCount, 1);
-    EXPECT_EQ(panel().luckyPlayerArr,
-              (std::vector<std::string>{"小满", "阿福"}));
+    EXPECT_EQ(panel().luckyPlayerArr, (std::vector<std::string>{"小满", "阿福"}));
     EXPECT_EQ(label(panel().jackpotLabel), "12000");
     ASSERT_TRUE(UIActionRuleTipAlert::getInstance()->isShown());
     EXPECT_EQ(UIActionRuleTipAlert::getInstance()->myText->text(), UIPanelPetEggChouJiang::kIntro);

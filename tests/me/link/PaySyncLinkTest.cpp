@@ -407,8 +407,8 @@ TEST_F(ChannelWalletLinkTest, YuanbaoPurchasesDrawOnTheWalletAndTheLoginReadsIt)
     // The error table every configuration the server sends carries: a short balance is a warning.
     std::ifstream in(std::string(DEVSERVER_FIXTURES_DIR) + "/6002.json", std::ios::binary);
     const std::string config{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto packed = platform::data::Base64::decode(
-        platform::data::Json::parse(config)["result"]["data"].asString());
+    const auto packed =
+        platform::data::Base64::decode(platform::data::Json::parse(config)["result"]["data"].asString());
     const auto tables = platform::data::ByteArray::inflate(packed.data(), packed.size());
     me::model::proxy::ServiceProxy::instance().InitErrMesssages(
         platform::data::Json::parse(std::string(tables.begin(), tables.end()))["errmsg"]);
@@ -420,7 +420,7 @@ TEST_F(ChannelWalletLinkTest, YuanbaoPurchasesDrawOnTheWalletAndTheLoginReadsIt)
         const char* shown;
     } cases[] = {
         {"8204", false, 35, "元宝不足，请先充值！"},  // 40 yuanbao: short
-        {"8201", true, 35, ""},                      // not paid in yuanbao
+        {"8201", true, 35, ""},                       // not paid in yuanbao
     };
     for (const auto& c : cases) {
         bool got = false;
