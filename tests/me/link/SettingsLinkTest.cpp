@@ -500,6 +500,8 @@ TEST_F(SettingsLinkTest, TheChosenHeadFrameStaysInTheWindowForTheRun) {
     EXPECT_TRUE(marked(2));
     w->confirm();
     EXPECT_EQ(server->calls().size(), n);
+    // The window keeps its choice for the process: the next run of this case starts from the first.
+    w->choose(1);
 }
 
 TEST_F(SettingsLinkTest, TheHelpOpensOnItsFirstPageAndSwitchesByTab) {
