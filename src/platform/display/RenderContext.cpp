@@ -454,8 +454,9 @@ void RenderContext::inChangedAreas(const Box& box, std::size_t first, F&& draw) 
         applyClip();
         draw();
     }
+    // The area's clip stays on SDL's side until something else is wanted: the next draw in the
+    // same area sets none. Whoever draws after the changed areas applies the clip again.
     currentDamage_ = nullptr;
-    applyClip();
 }
 
 void RenderContext::fillNow(const Rectangle& t, std::uint32_t rgba) {
@@ -1117,6 +1118,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
         } else {
             for (auto& c : stage.children())
                 drawNode(*c, id, ct);
+            applyClip();
         }
         const int areas = int(damage_.size());
         damage_.clear();
