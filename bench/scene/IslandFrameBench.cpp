@@ -331,10 +331,48 @@ Island& island() {
     return i;
 }
 
-// The careful hand-written client: the same pictures scaled once, and each frame only the
-// rectangles that changed redrawn (the old and new places of what moved, overlapping ones merged),
-// each cut to its rectangle. What moves is what moves on our side: the walkers, and with bobbing on
-// every picture under a node our tween layer moves (the icons), read from that node's place.
+// Picture indices bucketed by the 32 x 32 screen tiles their rectangles cover, so that an area
+// visits only the pictures under it.
+struct ScreenTiles {
+    static constexpr int kTile = 32, kCols = (kW + kTile - 1) / kTile, kRows = (kH + kTile - 1) / kTile;
+    std::vector<std::vector<std::size_t>> tiles = std::vector<std::vector<std::size_t>>(kCols * kRows);
+
+    // The tiles a rectangle meets, as [c0, c1) x [r0, r1); empty off the screen.
+    static void span(const SDL_Rect& r, int& c0, int& c1, int& r0, int& r1) {
+        c0 = std::max(0, r.x / kTile);
+        r0 = std::max(0, r.y / kTile);
+        c1 = std::min(kCols, (r.x + r.w + kTile - 1) / kTile);
+        r1 = std::min(kRows, (r.y + r.h + kTile - 1) / kTile);
+        if (r.x + r.w <= 0 || r.y + r.h <= 0) c1 = r1 = 0;
+    }
+    void add(const SDL_Rect& r, std::size_t index) {
+        int c0, c1, r0, r1;
+        span(r, c0, c1, r0, r1);
+        for (int y = r0; y < r1; ++y)
+            for (int x = c0; x < c1; ++x)
+                tiles[std::size_t(y * kCols + x)].push_back(index);
+    }
+    void clear() {
+        for (auto& t : tiles)
+            t.clear();
+    }
+    template <class F>
+    void visit(const SDL_Rect& r, F&& f) const {
+        int c0, c1, r0, r1;
+        span(r, c0, c1, r0, r1);
+        for (int y = r0; y < r1; ++y)
+            for (int x = c0; x < c1; ++x)
+                for (std::size_t i : tiles[std::size_t(y * kCols + x)])
+                    f(i);
+    }
+};
+
+// The careful hand-written client: the same pictures scaled once and placed on whole pixels, and
+// each frame only the rectangles that changed redrawn (the old and new places of what moved by a
+// pixel or more, overlapping ones merged), each cut to its rectangle and visiting only the pictures
+// under it (the still ones bucketed once into screen tiles, the movers each frame). What moves is
+// what moves on our side: the walkers, and with bobbing on every picture under a node our tween
+// layer moves (the icons), read from that node's place.
 struct MovedOnlyIsland {
     struct Mover {
         std::size_t quad;
@@ -345,15 +383,24 @@ struct MovedOnlyIsland {
     RawIsland raw;
     bool icons, visibleOnly;
     std::vector<Mover> movers;
-    std::vector<SDL_Rect> changed;
+    std::vector<SDL_Rect> changed, merged;
+    std::vector<std::uint8_t> alive;
+    ScreenTiles still, moving, areas;
+    std::vector<std::uint32_t> seen;
+    std::uint32_t visit = 0;
+    std::vector<std::size_t> under;
     std::size_t rectsDrawn = 0, framesDrawn = 0;
     bool drawn = false;
 
     MovedOnlyIsland(Island& island, bool iconsMove, bool visibleOnly = false)
         : raw(island, true, visibleOnly), icons(iconsMove), visibleOnly(visibleOnly) {
+        std::vector<bool> moves(raw.quads.size());
         for (std::size_t i = 0; i < raw.quads.size(); ++i) {
+            auto& d = raw.quads[i].dest;
+            d = {std::round(d.x), std::round(d.y), std::round(d.w), std::round(d.h)};
             if (raw.quads[i].walker >= 0) {
-                movers.push_back({i, nullptr, 0, 0, 0, 0, raw.quads[i].dest});
+                movers.push_back({i, nullptr, 0, 0, 0, 0, d});
+                moves[i] = true;
                 continue;
             }
             if (!icons) continue;
@@ -362,16 +409,17 @@ struct MovedOnlyIsland {
                     const DisplayObject* up = n->parent();
                     if (!up) break;
                     const auto a = up->localToGlobal({0, 0}), b = up->localToGlobal({1, 1});
-                    movers.push_back({i, n, n->x(), n->y(), b.x - a.x, b.y - a.y, raw.quads[i].dest});
+                    movers.push_back({i, n, n->x(), n->y(), b.x - a.x, b.y - a.y, d});
+                    moves[i] = true;
                     break;
                 }
         }
+        for (std::size_t i = 0; i < raw.quads.size(); ++i)
+            if (!moves[i]) still.add(cover(raw.quads[i].dest), i);
+        seen.assign(raw.quads.size(), 0);
     }
-    static SDL_Rect cover(const SDL_FRect& f) {
-        const int x0 = int(std::floor(f.x)) - 1, y0 = int(std::floor(f.y)) - 1;
-        return {x0, y0, int(std::ceil(f.x + f.w)) + 1 - x0, int(std::ceil(f.y + f.h)) + 1 - y0};
-    }
-    // Every mover at its place for the frame numbered n.
+    static SDL_Rect cover(const SDL_FRect& f) { return {int(f.x), int(f.y), int(f.w), int(f.h)}; }
+    // Every mover at its place for the frame numbered n, on whole pixels.
     void place(int n) {
         const auto& vessel = *raw.source.scene->mapVessel;
         const double s = vessel.scaleX();
@@ -379,12 +427,19 @@ struct MovedOnlyIsland {
             auto& q = raw.quads[m.quad];
             if (!m.node) {
                 const auto& w = raw.source.walkers[std::size_t(q.walker)];
-                q.dest.x = float(vessel.x() + s * (w.x0 + w.span * std::sin(w.phase + n * 0.05))) + q.dx;
+                q.dest.x =
+                    std::round(float(vessel.x() + s * (w.x0 + w.span * std::sin(w.phase + n * 0.05))) + q.dx);
             } else {
-                q.dest.x = m.dest0.x + float((m.node->x() - m.nodeX0) * m.scaleX);
-                q.dest.y = m.dest0.y + float((m.node->y() - m.nodeY0) * m.scaleY);
+                q.dest.x = std::round(m.dest0.x + float((m.node->x() - m.nodeX0) * m.scaleX));
+                q.dest.y = std::round(m.dest0.y + float((m.node->y() - m.nodeY0) * m.scaleY));
             }
         }
+        bucketMovers();
+    }
+    void bucketMovers() {
+        moving.clear();
+        for (const auto& m : movers)
+            moving.add(cover(raw.quads[m.quad].dest), m.quad);
     }
     void drawIn(const SDL_Rect& clip) {
         SDL_RenderSetClipRect(raw.r, &clip);
@@ -392,17 +447,57 @@ struct MovedOnlyIsland {
         SDL_SetRenderDrawBlendMode(raw.r, SDL_BLENDMODE_NONE);
         const SDL_Rect all = clip;
         SDL_RenderFillRect(raw.r, &all);
-        const SDL_FRect c{float(clip.x), float(clip.y), float(clip.w), float(clip.h)};
-        for (const auto& q : raw.quads)
-            if (q.dest.x < c.x + c.w && q.dest.x + q.dest.w > c.x && q.dest.y < c.y + c.h &&
-                q.dest.y + q.dest.h > c.y)
+        if (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= kW && clip.y + clip.h >= kH) {
+            for (const auto& q : raw.quads)
                 SDL_RenderCopyF(raw.r, q.texture, nullptr, &q.dest);
+            return;
+        }
+        // The pictures under the area, each once, in drawing order.
+        ++visit;
+        under.clear();
+        const auto meet = [&](std::size_t i) {
+            if (seen[i] == visit) return;
+            seen[i] = visit;
+            const SDL_Rect at = cover(raw.quads[i].dest);
+            if (SDL_HasIntersection(&at, &clip)) under.push_back(i);
+        };
+        still.visit(clip, meet);
+        moving.visit(clip, meet);
+        std::sort(under.begin(), under.end());
+        for (std::size_t i : under)
+            SDL_RenderCopyF(raw.r, raw.quads[i].texture, nullptr, &raw.quads[i].dest);
     }
     // The whole picture for the frame numbered n, as the full redraw draws it.
     void drawAll(int n) {
         place(n);
         drawIn({0, 0, kW, kH});
         SDL_RenderPresent(raw.r);
+    }
+    // The rectangles merged until none overlap: each one, before it is kept, takes in every kept
+    // one it meets (found through the tiles it covers).
+    void merge() {
+        merged.clear();
+        alive.clear();
+        areas.clear();
+        for (SDL_Rect r : changed) {
+            for (bool grew = true; grew;) {
+                grew = false;
+                areas.visit(r, [&](std::size_t k) {
+                    if (grew || !alive[k] || !SDL_HasIntersection(&merged[k], &r)) return;
+                    SDL_Rect u;
+                    SDL_UnionRect(&merged[k], &r, &u);
+                    r = u;
+                    alive[k] = 0;
+                    grew = true;
+                });
+            }
+            areas.add(r, merged.size());
+            merged.push_back(r);
+            alive.push_back(1);
+        }
+        changed.clear();
+        for (std::size_t k = 0; k < merged.size(); ++k)
+            if (alive[k]) changed.push_back(merged[k]);
     }
     [[gnu::noinline]] void frame() {
         const int n = raw.frameNo++;
@@ -411,37 +506,24 @@ struct MovedOnlyIsland {
             drawn = true;
             return;
         }
+        const SDL_Rect screen{0, 0, kW, kH};
         changed.clear();
         for (const auto& m : movers)
             changed.push_back(cover(raw.quads[m.quad].dest));
         place(n);
+        // A mover still on the same pixels draws nothing; the rest their old and new places.
+        std::size_t kept = 0;
         for (std::size_t i = 0; i < movers.size(); ++i) {
-            SDL_Rect now = cover(raw.quads[movers[i].quad].dest), both;
+            const SDL_Rect now = cover(raw.quads[movers[i].quad].dest);
+            if (SDL_RectEquals(&changed[i], &now)) continue;
+            SDL_Rect both;
             SDL_UnionRect(&changed[i], &now, &both);
-            changed[i] = both;
+            if (SDL_IntersectRect(&both, &screen, &both)) changed[kept++] = both;
         }
-        // Unchanged places draw nothing; overlapping rectangles merge until none overlap.
-        std::erase_if(changed, [&](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
-        for (bool merged = true; merged;) {
-            merged = false;
-            for (std::size_t i = 0; i < changed.size(); ++i)
-                for (std::size_t j = i + 1; j < changed.size();)
-                    if (SDL_HasIntersection(&changed[i], &changed[j])) {
-                        SDL_Rect u;
-                        SDL_UnionRect(&changed[i], &changed[j], &u);
-                        changed[i] = u;
-                        changed[j] = changed.back();
-                        changed.pop_back();
-                        merged = true;
-                    } else {
-                        ++j;
-                    }
-        }
-        const SDL_Rect screen{0, 0, kW, kH};
-        for (const auto& r : changed) {
-            SDL_Rect in;
-            if (SDL_IntersectRect(&r, &screen, &in)) drawIn(in);
-        }
+        changed.resize(kept);
+        merge();
+        for (const auto& r : changed)
+            drawIn(r);
         SDL_RenderPresent(raw.r);
         rectsDrawn += changed.size();
         ++framesDrawn;
@@ -996,6 +1078,26 @@ BENCHMARK(BM_ZoomedOutIslandFrameRatio)
     ->Args({3000, 1, 0})
     ->Args({1000, 1, 1})
     ->Args({3000, 1, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same zoomed-out frame against the careful peer that redraws only what moved (the walkers and
+// the bobbing icons on both sides), every switch on.
+void BM_ZoomedOutIslandFrameMovedOnlyRatio(benchmark::State& state) {
+    auto& base = island();
+    LargeIsland large(base, int(state.range(0)));
+    ZoomedOut zoom(base, large);
+    MovedOnlyIsland peer(base, true, true);
+    againstMovedOnly(state, large, peer);
+    auto& ctx = base.harness.backend().context();
+    state.counters["pictures_shown"] = double(peer.raw.quads.size());
+    state.counters["reused_subtrees"] = ctx.stats().reusedSubtrees;
+    state.counters["quads_drawn"] = ctx.stats().drawn;
+}
+BENCHMARK(BM_ZoomedOutIslandFrameMovedOnlyRatio)
+    ->ArgNames({"buildings"})
+    ->Arg(1000)
+    ->Arg(3000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -454,8 +454,9 @@ void RenderContext::inChangedAreas(const Box& box, std::size_t first, F&& draw) 
         applyClip();
         draw();
     }
+    // The area's clip stays on SDL's side until something else is wanted: the next draw in the
+    // same area sets none. Whoever draws after the changed areas applies the clip again.
     currentDamage_ = nullptr;
-    applyClip();
 }
 
 void RenderContext::fillNow(const Rectangle& t, std::uint32_t rgba) {
@@ -1117,6 +1118,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
         } else {
             for (auto& c : stage.children())
                 drawNode(*c, id, ct);
+            applyClip();
         }
         const int areas = int(damage_.size());
         damage_.clear();
@@ -1844,13 +1846,32 @@ int blendRowFour(const std::uint32_t* from, std::uint32_t* to, int n, std::uint3
     // The last one to three through a copy padded with transparent texels (each blends to what is
     // there), only those written back.
     if (const int rest = n - x; rest > 0) {
+        // Moved one by one: a copy whose size is known only here is a library call, dearer than
+        // the blend.
         alignas(16) std::uint32_t s[4] = {0, 0, 0, 0}, d[4] = {0, 0, 0, 0};
-        std::memcpy(s, from + x, std::size_t(rest) * 4);
-        std::memcpy(d, to + x, std::size_t(rest) * 4);
+        switch (rest) {
+            case 3:
+                s[2] = from[x + 2], d[2] = to[x + 2];
+                [[fallthrough]];
+            case 2:
+                s[1] = from[x + 1], d[1] = to[x + 1];
+                [[fallthrough]];
+            default:
+                s[0] = from[x], d[0] = to[x];
+        }
         const __m128i out = blendFourPixels(_mm_load_si128(reinterpret_cast<const __m128i*>(s)),
                                             _mm_load_si128(reinterpret_cast<const __m128i*>(d)), mod, modded);
         _mm_store_si128(reinterpret_cast<__m128i*>(d), out);
-        std::memcpy(to + x, d, std::size_t(rest) * 4);
+        switch (rest) {
+            case 3:
+                to[x + 2] = d[2];
+                [[fallthrough]];
+            case 2:
+                to[x + 1] = d[1];
+                [[fallthrough]];
+            default:
+                to[x] = d[0];
+        }
         x = n;
     }
     return x;
