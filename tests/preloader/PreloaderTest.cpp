@@ -137,8 +137,8 @@ class Preloader : public ::testing::Test {
     }
 
     // Steps frames until the condition holds; the wall-clock bound only keeps a broken test from hanging.
-    bool run(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool run(const std::function<bool()>& done, int seconds = 20) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             harness.step(1);
@@ -442,7 +442,8 @@ TEST_F(Preloader, DownloadsStopAtTheirLimitWhileTheyStream) {
         const auto sentBefore = server->fillerBytesSent();
 
         start([](REgengxinMustInit::Setup& s) { s.fallBackDelayMs = 3600000; });
-        ASSERT_TRUE(run([&] { return pre->promptText() != ""; }));
+        // A body streamed up to the limit takes its time, the more so under the sanitizers.
+        ASSERT_TRUE(run([&] { return pre->promptText() != ""; }, 20 + static_cast<int>(c.bytes >> 23)));
         EXPECT_EQ(pre->promptText(), c.prompt);
         EXPECT_TRUE(logged("response too large"));
         // What reached the client is the limit at most (the package's pieces went to the storage
