@@ -244,6 +244,11 @@ TEST_F(LotteryLinkTest, TurntableDrawsTakeTicketsAtTheReplyAndSpinToThePrize) {
     EXPECT_EQ(label(w.lbl_45402Num), "12");
     EXPECT_NE(w.rulesText().find("1. 活动期间，玩家可以花费10钻石进行初级抽奖;\n"), std::string::npos);
 
+    // The window lives for the whole run: its first spin waits 50 ms, every spin after one that ran
+    // to its end waits the 180 ms that spin's last step left.
+    const std::int64_t heldWait = static_cast<std::int64_t>(w.nextPeriod());
+    EXPECT_EQ(heldWait, w.lastSpinSteps() == 0 ? 50 : 180);
+
     // A single primary draw: 3029 sits at cell 2, so 33 steps; one ticket goes and the pet is stored.
     std::size_t n = server->calls().size();
     tapWheel("chujiCJ");
@@ -254,7 +259,7 @@ TEST_F(LotteryLinkTest, TurntableDrawsTakeTicketsAtTheReplyAndSpinToThePrize) {
     EXPECT_FALSE(w.controlsOn());
     std::int64_t firstWait = 0;
     EXPECT_EQ(spinToEnd(&firstWait), 33);
-    EXPECT_EQ(firstWait, 50) << "the first spin of the run";
+    EXPECT_EQ(firstWait, heldWait) << "50 on the first spin of the run";
     EXPECT_EQ(w.highlighted(), 2);
     // The stop's effect plays with the controls still off; the time-out ends it headless.
     EXPECT_TRUE(w.effectClip1->visible());

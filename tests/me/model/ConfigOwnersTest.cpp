@@ -101,6 +101,10 @@ TEST(ConfigOwners, ContestPeriodsOfTheirOwnTypeByStartAndTheSettlementWindow) {
     EXPECT_EQ(periods[0]->balaneceTsEnd(), 50);
     // The contest keeps the rows of the type its global parameter names.
     auto& gameProxy = me::model::proxy::GameProxy::getInstance();
+    // Other cases start before the first configuration.
+    struct Unload {
+        ~Unload() { me::model::proxy::GameProxy::getInstance().reset(); }
+    } unload;
     gameProxy.initGlobalParas(Json::parse(R"({"MedicineMatch_Type":"8"})"));
     ASSERT_EQ(gameProxy.GlobalParam()->MedicineMatch_Type, "8");
     me::model::proxy::DanwangProxy::getInstance().initActive(table);

@@ -18,6 +18,8 @@ class PlayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::runtime::DeviceClock::setNowMsSource([this] { return nowMs; });
+        // The owners wire these once, when they are made: each case hands back what it found.
+        savedLinks = Player::links();
         Player::links() = {};
         Player::links().recountSevenDayTask = [this](int task) {
             recounts.push_back(task);
@@ -26,9 +28,10 @@ class PlayerTest : public ::testing::Test {
     }
     void TearDown() override {
         platform::runtime::DeviceClock::reset();
-        Player::links() = {};
+        Player::links() = savedLinks;
     }
 
+    Player::Links savedLinks;
     double nowMs = 1'000'000'400;  // local second 1,000,000.4 rounds to 1,000,000
     Player p;
     std::vector<int> recounts;

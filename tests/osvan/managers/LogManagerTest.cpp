@@ -179,6 +179,12 @@ TEST_F(LogFixture, DateTextFollowsFormatAndSeparators) {
 // between two equal lines is hidden from the second on, on the kept line and on the console's.
 TEST_F(LogFixture, ALineLoggedAgainIsMaskedByTheSecretsOfItsMoment) {
     auto& mask = platform::native::SecretMask::shared();
+    // The mask is the process's and nothing else here registers secrets: the case leaves it empty.
+    ASSERT_EQ(mask.apply("q7-w9-secret-z"), "q7-w9-secret-z");
+    struct Forget {
+        platform::native::SecretMask& mask;
+        ~Forget() { mask.clear(); }
+    } forget{mask};
     const std::string body = "session q7-w9-secret-z <ok>";
     struct Step {
         const char* name;

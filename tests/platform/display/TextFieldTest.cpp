@@ -366,21 +366,25 @@ TEST(TextFieldTest, FontFileReadOnceForEverySize) {
 // through one font after another (ASCII and not) keep their own measures.
 TEST(TextFieldTest, FacesAskedForAgainAndNamesRegisteredLate) {
     auto& fonts = FontRegistry::instance();
-    TTF_Font* small = fonts.font("LateFont", 14, false, false);
-    TTF_Font* large = fonts.font("LateFont", 30, false, false);
-    TTF_Font* bold = fonts.font("LateFont", 14, true, false);
+    // The registry keeps what is registered for the process: each run asks for a name no run
+    // before it has registered.
+    static int runs = 0;
+    const std::string late = "LateFont" + std::to_string(runs++);
+    TTF_Font* small = fonts.font(late, 14, false, false);
+    TTF_Font* large = fonts.font(late, 30, false, false);
+    TTF_Font* bold = fonts.font(late, 14, true, false);
     ASSERT_TRUE(small && large && bold);
     EXPECT_NE(small, large);
     EXPECT_NE(small, bold);
-    EXPECT_EQ(fonts.font("LateFont", 14, false, false), small);
+    EXPECT_EQ(fonts.font(late, 14, false, false), small);
     EXPECT_EQ(fonts.font("OtherUnknown", 14, false, false), small);  // both the fallback
     // More faces in turn than are kept at hand: each is still its own font.
     std::vector<TTF_Font*> sizes;
     for (int size = 10; size < 17; ++size)
-        sizes.push_back(fonts.font("LateFont", size, false, false));
+        sizes.push_back(fonts.font(late, size, false, false));
     for (int round = 0; round < 3; ++round)
         for (int size = 10; size < 17; size += 1 + round)
-            EXPECT_EQ(fonts.font("LateFont", size, false, false), sizes[std::size_t(size - 10)]) << size;
+            EXPECT_EQ(fonts.font(late, size, false, false), sizes[std::size_t(size - 10)]) << size;
     EXPECT_EQ(sizes[4], small);
 
     struct Probe {
@@ -397,10 +401,10 @@ TEST(TextFieldTest, FacesAskedForAgainAndNamesRegisteredLate) {
         for (std::size_t i = std::size(probes); i-- > 0;)
             EXPECT_EQ(fonts.glyph(probes[i].font, probes[i].c).advance, first[i]) << i;
 
-    ASSERT_TRUE(fonts.registerFont("LateFont", FontRegistry::defaultFallbackPath()));
-    TTF_Font* registered = fonts.font("LateFont", 14, false, false);
+    ASSERT_TRUE(fonts.registerFont(late, FontRegistry::defaultFallbackPath()));
+    TTF_Font* registered = fonts.font(late, 14, false, false);
     EXPECT_NE(registered, small);
-    EXPECT_EQ(fonts.font("LateFont", 14, false, false), registered);
+    EXPECT_EQ(fonts.font(late, 14, false, false), registered);
     EXPECT_EQ(fonts.font("OtherUnknown", 14, false, false), small);
 }
 

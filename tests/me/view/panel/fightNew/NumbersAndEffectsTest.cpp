@@ -301,8 +301,15 @@ TEST_F(NumbersFixture, TheCurtainNeverBlocksTouchesForGood) {
     curtain->playOpenAnimal([&] { ++handled; });
     EXPECT_EQ(handled, 4);
 
-    // Data that never becomes ready: each animation ends after the time-out.
-    curtain->mv->setSkin(std::string("missing/curtain.png"));
+    // Data that never becomes ready: each animation ends after the time-out. The curtain lives for
+    // the run, so it plays an armature lent for the case and gets its own back.
+    struct LentArmature {
+        const std::shared_ptr<UIFightMvAlert>& curtain;
+        std::shared_ptr<osvan::core::components::SkelvanePlugin> own = curtain->mv;
+        ~LentArmature() { curtain->mv = own; }
+    } lent{curtain};
+    curtain->mv = osvan::core::components::Component::create<osvan::core::components::SkelvanePlugin>(
+        std::string("missing/curtain.png"));
     UIFightMvAlert::show();
     EXPECT_TRUE(curtain->isShown());
     EXPECT_DOUBLE_EQ(curtain->modalAlpha(), 0);

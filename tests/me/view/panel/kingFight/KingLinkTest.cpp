@@ -299,6 +299,8 @@ TEST_F(KingLinkTest, ARefusedListRecordBracketOrSuperKingCallShowsNothingOld) {
     auto live = UIPanelKingFightResult::getInstance();
     auto bracket = UIPanelGraphicalFightResult::getInstance();
     auto superMain = UIPanelNewSuperKingMain::getInstance();
+    // The screen lives for the run: a refused reply leaves its boxes as an earlier opening left them.
+    const std::string superShown = text(superMain->superKingBox, "resultTXT");
     struct Case {
         const char* code;
         const char* note;
@@ -314,7 +316,7 @@ TEST_F(KingLinkTest, ARefusedListRecordBracketOrSuperKingCallShowsNothingOld) {
         {"6825", "KingFightCommand_Main", "MainKingFightCommand_QueryOtherKingFightResult",
          Value::array({20813}), [&] { EXPECT_TRUE(bracket->matches().empty()); }},
         {"6820", "SuperKingFightMainCommand", "SuperKingFightMainCommand_show", Value::array(),
-         [&] { EXPECT_NE(text(superMain->superKingBox, "resultTXT"), "3区：远方神王"); }},
+         [&] { EXPECT_EQ(text(superMain->superKingBox, "resultTXT"), superShown); }},
         {"6821", "SuperKingFightMainCommand", "SuperKingFightMainCommand_currentSuperKing_queryFightResult",
          Value::array(), [&] { EXPECT_TRUE(results.seen.empty()); }},
     };

@@ -310,6 +310,9 @@ TEST_F(BreedSideLinkTest, GuideOffersAFreePairAndPutsItIntoTheSlots) {
             EXPECT_TRUE(k->id != "3000" && k->id != "3001") << k->id;
     chooser.press("selectBtn");
     EXPECT_FALSE(chooser.filter());
+    // The filter is kept for the run: turned over again, it is on for the next opening.
+    chooser.press("selectBtn");
+    EXPECT_TRUE(chooser.filter());
 
     // The earth-and-fire kind of category 1: fire (2, the higher level, found first) and earth (1).
     chooser.choose(me::model::proxy::BuildProxy::getInstance().getDragonById("3011"));
