@@ -40,7 +40,8 @@ class AuctionLinkTest : public linktest::BidDialogHarness {
   protected:
     void SetUp() override {
         BidDialogHarness::SetUp();
-        shippedFixtures({"7604", "7605"});
+        shippedFixtureAs("7604@bidder", "7604");
+        shippedFixtures({"7605"});
         for (const char* code : {"7604", "7605"}) {
             const std::string refused = std::string(code) + "@refused.json";
             std::filesystem::copy_file(

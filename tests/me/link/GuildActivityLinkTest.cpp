@@ -630,7 +630,8 @@ TEST_F(GuildActivityLinkTest, ADrawAfterMidnightCountsUnderTheDayThePanelOpenedO
 TEST_F(GuildActivityLinkTest, TheViceChairmanCoolsDownAndSpendsItsOneStone) {
     clockOf("guildvice");
     shippedAs("7318", "guildvice");
-    shippedFixtures({"7323", "7324"});
+    shippedAs("7323", "guildvice");
+    shippedFixtures({"7324"});
     activityParams();
     const Value login = Json::parse(shippedText("6001@guildvice"));
     const Value& held = login["result"]["map"]["store"]["stones"];

@@ -51,7 +51,8 @@ class GuildBattleLinkTest : public MenuLinkHarness {
         f.registerCommand<cb::CmdGuildBattleBidding>(
             K::ConstCmdGuildBattleBidding::GuildBattleBiddingCommand);
         f.registerCommand<cb::CmdGuildBattleFight>(K::ConstCmdGuildBattleFight::GuildBattleFightCommand);
-        shippedFixtures({"7323", "7351", "7352", "7354", "7355", "7356", "7357"});
+        shippedFixtures({"7351", "7352", "7354", "7355", "7356", "7357"});
+        shippedFixtureAs("7323@guildvice", "7323");  // 青龙会 as its members see it
     }
     void TearDown() override {
         auto& f = me::ApplicationFacade::getInstance();

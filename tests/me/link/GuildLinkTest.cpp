@@ -81,8 +81,11 @@ class GuildLinkTest : public MenuLinkHarness {
         f.registerCommand<cg::CmdNoteGuild>(K::ConstCmdNoteGuild::CmdNoteGuild);
         f.registerCommand<cg::CmdFoundGuild>(K::ConstCmdFoundGuild::CmdFoundGuild);
         f.registerCommand<cg::CmdManaApplyGuild>(K::ConstCmdManaApplyGuild::CmdManaApplyGuild);
-        shippedFixtures({"7303", "7304", "7309", "7321", "7314", "7301", "7302", "7313", "7317", "7319",
-                         "7320", "7323", "7327", "7328", "7330"});
+        shippedFixtures({"7303", "7304", "7309", "7321", "7314", "7301", "7302", "7313", "7317", "7320",
+                         "7327", "7328", "7330", "7323@guildless"});
+        // The accounts share 青龙会 (1001): its members and record as its chairman and vice see them.
+        shippedFixtureAs("7319@guildchair", "7319");
+        shippedFixtureAs("7323@guildvice", "7323");
         GuildProxy::getInstance().initGuildLevelInfo(platform::data::Json::parse(
             R"({"1": {"id": "1", "maxnum": "20"}, "2": {"id": "2", "maxnum": "30"}, "3": {"id": "3", "maxnum": "40"}})"));
         user().setTs(1767200000);
@@ -245,10 +248,7 @@ TEST_F(GuildLinkTest, ARefusedCallChangesNoCacheAndOpensNoScreen) {
     ASSERT_TRUE(before && before->haveGuild());
     for (const char* code :
          {"7301", "7313", "7317", "7318", "7319", "7320", "7323", "7327", "7328", "7330", "7302"})
-        std::filesystem::copy_file(std::filesystem::path(GAME_SOURCE_DIR) / "devserver/fixtures" /
-                                       (std::string(code) + "@refused.json"),
-                                   root / "fixtures" / (std::string(code) + ".json"),
-                                   std::filesystem::copy_options::overwrite_existing);
+        shippedFixtureAs(std::string(code) + "@refused", code);
     std::filesystem::remove(root / "fixtures" / "7318@guildchair.json");
     bool called = false;
     const auto mark = [&](auto&&...) { called = true; };

@@ -115,10 +115,14 @@ class LinkHarness : public ::testing::Test {
     // The development server's own replies for these command codes.
     void shippedFixtures(std::initializer_list<const char*> codes) {
         for (const char* code : codes)
-            std::filesystem::copy_file(
-                std::filesystem::path(GAME_SOURCE_DIR) / "devserver/fixtures" / (std::string(code) + ".json"),
-                root / "fixtures" / (std::string(code) + ".json"),
-                std::filesystem::copy_options::overwrite_existing);
+            shippedFixtureAs(code, code);
+    }
+    // A shipped reply ("7319@guildchair") answering as another name: "7319" serves it to every
+    // account of the test, as the members of one guild share the guild's replies.
+    void shippedFixtureAs(const std::string& shipped, const std::string& name) {
+        std::filesystem::copy_file(
+            std::filesystem::path(GAME_SOURCE_DIR) / "devserver/fixtures" / (shipped + ".json"),
+            root / "fixtures" / (name + ".json"), std::filesystem::copy_options::overwrite_existing);
     }
 
     // One server call of a proxy: what it must send, and that its reply reaches the callback.

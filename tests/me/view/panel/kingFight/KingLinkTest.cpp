@@ -59,8 +59,9 @@ class KingLinkTest : public ExpandLinkHarness {
         f.registerCommand<CmdKingFightRecord>("KingFightCommand_Record");
         f.registerCommand<CmdGraphicalKingFightResult>("GraphicalKingFightResultCommand");
         f.registerCommand<superking::CmdSuperKingFightMain>("SuperKingFightMainCommand");
-        for (const char* code : {"6816", "6815", "6817", "6818", "6819", "6820", "6822", "6825"})
+        for (const char* code : {"6816", "6815", "6818", "6819", "6820", "6822", "6825"})
             shipped(code);
+        shipped("6817", "@kingfan");  // a bracket it fought in
         user().openid = Value("kingfan");
         user().setCash(10);
         user().setTs(kMonday);
