@@ -152,10 +152,23 @@ std::vector<std::shared_ptr<AuctionItemModel>> AuctionItemModel::listOf(const Va
         out.push_back(std::move(r));
     };
     if (source.isArray()) {
-        out.reserve(source.size());
-        std::size_t at = 0;
-        for (const auto& row : source.asArray())
-            keep(row, at++);
+        const auto& rows = source.asArray();
+        out.reserve(rows.size());
+        // Listings lie kilobytes apart between their histories: ask for a listing's block some
+        // rows ahead and for its members a few rows later, once its block is in.
+        constexpr std::size_t kAhead = 8, kMembersAhead = 4;
+        for (std::size_t at = 0; at < rows.size(); ++at) {
+            if (at + kAhead < rows.size() && rows[at + kAhead].isObject())
+                __builtin_prefetch(&rows[at + kAhead].asObject());
+            if (at + kMembersAhead < rows.size() && rows[at + kMembersAhead].isObject()) {
+                const auto& members = rows[at + kMembersAhead].asObject().members();
+                const char* first = reinterpret_cast<const char*>(members.data());
+                const std::size_t bytes = members.size() * sizeof(members[0]);
+                for (std::size_t b = 0; b < bytes; b += 64)
+                    __builtin_prefetch(first + b);
+            }
+            keep(rows[at], at);
+        }
     } else {
         keep(source, kWhole);
     }
