@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "fw/utils/JSONUtil.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/UserProxy.h"
@@ -70,11 +69,8 @@ void AuctionProxy::getSelfAuctionItemInfo(Callback onResult) {
 }
 
 std::vector<AuctionProxy::Item> AuctionProxy::itemsOf(const Value& list) {
-    std::vector<Item> out;
-    if (!list.isArray()) return out;
-    for (auto& r : fw::utils::JSONUtil::toArray<vo::auction::AuctionItemModel>(list))
-        out.push_back(std::make_shared<vo::auction::AuctionItemModel>(std::move(r)));
-    return out;
+    if (!list.isArray()) return {};
+    return vo::auction::AuctionItemModel::listOf(list);
 }
 
 bool AuctionProxy::isOfficialAuctionOpen() const {

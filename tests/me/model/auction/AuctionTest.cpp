@@ -120,6 +120,8 @@ TEST(AuctionItemModelTest, HistoryQuestionsAndRecordBuild) {
     EXPECT_EQ(r.getMinPriceFromHistory(), 120);
     EXPECT_EQ(r.bestBidOf("me"), 150);
     EXPECT_EQ(r.bestBidOf("nobody"), 0);
+    EXPECT_EQ(AuctionItemModel::from(r.toValue())->getBiddingHistoryArr().size(), 3u)
+        << "the listing's history travels with the record";
     // A new history text is read anew.
     r.auchistory = "{}";
     EXPECT_TRUE(r.getBiddingHistoryArr().empty());
@@ -129,6 +131,7 @@ TEST(AuctionItemModelTest, HistoryQuestionsAndRecordBuild) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->itemid, "7");
     EXPECT_EQ(back->biddingItemNum(), 3);
+    EXPECT_TRUE(back->getBiddingHistoryArr().empty()) << "the history set holds over the listing's";
     EXPECT_FALSE(AuctionItemModel::from(platform::data::Value("x")));
 }
 
@@ -167,7 +170,7 @@ TEST(AuctionItemModelTest, HistoryOfTheReplyOfAnyKind) {
         EXPECT_NO_THROW(EXPECT_EQ(items[0]->getBiddingHistoryArr().size(), c.bids) << c.history);
         const auto& sent = reply[0]["auchistory"];
         if (sent.isString()) {
-            EXPECT_EQ(items[0]->auchistory.asText().data(), sent.asText().data());
+            EXPECT_EQ(items[0]->history().asText().data(), sent.asText().data());
         }
     }
 }

@@ -37,12 +37,23 @@ const platform::data::RecordFields<AuctionItemModel>& AuctionItemModel::fields()
             .add("startprice", &A::startprice)
             .add("addstep", &A::addstep)
             .add("reserveprice", &A::reserveprice)
-            .add("auchistory", &A::auchistory, platform::data::FieldType::Text)
             .add("startts", &A::startts)
             .add("endts", &A::endts);
         return f;
     }();
     return t;
+}
+
+const Value& AuctionItemModel::history() const {
+    static const Value none("");
+    if (!auchistory.isUndefined()) return auchistory;
+    // The reply may have been changed since: a listing no longer there has no history.
+    const Value* listing = at_ == kWhole                             ? &reply_
+                           : reply_.isArray() && at_ < reply_.size() ? &reply_[at_]
+                                                                     : nullptr;
+    if (listing && listing->isObject())
+        if (const Value* h = listing->asObject().get("auchistory")) return *h;
+    return none;
 }
 
 const AuctionItemModel::Parsed& AuctionItemModel::goods() const {
@@ -61,10 +72,10 @@ const AuctionItemModel::Parsed& AuctionItemModel::goods() const {
 const std::vector<AuctionItemModel::Bid>& AuctionItemModel::bids() const {
     if (!parsed_) parsed_ = std::make_shared<Parsed>();
     Parsed& p = *parsed_;
-    if (p.historyRead && sameText(p.historyText, auchistory)) return p.bids;
+    const Value& sent = history();
+    if (p.historyRead && sameText(p.historyText, sent)) return p.bids;
     p.historyRead = true;
-    p.historyText =
-        auchistory.isString() ? auchistory : Value(auchistory.isNil() ? "" : auchistory.toString());
+    p.historyText = sent.isString() ? sent : Value(sent.isNil() ? "" : sent.toString());
     p.bids.clear();
     const Value obj = ConfigText::object(std::string(p.historyText.asText()), kOwner);
     for (const auto& [key, bid] : obj.asObject().members()) {
@@ -115,14 +126,53 @@ std::int32_t AuctionItemModel::bestBidOf(const std::string& oid) const {
 }
 
 Value AuctionItemModel::toValue() const {
-    return fields().toValue(*this);
+    Value v = fields().toValue(*this);
+    v.set("auchistory", history());
+    return v;
 }
 
 std::shared_ptr<AuctionItemModel> AuctionItemModel::from(const Value& v) {
     if (!v.isObject()) return nullptr;
-    auto rows = fw::utils::JSONUtil::toArray<AuctionItemModel>(v);
-    if (rows.empty()) return nullptr;
-    return std::make_shared<AuctionItemModel>(std::move(rows.front()));
+    auto rows = listOf(v);
+    return rows.empty() ? nullptr : rows.front();
+}
+
+std::vector<std::shared_ptr<AuctionItemModel>> AuctionItemModel::listOf(const Value& source) {
+    std::vector<std::shared_ptr<AuctionItemModel>> out;
+    if (!source.isArray() && !source.isObject()) return out;
+    // The history is not among the fields read: the record finds it in the reply when asked. Each
+    // record holds the reply, not its listing: one count on one block for the whole list, where a
+    // count on each listing is a wait on memory for each once the histories outgrow the cache.
+    fw::utils::JSONUtil::RowReader<AuctionItemModel> reader;
+    const auto keep = [&](const Value& row, std::size_t at) {
+        auto r = std::make_shared<AuctionItemModel>();
+        reader.fill(row, *r);
+        r->reply_ = source;
+        r->at_ = at;
+        out.push_back(std::move(r));
+    };
+    if (source.isArray()) {
+        const auto& rows = source.asArray();
+        out.reserve(rows.size());
+        // Listings lie kilobytes apart between their histories: ask for a listing's block some
+        // rows ahead and for its members a few rows later, once its block is in.
+        constexpr std::size_t kAhead = 8, kMembersAhead = 4;
+        for (std::size_t at = 0; at < rows.size(); ++at) {
+            if (at + kAhead < rows.size() && rows[at + kAhead].isObject())
+                __builtin_prefetch(&rows[at + kAhead].asObject());
+            if (at + kMembersAhead < rows.size() && rows[at + kMembersAhead].isObject()) {
+                const auto& members = rows[at + kMembersAhead].asObject().members();
+                const char* first = reinterpret_cast<const char*>(members.data());
+                const std::size_t bytes = members.size() * sizeof(members[0]);
+                for (std::size_t b = 0; b < bytes; b += 64)
+                    __builtin_prefetch(first + b);
+            }
+            keep(rows[at], at);
+        }
+    } else {
+        keep(source, kWhole);
+    }
+    return out;
 }
 
 std::string AuctionItemModel::biddingItemid() const {

@@ -2,9 +2,11 @@
 // One listing of either auction as the server sends it (seller "official" for the game's own):
 // the goods and the bid history travel as JSON object texts. The texts are read once per text, so
 // a screen that asks the same record again and again parses nothing anew; text that is no JSON
-// object reads as empty and is logged. The history, kilobytes a listing, is held as the reply's
-// own text (shared, not copied); anything but a text in it reads as its text form.
+// object reads as empty and is logged. The history, kilobytes a listing, stays in the reply the
+// record was read from and is looked up there when first asked: a screen that reads 50,000
+// listings touches none of their histories. Anything but a text in it reads as its text form.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,11 +39,15 @@ class AuctionItemModel {
     std::int32_t startprice = 0;
     std::int32_t addstep = 1;
     std::int32_t reserveprice = 0;
-    platform::data::Value auchistory{""};
+    // Set, it holds over the listing's own history.
+    platform::data::Value auchistory;
     std::int32_t startts = 0;
     std::int32_t endts = 0;
 
     bool isOfficial() const { return sellerid == OfficialSeller; }
+
+    // The bid history as sent: `auchistory` when set, else the listing's member, else "".
+    const platform::data::Value& history() const;
 
     // The bidder's bids, highest price first (equal prices keep the history's order).
     std::vector<Bid> getMyBiddingRecord(const std::string& oid) const;
@@ -59,6 +65,8 @@ class AuctionItemModel {
     // is no object gives none.
     platform::data::Value toValue() const;
     static std::shared_ptr<AuctionItemModel> from(const platform::data::Value& v);
+    // The records of a list of listings (or of one listing), each keeping its listing.
+    static std::vector<std::shared_ptr<AuctionItemModel>> listOf(const platform::data::Value& source);
 
     static const platform::data::RecordFields<AuctionItemModel>& fields();
 
@@ -75,6 +83,10 @@ class AuctionItemModel {
     const std::vector<Bid>& bids() const;
 
     mutable std::shared_ptr<Parsed> parsed_;
+    // The reply read from and the listing's place in it (kWhole: the reply is the listing).
+    static constexpr std::size_t kWhole = static_cast<std::size_t>(-1);
+    platform::data::Value reply_;
+    std::size_t at_ = kWhole;
 };
 
 }  // namespace me::model::vo::auction
