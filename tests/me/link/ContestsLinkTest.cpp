@@ -279,7 +279,7 @@ TEST_F(ContestsLinkTest, ARefusedCallNeverReachesItsCaller) {
     EXPECT_EQ(reached, 0);
 }
 
-TEST_F(ContestsLinkTest, TheHubShowsTheAccountsPeriodsAndAContestButtonClosesItWithItsMediator) {
+TEST_F(ContestsLinkTest, TheHubShowsTheAccountsPeriodsAndAContestButtonHidesItAndKeepsItsMediator) {
     facade().sendNotification("ConstCmdHuodong", Value::array(), "ConstCmdHuodong_show");
     auto hub = UIHuodong::getInstance();
     ASSERT_TRUE(hub->isShown());
@@ -298,22 +298,29 @@ TEST_F(ContestsLinkTest, TheHubShowsTheAccountsPeriodsAndAContestButtonClosesItW
 
     hub->press("jianzhuBtn");
     EXPECT_FALSE(hub->isShown());
-    EXPECT_FALSE(facade().hasMediator("MdiHuodong"));
+    EXPECT_TRUE(facade().hasMediator("MdiHuodong"));
     EXPECT_TRUE(UIjianzhusai::getInstance()->isShown());
 
-    // Shown again: a fresh mediator, and the breeding button without a breeding building asks.
+    // Shown again through the same mediator; without a breeding building the button asks, and
+    // either answer only closes the question.
     facade().sendNotification("ConstCmdHuodong", Value::array(), "ConstCmdHuodong_show");
     ASSERT_TRUE(hub->isShown());
     hub->press("peiyuBtn");
     EXPECT_FALSE(hub->isShown());
-    EXPECT_FALSE(facade().hasMediator("MdiHuodong"));
+    EXPECT_TRUE(facade().hasMediator("MdiHuodong"));
     auto query = me::view::panel::alert::useAlert::UIQuerryMsgPopup::getInstance();
     EXPECT_EQ(query->text(), UIHuodong::kNoBreedingText);
     testsupport::NotificationRecorder seen({"BuildShopPanelCommand"});
     query->press("okBtn");
-    ASSERT_EQ(seen.seen.size(), 1u);
-    EXPECT_EQ(seen.seen[0].type, "BuildShopPanelCommand_show");
-    EXPECT_EQ(seen.seen[0].body[0].toInt(), me::constant::ConstMainTypeShop::Build);
+    EXPECT_TRUE(seen.seen.empty());
+    EXPECT_FALSE(query->isShown());
+
+    // Only the close button asks the hide, which takes the mediator away.
+    facade().sendNotification("ConstCmdHuodong", Value::array(), "ConstCmdHuodong_show");
+    ASSERT_TRUE(hub->isShown());
+    hub->press("closeBtn");
+    EXPECT_FALSE(hub->isShown());
+    EXPECT_FALSE(facade().hasMediator("MdiHuodong"));
 }
 
 TEST_F(ContestsLinkTest, TheBreedingButtonFindsTheConfigurationsBreedingGroundByItsKind) {

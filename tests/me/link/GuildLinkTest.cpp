@@ -799,9 +799,13 @@ TEST_F(GuildLinkTest, FoundingChecksInOrderThenPaysAndOpensTheNewGuildsHub) {
     EXPECT_EQ(panel->declareInput->text(), "公会成立，请大家踊跃参加公会活动");
     EXPECT_EQ(panel->priceTf->text(), "500");
     EXPECT_TRUE(panel->foundBtn->disabled());
-    // The button follows the gold while the screen is open.
+    // The button keeps its state from the opening while the screen stays open.
     user().setGold(500);
     me::ApplicationFacade::getInstance().sendNotification("AppInitCommand_user_change");
+    EXPECT_TRUE(panel->foundBtn->disabled());
+    send("CmdFoundGuild", "CmdFoundGuild_hide", Value::array(), 0);
+    ASSERT_FALSE(panel->isShown());
+    ASSERT_TRUE(send("CmdRmdGuild", "CmdRmdGuild_foundGuild", Value::array(), 0));
     EXPECT_FALSE(panel->foundBtn->disabled());
 
     panel->words().setText("坏蛋, 骗子, , ");
@@ -1140,10 +1144,10 @@ TEST_F(GuildLinkTest, QuittingLeavesTheGuildAndClosesHallAndHub) {
     EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7316)["paras"]), "[1001]");
     EXPECT_FALSE(hall->isShown());
     EXPECT_FALSE(UIMapGuild::getInstance()->isShown());
-    EXPECT_EQ(proxy.userGuildInfo()->guildId, 0);
-    EXPECT_FALSE(proxy.guildinfo());
-    EXPECT_FALSE(proxy.members());
-    EXPECT_FALSE(proxy.applylist());
+    // The caches stay as they were: the next membership reply tells that the guild is left.
+    EXPECT_EQ(proxy.userGuildInfo()->guildId, 1001);
+    EXPECT_TRUE(proxy.guildinfo());
+    EXPECT_TRUE(proxy.members());
 
     // A dismissal the server takes ("guildalone") leaves the guild the same way.
     hall = openHall("guildmember", true);
@@ -1155,8 +1159,27 @@ TEST_F(GuildLinkTest, QuittingLeavesTheGuildAndClosesHallAndHub) {
     EXPECT_EQ(platform::data::Json::stringify(lastCallOf(7308)["paras"]), "[1001,null,null]");
     EXPECT_FALSE(hall->isShown());
     EXPECT_FALSE(UIMapGuild::getInstance()->isShown());
-    EXPECT_EQ(proxy.userGuildInfo()->guildId, 0);
-    EXPECT_FALSE(proxy.guildinfo());
+    EXPECT_EQ(proxy.userGuildInfo()->guildId, 1001);
+    EXPECT_TRUE(proxy.guildinfo());
+
+    // Still cached as a member, the guild card asks afresh and offers the recommended guilds.
+    me::model::proxy::GameProxy::getInstance().initGlobalParas(
+        platform::data::Json::parse(R"({"Guild_IsOpen": "1", "Guild_Join_LeastLevel": "15"})"));
+    user().level = 20;
+    auto& f = me::ApplicationFacade::getInstance();
+    f.registerCommand<me::controller::command::userface::CmdPlayerOperateFace>("PlayerOperateCommand");
+    hall = openHall("guildleft", true);
+    click(hall->quitBtn);
+    n = server->calls().size();
+    query().press("okBtn");
+    ASSERT_TRUE(settle(++n));
+    EXPECT_FALSE(UIMapGuild::getInstance()->isShown());
+    EXPECT_TRUE(proxy.userGuildInfo()->haveGuild());
+    ASSERT_TRUE(send("PlayerOperateCommand", "CmdPlayerOperateFace_guild", Value::array(), 2));
+    EXPECT_TRUE(run([] { return UIRmdGuild::getInstance()->isShown(); }));
+    EXPECT_FALSE(UIMapGuild::getInstance()->isShown());
+    EXPECT_FALSE(proxy.userGuildInfo()->haveGuild());
+    f.removeCommand("PlayerOperateCommand");
 }
 
 TEST_F(GuildLinkTest, EveryRefusedHallActionChangesNothing) {

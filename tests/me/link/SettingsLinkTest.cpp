@@ -380,8 +380,15 @@ TEST_F(SettingsLinkTest, APhoneBindingCreditsTheRiseOnceAndAnUnbindingKeepsTheRe
         EXPECT_FALSE(toast().isShown());
     }
 
+    // The balance is set in place: the faces are told, no user change is broadcast.
+    std::vector<std::string> heard;
+    auto& f = me::ApplicationFacade::getInstance();
+    f.registerMediator(std::make_shared<Heard>(
+        std::vector<std::string>{"AppInitCommand_user_change", "UserHeadInfoCommand"}, &heard));
     ASSERT_TRUE(send(C::BindPhoneCommand, C::BindPhoneCommand_bindPhone,
                      Value::array({Value("13800000000"), Value("1234")})));
+    f.removeMediator("SettingsHeard");
+    EXPECT_EQ(heard, std::vector<std::string>{"UserHeadInfoCommand/UserHeadInfoCommand_player_back"});
     EXPECT_EQ(platform::data::Json::stringify(lastCallOf(6013)["paras"]), R"(["13800000000","1234"])");
     EXPECT_EQ(user().cash(), 150);
     ASSERT_TRUE(toast().isShown());
@@ -412,6 +419,10 @@ TEST_F(SettingsLinkTest, APhoneBindingCreditsTheRiseOnceAndAnUnbindingKeepsTheRe
     closePopups();
     EXPECT_FALSE(user().IsBindMobile);
     EXPECT_EQ(user().cash(), 150);
+
+    click(w->btnClose);
+    EXPECT_FALSE(w->isShown());
+    EXPECT_FALSE(f.hasMediator("MdiBuidPhone"));
 }
 
 TEST_F(SettingsLinkTest, TheDeletionAsksTwiceAndLogsOutOnlyAfterTheServer) {

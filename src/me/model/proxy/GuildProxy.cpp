@@ -119,11 +119,7 @@ void GuildProxy::FireMember(std::int32_t guildId, const std::string& oid, Reply 
 
 void GuildProxy::DissMiss(std::int32_t guildId, const platform::data::Value& openkey,
                           const platform::data::Value& pf, Reply callback) {
-    service().runCall(Mod_Guild::guild_Dissmiss, args({guildId, openkey, pf}),
-                      [this, callback](const Value& r) {
-                          leaveGuild();
-                          if (callback) callback(r);
-                      });
+    service().runCall(Mod_Guild::guild_Dissmiss, args({guildId, openkey, pf}), std::move(callback));
 }
 
 void GuildProxy::LeaveMessage(std::int32_t guildId, const std::string& text,
@@ -251,10 +247,7 @@ void GuildProxy::ModifyDeclare(std::int32_t guildId, const std::string& declare,
 }
 
 void GuildProxy::Quit(std::int32_t guildId, Reply callback) {
-    service().runCall(Mod_Guild::guild_Quit, args({guildId}), [this, callback](const Value& r) {
-        leaveGuild();
-        if (callback) callback(r);
-    });
+    service().runCall(Mod_Guild::guild_Quit, args({guildId}), std::move(callback));
 }
 
 void GuildProxy::GetApplyList(std::int32_t guildId, std::function<void(const Appliers&)> callback) {
@@ -427,14 +420,6 @@ void GuildProxy::editViceChairman(const g::UserGuildModel& member) {
     } else if (guildinfo_->viceChairManArr.size() < 2) {
         guildinfo_->viceChairManArr.push(Value(oid));
     }
-}
-
-void GuildProxy::leaveGuild() {
-    // No screen may still name the guild left.
-    if (userGuildInfo_) userGuildInfo_->guildId = 0;
-    guildinfo_.reset();
-    members_.reset();
-    applylist_.reset();
 }
 
 bool GuildProxy::showSensitiveWord(const Value& reply) {

@@ -133,8 +133,6 @@ class GuildProxy : public ProxyBase {
     void reassignChairman(const vo::guild::UserGuildModel& member);
     void editViceChairman(const vo::guild::UserGuildModel& member);
     bool checkIsRmdGuildByGuildId(std::int32_t guildId) const;
-    // The membership without a guild; the guild, members and applications dropped.
-    void leaveGuild();
     // The toast of a refused word ("内容包含敏感词"), which the central handling leaves silent;
     // true when the reply was that refusal.
     static bool showSensitiveWord(const platform::data::Value& reply);

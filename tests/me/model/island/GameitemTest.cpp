@@ -38,7 +38,7 @@ TEST_F(GameitemTest, PayKindAndPriceOfSampleItems) {
         {"1201", ConstPayType::Kixc, 100, "kixc"},  // platform coin before the zero gold
         {"5024", ConstPayType::Gem, 100, "c"},
         {"6010", ConstPayType::Invalid, 0, "g"},     // "0" coin, zero gold: no price
-        {"7000", ConstPayType::Hornor, 50000, "h"},  // honour is paid in honour, never as gold
+        {"7000", ConstPayType::Hornor, 50000, "g"},  // every pay type but coin and diamonds reads as gold
     };
     for (const auto& c : cases) {
         auto g = catalog().getGameitemById(c.id);

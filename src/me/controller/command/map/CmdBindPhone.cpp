@@ -48,8 +48,7 @@ void CmdBindPhone::execute(const platform::mvc::Notification& note) {
             auto& fc = me::ApplicationFacade::getInstance();
             auto& proxy = me::model::proxy::UserProxy::getInstance();
             UIInfoMsgAlert::show(UIBindUserPhone::boundToast(gained));
-            // The new balance reaches every counter, not only the faces.
-            proxy.setUser();
+            // The balance was set in place: only the faces are told, no user change goes out.
             if (gained > 0) {
                 using H = constant::ConstCmdPlayerHeadInfo;
                 fc.sendNotification(H::UserHeadInfoCommand, proxy.user(), H::UserHeadInfoCommand_player_back);

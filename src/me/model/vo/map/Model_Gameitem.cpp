@@ -167,9 +167,7 @@ std::string Model_Gameitem::payTypeStr() const {
             return constant::ResTypeConst::Kixc;
         case ConstPayType::Gem:
             return constant::ResTypeConst::Cash;
-        case ConstPayType::Hornor:
-            return "h";
-        default:
+        default:  // honour, money and no price alike
             return constant::ResTypeConst::Gold;
     }
 }

@@ -44,20 +44,13 @@ void MdiHuodong::viewComponentCallback(const std::string& typeName, const platfo
         f->sendNotification(C::ConstCmdHuodong, paras, C::ConstCmdHuodong_hide);
         return;
     }
-    bool opened = false;
     for (const auto& [callback, note] : kContests)
-        if (typeName == callback) {
-            f->sendNotification(note.first, platform::data::Value(), note.second);
-            opened = true;
-        }
+        if (typeName == callback) f->sendNotification(note.first, platform::data::Value(), note.second);
     if (typeName == EventHuodong::Peiyu_Btn && panel_->breedBuilding()) {
         auto body = std::make_shared<me::view::scene::SceneBody>();
         body->buildings.push_back(panel_->breedBuilding());
         f->sendNotification("DragonBreedCommand", body, "DragonBreedCommand_show");
-        opened = true;
     }
-    if (opened)
-        f->sendNotification(C::ConstCmdHuodong, platform::data::Value::array(), C::ConstCmdHuodong_hide);
 }
 
 }  // namespace me::view::mediator::active

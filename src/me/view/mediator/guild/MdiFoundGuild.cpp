@@ -22,8 +22,8 @@ MdiFoundGuild::MdiFoundGuild(std::shared_ptr<UIFoundGuild> panel)
     : MediatorBase(NAME, panel), panel_(std::move(panel)) {}
 
 std::vector<std::string> MdiFoundGuild::listNotificationInterests() const {
-    return {Init::AppInitCommand_resize, Init::AppInitCommand_user_change, C::CmdFoundGuild_show,
-            C::CmdFoundGuild_hide, C::CmdFoundGuild_back_nameexist};
+    return {Init::AppInitCommand_resize, C::CmdFoundGuild_show, C::CmdFoundGuild_hide,
+            C::CmdFoundGuild_back_nameexist};
 }
 
 void MdiFoundGuild::viewComponentCallback(const std::string& typeName, const platform::data::Value& paras) {
@@ -53,9 +53,6 @@ void MdiFoundGuild::handleNotification(const platform::mvc::Notification& note) 
         if (panel.isShown()) panel.hide();
     } else if (name == C::CmdFoundGuild_back_nameexist) {
         panel.clearName();
-    } else if (name == Init::AppInitCommand_user_change) {
-        // The gold may have changed since the screen opened.
-        if (panel.isShown()) panel.setCanPay(CmdFoundGuild::canPay());
     } else if (name == Init::AppInitCommand_resize) {
         if (panel.isShown()) panel.afterShow();
     }

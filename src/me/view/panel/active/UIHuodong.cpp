@@ -4,7 +4,6 @@
 #include <string>
 
 #include "App.h"
-#include "me/constant/ConstMainTypeShop.h"
 #include "me/constant/SubCategoryIdConst.h"
 #include "me/events/active/EventHuodong.h"
 #include "me/model/proxy/DanwangProxy.h"
@@ -19,7 +18,6 @@
 #include "me/view/panel/plantRank/PopupTap.h"
 #include "me/view/scene/SceneBase.h"
 #include "osvan/core/components/Label.h"
-#include "platform/mvc/Facade.h"
 #include "platform/render/ControlMarks.h"
 #include "platform/runtime/DeviceClock.h"
 
@@ -106,19 +104,11 @@ void UIHuodong::tapBreeding() {
                 break;
             }
     }
-    if (breedBuilding_) {
+    if (breedBuilding_)
         runCallbackWith(EventHuodong::Peiyu_Btn, Value::array());
-        return;
-    }
-    // OK leads to the build mall's buildings, as the furnace's question does.
-    alert::useAlert::UIQuerryMsgPopup::show(kNoBreedingText, [](const std::string& button) {
-        if (button != alert::useAlert::UIQuerryMsgPopup::okBtn) return;
-        if (auto* f = platform::mvc::Facade::current())
-            f->sendNotification("BuildShopPanelCommand",
-                                Value::array({Value(me::constant::ConstMainTypeShop::Build)}),
-                                "BuildShopPanelCommand_show");
-    });
-    runCallbackWith(EventHuodong::Close_btn, Value::array());
+    else
+        // Either answer only closes the question.
+        alert::useAlert::UIQuerryMsgPopup::show(kNoBreedingText, [](const std::string&) {});
 }
 
 void UIHuodong::press(const std::string& control) {
@@ -128,9 +118,11 @@ void UIHuodong::press(const std::string& control) {
         {"jianzhuBtn", EventHuodong::Jianzhu_Btn},
         {"zhongzhiBtn", EventHuodong::Zhongzhi_Btn},
     };
-    if (control == "peiyuBtn") return tapBreeding();
+    if (control == "peiyuBtn") tapBreeding();
     for (const auto& [name, callback] : kReports)
-        if (control == name) return runCallbackWith(callback, Value::array());
+        if (control == name) runCallbackWith(callback, Value::array());
+    // A contest button hides the hub itself; its mediator stays for the next showing.
+    if (isShown()) hide();
 }
 
 void UIHuodong::registListeners() {

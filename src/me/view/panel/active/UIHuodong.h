@@ -2,10 +2,10 @@
 // The contests hub: one button per periodic contest (elixir king, building, planting, breeding),
 // each with the period that runs or comes next on its "levelText" and its "VsBox" cover shown while
 // it cannot be entered. The labels are set once per showing from one reading of the server clock.
-// A contest button reports its callback; the mediator opens the contest and asks the hide request,
-// so the hub and its mediator go together. The breeding button looks for the first breeding
-// building of the island; without one it asks the player to build one, and OK opens the build
-// mall on its buildings.
+// A contest button reports its callback, the mediator opens the contest, and the hub hides itself:
+// its mediator stays; only the close button asks the hide request that removes it. The breeding
+// button looks for the first breeding building of the island; without one it asks the player to
+// build one, and either answer only closes the question.
 
 #include <memory>
 #include <string>

@@ -46,13 +46,10 @@ void UIFoundGuild::fillPanel(bool canPay, const std::string& defaultName, const 
                              std::int32_t price) {
     if (guildNameInput) guildNameInput->setText(defaultName);
     if (declareInput) declareInput->setText(defaultDeclare);
-    setCanPay(canPay);
+    // Set once per opening: the gold may change later, the button stays as it was.
+    if (foundBtn) foundBtn->setDisabled(!canPay);
     if (costClip) costClip->setFrame(kGoldFrame);
     if (priceTf) priceTf->setText(std::to_string(price));
-}
-
-void UIFoundGuild::setCanPay(bool canPay) {
-    if (foundBtn) foundBtn->setDisabled(!canPay);
 }
 
 void UIFoundGuild::clearName() {

@@ -1,8 +1,8 @@
 #pragma once
 // Founding a guild: name and declaration inputs prefilled with the default texts, the price in
-// gold and the found button, disabled while the gold does not cover the price. A found tap is
-// refused on the panel for an empty or banned name, then an empty or banned declaration, in that
-// order. Every focus empties the input it lands on, default or typed text alike.
+// gold and the found button, disabled when the gold did not cover the price at opening. A found
+// tap is refused on the panel for an empty or banned name, then an empty or banned declaration, in
+// that order. Every focus empties the input it lands on, default or typed text alike.
 
 #include <memory>
 #include <string>
@@ -23,7 +23,6 @@ class UIFoundGuild : public me::view::ui::gonghui::chuangjiangonghuiUI {
 
     void fillPanel(bool canPay, const std::string& defaultName, const std::string& defaultDeclare,
                    std::int32_t price);
-    void setCanPay(bool canPay);
     void clearName();
     fw::utils::WarnningWords& words() { return words_; }
     // The first refusal of the two texts, or empty when they may be sent.

@@ -46,7 +46,7 @@ void UIBindUserPhone::distroyListeners() {
 void UIBindUserPhone::onTap(MouseEvent& e) {
     using me::view::panel::plantRank::PopupTap;
     const std::string phone = inputTXT_PhoneID ? inputTXT_PhoneID->text() : std::string();
-    if (PopupTap::on(*this, e, "bindCloseBtn")) {
+    if (PopupTap::on(*this, e, "btnClose")) {
         runCallbackWith(E::close_btn, Value::array());
     } else if (PopupTap::on(*this, e, "fasongyanzhengmaBtn")) {
         runCallbackWith(E::sendCode_btn, Value::array({Value(phone)}));
