@@ -449,9 +449,16 @@ TEST_F(DanfurnaceLinkTest, TheUpgradePopupComparesTheLevelBefore) {
     EXPECT_EQ(popup.NextNajiuText->text(), "100");
     facade().sendNotification("ConstDanluLeveup", Value::array(), "ConstDanluLeveup_hide");
     EXPECT_FALSE(popup.isShown());
-    // A first level: no popup and no mediator.
+    EXPECT_FALSE(facade().hasMediator("MdiDanluLeveup"));
+    // A first level shows no popup; the mediator waits for the next hide, and a later show reuses it.
     body->records[0] = me::model::proxy::BuildProxy::getInstance().getItemBuildById("3140");
     facade().sendNotification("ConstDanluLeveup", body, "ConstDanluLeveup_show");
+    EXPECT_FALSE(popup.isShown());
+    EXPECT_TRUE(facade().hasMediator("MdiDanluLeveup"));
+    body->records[0] = me::model::proxy::BuildProxy::getInstance().getItemBuildById("3141");
+    facade().sendNotification("ConstDanluLeveup", body, "ConstDanluLeveup_show");
+    EXPECT_TRUE(popup.isShown());
+    facade().sendNotification("ConstDanluLeveup", Value::array(), "ConstDanluLeveup_hide");
     EXPECT_FALSE(popup.isShown());
     EXPECT_FALSE(facade().hasMediator("MdiDanluLeveup"));
 }

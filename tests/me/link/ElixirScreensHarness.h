@@ -8,6 +8,7 @@
 
 #include "AlchemistTables.h"
 #include "MenuLinkHarness.h"
+#include "me/TriggerGuideRows.h"
 #include "me/controller/command/danyao/CmdBaihuatai.h"
 #include "me/controller/command/danyao/CmdBaihuataiReward.h"
 #include "me/controller/command/danyao/CmdDanfurnace.h"
@@ -29,6 +30,7 @@ class ElixirScreensHarness : public MenuLinkHarness {
     void SetUp() override {
         MenuLinkHarness::SetUp();
         islandtest::loadSample(alchemistTables());
+        testsupport::fillTriggerGuideRows();
         namespace d = me::controller::command::danyao;
         auto& f = me::ApplicationFacade::getInstance();
         f.registerCommand<d::CmdDanfurnace>("ConstDanfurnace");

@@ -33,19 +33,6 @@ class TriggerGuideLinkTest : public ElixirScreensHarness {
         ElixirScreensHarness::SetUp();
         shippedFixtures({"6010", "6011"});
         UITriggerGuide::reset();
-        // Every step has a row: a text, the guide's beast, no continue button.
-        Value table = Value::object();
-        table.set("name", "triggerGuide");
-        for (int step = 1; step <= 36; ++step) {
-            Value row = Value::object();
-            row.set("id", std::to_string(step));
-            row.set("posID", "1");
-            row.set("heroPosID", "3");
-            row.set("title", "标题" + std::to_string(step));
-            row.set("content", "第" + std::to_string(step) + "步");
-            table.set(std::to_string(step), row);
-        }
-        ConfigManager::triggerGuide.init(table);
         sent = server->calls().size();
     }
     void TearDown() override {
@@ -228,6 +215,29 @@ TEST_F(TriggerGuideLinkTest, APetBookGuideResumedAtStepFourOpensTheBookItself) {
     EXPECT_EQ(book.types(), std::vector<std::string>{"PetBookCommand_show"});
 }
 
+TEST_F(TriggerGuideLinkTest, AStepWithoutItsRowEndsTheGuideAndKeepsItsPair) {
+    // No table at all: the guide ends at its first step; a row missing later ends it there.
+    for (const int rows : {0, 1}) {
+        SCOPED_TRACE(rows);
+        UITriggerGuide::reset();
+        Value table = Value::object();
+        table.set("name", "triggerGuide");
+        if (rows) table.set("19", platform::data::Json::parse(R"({"content":"x"})"));
+        ConfigManager::triggerGuide.init(table);
+        UITriggerGuide::buildingCompleted("130900");
+        if (rows) {
+            EXPECT_TRUE(UITriggerGuide::isOpenNovice);
+            EXPECT_EQ(UITriggerGuide::num, UITriggerGuide::BlastfurnaceStep1);
+            UITriggerGuide::continuePlay();
+        }
+        EXPECT_FALSE(UITriggerGuide::isOpenNovice);
+        EXPECT_EQ(UITriggerGuide::num, 0);
+        EXPECT_FALSE(overlay().isShown());
+        EXPECT_EQ(PlayGuidUtil::triggerGuideIndex(), 5);
+        EXPECT_EQ(PlayGuidUtil::triggerGuideStep(), UITriggerGuide::BlastfurnaceStep1);
+    }
+}
+
 TEST_F(TriggerGuideLinkTest, TheGuidePanelFollowsTheStepsRow) {
     struct Case {
         const char* name;
@@ -281,7 +291,9 @@ TEST_F(TriggerGuideLinkTest, TheGuidePanelFollowsTheStepsRow) {
 TEST_F(TriggerGuideLinkTest, TheContinueButtonMovesExactlyOneStep) {
     Value table = Value::object();
     table.set("name", "triggerGuide");
+    table.set("19", platform::data::Json::parse(R"({"content":"x"})"));
     table.set("20", platform::data::Json::parse(R"({"guideBtnShow":"1","content":"x"})"));
+    table.set("21", platform::data::Json::parse(R"({"content":"x"})"));
     ConfigManager::triggerGuide.init(table);
     UITriggerGuide::buildingCompleted("130900");
     UITriggerGuide::continuePlay();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BuildingWorld.h"
+#include "me/TriggerGuideRows.h"
 #include "me/controller/command/userface/CmdBuildOpeFace.h"
 #include "me/model/proxy/DanMedicineProxy.h"
 #include "me/model/vo/PetVo.h"
@@ -58,6 +59,7 @@ class OpeMenuTest : public BuildingWorld {
   protected:
     void SetUp() override {
         BuildingWorld::SetUp();
+        testsupport::fillTriggerGuideRows();
         // Only the menu takes taps here.
         detachMapLayers();
         UINovice::num = 0;

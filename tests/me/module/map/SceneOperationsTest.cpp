@@ -9,6 +9,7 @@
 #include "BuildingWorld.h"
 #include "URI.h"
 #include "ZumbraClientMobile.h"
+#include "me/TriggerGuideRows.h"
 #include "me/constant/GroupTypeConst.h"
 #include "me/controller/command/scene/ConstCmdScene.h"
 #include "me/controller/command/scene/SceneCommand.h"
@@ -48,6 +49,7 @@ class SceneOperationsTest : public BuildingWorld {
   protected:
     void SetUp() override {
         BuildingWorld::SetUp();
+        testsupport::fillTriggerGuideRows();
         ASSERT_EQ(h().stage().fullScreenWidth(), 1280);
         ASSERT_EQ(h().stage().fullScreenHeight(), 720);
         osvan::core::managers::ResLoader::setResLoaded(URI::islandUrl() + kIsle + ".png",

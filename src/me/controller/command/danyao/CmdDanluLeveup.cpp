@@ -19,9 +19,8 @@ void CmdDanluLeveup::execute(const platform::mvc::Notification& note) {
     if (note.getType() == C::ConstDanluLeveup_show) {
         if (!f->hasMediator(MdiDanluLeveup::NAME))
             f->registerMediator(std::make_shared<MdiDanluLeveup>(panel));
+        // A first level shows nothing; the mediator stays until the next hide.
         sendNotification(note.withName(C::ConstDanluLeveup_show));
-        // A first level has nothing before it: no popup, no mediator left behind.
-        if (!panel->isShown()) f->removeMediator(MdiDanluLeveup::NAME);
     } else if (note.getType() == C::ConstDanluLeveup_hide) {
         sendNotification(note.withName(C::ConstDanluLeveup_hide));
         f->removeMediator(MdiDanluLeveup::NAME);

@@ -54,7 +54,8 @@ void FightTeamSave::saveRank(const Army& team, const std::string& panelNote, con
             if (auto r = record.lock()) r->rankArmyList = team;
             send(panelNote, Value::array(), hideType);
         },
-        hider(panelNote, hideType));
+        // A refused rank team keeps the panel open with the edited slots.
+        [](const Value&) {});
 }
 
 void FightTeamSave::saveExpansion(const Army& team, bool fight, const std::string& panelNote,

@@ -309,7 +309,14 @@ void UITriggerGuide::saveCleared() {
 void UITriggerGuide::enterStep(std::int32_t step, bool resumed) {
     auto self = getInstance();
     const auto row = ConfigManager::triggerGuide.getTriggerGuideConfig(step);
-    self->setIsBtnVisible(row && row->guideBtnShow);
+    if (!row) {
+        // Without its row a step has no text to show and nothing the player could do; it ends the
+        // guide as a missing target does, the saved pair kept.
+        App::log().info(kReporter, "the guide has no row for step", step);
+        close();
+        return;
+    }
+    self->setIsBtnVisible(row->guideBtnShow);
     // Only a guide the queue started has a saved pair of its own.
     if (index_ != 0 && isLastStep(step)) saveCleared();
     if (index_ != 0 && step == PetBookStep4 && !resumed) assist::PlayGuidUtil::triggerGuideStep(PetBookStep4);

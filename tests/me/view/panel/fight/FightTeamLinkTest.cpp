@@ -314,17 +314,17 @@ TEST_F(FightTeamLinkTest, TheRankTeamIsCheckedForPowerAndKeptWhenTheSaveIsRefuse
     for (bool refused : {true, false}) {
         SCOPED_TRACE(refused ? "refused" : "saved");
         fixture("6810", refused ? R"({"err": 503, "result": null})" : R"({"err": 0, "result": {}})");
-        if (!panel->isShown())
-            send(ConstCmdFightConfigTeam::FightSelectDragonCommand,
-                 ConstCmdFightConfigTeam::FightSelectDragonCommand_show,
-                 Value::array({ConfigTeamType::RankFight}));
-        panel->changedMyteam({101, 102, 103, 104, 0, 0});
+        if (refused) panel->changedMyteam({101, 102, 103, 104, 0, 0});
         const auto before = callsOf(6810);
         panel->press("btnClose");
         ASSERT_TRUE(answered(6810, before));
         // What the slots show is saved; the pet stored past them goes.
         EXPECT_EQ(paras(lastCallOf(6810)), "[[101,102,103,104,0,0,0,0,0]]");
-        EXPECT_FALSE(panel->isShown());
+        // Refused, the panel stays with the edited slots and the stored team keeps the old one.
+        EXPECT_EQ(panel->isShown(), refused);
+        if (refused) {
+            EXPECT_EQ(panel->shownSlots(), Army({101, 102, 103, 104, 0, 0}));
+        }
         EXPECT_EQ(record->rankArmyList,
                   refused ? Army({101, 102, 0, 0, 0, 0, 0, 107}) : Army({101, 102, 103, 104, 0, 0, 0, 0, 0}));
         closePopups();
