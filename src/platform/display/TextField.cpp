@@ -323,19 +323,21 @@ TextFormat TextField::resolved(std::size_t i) const {
     return i < formats_.size() ? formats_[i] : defaultFormat_;
 }
 
-std::string TextField::text() const {
-    if (whole_ && !wholeHtml_) {
-        std::string t = *whole_;
-        for (auto& c : t)
-            if (c == '\n') c = '\r';
-        return t;
-    }
-    std::u32string t = chars_;
-    if (compBegin_ >= 0) t.erase(std::size_t(compBegin_), std::size_t(compLength_));
-    // The runtime reports line breaks as "\r".
+namespace {
+// The runtime reports line breaks as "\r".
+template <typename Text>
+Text withRuntimeBreaks(Text t) {
     for (auto& c : t)
         if (c == '\n') c = '\r';
-    return encodeUtf8(t);
+    return t;
+}
+}  // namespace
+
+std::string TextField::text() const {
+    if (whole_ && !wholeHtml_) return withRuntimeBreaks(*whole_);
+    std::u32string t = chars_;
+    if (compBegin_ >= 0) t.erase(std::size_t(compBegin_), std::size_t(compLength_));
+    return encodeUtf8(withRuntimeBreaks(std::move(t)));
 }
 
 void TextField::setText(const std::string& utf8) {

@@ -2,6 +2,7 @@
 
 #include "platform/fs/FileDescriptor.h"
 #include "platform/fs/FileError.h"
+#include "platform/fs/StreamedFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,20 +17,6 @@ namespace {
 
 [[noreturn]] void fail(const std::string& what, const std::filesystem::path& path, int err) {
     throw FileError(what + " " + path.string() + ": " + std::strerror(err));
-}
-
-void fsyncFolder(const std::filesystem::path& folder) {
-    FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    // The rename is already visible; a folder that cannot be synced only weakens durability.
-    if (dir.get() >= 0) ::fsync(dir.get());
-}
-
-[[noreturn]] void discardTemp(FileDescriptor& fd, const std::string& temp, const char* what,
-                              const std::filesystem::path& path) {
-    int err = errno;
-    ::close(fd.release());
-    ::unlink(temp.c_str());
-    fail(what, path, err);
 }
 
 bool endsWith(const std::string& s, std::string_view tail) {
@@ -82,42 +69,19 @@ std::optional<data::Bytes> FileIo::read(const std::filesystem::path& path) {
 }
 
 void FileIo::writeAtomic(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size) {
-    const std::filesystem::path folder = path.parent_path();
-    std::error_code ec;
-    if (!folder.empty()) {
-        std::filesystem::create_directories(folder, ec);
-        if (ec) throw FileError("cannot create folder " + folder.string() + ": " + ec.message());
-    }
-    std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string() + kTempSuffix;
-    FileDescriptor fd(::mkostemps(temp.data(), static_cast<int>(std::strlen(kTempSuffix)), O_CLOEXEC));
-    if (fd.get() < 0) fail("cannot create", temp, errno);
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::write(fd.get(), data + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            discardTemp(fd, temp, "cannot write", path);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    // mkstemp makes 0600 files; settings files are the user's own anyway.
-    if (::fsync(fd.get()) != 0) discardTemp(fd, temp, "cannot flush", path);
-    if (::close(fd.release()) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        fail("cannot close", path, err);
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        fail("cannot replace", path, err);
-    }
-    fsyncFolder(folder);
+    StreamedFile file(path);
+    file.append(data, size);
+    file.commit();
+}
+
+void FileIo::syncFolder(const std::filesystem::path& folder) {
+    FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
 }
 
 bool FileIo::remove(const std::filesystem::path& path) {
     if (::unlink(path.c_str()) == 0) {
-        fsyncFolder(path.parent_path());
+        syncFolder(path.parent_path());
         return true;
     }
     if (errno == ENOENT || errno == ENOTDIR) return false;

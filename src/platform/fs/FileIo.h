@@ -26,6 +26,9 @@ class FileIo {
     static bool isFile(const std::filesystem::path& path);
     // Temporary files of writes that never finished (the process died between create and rename).
     static std::size_t removeStaleTemporaries(const std::filesystem::path& folder);
+    // Flushes a folder's entries (a rename or removal in it) to disk; a folder that cannot be
+    // synced only weakens durability, so nothing is reported.
+    static void syncFolder(const std::filesystem::path& folder);
 
     // Marks the temporary files of writeAtomic; real names never end in it.
     static constexpr const char* kTempSuffix = ".partial";

@@ -39,6 +39,7 @@ bool StreamedFile::append(const std::uint8_t* data, std::size_t size) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             failed_ = true;
+            error_ = n < 0 ? errno : ENOSPC;
             return false;
         }
         done += static_cast<std::size_t>(n);
@@ -49,7 +50,9 @@ bool StreamedFile::append(const std::uint8_t* data, std::size_t size) {
 
 void StreamedFile::commit() {
     if (committed_) return;
-    if (failed_ || fd_ < 0) throw FileError("cannot write " + path_.string());
+    if (failed_ || fd_ < 0)
+        throw FileError("cannot write " + path_.string() +
+                        (error_ ? ": " + std::string(std::strerror(error_)) : ""));
     const int fd = fd_;
     fd_ = -1;
     if (::fsync(fd) != 0) {
@@ -61,6 +64,7 @@ void StreamedFile::commit() {
     if (::rename(temp_.c_str(), path_.c_str()) != 0)
         throw FileError("cannot replace " + path_.string() + ": " + std::strerror(errno));
     committed_ = true;
+    FileIo::syncFolder(path_.parent_path());
 }
 
 }  // namespace platform::fs

@@ -23,13 +23,15 @@ class StreamedFile {
     std::uintmax_t size() const { return size_; }
     // The bytes written so far, for a reader of its own.
     const std::filesystem::path& temporary() const { return temp_; }
-    // Flushes the bytes to disk and renames the temporary over the path; throws FileError.
+    // Flushes the bytes to disk and renames the temporary over the path (a failed append is
+    // reported here); throws FileError.
     void commit();
 
   private:
     std::filesystem::path path_, temp_;
     int fd_ = -1;
     std::uintmax_t size_ = 0;
+    int error_ = 0;
     bool failed_ = false, committed_ = false;
 };
 
