@@ -1,0 +1,75 @@
+#include "me/module/fight/ReplayActs.h"
+
+namespace me::module::fight {
+
+using platform::data::Value;
+
+namespace {
+
+// A list as its length, then its numbers.
+template <class T>
+void put(std::vector<std::int32_t>& to, const std::vector<T>& list) {
+    to.push_back(static_cast<std::int32_t>(list.size()));
+    to.insert(to.end(), list.begin(), list.end());
+}
+
+template <class T>
+void get(const std::int32_t*& from, std::vector<T>& list) {
+    const std::int32_t n = *from++;
+    list.resize(static_cast<std::size_t>(n));
+    for (auto& e : list)
+        e = static_cast<T>(*from++);
+}
+
+}  // namespace
+
+void ReplayActs::take(const Value& fightActs) {
+    numbers_.clear();
+    rounds_.clear();
+    if (!fightActs.isArray()) return;
+    std::vector<FightActData> acts;
+    for (const auto& round : fightActs.asArray()) {
+        FightActData::objArrToDataArr(round, acts);
+        rounds_.push_back(
+            {static_cast<std::uint32_t>(numbers_.size()), static_cast<std::uint32_t>(acts.size())});
+        for (const auto& act : acts)
+            append(act);
+    }
+}
+
+void ReplayActs::append(const FightActData& a) {
+    numbers_.insert(numbers_.end(), {a.attPosiID, a.skillID, a.selfDamageNum, a.selfTreatmentNum});
+    put(numbers_, a.accPosiID);
+    put(numbers_, a.damageNums);
+    put(numbers_, a.treatmentNums);
+    put(numbers_, a.isBoms);
+    put(numbers_, a.addBuffID);
+    numbers_.push_back(static_cast<std::int32_t>(a.removeBuffIDs.size()));
+    for (const auto& ids : a.removeBuffIDs)
+        put(numbers_, ids);
+}
+
+void ReplayActs::readRound(std::size_t round, std::vector<FightActData>& out) const {
+    if (round >= rounds_.size()) {
+        out.clear();
+        return;
+    }
+    out.resize(rounds_[round].acts);
+    const std::int32_t* p = numbers_.data() + rounds_[round].at;
+    for (auto& a : out) {
+        a.attPosiID = *p++;
+        a.skillID = *p++;
+        a.selfDamageNum = *p++;
+        a.selfTreatmentNum = *p++;
+        get(p, a.accPosiID);
+        get(p, a.damageNums);
+        get(p, a.treatmentNums);
+        get(p, a.isBoms);
+        get(p, a.addBuffID);
+        a.removeBuffIDs.resize(static_cast<std::size_t>(*p++));
+        for (auto& ids : a.removeBuffIDs)
+            get(p, ids);
+    }
+}
+
+}  // namespace me::module::fight
