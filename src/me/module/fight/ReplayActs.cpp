@@ -1,5 +1,7 @@
 #include "me/module/fight/ReplayActs.h"
 
+#include <type_traits>
+
 namespace me::module::fight {
 
 using platform::data::Value;
@@ -16,9 +18,14 @@ void put(std::vector<std::int32_t>& to, const std::vector<T>& list) {
 template <class T>
 void get(const std::int32_t*& from, std::vector<T>& list) {
     const std::int32_t n = *from++;
-    list.resize(static_cast<std::size_t>(n));
-    for (auto& e : list)
-        e = static_cast<T>(*from++);
+    if constexpr (std::is_same_v<T, std::int32_t>) {
+        list.assign(from, from + n);
+    } else {
+        list.resize(static_cast<std::size_t>(n));
+        for (std::int32_t i = 0; i < n; ++i)
+            list[static_cast<std::size_t>(i)] = static_cast<T>(from[i]);
+    }
+    from += n;
 }
 
 }  // namespace
