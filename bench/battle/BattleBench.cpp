@@ -101,7 +101,8 @@ std::vector<Value> records() {
 
 // The 16 records replayed in turn as a player's replays come (not one record kept warm). `taken`:
 // each record's acts taken when its reply came (as the battle scene does, while its background
-// loads), outside the timing; otherwise the replay takes them itself, inside.
+// loads), outside the timing; otherwise they are taken from the reply's tree as the scene does it,
+// inside.
 void replayRecords(benchmark::State& state, bool taken) {
     const std::vector<Value> logics = records();
     std::vector<std::shared_ptr<const ReplayActs>> acts(logics.size());
@@ -113,7 +114,8 @@ void replayRecords(benchmark::State& state, bool taken) {
     for (auto _ : state) {
         GameGlobal::isWatch = true;
         const std::uint64_t s = seed++ % 16;
-        runBattle(d, logics[s], s, nullptr, acts[s]);
+        runBattle(d, logics[s], s, nullptr,
+                  taken ? acts[s] : std::make_shared<const ReplayActs>(logics[s]["fightActs"]));
     }
     GameGlobal::isWatch = false;
     state.SetItemsProcessed(state.iterations());

@@ -34,13 +34,13 @@ void ReplayActs::take(const Value& fightActs) {
     numbers_.clear();
     rounds_.clear();
     if (!fightActs.isArray()) return;
-    std::vector<FightActData> acts;
+    // The records read into, kept with their lists' room for the next reply's acts.
+    static thread_local std::vector<FightActData> acts;
     for (const auto& round : fightActs.asArray()) {
-        FightActData::objArrToDataArr(round, acts);
-        rounds_.push_back(
-            {static_cast<std::uint32_t>(numbers_.size()), static_cast<std::uint32_t>(acts.size())});
-        for (const auto& act : acts)
-            append(act);
+        const std::size_t n = FightActData::readRecords(round, acts);
+        rounds_.push_back({static_cast<std::uint32_t>(numbers_.size()), static_cast<std::uint32_t>(n)});
+        for (std::size_t i = 0; i < n; ++i)
+            append(acts[i]);
     }
 }
 
