@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,14 @@
 #include "me/module/fight/BattleDriver.h"
 #include "me/module/fight/BattleTables.h"
 #include "me/module/fight/GameGlobal.h"
+#include "me/module/fight/ReplayActs.h"
 #include "platform/data/Json.h"
 
 namespace {
 
 using me::module::fight::BattleDriver;
 using me::module::fight::GameGlobal;
+using me::module::fight::ReplayActs;
 using platform::data::Value;
 
 // The sample's tables, and 18 members strong enough to last the 30 rounds.
@@ -55,10 +58,11 @@ const Value& battle() {
     return logic;
 }
 
-std::uint64_t runBattle(BattleDriver& d, const Value& logic, std::uint64_t seed, Value* record = nullptr) {
+std::uint64_t runBattle(BattleDriver& d, const Value& logic, std::uint64_t seed, Value* record = nullptr,
+                        std::shared_ptr<const ReplayActs> acts = nullptr) {
     GameGlobal::FightCountTotal = 30;
     d.setSeed(seed);
-    d.beforeEnter(logic);
+    d.beforeEnter(logic, std::move(acts));
     GameGlobal::AutoFight = true;
     d.enterScene();
     if (record) *record = d.actionListValue();
@@ -79,9 +83,8 @@ void BM_SimulateBattle18x30(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulateBattle18x30)->Unit(benchmark::kMicrosecond);
 
-// The records of the 16 seeds the simulation cycles, replayed in turn as a player's replays come
-// (each a reply of its own, not one record kept warm).
-void BM_ReplayBattle18x30(benchmark::State& state) {
+// The records of the 16 seeds the simulation cycles, each a reply of its own.
+std::vector<Value> records() {
     std::vector<Value> logics;
     for (std::uint64_t seed = 0; seed < 16; ++seed) {
         Value logic = battle().clone();
@@ -93,17 +96,42 @@ void BM_ReplayBattle18x30(benchmark::State& state) {
         logic.set("result", 0);
         logics.push_back(std::move(logic));
     }
+    return logics;
+}
+
+// The 16 records replayed in turn as a player's replays come (not one record kept warm). `taken`:
+// each record's acts taken when its reply came (as the battle scene does, while its background
+// loads), outside the timing; otherwise they are taken from the reply's tree as the scene does it,
+// inside.
+void replayRecords(benchmark::State& state, bool taken) {
+    const std::vector<Value> logics = records();
+    std::vector<std::shared_ptr<const ReplayActs>> acts(logics.size());
+    if (taken)
+        for (std::size_t s = 0; s < logics.size(); ++s)
+            acts[s] = std::make_shared<const ReplayActs>(logics[s]["fightActs"]);
     BattleDriver d;
     std::uint64_t seed = 1;
     for (auto _ : state) {
         GameGlobal::isWatch = true;
         const std::uint64_t s = seed++ % 16;
-        runBattle(d, logics[s], s);
+        runBattle(d, logics[s], s, nullptr,
+                  taken ? acts[s] : std::make_shared<const ReplayActs>(logics[s]["fightActs"]));
     }
     GameGlobal::isWatch = false;
     state.SetItemsProcessed(state.iterations());
 }
+
+// The replay alone: the acts were taken with the reply.
+void BM_ReplayBattle18x30(benchmark::State& state) {
+    replayRecords(state, true);
+}
 BENCHMARK(BM_ReplayBattle18x30)->Unit(benchmark::kMicrosecond);
+
+// Taking the acts out of the reply's tree, then the replay.
+void BM_TakeAndReplayBattle18x30(benchmark::State& state) {
+    replayRecords(state, false);
+}
+BENCHMARK(BM_TakeAndReplayBattle18x30)->Unit(benchmark::kMicrosecond);
 
 // The upload's form of one such battle's action list (what the arena and expansion send).
 void BM_ActionListToValue18x30(benchmark::State& state) {

@@ -80,9 +80,12 @@ std::uint64_t BattleDriver::freshSeed() {
     return static_cast<std::uint64_t>(platform::runtime::Random::global().next() * 9007199254740992.0);
 }
 
-bool BattleDriver::beforeEnter(const Value& fightLogic) {
+bool BattleDriver::beforeEnter(const Value& fightLogic, std::shared_ptr<const ReplayActs> acts) {
     exit();
     watch_ = GameGlobal::isWatch;
+    givenActs_ = watch_ ? std::move(acts) : nullptr;
+    if (watch_ && !givenActs_) takenActs_.take(fightLogic.isObject() ? fightLogic["fightActs"] : Value());
+    replayActs_ = givenActs_ ? givenActs_.get() : &takenActs_;
     // The battle's own top level: the seed is written into it, not into the caller's reply. Its
     // parts (the members, a replay's acts) are only read, so they stay shared with the reply.
     logic_ = fightLogic;
@@ -172,11 +175,10 @@ void BattleDriver::beginTurns() {
     turnsBegun_ = true;
     eachPlaced([](Unit& u) { u.beforeRound(); });
     if (watch_) {
-        const Value& rounds = std::as_const(logic_)["fightActs"];
         // The records the last round's acts left free are read into, keeping their lists' room.
         roundActs_.swap(freedActs_);
         freedActs_.clear();
-        FightActData::objArrToDataArr(rounds[static_cast<std::size_t>(round_ - 1)], roundActs_);
+        replayActs_->readRound(static_cast<std::size_t>(round_ - 1), roundActs_);
         actIndex_ = 0;
         replayLoop();
         return;
@@ -297,8 +299,7 @@ std::optional<std::int32_t> BattleDriver::recordedEndHp(std::int32_t posID) cons
 }
 
 std::int32_t BattleDriver::recordedRounds() const {
-    const Value rounds = logic_.isObject() ? logic_.get("fightActs") : Value();
-    return rounds.isArray() ? static_cast<std::int32_t>(rounds.size()) : 0;
+    return static_cast<std::int32_t>(replayActs_->rounds());
 }
 
 std::int32_t BattleDriver::recordedResult() const {

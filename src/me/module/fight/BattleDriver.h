@@ -18,6 +18,7 @@
 #include "me/module/fight/FightShow.h"
 #include "me/module/fight/FightTeams.h"
 #include "me/module/fight/PetSkills.h"
+#include "me/module/fight/ReplayActs.h"
 #include "me/module/fight/Unit.h"
 #include "me/module/fight/UnitData.h"
 #include "platform/data/Value.h"
@@ -56,8 +57,10 @@ class BattleDriver {
     std::function<void(const End&)> overFightCallBack;
 
     // Places the fighters of `fightLogic` (a replay when GameGlobal::isWatch). False when a side has
-    // no living member: the battle has then ended already, with an empty action list.
-    bool beforeEnter(const platform::data::Value& fightLogic);
+    // no living member: the battle has then ended already, with an empty action list. A replay plays
+    // `acts` when given (its "fightActs" taken when the reply came), else takes them here.
+    bool beforeEnter(const platform::data::Value& fightLogic,
+                     std::shared_ptr<const ReplayActs> acts = nullptr);
     void enterScene();
     void exit();
 
@@ -129,6 +132,10 @@ class BattleDriver {
     Unit* current_ = nullptr;
     std::vector<Unit*> queue_;  // this round's turn order; the units from queueHead_ on are to act
     std::size_t queueHead_ = 0;
+    // A replay's acts: those given, or those taken here (whose lists keep their room).
+    std::shared_ptr<const ReplayActs> givenActs_;
+    ReplayActs takenActs_;
+    const ReplayActs* replayActs_ = &takenActs_;
     std::vector<FightActData> roundActs_, freedActs_;
     std::size_t actIndex_ = 0;
     ActionList actions_;

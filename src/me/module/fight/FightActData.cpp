@@ -62,39 +62,59 @@ int fieldOf(std::string_view key, std::size_t place) {
 
 // A replay's records are trees of small blocks; read one after the other, each block is a wait on
 // memory the next one depends on. Fetching a round's records level by level first (each pass one
-// level deeper, its addresses known from the pass before) lets those waits overlap.
-void fetchLevel(const Value& v, int level) {
+// level deeper, its addresses known from the pass before) lets those waits overlap. Each pass goes
+// over the blocks of its own level only, kept from the pass before, not down the tree again.
+void fetchBlock(const Value& v) {
+    if (v.isObject())
+        __builtin_prefetch(&v.asObject());
+    else
+        __builtin_prefetch(&v.asArray());
+}
+
+void fetchItems(const Value& v) {
+    const char* at = nullptr;
+    std::size_t bytes = 0;
     if (v.isObject()) {
-        const auto& object = v.asObject();
-        if (level == 0) return __builtin_prefetch(&object);
-        const auto& members = object.members();
-        if (level == 1) {
-            const char* at = reinterpret_cast<const char*>(members.data());
-            for (std::size_t b = 0; b < members.size() * sizeof(members[0]); b += 64)
-                __builtin_prefetch(at + b);
-            return;
-        }
-        for (const auto& member : members)
-            fetchLevel(member.second, level - 2);
-    } else if (v.isArray()) {
+        const auto& members = v.asObject().members();
+        at = reinterpret_cast<const char*>(members.data());
+        bytes = members.size() * sizeof(members[0]);
+    } else {
         const auto& array = v.asArray();
-        if (level == 0) return __builtin_prefetch(&array);
-        if (level == 1) {
-            const char* at = reinterpret_cast<const char*>(array.data());
-            for (std::size_t b = 0; b < array.size() * sizeof(Value); b += 64)
-                __builtin_prefetch(at + b);
-            return;
-        }
-        for (const auto& e : array)
-            fetchLevel(e, level - 2);
+        at = reinterpret_cast<const char*>(array.data());
+        bytes = array.size() * sizeof(Value);
     }
+    for (std::size_t b = 0; b < bytes; b += 64)
+        __builtin_prefetch(at + b);
+}
+
+bool isTree(const Value& v) {
+    return v.isObject() || v.isArray();
 }
 
 // The records, their members, their lists and the removed buffs' lists within them.
 void fetchRound(const platform::data::ValueArray& records) {
-    for (int level = 0; level < 6; ++level)
-        for (const auto& r : records)
-            fetchLevel(r, level);
+    static thread_local std::vector<const Value*> level, next;
+    level.clear();
+    for (const auto& r : records)
+        if (isTree(r)) level.push_back(&r);
+    for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
+        for (const Value* v : level)
+            fetchBlock(*v);
+        for (const Value* v : level)
+            fetchItems(*v);
+        if (depth == 2) break;
+        next.clear();
+        for (const Value* v : level) {
+            if (v->isObject()) {
+                for (const auto& member : v->asObject().members())
+                    if (isTree(member.second)) next.push_back(&member.second);
+            } else {
+                for (const auto& e : v->asArray())
+                    if (isTree(e)) next.push_back(&e);
+            }
+        }
+        level.swap(next);
+    }
 }
 
 Value ints(const std::vector<std::int32_t>& v) {
@@ -210,6 +230,10 @@ std::vector<FightActData> FightActData::objArrToDataArr(const Value& round) {
 }
 
 void FightActData::objArrToDataArr(const Value& round, std::vector<FightActData>& out) {
+    out.resize(readRecords(round, out));
+}
+
+std::size_t FightActData::readRecords(const Value& round, std::vector<FightActData>& out) {
     std::size_t used = 0;
     if (round.isArray()) {
         const auto& records = round.asArray();
@@ -218,7 +242,7 @@ void FightActData::objArrToDataArr(const Value& round, std::vector<FightActData>
         for (const auto& r : records)
             if (read(r, out[used])) ++used;
     }
-    out.resize(used);
+    return used;
 }
 
 Value FightActData::toValue() const {

@@ -40,6 +40,9 @@ class FightActData {
     static std::vector<FightActData> objArrToDataArr(const platform::data::Value& round);
     // The same into `out`, reusing its records.
     static void objArrToDataArr(const platform::data::Value& round, std::vector<FightActData>& out);
+    // The same into the first records of `out`, which only grows (its records keep their lists
+    // from round to round); how many were read.
+    static std::size_t readRecords(const platform::data::Value& round, std::vector<FightActData>& out);
     // The record in the form the server reads: exactly the ten fields.
     platform::data::Value toValue() const;
 };

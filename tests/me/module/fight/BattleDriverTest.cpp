@@ -8,6 +8,7 @@
 #include "FightFixture.h"
 #include "me/module/fight/BattleDriver.h"
 #include "me/module/fight/BuffManager.h"
+#include "me/module/fight/ReplayActs.h"
 #include "platform/data/Json.h"
 
 namespace {
@@ -330,22 +331,28 @@ TEST_F(BattleDriverTest, AReplayOfASimulatedBattleEndsInTheSameState) {
 }
 
 TEST_F(BattleDriverTest, AReplaySkipsActsItCannotApplyAndLeavesHitPointsAsTheActsMadeThem) {
-    GameGlobal::isWatch = true;
     const Battle b{{unit(1, "101|1"), unit(10, "101|1")}};
     const Value logic = replayRecord(b);
-    driver = std::make_unique<BattleDriver>(b.pets());
-    driver->overFightCallBack = [this](const BattleDriver::End& e) { ends.push_back(e); };
-    driver->beforeEnter(logic);
-    driver->enterScene();
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_EQ(ends[0].result, 1);
-    EXPECT_EQ(driver->round(), 2);
-    ASSERT_EQ(driver->replayMismatches().size(), 1u);
-    EXPECT_EQ(driver->replayMismatches()[0].replayed, 800);
-    EXPECT_EQ(driver->replayMismatches()[0].recorded, 777);
-    // The end records are used only by a skip.
-    EXPECT_EQ(driver->teams().getUnitByPosID(10)->data().hp(), 800);
-    EXPECT_EQ(driver->teams().getUnitByPosID(1)->data().hp(), 970);
+    // The acts taken by the driver, or given as taken with the reply.
+    for (const bool given : {false, true}) {
+        SCOPED_TRACE(given ? "given" : "taken by the driver");
+        GameGlobal::isWatch = true;
+        ends.clear();
+        driver = std::make_unique<BattleDriver>(b.pets());
+        driver->overFightCallBack = [this](const BattleDriver::End& e) { ends.push_back(e); };
+        driver->beforeEnter(logic,
+                            given ? std::make_shared<const mf::ReplayActs>(logic["fightActs"]) : nullptr);
+        driver->enterScene();
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_EQ(ends[0].result, 1);
+        EXPECT_EQ(driver->round(), 2);
+        ASSERT_EQ(driver->replayMismatches().size(), 1u);
+        EXPECT_EQ(driver->replayMismatches()[0].replayed, 800);
+        EXPECT_EQ(driver->replayMismatches()[0].recorded, 777);
+        // The end records are used only by a skip.
+        EXPECT_EQ(driver->teams().getUnitByPosID(10)->data().hp(), 800);
+        EXPECT_EQ(driver->teams().getUnitByPosID(1)->data().hp(), 970);
+    }
 }
 
 // A record of no rounds plays none: no banner, no upkeep (the poison bites nobody), its result.

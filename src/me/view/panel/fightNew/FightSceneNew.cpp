@@ -119,6 +119,11 @@ void FightSceneNew::loadSceneBGSWF() {
 
 void FightSceneNew::beforeEnter(const Value& reply) {
     reply_ = reply;
+    // A replay's acts are taken out of the reply while the background loads, not as the battle runs.
+    replayActs_ =
+        GameGlobal::isWatch
+            ? std::make_shared<const me::module::fight::ReplayActs>(reply["fightLogic"]["fightActs"])
+            : nullptr;
     ended_ = placed_ = skipped_ = false;
     loadToken_ = std::make_shared<int>(0);
     std::weak_ptr<int> token = loadToken_;
@@ -153,7 +158,7 @@ void FightSceneNew::onBackground(const std::shared_ptr<platform::display::Bitmap
     // The views and the skill panel's unit go before the driver releases the last battle's units.
     show_.skillLogic().setCurUData(nullptr);
     views_.clear();
-    if (!driver_.beforeEnter(reply_["fightLogic"])) {
+    if (!driver_.beforeEnter(reply_["fightLogic"], replayActs_)) {
         // A side without a living member: the driver has ended the battle already.
         load::UILoadFightSceneAlert::getInstance()->hide();
         start::UIWaitLoadPopup::hide();

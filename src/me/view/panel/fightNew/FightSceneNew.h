@@ -80,6 +80,7 @@ class FightSceneNew : public me::view::ui::Fight::zhandouchangjingnewUI {
     fight::scene::FightShowManager show_;
     std::vector<std::unique_ptr<fight::fightUnit::unit::FightUnitView>> views_;
     platform::data::Value reply_;
+    std::shared_ptr<const me::module::fight::ReplayActs> replayActs_;  // a replay's, taken with the reply
     std::shared_ptr<int> loadToken_;
     bool skipped_ = false, placed_ = false, ended_ = false, backgroundPending_ = false;
 };
