@@ -1567,8 +1567,8 @@ void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, c
     SDL_Rect at{};
     bool crossesEdge = false;
     if (weakOk && keepScaled_ && target_)
-        if (SDL_Surface* copy = scaledCopy(*use, weak, src, m, smoothing, at, crossesEdge)) {
-            drawScaledCopy(copy, at, crossesEdge || smoothing, mods);
+        if (const ScaledEntry* copy = scaledCopy(*use, weak, src, m, smoothing, at, crossesEdge)) {
+            drawScaledCopy(copy->copy, at, crossesEdge || smoothing, mods, &copy->spans);
             return;
         }
     if (drawVisiblePart(*use, src, m, smoothing, mods)) return;
@@ -1590,9 +1590,10 @@ void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, c
     if (!weakOk) SDL_DestroyTexture(tex);
 }
 
-SDL_Surface* RenderContext::scaledCopy(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
-                                       const Rectangle& src, const Matrix& m, bool smoothing, SDL_Rect& at,
-                                       bool& crossesEdge) {
+const RenderContext::ScaledEntry* RenderContext::scaledCopy(const BitmapData& bmp,
+                                                            const std::weak_ptr<const BitmapData>& weak,
+                                                            const Rectangle& src, const Matrix& m,
+                                                            bool smoothing, SDL_Rect& at, bool& crossesEdge) {
     if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) return nullptr;
     if (src.x != std::floor(src.x) || src.y != std::floor(src.y) || src.width != std::floor(src.width) ||
         src.height != std::floor(src.height) || src.width <= 0 || src.height <= 0)
@@ -1625,10 +1626,10 @@ SDL_Surface* RenderContext::scaledCopy(const BitmapData& bmp, const std::weak_pt
             SDL_FreeSurface(e.copy);
             scaledBytes_ -= e.bytes;
         }
-        e = ScaledEntry{weak, bmp.version(), nullptr, frame_, frame_, 0};
+        e = ScaledEntry{weak, bmp.version(), nullptr, frame_, frame_, 0, {}};
     }
     e.lastUsed = frame_;
-    if (e.copy) return e.copy;
+    if (e.copy) return &e;
     // Made on the second frame that asks for it: a size that changes every frame (a zoom under
     // way) is scaled as it is drawn.
     // Drawn in part, SDL's own scaling would be cut by the changed area, so the copy is made now.
@@ -1690,9 +1691,56 @@ SDL_Surface* RenderContext::scaledCopy(const BitmapData& bmp, const std::weak_pt
     SDL_SetSurfaceBlendMode(to, SDL_BLENDMODE_BLEND);
     ++stats_.uploads;
     e.copy = to;
-    e.bytes = bytes;
-    scaledBytes_ += bytes;
-    return to;
+    e.spans = spansOf(to);
+    e.bytes =
+        bytes + e.spans.rowStart.size() * sizeof(std::uint32_t) + e.spans.spans.size() * sizeof(CopySpan);
+    scaledBytes_ += e.bytes;
+    return &e;
+}
+
+RenderContext::CopySpans RenderContext::spansOf(const SDL_Surface* copy) {
+    // A clear gap this short is blended with the rest (four clear texels cost a test), an opaque
+    // run this short too (its copy would cost a call).
+    constexpr int kClearGap = 8, kOpaqueRun = 8;
+    CopySpans out;
+    out.rowStart.reserve(std::size_t(copy->h) + 1);
+    const int w = copy->w;
+    for (int y = 0; y < copy->h; ++y) {
+        out.rowStart.push_back(std::uint32_t(out.spans.size()));
+        const auto* px = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(copy->pixels) + std::ptrdiff_t(y) * copy->pitch);
+        const auto alpha = [&](int x) { return px[x] >> 24; };
+        int x = 0;
+        while (x < w) {
+            while (x < w && alpha(x) == 0)
+                ++x;
+            if (x == w) break;
+            // A run of texels that show, up to a clear gap of kClearGap or the row's end.
+            int end = x + 1;
+            for (int j = x + 1; j < w && j - end < kClearGap; ++j)
+                if (alpha(j) != 0) end = j + 1;
+            int mixed = x;
+            for (int j = x; j < end;) {
+                if (alpha(j) != 255) {
+                    ++j;
+                    continue;
+                }
+                int k = j;
+                while (k < end && alpha(k) == 255)
+                    ++k;
+                if (k - j >= kOpaqueRun) {
+                    if (mixed < j) out.spans.push_back(CopySpan{mixed, j, false});
+                    out.spans.push_back(CopySpan{j, k, true});
+                    mixed = k;
+                }
+                j = k;
+            }
+            if (mixed < end) out.spans.push_back(CopySpan{mixed, end, false});
+            x = end;
+        }
+    }
+    out.rowStart.push_back(std::uint32_t(out.spans.size()));
+    return out;
 }
 
 namespace {
@@ -2186,7 +2234,7 @@ bool RenderContext::drawTurned(const BitmapData& bmp, const Rectangle& src, cons
 }
 
 void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool plainBlit,
-                                   const ColorTransform& ct) {
+                                   const ColorTransform& ct, const CopySpans* spans) {
     ++stats_.scaledCopies;
     ++stats_.drawn;
     SDL_RenderFlush(renderer_);
@@ -2214,6 +2262,16 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
     const bool lock = SDL_MUSTLOCK(target_);
     if (lock && SDL_LockSurface(target_) != 0) return;
     const bool modColour = modR != 255 || modG != 255 || modB != 255, modAlpha = modA != 255;
+    const bool modded = modColour || modAlpha;
+    // Pixels [x0, x1) of a row from the copy's row (both in the target's columns).
+    const auto blend = [&](const std::uint32_t* from, std::uint32_t* row, int x0, int x1) {
+        int x = x0;
+        if (kBlendFour && blendRows_)
+            x += blendRowFour(from + x, row + x, x1 - x0, modR, modG, modB, modA, modded);
+        for (; x < x1; ++x)
+            row[x] = blendPixel(from[x], row[x], modR, modG, modB, modA, modColour, modAlpha);
+    };
+    const bool bySpans = spans && copySpans_ && spans->rowStart.size() == std::size_t(copy->h) + 1;
     for (int y = area.y; y < area.y + area.h; ++y) {
         const auto* from =
             reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(copy->pixels) +
@@ -2221,11 +2279,25 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
             at.x;
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
                                                      std::ptrdiff_t(y) * target_->pitch);
-        int x = area.x;
-        if (kBlendFour && blendRows_)
-            x += blendRowFour(from + x, row + x, area.w, modR, modG, modB, modA, modColour || modAlpha);
-        for (; x < area.x + area.w; ++x)
-            row[x] = blendPixel(from[x], row[x], modR, modG, modB, modA, modColour, modAlpha);
+        if (!bySpans) {
+            blend(from, row, area.x, area.x + area.w);
+            continue;
+        }
+        // A clear texel blends to what is there and, with nothing modulated, an opaque one is the
+        // texel: the clear runs are passed over and the opaque ones copied.
+        const CopySpan* s = spans->spans.data() + spans->rowStart[std::size_t(y - at.y)];
+        const CopySpan* const end = spans->spans.data() + spans->rowStart[std::size_t(y - at.y) + 1];
+        for (; s != end; ++s) {
+            const int x0 = std::max(s->from + at.x, area.x), x1 = std::min(s->to + at.x, area.x + area.w);
+            if (x0 >= x1) {
+                if (s->from + at.x >= area.x + area.w) break;
+                continue;
+            }
+            if (s->opaque && !modded)
+                std::memcpy(row + x0, from + x0, std::size_t(x1 - x0) * sizeof(std::uint32_t));
+            else
+                blend(from, row, x0, x1);
+        }
     }
     if (lock) SDL_UnlockSurface(target_);
 }

@@ -95,6 +95,10 @@ class RenderContext {
     // Off: a scaled copy's rows are blended one pixel at a time, not four at once (the way to
     // compare against).
     void setBlendRowsFourAtOnce(bool on) { blendRows_ = on; }
+    // Off: a scaled copy's rows are blended whole, their clear runs looked at and their opaque
+    // ones blended (the way to compare against); on, each row's opaque runs are copied, its clear
+    // ones passed over and only the rest blended, from spans found once when the copy is made.
+    void setCopyOpaqueSpans(bool on) { copySpans_ = on; }
     // Off: every child of a container of many is visited, whatever its bounds (the way to compare
     // against).
     void setCullSubtrees(bool on) { cullSubtrees_ = on; }
@@ -244,12 +248,24 @@ class RenderContext {
     struct ScaledKeyHash {
         std::size_t operator()(const ScaledKey& k) const;
     };
+    // A run of a scaled copy's row, [from, to): every texel opaque, or some not (to blend).
+    struct CopySpan {
+        std::int32_t from, to;
+        bool opaque;
+    };
+    // A copy's rows as spans: row y's are spans[rowStart[y]] up to spans[rowStart[y + 1]]; the
+    // clear runs between them have none.
+    struct CopySpans {
+        std::vector<std::uint32_t> rowStart;
+        std::vector<CopySpan> spans;
+    };
     struct ScaledEntry {
         std::weak_ptr<const BitmapData> owner;
         std::uint64_t version = 0;
         SDL_Surface* copy = nullptr;
         std::uint64_t firstAsked = 0, lastUsed = 0;
         std::size_t bytes = 0;
+        CopySpans spans;
     };
 
     struct Box {
@@ -326,10 +342,14 @@ class RenderContext {
     // The picture scaled once to its size on the target, for a renderer that would otherwise scale
     // it on the CPU every frame; nullptr where that would not give the very same pixels.
     // `at` is the copy's place on the target.
-    SDL_Surface* scaledCopy(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
-                            const Rectangle& src, const Matrix& m, bool smoothing, SDL_Rect& at,
-                            bool& crossesEdge);
-    void drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool plainBlit, const ColorTransform& ct);
+    const ScaledEntry* scaledCopy(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
+                                  const Rectangle& src, const Matrix& m, bool smoothing, SDL_Rect& at,
+                                  bool& crossesEdge);
+    // The opaque and the mixed runs of each of the copy's rows.
+    static CopySpans spansOf(const SDL_Surface* copy);
+    // `spans`, when given, are the copy's (blended straight onto the target only).
+    void drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool plainBlit, const ColorTransform& ct,
+                        const CopySpans* spans = nullptr);
     // A picture larger than the screen, unsmoothed, across the target's edge: only the part that
     // shows is sampled, the same pixels as SDL's scaling of the whole. False: not such a picture.
     bool drawVisiblePart(const BitmapData& bmp, const Rectangle& src, const Matrix& m, bool smoothing,
@@ -384,6 +404,7 @@ class RenderContext {
     std::unordered_map<const BitmapData*, ViewEntry> views_;
     bool ownPixels_ = true, ownFills_ = true;
     bool skipEmpty_ = true, skipRadii_ = true, blendFour_ = true, blendRows_ = true, passUnchanged_ = true;
+    bool copySpans_ = true;
     const CoverEntry* coverOf(const BitmapData& bmp);
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
     // The scaled copies keepShown met in this call (`stamp`), by a few bits of their key: a crowd

@@ -828,32 +828,46 @@ TEST_F(Shortcuts, TurnedPicturesBlendEveryAlphaOverEveryColourAsSdlDoes) {
 TEST_F(Shortcuts, ScaledCopiesBlendEveryAlphaOverEveryColourAsSdlDoes) {
     add(backdrop(), 80, 40, 1, 1);
     const auto pic = add(graded(), 90, 45, 1, 1);
+    // Moved each case over the scaled picture: the frame after the whole one is drawn in part, the
+    // copy's rows cut by the changed areas.
+    const auto mover = add(picture(6, 6, 3), 100, 60, 1, 1);
     // Rows four at once with every length of tail (and none), up and down, faded, tinted, and
-    // one pixel at a time too.
+    // one pixel at a time too; by the rows' spans (opaque runs copied, clear ones passed over) and
+    // blended whole.
     struct Scale {
         double x, y, alpha;
         ColorTransform tint;
-        bool four;
+        bool four, spans;
     };
-    for (const Scale& t :
-         {Scale{1.9, 1.4, 1, {}, true}, Scale{0.6, 0.75, 1, {}, true}, Scale{0.77, 1.2, 0.8, {}, true},
-          Scale{1.31, 0.9, 1, ColorTransform(0.2, 0.9, 0.55, 1), true},
-          Scale{2.2, 1.05, 0.35, ColorTransform(1, 0.4, 1, 1), true},
-          Scale{2.2, 1.05, 0.35, ColorTransform(1, 0.4, 1, 1), false}}) {
+    for (const Scale& t : {Scale{1.9, 1.4, 1, {}, true, true}, Scale{1.9, 1.4, 1, {}, true, false},
+                           Scale{0.6, 0.75, 1, {}, true, true}, Scale{0.77, 1.2, 0.8, {}, true, true},
+                           Scale{1.31, 0.9, 1, ColorTransform(0.2, 0.9, 0.55, 1), true, true},
+                           Scale{2.2, 1.05, 0.35, ColorTransform(1, 0.4, 1, 1), true, true},
+                           Scale{2.2, 1.05, 0.35, ColorTransform(1, 0.4, 1, 1), false, true},
+                           Scale{2.7, 1.6, 1, {}, false, true}, Scale{2.7, 1.6, 1, {}, true, false},
+                           Scale{2.7, 1.6, 1, {}, false, false}}) {
         SCOPED_TRACE(testing::Message()
-                     << t.x << " x " << t.y << (t.four ? " four at once" : " one at a time"));
+                     << t.x << " x " << t.y << (t.four ? " four at once" : " one at a time")
+                     << (t.spans ? " by spans" : " whole rows"));
         pic->setScaleX(t.x);
         pic->setScaleY(t.y);
         pic->setAlpha(t.alpha);
         pic->setColorTransform(t.tint);
         ctx().setBlendRowsFourAtOnce(t.four);
+        ctx().setCopyOpaqueSpans(t.spans);
         const auto before = plain();
         drawn();
         const Difference d = compare(*before, *drawn());  // the second frame draws from the copy
         EXPECT_EQ(ctx().stats().scaledCopies, 1);
         EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        mover->setX(mover->x() + 9);
+        const auto inPart = h.screenshot();
+        EXPECT_GT(ctx().stats().changedAreas, 0);
+        const Difference p = compare(*plain(), *inPart);
+        EXPECT_EQ(p.pixels, 0) << "drawn in part, largest channel difference " << p.largest;
     }
     ctx().setBlendRowsFourAtOnce(true);
+    ctx().setCopyOpaqueSpans(true);
 }
 
 TEST_F(Shortcuts, FillsWrittenIntoTheScreenAreSdlsFills) {
