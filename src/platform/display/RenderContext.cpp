@@ -269,7 +269,7 @@ void RenderContext::beginFrame() {
     clips_.clear();
     currentDamage_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    appliedClip_ = Box{0, 0, -1, -1};
+    appliedClip_ = wantedClip_ = Box{0, 0, -1, -1};
 }
 
 void RenderContext::endFrame() {
@@ -387,19 +387,38 @@ void RenderContext::applyClip() {
                    : d;
         want.x1 = std::max(want.x1, want.x0);
         want.y1 = std::max(want.y1, want.y0);
-        any = true;
     }
-    if (!any) {
-        if (appliedClip_.x1 >= 0) SDL_RenderSetClipRect(renderer_, nullptr);
+    wantedClip_ = want;
+    if (!clipForSdlOnly_) {
+        sdlClip();
+        return;
+    }
+    // What we draw into the target ourselves reads the clip here; SDL is given it only before it
+    // draws (sdlClip), and meanwhile holds none rather than a stale one, so that a fill of just the
+    // wanted box (a changed area's background) is the same without it.
+    if (appliedClip_.x1 >= 0 && !sameBox(appliedClip_, wantedClip_)) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
         appliedClip_ = Box{0, 0, -1, -1};
+    }
+}
+
+void RenderContext::sdlClip() {
+    const Box& want = wantedClip_;
+    if (want.x1 < 0) {
+        if (appliedClip_.x1 >= 0) SDL_RenderSetClipRect(renderer_, nullptr);
+        appliedClip_ = want;
         return;
     }
-    if (want.x0 == appliedClip_.x0 && want.y0 == appliedClip_.y0 && want.x1 == appliedClip_.x1 &&
-        want.y1 == appliedClip_.y1)
-        return;
+    if (sameBox(want, appliedClip_)) return;
     SDL_Rect sr{want.x0, want.y0, want.x1 - want.x0, want.y1 - want.y0};
     SDL_RenderSetClipRect(renderer_, &sr);
     appliedClip_ = want;
+}
+
+SDL_Rect RenderContext::clipNow() const {
+    const Box& c = wantedClip_;
+    if (c.x1 < 0) return SDL_Rect{0, 0, width_, height_};
+    return SDL_Rect{c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
 }
 
 RenderContext::Box RenderContext::boxOn(const Rectangle& onTarget) const {
@@ -467,6 +486,7 @@ void RenderContext::fillNow(const Rectangle& t, std::uint32_t rgba) {
         if (fillOwnPixels(t, rgba)) return;
         // An opaque fill covers what is below: copying is the same picture as blending, and
         // cheaper (the sea fills the whole screen every frame).
+        sdlClip();
         SDL_SetRenderDrawBlendMode(renderer_, ca == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, rgba >> 24, (rgba >> 16) & 0xff, (rgba >> 8) & 0xff, ca);
         SDL_FRect fr{float(t.x), float(t.y), float(t.width), float(t.height)};
@@ -542,8 +562,7 @@ bool RenderContext::fillOwnPixels(const Rectangle& t, std::uint32_t rgba) {
     ++stats_.drawn;
     const SDL_Rect r{int(fx), int(fy), std::max(int(fw), 1), std::max(int(fh), 1)};
     SDL_RenderFlush(renderer_);
-    SDL_Rect clip{0, 0, width_, height_}, area;
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect clip = clipNow(), area;
     const SDL_Rect screen{0, 0, width_, height_};
     if (!SDL_IntersectRect(&clip, &screen, &clip) || !SDL_IntersectRect(&r, &clip, &area)) return true;
     const bool lock = SDL_MUSTLOCK(target_);
@@ -2191,8 +2210,7 @@ bool RenderContext::drawTurned(const BitmapData& bmp, const Rectangle& src, cons
         if (t.x < 0 || t.y < 0 || t.x > tw || t.y > th) return false;
     ++stats_.drawn;
     SDL_RenderFlush(renderer_);
-    SDL_Rect clip{0, 0, width_, height_};
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect clip = clipNow();
     const bool lock = SDL_MUSTLOCK(target_);
     if (lock && SDL_LockSurface(target_) != 0) return true;
     TurnPaint paint{bmp.pixels().data(),
@@ -2238,8 +2256,7 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
     ++stats_.scaledCopies;
     ++stats_.drawn;
     SDL_RenderFlush(renderer_);
-    SDL_Rect clip{0, 0, width_, height_};
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect clip = clipNow();
     const std::uint32_t modR = channel(ct.redMultiplier), modG = channel(ct.greenMultiplier),
                         modB = channel(ct.blueMultiplier), modA = channel(ct.alphaMultiplier);
     if (plainBlit) {
@@ -2356,8 +2373,7 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
         if (shared) views_[&bmp].view = view;
     }
     SDL_RenderFlush(renderer_);
-    SDL_Rect clip{0, 0, width_, height_};
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect clip = clipNow();
     SDL_Rect kept;
     SDL_GetClipRect(target_, &kept);
     SDL_SetClipRect(target_, &clip);
@@ -2438,8 +2454,7 @@ SDL_Surface* RenderContext::scratch(int w, int h) {
 
 bool RenderContext::drawOwnIndexed(const BitmapData& bmp, const SDL_Rect& s, const SDL_Rect& d, bool scaled,
                                    bool crossesEdge, const ColorTransform& ct) {
-    SDL_Rect asked{0, 0, width_, height_}, clip{0, 0, 0, 0}, shows;
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &asked);
+    SDL_Rect asked = clipNow(), clip{0, 0, 0, 0}, shows;
     const SDL_Rect whole{0, 0, width_, height_};
     const bool any = SDL_IntersectRect(&asked, &whole, &clip) && SDL_IntersectRect(&d, &clip, &shows);
     // Inside the target SDL scales straight onto it and a clip cutting the picture moves where the
@@ -2501,8 +2516,7 @@ bool RenderContext::drawVisiblePart(const BitmapData& bmp, const Rectangle& src,
     // size of its whole destination and copy the part that shows.
     const bool crossesEdge = at.x < 0 || at.y < 0 || at.x + at.w > width_ || at.y + at.h > height_;
     if (!crossesEdge || std::int64_t(at.w) * at.h <= std::int64_t(width_) * height_) return false;
-    SDL_Rect clip{0, 0, width_, height_};
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect clip = clipNow();
     SDL_Rect part;
     if (!SDL_IntersectRect(&at, &clip, &part)) return true;
     // That part sampled as SDL's nearest stretch samples the whole (16.16 steps from half a step).
@@ -2591,6 +2605,7 @@ void RenderContext::drawTextured(SDL_Texture* tex, const Rectangle& src, const M
     for (const Point& q : p)
         if (!std::isfinite(q.x) || !std::isfinite(q.y)) return;
     ++stats_.drawn;
+    sdlClip();
     if (m.b == 0 && m.c == 0) {
         // Axis-aligned: the fast path of every renderer.
         double w = src.width * m.a, h = src.height * m.d;

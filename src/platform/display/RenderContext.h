@@ -99,6 +99,10 @@ class RenderContext {
     // ones blended (the way to compare against); on, each row's opaque runs are copied, its clear
     // ones passed over and only the rest blended, from spans found once when the copy is made.
     void setCopyOpaqueSpans(bool on) { copySpans_ = on; }
+    // Off: every change of the clip is handed to SDL at once (the way to compare against); on, SDL
+    // is given it only before SDL itself draws, what is written into the target here reading it
+    // from this context.
+    void setClipForSdlOnly(bool on) { clipForSdlOnly_ = on; }
     // Off: every child of a container of many is visited, whatever its bounds (the way to compare
     // against).
     void setCullSubtrees(bool on) { cullSubtrees_ = on; }
@@ -328,7 +332,15 @@ class RenderContext {
     // The same for a box on the target, from the changed area `first` on (none before it meets it).
     template <typename F>
     void inChangedAreas(const Box& box, std::size_t first, F&& draw);
+    // The clip the innermost clip and the changed area make, wanted from here on.
     void applyClip();
+    // SDL given the wanted clip, before it draws.
+    void sdlClip();
+    // The wanted clip on the target (the whole target: none), as SDL would hold it.
+    SDL_Rect clipNow() const;
+    static bool sameBox(const Box& a, const Box& b) {
+        return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+    }
     bool rectangularMask(const DisplayObject& mask, const Matrix& toTarget, Rectangle& out) const;
     void drawMasked(const DisplayObject& node, const Matrix& m, const ColorTransform& ct,
                     const Matrix& maskToTarget);
@@ -548,8 +560,9 @@ class RenderContext {
     std::uint64_t identityOf(const BitmapData& bmp);
     std::vector<std::int32_t> sameSignature_;
     std::vector<char> matched_;
-    // The clip SDL holds (none: x1 < 0).
-    Box appliedClip_{0, 0, -1, -1};
+    // The clip SDL holds and the one wanted (none: x1 < 0).
+    Box appliedClip_{0, 0, -1, -1}, wantedClip_{0, 0, -1, -1};
+    bool clipForSdlOnly_ = true;
 };
 
 }  // namespace platform::display

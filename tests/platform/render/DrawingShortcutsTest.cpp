@@ -1139,97 +1139,107 @@ TEST_F(Shortcuts, APictureMovedWithinItsWholePixelsIsNoChangeAndEveryOtherMoveIs
 }
 
 TEST_F(Shortcuts, AFrameDrawnOnlyWhereItChangedIsTheWholeRedrawsPicture) {
-    h.stage().setBackgroundColor(0x102030);
-    const auto ground = picture(40, 30, 7);
-    add(ground, -5.5, -3.25, 8.3, 7.1);  // across every edge
-    auto sea = std::make_shared<Sprite>();
-    sea->graphics().beginFill(0x3366aa, 0.5);
-    sea->graphics().drawRect(10.5, 120.25, 90.3, 40.6);
-    h.stage().addChild(sea);
-    std::vector<std::shared_ptr<Bitmap>> pics;
-    for (int i = 0; i < 6; ++i)
-        pics.push_back(add(picture(17 + i, 13 + i, 20 + i), 20 + 45.3 * i, 30.6 + 7 * i, 1.37, 1.21, i % 2));
-    auto flipped = add(picture(21, 19, 40), 250.5, 140.2, -1.6, 1.3);
-    auto turned = add(picture(25, 15, 41), 160, 120, 1.2, 1.2);
-    turned->setRotation(25);
-    auto text = std::make_shared<TextField>();
-    text->setText("等级 12");
-    text->setX(140);
-    text->setY(170);
-    h.stage().addChild(text);
-    auto glow = std::make_shared<TextField>();
-    glow->setText("34");
-    glow->setX(10);
-    glow->setY(175);
-    glow->setFilters({std::make_shared<GlowFilter>(0xffff00, 1, 4, 4)});
-    h.stage().addChild(glow);
-    // A picture cut by a clip: SDL places its samples by the clip, so cut again by a changed area
-    // it would differ; such a frame is drawn whole.
-    auto clip = std::make_shared<Sprite>();
-    clip->setScrollRect(Rectangle(0, 0, 50, 40));
-    clip->setX(260);
-    clip->setY(20);
-    auto cut = add(picture(30, 30, 42), -10.5, 3, 1.9, 1.7);
-    clip->addChild(cut);
-    h.stage().addChild(clip);
-    auto masked = std::make_shared<Sprite>();
-    masked->addChild(std::make_shared<Bitmap>(picture(40, 40, 43)));
-    masked->setX(200);
-    masked->setY(60);
-    auto mask = std::make_shared<Shape>();
-    mask->graphics().beginFill(0);
-    mask->graphics().drawCircle(220, 80, 15);
-    masked->setMask(mask);
-    h.stage().addChild(masked);
-    const auto pixels = picture(12, 12, 44);
-    auto small = add(pixels, 120, 60, 2.5, 2.5);
+    // The clip handed to SDL as it changes, and only before SDL draws (what is written into the
+    // screen here reading it from the context): the scene made anew for each.
+    for (const bool sdlOnly : {true, false}) {
+        SCOPED_TRACE(sdlOnly ? "clip given to SDL before it draws" : "clip given to SDL as it changes");
+        h.stage().removeChildren();
+        ctx().setClipForSdlOnly(sdlOnly);
+        h.stage().setBackgroundColor(0x102030);
+        const auto ground = picture(40, 30, 7);
+        add(ground, -5.5, -3.25, 8.3, 7.1);  // across every edge
+        auto sea = std::make_shared<Sprite>();
+        sea->graphics().beginFill(0x3366aa, 0.5);
+        sea->graphics().drawRect(10.5, 120.25, 90.3, 40.6);
+        h.stage().addChild(sea);
+        std::vector<std::shared_ptr<Bitmap>> pics;
+        for (int i = 0; i < 6; ++i)
+            pics.push_back(
+                add(picture(17 + i, 13 + i, 20 + i), 20 + 45.3 * i, 30.6 + 7 * i, 1.37, 1.21, i % 2));
+        auto flipped = add(picture(21, 19, 40), 250.5, 140.2, -1.6, 1.3);
+        auto turned = add(picture(25, 15, 41), 160, 120, 1.2, 1.2);
+        turned->setRotation(25);
+        auto text = std::make_shared<TextField>();
+        text->setText("等级 12");
+        text->setX(140);
+        text->setY(170);
+        h.stage().addChild(text);
+        auto glow = std::make_shared<TextField>();
+        glow->setText("34");
+        glow->setX(10);
+        glow->setY(175);
+        glow->setFilters({std::make_shared<GlowFilter>(0xffff00, 1, 4, 4)});
+        h.stage().addChild(glow);
+        // A picture cut by a clip: SDL places its samples by the clip, so cut again by a changed area
+        // it would differ; such a frame is drawn whole.
+        auto clip = std::make_shared<Sprite>();
+        clip->setScrollRect(Rectangle(0, 0, 50, 40));
+        clip->setX(260);
+        clip->setY(20);
+        auto cut = add(picture(30, 30, 42), -10.5, 3, 1.9, 1.7);
+        clip->addChild(cut);
+        h.stage().addChild(clip);
+        auto masked = std::make_shared<Sprite>();
+        masked->addChild(std::make_shared<Bitmap>(picture(40, 40, 43)));
+        masked->setX(200);
+        masked->setY(60);
+        auto mask = std::make_shared<Shape>();
+        mask->graphics().beginFill(0);
+        mask->graphics().drawCircle(220, 80, 15);
+        masked->setMask(mask);
+        h.stage().addChild(masked);
+        const auto pixels = picture(12, 12, 44);
+        auto small = add(pixels, 120, 60, 2.5, 2.5);
 
-    h.step(3);
-    struct Change {
-        std::string what;
-        std::function<void()> change;
-        bool inPart;
-    };
-    const std::vector<Change> changes = {
-        {"a picture moved by a fraction", [&] { pics[1]->setX(pics[1]->x() + 3.7); }, true},
-        {"two pictures far apart moved",
-         [&] {
-             pics[0]->setY(pics[0]->y() + 2.5);
-             pics[5]->setY(pics[5]->y() - 1.5);
-         },
-         true},
-        {"overlapping pictures in the other order",
-         [&] {
-             pics[2]->setX(pics[1]->x() + 5);
-             h.step(1);
-             h.stage().setChildIndex(pics[2].get(), h.stage().getChildIndex(pics[1].get()));
-         },
-         true},
-        {"a fill faded", [&] { sea->setAlpha(0.3); }, true},
-        {"a picture hidden", [&] { pics[3]->setVisible(false); }, true},
-        {"a picture shown again", [&] { pics[3]->setVisible(true); }, true},
-        {"pixels changed", [&] { pixels->fillRect(Rectangle(2, 2, 4, 4), 0xff00ff00u); }, true},
-        {"a text changed", [&] { text->setText("等级 13"); }, true},
-        {"a glowing text changed", [&] { glow->setText("35"); }, true},
-        {"a flipped picture moved", [&] { flipped->setX(flipped->x() - 4.25); }, true},
-        {"a turned picture turned", [&] { turned->setRotation(31); }, true},
-        {"the mask moved", [&] { mask->setX(6); }, true},
-        {"a tinted picture", [&] { pics[4]->setColorTransform(ColorTransform(0.5, 1, 0.7, 0.8, 20)); }, true},
-        {"a new picture over others", [&] { add(picture(9, 9, 45), 60, 40, 3.3, 3.3); }, true},
-        {"a picture removed", [&] { h.stage().removeChild(small.get()); }, true},
-        {"a picture cut by a clip moved", [&] { cut->setX(cut->x() + 2.5); }, false},
-        {"most of the screen changed", [&] { h.stage().getChildAt(0)->setX(-6); }, false},
-    };
-    for (const auto& [what, change, inPart] : changes) {
-        SCOPED_TRACE(what);
-        change();
-        h.step(1);
-        EXPECT_EQ(ctx().stats().changedAreas > 0, inPart);
-        const auto held = h.screenshot();
-        const Difference d = compare(*plain(), *held);
-        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
-        h.step(1);
+        h.step(3);
+        struct Change {
+            std::string what;
+            std::function<void()> change;
+            bool inPart;
+        };
+        const std::vector<Change> changes = {
+            {"a picture moved by a fraction", [&] { pics[1]->setX(pics[1]->x() + 3.7); }, true},
+            {"two pictures far apart moved",
+             [&] {
+                 pics[0]->setY(pics[0]->y() + 2.5);
+                 pics[5]->setY(pics[5]->y() - 1.5);
+             },
+             true},
+            {"overlapping pictures in the other order",
+             [&] {
+                 pics[2]->setX(pics[1]->x() + 5);
+                 h.step(1);
+                 h.stage().setChildIndex(pics[2].get(), h.stage().getChildIndex(pics[1].get()));
+             },
+             true},
+            {"a fill faded", [&] { sea->setAlpha(0.3); }, true},
+            {"a picture hidden", [&] { pics[3]->setVisible(false); }, true},
+            {"a picture shown again", [&] { pics[3]->setVisible(true); }, true},
+            {"pixels changed", [&] { pixels->fillRect(Rectangle(2, 2, 4, 4), 0xff00ff00u); }, true},
+            {"a text changed", [&] { text->setText("等级 13"); }, true},
+            {"a glowing text changed", [&] { glow->setText("35"); }, true},
+            {"a flipped picture moved", [&] { flipped->setX(flipped->x() - 4.25); }, true},
+            {"a turned picture turned", [&] { turned->setRotation(31); }, true},
+            {"the mask moved", [&] { mask->setX(6); }, true},
+            {"a tinted picture", [&] { pics[4]->setColorTransform(ColorTransform(0.5, 1, 0.7, 0.8, 20)); },
+             true},
+            {"a new picture over others", [&] { add(picture(9, 9, 45), 60, 40, 3.3, 3.3); }, true},
+            {"a picture removed", [&] { h.stage().removeChild(small.get()); }, true},
+            {"a picture cut by a clip moved", [&] { cut->setX(cut->x() + 2.5); }, false},
+            {"most of the screen changed", [&] { h.stage().getChildAt(0)->setX(-6); }, false},
+        };
+        for (const auto& [what, change, inPart] : changes) {
+            SCOPED_TRACE(what);
+            change();
+            h.step(1);
+            EXPECT_EQ(ctx().stats().changedAreas > 0, inPart);
+            const auto held = h.screenshot();
+            const Difference d = compare(*plain(), *held);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+            h.step(1);
+        }
     }
+    ctx().setClipForSdlOnly(true);
 }
 
 TEST_F(Shortcuts, AChangeInAContainerOfManyRedrawsEveryNeighbourItMeets) {
