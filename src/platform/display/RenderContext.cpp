@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <type_traits>
 
 #if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
@@ -96,11 +97,26 @@ inline void prefetchNode(const DisplayObject* node) {
         __builtin_prefetch(p + line * 64);
 }
 
+// Expired when nothing owns `obj`. Made without locking it: a lock and its release are two
+// atomic steps more, on every picture drawn.
 template <typename T>
 std::weak_ptr<const T> weakOf(const T& obj) {
-    auto s = const_cast<T&>(obj).weak_from_this().lock();
-    if (!s) return {};
-    return std::static_pointer_cast<const T>(s);
+    auto weak = const_cast<T&>(obj).weak_from_this();
+    if constexpr (std::is_same_v<decltype(weak), std::weak_ptr<T>>) {
+        return weak;
+    } else {
+        // Owned as a base: only a lock reaches the derived object's pointer.
+        auto s = weak.lock();
+        if (!s) return {};
+        return std::static_pointer_cast<const T>(s);
+    }
+}
+
+// Whether `a`, alive, is a reference to what `b` refers to: the same owner, compared without
+// locking either.
+template <typename T>
+bool sameLiveOwner(const std::weak_ptr<T>& a, const std::weak_ptr<T>& b) {
+    return !a.expired() && !a.owner_before(b) && !b.owner_before(a);
 }
 
 // A hidden subtree draws nothing whatever it holds (a mask shows through its shape even so).
@@ -1460,7 +1476,7 @@ void RenderContext::drawMasked(const DisplayObject& node, const Matrix& m, const
 SDL_Texture* RenderContext::textureFor(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
                                        bool smoothing) {
     auto& e = textures_[&bmp];
-    bool sameOwner = !e.owner.expired() && e.owner.lock().get() == &bmp;
+    bool sameOwner = sameLiveOwner(e.owner, weak);
     if (e.texture && (!sameOwner || e.version != bmp.version())) {
         int tw = 0, th = 0;
         SDL_QueryTexture(e.texture, nullptr, nullptr, &tw, &th);
@@ -1639,7 +1655,7 @@ const RenderContext::ScaledEntry* RenderContext::scaledCopy(const BitmapData& bm
     const ScaledKey key{&bmp, int(src.x), int(src.y), int(src.width), int(src.height), w, h, smoothing};
     auto [it, fresh] = scaled_.try_emplace(key);
     ScaledEntry& e = it->second;
-    const bool sameOwner = !fresh && !e.owner.expired() && e.owner.lock().get() == &bmp;
+    const bool sameOwner = !fresh && sameLiveOwner(e.owner, weak);
     if (!sameOwner || e.version != bmp.version()) {
         if (e.copy) {
             SDL_FreeSurface(e.copy);
@@ -2355,7 +2371,7 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
     const bool shared = !weak.expired();
     if (shared) {
         ViewEntry& e = views_[&bmp];
-        if (!e.view || e.owner.lock().get() != &bmp || e.pixels != bmp.pixels().data() ||
+        if (!e.view || !sameLiveOwner(e.owner, weak) || e.pixels != bmp.pixels().data() ||
             e.width != bmp.width() || e.height != bmp.height()) {
             if (e.view) SDL_FreeSurface(e.view);
             e = ViewEntry{weak, nullptr, bmp.pixels().data(), bmp.width(), bmp.height(), frame_};
