@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -286,6 +287,8 @@ void RenderContext::beginFrame() {
     currentDamage_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
     appliedClip_ = wantedClip_ = Box{0, 0, -1, -1};
+    gridFor_ = nullptr;
+    maskKept_ = false;
 }
 
 void RenderContext::endFrame() {
@@ -476,19 +479,41 @@ void RenderContext::eachChanged(const Rectangle& onTarget, F&& draw) {
         draw();
         return;
     }
-    inChangedAreas(boxOn(onTarget), 0, draw);
+    // Drawn by the walk, whose areas may have been found after the cells were filled.
+    inChangedAreas(boxOn(onTarget), 0, draw, false);
 }
 
 template <typename F>
-void RenderContext::inChangedAreas(const Box& box, std::size_t first, F&& draw) {
+void RenderContext::eachAreaMeeting(const Box& box, std::size_t first, bool byCells, F&& f) const {
+    if (byCells && gridReady()) {
+        cellsUnder(box);
+        std::uint64_t mask[kCellWords];
+        std::copy(std::begin(mask_), std::end(mask_), mask);
+        const std::size_t words = (damage_.size() + 63) / 64;
+        for (std::size_t w = first / 64; w < words; ++w) {
+            std::uint64_t bits = mask[w];
+            if (w == first / 64) bits &= ~std::uint64_t(0) << (first % 64);
+            for (; bits; bits &= bits - 1) {
+                const std::size_t k = w * 64 + std::size_t(std::countr_zero(bits));
+                if (box.overlaps(damage_[k])) f(k);
+            }
+        }
+        return;
+    }
     for (std::size_t k = first; k < damage_.size(); ++k) {
         const Box& d = damage_[k];
         if (sortedAreas_ && d.y0 >= box.y1) break;  // the rest lie below it
-        if (!box.overlaps(d)) continue;
-        currentDamage_ = &d;
+        if (box.overlaps(d)) f(k);
+    }
+}
+
+template <typename F>
+void RenderContext::inChangedAreas(const Box& box, std::size_t first, F&& draw, bool byCells) {
+    eachAreaMeeting(box, first, byCells, [&](std::size_t k) {
+        currentDamage_ = &damage_[k];
         applyClip();
         draw();
-    }
+    });
     // The area's clip stays on SDL's side until something else is wanted: the next draw in the
     // same area sets none. Whoever draws after the changed areas applies the clip again.
     currentDamage_ = nullptr;
@@ -516,6 +541,8 @@ void RenderContext::indexAreas() {
     // reaching below the band's top: a box looks at the few near it, not at all those above.
     const int bands = std::max(height_, 1) / kBand + 1;
     bandStart_.assign(std::size_t(bands), std::uint32_t(damage_.size()));
+    gridFor_ = nullptr;
+    maskKept_ = false;
     if (!sortedAreas_) return;
     for (std::size_t k = damage_.size(); k-- > 0;) {
         const int b = std::clamp((damage_[k].y1 - 1) / kBand, 0, bands - 1);
@@ -523,9 +550,54 @@ void RenderContext::indexAreas() {
     }
     for (int b = bands - 1; b-- > 0;)
         bandStart_[std::size_t(b)] = std::min(bandStart_[std::size_t(b)], bandStart_[std::size_t(b) + 1]);
+    // A box's areas among those reaching into its rows and columns: a handful, where its band
+    // may hold dozens left and right of it.
+    if (!areasByCells_ || damage_.size() > std::size_t(64 * kCellWords)) return;
+    cellColumns_ = std::max(width_, 1) / kCell + 1;
+    cellRows_ = std::max(height_, 1) / kCell + 1;
+    rowAreas_.assign(std::size_t(cellRows_) * kCellWords, 0);
+    columnAreas_.assign(std::size_t(cellColumns_) * kCellWords, 0);
+    for (std::size_t k = 0; k < damage_.size(); ++k) {
+        const Box& d = damage_[k];
+        if (d.x1 <= d.x0 || d.y1 <= d.y0) continue;
+        const std::uint64_t bit = std::uint64_t(1) << (k % 64);
+        for (int r = cellOf(d.y0, cellRows_), last = cellOf(d.y1 - 1, cellRows_); r <= last; ++r)
+            rowAreas_[std::size_t(r) * kCellWords + k / 64] |= bit;
+        for (int c = cellOf(d.x0, cellColumns_), last = cellOf(d.x1 - 1, cellColumns_); c <= last; ++c)
+            columnAreas_[std::size_t(c) * kCellWords + k / 64] |= bit;
+    }
+    gridFor_ = damage_.data();
+    gridAreas_ = damage_.size();
+}
+
+void RenderContext::cellsUnder(const Box& box) const {
+    if (maskKept_ && sameBox(box, maskBox_)) return;
+    std::fill(std::begin(mask_), std::end(mask_), 0);
+    maskBox_ = box;
+    maskKept_ = true;
+    if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
+    // Every word, used or not (those past the areas are 0): loops of a known length.
+    std::uint64_t columns[kCellWords] = {};
+    for (int r = cellOf(box.y0, cellRows_), last = cellOf(box.y1 - 1, cellRows_); r <= last; ++r)
+        for (int w = 0; w < kCellWords; ++w)
+            mask_[w] |= rowAreas_[std::size_t(r) * kCellWords + std::size_t(w)];
+    for (int c = cellOf(box.x0, cellColumns_), last = cellOf(box.x1 - 1, cellColumns_); c <= last; ++c)
+        for (int w = 0; w < kCellWords; ++w)
+            columns[w] |= columnAreas_[std::size_t(c) * kCellWords + std::size_t(w)];
+    for (int w = 0; w < kCellWords; ++w)
+        mask_[w] &= columns[w];
 }
 
 std::size_t RenderContext::firstAreaMeeting(const Box& box) const {
+    if (gridReady()) {
+        cellsUnder(box);
+        for (std::size_t w = 0; w < (damage_.size() + 63) / 64; ++w)
+            for (std::uint64_t bits = mask_[w]; bits; bits &= bits - 1) {
+                const std::size_t k = w * 64 + std::size_t(std::countr_zero(bits));
+                if (box.overlaps(damage_[k])) return k;
+            }
+        return damage_.size();
+    }
     const int bands = int(bandStart_.size());
     std::size_t first = sortedAreas_ ? bandStart_[std::size_t(std::clamp(box.y0 / kBand, 0, bands - 1))] : 0;
     for (; first < damage_.size(); ++first) {
@@ -554,13 +626,12 @@ bool RenderContext::wholeIsCheaper() const {
     std::int64_t sampled = 0;
     for (std::size_t i = 0; i < records_.size(); i += step) {
         const Box& box = records_[i].box;
-        for (std::size_t k = firstAreaMeeting(box); k < damage_.size(); ++k) {
+        // From the cells the areas a box meets are found at once; from the bands, past the first.
+        eachAreaMeeting(box, gridReady() ? 0 : firstAreaMeeting(box), true, [&](std::size_t k) {
             const Box& d = damage_[k];
-            if (sortedAreas_ && d.y0 >= box.y1) break;
-            if (!box.overlaps(d)) continue;
             sampled += kCallPixels + std::int64_t(std::min(d.x1, box.x1) - std::max(d.x0, box.x0)) *
                                          (std::min(d.y1, box.y1) - std::max(d.y0, box.y0));
-        }
+        });
         if (part + sampled * std::int64_t(step) > whole) return true;
     }
     return false;

@@ -109,6 +109,10 @@ class RenderContext {
     // Off: the changed areas are kept in no order and each picture drawn looks at all of them (the
     // way to compare against); on, top down, it stops at the first below it.
     void setSortedAreas(bool on) { sortedAreas_ = on; }
+    // Off: a draw looks for the changed areas it meets among those of its band of rows (the way to
+    // compare against); on, with at most 128 sorted areas, among those reaching into both the
+    // 32-pixel rows and columns it covers.
+    void setAreasByCells(bool on) { areasByCells_ = on; }
     // Off: a frame that keeps the caches of the pictures it shows looks each shown picture's scaled
     // copy up (the way to compare against); on, each size of a picture is looked up once a frame.
     void setShownSizesOnce(bool on) { sizesOnce_ = on; }
@@ -307,8 +311,17 @@ class RenderContext {
     void drawListed(bool whole = false);
     // bandStart_ for damage_ (sorted top down).
     void indexAreas();
-    // The first changed area `box` meets, from bandStart_; damage_.size(): none.
+    // The first changed area `box` meets, from the cells or from bandStart_; damage_.size(): none.
     std::size_t firstAreaMeeting(const Box& box) const;
+    bool gridReady() const { return gridFor_ && gridFor_ == damage_.data() && gridAreas_ == damage_.size(); }
+    // The areas reaching into both the rows and the columns of cells `box` covers, in mask_.
+    void cellsUnder(const Box& box) const;
+    // The cell of a coordinate, cut to the n cells of the target (those before it to the first).
+    static int cellOf(int v, int n) { return std::clamp(v < 0 ? 0 : v / kCell, 0, n - 1); }
+    // Calls `f(k)` for each changed area k from `first` on that `box` meets, in their order; from
+    // the cells when `byCells` and they are for damage_.
+    template <typename F>
+    void eachAreaMeeting(const Box& box, std::size_t first, bool byCells, F&& f) const;
     // Whether drawing every listed draw costs less than drawing them in the changed areas.
     bool wholeIsCheaper() const;
     // A child of a container of many, in the recording walk: from its last walk's draws when
@@ -331,7 +344,7 @@ class RenderContext {
     void eachChanged(const Rectangle& onTarget, F&& draw);
     // The same for a box on the target, from the changed area `first` on (none before it meets it).
     template <typename F>
-    void inChangedAreas(const Box& box, std::size_t first, F&& draw);
+    void inChangedAreas(const Box& box, std::size_t first, F&& draw, bool byCells = true);
     // The clip the innermost clip and the changed area make, wanted from here on.
     void applyClip();
     // SDL given the wanted clip, before it draws.
@@ -532,6 +545,19 @@ class RenderContext {
     // For each band of rows, the first changed area reaching below its top.
     static constexpr int kBand = 16;
     std::vector<std::uint32_t> bandStart_;
+    // With few areas, for each band of kCell rows and each of kCell columns the areas reaching into
+    // it (bit k: area k), kCellWords words each; gridAreas_ is damage_.size() when they are for
+    // damage_. An area meets a box's cells where it reaches into both their rows and columns.
+    static constexpr int kCell = 32, kCellWords = 2;
+    std::vector<std::uint64_t> rowAreas_, columnAreas_;
+    int cellColumns_ = 0, cellRows_ = 0;
+    std::size_t gridAreas_ = 0;
+    const Box* gridFor_ = nullptr;
+    bool areasByCells_ = true;
+    // The areas the cells under `maskBox_` hold, the last asked for.
+    mutable std::uint64_t mask_[kCellWords] = {};
+    mutable Box maskBox_;
+    mutable bool maskKept_ = false;
     bool weighAreas_ = true, wholePixels_ = true, rasterIds_ = true;
     std::uint64_t drawnWholeByCost_ = 0;
     std::vector<Box> damage_, rawDamage_;

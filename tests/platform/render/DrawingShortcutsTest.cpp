@@ -80,6 +80,8 @@ Difference compare(const BitmapData& a, const BitmapData& b) {
     return d;
 }
 
+std::shared_ptr<BitmapData> backdrop();
+
 struct Shortcuts : ::testing::Test {
     TestHarness h{320, 200};
     RenderContext& ctx() { return h.backend().context(); }
@@ -137,6 +139,27 @@ struct Shortcuts : ::testing::Test {
         pic->setColorTransform(ct);
         holder.addChild(pic);
         return pic;
+    }
+    // Over a backdrop, a container of many: `count` of a 12 x 12 picture, the i-th at place(i)
+    // scaled sx x sy, and over them `dots` of `dot`, the i-th at dotAt(i); the dots given back.
+    template <typename Place, typename DotAt>
+    std::vector<std::shared_ptr<Bitmap>> crowdWithDots(int count, double sx, double sy, Place place,
+                                                       const std::shared_ptr<BitmapData>& dot, int dots,
+                                                       DotAt dotAt) {
+        add(backdrop(), 0, 0, 2, 1.7);
+        auto crowd = std::make_shared<Sprite>();
+        h.stage().addChild(crowd);
+        const auto data = picture(12, 12, 5);
+        for (int i = 0; i < count; ++i) {
+            const Point at = place(i);
+            placeIn(*crowd, data, at.x, at.y, sx, sy, ColorTransform());
+        }
+        std::vector<std::shared_ptr<Bitmap>> out;
+        for (int i = 0; i < dots; ++i) {
+            const Point at = dotAt(i);
+            out.push_back(placeIn(*crowd, dot, at.x, at.y, 1, 1, ColorTransform()));
+        }
+        return out;
     }
     // A holder at (160, 100) on the stage with the picture centred on it, for turning.
     struct Centred {
@@ -962,18 +985,18 @@ TEST_F(Shortcuts, PicturesOfOpaqueAndClearTexelsCopiedIntoTheScreenAreSdlsBlits)
 }
 
 TEST_F(Shortcuts, AFrameOfManySmallChangesOverACrowdIsDrawnWholeFromTheListAsTheWholeRedraw) {
-    add(backdrop(), 0, 0, 2, 1.7);
     // A crowd of overlapping pictures in a container of many and, over it, small ones moving a
     // pixel each frame: each small area meets several of the crowd, so that the whole frame costs
     // fewer calls than the areas.
-    auto crowd = std::make_shared<Sprite>();
-    h.stage().addChild(crowd);
-    const auto data = picture(12, 12, 5), dot = picture(3, 3, 6);
-    for (int i = 0; i < 1200; ++i)
-        placeIn(*crowd, data, (i * 37) % 308, (i * 53) % 188, 1, 1, ColorTransform());
-    std::vector<std::shared_ptr<Bitmap>> pics;
-    for (int i = 0; i < 300; ++i)
-        pics.push_back(placeIn(*crowd, dot, 4 + (i % 20) * 16, 4 + (i / 20) * 13, 1, 1, ColorTransform()));
+    const auto pics = crowdWithDots(
+        1200, 1, 1,
+        [](int i) {
+            return Point{double((i * 37) % 308), double((i * 53) % 188)};
+        },
+        picture(3, 3, 6), 300,
+        [](int i) {
+            return Point{4.0 + (i % 20) * 16, 4.0 + (i / 20) * 13};
+        });
     for (const bool weigh : {true, false}) {
         SCOPED_TRACE(weigh ? "weighed" : "in the areas");
         ctx().setWeighAreas(weigh);
@@ -988,6 +1011,38 @@ TEST_F(Shortcuts, AFrameOfManySmallChangesOverACrowdIsDrawnWholeFromTheListAsThe
         EXPECT_EQ(ctx().drawnWholeByCost() > wholeBefore, weigh);
     }
     ctx().setWeighAreas(true);
+}
+
+TEST_F(Shortcuts, AFrameDrawnInTheAreasItsDrawsMeetIsTheWholeRedrawsPicture) {
+    // Scaled pictures across the screen and its edges, and small ones moving over them: each draw
+    // is drawn in the changed areas it meets, found from the rows and columns of cells its box
+    // covers or from its band of rows.
+    const auto movers = crowdWithDots(
+        150, 1.5, 1.3,
+        [](int i) {
+            return Point{double((i * 37) % 340 - 14), double((i * 53) % 220 - 12)};
+        },
+        picture(5, 4, 6), 40,
+        [](int i) {
+            return Point{double((i * 71) % 330 - 6), double((i * 29) % 206 - 4)};
+        });
+    h.step(2);
+    for (const bool byCells : {true, false}) {
+        SCOPED_TRACE(byCells ? "areas found by cells" : "areas found by bands");
+        ctx().setAreasByCells(byCells);
+        for (int frame = 0; frame < 4; ++frame) {
+            for (std::size_t i = 0; i < movers.size(); ++i) {
+                movers[i]->setX(movers[i]->x() + (i % 2 ? 3 : -2));
+                movers[i]->setY(movers[i]->y() + 1);
+            }
+            h.step(1);
+            EXPECT_GT(ctx().stats().changedAreas, 0);
+            const auto inPart = h.screenshot();
+            const Difference d = compare(*plain(), *inPart);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        }
+    }
+    ctx().setAreasByCells(true);
 }
 
 // Both ways of passing over a still frame without its walk.
