@@ -1805,16 +1805,19 @@ const RenderContext::ScaledEntry* RenderContext::scaledCopy(const BitmapData& bm
 }
 
 RenderContext::CopySpans RenderContext::spansOf(const SDL_Surface* copy) {
+    return spansOf(static_cast<const std::uint32_t*>(copy->pixels), copy->w, copy->h, copy->pitch);
+}
+
+RenderContext::CopySpans RenderContext::spansOf(const std::uint32_t* pixels, int w, int h, int pitch) {
     // A clear gap this short is blended with the rest (four clear texels cost a test), an opaque
     // run this short too (its copy would cost a call).
     constexpr int kClearGap = 8, kOpaqueRun = 8;
     CopySpans out;
-    out.rowStart.reserve(std::size_t(copy->h) + 1);
-    const int w = copy->w;
-    for (int y = 0; y < copy->h; ++y) {
+    out.rowStart.reserve(std::size_t(h) + 1);
+    for (int y = 0; y < h; ++y) {
         out.rowStart.push_back(std::uint32_t(out.spans.size()));
         const auto* px = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(copy->pixels) + std::ptrdiff_t(y) * copy->pitch);
+            reinterpret_cast<const std::uint8_t*>(pixels) + std::ptrdiff_t(y) * pitch);
         const auto alpha = [&](int x) { return px[x] >> 24; };
         int x = 0;
         while (x < w) {
@@ -2483,6 +2486,8 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
                 const std::uint32_t a = p >> 24;
                 return a == 0 || a == 255;
             });
+            e.spans = e.solid ? spansOf(bmp.pixels().data(), bmp.width(), bmp.height(), bmp.width() * 4)
+                              : CopySpans{};
         }
         SDL_Rect area;
         const SDL_Rect screen{0, 0, width_, height_};
@@ -2491,14 +2496,34 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
             const bool lock = SDL_MUSTLOCK(target_);
             if (lock && SDL_LockSurface(target_) != 0) return true;
             const std::uint32_t* pixels = bmp.pixels().data();
+            const bool bySpans = copySpans_ && e.spans.rowStart.size() == std::size_t(bmp.height()) + 1;
+            // Texel columns [x0, x1) of `in` onto `out`, both indexed by texel column.
+            const auto copyShowing = [](const std::uint32_t* in, std::uint32_t* out, int x0, int x1) {
+                for (int x = x0; x < x1; ++x)
+                    if (in[x] >> 24) out[x] = in[x];
+            };
             for (int y = area.y; y < area.y + area.h; ++y) {
-                const std::uint32_t* in = pixels + std::size_t(s.y + y - d.y) * std::size_t(bmp.width()) +
-                                          std::size_t(s.x + area.x - d.x);
+                const int ty = s.y + y - d.y, tx = s.x + area.x - d.x;
+                const std::uint32_t* in = pixels + std::size_t(ty) * std::size_t(bmp.width());
+                // Pixel area.x of the row is texel column tx.
                 auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
                                                              std::ptrdiff_t(y) * target_->pitch) +
-                            area.x;
-                for (int x = 0; x < area.w; ++x)
-                    if (in[x] >> 24) out[x] = in[x];
+                            (area.x - tx);
+                if (!bySpans) {
+                    copyShowing(in, out, tx, tx + area.w);
+                    continue;
+                }
+                // The opaque runs copied at once, the clear ones passed over.
+                const CopySpan* span = e.spans.spans.data() + e.spans.rowStart[std::size_t(ty)];
+                const CopySpan* const end = e.spans.spans.data() + e.spans.rowStart[std::size_t(ty) + 1];
+                for (; span != end && span->from < tx + area.w; ++span) {
+                    const int x0 = std::max(span->from, tx), x1 = std::min(span->to, tx + area.w);
+                    if (x0 >= x1) continue;
+                    if (span->opaque)
+                        std::memcpy(out + x0, in + x0, std::size_t(x1 - x0) * sizeof(std::uint32_t));
+                    else
+                        copyShowing(in, out, x0, x1);
+                }
             }
             if (lock) SDL_UnlockSurface(target_);
             return true;

@@ -96,8 +96,9 @@ class RenderContext {
     // compare against).
     void setBlendRowsFourAtOnce(bool on) { blendRows_ = on; }
     // Off: a scaled copy's rows are blended whole, their clear runs looked at and their opaque
-    // ones blended (the way to compare against); on, each row's opaque runs are copied, its clear
-    // ones passed over and only the rest blended, from spans found once when the copy is made.
+    // ones blended, and a picture of opaque and clear texels copied texel by texel (the way to
+    // compare against); on, each row's opaque runs are copied, its clear ones passed over and only
+    // the rest blended, from spans found once when the copy is made or the picture first drawn.
     void setCopyOpaqueSpans(bool on) { copySpans_ = on; }
     // Off: every change of the clip is handed to SDL at once (the way to compare against); on, SDL
     // is given it only before SDL itself draws, what is written into the target here reading it
@@ -372,6 +373,8 @@ class RenderContext {
                                   bool& crossesEdge);
     // The opaque and the mixed runs of each of the copy's rows.
     static CopySpans spansOf(const SDL_Surface* copy);
+    // The same for w x h pixels, rows `pitch` bytes apart.
+    static CopySpans spansOf(const std::uint32_t* pixels, int w, int h, int pitch);
     // `spans`, when given, are the copy's (blended straight onto the target only).
     void drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool plainBlit, const ColorTransform& ct,
                         const CopySpans* spans = nullptr);
@@ -425,6 +428,7 @@ class RenderContext {
         // The pixels' version when `solid` (every texel opaque or clear) was found; 0: never.
         std::uint64_t solidVersion = 0;
         bool solid = false;
+        CopySpans spans{};  // of a solid picture's rows
     };
     std::unordered_map<const BitmapData*, ViewEntry> views_;
     bool ownPixels_ = true, ownFills_ = true;

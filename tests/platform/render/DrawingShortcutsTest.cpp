@@ -936,16 +936,17 @@ TEST_F(Shortcuts, FillsWrittenIntoTheScreenAreSdlsFills) {
         h.stage().removeChild(holder.get());
         h.step(1);
     }
+    ctx().setCopyOpaqueSpans(true);
 }
 
 TEST_F(Shortcuts, PicturesOfOpaqueAndClearTexelsCopiedIntoTheScreenAreSdlsBlits) {
     add(backdrop(), 0, 0, 2, 1.7);
-    // Opaque texels of every colour with clear holes; one part-transparent texel makes a picture
-    // SDL's to blend.
+    // Opaque texels of every colour with clear holes (every other row a wide one); one
+    // part-transparent texel makes a picture SDL's to blend.
     auto solid = BitmapData::create(45, 33, true, 0);
     for (int y = 0; y < 33; ++y)
         for (int x = 0; x < 45; ++x)
-            if ((x / 5 + y / 4) % 3 != 0)
+            if ((x / 5 + y / 4) % 3 != 0 && !(y % 2 == 0 && x >= 24 && x < 36))
                 solid->setPixel32(
                     x, y,
                     0xff000000u | ((std::uint32_t(x) * 2654435761u ^ std::uint32_t(y) * 40503u) & 0xffffff));
@@ -966,22 +967,25 @@ TEST_F(Shortcuts, PicturesOfOpaqueAndClearTexelsCopiedIntoTheScreenAreSdlsBlits)
         {"faded", solid, 100, 60, 0.55, std::nullopt},
         {"one texel part-transparent", blended, 150, 90, 1, std::nullopt},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto holder = std::make_shared<Sprite>();
-        if (c.clip) holder->setScrollRect(*c.clip), holder->setX(120), holder->setY(90);
-        auto pic = placeIn(*holder, c.data, c.x, c.y, 1, 1, ColorTransform(1, 1, 1, c.alpha));
-        h.stage().addChild(holder);
-        const Difference d = compare(*plain(), *drawn());
-        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
-        // New pixels, drawn where they changed.
-        c.data->fillRect(Rectangle(2, 2, 6, 5), 0xff10e0f0u);
-        h.step(1);
-        const Difference changed = compare(*plain(), *h.screenshot());
-        EXPECT_EQ(changed.pixels, 0) << "changed, largest channel difference " << changed.largest;
-        h.stage().removeChild(holder.get());
-        h.step(1);
-    }
+    // By the rows' spans (opaque runs copied at once, clear ones passed over) and texel by texel.
+    for (const bool spans : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (spans ? ", by spans" : ", texel by texel"));
+            ctx().setCopyOpaqueSpans(spans);
+            auto holder = std::make_shared<Sprite>();
+            if (c.clip) holder->setScrollRect(*c.clip), holder->setX(120), holder->setY(90);
+            auto pic = placeIn(*holder, c.data, c.x, c.y, 1, 1, ColorTransform(1, 1, 1, c.alpha));
+            h.stage().addChild(holder);
+            const Difference d = compare(*plain(), *drawn());
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+            // New pixels, drawn where they changed.
+            c.data->fillRect(Rectangle(2, 2, 6, 5), 0xff10e0f0u);
+            h.step(1);
+            const Difference changed = compare(*plain(), *h.screenshot());
+            EXPECT_EQ(changed.pixels, 0) << "changed, largest channel difference " << changed.largest;
+            h.stage().removeChild(holder.get());
+            h.step(1);
+        }
 }
 
 TEST_F(Shortcuts, AFrameOfManySmallChangesOverACrowdIsDrawnWholeFromTheListAsTheWholeRedraw) {
