@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <exception>
 #include <string>
+#include <type_traits>
 
 #if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
@@ -96,11 +98,26 @@ inline void prefetchNode(const DisplayObject* node) {
         __builtin_prefetch(p + line * 64);
 }
 
+// Expired when nothing owns `obj`. Made without locking it: a lock and its release are two
+// atomic steps more, on every picture drawn.
 template <typename T>
 std::weak_ptr<const T> weakOf(const T& obj) {
-    auto s = const_cast<T&>(obj).weak_from_this().lock();
-    if (!s) return {};
-    return std::static_pointer_cast<const T>(s);
+    auto weak = const_cast<T&>(obj).weak_from_this();
+    if constexpr (std::is_same_v<decltype(weak), std::weak_ptr<T>>) {
+        return weak;
+    } else {
+        // Owned as a base: only a lock reaches the derived object's pointer.
+        auto s = weak.lock();
+        if (!s) return {};
+        return std::static_pointer_cast<const T>(s);
+    }
+}
+
+// Whether `a`, alive, is a reference to what `b` refers to: the same owner, compared without
+// locking either.
+template <typename T>
+bool sameLiveOwner(const std::weak_ptr<T>& a, const std::weak_ptr<T>& b) {
+    return !a.expired() && !a.owner_before(b) && !b.owner_before(a);
 }
 
 // A hidden subtree draws nothing whatever it holds (a mask shows through its shape even so).
@@ -269,7 +286,9 @@ void RenderContext::beginFrame() {
     clips_.clear();
     currentDamage_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    appliedClip_ = Box{0, 0, -1, -1};
+    appliedClip_ = wantedClip_ = Box{0, 0, -1, -1};
+    gridFor_ = nullptr;
+    maskKept_ = false;
 }
 
 void RenderContext::endFrame() {
@@ -387,19 +406,38 @@ void RenderContext::applyClip() {
                    : d;
         want.x1 = std::max(want.x1, want.x0);
         want.y1 = std::max(want.y1, want.y0);
-        any = true;
     }
-    if (!any) {
-        if (appliedClip_.x1 >= 0) SDL_RenderSetClipRect(renderer_, nullptr);
+    wantedClip_ = want;
+    if (!clipForSdlOnly_) {
+        sdlClip();
+        return;
+    }
+    // What we draw into the target ourselves reads the clip here; SDL is given it only before it
+    // draws (sdlClip), and meanwhile holds none rather than a stale one, so that a fill of just the
+    // wanted box (a changed area's background) is the same without it.
+    if (appliedClip_.x1 >= 0 && !sameBox(appliedClip_, wantedClip_)) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
         appliedClip_ = Box{0, 0, -1, -1};
+    }
+}
+
+void RenderContext::sdlClip() {
+    const Box& want = wantedClip_;
+    if (want.x1 < 0) {
+        if (appliedClip_.x1 >= 0) SDL_RenderSetClipRect(renderer_, nullptr);
+        appliedClip_ = want;
         return;
     }
-    if (want.x0 == appliedClip_.x0 && want.y0 == appliedClip_.y0 && want.x1 == appliedClip_.x1 &&
-        want.y1 == appliedClip_.y1)
-        return;
+    if (sameBox(want, appliedClip_)) return;
     SDL_Rect sr{want.x0, want.y0, want.x1 - want.x0, want.y1 - want.y0};
     SDL_RenderSetClipRect(renderer_, &sr);
     appliedClip_ = want;
+}
+
+SDL_Rect RenderContext::clipNow() const {
+    const Box& c = wantedClip_;
+    if (c.x1 < 0) return SDL_Rect{0, 0, width_, height_};
+    return SDL_Rect{c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
 }
 
 RenderContext::Box RenderContext::boxOn(const Rectangle& onTarget) const {
@@ -441,19 +479,41 @@ void RenderContext::eachChanged(const Rectangle& onTarget, F&& draw) {
         draw();
         return;
     }
-    inChangedAreas(boxOn(onTarget), 0, draw);
+    // Drawn by the walk, whose areas may have been found after the cells were filled.
+    inChangedAreas(boxOn(onTarget), 0, draw, false);
 }
 
 template <typename F>
-void RenderContext::inChangedAreas(const Box& box, std::size_t first, F&& draw) {
+void RenderContext::eachAreaMeeting(const Box& box, std::size_t first, bool byCells, F&& f) const {
+    if (byCells && gridReady()) {
+        cellsUnder(box);
+        std::uint64_t mask[kCellWords];
+        std::copy(std::begin(mask_), std::end(mask_), mask);
+        const std::size_t words = (damage_.size() + 63) / 64;
+        for (std::size_t w = first / 64; w < words; ++w) {
+            std::uint64_t bits = mask[w];
+            if (w == first / 64) bits &= ~std::uint64_t(0) << (first % 64);
+            for (; bits; bits &= bits - 1) {
+                const std::size_t k = w * 64 + std::size_t(std::countr_zero(bits));
+                if (box.overlaps(damage_[k])) f(k);
+            }
+        }
+        return;
+    }
     for (std::size_t k = first; k < damage_.size(); ++k) {
         const Box& d = damage_[k];
         if (sortedAreas_ && d.y0 >= box.y1) break;  // the rest lie below it
-        if (!box.overlaps(d)) continue;
-        currentDamage_ = &d;
+        if (box.overlaps(d)) f(k);
+    }
+}
+
+template <typename F>
+void RenderContext::inChangedAreas(const Box& box, std::size_t first, F&& draw, bool byCells) {
+    eachAreaMeeting(box, first, byCells, [&](std::size_t k) {
+        currentDamage_ = &damage_[k];
         applyClip();
         draw();
-    }
+    });
     // The area's clip stays on SDL's side until something else is wanted: the next draw in the
     // same area sets none. Whoever draws after the changed areas applies the clip again.
     currentDamage_ = nullptr;
@@ -467,6 +527,7 @@ void RenderContext::fillNow(const Rectangle& t, std::uint32_t rgba) {
         if (fillOwnPixels(t, rgba)) return;
         // An opaque fill covers what is below: copying is the same picture as blending, and
         // cheaper (the sea fills the whole screen every frame).
+        sdlClip();
         SDL_SetRenderDrawBlendMode(renderer_, ca == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, rgba >> 24, (rgba >> 16) & 0xff, (rgba >> 8) & 0xff, ca);
         SDL_FRect fr{float(t.x), float(t.y), float(t.width), float(t.height)};
@@ -480,6 +541,8 @@ void RenderContext::indexAreas() {
     // reaching below the band's top: a box looks at the few near it, not at all those above.
     const int bands = std::max(height_, 1) / kBand + 1;
     bandStart_.assign(std::size_t(bands), std::uint32_t(damage_.size()));
+    gridFor_ = nullptr;
+    maskKept_ = false;
     if (!sortedAreas_) return;
     for (std::size_t k = damage_.size(); k-- > 0;) {
         const int b = std::clamp((damage_[k].y1 - 1) / kBand, 0, bands - 1);
@@ -487,9 +550,54 @@ void RenderContext::indexAreas() {
     }
     for (int b = bands - 1; b-- > 0;)
         bandStart_[std::size_t(b)] = std::min(bandStart_[std::size_t(b)], bandStart_[std::size_t(b) + 1]);
+    // A box's areas among those reaching into its rows and columns: a handful, where its band
+    // may hold dozens left and right of it.
+    if (!areasByCells_ || damage_.size() > std::size_t(64 * kCellWords)) return;
+    cellColumns_ = std::max(width_, 1) / kCell + 1;
+    cellRows_ = std::max(height_, 1) / kCell + 1;
+    rowAreas_.assign(std::size_t(cellRows_) * kCellWords, 0);
+    columnAreas_.assign(std::size_t(cellColumns_) * kCellWords, 0);
+    for (std::size_t k = 0; k < damage_.size(); ++k) {
+        const Box& d = damage_[k];
+        if (d.x1 <= d.x0 || d.y1 <= d.y0) continue;
+        const std::uint64_t bit = std::uint64_t(1) << (k % 64);
+        for (int r = cellOf(d.y0, cellRows_), last = cellOf(d.y1 - 1, cellRows_); r <= last; ++r)
+            rowAreas_[std::size_t(r) * kCellWords + k / 64] |= bit;
+        for (int c = cellOf(d.x0, cellColumns_), last = cellOf(d.x1 - 1, cellColumns_); c <= last; ++c)
+            columnAreas_[std::size_t(c) * kCellWords + k / 64] |= bit;
+    }
+    gridFor_ = damage_.data();
+    gridAreas_ = damage_.size();
+}
+
+void RenderContext::cellsUnder(const Box& box) const {
+    if (maskKept_ && sameBox(box, maskBox_)) return;
+    std::fill(std::begin(mask_), std::end(mask_), 0);
+    maskBox_ = box;
+    maskKept_ = true;
+    if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
+    // Every word, used or not (those past the areas are 0): loops of a known length.
+    std::uint64_t columns[kCellWords] = {};
+    for (int r = cellOf(box.y0, cellRows_), last = cellOf(box.y1 - 1, cellRows_); r <= last; ++r)
+        for (int w = 0; w < kCellWords; ++w)
+            mask_[w] |= rowAreas_[std::size_t(r) * kCellWords + std::size_t(w)];
+    for (int c = cellOf(box.x0, cellColumns_), last = cellOf(box.x1 - 1, cellColumns_); c <= last; ++c)
+        for (int w = 0; w < kCellWords; ++w)
+            columns[w] |= columnAreas_[std::size_t(c) * kCellWords + std::size_t(w)];
+    for (int w = 0; w < kCellWords; ++w)
+        mask_[w] &= columns[w];
 }
 
 std::size_t RenderContext::firstAreaMeeting(const Box& box) const {
+    if (gridReady()) {
+        cellsUnder(box);
+        for (std::size_t w = 0; w < (damage_.size() + 63) / 64; ++w)
+            for (std::uint64_t bits = mask_[w]; bits; bits &= bits - 1) {
+                const std::size_t k = w * 64 + std::size_t(std::countr_zero(bits));
+                if (box.overlaps(damage_[k])) return k;
+            }
+        return damage_.size();
+    }
     const int bands = int(bandStart_.size());
     std::size_t first = sortedAreas_ ? bandStart_[std::size_t(std::clamp(box.y0 / kBand, 0, bands - 1))] : 0;
     for (; first < damage_.size(); ++first) {
@@ -518,13 +626,12 @@ bool RenderContext::wholeIsCheaper() const {
     std::int64_t sampled = 0;
     for (std::size_t i = 0; i < records_.size(); i += step) {
         const Box& box = records_[i].box;
-        for (std::size_t k = firstAreaMeeting(box); k < damage_.size(); ++k) {
+        // From the cells the areas a box meets are found at once; from the bands, past the first.
+        eachAreaMeeting(box, gridReady() ? 0 : firstAreaMeeting(box), true, [&](std::size_t k) {
             const Box& d = damage_[k];
-            if (sortedAreas_ && d.y0 >= box.y1) break;
-            if (!box.overlaps(d)) continue;
             sampled += kCallPixels + std::int64_t(std::min(d.x1, box.x1) - std::max(d.x0, box.x0)) *
                                          (std::min(d.y1, box.y1) - std::max(d.y0, box.y0));
-        }
+        });
         if (part + sampled * std::int64_t(step) > whole) return true;
     }
     return false;
@@ -542,8 +649,7 @@ bool RenderContext::fillOwnPixels(const Rectangle& t, std::uint32_t rgba) {
     ++stats_.drawn;
     const SDL_Rect r{int(fx), int(fy), std::max(int(fw), 1), std::max(int(fh), 1)};
     SDL_RenderFlush(renderer_);
-    SDL_Rect clip{0, 0, width_, height_}, area;
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect clip = clipNow(), area;
     const SDL_Rect screen{0, 0, width_, height_};
     if (!SDL_IntersectRect(&clip, &screen, &clip) || !SDL_IntersectRect(&r, &clip, &area)) return true;
     const bool lock = SDL_MUSTLOCK(target_);
@@ -1441,7 +1547,7 @@ void RenderContext::drawMasked(const DisplayObject& node, const Matrix& m, const
 SDL_Texture* RenderContext::textureFor(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
                                        bool smoothing) {
     auto& e = textures_[&bmp];
-    bool sameOwner = !e.owner.expired() && e.owner.lock().get() == &bmp;
+    bool sameOwner = sameLiveOwner(e.owner, weak);
     if (e.texture && (!sameOwner || e.version != bmp.version())) {
         int tw = 0, th = 0;
         SDL_QueryTexture(e.texture, nullptr, nullptr, &tw, &th);
@@ -1567,8 +1673,8 @@ void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, c
     SDL_Rect at{};
     bool crossesEdge = false;
     if (weakOk && keepScaled_ && target_)
-        if (SDL_Surface* copy = scaledCopy(*use, weak, src, m, smoothing, at, crossesEdge)) {
-            drawScaledCopy(copy, at, crossesEdge || smoothing, mods);
+        if (const ScaledEntry* copy = scaledCopy(*use, weak, src, m, smoothing, at, crossesEdge)) {
+            drawScaledCopy(copy->copy, at, crossesEdge || smoothing, mods, &copy->spans);
             return;
         }
     if (drawVisiblePart(*use, src, m, smoothing, mods)) return;
@@ -1590,9 +1696,10 @@ void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, c
     if (!weakOk) SDL_DestroyTexture(tex);
 }
 
-SDL_Surface* RenderContext::scaledCopy(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
-                                       const Rectangle& src, const Matrix& m, bool smoothing, SDL_Rect& at,
-                                       bool& crossesEdge) {
+const RenderContext::ScaledEntry* RenderContext::scaledCopy(const BitmapData& bmp,
+                                                            const std::weak_ptr<const BitmapData>& weak,
+                                                            const Rectangle& src, const Matrix& m,
+                                                            bool smoothing, SDL_Rect& at, bool& crossesEdge) {
     if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) return nullptr;
     if (src.x != std::floor(src.x) || src.y != std::floor(src.y) || src.width != std::floor(src.width) ||
         src.height != std::floor(src.height) || src.width <= 0 || src.height <= 0)
@@ -1619,16 +1726,16 @@ SDL_Surface* RenderContext::scaledCopy(const BitmapData& bmp, const std::weak_pt
     const ScaledKey key{&bmp, int(src.x), int(src.y), int(src.width), int(src.height), w, h, smoothing};
     auto [it, fresh] = scaled_.try_emplace(key);
     ScaledEntry& e = it->second;
-    const bool sameOwner = !fresh && !e.owner.expired() && e.owner.lock().get() == &bmp;
+    const bool sameOwner = !fresh && sameLiveOwner(e.owner, weak);
     if (!sameOwner || e.version != bmp.version()) {
         if (e.copy) {
             SDL_FreeSurface(e.copy);
             scaledBytes_ -= e.bytes;
         }
-        e = ScaledEntry{weak, bmp.version(), nullptr, frame_, frame_, 0};
+        e = ScaledEntry{weak, bmp.version(), nullptr, frame_, frame_, 0, {}};
     }
     e.lastUsed = frame_;
-    if (e.copy) return e.copy;
+    if (e.copy) return &e;
     // Made on the second frame that asks for it: a size that changes every frame (a zoom under
     // way) is scaled as it is drawn.
     // Drawn in part, SDL's own scaling would be cut by the changed area, so the copy is made now.
@@ -1690,9 +1797,59 @@ SDL_Surface* RenderContext::scaledCopy(const BitmapData& bmp, const std::weak_pt
     SDL_SetSurfaceBlendMode(to, SDL_BLENDMODE_BLEND);
     ++stats_.uploads;
     e.copy = to;
-    e.bytes = bytes;
-    scaledBytes_ += bytes;
-    return to;
+    e.spans = spansOf(to);
+    e.bytes =
+        bytes + e.spans.rowStart.size() * sizeof(std::uint32_t) + e.spans.spans.size() * sizeof(CopySpan);
+    scaledBytes_ += e.bytes;
+    return &e;
+}
+
+RenderContext::CopySpans RenderContext::spansOf(const SDL_Surface* copy) {
+    return spansOf(static_cast<const std::uint32_t*>(copy->pixels), copy->w, copy->h, copy->pitch);
+}
+
+RenderContext::CopySpans RenderContext::spansOf(const std::uint32_t* pixels, int w, int h, int pitch) {
+    // A clear gap this short is blended with the rest (four clear texels cost a test), an opaque
+    // run this short too (its copy would cost a call).
+    constexpr int kClearGap = 8, kOpaqueRun = 8;
+    CopySpans out;
+    out.rowStart.reserve(std::size_t(h) + 1);
+    for (int y = 0; y < h; ++y) {
+        out.rowStart.push_back(std::uint32_t(out.spans.size()));
+        const auto* px = reinterpret_cast<const std::uint32_t*>(
+            reinterpret_cast<const std::uint8_t*>(pixels) + std::ptrdiff_t(y) * pitch);
+        const auto alpha = [&](int x) { return px[x] >> 24; };
+        int x = 0;
+        while (x < w) {
+            while (x < w && alpha(x) == 0)
+                ++x;
+            if (x == w) break;
+            // A run of texels that show, up to a clear gap of kClearGap or the row's end.
+            int end = x + 1;
+            for (int j = x + 1; j < w && j - end < kClearGap; ++j)
+                if (alpha(j) != 0) end = j + 1;
+            int mixed = x;
+            for (int j = x; j < end;) {
+                if (alpha(j) != 255) {
+                    ++j;
+                    continue;
+                }
+                int k = j;
+                while (k < end && alpha(k) == 255)
+                    ++k;
+                if (k - j >= kOpaqueRun) {
+                    if (mixed < j) out.spans.push_back(CopySpan{mixed, j, false});
+                    out.spans.push_back(CopySpan{j, k, true});
+                    mixed = k;
+                }
+                j = k;
+            }
+            if (mixed < end) out.spans.push_back(CopySpan{mixed, end, false});
+            x = end;
+        }
+    }
+    out.rowStart.push_back(std::uint32_t(out.spans.size()));
+    return out;
 }
 
 namespace {
@@ -2143,8 +2300,7 @@ bool RenderContext::drawTurned(const BitmapData& bmp, const Rectangle& src, cons
         if (t.x < 0 || t.y < 0 || t.x > tw || t.y > th) return false;
     ++stats_.drawn;
     SDL_RenderFlush(renderer_);
-    SDL_Rect clip{0, 0, width_, height_};
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect clip = clipNow();
     const bool lock = SDL_MUSTLOCK(target_);
     if (lock && SDL_LockSurface(target_) != 0) return true;
     TurnPaint paint{bmp.pixels().data(),
@@ -2186,12 +2342,11 @@ bool RenderContext::drawTurned(const BitmapData& bmp, const Rectangle& src, cons
 }
 
 void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool plainBlit,
-                                   const ColorTransform& ct) {
+                                   const ColorTransform& ct, const CopySpans* spans) {
     ++stats_.scaledCopies;
     ++stats_.drawn;
     SDL_RenderFlush(renderer_);
-    SDL_Rect clip{0, 0, width_, height_};
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect clip = clipNow();
     const std::uint32_t modR = channel(ct.redMultiplier), modG = channel(ct.greenMultiplier),
                         modB = channel(ct.blueMultiplier), modA = channel(ct.alphaMultiplier);
     if (plainBlit) {
@@ -2214,6 +2369,16 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
     const bool lock = SDL_MUSTLOCK(target_);
     if (lock && SDL_LockSurface(target_) != 0) return;
     const bool modColour = modR != 255 || modG != 255 || modB != 255, modAlpha = modA != 255;
+    const bool modded = modColour || modAlpha;
+    // Pixels [x0, x1) of a row from the copy's row (both in the target's columns).
+    const auto blend = [&](const std::uint32_t* from, std::uint32_t* row, int x0, int x1) {
+        int x = x0;
+        if (kBlendFour && blendRows_)
+            x += blendRowFour(from + x, row + x, x1 - x0, modR, modG, modB, modA, modded);
+        for (; x < x1; ++x)
+            row[x] = blendPixel(from[x], row[x], modR, modG, modB, modA, modColour, modAlpha);
+    };
+    const bool bySpans = spans && copySpans_ && spans->rowStart.size() == std::size_t(copy->h) + 1;
     for (int y = area.y; y < area.y + area.h; ++y) {
         const auto* from =
             reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(copy->pixels) +
@@ -2221,11 +2386,25 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
             at.x;
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
                                                      std::ptrdiff_t(y) * target_->pitch);
-        int x = area.x;
-        if (kBlendFour && blendRows_)
-            x += blendRowFour(from + x, row + x, area.w, modR, modG, modB, modA, modColour || modAlpha);
-        for (; x < area.x + area.w; ++x)
-            row[x] = blendPixel(from[x], row[x], modR, modG, modB, modA, modColour, modAlpha);
+        if (!bySpans) {
+            blend(from, row, area.x, area.x + area.w);
+            continue;
+        }
+        // A clear texel blends to what is there and, with nothing modulated, an opaque one is the
+        // texel: the clear runs are passed over and the opaque ones copied.
+        const CopySpan* s = spans->spans.data() + spans->rowStart[std::size_t(y - at.y)];
+        const CopySpan* const end = spans->spans.data() + spans->rowStart[std::size_t(y - at.y) + 1];
+        for (; s != end; ++s) {
+            const int x0 = std::max(s->from + at.x, area.x), x1 = std::min(s->to + at.x, area.x + area.w);
+            if (x0 >= x1) {
+                if (s->from + at.x >= area.x + area.w) break;
+                continue;
+            }
+            if (s->opaque && !modded)
+                std::memcpy(row + x0, from + x0, std::size_t(x1 - x0) * sizeof(std::uint32_t));
+            else
+                blend(from, row, x0, x1);
+        }
     }
     if (lock) SDL_UnlockSurface(target_);
 }
@@ -2266,7 +2445,7 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
     const bool shared = !weak.expired();
     if (shared) {
         ViewEntry& e = views_[&bmp];
-        if (!e.view || e.owner.lock().get() != &bmp || e.pixels != bmp.pixels().data() ||
+        if (!e.view || !sameLiveOwner(e.owner, weak) || e.pixels != bmp.pixels().data() ||
             e.width != bmp.width() || e.height != bmp.height()) {
             if (e.view) SDL_FreeSurface(e.view);
             e = ViewEntry{weak, nullptr, bmp.pixels().data(), bmp.width(), bmp.height(), frame_};
@@ -2284,8 +2463,7 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
         if (shared) views_[&bmp].view = view;
     }
     SDL_RenderFlush(renderer_);
-    SDL_Rect clip{0, 0, width_, height_};
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect clip = clipNow();
     SDL_Rect kept;
     SDL_GetClipRect(target_, &kept);
     SDL_SetClipRect(target_, &clip);
@@ -2308,6 +2486,8 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
                 const std::uint32_t a = p >> 24;
                 return a == 0 || a == 255;
             });
+            e.spans = e.solid ? spansOf(bmp.pixels().data(), bmp.width(), bmp.height(), bmp.width() * 4)
+                              : CopySpans{};
         }
         SDL_Rect area;
         const SDL_Rect screen{0, 0, width_, height_};
@@ -2316,14 +2496,34 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
             const bool lock = SDL_MUSTLOCK(target_);
             if (lock && SDL_LockSurface(target_) != 0) return true;
             const std::uint32_t* pixels = bmp.pixels().data();
+            const bool bySpans = copySpans_ && e.spans.rowStart.size() == std::size_t(bmp.height()) + 1;
+            // Texel columns [x0, x1) of `in` onto `out`, both indexed by texel column.
+            const auto copyShowing = [](const std::uint32_t* in, std::uint32_t* out, int x0, int x1) {
+                for (int x = x0; x < x1; ++x)
+                    if (in[x] >> 24) out[x] = in[x];
+            };
             for (int y = area.y; y < area.y + area.h; ++y) {
-                const std::uint32_t* in = pixels + std::size_t(s.y + y - d.y) * std::size_t(bmp.width()) +
-                                          std::size_t(s.x + area.x - d.x);
+                const int ty = s.y + y - d.y, tx = s.x + area.x - d.x;
+                const std::uint32_t* in = pixels + std::size_t(ty) * std::size_t(bmp.width());
+                // Pixel area.x of the row is texel column tx.
                 auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
                                                              std::ptrdiff_t(y) * target_->pitch) +
-                            area.x;
-                for (int x = 0; x < area.w; ++x)
-                    if (in[x] >> 24) out[x] = in[x];
+                            (area.x - tx);
+                if (!bySpans) {
+                    copyShowing(in, out, tx, tx + area.w);
+                    continue;
+                }
+                // The opaque runs copied at once, the clear ones passed over.
+                const CopySpan* span = e.spans.spans.data() + e.spans.rowStart[std::size_t(ty)];
+                const CopySpan* const end = e.spans.spans.data() + e.spans.rowStart[std::size_t(ty) + 1];
+                for (; span != end && span->from < tx + area.w; ++span) {
+                    const int x0 = std::max(span->from, tx), x1 = std::min(span->to, tx + area.w);
+                    if (x0 >= x1) continue;
+                    if (span->opaque)
+                        std::memcpy(out + x0, in + x0, std::size_t(x1 - x0) * sizeof(std::uint32_t));
+                    else
+                        copyShowing(in, out, x0, x1);
+                }
             }
             if (lock) SDL_UnlockSurface(target_);
             return true;
@@ -2366,8 +2566,7 @@ SDL_Surface* RenderContext::scratch(int w, int h) {
 
 bool RenderContext::drawOwnIndexed(const BitmapData& bmp, const SDL_Rect& s, const SDL_Rect& d, bool scaled,
                                    bool crossesEdge, const ColorTransform& ct) {
-    SDL_Rect asked{0, 0, width_, height_}, clip{0, 0, 0, 0}, shows;
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &asked);
+    SDL_Rect asked = clipNow(), clip{0, 0, 0, 0}, shows;
     const SDL_Rect whole{0, 0, width_, height_};
     const bool any = SDL_IntersectRect(&asked, &whole, &clip) && SDL_IntersectRect(&d, &clip, &shows);
     // Inside the target SDL scales straight onto it and a clip cutting the picture moves where the
@@ -2429,8 +2628,7 @@ bool RenderContext::drawVisiblePart(const BitmapData& bmp, const Rectangle& src,
     // size of its whole destination and copy the part that shows.
     const bool crossesEdge = at.x < 0 || at.y < 0 || at.x + at.w > width_ || at.y + at.h > height_;
     if (!crossesEdge || std::int64_t(at.w) * at.h <= std::int64_t(width_) * height_) return false;
-    SDL_Rect clip{0, 0, width_, height_};
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect clip = clipNow();
     SDL_Rect part;
     if (!SDL_IntersectRect(&at, &clip, &part)) return true;
     // That part sampled as SDL's nearest stretch samples the whole (16.16 steps from half a step).
@@ -2519,6 +2717,7 @@ void RenderContext::drawTextured(SDL_Texture* tex, const Rectangle& src, const M
     for (const Point& q : p)
         if (!std::isfinite(q.x) || !std::isfinite(q.y)) return;
     ++stats_.drawn;
+    sdlClip();
     if (m.b == 0 && m.c == 0) {
         // Axis-aligned: the fast path of every renderer.
         double w = src.width * m.a, h = src.height * m.d;

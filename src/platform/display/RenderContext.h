@@ -95,12 +95,25 @@ class RenderContext {
     // Off: a scaled copy's rows are blended one pixel at a time, not four at once (the way to
     // compare against).
     void setBlendRowsFourAtOnce(bool on) { blendRows_ = on; }
+    // Off: a scaled copy's rows are blended whole, their clear runs looked at and their opaque
+    // ones blended, and a picture of opaque and clear texels copied texel by texel (the way to
+    // compare against); on, each row's opaque runs are copied, its clear ones passed over and only
+    // the rest blended, from spans found once when the copy is made or the picture first drawn.
+    void setCopyOpaqueSpans(bool on) { copySpans_ = on; }
+    // Off: every change of the clip is handed to SDL at once (the way to compare against); on, SDL
+    // is given it only before SDL itself draws, what is written into the target here reading it
+    // from this context.
+    void setClipForSdlOnly(bool on) { clipForSdlOnly_ = on; }
     // Off: every child of a container of many is visited, whatever its bounds (the way to compare
     // against).
     void setCullSubtrees(bool on) { cullSubtrees_ = on; }
     // Off: the changed areas are kept in no order and each picture drawn looks at all of them (the
     // way to compare against); on, top down, it stops at the first below it.
     void setSortedAreas(bool on) { sortedAreas_ = on; }
+    // Off: a draw looks for the changed areas it meets among those of its band of rows (the way to
+    // compare against); on, with at most 128 sorted areas, among those reaching into both the
+    // 32-pixel rows and columns it covers.
+    void setAreasByCells(bool on) { areasByCells_ = on; }
     // Off: a frame that keeps the caches of the pictures it shows looks each shown picture's scaled
     // copy up (the way to compare against); on, each size of a picture is looked up once a frame.
     void setShownSizesOnce(bool on) { sizesOnce_ = on; }
@@ -244,12 +257,24 @@ class RenderContext {
     struct ScaledKeyHash {
         std::size_t operator()(const ScaledKey& k) const;
     };
+    // A run of a scaled copy's row, [from, to): every texel opaque, or some not (to blend).
+    struct CopySpan {
+        std::int32_t from, to;
+        bool opaque;
+    };
+    // A copy's rows as spans: row y's are spans[rowStart[y]] up to spans[rowStart[y + 1]]; the
+    // clear runs between them have none.
+    struct CopySpans {
+        std::vector<std::uint32_t> rowStart;
+        std::vector<CopySpan> spans;
+    };
     struct ScaledEntry {
         std::weak_ptr<const BitmapData> owner;
         std::uint64_t version = 0;
         SDL_Surface* copy = nullptr;
         std::uint64_t firstAsked = 0, lastUsed = 0;
         std::size_t bytes = 0;
+        CopySpans spans;
     };
 
     struct Box {
@@ -287,8 +312,17 @@ class RenderContext {
     void drawListed(bool whole = false);
     // bandStart_ for damage_ (sorted top down).
     void indexAreas();
-    // The first changed area `box` meets, from bandStart_; damage_.size(): none.
+    // The first changed area `box` meets, from the cells or from bandStart_; damage_.size(): none.
     std::size_t firstAreaMeeting(const Box& box) const;
+    bool gridReady() const { return gridFor_ && gridFor_ == damage_.data() && gridAreas_ == damage_.size(); }
+    // The areas reaching into both the rows and the columns of cells `box` covers, in mask_.
+    void cellsUnder(const Box& box) const;
+    // The cell of a coordinate, cut to the n cells of the target (those before it to the first).
+    static int cellOf(int v, int n) { return std::clamp(v < 0 ? 0 : v / kCell, 0, n - 1); }
+    // Calls `f(k)` for each changed area k from `first` on that `box` meets, in their order; from
+    // the cells when `byCells` and they are for damage_.
+    template <typename F>
+    void eachAreaMeeting(const Box& box, std::size_t first, bool byCells, F&& f) const;
     // Whether drawing every listed draw costs less than drawing them in the changed areas.
     bool wholeIsCheaper() const;
     // A child of a container of many, in the recording walk: from its last walk's draws when
@@ -311,8 +345,16 @@ class RenderContext {
     void eachChanged(const Rectangle& onTarget, F&& draw);
     // The same for a box on the target, from the changed area `first` on (none before it meets it).
     template <typename F>
-    void inChangedAreas(const Box& box, std::size_t first, F&& draw);
+    void inChangedAreas(const Box& box, std::size_t first, F&& draw, bool byCells = true);
+    // The clip the innermost clip and the changed area make, wanted from here on.
     void applyClip();
+    // SDL given the wanted clip, before it draws.
+    void sdlClip();
+    // The wanted clip on the target (the whole target: none), as SDL would hold it.
+    SDL_Rect clipNow() const;
+    static bool sameBox(const Box& a, const Box& b) {
+        return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+    }
     bool rectangularMask(const DisplayObject& mask, const Matrix& toTarget, Rectangle& out) const;
     void drawMasked(const DisplayObject& node, const Matrix& m, const ColorTransform& ct,
                     const Matrix& maskToTarget);
@@ -326,10 +368,16 @@ class RenderContext {
     // The picture scaled once to its size on the target, for a renderer that would otherwise scale
     // it on the CPU every frame; nullptr where that would not give the very same pixels.
     // `at` is the copy's place on the target.
-    SDL_Surface* scaledCopy(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
-                            const Rectangle& src, const Matrix& m, bool smoothing, SDL_Rect& at,
-                            bool& crossesEdge);
-    void drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool plainBlit, const ColorTransform& ct);
+    const ScaledEntry* scaledCopy(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
+                                  const Rectangle& src, const Matrix& m, bool smoothing, SDL_Rect& at,
+                                  bool& crossesEdge);
+    // The opaque and the mixed runs of each of the copy's rows.
+    static CopySpans spansOf(const SDL_Surface* copy);
+    // The same for w x h pixels, rows `pitch` bytes apart.
+    static CopySpans spansOf(const std::uint32_t* pixels, int w, int h, int pitch);
+    // `spans`, when given, are the copy's (blended straight onto the target only).
+    void drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool plainBlit, const ColorTransform& ct,
+                        const CopySpans* spans = nullptr);
     // A picture larger than the screen, unsmoothed, across the target's edge: only the part that
     // shows is sampled, the same pixels as SDL's scaling of the whole. False: not such a picture.
     bool drawVisiblePart(const BitmapData& bmp, const Rectangle& src, const Matrix& m, bool smoothing,
@@ -380,10 +428,12 @@ class RenderContext {
         // The pixels' version when `solid` (every texel opaque or clear) was found; 0: never.
         std::uint64_t solidVersion = 0;
         bool solid = false;
+        CopySpans spans{};  // of a solid picture's rows
     };
     std::unordered_map<const BitmapData*, ViewEntry> views_;
     bool ownPixels_ = true, ownFills_ = true;
     bool skipEmpty_ = true, skipRadii_ = true, blendFour_ = true, blendRows_ = true, passUnchanged_ = true;
+    bool copySpans_ = true;
     const CoverEntry* coverOf(const BitmapData& bmp);
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
     // The scaled copies keepShown met in this call (`stamp`), by a few bits of their key: a crowd
@@ -499,6 +549,19 @@ class RenderContext {
     // For each band of rows, the first changed area reaching below its top.
     static constexpr int kBand = 16;
     std::vector<std::uint32_t> bandStart_;
+    // With few areas, for each band of kCell rows and each of kCell columns the areas reaching into
+    // it (bit k: area k), kCellWords words each; gridAreas_ is damage_.size() when they are for
+    // damage_. An area meets a box's cells where it reaches into both their rows and columns.
+    static constexpr int kCell = 32, kCellWords = 2;
+    std::vector<std::uint64_t> rowAreas_, columnAreas_;
+    int cellColumns_ = 0, cellRows_ = 0;
+    std::size_t gridAreas_ = 0;
+    const Box* gridFor_ = nullptr;
+    bool areasByCells_ = true;
+    // The areas the cells under `maskBox_` hold, the last asked for.
+    mutable std::uint64_t mask_[kCellWords] = {};
+    mutable Box maskBox_;
+    mutable bool maskKept_ = false;
     bool weighAreas_ = true, wholePixels_ = true, rasterIds_ = true;
     std::uint64_t drawnWholeByCost_ = 0;
     std::vector<Box> damage_, rawDamage_;
@@ -527,8 +590,9 @@ class RenderContext {
     std::uint64_t identityOf(const BitmapData& bmp);
     std::vector<std::int32_t> sameSignature_;
     std::vector<char> matched_;
-    // The clip SDL holds (none: x1 < 0).
-    Box appliedClip_{0, 0, -1, -1};
+    // The clip SDL holds and the one wanted (none: x1 < 0).
+    Box appliedClip_{0, 0, -1, -1}, wantedClip_{0, 0, -1, -1};
+    bool clipForSdlOnly_ = true;
 };
 
 }  // namespace platform::display

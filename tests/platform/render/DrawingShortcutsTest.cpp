@@ -80,6 +80,8 @@ Difference compare(const BitmapData& a, const BitmapData& b) {
     return d;
 }
 
+std::shared_ptr<BitmapData> backdrop();
+
 struct Shortcuts : ::testing::Test {
     TestHarness h{320, 200};
     RenderContext& ctx() { return h.backend().context(); }
@@ -137,6 +139,27 @@ struct Shortcuts : ::testing::Test {
         pic->setColorTransform(ct);
         holder.addChild(pic);
         return pic;
+    }
+    // Over a backdrop, a container of many: `count` of a 12 x 12 picture, the i-th at place(i)
+    // scaled sx x sy, and over them `dots` of `dot`, the i-th at dotAt(i); the dots given back.
+    template <typename Place, typename DotAt>
+    std::vector<std::shared_ptr<Bitmap>> crowdWithDots(int count, double sx, double sy, Place place,
+                                                       const std::shared_ptr<BitmapData>& dot, int dots,
+                                                       DotAt dotAt) {
+        add(backdrop(), 0, 0, 2, 1.7);
+        auto crowd = std::make_shared<Sprite>();
+        h.stage().addChild(crowd);
+        const auto data = picture(12, 12, 5);
+        for (int i = 0; i < count; ++i) {
+            const Point at = place(i);
+            placeIn(*crowd, data, at.x, at.y, sx, sy, ColorTransform());
+        }
+        std::vector<std::shared_ptr<Bitmap>> out;
+        for (int i = 0; i < dots; ++i) {
+            const Point at = dotAt(i);
+            out.push_back(placeIn(*crowd, dot, at.x, at.y, 1, 1, ColorTransform()));
+        }
+        return out;
     }
     // A holder at (160, 100) on the stage with the picture centred on it, for turning.
     struct Centred {
@@ -828,32 +851,46 @@ TEST_F(Shortcuts, TurnedPicturesBlendEveryAlphaOverEveryColourAsSdlDoes) {
 TEST_F(Shortcuts, ScaledCopiesBlendEveryAlphaOverEveryColourAsSdlDoes) {
     add(backdrop(), 80, 40, 1, 1);
     const auto pic = add(graded(), 90, 45, 1, 1);
+    // Moved each case over the scaled picture: the frame after the whole one is drawn in part, the
+    // copy's rows cut by the changed areas.
+    const auto mover = add(picture(6, 6, 3), 100, 60, 1, 1);
     // Rows four at once with every length of tail (and none), up and down, faded, tinted, and
-    // one pixel at a time too.
+    // one pixel at a time too; by the rows' spans (opaque runs copied, clear ones passed over) and
+    // blended whole.
     struct Scale {
         double x, y, alpha;
         ColorTransform tint;
-        bool four;
+        bool four, spans;
     };
-    for (const Scale& t :
-         {Scale{1.9, 1.4, 1, {}, true}, Scale{0.6, 0.75, 1, {}, true}, Scale{0.77, 1.2, 0.8, {}, true},
-          Scale{1.31, 0.9, 1, ColorTransform(0.2, 0.9, 0.55, 1), true},
-          Scale{2.2, 1.05, 0.35, ColorTransform(1, 0.4, 1, 1), true},
-          Scale{2.2, 1.05, 0.35, ColorTransform(1, 0.4, 1, 1), false}}) {
+    for (const Scale& t : {Scale{1.9, 1.4, 1, {}, true, true}, Scale{1.9, 1.4, 1, {}, true, false},
+                           Scale{0.6, 0.75, 1, {}, true, true}, Scale{0.77, 1.2, 0.8, {}, true, true},
+                           Scale{1.31, 0.9, 1, ColorTransform(0.2, 0.9, 0.55, 1), true, true},
+                           Scale{2.2, 1.05, 0.35, ColorTransform(1, 0.4, 1, 1), true, true},
+                           Scale{2.2, 1.05, 0.35, ColorTransform(1, 0.4, 1, 1), false, true},
+                           Scale{2.7, 1.6, 1, {}, false, true}, Scale{2.7, 1.6, 1, {}, true, false},
+                           Scale{2.7, 1.6, 1, {}, false, false}}) {
         SCOPED_TRACE(testing::Message()
-                     << t.x << " x " << t.y << (t.four ? " four at once" : " one at a time"));
+                     << t.x << " x " << t.y << (t.four ? " four at once" : " one at a time")
+                     << (t.spans ? " by spans" : " whole rows"));
         pic->setScaleX(t.x);
         pic->setScaleY(t.y);
         pic->setAlpha(t.alpha);
         pic->setColorTransform(t.tint);
         ctx().setBlendRowsFourAtOnce(t.four);
+        ctx().setCopyOpaqueSpans(t.spans);
         const auto before = plain();
         drawn();
         const Difference d = compare(*before, *drawn());  // the second frame draws from the copy
         EXPECT_EQ(ctx().stats().scaledCopies, 1);
         EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        mover->setX(mover->x() + 9);
+        const auto inPart = h.screenshot();
+        EXPECT_GT(ctx().stats().changedAreas, 0);
+        const Difference p = compare(*plain(), *inPart);
+        EXPECT_EQ(p.pixels, 0) << "drawn in part, largest channel difference " << p.largest;
     }
     ctx().setBlendRowsFourAtOnce(true);
+    ctx().setCopyOpaqueSpans(true);
 }
 
 TEST_F(Shortcuts, FillsWrittenIntoTheScreenAreSdlsFills) {
@@ -899,16 +936,17 @@ TEST_F(Shortcuts, FillsWrittenIntoTheScreenAreSdlsFills) {
         h.stage().removeChild(holder.get());
         h.step(1);
     }
+    ctx().setCopyOpaqueSpans(true);
 }
 
 TEST_F(Shortcuts, PicturesOfOpaqueAndClearTexelsCopiedIntoTheScreenAreSdlsBlits) {
     add(backdrop(), 0, 0, 2, 1.7);
-    // Opaque texels of every colour with clear holes; one part-transparent texel makes a picture
-    // SDL's to blend.
+    // Opaque texels of every colour with clear holes (every other row a wide one); one
+    // part-transparent texel makes a picture SDL's to blend.
     auto solid = BitmapData::create(45, 33, true, 0);
     for (int y = 0; y < 33; ++y)
         for (int x = 0; x < 45; ++x)
-            if ((x / 5 + y / 4) % 3 != 0)
+            if ((x / 5 + y / 4) % 3 != 0 && !(y % 2 == 0 && x >= 24 && x < 36))
                 solid->setPixel32(
                     x, y,
                     0xff000000u | ((std::uint32_t(x) * 2654435761u ^ std::uint32_t(y) * 40503u) & 0xffffff));
@@ -929,37 +967,40 @@ TEST_F(Shortcuts, PicturesOfOpaqueAndClearTexelsCopiedIntoTheScreenAreSdlsBlits)
         {"faded", solid, 100, 60, 0.55, std::nullopt},
         {"one texel part-transparent", blended, 150, 90, 1, std::nullopt},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto holder = std::make_shared<Sprite>();
-        if (c.clip) holder->setScrollRect(*c.clip), holder->setX(120), holder->setY(90);
-        auto pic = placeIn(*holder, c.data, c.x, c.y, 1, 1, ColorTransform(1, 1, 1, c.alpha));
-        h.stage().addChild(holder);
-        const Difference d = compare(*plain(), *drawn());
-        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
-        // New pixels, drawn where they changed.
-        c.data->fillRect(Rectangle(2, 2, 6, 5), 0xff10e0f0u);
-        h.step(1);
-        const Difference changed = compare(*plain(), *h.screenshot());
-        EXPECT_EQ(changed.pixels, 0) << "changed, largest channel difference " << changed.largest;
-        h.stage().removeChild(holder.get());
-        h.step(1);
-    }
+    // By the rows' spans (opaque runs copied at once, clear ones passed over) and texel by texel.
+    for (const bool spans : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (spans ? ", by spans" : ", texel by texel"));
+            ctx().setCopyOpaqueSpans(spans);
+            auto holder = std::make_shared<Sprite>();
+            if (c.clip) holder->setScrollRect(*c.clip), holder->setX(120), holder->setY(90);
+            auto pic = placeIn(*holder, c.data, c.x, c.y, 1, 1, ColorTransform(1, 1, 1, c.alpha));
+            h.stage().addChild(holder);
+            const Difference d = compare(*plain(), *drawn());
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+            // New pixels, drawn where they changed.
+            c.data->fillRect(Rectangle(2, 2, 6, 5), 0xff10e0f0u);
+            h.step(1);
+            const Difference changed = compare(*plain(), *h.screenshot());
+            EXPECT_EQ(changed.pixels, 0) << "changed, largest channel difference " << changed.largest;
+            h.stage().removeChild(holder.get());
+            h.step(1);
+        }
 }
 
 TEST_F(Shortcuts, AFrameOfManySmallChangesOverACrowdIsDrawnWholeFromTheListAsTheWholeRedraw) {
-    add(backdrop(), 0, 0, 2, 1.7);
     // A crowd of overlapping pictures in a container of many and, over it, small ones moving a
     // pixel each frame: each small area meets several of the crowd, so that the whole frame costs
     // fewer calls than the areas.
-    auto crowd = std::make_shared<Sprite>();
-    h.stage().addChild(crowd);
-    const auto data = picture(12, 12, 5), dot = picture(3, 3, 6);
-    for (int i = 0; i < 1200; ++i)
-        placeIn(*crowd, data, (i * 37) % 308, (i * 53) % 188, 1, 1, ColorTransform());
-    std::vector<std::shared_ptr<Bitmap>> pics;
-    for (int i = 0; i < 300; ++i)
-        pics.push_back(placeIn(*crowd, dot, 4 + (i % 20) * 16, 4 + (i / 20) * 13, 1, 1, ColorTransform()));
+    const auto pics = crowdWithDots(
+        1200, 1, 1,
+        [](int i) {
+            return Point{double((i * 37) % 308), double((i * 53) % 188)};
+        },
+        picture(3, 3, 6), 300,
+        [](int i) {
+            return Point{4.0 + (i % 20) * 16, 4.0 + (i / 20) * 13};
+        });
     for (const bool weigh : {true, false}) {
         SCOPED_TRACE(weigh ? "weighed" : "in the areas");
         ctx().setWeighAreas(weigh);
@@ -974,6 +1015,38 @@ TEST_F(Shortcuts, AFrameOfManySmallChangesOverACrowdIsDrawnWholeFromTheListAsThe
         EXPECT_EQ(ctx().drawnWholeByCost() > wholeBefore, weigh);
     }
     ctx().setWeighAreas(true);
+}
+
+TEST_F(Shortcuts, AFrameDrawnInTheAreasItsDrawsMeetIsTheWholeRedrawsPicture) {
+    // Scaled pictures across the screen and its edges, and small ones moving over them: each draw
+    // is drawn in the changed areas it meets, found from the rows and columns of cells its box
+    // covers or from its band of rows.
+    const auto movers = crowdWithDots(
+        150, 1.5, 1.3,
+        [](int i) {
+            return Point{double((i * 37) % 340 - 14), double((i * 53) % 220 - 12)};
+        },
+        picture(5, 4, 6), 40,
+        [](int i) {
+            return Point{double((i * 71) % 330 - 6), double((i * 29) % 206 - 4)};
+        });
+    h.step(2);
+    for (const bool byCells : {true, false}) {
+        SCOPED_TRACE(byCells ? "areas found by cells" : "areas found by bands");
+        ctx().setAreasByCells(byCells);
+        for (int frame = 0; frame < 4; ++frame) {
+            for (std::size_t i = 0; i < movers.size(); ++i) {
+                movers[i]->setX(movers[i]->x() + (i % 2 ? 3 : -2));
+                movers[i]->setY(movers[i]->y() + 1);
+            }
+            h.step(1);
+            EXPECT_GT(ctx().stats().changedAreas, 0);
+            const auto inPart = h.screenshot();
+            const Difference d = compare(*plain(), *inPart);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        }
+    }
+    ctx().setAreasByCells(true);
 }
 
 // Both ways of passing over a still frame without its walk.
@@ -1125,97 +1198,107 @@ TEST_F(Shortcuts, APictureMovedWithinItsWholePixelsIsNoChangeAndEveryOtherMoveIs
 }
 
 TEST_F(Shortcuts, AFrameDrawnOnlyWhereItChangedIsTheWholeRedrawsPicture) {
-    h.stage().setBackgroundColor(0x102030);
-    const auto ground = picture(40, 30, 7);
-    add(ground, -5.5, -3.25, 8.3, 7.1);  // across every edge
-    auto sea = std::make_shared<Sprite>();
-    sea->graphics().beginFill(0x3366aa, 0.5);
-    sea->graphics().drawRect(10.5, 120.25, 90.3, 40.6);
-    h.stage().addChild(sea);
-    std::vector<std::shared_ptr<Bitmap>> pics;
-    for (int i = 0; i < 6; ++i)
-        pics.push_back(add(picture(17 + i, 13 + i, 20 + i), 20 + 45.3 * i, 30.6 + 7 * i, 1.37, 1.21, i % 2));
-    auto flipped = add(picture(21, 19, 40), 250.5, 140.2, -1.6, 1.3);
-    auto turned = add(picture(25, 15, 41), 160, 120, 1.2, 1.2);
-    turned->setRotation(25);
-    auto text = std::make_shared<TextField>();
-    text->setText("等级 12");
-    text->setX(140);
-    text->setY(170);
-    h.stage().addChild(text);
-    auto glow = std::make_shared<TextField>();
-    glow->setText("34");
-    glow->setX(10);
-    glow->setY(175);
-    glow->setFilters({std::make_shared<GlowFilter>(0xffff00, 1, 4, 4)});
-    h.stage().addChild(glow);
-    // A picture cut by a clip: SDL places its samples by the clip, so cut again by a changed area
-    // it would differ; such a frame is drawn whole.
-    auto clip = std::make_shared<Sprite>();
-    clip->setScrollRect(Rectangle(0, 0, 50, 40));
-    clip->setX(260);
-    clip->setY(20);
-    auto cut = add(picture(30, 30, 42), -10.5, 3, 1.9, 1.7);
-    clip->addChild(cut);
-    h.stage().addChild(clip);
-    auto masked = std::make_shared<Sprite>();
-    masked->addChild(std::make_shared<Bitmap>(picture(40, 40, 43)));
-    masked->setX(200);
-    masked->setY(60);
-    auto mask = std::make_shared<Shape>();
-    mask->graphics().beginFill(0);
-    mask->graphics().drawCircle(220, 80, 15);
-    masked->setMask(mask);
-    h.stage().addChild(masked);
-    const auto pixels = picture(12, 12, 44);
-    auto small = add(pixels, 120, 60, 2.5, 2.5);
+    // The clip handed to SDL as it changes, and only before SDL draws (what is written into the
+    // screen here reading it from the context): the scene made anew for each.
+    for (const bool sdlOnly : {true, false}) {
+        SCOPED_TRACE(sdlOnly ? "clip given to SDL before it draws" : "clip given to SDL as it changes");
+        h.stage().removeChildren();
+        ctx().setClipForSdlOnly(sdlOnly);
+        h.stage().setBackgroundColor(0x102030);
+        const auto ground = picture(40, 30, 7);
+        add(ground, -5.5, -3.25, 8.3, 7.1);  // across every edge
+        auto sea = std::make_shared<Sprite>();
+        sea->graphics().beginFill(0x3366aa, 0.5);
+        sea->graphics().drawRect(10.5, 120.25, 90.3, 40.6);
+        h.stage().addChild(sea);
+        std::vector<std::shared_ptr<Bitmap>> pics;
+        for (int i = 0; i < 6; ++i)
+            pics.push_back(
+                add(picture(17 + i, 13 + i, 20 + i), 20 + 45.3 * i, 30.6 + 7 * i, 1.37, 1.21, i % 2));
+        auto flipped = add(picture(21, 19, 40), 250.5, 140.2, -1.6, 1.3);
+        auto turned = add(picture(25, 15, 41), 160, 120, 1.2, 1.2);
+        turned->setRotation(25);
+        auto text = std::make_shared<TextField>();
+        text->setText("等级 12");
+        text->setX(140);
+        text->setY(170);
+        h.stage().addChild(text);
+        auto glow = std::make_shared<TextField>();
+        glow->setText("34");
+        glow->setX(10);
+        glow->setY(175);
+        glow->setFilters({std::make_shared<GlowFilter>(0xffff00, 1, 4, 4)});
+        h.stage().addChild(glow);
+        // A picture cut by a clip: SDL places its samples by the clip, so cut again by a changed area
+        // it would differ; such a frame is drawn whole.
+        auto clip = std::make_shared<Sprite>();
+        clip->setScrollRect(Rectangle(0, 0, 50, 40));
+        clip->setX(260);
+        clip->setY(20);
+        auto cut = add(picture(30, 30, 42), -10.5, 3, 1.9, 1.7);
+        clip->addChild(cut);
+        h.stage().addChild(clip);
+        auto masked = std::make_shared<Sprite>();
+        masked->addChild(std::make_shared<Bitmap>(picture(40, 40, 43)));
+        masked->setX(200);
+        masked->setY(60);
+        auto mask = std::make_shared<Shape>();
+        mask->graphics().beginFill(0);
+        mask->graphics().drawCircle(220, 80, 15);
+        masked->setMask(mask);
+        h.stage().addChild(masked);
+        const auto pixels = picture(12, 12, 44);
+        auto small = add(pixels, 120, 60, 2.5, 2.5);
 
-    h.step(3);
-    struct Change {
-        std::string what;
-        std::function<void()> change;
-        bool inPart;
-    };
-    const std::vector<Change> changes = {
-        {"a picture moved by a fraction", [&] { pics[1]->setX(pics[1]->x() + 3.7); }, true},
-        {"two pictures far apart moved",
-         [&] {
-             pics[0]->setY(pics[0]->y() + 2.5);
-             pics[5]->setY(pics[5]->y() - 1.5);
-         },
-         true},
-        {"overlapping pictures in the other order",
-         [&] {
-             pics[2]->setX(pics[1]->x() + 5);
-             h.step(1);
-             h.stage().setChildIndex(pics[2].get(), h.stage().getChildIndex(pics[1].get()));
-         },
-         true},
-        {"a fill faded", [&] { sea->setAlpha(0.3); }, true},
-        {"a picture hidden", [&] { pics[3]->setVisible(false); }, true},
-        {"a picture shown again", [&] { pics[3]->setVisible(true); }, true},
-        {"pixels changed", [&] { pixels->fillRect(Rectangle(2, 2, 4, 4), 0xff00ff00u); }, true},
-        {"a text changed", [&] { text->setText("等级 13"); }, true},
-        {"a glowing text changed", [&] { glow->setText("35"); }, true},
-        {"a flipped picture moved", [&] { flipped->setX(flipped->x() - 4.25); }, true},
-        {"a turned picture turned", [&] { turned->setRotation(31); }, true},
-        {"the mask moved", [&] { mask->setX(6); }, true},
-        {"a tinted picture", [&] { pics[4]->setColorTransform(ColorTransform(0.5, 1, 0.7, 0.8, 20)); }, true},
-        {"a new picture over others", [&] { add(picture(9, 9, 45), 60, 40, 3.3, 3.3); }, true},
-        {"a picture removed", [&] { h.stage().removeChild(small.get()); }, true},
-        {"a picture cut by a clip moved", [&] { cut->setX(cut->x() + 2.5); }, false},
-        {"most of the screen changed", [&] { h.stage().getChildAt(0)->setX(-6); }, false},
-    };
-    for (const auto& [what, change, inPart] : changes) {
-        SCOPED_TRACE(what);
-        change();
-        h.step(1);
-        EXPECT_EQ(ctx().stats().changedAreas > 0, inPart);
-        const auto held = h.screenshot();
-        const Difference d = compare(*plain(), *held);
-        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
-        h.step(1);
+        h.step(3);
+        struct Change {
+            std::string what;
+            std::function<void()> change;
+            bool inPart;
+        };
+        const std::vector<Change> changes = {
+            {"a picture moved by a fraction", [&] { pics[1]->setX(pics[1]->x() + 3.7); }, true},
+            {"two pictures far apart moved",
+             [&] {
+                 pics[0]->setY(pics[0]->y() + 2.5);
+                 pics[5]->setY(pics[5]->y() - 1.5);
+             },
+             true},
+            {"overlapping pictures in the other order",
+             [&] {
+                 pics[2]->setX(pics[1]->x() + 5);
+                 h.step(1);
+                 h.stage().setChildIndex(pics[2].get(), h.stage().getChildIndex(pics[1].get()));
+             },
+             true},
+            {"a fill faded", [&] { sea->setAlpha(0.3); }, true},
+            {"a picture hidden", [&] { pics[3]->setVisible(false); }, true},
+            {"a picture shown again", [&] { pics[3]->setVisible(true); }, true},
+            {"pixels changed", [&] { pixels->fillRect(Rectangle(2, 2, 4, 4), 0xff00ff00u); }, true},
+            {"a text changed", [&] { text->setText("等级 13"); }, true},
+            {"a glowing text changed", [&] { glow->setText("35"); }, true},
+            {"a flipped picture moved", [&] { flipped->setX(flipped->x() - 4.25); }, true},
+            {"a turned picture turned", [&] { turned->setRotation(31); }, true},
+            {"the mask moved", [&] { mask->setX(6); }, true},
+            {"a tinted picture", [&] { pics[4]->setColorTransform(ColorTransform(0.5, 1, 0.7, 0.8, 20)); },
+             true},
+            {"a new picture over others", [&] { add(picture(9, 9, 45), 60, 40, 3.3, 3.3); }, true},
+            {"a picture removed", [&] { h.stage().removeChild(small.get()); }, true},
+            {"a picture cut by a clip moved", [&] { cut->setX(cut->x() + 2.5); }, false},
+            {"most of the screen changed", [&] { h.stage().getChildAt(0)->setX(-6); }, false},
+        };
+        for (const auto& [what, change, inPart] : changes) {
+            SCOPED_TRACE(what);
+            change();
+            h.step(1);
+            EXPECT_EQ(ctx().stats().changedAreas > 0, inPart);
+            const auto held = h.screenshot();
+            const Difference d = compare(*plain(), *held);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+            h.step(1);
+        }
     }
+    ctx().setClipForSdlOnly(true);
 }
 
 TEST_F(Shortcuts, AChangeInAContainerOfManyRedrawsEveryNeighbourItMeets) {
