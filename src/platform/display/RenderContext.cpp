@@ -417,15 +417,9 @@ RenderContext::Box RenderContext::boxOn(const Rectangle& onTarget) const {
 }
 
 bool RenderContext::record(const Rectangle& onTarget, std::uint64_t sig, const BitmapData* bitmap,
-                           const ScaledKey& scaled, const WholeRect* exact) {
-    Box box = boxOn(onTarget);
+                           const ScaledKey& scaled) {
+    const Box box = boxOn(onTarget);
     if (box.x1 <= box.x0 || box.y1 <= box.y0) return false;
-    // The pixels SDL draws it in, no room needed (cut to what shows as above).
-    if (exact && exactBoxes_) {
-        const Box cut{std::max(box.x0, exact->x), std::max(box.y0, exact->y),
-                      std::min(box.x1, exact->x + exact->w), std::min(box.y1, exact->y + exact->h)};
-        if (cut.x0 < cut.x1 && cut.y0 < cut.y1) box = cut;
-    }
     // A clip moves where SDL's samples of a scaled picture fall.
     if (!clips_.empty())
         for (double v : {clips_.back().x, clips_.back().y, clips_.back().width, clips_.back().height})
@@ -1527,11 +1521,12 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
         // whole-pixel rectangle it cuts from the float one, whichever way it is drawn here: a
         // placement moved within the same rectangle (an icon bobbing by less than a pixel, zoomed
         // out) gives the same pixels, and is not a change.
-        WholeRect whole;
-        const bool byPixels = wholePixelRect(src, m, onTarget, whole);
-        if (byPixels) {
+        const float fx = float(m.tx + src.x * m.a), fy = float(m.ty + src.y * m.d);
+        const float fw = float(src.width * m.a), fh = float(src.height * m.d);
+        if (wholePixels_ && softwareOneToOne_ && target_ && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 &&
+            std::abs(fx) < 1e8f && std::abs(fy) < 1e8f && fw < 1e8f && fh < 1e8f && !oversized(onTarget)) {
             mix(sig, 0x77686f6c65ull);
-            for (const int v : {whole.x, whole.y, whole.w, whole.h})
+            for (const int v : {int(fx), int(fy), int(fw), int(fh)})
                 mix(sig, std::uint64_t(std::uint32_t(v)));
         } else {
             for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
@@ -1551,23 +1546,12 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
                             int(float(src.width * m.a)),
                             int(float(src.height * m.d)),
                             smoothing};
-        if (record(onTarget, sig, &bmp, key, byPixels ? &whole : nullptr) && listing_)
+        if (record(onTarget, sig, &bmp, key) && listing_)
             listed_.push_back(
                 ListedDraw{ListedDraw::Kind::picture, smoothing, listedClip(), 0, &bmp, src, m, ct});
         return;
     }
     eachChanged(onTarget, [&] { drawBitmapNow(bmp, src, m, ct, smoothing, onTarget); });
-}
-
-bool RenderContext::wholePixelRect(const Rectangle& src, const Matrix& m, const Rectangle& onTarget,
-                                   WholeRect& out) const {
-    const float fx = float(m.tx + src.x * m.a), fy = float(m.ty + src.y * m.d);
-    const float fw = float(src.width * m.a), fh = float(src.height * m.d);
-    if (!(wholePixels_ && softwareOneToOne_ && target_ && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 &&
-          std::abs(fx) < 1e8f && std::abs(fy) < 1e8f && fw < 1e8f && fh < 1e8f && !oversized(onTarget)))
-        return false;
-    out = WholeRect{int(fx), int(fy), int(fw), int(fh)};
-    return true;
 }
 
 void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, const Matrix& m,

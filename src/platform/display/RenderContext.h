@@ -131,11 +131,6 @@ class RenderContext {
     // against). On, on a software screen drawn 1:1, a picture placed without turn or flip is told
     // by the whole-pixel rectangle SDL draws it in, so that one moved within it is no change.
     void setMatchWholePixels(bool on) { wholePixels_ = on; }
-    // Off: a picture's box in the list of draws, where it can change the target, has a pixel of
-    // room on each side (the way to compare against). On, one told by its whole-pixel rectangle
-    // (setMatchWholePixels) is boxed by that rectangle, so that the areas drawn again are the
-    // pixels that changed.
-    void setExactBoxes(bool on) { exactBoxes_ = on; }
     // Off: a subtree taken again reads each of its pictures and texts for its revision and settings
     // (the way to compare against). On, while subtrees are culled, one whose revision is checked
     // before each frame (drawn::revisionWatched: a move of it marks its subtree) is told by the
@@ -286,17 +281,9 @@ class RenderContext {
     };
     // Where the target can change, cut to what shows; empty when nothing shows.
     Box boxOn(const Rectangle& onTarget) const;
-    struct WholeRect {
-        int x = 0, y = 0, w = 0, h = 0;
-    };
-    // The whole-pixel rectangle SDL draws a picture in (`onTarget` its float one), placed without
-    // turn or flip on a software screen drawn 1:1 (setMatchWholePixels); false: not such a draw.
-    bool wholePixelRect(const Rectangle& src, const Matrix& m, const Rectangle& onTarget,
-                        WholeRect& out) const;
-    // False when nothing of it can show (not listed). `exact`: the pixels it is drawn in.
+    // False when nothing of it can show (not listed).
     bool record(const Rectangle& onTarget, std::uint64_t signature, const BitmapData* bitmap = nullptr,
-                const ScaledKey& scaled = {nullptr, 0, 0, 0, 0, 0, 0, false},
-                const WholeRect* exact = nullptr);
+                const ScaledKey& scaled = {nullptr, 0, 0, 0, 0, 0, 0, false});
     // The innermost clip, as listed for the draws (-1: none).
     std::int32_t listedClip();
     // Draws the listed draws that meet a changed area, as the drawing walk would; `whole`: every
@@ -517,7 +504,7 @@ class RenderContext {
     // For each band of rows, the first changed area reaching below its top.
     static constexpr int kBand = 16;
     std::vector<std::uint32_t> bandStart_;
-    bool weighAreas_ = true, wholePixels_ = true, rasterIds_ = true, exactBoxes_ = true, readRecords_ = true;
+    bool weighAreas_ = true, wholePixels_ = true, rasterIds_ = true, readRecords_ = true;
     std::uint64_t drawnWholeByCost_ = 0;
     std::vector<Box> damage_, rawDamage_;
     const Box* currentDamage_ = nullptr;

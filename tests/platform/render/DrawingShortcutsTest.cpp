@@ -1096,16 +1096,12 @@ TEST_F(Shortcuts, APictureMovedWithinItsWholePixelsIsNoChangeAndEveryOtherMoveIs
         {"the clip moved within its pixel", [&] { clip->setX(230.4); }, false},  // the clip is exact
     };
     h.step(3);
-    // Boxed by their whole pixels or with a pixel of room: the areas drawn again hold every pixel
-    // that changed either way.
-    for (const auto& [whole, exact] : {std::pair{true, true}, {true, false}, {false, true}}) {
+    for (const bool whole : {true, false}) {
         ctx().setMatchWholePixels(whole);
-        ctx().setExactBoxes(exact);
         h.backend().redrawNext();  // listed again the switch's way
         h.step(2);
         for (const auto& [what, move, samePixels] : moves) {
-            SCOPED_TRACE(what + (whole ? ", by whole pixels" : ", by placement") +
-                         (exact ? ", exact boxes" : ", boxes with room"));
+            SCOPED_TRACE(what + (whole ? ", by whole pixels" : ", by placement"));
             const auto before = h.backend().presentedFrames();
             move();
             h.step(1);
@@ -1126,7 +1122,6 @@ TEST_F(Shortcuts, APictureMovedWithinItsWholePixelsIsNoChangeAndEveryOtherMoveIs
         clip->setX(230);
     }
     ctx().setMatchWholePixels(true);
-    ctx().setExactBoxes(true);
 }
 
 TEST_F(Shortcuts, AFrameDrawnOnlyWhereItChangedIsTheWholeRedrawsPicture) {
