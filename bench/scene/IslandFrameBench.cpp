@@ -568,6 +568,15 @@ bool againstMovedOnly(benchmark::State& state, Ours& ours, MovedOnlyIsland& peer
         state.SkipWithError("the moved-only picture differs after the run");
         return false;
     }
+    // Ours too: what the screen holds after the run is the whole redraw of the same tree.
+    auto& harness = peer.raw.source.harness;
+    const auto held = harness.screenshot();
+    harness.backend().redrawNext();
+    const auto whole = harness.screenshot();
+    if (held && whole && held->pixels() != whole->pixels()) {
+        state.SkipWithError("our picture differs from our whole redraw after the run");
+        return false;
+    }
     state.counters["movers"] = double(peer.movers.size());
     state.counters["peer_rects"] = peer.framesDrawn ? double(peer.rectsDrawn) / double(peer.framesDrawn) : 0;
     state.counters["changed_areas"] = peer.raw.source.harness.backend().context().stats().changedAreas;

@@ -456,6 +456,20 @@ Mark markOf(const DisplayObject& node) {
     return Mark{e.serial, e.mark, everyNodeEpoch};
 }
 
+bool markAt(const void* record, const DisplayObject& node, std::uint64_t serial, Mark& out) {
+    settle();
+    // Entries stay where they are made (their blocks are never freed): one given back has no owner,
+    // one taken again another serial.
+    const auto* e = static_cast<const Entry*>(record);
+    if (!e || !nodeLinkOn || e->serial != serial || e->owner != &node) return false;
+    out = Mark{e->serial, e->mark, everyNodeEpoch};
+    return true;
+}
+
+bool changedSince(const void* record, std::uint64_t generation) {
+    return static_cast<const Entry*>(record)->mark >= generation;
+}
+
 void noteGraphicsOwner(const DisplayObject& owner, const Graphics& graphics) {
     // The link is one to one (ownGraphics): graphics that name the owner are its entry's already,
     // and the owner's entry, apart in memory, is not read again each time they are drawn.

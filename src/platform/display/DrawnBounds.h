@@ -53,6 +53,12 @@ struct Mark {
     std::uint64_t epoch;   // moved by every change of what every node draws
 };
 Mark markOf(const DisplayObject& node);
+// The same from the node's record as a walk met it (DisplayObject::drawnRecord), without reading
+// the node: a walk passing over thousands of unchanged nodes lying apart in memory reads only their
+// records. False: the record is no longer the node's of that serial (markOf tells).
+bool markAt(const void* record, const DisplayObject& node, std::uint64_t serial, Mark& out);
+// Whether a record still its node's (markAt) was marked in `generation` or later.
+bool changedSince(const void* record, std::uint64_t generation);
 // The graphics drawn for `owner`, so that their changes mark it.
 void noteGraphicsOwner(const DisplayObject& owner, const Graphics& graphics);
 // Pictures and texts whose revision moved since they were measured; before each frame.

@@ -998,7 +998,9 @@ void RenderContext::drawChild(const DisplayObject& child, Slice* slice, const Ma
         return;
     }
     Slice& s = *slice;  // its row stays in place while the walk below adds others
-    const drawn::Mark mark = drawn::markOf(child);
+    drawn::Mark mark;
+    if (!(s.record && s.node == &child && readRecords_ && drawn::markAt(s.record, child, s.serial, mark)))
+        mark = drawn::markOf(child);
     if (sliceHolds(s, child, mark, m, ct)) {
         // Joined to the run when its draws follow the run's in the last walk too.
         if (s.records != run_.recordsEnd || s.notes != run_.notesEnd || s.rasters != run_.rastersEnd) {
@@ -1027,6 +1029,7 @@ void RenderContext::drawChild(const DisplayObject& child, Slice* slice, const Ma
     const WalkPlace from = walkPlace();
     drawNode(child, m, ct);
     s = sliceSince(from, child, mark.serial, m, ct);
+    s.record = child.drawnRecord();
 }
 
 RenderContext::WalkPlace RenderContext::walkPlace() const {
@@ -1059,7 +1062,8 @@ RenderContext::Slice RenderContext::sliceSince(const WalkPlace& from, const Disp
                  from.rasters,
                  std::uint32_t(walkedRasters_.size()),
                  stats_.culled - from.culled,
-                 stats_.culledSubtrees - from.culledSubtrees};
+                 stats_.culledSubtrees - from.culledSubtrees,
+                 nullptr};
 }
 
 bool RenderContext::sliceHolds(const Slice& s, const DisplayObject& node, const drawn::Mark& mark,
@@ -1424,9 +1428,27 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
         const std::size_t after = next < n ? nextDrawn(next + 1) : n;
         // The nodes lie apart in memory: the one after next read while this one draws, and what
         // the next one's slice reads of it (its entry, its first picture) once its node is in.
-        if (fromList_ && after < n) prefetchNode(children[after].get());
+        // With the slices' records read, a node is read only when its record says it is walked:
+        // the record of the one after next asked for, the next one's node once its record is in.
+        const bool byRecords = row && readRecords_;
+        if (byRecords && after < n) {
+            const Slice& s = (*row)[after];
+            if (s.record && s.walk + 1 == walks_ && s.node == children[after].get())
+                __builtin_prefetch(s.record);
+            else
+                prefetchNode(children[after].get());
+        } else if (fromList_ && after < n) {
+            prefetchNode(children[after].get());
+        }
+        if (byRecords && next < n) {
+            const Slice& s = (*row)[next];
+            if (s.record && s.walk + 1 == walks_ && s.node == children[next].get() &&
+                drawn::changedSince(s.record, s.generation))
+                prefetchNode(children[next].get());
+        }
         if (row && next < n) {
-            if (const void* e = children[next]->drawnRecord()) __builtin_prefetch(e);
+            if (!byRecords)
+                if (const void* e = children[next]->drawnRecord()) __builtin_prefetch(e);
             const Slice& s = (*row)[next];
             if (s.notes < s.notesEnd && s.notesEnd <= lastNotes_.size()) {
                 const StillNote& first = lastNotes_[s.notes];

@@ -149,6 +149,10 @@ class RenderContext {
     // before each frame (drawn::revisionWatched: a move of it marks its subtree) is told by the
     // subtree's mark, and only a picture's pixels are read.
     void setNotesByMarks(bool on) { notesByMarks_ = on; }
+    // Off: a child of a container of many is read for its change mark before its slice is taken
+    // again (the way to compare against). On, its mark is read from its drawn record as its last
+    // walk met it, and the child itself only when it is walked again.
+    void setReadRecords(bool on) { readRecords_ = on; }
     // Off: a graphics' raster is looked up among the pictures' numbers each time it is drawn (the
     // way to compare against); on, its entry keeps its number while the raster stays the same.
     void setRasterIdentities(bool on) { rasterIds_ = on; }
@@ -493,6 +497,7 @@ class RenderContext {
         bool clipped = false;
         std::uint32_t records = 0, recordsEnd = 0, notes = 0, notesEnd = 0, rasters = 0, rastersEnd = 0;
         int culled = 0, culledSubtrees = 0;
+        const void* record = nullptr;  // the node's drawn record then (drawn::markAt)
     };
     bool reuse_ = true, slicing_ = false, slicesUsable_ = false;
     // This walk's number and generation; what decided the last walk's draws beside the nodes.
@@ -562,7 +567,7 @@ class RenderContext {
     mutable std::uint64_t mask_[kCellWords] = {};
     mutable Box maskBox_;
     mutable bool maskKept_ = false;
-    bool weighAreas_ = true, wholePixels_ = true, rasterIds_ = true;
+    bool weighAreas_ = true, wholePixels_ = true, rasterIds_ = true, readRecords_ = true;
     std::uint64_t drawnWholeByCost_ = 0;
     std::vector<Box> damage_, rawDamage_;
     const Box* currentDamage_ = nullptr;

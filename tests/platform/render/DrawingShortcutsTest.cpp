@@ -1515,7 +1515,7 @@ TEST_F(Shortcuts, ASubtreeTakenAgainFromTheLastWalkShowsEveryChangeInsideIt) {
     h.stage().setBackgroundColor(0x183048);
     // Each way on a street of its own: every change below is a real one.
     // quick: the rasters keep their numbers and graphics drawn for their node leave its entry unread.
-    const auto run = [&](bool reuse, bool byMarks, bool quick) {
+    const auto run = [&](bool reuse, bool byMarks, bool quick, bool byRecords = true) {
         // A camera over a clip over a street of 40 houses: a fill, a picture and, in some, a drawn
         // circle, a text or a holder of two.
         auto camera = std::make_shared<Sprite>();
@@ -1677,12 +1677,13 @@ TEST_F(Shortcuts, ASubtreeTakenAgainFromTheLastWalkShowsEveryChangeInsideIt) {
             ctx().setReuseUnchanged(reuse);
             ctx().setNotesByMarks(byMarks);
             ctx().setRasterIdentities(quick);
+            ctx().setReadRecords(byRecords);
             platform::display::drawn::setGraphicsOwnerChecked(quick);
             h.step(2);
             for (const auto& [what, change, reused] : changes) {
-                SCOPED_TRACE(what +
-                             (reuse ? byMarks ? ", taken again by marks" : ", taken again" : ", walked") +
-                             (quick ? "" : ", rasters looked up"));
+                SCOPED_TRACE(
+                    what + (reuse ? byMarks ? ", taken again by marks" : ", taken again" : ", walked") +
+                    (quick ? "" : ", rasters looked up") + (byRecords ? "" : ", marks read from the nodes"));
                 // Twice: the first walk after the plain frame slices the street again, the second
                 // gives the untouched street whole.
                 for (int k = 0; k < 2; ++k) {
@@ -1706,7 +1707,9 @@ TEST_F(Shortcuts, ASubtreeTakenAgainFromTheLastWalkShowsEveryChangeInsideIt) {
     run(true, false, true);
     run(false, true, true);
     run(true, true, false);
+    run(true, true, true, false);
     ctx().setReuseUnchanged(true);
+    ctx().setReadRecords(true);
     ctx().setNotesByMarks(true);
     ctx().setRasterIdentities(true);
     platform::display::drawn::setGraphicsOwnerChecked(true);
