@@ -637,10 +637,27 @@ bool RenderContext::wholeIsCheaper() const {
     return false;
 }
 
+bool RenderContext::ownsFills() const {
+    return ownFills_ && target_ && softwareOneToOne_ && target_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+           target_->w == width_ && target_->h == height_;
+}
+
+void RenderContext::fillAreaOwn(const SDL_Rect& r, std::uint32_t rgb) {
+    SDL_Rect area;
+    const SDL_Rect screen{0, 0, width_, height_};
+    if (!SDL_IntersectRect(&r, &screen, &area)) return;
+    const bool lock = SDL_MUSTLOCK(target_);
+    if (lock && SDL_LockSurface(target_) != 0) return;
+    for (int y = area.y; y < area.y + area.h; ++y)
+        std::fill_n(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
+                                                     std::ptrdiff_t(y) * target_->pitch) +
+                        area.x,
+                    area.w, 0xff000000u | (rgb & 0xffffffu));
+    if (lock) SDL_UnlockSurface(target_);
+}
+
 bool RenderContext::fillOwnPixels(const Rectangle& t, std::uint32_t rgba) {
-    if (!ownFills_ || !target_ || !softwareOneToOne_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        target_->w != width_ || target_->h != height_)
-        return false;
+    if (!ownsFills()) return false;
     // The rectangle SDL's software renderer makes of the float one: each part cut to an integer,
     // the size at least a pixel.
     const float fx = float(t.x), fy = float(t.y), fw = float(t.width), fh = float(t.height);
@@ -1209,13 +1226,23 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     if (!full) {
         partialFault_ = false;
         const std::uint32_t bg = stage.backgroundColor();
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, (bg >> 16) & 0xff, (bg >> 8) & 0xff, bg & 0xff, 255);
+        // Written straight into the screen where plain fills are: an SDL fill of each of some 80
+        // areas cost more than the drawing over it.
+        const bool own = ownsFills();
+        if (own) {
+            SDL_RenderFlush(renderer_);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, (bg >> 16) & 0xff, (bg >> 8) & 0xff, bg & 0xff, 255);
+        }
         for (const Box& d : damage_) {
             currentDamage_ = &d;
             applyClip();
             SDL_Rect r{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
-            SDL_RenderFillRect(renderer_, &r);
+            if (own)
+                fillAreaOwn(r, bg);
+            else
+                SDL_RenderFillRect(renderer_, &r);
         }
         currentDamage_ = nullptr;
         applyClip();

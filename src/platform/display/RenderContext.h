@@ -337,6 +337,10 @@ class RenderContext {
     // fillNow's one rectangle written into the target surface as SDL fills it; false: not such a
     // target (SDL fills it).
     bool fillOwnPixels(const Rectangle& onTarget, std::uint32_t rgba);
+    // Whether plain fills are written into the target surface here (setFillOwnPixels).
+    bool ownsFills() const;
+    // The stage's colour (0xRRGGBB) written under a changed area, opaque, as SDL fills it.
+    void fillAreaOwn(const SDL_Rect& area, std::uint32_t rgb);
     // Fills damage_ from the records against the shown ones; false when most of the screen changed.
     bool findChanges();
     // rawDamage_ merged into damage_, overlapping boxes into one.
