@@ -20,8 +20,8 @@ struct SpareTables {
     // Buffers past this many entries go back to the allocator rather than pin a huge reply's worth.
     static constexpr std::size_t kKeep = 64 * 1024;
     std::vector<std::string_view> views;
-    std::vector<Value> strings;
-    std::vector<Value> objects;
+    std::vector<TextArena::Alias> strings;
+    std::vector<TextArena::Alias> objects;
     std::vector<std::uint8_t> complete;
 };
 
@@ -63,12 +63,7 @@ void Amf3Reader::takeTables() {
 }
 
 Amf3Reader::~Amf3Reader() {
-    // The tables' references go before the arena that holds their texts. What the decode made is
-    // still seen by this thread alone.
-    for (Value& v : strings_)
-        TextArena::dropOwn(v);
-    for (std::size_t i = 0; i < objects_.size(); ++i)
-        if (!(complete_[i] & kForeign)) TextArena::dropOwn(objects_[i]);
+    // The tables count no holder: they go without a look at the values.
     SpareTables& spare = spareTables();
     giveBack(stringViews_, spare.views);
     giveBack(strings_, spare.strings);
@@ -121,17 +116,43 @@ std::vector<std::uint8_t> Amf3Reader::readBytes(std::size_t n) {
     return static_cast<std::uint32_t>(strings_.size() - 1);
 }
 
+// Out of line: inlined, the member loops kept their keys in memory, read back whole from two
+// stores, a stall per member.
+[[gnu::noinline]] void Amf3Reader::madeText(std::size_t place) {
+    Value& text = strings_[place].value;
+    text = texts_.text(stringViews_[place]);
+    // The table counts no holder: the caller's copy is the first.
+    TextArena::unheld(text);
+    if (external_) [[unlikely]]
+        keep(text);
+}
+
 [[gnu::always_inline]] inline ValueKey Amf3Reader::keyAt(std::uint32_t place) {
-    Value& text = strings_[place];
+    const Value& text = strings_[place].value;
     if (text.isUndefined()) [[unlikely]]
-        text = texts_.text(stringViews_[place]);
+        madeText(place);
     return TextArena::ownKeyOf(text);
 }
 
+[[gnu::noinline]] void Amf3Reader::keep(const Value& v) {
+    kept_.push_back(TextArena::ownCopy(v));
+}
+
+[[gnu::noinline]] void Amf3Reader::letGo(Value&& v) {
+    kept_.push_back(std::move(v));
+}
+
 void Amf3Reader::setMember(platform::data::ValueObject& obj, std::string_view name, Value v) {
-    // set() makes the name afresh: a long one is a copy, which counts against the budget.
+    // The name is made afresh: a long one is a copy, which counts against the budget.
     if (name.size() > Value::kInlineText) in_->countCopied(name.size());
-    obj.set(name, std::move(v));
+    putMember(obj, name, std::move(v));
+}
+
+[[gnu::noinline]] void Amf3Reader::putMember(platform::data::ValueObject& obj, std::string_view name,
+                                             Value v) {
+    Value& member = obj.at(name);
+    if (!member.isUndefined()) letGo(std::move(member));
+    member = std::move(v);
 }
 
 ValueKey Amf3Reader::readSealedName() {
@@ -232,15 +253,16 @@ Value Amf3Reader::readStringValue() {
         if (i >= strings_.size()) [[unlikely]]
             badStringReference(i);
         // A name read before is made a value on its first use as one.
-        if (strings_[i].isUndefined()) strings_[i] = texts_.text(stringViews_[i]);
-        return TextArena::ownCopy(strings_[i]);
+        if (strings_[i].value.isUndefined()) madeText(i);
+        return TextArena::ownCopy(strings_[i].value);
     }
     std::size_t n = in_->length(h >> 1);
     if (n == 0) return Value(std::string_view());
     const std::string_view text(reinterpret_cast<const char*>(in_->take(n)), n);
     stringViews_.push_back(text);
-    strings_.push_back(texts_.text(text));
-    return TextArena::ownCopy(strings_.back());
+    strings_.emplace_back();
+    madeText(strings_.size() - 1);
+    return TextArena::ownCopy(strings_.back().value);
 }
 
 std::string Amf3Reader::readString() {
@@ -255,13 +277,21 @@ void Amf3Reader::badStringReference(std::size_t i) const {
 void Amf3Reader::referenced(std::size_t i, Value& out) {
     if (i >= objects_.size()) in_->fail("object reference " + std::to_string(i) + " out of range");
     if (!complete_[i]) in_->fail("object reference " + std::to_string(i) + " is a cycle");
-    out = complete_[i] & kForeign ? objects_[i] : TextArena::ownCopy(objects_[i]);
+    out = complete_[i] & kForeign ? objects_[i].value : TextArena::ownCopy(objects_[i].value);
 }
 
 std::size_t Amf3Reader::addObject(const Value& v) {
-    objects_.push_back(TextArena::ownCopy(v));
+    objects_.push_back(TextArena::aliasOf(v));
     complete_.push_back(0);
+    if (external_) [[unlikely]]
+        keep(v);
     return objects_.size() - 1;
+}
+
+void Amf3Reader::setObject(std::size_t slot, const Value& v) {
+    objects_[slot] = TextArena::aliasOf(v);
+    if (external_) [[unlikely]]
+        keep(v);
 }
 
 Value Amf3Reader::readDate() {
@@ -322,9 +352,9 @@ Value Amf3Reader::readArray() {
         for (std::size_t i = 0; i < n; ++i)
             obj.set(std::to_string(i), std::move(items[i]));
         for (auto& [k, v] : named)
-            obj.set(k, std::move(v));
+            putMember(obj, k, std::move(v));
     }
-    objects_[slot] = TextArena::ownCopy(out);
+    setObject(slot, out);
     done(slot);
     return out;
 }
@@ -361,7 +391,12 @@ Value Amf3Reader::readExternal(const Traits& t) {
     if (!ext || !ext->read) in_->fail("externalizable class '" + t.className + "' has no registered reader");
     std::size_t slot = addObject(Value());
     Value out;
-    // A reader's own failure (a wrong member kind, say) is a decode error like any other.
+    // A reader's own failure (a wrong member kind, say) is a decode error like any other. What it
+    // reads is held until the decode ends: it may drop what the tables name.
+    struct Reading {
+        std::size_t& depth;
+        ~Reading() { --depth; }
+    } reading{++external_};
     try {
         out = ext->read(*this);
     } catch (const AmfError&) {
@@ -370,7 +405,8 @@ Value Amf3Reader::readExternal(const Traits& t) {
         in_->fail("externalizable class '" + t.className + "': " + e.what());
     }
     // Whatever the class reader returns may be held elsewhere too.
-    objects_[slot] = out;
+    objects_[slot] = TextArena::aliasOf(out);
+    kept_.push_back(out);
     complete_[slot] = kDone | kForeign;
     return out;
 }
@@ -475,7 +511,7 @@ Value Amf3Reader::referencedValue(std::size_t i) {
                 if (it == members.end()) {
                     members.emplace_back(keyAt(place), std::move(v));
                 } else {
-                    it->second = std::move(v);
+                    letGo(std::exchange(it->second, std::move(v)));
                     repeated = true;
                 }
             }
@@ -571,9 +607,12 @@ Value Amf3Reader::readDictionary() {
     std::size_t slot = addObject(out);
     AmfInput::Nest nest(*in_);
     for (std::size_t i = 0; i < n; ++i) {
-        std::string key = keyText(readValue());
+        // The key's value goes once its text is made, which the tables may still name.
+        Value k = readValue();
+        std::string key = keyText(k);
+        letGo(std::move(k));
         in_->countCopied(key.size());
-        obj.set(key, readValue());
+        putMember(obj, key, readValue());
     }
     done(slot);
     return out;

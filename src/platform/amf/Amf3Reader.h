@@ -10,6 +10,9 @@
 //
 // Until a decode returns, the values it makes are its thread's alone: it counts their holders
 // without locked updates. A class reader must not hand what it reads to another thread before then.
+// The reference tables name the values the tree holds without counting them; a value the decode
+// lets go of before its end (a repeated name's, a dictionary's key) and whatever a class reader
+// reads are held until the end, as the tables may still name them.
 
 #include <cstdint>
 #include <memory>
@@ -117,6 +120,15 @@ class Amf3Reader {
     platform::data::ValueKey keyAt(std::uint32_t place);
     platform::data::ValueKey readSealedName();
     void setMember(platform::data::ValueObject& obj, std::string_view name, platform::data::Value v);
+    // Sets or replaces a member; a replaced value is held until the decode ends.
+    void putMember(platform::data::ValueObject& obj, std::string_view name, platform::data::Value v);
+    // The text at that place of the string table made on its first use, with no holder yet: the
+    // caller's copy is its first.
+    void madeText(std::size_t place);
+    // Held until the decode ends: a copy made while a class reader reads (which may drop it), or a
+    // value the decode itself lets go of. Out of line: the member loops take neither.
+    void keep(const platform::data::Value& v);
+    void letGo(platform::data::Value&& v);
     platform::data::Value readStringValue();
     platform::data::Value readDate();
     platform::data::Value readXml();
@@ -139,8 +151,9 @@ class Amf3Reader {
     }
     void referenced(std::size_t i, platform::data::Value& out);
     std::size_t addObject(const platform::data::Value& v);
+    void setObject(std::size_t slot, const platform::data::Value& v);
     // complete_ flags: the object was read to its end; it came from a class reader (and may be held
-    // by others, so its table copy counts with a locked update).
+    // by others, so a reference to it counts with a locked update).
     static constexpr std::uint8_t kDone = 1;
     static constexpr std::uint8_t kForeign = 2;
     void done(std::size_t slot) { complete_[slot] = kDone; }
@@ -152,11 +165,13 @@ class Amf3Reader {
     AmfInput own_;
     AmfInput* in_;
     const ClassRegistry& registry_;
-    platform::data::TextArena texts_;  // before the tables, which hold texts from it
+    platform::data::TextArena texts_;  // before what holds texts from it
     // The string table: each text where it lies in the input, and its value once one was asked for.
     std::vector<std::string_view> stringViews_;
-    std::vector<platform::data::Value> strings_;
-    std::vector<platform::data::Value> objects_;
+    std::vector<platform::data::TextArena::Alias> strings_;
+    std::vector<platform::data::TextArena::Alias> objects_;
+    std::vector<platform::data::Value> kept_;
+    std::size_t external_ = 0;            // class readers reading, one inside the other
     std::vector<std::uint8_t> complete_;  // bytes: a bit vector's append costs several times more
     // Each on its own, as references to a traits outlive the next one read; a deque's indexing
     // cost a division per object.

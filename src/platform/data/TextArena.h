@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "platform/data/Value.h"
 
@@ -45,9 +47,9 @@ class TextArena {
     }
     // A member name made the same way: a long one shares its block with every copy.
     ValueKey paddedKey(std::string_view s) { return ValueKey(paddedText(s)); }
-    // A decoder's copies of the values it made, for its tables and its tree, while no other thread
-    // can see them: the count of holders changes without a locked update (a decode takes thousands).
-    // Not for a value anything else may hold.
+    // A decoder's copies of the values it made, for its tree, while no other thread can see them:
+    // the count of holders changes without a locked update (a decode takes thousands). Not for a
+    // value anything else may hold.
     static Value ownCopy(const Value& v) {
         Value c;
         std::memcpy(static_cast<void*>(&c), &v, sizeof(Value));
@@ -57,16 +59,27 @@ class TextArena {
     }
     static ValueKey ownKeyOf(const Value& text) { return ValueKey(ownCopy(text)); }
     static ValueKey ownKeyOf(const ValueKey& key) { return ownKeyOf(key.text()); }
-    // Gives back such a copy (the last holder frees it); v is left undefined.
-    static void dropOwn(Value& v) {
-        if (!v.counted()) return;
-        const std::int32_t uses = v.ref_->uses.load(std::memory_order_relaxed);
-        if (uses == 1)
-            v.destroy();
-        else
-            v.ref_->uses.store(uses - 1, std::memory_order_relaxed);
-        v.type_ = Value::Type::Undefined;
-        v.tag_ = Value::kPlain;
+    // A decoder's table entry for a value its tree holds: the value, counting no holder, so that the
+    // tables of a large reply go without a look at each value (cold in memory by then). Valid while
+    // something else holds the value; a new one is undefined.
+    union Alias {
+        Value value;
+        Alias() : value() {}
+        Alias(const Alias& o) : value() { std::memcpy(static_cast<void*>(&value), &o.value, sizeof(Value)); }
+        Alias& operator=(const Alias& o) {
+            std::memcpy(static_cast<void*>(&value), &o.value, sizeof(Value));
+            return *this;
+        }
+        ~Alias() {}
+    };
+    static Alias aliasOf(const Value& v) {
+        Alias a;
+        std::memcpy(static_cast<void*>(&a.value), &v, sizeof(Value));
+        return a;
+    }
+    // A value just made, left with no holder: the first ownCopy of it is its first.
+    static void unheld(Value& v) {
+        if (v.counted()) v.ref_->uses.store(0, std::memory_order_relaxed);
     }
     // An empty object with room for that many members.
     Value object(std::size_t members);

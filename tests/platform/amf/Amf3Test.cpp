@@ -104,13 +104,15 @@ TEST(Amf3Decode, ReferencesShareTheDecodedValue) {
     EXPECT_EQ(v[2]["x"].asInt(), 2);
 }
 
+// Bytes and the value they decode to.
+struct DecodeCase {
+    const char* name;
+    const char* bytes;
+    Value expected;
+};
+
 TEST(Amf3Decode, MarkersWithoutAWriterForm) {
-    struct Case {
-        const char* name;
-        const char* bytes;
-        Value expected;
-    };
-    const Case cases[] = {
+    const DecodeCase cases[] = {
         {"xml doc", "07 07 3c 61 3e", Value("<a>")},
         {"xml", "0b 07 3c 62 3e", Value("<b>")},
         {"vector int", "0d 07 00 ff ff ff ff 00 00 00 01 80 00 00 00",
@@ -344,6 +346,32 @@ TEST(Amf3Decode, RepeatedMemberNamesKeepTheLastValue) {
     EXPECT_EQ(big.asObject().keys().front(), "k0");
     EXPECT_EQ(big["k0"].asInt(), 99);
     EXPECT_EQ(big["k29"].asInt(), 29);
+}
+
+}  // namespace
+
+namespace {
+
+// A value the decode lets go of before its end (a repeated name's first value, a dictionary's key,
+// a dense element a named one replaces) can still be referenced after: it reads back whole.
+TEST(Amf3Decode, ValuesLetGoOfStayReferable) {
+    // expected: the first element; the second refers back to what was let go of.
+    const DecodeCase cases[] = {
+        {"a repeated dynamic name", "09 05 01 0a 0b 01 03 61 0a 01 03 78 04 01 01 00 04 02 01 0a 04",
+         Value::object({{"a", 2}})},
+        {"a sealed name given twice", "09 05 01 0a 23 01 03 78 00 0a 0b 01 03 78 04 01 01 04 02 0a 04",
+         Value::object({{"x", 2}})},
+        {"a dictionary's key", "09 05 01 11 03 00 0a 0b 01 03 78 04 01 01 04 05 0a 04",
+         Value::object({{"[object Object]", 5}})},
+        {"a dense element a named one replaces",
+         "09 05 01 09 03 03 30 04 02 01 0a 0b 01 03 78 04 01 01 0a 04", Value::object({{"0", 2}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Value v = Amf3Reader::decode(hex(c.bytes));
+        EXPECT_TRUE(v[0].equals(c.expected)) << v[0].toString();
+        EXPECT_TRUE(v[1].equals(Value::object({{"x", 1}}))) << v[1].toString();
+    }
 }
 
 }  // namespace

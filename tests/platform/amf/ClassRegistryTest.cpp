@@ -178,6 +178,21 @@ TEST(Externalizable, RegisteredReaderAndWriterCarryTheClassBytes) {
     EXPECT_THROW(Amf3Writer::encode(token, readOnly), AmfError);
 }
 
+// What a class reader reads and drops can still be referenced after it.
+TEST(Externalizable, WhatAReaderDropsStaysReferable) {
+    ClassRegistry registry;
+    registry.registerExternalizable("x.Drop", [](Amf3Reader& r) {
+        r.readValue();
+        return Value(1);
+    });
+    auto bytes =
+        hex("09 05 01 0a 07 0d 78 2e 44 72 6f 70 0a 0b 01 03 6b 06 25 61 20 74 65 78 74 20 70 61 73 74 20 69 "
+            "6e 6c 69 6e 65 01 0a 04");
+    Value back = Amf3Reader::decode(bytes.data(), bytes.size(), {}, registry);
+    EXPECT_EQ(back[0].asInt(), 1);
+    EXPECT_TRUE(back[1].equals(Value::object({{"k", "a text past inline"}}))) << back[1].toString();
+}
+
 TEST(Externalizable, ReaderFailuresAreDecodeErrors) {
     ClassRegistry registry;
     registry.registerExternalizable("x.Long", [](Amf3Reader& r) { return Value(r.readBytes(1000).size()); });

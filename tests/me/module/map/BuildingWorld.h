@@ -19,6 +19,7 @@
 #include "me/model/vo/map/ItemBuild.h"
 #include "me/module/map/effect/RewardCollect.h"
 #include "me/module/map/effect/TweenEffectUtil.h"
+#include "me/view/panel/alert/useAlert/UIInfoMsgAlert.h"
 #include "me/view/scene/SceneBase.h"
 #include "me/view/scene/map/MapBase.h"
 #include "osvan/UiHarness.h"
@@ -105,6 +106,14 @@ class BuildingWorld : public ::testing::Test {
         map->clearBuildings();
         detachMapLayers();
         osvan::core::structure::UIAlertStruct::instance()->closeAll();
+        // A closed toast's countdowns keep running; they end with the case that showed it, not in
+        // the middle of a later case that counts its own timer jobs.
+        App::timer().clearOwner(me::view::panel::alert::useAlert::UIInfoMsgAlert::getInstance().get());
+        // What the case left loading goes with it: a load that ended in the next case would take
+        // its watchdog out of that case's timer jobs, and bring in files that case does not expect.
+        for (auto* loader : {&App::commonLoader(), &App::remoteLoader(), &App::petLoader(),
+                             &App::buildLoader(), &App::mapLoader(), &App::fightLoader()})
+            loader->stopAndClearLoad();
     }
 
     // Takes the map and its icon layers off wherever they stand.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "BuildingWorld.h"
+#include "Config.h"
+#include "URI.h"
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/vo/PetVo.h"
 #include "me/model/vo/map/DragMap.h"
@@ -698,12 +700,25 @@ TEST_F(ParcelTest, AWonParcelsCloudClearsAtOnceAlsoWhenTheOpeningNeverLoads) {
     map->exeBuyShadow(parcel(1, 3));
     auto* won = map->shadowView(3, 1);
     ASSERT_TRUE(won);
-    // No picture of the opening effect is loaded here: it never reports its texture.
-    map->moveShadow();
-    ASSERT_TRUE(map->openingEffect());
+    // The opening's picture is not there: none kept from an earlier case, and its file is looked
+    // for where there is none, so it never reports its texture.
+    const std::string picture = URI::skelvaneUrl() + "yyjs.png";
+    osvan::core::managers::ResLoader::clearResLoaded(picture);
+    struct Missing {
+        std::string kept = Config::resPath;
+        Missing() { Config::resPath = "missing/"; }
+        ~Missing() { Config::resPath = kept; }
+    };
+    {
+        const Missing missing;
+        map->moveShadow();
+        ASSERT_TRUE(map->openingEffect());
+        EXPECT_EQ(map->openingEffect()->parent(), nullptr);
+        EXPECT_FALSE(won->yunImg()->visible());
+        h().advance(2000);
+    }
+    EXPECT_TRUE(osvan::core::managers::ResLoader::getResLoaded(picture).empty());
     EXPECT_EQ(map->openingEffect()->parent(), nullptr);
-    EXPECT_FALSE(won->yunImg()->visible());
-    h().advance(2000);
     EXPECT_FALSE(won->yunImg()->visible());
 }
 

@@ -260,6 +260,13 @@ TEST_F(BattleHostTest, ReplayFlagKeptOutcomeAndRouteFollowTheMode) {
         EXPECT_EQ(calls[0].second, c.body);
         host->closeFightScene();
     }
+    // Closed while it loaded, the last battle never enters afterwards: its time-out starts nothing
+    // and the scene's cells stay as they are.
+    EXPECT_FALSE(UILoadFightSceneAlert::getInstance()->loading());
+    const auto& cell = me::view::panel::fightNew::FightSceneNew::instance()->box10;
+    cell->setVisible(true);
+    uitest::ui().harness.advance(static_cast<std::int64_t>(UILoadFightSceneAlert::kLoadTimeoutMs) + 1000);
+    EXPECT_TRUE(cell->visible());
     host->setMcToMediatorCallback({});
 }
 

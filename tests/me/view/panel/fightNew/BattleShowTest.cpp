@@ -16,6 +16,7 @@
 #include "me/module/fight/UnitType.h"
 #include "me/module/fight/config/ConfigManager.h"
 #include "me/module/fight/morv/FightBuff.h"
+#include "me/module/fight/morv/NumEffShow.h"
 #include "me/view/panel/fightNew/FightSceneNew.h"
 #include "me/view/panel/fightNew/fight/fightUnit/unit/FightUnitView.h"
 #include "me/view/panel/fightNew/fight/scene/RoundShowLogic.h"
@@ -381,6 +382,10 @@ TEST_F(BattleShowTest, AFallenFighterFadesAndThenItsCellWithItsHeadIsHidden) {
     view.handlerDamageToAct(40, true, false, {});
     EXPECT_TRUE(view.cell()->visible());
     EXPECT_EQ(view.body()->alpha(), 1);
+    // The heal's number rises out of the cell at its end, leaving nothing there for the next case.
+    harness.advance(1500);
+    for (const auto& c : view.holder()->children())
+        EXPECT_FALSE(std::dynamic_pointer_cast<mf::morv::NumEffShow>(c));
 }
 
 }  // namespace

@@ -177,7 +177,11 @@ void UILoadFightSceneAlert::done() {
 }
 
 void UILoadFightSceneAlert::hide() {
+    // A battle left while it loads never enters later: neither its files nor the time-out start it.
     token_ = std::make_shared<int>(0);
+    loading_ = false;
+    completeCallback_ = {};
+    App::timer().clearTimer(this, &UILoadFightSceneAlert::timedOut);
     if (bgImage) {
         bgImage->setUrl(std::nullopt);
         bgImage->setBitmapData(nullptr);
