@@ -656,18 +656,6 @@ void RenderContext::fillAreaOwn(const SDL_Rect& r, std::uint32_t rgb) {
     if (lock) SDL_UnlockSurface(target_);
 }
 
-bool RenderContext::coveredByFirstFill() const {
-    if (listed_.empty() || listed_.size() != records_.size()) return false;
-    const ListedDraw& l = listed_.front();
-    if (l.kind != ListedDraw::Kind::fill || l.clip != -1 || (l.colourOrMask & 0xff) != 255) return false;
-    // The rectangle as fillOwnPixels cuts it.
-    const float fx = float(l.src.x), fy = float(l.src.y), fw = float(l.src.width), fh = float(l.src.height);
-    if (!(std::abs(fx) < 1e8f && std::abs(fy) < 1e8f && fw >= 0 && fw < 1e8f && fh >= 0 && fh < 1e8f))
-        return false;
-    const int x = int(fx), y = int(fy);
-    return x <= 0 && y <= 0 && x + int(fw) >= width_ && y + int(fh) >= height_;
-}
-
 bool RenderContext::fillOwnPixels(const Rectangle& t, std::uint32_t rgba) {
     if (!ownsFills()) return false;
     // The rectangle SDL's software renderer makes of the float one: each part cut to an integer,
@@ -1239,25 +1227,22 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
         partialFault_ = false;
         const std::uint32_t bg = stage.backgroundColor();
         // Written straight into the screen where plain fills are: an SDL fill of each of some 80
-        // areas cost more than the drawing over it. Where the first listed draw is an opaque fill
-        // over the whole screen (the sea), it writes every pixel of every area: none is needed.
+        // areas cost more than the drawing over it.
         const bool own = ownsFills();
-        if (!(own && listed && coveredByFirstFill())) {
-            if (own) {
-                SDL_RenderFlush(renderer_);
-            } else {
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(renderer_, (bg >> 16) & 0xff, (bg >> 8) & 0xff, bg & 0xff, 255);
-            }
-            for (const Box& d : damage_) {
-                currentDamage_ = &d;
-                applyClip();
-                SDL_Rect r{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
-                if (own)
-                    fillAreaOwn(r, bg);
-                else
-                    SDL_RenderFillRect(renderer_, &r);
-            }
+        if (own) {
+            SDL_RenderFlush(renderer_);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, (bg >> 16) & 0xff, (bg >> 8) & 0xff, bg & 0xff, 255);
+        }
+        for (const Box& d : damage_) {
+            currentDamage_ = &d;
+            applyClip();
+            SDL_Rect r{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
+            if (own)
+                fillAreaOwn(r, bg);
+            else
+                SDL_RenderFillRect(renderer_, &r);
         }
         currentDamage_ = nullptr;
         applyClip();

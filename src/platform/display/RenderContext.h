@@ -339,8 +339,6 @@ class RenderContext {
     bool fillOwnPixels(const Rectangle& onTarget, std::uint32_t rgba);
     // Whether plain fills are written into the target surface here (setFillOwnPixels).
     bool ownsFills() const;
-    // Whether the first listed draw is an opaque fill written over every pixel of the screen.
-    bool coveredByFirstFill() const;
     // The stage's colour (0xRRGGBB) written under a changed area, opaque, as SDL fills it.
     void fillAreaOwn(const SDL_Rect& area, std::uint32_t rgb);
     // Fills damage_ from the records against the shown ones; false when most of the screen changed.

@@ -1197,47 +1197,6 @@ TEST_F(Shortcuts, APictureMovedWithinItsWholePixelsIsNoChangeAndEveryOtherMoveIs
     ctx().setMatchWholePixels(true);
 }
 
-TEST_F(Shortcuts, AFrameOverAnOpaqueFillOfTheWholeScreenIsTheWholeRedrawsPicture) {
-    // Under a changed area the stage's colour is written unless the first draw is an opaque fill
-    // over every pixel of the screen: a fill a pixel short of an edge, or see-through, leaves it.
-    struct Sea {
-        const char* what;
-        Rectangle rect;
-        double alpha;
-    };
-    const std::vector<Sea> seas = {
-        {"over the whole screen", Rectangle(-0.5, -0.25, 321, 201), 1},
-        {"exactly the screen", Rectangle(0, 0, 320, 200), 1},
-        {"a pixel short on the right", Rectangle(0, 0, 319, 200), 1},
-        {"short at the bottom", Rectangle(0, 0, 320, 199.5), 1},
-        {"see-through", Rectangle(0, 0, 320, 200), 0.6},
-    };
-    for (const auto& sea : seas) {
-        SCOPED_TRACE(sea.what);
-        h.stage().removeChildren();
-        h.stage().setBackgroundColor(0xff0000);
-        auto fill = std::make_shared<Sprite>();
-        fill->graphics().beginFill(0x2a6fb5, sea.alpha);
-        fill->graphics().drawRect(sea.rect.x, sea.rect.y, sea.rect.width, sea.rect.height);
-        h.stage().addChild(fill);
-        // Pictures moving in the middle and across the right and bottom edges.
-        std::vector<std::shared_ptr<Bitmap>> across = {add(picture(20, 16, 70), 40, 40, 1.3, 1.2),
-                                                       add(picture(26, 20, 71), 300.5, 60, 1.3, 1.2)};
-        auto low = add(picture(24, 18, 72), 100, 188.5, 1.2, 1.1);
-        h.backend().redrawNext();
-        h.step(2);
-        for (int k = 0; k < 3; ++k) {
-            for (auto& p : across)
-                p->setY(p->y() + 9.5);
-            low->setX(low->x() + 11.5);
-            h.step(1);
-            const auto held = h.screenshot();
-            const Difference d = compare(*plain(), *held);
-            EXPECT_EQ(d.pixels, 0) << "frame " << k << ", largest channel difference " << d.largest;
-        }
-    }
-}
-
 TEST_F(Shortcuts, AFrameDrawnOnlyWhereItChangedIsTheWholeRedrawsPicture) {
     // The clip handed to SDL as it changes, and only before SDL draws (what is written into the
     // screen here reading it from the context): the scene made anew for each.
