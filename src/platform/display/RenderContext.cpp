@@ -1226,8 +1226,8 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     if (!full) {
         partialFault_ = false;
         const std::uint32_t bg = stage.backgroundColor();
-        // Written straight into the screen where plain fills are: an SDL fill of each of some 80
-        // areas cost more than the drawing over it.
+        // Written straight into the screen where plain fills are: through SDL each of some 80 areas
+        // is a command queued and run on its own.
         const bool own = ownsFills();
         if (own) {
             SDL_RenderFlush(renderer_);
