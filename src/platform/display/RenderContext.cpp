@@ -90,6 +90,23 @@ std::uint64_t signature(const DisplayObject& n) {
     return h;
 }
 
+// The parts of a row's spans within columns [x0, x1), the spans' columns shifted by `shift`:
+// `opaque(a, b)` for those of opaque runs, `rest(a, b)` for the others; clear gaps are passed over.
+template <typename Spans, typename Opaque, typename Rest>
+void eachSpanPart(const Spans& spans, std::size_t row, int shift, int x0, int x1, Opaque&& opaque,
+                  Rest&& rest) {
+    auto s = spans.spans.data() + spans.rowStart[row];
+    const auto end = spans.spans.data() + spans.rowStart[row + 1];
+    for (; s != end && s->from + shift < x1; ++s) {
+        const int a = std::max(s->from + shift, x0), b = std::min(s->to + shift, x1);
+        if (a >= b) continue;
+        if (s->opaque)
+            opaque(a, b);
+        else
+            rest(a, b);
+    }
+}
+
 // What drawing a node reads of it lies in its first 304 bytes (a sprite's graphics at the end),
 // six cache lines wherever the node starts in one.
 inline void prefetchNode(const DisplayObject* node) {
@@ -642,17 +659,22 @@ bool RenderContext::ownsFills() const {
            target_->w == width_ && target_->h == height_;
 }
 
-void RenderContext::fillAreaOwn(const SDL_Rect& r, std::uint32_t rgb) {
+void RenderContext::fillAreaOwn(const SDL_Rect& r, std::uint32_t rgba) {
     SDL_Rect area;
     const SDL_Rect screen{0, 0, width_, height_};
     if (!SDL_IntersectRect(&r, &screen, &area)) return;
     const bool lock = SDL_MUSTLOCK(target_);
     if (lock && SDL_LockSurface(target_) != 0) return;
-    for (int y = area.y; y < area.y + area.h; ++y)
-        std::fill_n(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
+    const std::uint32_t cr = rgba >> 24, cg = (rgba >> 16) & 0xff, cb = (rgba >> 8) & 0xff, ca = rgba & 0xff;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
                                                      std::ptrdiff_t(y) * target_->pitch) +
-                        area.x,
-                    area.w, 0xff000000u | (rgb & 0xffffffu));
+                    area.x;
+        if (ca == 255)
+            std::fill_n(row, area.w, 0xff000000u | cr << 16 | cg << 8 | cb);
+        else if (ca > 0)
+            fillRowsFour(row, area.w, cr, cg, cb, ca);
+    }
     if (lock) SDL_UnlockSurface(target_);
 }
 
@@ -667,21 +689,7 @@ bool RenderContext::fillOwnPixels(const Rectangle& t, std::uint32_t rgba) {
     const SDL_Rect r{int(fx), int(fy), std::max(int(fw), 1), std::max(int(fh), 1)};
     SDL_RenderFlush(renderer_);
     SDL_Rect clip = clipNow(), area;
-    const SDL_Rect screen{0, 0, width_, height_};
-    if (!SDL_IntersectRect(&clip, &screen, &clip) || !SDL_IntersectRect(&r, &clip, &area)) return true;
-    const bool lock = SDL_MUSTLOCK(target_);
-    if (lock && SDL_LockSurface(target_) != 0) return true;
-    const std::uint32_t cr = rgba >> 24, cg = (rgba >> 16) & 0xff, cb = (rgba >> 8) & 0xff, ca = rgba & 0xff;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
-                                                     std::ptrdiff_t(y) * target_->pitch) +
-                    area.x;
-        if (ca == 255)
-            std::fill_n(row, area.w, 0xff000000u | cr << 16 | cg << 8 | cb);
-        else if (ca > 0)
-            fillRowsFour(row, area.w, cr, cg, cb, ca);
-    }
-    if (lock) SDL_UnlockSurface(target_);
+    if (SDL_IntersectRect(&r, &clip, &area)) fillAreaOwn(area, rgba);
     return true;
 }
 
@@ -1240,7 +1248,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
             applyClip();
             SDL_Rect r{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
             if (own)
-                fillAreaOwn(r, bg);
+                fillAreaOwn(r, (bg & 0xffffffu) << 8 | 0xffu);
             else
                 SDL_RenderFillRect(renderer_, &r);
         }
@@ -2441,19 +2449,16 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
         }
         // A clear texel blends to what is there and, with nothing modulated, an opaque one is the
         // texel: the clear runs are passed over and the opaque ones copied.
-        const CopySpan* s = spans->spans.data() + spans->rowStart[std::size_t(y - at.y)];
-        const CopySpan* const end = spans->spans.data() + spans->rowStart[std::size_t(y - at.y) + 1];
-        for (; s != end; ++s) {
-            const int x0 = std::max(s->from + at.x, area.x), x1 = std::min(s->to + at.x, area.x + area.w);
-            if (x0 >= x1) {
-                if (s->from + at.x >= area.x + area.w) break;
-                continue;
-            }
-            if (s->opaque && !modded)
-                std::memcpy(row + x0, from + x0, std::size_t(x1 - x0) * sizeof(std::uint32_t));
-            else
-                blend(from, row, x0, x1);
-        }
+        const auto blendPart = [&](int x0, int x1) { blend(from, row, x0, x1); };
+        eachSpanPart(
+            *spans, std::size_t(y - at.y), at.x, area.x, area.x + area.w,
+            [&](int x0, int x1) {
+                if (modded)
+                    blendPart(x0, x1);
+                else
+                    std::memcpy(row + x0, from + x0, std::size_t(x1 - x0) * sizeof(std::uint32_t));
+            },
+            blendPart);
     }
     if (lock) SDL_UnlockSurface(target_);
 }
@@ -2563,16 +2568,12 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
                     continue;
                 }
                 // The opaque runs copied at once, the clear ones passed over.
-                const CopySpan* span = e.spans.spans.data() + e.spans.rowStart[std::size_t(ty)];
-                const CopySpan* const end = e.spans.spans.data() + e.spans.rowStart[std::size_t(ty) + 1];
-                for (; span != end && span->from < tx + area.w; ++span) {
-                    const int x0 = std::max(span->from, tx), x1 = std::min(span->to, tx + area.w);
-                    if (x0 >= x1) continue;
-                    if (span->opaque)
+                eachSpanPart(
+                    e.spans, std::size_t(ty), 0, tx, tx + area.w,
+                    [&](int x0, int x1) {
                         std::memcpy(out + x0, in + x0, std::size_t(x1 - x0) * sizeof(std::uint32_t));
-                    else
-                        copyShowing(in, out, x0, x1);
-                }
+                    },
+                    [&](int x0, int x1) { copyShowing(in, out, x0, x1); });
             }
             if (lock) SDL_UnlockSurface(target_);
             return true;

@@ -339,8 +339,9 @@ class RenderContext {
     bool fillOwnPixels(const Rectangle& onTarget, std::uint32_t rgba);
     // Whether plain fills are written into the target surface here (setFillOwnPixels).
     bool ownsFills() const;
-    // The stage's colour (0xRRGGBB) written under a changed area, opaque, as SDL fills it.
-    void fillAreaOwn(const SDL_Rect& area, std::uint32_t rgb);
+    // A colour (RGBA) written into the target surface over `area` (cut to the screen), as SDL
+    // fills it: copied when opaque, blended otherwise.
+    void fillAreaOwn(const SDL_Rect& area, std::uint32_t rgba);
     // Fills damage_ from the records against the shown ones; false when most of the screen changed.
     bool findChanges();
     // rawDamage_ merged into damage_, overlapping boxes into one.
