@@ -693,8 +693,39 @@ bool RenderContext::fillOwnPixels(const Rectangle& t, std::uint32_t rgba) {
     return true;
 }
 
+void RenderContext::markDamagedCells() {
+    const int cols = std::max(width_, 1) / kDamageCell + 1, rows = std::max(height_, 1) / kDamageCell + 1;
+    damagedWords_ = (cols + 63) / 64;
+    damagedCells_.assign(std::size_t(rows) * std::size_t(damagedWords_), 0);
+    for (const Box& d : damage_) {
+        if (d.x1 <= d.x0 || d.y1 <= d.y0) continue;
+        const int c0 = fineCellOf(d.x0, cols), c1 = fineCellOf(d.x1 - 1, cols);
+        for (int r = fineCellOf(d.y0, rows), last = fineCellOf(d.y1 - 1, rows); r <= last; ++r)
+            for (int c = c0; c <= c1; ++c)
+                damagedCells_[std::size_t(r) * std::size_t(damagedWords_) + std::size_t(c / 64)] |=
+                    std::uint64_t(1) << (c % 64);
+    }
+}
+
+bool RenderContext::inDamagedCells(const Box& box) const {
+    const int cols = std::max(width_, 1) / kDamageCell + 1, rows = std::max(height_, 1) / kDamageCell + 1;
+    const int c0 = fineCellOf(box.x0, cols), c1 = fineCellOf(box.x1 - 1, cols);
+    for (int r = fineCellOf(box.y0, rows), last = fineCellOf(box.y1 - 1, rows); r <= last; ++r) {
+        const std::uint64_t* row = damagedCells_.data() + std::size_t(r) * std::size_t(damagedWords_);
+        for (int w = c0 / 64; w <= c1 / 64; ++w) {
+            const int lo = w == c0 / 64 ? c0 % 64 : 0, hi = w == c1 / 64 ? c1 % 64 : 63;
+            const std::uint64_t bits = (~std::uint64_t(0) >> (63 - hi)) & (~std::uint64_t(0) << lo);
+            if (row[w] & bits) return true;
+        }
+    }
+    return false;
+}
+
 void RenderContext::drawListed(bool whole) {
     if (!whole) indexAreas();
+    // A draw sharing no cell with a changed area meets none: most of a crowd's draws pass at once.
+    const bool byCells = !whole && skipByCells_;
+    if (byCells) markDamagedCells();
     // In the walk's order, each under the clip it was listed under, in the areas it meets in
     // their order (drawing whole, once): the same draws, clipped the same, as the walk makes.
     std::int32_t clip = -1;
@@ -704,6 +735,7 @@ void RenderContext::drawListed(bool whole) {
         const Box& box = records_[i].box;
         std::size_t first = 0;
         if (!whole) {
+            if (byCells && !inDamagedCells(box)) continue;
             first = firstAreaMeeting(box);
             if (first == damage_.size()) continue;
         }
@@ -748,9 +780,67 @@ void RenderContext::drawListed(bool whole) {
     applyClip();
 }
 
+bool RenderContext::matchByPlace() {
+    // A draw at the same place in the list with the same signature is the same draw after the
+    // same ones: only the places whose draws differ can change, each in its old and its new box.
+    const std::size_t n = records_.size(), most = 32 + n / 16;
+    std::size_t differ = 0;
+    bool sameKeys = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        const DrawRecord& r = records_[i];
+        const DrawRecord& s = shown_[i];
+        if (r.bitmap != s.bitmap || !(r.scaled == s.scaled)) sameKeys = false;
+        if (r.signature == s.signature) continue;
+        // Many places differing: draws put in or taken out, found by their signatures instead.
+        if (++differ > most) {
+            rawDamage_.clear();
+            return false;
+        }
+        rawDamage_.push_back(r.box);
+        rawDamage_.push_back(s.box);
+    }
+    sameKeys_ = sameKeys;
+    return true;
+}
+
 bool RenderContext::findChanges() {
     damage_.clear();
     rawDamage_.clear();
+    sameKeys_ = false;
+    if (!(matchInPlace_ && records_.size() == shown_.size() && matchByPlace())) matchBySignature();
+    if (rawDamage_.size() > (reuse_ ? kMaxChangesReused : kMaxChanges)) return false;
+    // Overlapping boxes merged, so that each pixel is drawn once. Whatever the order of merging,
+    // the areas are the same: the finest split whose boxes are apart from each other.
+    if (fromList_) {
+        mergeByCells();
+    } else {
+        for (Box b : rawDamage_) {
+            for (std::size_t k = 0; k < damage_.size();) {
+                if (!damage_[k].overlaps(b)) {
+                    ++k;
+                    continue;
+                }
+                b = Box{std::min(b.x0, damage_[k].x0), std::min(b.y0, damage_[k].y0),
+                        std::max(b.x1, damage_[k].x1), std::max(b.y1, damage_[k].y1)};
+                damage_[k] = damage_.back();
+                damage_.pop_back();
+                k = 0;
+            }
+            damage_.push_back(b);
+        }
+    }
+    // Apart from each other, so drawn in any order; top down lets a picture stop at the first
+    // area below it.
+    if (sortedAreas_)
+        std::sort(damage_.begin(), damage_.end(),
+                  [](const Box& a, const Box& b) { return a.y0 < b.y0 || (a.y0 == b.y0 && a.x0 < b.x0); });
+    std::int64_t area = 0;
+    for (const Box& d : damage_)
+        area += std::int64_t(d.x1 - d.x0) * (d.y1 - d.y0);
+    return area * 2 <= std::int64_t(width_) * height_;
+}
+
+void RenderContext::matchBySignature() {
     sameSignature_.assign(shown_.size(), -1);
     matched_.assign(shown_.size(), 0);
     std::int64_t latest = -1;
@@ -817,36 +907,6 @@ bool RenderContext::findChanges() {
     }
     for (std::size_t j = 0; j < shown_.size(); ++j)
         if (!matched_[j]) rawDamage_.push_back(shown_[j].box);
-    if (rawDamage_.size() > (reuse_ ? kMaxChangesReused : kMaxChanges)) return false;
-    // Overlapping boxes merged, so that each pixel is drawn once. Whatever the order of merging,
-    // the areas are the same: the finest split whose boxes are apart from each other.
-    if (fromList_) {
-        mergeByCells();
-    } else {
-        for (Box b : rawDamage_) {
-            for (std::size_t k = 0; k < damage_.size();) {
-                if (!damage_[k].overlaps(b)) {
-                    ++k;
-                    continue;
-                }
-                b = Box{std::min(b.x0, damage_[k].x0), std::min(b.y0, damage_[k].y0),
-                        std::max(b.x1, damage_[k].x1), std::max(b.y1, damage_[k].y1)};
-                damage_[k] = damage_.back();
-                damage_.pop_back();
-                k = 0;
-            }
-            damage_.push_back(b);
-        }
-    }
-    // Apart from each other, so drawn in any order; top down lets a picture stop at the first
-    // area below it.
-    if (sortedAreas_)
-        std::sort(damage_.begin(), damage_.end(),
-                  [](const Box& a, const Box& b) { return a.y0 < b.y0 || (a.y0 == b.y0 && a.x0 < b.x0); });
-    std::int64_t area = 0;
-    for (const Box& d : damage_)
-        area += std::int64_t(d.x1 - d.x0) * (d.y1 - d.y0);
-    return area * 2 <= std::int64_t(width_) * height_;
 }
 
 void RenderContext::mergeByCells() {
@@ -928,12 +988,30 @@ std::uint64_t RenderContext::identityOf(const BitmapData& bmp) {
 void RenderContext::keepShown() {
     // A software screen drawing pictures from their own pixels holds no textures, and tints are rare.
     const bool textures = !textures_.empty(), tints = !tints_.empty();
+    // Every draw with the picture and size of the shown one at its place: the same copies as
+    // found last time, while none came or went since.
+    const bool byKept = matchInPlace_;
+    if (byKept && keptValid_ && sameKeys_ && scaled_.size() == keptSize_ && scaledDrops_ == keptDrops_ &&
+        textures == keptTextures_ && tints == keptTints_) {
+        for (ScaledEntry* e : keptScaled_)
+            e->lastUsed = frame_;
+        for (const BitmapData* b : keptBitmaps_) {
+            if (textures)
+                if (auto it = textures_.find(b); it != textures_.end()) it->second.lastUsed = frame_;
+            if (tints)
+                if (auto it = tints_.find(b); it != tints_.end()) it->second.lastUsed = frame_;
+        }
+        return;
+    }
+    keptScaled_.clear();
+    keptBitmaps_.clear();
     // Nothing here adds or drops a copy: a key met once in this call is found or not found alike.
     constexpr std::size_t kSizesMet = 512;
     if (sizesOnce_ && sizesMet_.size() != kSizesMet) sizesMet_.assign(kSizesMet, SizeMet{});
     const std::uint64_t stamp = ++sizesStamp_;
     for (const DrawRecord& r : records_) {
         if (!r.bitmap) continue;
+        if (byKept && (textures || tints)) keptBitmaps_.push_back(r.bitmap);
         if (textures)
             if (auto it = textures_.find(r.bitmap); it != textures_.end()) it->second.lastUsed = frame_;
         if (tints)
@@ -948,8 +1026,18 @@ void RenderContext::keepShown() {
             if (met.stamp == stamp && met.key == r.scaled) continue;
             met = SizeMet{r.scaled, stamp};
         }
-        if (auto it = scaled_.find(r.scaled); it != scaled_.end()) it->second.lastUsed = frame_;
+        if (auto it = scaled_.find(r.scaled); it != scaled_.end()) {
+            it->second.lastUsed = frame_;
+            if (byKept) keptScaled_.push_back(&it->second);
+        }
     }
+    std::sort(keptBitmaps_.begin(), keptBitmaps_.end());
+    keptBitmaps_.erase(std::unique(keptBitmaps_.begin(), keptBitmaps_.end()), keptBitmaps_.end());
+    keptValid_ = byKept;
+    keptTextures_ = textures;
+    keptTints_ = tints;
+    keptSize_ = scaled_.size();
+    keptDrops_ = scaledDrops_;
 }
 
 RenderContext* RenderContext::noting_ = nullptr;
@@ -1163,6 +1251,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     if (passStill_ && stillValid_ && !whole && target_ && shownValid_ && background == shownBackground_ &&
         count == stillCount_ && stillHolds()) {
         records_.swap(shown_);
+        sameKeys_ = true;  // the shown list itself
         keepShown();
         records_.swap(shown_);
         stats_ = {};
@@ -1218,6 +1307,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     listing_ = false;
     const Stats walked = stats_;
     stats_ = {};
+    sameKeys_ = false;
     bool full = whole || !target_ || !shownValid_ || background != shownBackground_ || !findChanges();
     if (!full && damage_.empty()) {
         keepShown();
@@ -1276,6 +1366,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     }
     if (full) {
         damage_.clear();
+        keptValid_ = false;
         if (listed && reuse_) {
             const std::uint32_t bg = stage.backgroundColor();
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -1848,7 +1939,7 @@ const RenderContext::ScaledEntry* RenderContext::scaledCopy(const BitmapData& bm
     if (from) SDL_FreeSurface(from);
     if (!made) {
         if (to) SDL_FreeSurface(to);
-        scaled_.erase(it);
+        dropScaled(it);
         return nullptr;
     }
     SDL_SetSurfaceBlendMode(to, SDL_BLENDMODE_BLEND);
@@ -2731,6 +2822,7 @@ void RenderContext::dropScaled(std::unordered_map<ScaledKey, ScaledEntry, Scaled
         scaledBytes_ -= it->second.bytes;
     }
     scaled_.erase(it);
+    ++scaledDrops_;
 }
 
 void RenderContext::drawResampled(const BitmapData& bmp, const Rectangle& src, const Matrix& m,

@@ -156,6 +156,14 @@ class RenderContext {
     // Off: a graphics' raster is looked up among the pictures' numbers each time it is drawn (the
     // way to compare against); on, its entry keeps its number while the raster stays the same.
     void setRasterIdentities(bool on) { rasterIds_ = on; }
+    // Off: a frame's draws are matched with the shown ones by their signatures, and the caches the
+    // shown pictures use looked up for each of them (the way to compare against). On, a list as long
+    // as the shown one is matched place by place, and where every place keeps its picture and size
+    // the copies found for the shown list are kept again without a look-up.
+    void setMatchInPlace(bool on) { matchInPlace_ = on; }
+    // Off: drawing from the list, every listed draw looks for the changed areas it meets (the way to
+    // compare against); on, one sharing no 8-pixel cell with a changed area is passed at once.
+    void setSkipByCells(bool on) { skipByCells_ = on; }
     // Frames drawn whole because their changed areas would have cost more.
     std::uint64_t drawnWholeByCost() const { return drawnWholeByCost_; }
     // What the stage's walk met whose changes are not counted: a picture's pixels and settings,
@@ -327,6 +335,14 @@ class RenderContext {
     // the cells when `byCells` and they are for damage_.
     template <typename F>
     void eachAreaMeeting(const Box& box, std::size_t first, bool byCells, F&& f) const;
+    // rawDamage_ from the records against the shown ones at the same places; false (none) when
+    // too many places differ.
+    bool matchByPlace();
+    // rawDamage_ from the records against the shown ones of the same signatures.
+    void matchBySignature();
+    // damagedCells_ for damage_; whether a box reaches into a cell of it.
+    void markDamagedCells();
+    bool inDamagedCells(const Box& box) const;
     // Whether drawing every listed draw costs less than drawing them in the changed areas.
     bool wholeIsCheaper() const;
     // A child of a container of many, in the recording walk: from its last walk's draws when
@@ -603,6 +619,21 @@ class RenderContext {
     // The clip SDL holds and the one wanted (none: x1 < 0).
     Box appliedClip_{0, 0, -1, -1}, wantedClip_{0, 0, -1, -1};
     bool clipForSdlOnly_ = true;
+    // Matching in place: whether the last match kept every place's picture and size, and the scaled
+    // copies keepShown found for the shown list, while scaled_ keeps its size and drops none, and
+    // its pictures, looked up in textures_ and tints_ when either holds any.
+    bool matchInPlace_ = true, sameKeys_ = false, keptValid_ = false, keptTextures_ = false,
+         keptTints_ = false;
+    std::vector<ScaledEntry*> keptScaled_;
+    std::vector<const BitmapData*> keptBitmaps_;  // distinct, for the textures and tints
+    std::size_t keptSize_ = 0;
+    std::uint64_t scaledDrops_ = 0, keptDrops_ = 0;
+    // The 8-pixel cells the changed areas reach into, damagedWords_ words to a row of cells.
+    static constexpr int kDamageCell = 8;
+    static int fineCellOf(int v, int n) { return std::clamp(v < 0 ? 0 : v / kDamageCell, 0, n - 1); }
+    bool skipByCells_ = true;
+    std::vector<std::uint64_t> damagedCells_;
+    int damagedWords_ = 0;
 };
 
 }  // namespace platform::display

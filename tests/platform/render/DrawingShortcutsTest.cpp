@@ -551,24 +551,41 @@ TEST_F(Shortcuts, CopiesOfPicturesShownButNotDrawnAreKept) {
     add(b, 60, 60, 2.5, 2.5);
     add(b, 120, 60, 2.5, 2.5);
     auto mover = add(picture(6, 6, 3), 10, 170, 1, 1);
-    for (const bool once : {true, false}) {
+    auto resized = add(picture(10, 10, 4), 200, 120, 2, 2);
+    for (const auto& [once, inPlace] : {std::pair{true, true}, {false, true}, {true, false}}) {
         SCOPED_TRACE(once ? "each size looked up once" : "every picture looked up");
+        SCOPED_TRACE(inPlace ? "matched in place" : "matched by signature");
         ctx().setShownSizesOnce(once);
+        ctx().setMatchInPlace(inPlace);
+        resized->setScaleX(2);
         drawn();
         drawn();
-        ASSERT_EQ(ctx().scaledEntries(), 3u);
+        ASSERT_EQ(ctx().scaledEntries(), 4u);
         // Still frames, then frames drawn only where the small one moves: past the copies' idle
         // frames, none of them drawn again.
         h.step(40);
-        EXPECT_EQ(ctx().scaledEntries(), 3u);
+        EXPECT_EQ(ctx().scaledEntries(), 4u);
         for (int f = 0; f < 40; ++f) {
             mover->setX(mover->x() == 10 ? 30 : 10);
             h.step(1);
         }
         EXPECT_GT(ctx().stats().changedAreas, 0);
-        EXPECT_EQ(ctx().scaledEntries(), 3u);
+        EXPECT_EQ(ctx().scaledEntries(), 4u);
+        // One picture at a new size: its old copy goes once idle, the new one is kept with the rest
+        // through frames in which only the small one moves.
+        resized->setScaleX(2.5);
+        h.step(1);
+        for (int f = 0; f < 40; ++f) {
+            mover->setX(mover->x() == 10 ? 30 : 10);
+            h.step(1);
+        }
+        EXPECT_GT(ctx().stats().changedAreas, 0);
+        EXPECT_EQ(ctx().scaledEntries(), 4u);
+        const Difference d = compare(*plain(), *h.screenshot());
+        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
     }
     ctx().setShownSizesOnce(true);
+    ctx().setMatchInPlace(true);
 }
 
 TEST_F(Shortcuts, CopiesFollowThePixelsAndGoWithTheirPictureWithinTheirBudget) {
@@ -1031,9 +1048,12 @@ TEST_F(Shortcuts, AFrameDrawnInTheAreasItsDrawsMeetIsTheWholeRedrawsPicture) {
             return Point{double((i * 71) % 330 - 6), double((i * 29) % 206 - 4)};
         });
     h.step(2);
-    for (const bool byCells : {true, false}) {
+    for (const auto& [byCells, skip] :
+         {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
         SCOPED_TRACE(byCells ? "areas found by cells" : "areas found by bands");
+        SCOPED_TRACE(skip ? "draws outside the areas' cells passed" : "every draw looks for its areas");
         ctx().setAreasByCells(byCells);
+        ctx().setSkipByCells(skip);
         for (int frame = 0; frame < 4; ++frame) {
             for (std::size_t i = 0; i < movers.size(); ++i) {
                 movers[i]->setX(movers[i]->x() + (i % 2 ? 3 : -2));
@@ -1047,6 +1067,7 @@ TEST_F(Shortcuts, AFrameDrawnInTheAreasItsDrawsMeetIsTheWholeRedrawsPicture) {
         }
     }
     ctx().setAreasByCells(true);
+    ctx().setSkipByCells(true);
 }
 
 // Both ways of passing over a still frame without its walk.
@@ -1200,10 +1221,13 @@ TEST_F(Shortcuts, APictureMovedWithinItsWholePixelsIsNoChangeAndEveryOtherMoveIs
 TEST_F(Shortcuts, AFrameDrawnOnlyWhereItChangedIsTheWholeRedrawsPicture) {
     // The clip handed to SDL as it changes, and only before SDL draws (what is written into the
     // screen here reading it from the context): the scene made anew for each.
-    for (const bool sdlOnly : {true, false}) {
+    // And the draws matched with the shown ones place by place, and by their signatures.
+    for (const auto& [sdlOnly, inPlace] : {std::pair{true, true}, {false, true}, {true, false}}) {
         SCOPED_TRACE(sdlOnly ? "clip given to SDL before it draws" : "clip given to SDL as it changes");
+        SCOPED_TRACE(inPlace ? "matched in place" : "matched by signature");
         h.stage().removeChildren();
         ctx().setClipForSdlOnly(sdlOnly);
+        ctx().setMatchInPlace(inPlace);
         h.stage().setBackgroundColor(0x102030);
         const auto ground = picture(40, 30, 7);
         add(ground, -5.5, -3.25, 8.3, 7.1);  // across every edge
@@ -1299,6 +1323,59 @@ TEST_F(Shortcuts, AFrameDrawnOnlyWhereItChangedIsTheWholeRedrawsPicture) {
         }
     }
     ctx().setClipForSdlOnly(true);
+    ctx().setMatchInPlace(true);
+}
+
+TEST_F(Shortcuts, AFrameWhoseDrawsShiftedPlacesIsTheWholeRedrawsPicture) {
+    // As many draws as shown, but not each at its place: one taken out of a crowd and another put
+    // in elsewhere, two swapped, one replaced at its place. Every place that differs is drawn
+    // again, in the old box and the new.
+    h.stage().setBackgroundColor(0x203040);
+    add(backdrop(), 0, 0, 2, 1.7);
+    auto crowd = std::make_shared<Sprite>();
+    h.stage().addChild(crowd);
+    for (int i = 0; i < 40; ++i)
+        placeIn(*crowd, picture(10 + i % 3, 9 + i % 4, 50 + i), 8 + (i % 10) * 30.5, 10 + (i / 10) * 40.25,
+                1.5, 1.3, ColorTransform(), i % 2);
+    h.step(3);
+    const auto kid = [&](int i) { return crowd->getChildAt(i); };
+    struct Change {
+        std::string what;
+        std::function<void()> change;
+    };
+    const std::vector<Change> changes = {
+        {"one out, another in elsewhere",
+         [&] {
+             crowd->removeChildAt(5);
+             placeIn(*crowd, picture(14, 14, 90), 250.5, 170, 1.2, 1.2, ColorTransform());
+         }},
+        {"two overlapping swapped",
+         [&] {
+             kid(12)->setX(kid(13)->x() - 6);
+             h.step(1);
+             crowd->swapChildrenAt(12, 13);
+         }},
+        {"one out, one in at the same place with other pixels",
+         [&] {
+             const double x = kid(30)->x(), y = kid(30)->y();
+             crowd->removeChildAt(30);
+             placeIn(*crowd, picture(11, 9, 91), x, y, 1.5, 1.3, ColorTransform());
+             crowd->setChildIndex(kid(crowd->numChildren() - 1).get(), 30);
+         }},
+    };
+    for (const bool inPlace : {true, false}) {
+        SCOPED_TRACE(inPlace ? "matched in place" : "matched by signature");
+        ctx().setMatchInPlace(inPlace);
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what);
+            change();
+            h.step(1);
+            EXPECT_GT(ctx().stats().changedAreas, 0);
+            const Difference d = compare(*plain(), *h.screenshot());
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        }
+    }
+    ctx().setMatchInPlace(true);
 }
 
 TEST_F(Shortcuts, AChangeInAContainerOfManyRedrawsEveryNeighbourItMeets) {
