@@ -58,6 +58,10 @@ struct alignas(64) Entry {
         std::uint64_t serial;
     };
     std::vector<Moved> moved;
+    // A container of many: its children marked since generation `markedFrom` (0: not kept), each
+    // once a generation, and the generation it was last marked in itself.
+    std::vector<Moved> marked;
+    std::uint64_t markedFrom = 0, ownMark = 0;
     Entry* nextFree = nullptr;
 };
 static_assert(offsetof(Entry, up) + sizeof(Entry*) <= 64, "a move's reads in the first line");
@@ -115,6 +119,7 @@ void giveBack(Entry& e) {
     // parent's note of the node that went (its entry, serial and node) no longer matches.
     if (e.kids.capacity() != 0) std::vector<ChildBox>().swap(e.kids);
     if (e.moved.capacity() != 0) std::vector<Entry::Moved>().swap(e.moved);
+    if (e.marked.capacity() != 0) std::vector<Entry::Moved>().swap(e.marked);
     e.owner = nullptr;
     e.nextFree = p.free;
     p.free = &e;
@@ -183,27 +188,47 @@ Entry& entryFor(const DisplayObject* n) {
 Entry* findEntry(const DisplayObject* n) {
     return nodeLinkOn ? static_cast<Entry*>(n->drawnRecord()) : findEntryOf(n);
 }
+constexpr std::size_t kMostMarked = 4096;
+// A child of `parent` newly marked (`kid` null: one without an entry, which is not listed).
+void noteMarkedKid(Entry& parent, const Entry* kid) {
+    if (!parent.kidsKept || parent.markedFrom == 0) return;
+    if (!kid || parent.marked.size() >= std::max(kMostMarked, parent.kids.size())) {
+        parent.markedFrom = 0;
+        parent.marked.clear();
+        return;
+    }
+    parent.marked.push_back({kid->owner, const_cast<Entry*>(kid), kid->serial});
+}
 // Marks the node and its ancestors with the current generation. An ancestor already marked in it
 // has all of its own marked too: every climb goes to the top or to such a node, and a node put
 // under another marks its new parent.
 void markChanged(const DisplayObject* n) {
     if (!parentLinksOn) {
-        for (; n; n = n->parent()) {
+        const Entry* below = nullptr;
+        for (bool first = true; n; n = n->parent(), first = false) {
             Entry* e = findEntry(n);
-            if (!e) continue;
+            if (!e) {
+                below = nullptr;
+                continue;
+            }
+            if (first) e->ownMark = walkGeneration;
             if (e->mark == walkGeneration) return;
             e->mark = walkGeneration;
+            if (!first) noteMarkedKid(*e, below);
+            below = e;
         }
         return;
     }
     // Through the entries' links while they are known; `n` is the node of `e` when `e` has none.
     if (!n) return;
     Entry* e = findEntry(n);
+    if (e) e->ownMark = walkGeneration;
     for (;;) {
         if (e) {
             if (e->mark == walkGeneration) return;
             e->mark = walkGeneration;
             if (e->up) {
+                noteMarkedKid(*e->up, e);
                 e = e->up;
                 continue;
             }
@@ -214,6 +239,7 @@ void markChanged(const DisplayObject* n) {
         Entry* pe = findEntry(p);
         // Only a link to an entry: one made later for a parent passed over here is not skipped.
         if (e && pe) e->up = pe;
+        if (pe) noteMarkedKid(*pe, e);
         n = p;
         e = pe;
     }
@@ -464,6 +490,32 @@ bool markAt(const void* record, const DisplayObject& node, std::uint64_t serial,
     if (!e || !nodeLinkOn || e->serial != serial || e->owner != &node) return false;
     out = Mark{e->serial, e->mark, everyNodeEpoch};
     return true;
+}
+
+const std::vector<MarkedChild>* markedChildren(const DisplayObject& container, std::uint64_t generation) {
+    settle();
+    const auto* e = static_cast<const Entry*>(container.drawnRecord());
+    if (!e || !e->kidsKept || e->markedFrom == 0 || e->markedFrom > generation || e->ownMark >= generation)
+        return nullptr;
+    static auto* out = new std::vector<MarkedChild>();
+    out->clear();
+    for (const Entry::Moved& m : e->marked) {
+        // Gone since (its entry given back or taken again): its parent was marked itself.
+        if (m.entry->serial != m.serial || m.entry->owner != m.node) return nullptr;
+        if (m.entry->mark >= generation) out->push_back({m.node, m.entry->kidIndex});
+    }
+    return out;
+}
+
+void keepMarkedChildren(const DisplayObject& container) {
+    settle();
+    auto* e = static_cast<Entry*>(container.drawnRecord());
+    if (!e || !e->kidsKept) return;
+    // Those marked in this walk's generation already stay listed.
+    std::erase_if(e->marked, [](const Entry::Moved& m) {
+        return m.entry->serial != m.serial || m.entry->owner != m.node || m.entry->mark < walkGeneration;
+    });
+    e->markedFrom = walkGeneration;
 }
 
 bool changedSince(const void* record, std::uint64_t generation) {

@@ -59,6 +59,17 @@ Mark markOf(const DisplayObject& node);
 bool markAt(const void* record, const DisplayObject& node, std::uint64_t serial, Mark& out);
 // Whether a record still its node's (markAt) was marked in `generation` or later.
 bool changedSince(const void* record, std::uint64_t generation);
+// The children of a container of many marked in `generation` or later (markOf), each at least
+// once, with their places among its children when measured; nullptr when that is not known: the
+// container itself marked since (its children changed), its list not kept since then
+// (keepMarkedChildren), or too many of them.
+struct MarkedChild {
+    const DisplayObject* node;
+    std::int32_t index;
+};
+const std::vector<MarkedChild>* markedChildren(const DisplayObject& container, std::uint64_t generation);
+// The container's marked children kept in a list from the walk under way on.
+void keepMarkedChildren(const DisplayObject& container);
 // The graphics drawn for `owner`, so that their changes mark it.
 void noteGraphicsOwner(const DisplayObject& owner, const Graphics& graphics);
 // Pictures and texts whose revision moved since they were measured; before each frame.

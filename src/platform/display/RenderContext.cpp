@@ -1179,32 +1179,212 @@ RenderContext::Slice RenderContext::sliceSince(const WalkPlace& from, const Disp
                  nullptr};
 }
 
-bool RenderContext::sliceHolds(const Slice& s, const DisplayObject& node, const drawn::Mark& mark,
-                               const Matrix& m, const ColorTransform& ct) {
+bool RenderContext::sliceFits(const Slice& s, const DisplayObject& node, std::uint64_t serial,
+                              const Matrix& m, const ColorTransform& ct) const {
     const bool clipped = !clips_.empty();
-    if (!slicesUsable_ || s.node != &node || s.walk == 0 || s.walk + 1 != walks_ || s.serial != mark.serial ||
-        mark.mark >= s.generation || s.clipped != clipped || (clipped && !(s.clip == clips_.back())) ||
-        !(s.m == m) || !(s.ct == ct) || s.recordsEnd > shown_.size() ||
-        (listing_ && s.recordsEnd > lastListed_.size()) || s.notesEnd > lastNotes_.size() ||
-        s.rastersEnd > lastRasters_.size())
-        return false;
+    return slicesUsable_ && s.node == &node && s.walk != 0 && s.walk + 1 == walks_ && s.serial == serial &&
+           s.clipped == clipped && (!clipped || s.clip == clips_.back()) && s.m == m && s.ct == ct &&
+           s.recordsEnd <= shown_.size() && (!listing_ || s.recordsEnd <= lastListed_.size()) &&
+           s.notesEnd <= lastNotes_.size() && s.rastersEnd <= lastRasters_.size();
+}
+
+bool RenderContext::drawsHold(std::uint32_t notes, std::uint32_t notesEnd, std::uint32_t rasters,
+                              std::uint32_t rastersEnd) {
     // Its pictures, texts and rasters as they were (nothing in it was taken out: that is marked).
     // A watched one's revision was checked before this frame (drawn::refresh, culling only): a
     // move of it would have marked the subtree, so only its pixels are read, not its node.
     const bool byMarks = notesByMarks_ && cullSubtrees_;
-    for (std::uint32_t k = s.notes; k < s.notesEnd; ++k) {
+    for (std::uint32_t k = notes; k < notesEnd; ++k) {
         const StillNote& n = lastNotes_[k];
         if (!(byMarks && n.watched ? pixelsHold(n) : noteHolds(n))) return false;
     }
-    for (std::uint32_t k = s.rasters; k < s.rastersEnd; ++k) {
+    for (std::uint32_t k = rasters; k < rastersEnd; ++k) {
         const Graphics& g = *lastRasters_[k];
         const Graphics::RasterLink& link = g.rasterLink();
         if (link.context != serial_ || link.epoch != rasterEpoch_ ||
             static_cast<const RasterEntry*>(link.entry)->revision != g.revision())
             return false;
     }
-    for (std::uint32_t k = s.rasters; k < s.rastersEnd; ++k)
+    for (std::uint32_t k = rasters; k < rastersEnd; ++k)
         static_cast<RasterEntry*>(lastRasters_[k]->rasterLink().entry)->lastUsed = frame_;
+    return true;
+}
+
+bool RenderContext::sliceHolds(const Slice& s, const DisplayObject& node, const drawn::Mark& mark,
+                               const Matrix& m, const ColorTransform& ct) {
+    return sliceFits(s, node, mark.serial, m, ct) && mark.mark < s.generation &&
+           drawsHold(s.notes, s.notesEnd, s.rasters, s.rastersEnd);
+}
+
+namespace {
+
+// v[tail, end) put in place of v[at, atEnd) (atEnd <= tail).
+template <typename T>
+void spliceTail(std::vector<T>& v, std::size_t at, std::size_t atEnd, std::size_t tail,
+                std::vector<T>& spare) {
+    if (v.size() - tail == atEnd - at) {
+        std::copy(v.begin() + std::ptrdiff_t(tail), v.end(), v.begin() + std::ptrdiff_t(at));
+        v.resize(tail);
+        return;
+    }
+    spare.assign(v.begin() + std::ptrdiff_t(tail), v.end());
+    v.resize(tail);
+    v.erase(v.begin() + std::ptrdiff_t(at), v.begin() + std::ptrdiff_t(atEnd));
+    v.insert(v.begin() + std::ptrdiff_t(at), spare.begin(), spare.end());
+}
+
+}  // namespace
+
+bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
+                             const std::vector<drawn::ChildBox>& kids, const Rectangle& local,
+                             const Matrix& m, const ColorTransform& ct) {
+    Slice& w = row.whole;
+    const auto& children = box.children();
+    const std::size_t n = children.size();
+    if (!patchRows_ || row.rasterEpoch != rasterEpoch_ || row.slices.size() != n || kids.size() != n ||
+        (listing_ && listed_.size() != records_.size()) ||
+        !sliceFits(w, box, drawn::markOf(box).serial, m, ct))
+        return false;
+    const auto* marked = drawn::markedChildren(box, w.generation);
+    // Many changed: walked as before, each child given again or walked.
+    if (!marked || marked->size() * 4 > n) return false;
+    changedKids_.clear();
+    for (const drawn::MarkedChild& c : *marked) {
+        if (c.index < 0 || std::size_t(c.index) >= n || children[std::size_t(c.index)].get() != c.node ||
+            kids[std::size_t(c.index)].node != c.node)
+            return false;
+        changedKids_.push_back(std::uint32_t(c.index));
+    }
+    std::sort(changedKids_.begin(), changedKids_.end());
+    changedKids_.erase(std::unique(changedKids_.begin(), changedKids_.end()), changedKids_.end());
+    const auto culledNow = [&](std::size_t k) {
+        return kids[k].box.isEmpty() || !kids[k].box.intersects(local);
+    };
+    // Each changed child drawn last time lies in the row's draws; one that was not stays off the target.
+    // The others' draws as they were: what is not marked is checked as a slice would be.
+    std::uint32_t records = w.records, notes = w.notes, rasters = w.rasters;
+    for (const std::uint32_t k : changedKids_) {
+        const Slice& s = row.slices[k];
+        if (s.walk != w.walk || s.node != children[k].get()) {
+            if (!culledNow(k)) return false;
+            continue;
+        }
+        // In the row's draws, in their order.
+        if (s.records < records || s.notes < notes || s.rasters < rasters || s.recordsEnd > w.recordsEnd ||
+            s.notesEnd > w.notesEnd || s.rastersEnd > w.rastersEnd ||
+            !drawsHold(notes, s.notes, rasters, s.rasters))
+            return false;
+        records = s.recordsEnd;
+        notes = s.notesEnd;
+        rasters = s.rastersEnd;
+    }
+    if (!drawsHold(notes, w.notesEnd, rasters, w.rastersEnd)) return false;
+
+    flushRun();
+    const WalkPlace base = walkPlace();
+    run_ = {w.records, w.recordsEnd, w.notes, w.notesEnd, w.rasters, w.rastersEnd};
+    flushRun();
+    // The changed children walked again, in their order, their draws put in place of their last ones.
+    patched_.clear();
+    std::int64_t dr = 0, dn = 0, dw = 0;
+    int culled = w.culled, culledSubtrees = w.culledSubtrees, walkedKids = 0;
+    bool sliceable = true;
+    for (const std::uint32_t k : changedKids_) {
+        Slice& s = row.slices[k];
+        if (s.walk != w.walk || s.node != children[k].get()) continue;  // off the target still
+        const std::uint32_t at = std::uint32_t(std::int64_t(s.records - w.records + base.records) + dr),
+                            atEnd = at + (s.recordsEnd - s.records),
+                            notesAt = std::uint32_t(std::int64_t(s.notes - w.notes + base.notes) + dn),
+                            notesAtEnd = notesAt + (s.notesEnd - s.notes),
+                            rastersAt =
+                                std::uint32_t(std::int64_t(s.rasters - w.rasters + base.rasters) + dw),
+                            rastersAtEnd = rastersAt + (s.rastersEnd - s.rasters);
+        culled -= s.culled;
+        culledSubtrees -= s.culledSubtrees;
+        const WalkPlace from = walkPlace();
+        Slice now;
+        if (culledNow(k)) {
+            ++culled;
+            ++culledSubtrees;
+            ++stats_.culled;
+            ++stats_.culledSubtrees;
+            --row.drawnKids;
+        } else {
+            const DisplayObject& child = *children[k];
+            const drawn::Mark mark = drawn::markOf(child);
+            drawNode(child, m, ct);
+            now = sliceSince(from, child, mark.serial, m, ct);
+            now.record = child.drawnRecord();
+            sliceable = sliceable && now.walk != 0;
+            culled += stats_.culled - from.culled;
+            culledSubtrees += stats_.culledSubtrees - from.culledSubtrees;
+            ++walkedKids;
+        }
+        const std::uint32_t made = std::uint32_t(records_.size() - from.records),
+                            notesMade = std::uint32_t(stillNotes_.size() - from.notes),
+                            rastersMade = std::uint32_t(walkedRasters_.size() - from.rasters);
+        spliceTail(records_, at, atEnd, from.records, spareRecords_);
+        if (listing_) spliceTail(listed_, at, atEnd, from.records, spareListed_);
+        spliceTail(stillNotes_, notesAt, notesAtEnd, from.notes, spareNotes_);
+        spliceTail(walkedRasters_, rastersAt, rastersAtEnd, from.rasters, spareRasters_);
+        now.records = at;
+        now.recordsEnd = at + made;
+        now.notes = notesAt;
+        now.notesEnd = notesAt + notesMade;
+        now.rasters = rastersAt;
+        now.rastersEnd = rastersAt + rastersMade;
+        patched_.push_back({k, std::int64_t(made) - (atEnd - at),
+                            std::int64_t(notesMade) - (notesAtEnd - notesAt),
+                            std::int64_t(rastersMade) - (rastersAtEnd - rastersAt)});
+        dr += patched_.back().records;
+        dn += patched_.back().notes;
+        dw += patched_.back().rasters;
+        s = now;  // walk 0 when off the target now or not to be given again
+    }
+    // The others' slices follow their draws to where they lie now.
+    std::int64_t sr = 0, sn = 0, sw = 0;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (next < patched_.size() && patched_[next].index == i) {
+            sr += patched_[next].records;
+            sn += patched_[next].notes;
+            sw += patched_[next].rasters;
+            ++next;
+            continue;
+        }
+        Slice& s = row.slices[i];
+        if (s.walk != w.walk) continue;
+        const auto move = [](std::uint32_t& v, std::uint32_t from, std::uint32_t to, std::int64_t shift) {
+            v = std::uint32_t(std::int64_t(v - from + to) + shift);
+        };
+        move(s.records, w.records, base.records, sr);
+        move(s.recordsEnd, w.records, base.records, sr);
+        move(s.notes, w.notes, base.notes, sn);
+        move(s.notesEnd, w.notes, base.notes, sn);
+        move(s.rasters, w.rasters, base.rasters, sw);
+        move(s.rastersEnd, w.rasters, base.rasters, sw);
+        s.walk = walks_;
+    }
+    stats_.culled += culled - (stats_.culled - base.culled);
+    stats_.culledSubtrees += culledSubtrees - (stats_.culledSubtrees - base.culledSubtrees);
+    stats_.reusedSubtrees += row.drawnKids - walkedKids;
+    if (!sliceable || unsliceable_ != base.unsliceable || frameTemps_.size() != base.temps) {
+        w = Slice{};
+    } else {
+        w.recordsEnd = std::uint32_t(std::int64_t(w.recordsEnd - w.records + base.records) + dr);
+        w.records = base.records;
+        w.notesEnd = std::uint32_t(std::int64_t(w.notesEnd - w.notes + base.notes) + dn);
+        w.notes = base.notes;
+        w.rastersEnd = std::uint32_t(std::int64_t(w.rastersEnd - w.rasters + base.rasters) + dw);
+        w.rasters = base.rasters;
+        w.culled = culled;
+        w.culledSubtrees = culledSubtrees;
+        w.walk = walks_;
+        // Every change before this walk is in its draws now.
+        w.generation = generation_;
+    }
+    row.walk = walks_;
+    ++patchedRows_;
     return true;
 }
 
@@ -1236,6 +1416,8 @@ bool RenderContext::giveRowAgain(const DisplayObjectContainer& box, SliceRow& ro
     w.rastersEnd = w.rastersEnd - w.rasters + rasters;
     w.rasters = rasters;
     w.walk = walks_;
+    // Nothing in it changed before this walk either.
+    w.generation = generation_;
     row.walk = walks_;
     stats_.culled += w.culled;
     stats_.culledSubtrees += w.culledSubtrees;
@@ -1537,7 +1719,9 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
     if (slicing_ && recording_ && noSlices_ == 0) {
         SliceRow& r = slices_[&box];
         if (r.walk != walks_) {
-            if (giveRowAgain(box, r, m, ct)) return;
+            const bool given = giveRowAgain(box, r, m, ct) || patchRow(box, r, *kids, local, m, ct);
+            drawn::keepMarkedChildren(box);
+            if (given) return;
             r.walk = walks_;
             r.slices.resize(children.size());
             row = &r.slices;

@@ -28,7 +28,8 @@ class Graphics;
 class Stage;
 namespace drawn {
 struct Mark;
-}
+struct ChildBox;
+}  // namespace drawn
 
 class RenderContext {
   public:
@@ -164,6 +165,13 @@ class RenderContext {
     // Off: drawing from the list, every listed draw looks for the changed areas it meets (the way to
     // compare against); on, one sharing no 8-pixel cell with a changed area is passed at once.
     void setSkipByCells(bool on) { skipByCells_ = on; }
+    // Off: a container of many in which something changed is walked child by child, each given again
+    // from its last walk or walked (the way to compare against). On, while no child came, went or
+    // moved among them, its last walk's draws are given again at once and only the children marked
+    // since are walked, their draws put in place of their last ones.
+    void setPatchRows(bool on) { patchRows_ = on; }
+    // Containers of many drawn from their last walk with their changed children walked again.
+    std::uint64_t patchedRows() const { return patchedRows_; }
     // Frames drawn whole because their changed areas would have cost more.
     std::uint64_t drawnWholeByCost() const { return drawnWholeByCost_; }
     // What the stage's walk met whose changes are not counted: a picture's pixels and settings,
@@ -552,6 +560,16 @@ class RenderContext {
     // kept as drawn).
     bool sliceHolds(const Slice& s, const DisplayObject& node, const drawn::Mark& mark, const Matrix& m,
                     const ColorTransform& ct);
+    // Whether the slice was made for `node` (of `serial`) under `m`, `ct` and the clip in the last walk.
+    bool sliceFits(const Slice& s, const DisplayObject& node, std::uint64_t serial, const Matrix& m,
+                   const ColorTransform& ct) const;
+    // Whether the last walk's notes and rasters in these ranges still hold (the rasters then kept).
+    bool drawsHold(std::uint32_t notes, std::uint32_t notesEnd, std::uint32_t rasters,
+                   std::uint32_t rastersEnd);
+    // The container's last walk's draws given again with its children marked since walked again
+    // (setPatchRows); false: it is to be walked. `kids` are its children's boxes, `local` what shows.
+    bool patchRow(const DisplayObjectContainer& box, SliceRow& row, const std::vector<drawn::ChildBox>& kids,
+                  const Rectangle& local, const Matrix& m, const ColorTransform& ct);
     // The container's last walk's draws given again (see SliceRow); false: it is to be walked.
     bool giveRowAgain(const DisplayObjectContainer& box, SliceRow& row, const Matrix& m,
                       const ColorTransform& ct);
@@ -628,6 +646,19 @@ class RenderContext {
     std::vector<const BitmapData*> keptBitmaps_;  // distinct, for the textures and tints
     std::size_t keptSize_ = 0;
     std::uint64_t scaledDrops_ = 0, keptDrops_ = 0;
+    // Rows patched (setPatchRows): the changed children's places, and what each changed by.
+    bool patchRows_ = true;
+    std::uint64_t patchedRows_ = 0;
+    std::vector<std::uint32_t> changedKids_;
+    struct Patched {
+        std::uint32_t index;
+        std::int64_t records, notes, rasters;  // how many more than before
+    };
+    std::vector<Patched> patched_;
+    std::vector<DrawRecord> spareRecords_;
+    std::vector<ListedDraw> spareListed_;
+    std::vector<StillNote> spareNotes_;
+    std::vector<const Graphics*> spareRasters_;
     // The 8-pixel cells the changed areas reach into, damagedWords_ words to a row of cells.
     static constexpr int kDamageCell = 8;
     static int fineCellOf(int v, int n) { return std::clamp(v < 0 ? 0 : v / kDamageCell, 0, n - 1); }

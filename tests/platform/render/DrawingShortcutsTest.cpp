@@ -581,7 +581,8 @@ TEST_F(Shortcuts, CopiesOfPicturesShownButNotDrawnAreKept) {
         }
         EXPECT_GT(ctx().stats().changedAreas, 0);
         EXPECT_EQ(ctx().scaledEntries(), 4u);
-        const Difference d = compare(*plain(), *h.screenshot());
+        const auto held = h.screenshot();
+        const Difference d = compare(*plain(), *held);
         EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
     }
     ctx().setShownSizesOnce(true);
@@ -948,7 +949,8 @@ TEST_F(Shortcuts, FillsWrittenIntoTheScreenAreSdlsFills) {
         // Moved a pixel: drawn where it changed, in the changed areas.
         shape->setX(1);
         h.step(1);
-        const Difference moved = compare(*plain(), *h.screenshot());
+        const auto held = h.screenshot();
+        const Difference moved = compare(*plain(), *held);
         EXPECT_EQ(moved.pixels, 0) << "moved, largest channel difference " << moved.largest;
         h.stage().removeChild(holder.get());
         h.step(1);
@@ -998,7 +1000,8 @@ TEST_F(Shortcuts, PicturesOfOpaqueAndClearTexelsCopiedIntoTheScreenAreSdlsBlits)
             // New pixels, drawn where they changed.
             c.data->fillRect(Rectangle(2, 2, 6, 5), 0xff10e0f0u);
             h.step(1);
-            const Difference changed = compare(*plain(), *h.screenshot());
+            const auto held = h.screenshot();
+            const Difference changed = compare(*plain(), *held);
             EXPECT_EQ(changed.pixels, 0) << "changed, largest channel difference " << changed.largest;
             h.stage().removeChild(holder.get());
             h.step(1);
@@ -1026,7 +1029,8 @@ TEST_F(Shortcuts, AFrameOfManySmallChangesOverACrowdIsDrawnWholeFromTheListAsThe
             for (const auto& pic : pics)
                 pic->setY(pic->y() + 1);
             h.step(1);
-            const Difference d = compare(*plain(), *h.screenshot());
+            const auto held = h.screenshot();
+            const Difference d = compare(*plain(), *held);
             EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
         }
         EXPECT_EQ(ctx().drawnWholeByCost() > wholeBefore, weigh);
@@ -1326,6 +1330,86 @@ TEST_F(Shortcuts, AFrameDrawnOnlyWhereItChangedIsTheWholeRedrawsPicture) {
     ctx().setMatchInPlace(true);
 }
 
+TEST_F(Shortcuts, AContainerOfManyDrawnFromItsLastWalkWithItsChangedChildrenWalkedIsTheWholeRedraw) {
+    // 48 holders of one or two pictures, no clip: drawn in the changed areas. Each frame changes a
+    // few holders (some by how many draws they give); the others' draws are given again at once.
+    h.stage().setBackgroundColor(0x304050);
+    auto many = std::make_shared<Sprite>();
+    h.stage().addChild(many);
+    std::vector<std::shared_ptr<Sprite>> holders;
+    for (int i = 0; i < 48; ++i) {
+        auto holder = std::make_shared<Sprite>();
+        holder->setX(4 + (i % 12) * 26.5);
+        holder->setY(6 + (i / 12) * 48.25);
+        placeIn(*holder, picture(18, 16, 600 + i), 0, 0, 1.2, 1.1, ColorTransform());
+        if (i % 3 == 0) placeIn(*holder, picture(8, 8, 700 + i), 10, 14, 1, 1, ColorTransform());
+        many->addChild(holder);
+        holders.push_back(holder);
+    }
+    const auto pixels = std::dynamic_pointer_cast<Bitmap>(holders[2]->getChildAt(0))->bitmapData();
+    struct Change {
+        std::string what;
+        std::function<void()> change;
+    };
+    // Frames in a row (steps within a change) draw from the one before, drawn from the list too.
+    const std::vector<Change> changes = {
+        {"one holder moved", [&] { holders[20]->setY(holders[20]->y() + 2); }},
+        {"two moved, one back",
+         [&] {
+             holders[20]->setY(holders[20]->y() - 2);
+             holders[5]->setX(holders[5]->x() + 3);
+         }},
+        {"a holder given a picture more, then those after it moved",
+         [&] {
+             placeIn(*holders[7], picture(6, 6, 800), 2, 2, 2, 2, ColorTransform());
+             h.step(1);
+             holders[30]->setX(holders[30]->x() - 1);
+             holders[44]->setY(holders[44]->y() + 1);
+         }},
+        {"a holder's picture taken out, then those after it moved",
+         [&] {
+             holders[9]->removeChildAt(1);
+             h.step(1);
+             holders[10]->setX(holders[10]->x() + 2);
+             holders[47]->setX(holders[47]->x() - 2);
+         }},
+        {"an unmoved holder's pixels changed while one after it moved",
+         [&] {
+             pixels->fillRect(Rectangle(2, 2, 8, 6), 0xff40e0a0u);
+             holders[45]->setY(holders[45]->y() + 1);
+         }},
+        {"a holder hidden", [&] { holders[15]->setVisible(false); }},
+        {"and shown again", [&] { holders[15]->setVisible(true); }},
+        {"a holder moved off the screen", [&] { holders[25]->setX(900); }},
+        {"and back", [&] { holders[25]->setX(4 + 1 * 26.5); }},
+    };
+    for (const bool patch : {true, false}) {
+        SCOPED_TRACE(patch ? "patched" : "each child given again or walked");
+        ctx().setPatchRows(patch);
+        h.step(3);
+        const std::uint64_t before = ctx().patchedRows();
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what);
+            // Two frames first: the first after the plain frame walks the holders again, the second
+            // is drawn from it (one holder nudged), and so is the change.
+            for (int k = 0; k < 2; ++k) {
+                holders[0]->setX(holders[0]->x() == 4 ? 5 : 4);
+                h.step(1);
+            }
+            change();
+            h.step(1);
+            // Drawn in the changed areas, where stale pixels would stay; the frame as it was
+            // presented (a screenshot presents the next one).
+            EXPECT_TRUE(!patch || ctx().stats().changedAreas > 0);
+            const auto held = h.backend().capture();
+            const Difference d = compare(*plain(), *held);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        }
+        EXPECT_EQ(ctx().patchedRows() > before, patch);
+    }
+    ctx().setPatchRows(true);
+}
+
 TEST_F(Shortcuts, AFrameWhoseDrawsShiftedPlacesIsTheWholeRedrawsPicture) {
     // As many draws as shown, but not each at its place: one taken out of a crowd and another put
     // in elsewhere, two swapped, one replaced at its place. Every place that differs is drawn
@@ -1371,7 +1455,8 @@ TEST_F(Shortcuts, AFrameWhoseDrawsShiftedPlacesIsTheWholeRedrawsPicture) {
             change();
             h.step(1);
             EXPECT_GT(ctx().stats().changedAreas, 0);
-            const Difference d = compare(*plain(), *h.screenshot());
+            const auto held = h.screenshot();
+            const Difference d = compare(*plain(), *held);
             EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
         }
     }
@@ -1592,7 +1677,8 @@ TEST_F(Shortcuts, ASubtreeTakenAgainFromTheLastWalkShowsEveryChangeInsideIt) {
     h.stage().setBackgroundColor(0x183048);
     // Each way on a street of its own: every change below is a real one.
     // quick: the rasters keep their numbers and graphics drawn for their node leave its entry unread.
-    const auto run = [&](bool reuse, bool byMarks, bool quick, bool byRecords = true) {
+    // patch: a street in which houses changed is given again whole with those walked again.
+    const auto run = [&](bool reuse, bool byMarks, bool quick, bool byRecords = true, bool patch = true) {
         // A camera over a clip over a street of 40 houses: a fill, a picture and, in some, a drawn
         // circle, a text or a holder of two.
         auto camera = std::make_shared<Sprite>();
@@ -1737,6 +1823,29 @@ TEST_F(Shortcuts, ASubtreeTakenAgainFromTheLastWalkShowsEveryChangeInsideIt) {
                  houses[32].pic->bitmapData()->fillRect(Rectangle(0, 0, 6, 6), 0xff3060f0u);
              },
              true},
+            {"a house given a third picture",
+             [&] { houses[37].node->addChild(std::make_shared<Bitmap>(picture(6, 6, 97))); }, true},
+            // Drawn in the changed areas: drawn whole, every picture shows its pixels as they are.
+            {"a house's pixels changed while another moved",
+             [&] {
+                 ctx().setWeighAreas(false);
+                 houses[2].pic->bitmapData()->fillRect(Rectangle(1, 1, 7, 5), 0xffc02080u);
+                 houses[30].node->setY(houses[30].node->y() + 1);
+             },
+             true},
+            {"houses moved in turn, one a frame, one twice",
+             [&] {
+                 for (int f = 0; f < 4; ++f) {
+                     houses[36 + f % 3].node->setY(houses[36 + f % 3].node->y() + 1.5);
+                     if (f < 3) h.step(1);
+                 }
+             },
+             true},
+            {"a house moved out of sight", [&] { houses[34].node->setX(900); }, true},
+            {"and back", [&] { houses[34].node->setX((34 % 8) * 44 + 3); }, true},
+            {"a house given one picture less", [&] { houses[38].node->removeChild(houses[38].pic.get()); },
+             true},
+            {"the houses after it moved", [&] { houses[39].node->setX(houses[39].node->x() - 2); }, true},
             {"a house taken off the street", [&] { street->removeChild(houses[33].node.get()); }, true},
             {"a house put back at the end", [&] { street->addChild(houses[33].node); }, true},
             // Every house at another place: each walked again, once.
@@ -1750,17 +1859,20 @@ TEST_F(Shortcuts, ASubtreeTakenAgainFromTheLastWalkShowsEveryChangeInsideIt) {
             {"the camera moved", [&] { camera->setX(camera->x() + 1.5); }, false},
             {"the street shifted, drawn whole", [&] { street->setX(street->x() + 3); }, false},
         };
+        const std::uint64_t patchedBefore = ctx().patchedRows();
         {
             ctx().setReuseUnchanged(reuse);
             ctx().setNotesByMarks(byMarks);
             ctx().setRasterIdentities(quick);
             ctx().setReadRecords(byRecords);
+            ctx().setPatchRows(patch);
             platform::display::drawn::setGraphicsOwnerChecked(quick);
             h.step(2);
             for (const auto& [what, change, reused] : changes) {
                 SCOPED_TRACE(
                     what + (reuse ? byMarks ? ", taken again by marks" : ", taken again" : ", walked") +
-                    (quick ? "" : ", rasters looked up") + (byRecords ? "" : ", marks read from the nodes"));
+                    (quick ? "" : ", rasters looked up") + (byRecords ? "" : ", marks read from the nodes") +
+                    (patch ? "" : ", each house given again or walked"));
                 // Twice: the first walk after the plain frame slices the street again, the second
                 // gives the untouched street whole.
                 for (int k = 0; k < 2; ++k) {
@@ -1773,9 +1885,11 @@ TEST_F(Shortcuts, ASubtreeTakenAgainFromTheLastWalkShowsEveryChangeInsideIt) {
                 const auto held = h.screenshot();
                 const Difference d = compare(*plain(), *held);
                 EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+                ctx().setWeighAreas(true);
             }
         }
         EXPECT_EQ(ctx().stats().changedAreas, 0);  // the last one drawn whole
+        EXPECT_EQ(ctx().patchedRows() > patchedBefore, reuse && patch);
         h.stage().removeChild(camera.get());
         h.stage().removeChild(nudge.get());
     };
@@ -1785,6 +1899,8 @@ TEST_F(Shortcuts, ASubtreeTakenAgainFromTheLastWalkShowsEveryChangeInsideIt) {
     run(false, true, true);
     run(true, true, false);
     run(true, true, true, false);
+    run(true, true, true, true, false);
+    ctx().setPatchRows(true);
     ctx().setReuseUnchanged(true);
     ctx().setReadRecords(true);
     ctx().setNotesByMarks(true);
