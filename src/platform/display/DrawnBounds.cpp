@@ -492,10 +492,13 @@ bool markAt(const void* record, const DisplayObject& node, std::uint64_t serial,
     return true;
 }
 
-const std::vector<MarkedChild>* markedChildren(const DisplayObject& container, std::uint64_t generation) {
+const std::vector<MarkedChild>* markedChildren(const DisplayObject& container, std::uint64_t generation,
+                                               std::size_t most) {
     settle();
     const auto* e = static_cast<const Entry*>(container.drawnRecord());
-    if (!e || !e->kidsKept || e->markedFrom == 0 || e->markedFrom > generation || e->ownMark >= generation)
+    // Too many told before any of their entries is read.
+    if (!e || !e->kidsKept || e->markedFrom == 0 || e->markedFrom > generation || e->ownMark >= generation ||
+        e->marked.size() > most)
         return nullptr;
     static auto* out = new std::vector<MarkedChild>();
     out->clear();

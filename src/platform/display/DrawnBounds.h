@@ -62,12 +62,13 @@ bool changedSince(const void* record, std::uint64_t generation);
 // The children of a container of many marked in `generation` or later (markOf), each at least
 // once, with their places among its children when measured; nullptr when that is not known: the
 // container itself marked since (its children changed), its list not kept since then
-// (keepMarkedChildren), or too many of them.
+// (keepMarkedChildren), or more than `most` listed.
 struct MarkedChild {
     const DisplayObject* node;
     std::int32_t index;
 };
-const std::vector<MarkedChild>* markedChildren(const DisplayObject& container, std::uint64_t generation);
+const std::vector<MarkedChild>* markedChildren(const DisplayObject& container, std::uint64_t generation,
+                                               std::size_t most);
 // The container's marked children kept in a list from the walk under way on.
 void keepMarkedChildren(const DisplayObject& container);
 // The graphics drawn for `owner`, so that their changes mark it.

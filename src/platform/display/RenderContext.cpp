@@ -723,8 +723,9 @@ bool RenderContext::inDamagedCells(const Box& box) const {
 
 void RenderContext::drawListed(bool whole) {
     if (!whole) indexAreas();
-    // A draw sharing no cell with a changed area meets none: most of a crowd's draws pass at once.
-    const bool byCells = !whole && skipByCells_;
+    // A draw sharing no cell with a changed area meets none: most of a crowd's draws pass at once,
+    // where the draws far outnumber the areas.
+    const bool byCells = !whole && skipByCells_ && records_.size() > 16 * damage_.size();
     if (byCells) markDamagedCells();
     // In the walk's order, each under the clip it was listed under, in the areas it meets in
     // their order (drawing whole, once): the same draws, clipped the same, as the walk makes.
@@ -1011,7 +1012,9 @@ void RenderContext::keepShown() {
     const std::uint64_t stamp = ++sizesStamp_;
     for (const DrawRecord& r : records_) {
         if (!r.bitmap) continue;
-        if (byKept && (textures || tints)) keptBitmaps_.push_back(r.bitmap);
+        // A crowd lists the same picture in a row: kept once for each such run, not sorted.
+        if (byKept && (textures || tints) && (keptBitmaps_.empty() || keptBitmaps_.back() != r.bitmap))
+            keptBitmaps_.push_back(r.bitmap);
         if (textures)
             if (auto it = textures_.find(r.bitmap); it != textures_.end()) it->second.lastUsed = frame_;
         if (tints)
@@ -1031,8 +1034,6 @@ void RenderContext::keepShown() {
             if (byKept) keptScaled_.push_back(&it->second);
         }
     }
-    std::sort(keptBitmaps_.begin(), keptBitmaps_.end());
-    keptBitmaps_.erase(std::unique(keptBitmaps_.begin(), keptBitmaps_.end()), keptBitmaps_.end());
     keptValid_ = byKept;
     keptTextures_ = textures;
     keptTints_ = tints;
@@ -1245,8 +1246,10 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
         (listing_ && listed_.size() != records_.size()) ||
         !sliceFits(w, box, drawn::markOf(box).serial, m, ct))
         return false;
-    const auto* marked = drawn::markedChildren(box, w.generation);
-    // Many changed: walked as before, each child given again or walked.
+    // Most off the target (each then passed over by its box alone) or many changed: walked as
+    // before, each child given again or walked.
+    if (std::size_t(row.drawnKids) * 2 < n) return false;
+    const auto* marked = drawn::markedChildren(box, w.generation, n / 4);
     if (!marked || marked->size() * 4 > n) return false;
     changedKids_.clear();
     for (const drawn::MarkedChild& c : *marked) {

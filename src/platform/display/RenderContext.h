@@ -643,7 +643,7 @@ class RenderContext {
     bool matchInPlace_ = true, sameKeys_ = false, keptValid_ = false, keptTextures_ = false,
          keptTints_ = false;
     std::vector<ScaledEntry*> keptScaled_;
-    std::vector<const BitmapData*> keptBitmaps_;  // distinct, for the textures and tints
+    std::vector<const BitmapData*> keptBitmaps_;  // for the textures and tints
     std::size_t keptSize_ = 0;
     std::uint64_t scaledDrops_ = 0, keptDrops_ = 0;
     // Rows patched (setPatchRows): the changed children's places, and what each changed by.
