@@ -163,7 +163,8 @@ class RenderContext {
     // the copies found for the shown list are kept again without a look-up.
     void setMatchInPlace(bool on) { matchInPlace_ = on; }
     // Off: drawing from the list, every listed draw looks for the changed areas it meets (the way to
-    // compare against); on, one sharing no 8-pixel cell with a changed area is passed at once.
+    // compare against); on, where the draws far outnumber the areas, one sharing no 8-pixel cell
+    // with a changed area is passed at once.
     void setSkipByCells(bool on) { skipByCells_ = on; }
     // Off: a container of many in which something changed is walked child by child, each given again
     // from its last walk or walked (the way to compare against). On, while no child came, went or
