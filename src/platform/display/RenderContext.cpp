@@ -107,6 +107,18 @@ void eachSpanPart(const Spans& spans, std::size_t row, int shift, int x0, int x1
     }
 }
 
+// Matrix::transformRect's box, the same values, from two corners where the placement neither
+// turns nor skews (nearly every picture drawn): there c * y and b * x add nothing.
+inline Rectangle boxOfPlaced(const Matrix& m, const Rectangle& r) {
+    const double right = r.right(), bottom = r.bottom();
+    if (m.b != 0 || m.c != 0 || !std::isfinite(r.x + r.y + right + bottom)) return m.transformRect(r);
+    const double x0 = m.a * r.x + m.tx, x1 = m.a * right + m.tx;
+    const double y0 = m.d * r.y + m.ty, y1 = m.d * bottom + m.ty;
+    if (std::isnan(x0 + x1 + y0 + y1)) return m.transformRect(r);
+    const double l = x0 < x1 ? x0 : x1, t = y0 < y1 ? y0 : y1;
+    return {l, t, (x0 < x1 ? x1 : x0) - l, (y0 < y1 ? y1 : y0) - t};
+}
+
 // What drawing a node reads of it lies in its first 304 bytes (a sprite's graphics at the end),
 // six cache lines wherever the node starts in one.
 inline void prefetchNode(const DisplayObject* node) {
@@ -239,13 +251,6 @@ void fillRowsFour(std::uint32_t* row, int n, std::uint32_t r, std::uint32_t g, s
 std::atomic<std::uint64_t> contextsMade{0};
 
 }  // namespace
-
-std::size_t RenderContext::ScaledKeyHash::operator()(const ScaledKey& k) const {
-    std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.bitmap);
-    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, int(k.smoothing)})
-        mix(h, std::uint64_t(std::uint32_t(v)));
-    return std::size_t(h);
-}
 
 std::uint64_t RenderContext::sceneSignature(const Stage& stage) {
     std::uint64_t h = sceneMix(stage);
@@ -678,19 +683,46 @@ void RenderContext::fillAreaOwn(const SDL_Rect& r, std::uint32_t rgba) {
     if (lock) SDL_UnlockSurface(target_);
 }
 
-bool RenderContext::fillOwnPixels(const Rectangle& t, std::uint32_t rgba) {
-    if (!ownsFills()) return false;
+bool RenderContext::fillRectOf(const Rectangle& t, SDL_Rect& r) {
     // The rectangle SDL's software renderer makes of the float one: each part cut to an integer,
     // the size at least a pixel.
     const float fx = float(t.x), fy = float(t.y), fw = float(t.width), fh = float(t.height);
     if (!(std::abs(fx) < 1e8f && std::abs(fy) < 1e8f && fw >= 0 && fw < 1e8f && fh >= 0 && fh < 1e8f))
         return false;
+    r = SDL_Rect{int(fx), int(fy), std::max(int(fw), 1), std::max(int(fh), 1)};
+    return true;
+}
+
+bool RenderContext::fillOwnPixels(const Rectangle& t, std::uint32_t rgba) {
+    SDL_Rect r;
+    if (!ownsFills() || !fillRectOf(t, r)) return false;
     ++stats_.drawn;
-    const SDL_Rect r{int(fx), int(fy), std::max(int(fw), 1), std::max(int(fh), 1)};
     SDL_RenderFlush(renderer_);
     SDL_Rect clip = clipNow(), area;
     if (SDL_IntersectRect(&r, &clip, &area)) fillAreaOwn(area, rgba);
     return true;
+}
+
+std::uint32_t RenderContext::colourUnderAreas(std::uint32_t bg, bool listed) {
+    coverFolded_ = false;
+    const std::uint32_t stage = (bg & 0xffffffu) << 8 | 0xffu;
+    if (!foldCover_ || !listed || listed_.empty()) return stage;
+    const ListedDraw& l = listed_.front();
+    SDL_Rect r;
+    if (l.kind != ListedDraw::Kind::fill || l.clip >= 0 || !fillRectOf(l.src, r) || r.x > 0 || r.y > 0 ||
+        r.x + r.w < width_ || r.y + r.h < height_)
+        return stage;
+    // Over the stage's colour alone the fill gives every pixel of an area one colour: the blend
+    // itself, on four pixels as the rows take it, is that colour.
+    const std::uint32_t rgba = l.colourOrMask, ca = rgba & 0xff;
+    std::uint32_t px[4];
+    std::fill(std::begin(px), std::end(px), 0xff000000u | (bg & 0xffffffu));
+    if (ca == 255)
+        std::fill(std::begin(px), std::end(px), 0xff000000u | rgba >> 8);
+    else if (ca > 0)
+        fillRowsFour(px, 4, rgba >> 24, (rgba >> 16) & 0xff, (rgba >> 8) & 0xff, ca);
+    coverFolded_ = true;
+    return (px[0] & 0xffffffu) << 8 | px[0] >> 24;
 }
 
 void RenderContext::drawListed(bool whole) {
@@ -700,7 +732,7 @@ void RenderContext::drawListed(bool whole) {
     std::int32_t clip = -1;
     clips_.clear();
     if (whole) applyClip();
-    for (std::size_t i = 0; i < records_.size(); ++i) {
+    for (std::size_t i = whole || !coverFolded_ ? 0 : 1; i < records_.size(); ++i) {
         const Box& box = records_[i].box;
         std::size_t first = 0;
         if (!whole) {
@@ -725,7 +757,7 @@ void RenderContext::drawListed(bool whole) {
             switch (l.kind) {
                 case ListedDraw::Kind::picture: {
                     const auto& bmp = *static_cast<const BitmapData*>(l.what);
-                    const Rectangle onTarget = l.m.transformRect(l.src);
+                    const Rectangle onTarget = boxOfPlaced(l.m, l.src);
                     // As the walk's drawBitmap: a box's pixel of room may reach past what shows.
                     if (whole && offTarget(onTarget)) break;
                     inAreas([&] { drawBitmapNow(bmp, l.src, l.m, l.ct, l.smoothing, onTarget); });
@@ -1237,6 +1269,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
         // Written straight into the screen where plain fills are: through SDL each of some 80 areas
         // is a command queued and run on its own.
         const bool own = ownsFills();
+        const std::uint32_t under = own ? colourUnderAreas(bg, listed) : 0;
         if (own) {
             SDL_RenderFlush(renderer_);
         } else {
@@ -1248,7 +1281,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
             applyClip();
             SDL_Rect r{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
             if (own)
-                fillAreaOwn(r, (bg & 0xffffffu) << 8 | 0xffu);
+                fillAreaOwn(r, under);
             else
                 SDL_RenderFillRect(renderer_, &r);
         }
@@ -1256,6 +1289,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
         applyClip();
         if (listed) {
             drawListed();
+            coverFolded_ = false;
             // What the one walk passed over.
             stats_.culled = walked.culled;
             stats_.culledSubtrees = walked.culledSubtrees;
@@ -1646,7 +1680,7 @@ SDL_Texture* RenderContext::textureFor(const BitmapData& bmp, const std::weak_pt
 void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
                                const ColorTransform& ct, bool smoothing, std::uint64_t identity) {
     if (bmp.disposed() || bmp.width() == 0) return;
-    Rectangle onTarget = m.transformRect(src);
+    Rectangle onTarget = boxOfPlaced(m, src);
     if (offTarget(onTarget)) {
         ++stats_.culled;
         return;
@@ -1724,16 +1758,16 @@ void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, c
         return;
     }
     if ((m.b != 0 || m.c != 0) && drawTurned(*use, src, m, mods)) return;
-    auto weak = weakOf(*use);
-    bool weakOk = !weak.expired();
-    SDL_Texture* tex = nullptr;
     SDL_Rect at{};
     bool crossesEdge = false;
-    if (weakOk && keepScaled_ && target_)
-        if (const ScaledEntry* copy = scaledCopy(*use, weak, src, m, smoothing, at, crossesEdge)) {
+    if (keepScaled_ && target_)
+        if (const ScaledEntry* copy = scaledCopy(*use, src, m, smoothing, at, crossesEdge)) {
             drawScaledCopy(copy->copy, at, crossesEdge || smoothing, mods, &copy->spans);
             return;
         }
+    auto weak = weakOf(*use);
+    bool weakOk = !weak.expired();
+    SDL_Texture* tex = nullptr;
     if (drawVisiblePart(*use, src, m, smoothing, mods)) return;
     if (drawOwnPixels(*use, weak, src, m, mods, smoothing)) return;
     if (weakOk) {
@@ -1753,10 +1787,9 @@ void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, c
     if (!weakOk) SDL_DestroyTexture(tex);
 }
 
-const RenderContext::ScaledEntry* RenderContext::scaledCopy(const BitmapData& bmp,
-                                                            const std::weak_ptr<const BitmapData>& weak,
-                                                            const Rectangle& src, const Matrix& m,
-                                                            bool smoothing, SDL_Rect& at, bool& crossesEdge) {
+const RenderContext::ScaledEntry* RenderContext::scaledCopy(const BitmapData& bmp, const Rectangle& src,
+                                                            const Matrix& m, bool smoothing, SDL_Rect& at,
+                                                            bool& crossesEdge) {
     if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) return nullptr;
     if (src.x != std::floor(src.x) || src.y != std::floor(src.y) || src.width != std::floor(src.width) ||
         src.height != std::floor(src.height) || src.width <= 0 || src.height <= 0)
@@ -1783,8 +1816,16 @@ const RenderContext::ScaledEntry* RenderContext::scaledCopy(const BitmapData& bm
     const ScaledKey key{&bmp, int(src.x), int(src.y), int(src.width), int(src.height), w, h, smoothing};
     auto [it, fresh] = scaled_.try_emplace(key);
     ScaledEntry& e = it->second;
-    const bool sameOwner = !fresh && sameLiveOwner(e.owner, weak);
+    // An entry whose owner lives is this very picture's (two live pictures have two addresses):
+    // asked so, a picture drawn needs no weak reference of its own made.
+    const bool sameOwner = !fresh && !e.owner.expired();
     if (!sameOwner || e.version != bmp.version()) {
+        auto weak = weakOf(bmp);
+        if (weak.expired()) {
+            // Not shared: no copy kept for it.
+            if (fresh) scaled_.erase(it);
+            return nullptr;
+        }
         if (e.copy) {
             SDL_FreeSurface(e.copy);
             scaledBytes_ -= e.bytes;

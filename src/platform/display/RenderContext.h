@@ -156,6 +156,10 @@ class RenderContext {
     // Off: a graphics' raster is looked up among the pictures' numbers each time it is drawn (the
     // way to compare against); on, its entry keeps its number while the raster stays the same.
     void setRasterIdentities(bool on) { rasterIds_ = on; }
+    // Off: a frame drawn where it changed fills its areas with the stage's colour and then draws
+    // its first listed draw in them (the way to compare against). On, where that draw is a fill
+    // over the whole screen, the areas are filled once with what it leaves over the stage's colour.
+    void setFoldCover(bool on) { foldCover_ = on; }
     // Frames drawn whole because their changed areas would have cost more.
     std::uint64_t drawnWholeByCost() const { return drawnWholeByCost_; }
     // What the stage's walk met whose changes are not counted: a picture's pixels and settings,
@@ -259,7 +263,17 @@ class RenderContext {
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledKeyHash {
-        std::size_t operator()(const ScaledKey& k) const;
+        // A few multiplies, inline: asked for every picture drawn from a copy.
+        std::size_t operator()(const ScaledKey& k) const {
+            constexpr std::uint64_t kMul = 0x9e3779b97f4a7c15ull;
+            const auto pair = [](int a, int b) {
+                return std::uint64_t(std::uint32_t(a)) << 32 | std::uint32_t(b);
+            };
+            std::uint64_t h = (reinterpret_cast<std::uintptr_t>(k.bitmap) ^ pair(k.sx, k.sy)) * kMul;
+            h = (h ^ pair(k.sw, k.sh)) * kMul;
+            h = (h ^ pair(k.w, k.h) ^ std::uint64_t(k.smoothing) << 63) * kMul;
+            return std::size_t(h ^ h >> 29);
+        }
     };
     // A run of a scaled copy's row, [from, to): every texel opaque, or some not (to blend).
     struct CopySpan {
@@ -337,6 +351,12 @@ class RenderContext {
     // fillNow's one rectangle written into the target surface as SDL fills it; false: not such a
     // target (SDL fills it).
     bool fillOwnPixels(const Rectangle& onTarget, std::uint32_t rgba);
+    // The whole pixels SDL's software renderer fills for a rectangle; false: too far to say.
+    static bool fillRectOf(const Rectangle& onTarget, SDL_Rect& r);
+    // The colour (RGBA) the changed areas are filled with first, written here: the stage's, or
+    // what the first listed draw leaves over it when that covers the screen (coverFolded_: it is
+    // then not drawn again).
+    std::uint32_t colourUnderAreas(std::uint32_t bg, bool listed);
     // Whether plain fills are written into the target surface here (setFillOwnPixels).
     bool ownsFills() const;
     // A colour (RGBA) written into the target surface over `area` (cut to the screen), as SDL
@@ -377,9 +397,8 @@ class RenderContext {
     // The picture scaled once to its size on the target, for a renderer that would otherwise scale
     // it on the CPU every frame; nullptr where that would not give the very same pixels.
     // `at` is the copy's place on the target.
-    const ScaledEntry* scaledCopy(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
-                                  const Rectangle& src, const Matrix& m, bool smoothing, SDL_Rect& at,
-                                  bool& crossesEdge);
+    const ScaledEntry* scaledCopy(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
+                                  bool smoothing, SDL_Rect& at, bool& crossesEdge);
     // The opaque and the mixed runs of each of the copy's rows.
     static CopySpans spansOf(const SDL_Surface* copy);
     // The same for w x h pixels, rows `pitch` bytes apart.
@@ -603,6 +622,8 @@ class RenderContext {
     // The clip SDL holds and the one wanted (none: x1 < 0).
     Box appliedClip_{0, 0, -1, -1}, wantedClip_{0, 0, -1, -1};
     bool clipForSdlOnly_ = true;
+    // The per-draw shortcuts' settings and state.
+    bool foldCover_ = true, coverFolded_ = false;
 };
 
 }  // namespace platform::display
