@@ -119,6 +119,34 @@ inline Rectangle boxOfPlaced(const Matrix& m, const Rectangle& r) {
     return {l, t, (x0 < x1 ? x1 : x0) - l, (y0 < y1 ? y1 : y0) - t};
 }
 
+// n pixels copied; a short run in place, where a library call would cost more than the copy.
+inline void copyRun(std::uint32_t* to, const std::uint32_t* from, int n) {
+    if (n > 32) {
+        std::memcpy(to, from, std::size_t(n) * sizeof(std::uint32_t));
+        return;
+    }
+    int x = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    for (; x + 4 <= n; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
+#endif
+    for (; x < n; ++x)
+        to[x] = from[x];
+}
+
+// n pixels of one colour, four at a store (the library's fill stores one at a time here).
+inline void fillRun(std::uint32_t* to, int n, std::uint32_t colour) {
+    int x = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128i four = _mm_set1_epi32(std::int32_t(colour));
+    for (; x + 4 <= n; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), four);
+#endif
+    for (; x < n; ++x)
+        to[x] = colour;
+}
+
 // What drawing a node reads of it lies in its first 304 bytes (a sprite's graphics at the end),
 // six cache lines wherever the node starts in one.
 inline void prefetchNode(const DisplayObject* node) {
@@ -676,7 +704,7 @@ void RenderContext::fillAreaOwn(const SDL_Rect& r, std::uint32_t rgba) {
                                                      std::ptrdiff_t(y) * target_->pitch) +
                     area.x;
         if (ca == 255)
-            std::fill_n(row, area.w, 0xff000000u | cr << 16 | cg << 8 | cb);
+            fillRun(row, area.w, 0xff000000u | cr << 16 | cg << 8 | cb);
         else if (ca > 0)
             fillRowsFour(row, area.w, cr, cg, cb, ca);
     }
@@ -731,6 +759,7 @@ void RenderContext::drawListed(bool whole) {
     // their order (drawing whole, once): the same draws, clipped the same, as the walk makes.
     std::int32_t clip = -1;
     clips_.clear();
+    copyMemo_ = {};
     if (whole) applyClip();
     for (std::size_t i = whole || !coverFolded_ ? 0 : 1; i < records_.size(); ++i) {
         const Box& box = records_[i].box;
@@ -760,7 +789,7 @@ void RenderContext::drawListed(bool whole) {
                     const Rectangle onTarget = boxOfPlaced(l.m, l.src);
                     // As the walk's drawBitmap: a box's pixel of room may reach past what shows.
                     if (whole && offTarget(onTarget)) break;
-                    inAreas([&] { drawBitmapNow(bmp, l.src, l.m, l.ct, l.smoothing, onTarget); });
+                    inAreas([&] { drawBitmapNow(bmp, l.src, l.m, l.ct, l.smoothing, onTarget, &l); });
                     break;
                 }
                 case ListedDraw::Kind::fill:
@@ -777,6 +806,7 @@ void RenderContext::drawListed(bool whole) {
         }
     }
     clips_.clear();
+    copyMemo_ = {};
     applyClip();
 }
 
@@ -1730,7 +1760,15 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
 }
 
 void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
-                                  const ColorTransform& ct, bool smoothing, const Rectangle& onTarget) {
+                                  const ColorTransform& ct, bool smoothing, const Rectangle& onTarget,
+                                  const void* listedAs) {
+    if (listedAs && listedAs == copyMemo_.draw) {
+        // The same listed draw in its next changed area: the copy and its place as found for the
+        // first (nothing they hang on changes between the areas).
+        const SDL_Rect at{copyMemo_.x, copyMemo_.y, copyMemo_.w, copyMemo_.h};
+        drawScaledCopy(copyMemo_.entry->copy, at, copyMemo_.plainBlit, ct, &copyMemo_.entry->spans);
+        return;
+    }
     const BitmapData* use = &bmp;
     ColorTransform mods = ct;
     if (ct.hasOffsets() || ct.redMultiplier > 1 || ct.greenMultiplier > 1 || ct.blueMultiplier > 1) {
@@ -1762,6 +1800,8 @@ void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, c
     bool crossesEdge = false;
     if (keepScaled_ && target_)
         if (const ScaledEntry* copy = scaledCopy(*use, src, m, smoothing, at, crossesEdge)) {
+            if (listedAs && use == &bmp)
+                copyMemo_ = CopyMemo{listedAs, copy, at.x, at.y, at.w, at.h, crossesEdge || smoothing};
             drawScaledCopy(copy->copy, at, crossesEdge || smoothing, mods, &copy->spans);
             return;
         }
@@ -2477,27 +2517,29 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
             row[x] = blendPixel(from[x], row[x], modR, modG, modB, modA, modColour, modAlpha);
     };
     const bool bySpans = spans && copySpans_ && spans->rowStart.size() == std::size_t(copy->h) + 1;
-    for (int y = area.y; y < area.y + area.h; ++y) {
+    // The rows' places held here: written through pointers, the loop would read them again.
+    const auto* const copyPixels = static_cast<const std::uint8_t*>(copy->pixels);
+    auto* const targetPixels = static_cast<std::uint8_t*>(target_->pixels);
+    const std::ptrdiff_t copyPitch = copy->pitch, targetPitch = target_->pitch;
+    const int x0 = area.x, x1 = area.x + area.w, y1 = area.y + area.h;
+    for (int y = area.y; y < y1; ++y) {
         const auto* from =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(copy->pixels) +
-                                                   std::ptrdiff_t(y - at.y) * copy->pitch) -
-            at.x;
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
-                                                     std::ptrdiff_t(y) * target_->pitch);
+            reinterpret_cast<const std::uint32_t*>(copyPixels + std::ptrdiff_t(y - at.y) * copyPitch) - at.x;
+        auto* row = reinterpret_cast<std::uint32_t*>(targetPixels + std::ptrdiff_t(y) * targetPitch);
         if (!bySpans) {
-            blend(from, row, area.x, area.x + area.w);
+            blend(from, row, x0, x1);
             continue;
         }
         // A clear texel blends to what is there and, with nothing modulated, an opaque one is the
         // texel: the clear runs are passed over and the opaque ones copied.
-        const auto blendPart = [&](int x0, int x1) { blend(from, row, x0, x1); };
+        const auto blendPart = [&](int a, int b) { blend(from, row, a, b); };
         eachSpanPart(
-            *spans, std::size_t(y - at.y), at.x, area.x, area.x + area.w,
-            [&](int x0, int x1) {
+            *spans, std::size_t(y - at.y), at.x, x0, x1,
+            [&](int a, int b) {
                 if (modded)
-                    blendPart(x0, x1);
+                    blendPart(a, b);
                 else
-                    std::memcpy(row + x0, from + x0, std::size_t(x1 - x0) * sizeof(std::uint32_t));
+                    copyRun(row + a, from + a, b - a);
             },
             blendPart);
     }
@@ -2538,6 +2580,7 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
     if (bmp.indexed()) return drawOwnIndexed(bmp, s, d, scaled, crossesEdge, ct);
     SDL_Surface* view = nullptr;
     const bool shared = !weak.expired();
+    ViewEntry* entry = nullptr;
     if (shared) {
         ViewEntry& e = views_[&bmp];
         if (!e.view || !sameLiveOwner(e.owner, weak) || e.pixels != bmp.pixels().data() ||
@@ -2547,6 +2590,7 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
         }
         view = e.view;
         e.lastUsed = frame_;
+        entry = &e;
     }
     if (!view) {
         view = surfaceOver(bmp);
@@ -2555,13 +2599,10 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
             --stats_.drawn;
             return false;
         }
-        if (shared) views_[&bmp].view = view;
+        if (entry) entry->view = view;
     }
     SDL_RenderFlush(renderer_);
     SDL_Rect clip = clipNow();
-    SDL_Rect kept;
-    SDL_GetClipRect(target_, &kept);
-    SDL_SetClipRect(target_, &clip);
     const auto modR = channel(ct.redMultiplier), modG = channel(ct.greenMultiplier),
                modB = channel(ct.blueMultiplier), modA = channel(ct.alphaMultiplier);
     const auto modulate = [](SDL_Surface* surface, std::uint8_t r, std::uint8_t g, std::uint8_t b,
@@ -2571,10 +2612,10 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
         SDL_SetSurfaceBlendMode(surface, blend);
     };
     SDL_Rect from = s, to = d;
-    if (!scaled && ownFills_ && shared && modR == 255 && modG == 255 && modB == 255 && modA == 255) {
+    if (!scaled && ownFills_ && entry && modR == 255 && modG == 255 && modB == 255 && modA == 255) {
         // Every texel opaque or clear (a backdrop, the sea): SDL's blend copies the one and leaves
         // the other, so the rows are copied here without its blitter.
-        ViewEntry& e = views_[&bmp];
+        ViewEntry& e = *entry;
         if (e.solidVersion != bmp.version()) {
             e.solidVersion = bmp.version();
             e.solid = std::all_of(bmp.pixels().begin(), bmp.pixels().end(), [](std::uint32_t p) {
@@ -2587,7 +2628,6 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
         SDL_Rect area;
         const SDL_Rect screen{0, 0, width_, height_};
         if (e.solid && SDL_IntersectRect(&clip, &screen, &area) && SDL_IntersectRect(&d, &area, &area)) {
-            SDL_SetClipRect(target_, &kept);
             const bool lock = SDL_MUSTLOCK(target_);
             if (lock && SDL_LockSurface(target_) != 0) return true;
             const std::uint32_t* pixels = bmp.pixels().data();
@@ -2611,19 +2651,17 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
                 // The opaque runs copied at once, the clear ones passed over.
                 eachSpanPart(
                     e.spans, std::size_t(ty), 0, tx, tx + area.w,
-                    [&](int x0, int x1) {
-                        std::memcpy(out + x0, in + x0, std::size_t(x1 - x0) * sizeof(std::uint32_t));
-                    },
+                    [&](int x0, int x1) { copyRun(out + x0, in + x0, x1 - x0); },
                     [&](int x0, int x1) { copyShowing(in, out, x0, x1); });
             }
             if (lock) SDL_UnlockSurface(target_);
             return true;
         }
-        if (e.solid) {
-            SDL_SetClipRect(target_, &kept);
-            return true;  // nothing of it inside the clip
-        }
+        if (e.solid) return true;  // nothing of it inside the clip
     }
+    SDL_Rect kept;
+    SDL_GetClipRect(target_, &kept);
+    SDL_SetClipRect(target_, &clip);
     if (!scaled) {
         modulate(view, modR, modG, modB, modA, SDL_BLENDMODE_BLEND);
         SDL_BlitSurface(view, &from, target_, &to);

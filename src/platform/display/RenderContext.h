@@ -387,8 +387,9 @@ class RenderContext {
     bool rectangularMask(const DisplayObject& mask, const Matrix& toTarget, Rectangle& out) const;
     void drawMasked(const DisplayObject& node, const Matrix& m, const ColorTransform& ct,
                     const Matrix& maskToTarget);
+    // `listedAs`: the listed draw it is, drawn again in each changed area it meets (see copyMemo_).
     void drawBitmapNow(const BitmapData& bmp, const Rectangle& src, const Matrix& m, const ColorTransform& ct,
-                       bool smoothing, const Rectangle& onTarget);
+                       bool smoothing, const Rectangle& onTarget, const void* listedAs = nullptr);
     SDL_Texture* textureFor(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
                             bool smoothing);
     // Draws only the part that shows, sampled on the CPU at the target's resolution.
@@ -624,6 +625,15 @@ class RenderContext {
     bool clipForSdlOnly_ = true;
     // The per-draw shortcuts' settings and state.
     bool foldCover_ = true, coverFolded_ = false;
+    // The scaled copy the listed draw `draw` was last drawn from and its place (no tint between),
+    // for the next changed area it meets; draw null: none. Only while drawListed runs.
+    struct CopyMemo {
+        const void* draw = nullptr;
+        const ScaledEntry* entry = nullptr;
+        int x = 0, y = 0, w = 0, h = 0;
+        bool plainBlit = false;
+    };
+    CopyMemo copyMemo_;
 };
 
 }  // namespace platform::display
