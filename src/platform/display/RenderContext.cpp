@@ -1800,7 +1800,7 @@ void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, c
     bool crossesEdge = false;
     if (keepScaled_ && target_)
         if (const ScaledEntry* copy = scaledCopy(*use, src, m, smoothing, at, crossesEdge)) {
-            if (listedAs && use == &bmp)
+            if (listedAs && use == &bmp && copyOnce_)
                 copyMemo_ = CopyMemo{listedAs, copy, at.x, at.y, at.w, at.h, crossesEdge || smoothing};
             drawScaledCopy(copy->copy, at, crossesEdge || smoothing, mods, &copy->spans);
             return;

@@ -160,6 +160,9 @@ class RenderContext {
     // its first listed draw in them (the way to compare against). On, where that draw is a fill
     // over the whole screen, the areas are filled once with what it leaves over the stage's colour.
     void setFoldCover(bool on) { foldCover_ = on; }
+    // Off: a listed draw drawn again in each changed area it meets finds its scaled copy and its
+    // place each time (the way to compare against); on, once, for the first of them.
+    void setCopyFoundOnce(bool on) { copyOnce_ = on; }
     // Frames drawn whole because their changed areas would have cost more.
     std::uint64_t drawnWholeByCost() const { return drawnWholeByCost_; }
     // What the stage's walk met whose changes are not counted: a picture's pixels and settings,
@@ -624,7 +627,7 @@ class RenderContext {
     Box appliedClip_{0, 0, -1, -1}, wantedClip_{0, 0, -1, -1};
     bool clipForSdlOnly_ = true;
     // The per-draw shortcuts' settings and state.
-    bool foldCover_ = true, coverFolded_ = false;
+    bool foldCover_ = true, coverFolded_ = false, copyOnce_ = true;
     // The scaled copy the listed draw `draw` was last drawn from and its place (no tint between),
     // for the next changed area it meets; draw null: none. Only while drawListed runs.
     struct CopyMemo {

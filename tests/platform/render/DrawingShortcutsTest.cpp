@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
@@ -1031,9 +1032,13 @@ TEST_F(Shortcuts, AFrameDrawnInTheAreasItsDrawsMeetIsTheWholeRedrawsPicture) {
             return Point{double((i * 71) % 330 - 6), double((i * 29) % 206 - 4)};
         });
     h.step(2);
-    for (const bool byCells : {true, false}) {
+    // And a draw meeting several areas drawn in each from the copy found for the first, or found
+    // again for each.
+    for (const auto& [byCells, once] : {std::pair{true, true}, {false, true}, {true, false}}) {
         SCOPED_TRACE(byCells ? "areas found by cells" : "areas found by bands");
+        SCOPED_TRACE(once ? "copy found once a draw" : "copy found in each area");
         ctx().setAreasByCells(byCells);
+        ctx().setCopyFoundOnce(once);
         for (int frame = 0; frame < 4; ++frame) {
             for (std::size_t i = 0; i < movers.size(); ++i) {
                 movers[i]->setX(movers[i]->x() + (i % 2 ? 3 : -2));
@@ -1047,6 +1052,7 @@ TEST_F(Shortcuts, AFrameDrawnInTheAreasItsDrawsMeetIsTheWholeRedrawsPicture) {
         }
     }
     ctx().setAreasByCells(true);
+    ctx().setCopyFoundOnce(true);
 }
 
 TEST_F(Shortcuts, ACoverOverTheScreenFoldedIntoTheStagesColourIsTheWholeRedrawsPicture) {
