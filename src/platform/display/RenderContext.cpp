@@ -40,6 +40,7 @@ constexpr std::uint64_t kScaledIdleFrames = 24;
 constexpr std::size_t kMaxChanges = 512, kMaxChangesReused = 4096;
 
 std::uint8_t channel(double v) {
+    if (v == 1.0) return 255;  // no tint: every picture drawn plainly asks for four of these
     return static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
 }
 
@@ -2501,9 +2502,11 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
         return;
     }
     // Inside the target SDL blends the nearest texels while it scales, with its generic blend: the
-    // same here, from the scaled pixels.
-    SDL_Rect area;
-    if (!SDL_IntersectRect(&at, &clip, &area)) return;
+    // same here, from the scaled pixels. The part in the clip as SDL_IntersectRect cuts it.
+    const int ax0 = std::max(at.x, clip.x), ay0 = std::max(at.y, clip.y);
+    const int ax1 = std::min(at.x + at.w, clip.x + clip.w), ay1 = std::min(at.y + at.h, clip.y + clip.h);
+    if (at.w <= 0 || at.h <= 0 || clip.w <= 0 || clip.h <= 0 || ax1 <= ax0 || ay1 <= ay0) return;
+    const SDL_Rect area{ax0, ay0, ax1 - ax0, ay1 - ay0};
     const bool lock = SDL_MUSTLOCK(target_);
     if (lock && SDL_LockSurface(target_) != 0) return;
     const bool modColour = modR != 255 || modG != 255 || modB != 255, modAlpha = modA != 255;
