@@ -675,16 +675,30 @@ bool RenderContext::wholeIsCheaper() const {
     // The draws' share from every step-th of them, so that weighing stays a small part of drawing.
     const std::size_t step = std::max<std::size_t>(1, records_.size() / 512);
     std::int64_t sampled = 0;
+    // Each box's cells and first area kept for the drawing that follows, when every box is weighed.
+    recordMasksKept_ = false;
+    const bool keepMasks = step == 1 && gridReady();
+    if (keepMasks) recordMasks_.resize(records_.size());
     for (std::size_t i = 0; i < records_.size(); i += step) {
         const Box& box = records_[i].box;
-        // From the cells the areas a box meets are found at once; from the bands, past the first.
+        RecordCells* kept = nullptr;
+        if (keepMasks) {
+            cellsUnder(box);
+            kept = &recordMasks_[i];
+            std::copy(std::begin(mask_), std::end(mask_), kept->mask);
+            kept->first = std::uint32_t(damage_.size());
+        }
+        // From the cells the areas a box meets are found at once, in their order; from the bands,
+        // past the first.
         eachAreaMeeting(box, gridReady() ? 0 : firstAreaMeeting(box), true, [&](std::size_t k) {
+            if (kept) kept->first = std::min(kept->first, std::uint32_t(k));
             const Box& d = damage_[k];
             sampled += kCallPixels + std::int64_t(std::min(d.x1, box.x1) - std::max(d.x0, box.x0)) *
                                          (std::min(d.y1, box.y1) - std::max(d.y0, box.y0));
         });
         if (part + sampled * std::int64_t(step) > whole) return true;
     }
+    recordMasksKept_ = keepMasks;
     return false;
 }
 
@@ -766,7 +780,16 @@ void RenderContext::drawListed(bool whole) {
         const Box& box = records_[i].box;
         std::size_t first = 0;
         if (!whole) {
-            first = firstAreaMeeting(box);
+            if (recordMasksKept_ && gridReady()) {
+                // The cells and first area the weighing found for this box, not found again.
+                const RecordCells& kept = recordMasks_[i];
+                std::copy(std::begin(kept.mask), std::end(kept.mask), mask_);
+                maskBox_ = box;
+                maskKept_ = true;
+                first = kept.first;
+            } else {
+                first = firstAreaMeeting(box);
+            }
             if (first == damage_.size()) continue;
         }
         const ListedDraw& l = listed_[i];
@@ -808,6 +831,7 @@ void RenderContext::drawListed(bool whole) {
     }
     clips_.clear();
     copyMemo_ = {};
+    recordMasksKept_ = false;
     applyClip();
 }
 

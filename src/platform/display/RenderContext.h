@@ -637,6 +637,15 @@ class RenderContext {
         bool plainBlit = false;
     };
     CopyMemo copyMemo_;
+    // The cells under each record's box and the first changed area it meets (damage_.size():
+    // none), as wholeIsCheaper found them for the areas drawListed then draws; kept: for records_
+    // and damage_ as they are.
+    struct RecordCells {
+        std::uint64_t mask[kCellWords];
+        std::uint32_t first;
+    };
+    mutable std::vector<RecordCells> recordMasks_;
+    mutable bool recordMasksKept_ = false;
 };
 
 }  // namespace platform::display
