@@ -40,6 +40,7 @@ constexpr std::uint64_t kScaledIdleFrames = 24;
 constexpr std::size_t kMaxChanges = 512, kMaxChangesReused = 4096;
 
 std::uint8_t channel(double v) {
+    if (v == 1.0) return 255;  // no tint: every picture drawn plainly asks for four of these
     return static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
 }
 
@@ -105,6 +106,46 @@ void eachSpanPart(const Spans& spans, std::size_t row, int shift, int x0, int x1
         else
             rest(a, b);
     }
+}
+
+// Matrix::transformRect's box, the same values, from two corners where the placement neither
+// turns nor skews (nearly every picture drawn): there c * y and b * x add nothing.
+inline Rectangle boxOfPlaced(const Matrix& m, const Rectangle& r) {
+    const double right = r.right(), bottom = r.bottom();
+    if (m.b != 0 || m.c != 0 || !std::isfinite(r.x + r.y + right + bottom)) return m.transformRect(r);
+    const double x0 = m.a * r.x + m.tx, x1 = m.a * right + m.tx;
+    const double y0 = m.d * r.y + m.ty, y1 = m.d * bottom + m.ty;
+    if (std::isnan(x0 + x1 + y0 + y1)) return m.transformRect(r);
+    const double l = x0 < x1 ? x0 : x1, t = y0 < y1 ? y0 : y1;
+    return {l, t, (x0 < x1 ? x1 : x0) - l, (y0 < y1 ? y1 : y0) - t};
+}
+
+// n pixels copied; a short run in place, where a library call would cost more than the copy.
+inline void copyRun(std::uint32_t* to, const std::uint32_t* from, int n) {
+    if (n > 32) {
+        std::memcpy(to, from, std::size_t(n) * sizeof(std::uint32_t));
+        return;
+    }
+    int x = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    for (; x + 4 <= n; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
+#endif
+    for (; x < n; ++x)
+        to[x] = from[x];
+}
+
+// n pixels of one colour, four at a store (the library's fill stores one at a time here).
+inline void fillRun(std::uint32_t* to, int n, std::uint32_t colour) {
+    int x = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128i four = _mm_set1_epi32(std::int32_t(colour));
+    for (; x + 4 <= n; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), four);
+#endif
+    for (; x < n; ++x)
+        to[x] = colour;
 }
 
 // What drawing a node reads of it lies in its first 304 bytes (a sprite's graphics at the end),
@@ -239,13 +280,6 @@ void fillRowsFour(std::uint32_t* row, int n, std::uint32_t r, std::uint32_t g, s
 std::atomic<std::uint64_t> contextsMade{0};
 
 }  // namespace
-
-std::size_t RenderContext::ScaledKeyHash::operator()(const ScaledKey& k) const {
-    std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.bitmap);
-    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, int(k.smoothing)})
-        mix(h, std::uint64_t(std::uint32_t(v)));
-    return std::size_t(h);
-}
 
 std::uint64_t RenderContext::sceneSignature(const Stage& stage) {
     std::uint64_t h = sceneMix(stage);
@@ -641,16 +675,30 @@ bool RenderContext::wholeIsCheaper() const {
     // The draws' share from every step-th of them, so that weighing stays a small part of drawing.
     const std::size_t step = std::max<std::size_t>(1, records_.size() / 512);
     std::int64_t sampled = 0;
+    // Each box's cells and first area kept for the drawing that follows, when every box is weighed.
+    recordMasksKept_ = false;
+    const bool keepMasks = step == 1 && gridReady();
+    if (keepMasks) recordMasks_.resize(records_.size());
     for (std::size_t i = 0; i < records_.size(); i += step) {
         const Box& box = records_[i].box;
-        // From the cells the areas a box meets are found at once; from the bands, past the first.
+        RecordCells* kept = nullptr;
+        if (keepMasks) {
+            cellsUnder(box);
+            kept = &recordMasks_[i];
+            std::copy(std::begin(mask_), std::end(mask_), kept->mask);
+            kept->first = std::uint32_t(damage_.size());
+        }
+        // From the cells the areas a box meets are found at once, in their order; from the bands,
+        // past the first.
         eachAreaMeeting(box, gridReady() ? 0 : firstAreaMeeting(box), true, [&](std::size_t k) {
+            if (kept) kept->first = std::min(kept->first, std::uint32_t(k));
             const Box& d = damage_[k];
             sampled += kCallPixels + std::int64_t(std::min(d.x1, box.x1) - std::max(d.x0, box.x0)) *
                                          (std::min(d.y1, box.y1) - std::max(d.y0, box.y0));
         });
         if (part + sampled * std::int64_t(step) > whole) return true;
     }
+    recordMasksKept_ = keepMasks;
     return false;
 }
 
@@ -671,22 +719,27 @@ void RenderContext::fillAreaOwn(const SDL_Rect& r, std::uint32_t rgba) {
                                                      std::ptrdiff_t(y) * target_->pitch) +
                     area.x;
         if (ca == 255)
-            std::fill_n(row, area.w, 0xff000000u | cr << 16 | cg << 8 | cb);
+            fillRun(row, area.w, 0xff000000u | cr << 16 | cg << 8 | cb);
         else if (ca > 0)
             fillRowsFour(row, area.w, cr, cg, cb, ca);
     }
     if (lock) SDL_UnlockSurface(target_);
 }
 
-bool RenderContext::fillOwnPixels(const Rectangle& t, std::uint32_t rgba) {
-    if (!ownsFills()) return false;
+bool RenderContext::fillRectOf(const Rectangle& t, SDL_Rect& r) {
     // The rectangle SDL's software renderer makes of the float one: each part cut to an integer,
     // the size at least a pixel.
     const float fx = float(t.x), fy = float(t.y), fw = float(t.width), fh = float(t.height);
     if (!(std::abs(fx) < 1e8f && std::abs(fy) < 1e8f && fw >= 0 && fw < 1e8f && fh >= 0 && fh < 1e8f))
         return false;
+    r = SDL_Rect{int(fx), int(fy), std::max(int(fw), 1), std::max(int(fh), 1)};
+    return true;
+}
+
+bool RenderContext::fillOwnPixels(const Rectangle& t, std::uint32_t rgba) {
+    SDL_Rect r;
+    if (!ownsFills() || !fillRectOf(t, r)) return false;
     ++stats_.drawn;
-    const SDL_Rect r{int(fx), int(fy), std::max(int(fw), 1), std::max(int(fh), 1)};
     SDL_RenderFlush(renderer_);
     SDL_Rect clip = clipNow(), area;
     if (SDL_IntersectRect(&r, &clip, &area)) fillAreaOwn(area, rgba);
@@ -721,23 +774,56 @@ bool RenderContext::inDamagedCells(const Box& box) const {
     return false;
 }
 
+std::uint32_t RenderContext::colourUnderAreas(std::uint32_t bg, bool listed) {
+    coverFolded_ = false;
+    const std::uint32_t stage = (bg & 0xffffffu) << 8 | 0xffu;
+    if (!foldCover_ || !listed || listed_.empty()) return stage;
+    const ListedDraw& l = listed_.front();
+    SDL_Rect r;
+    if (l.kind != ListedDraw::Kind::fill || l.clip >= 0 || !fillRectOf(l.src, r) || r.x > 0 || r.y > 0 ||
+        r.x + r.w < width_ || r.y + r.h < height_)
+        return stage;
+    // Over the stage's colour alone the fill gives every pixel of an area one colour: the blend
+    // itself, on four pixels as the rows take it, is that colour.
+    const std::uint32_t rgba = l.colourOrMask, ca = rgba & 0xff;
+    std::uint32_t px[4];
+    std::fill(std::begin(px), std::end(px), 0xff000000u | (bg & 0xffffffu));
+    if (ca == 255)
+        std::fill(std::begin(px), std::end(px), 0xff000000u | rgba >> 8);
+    else if (ca > 0)
+        fillRowsFour(px, 4, rgba >> 24, (rgba >> 16) & 0xff, (rgba >> 8) & 0xff, ca);
+    coverFolded_ = true;
+    return (px[0] & 0xffffffu) << 8 | px[0] >> 24;
+}
+
 void RenderContext::drawListed(bool whole) {
     if (!whole) indexAreas();
     // A draw sharing no cell with a changed area meets none: most of a crowd's draws pass at once,
-    // where the draws far outnumber the areas.
-    const bool byCells = !whole && skipByCells_ && records_.size() > 16 * damage_.size();
+    // where the draws far outnumber the areas (and the weighing kept no cells for them).
+    const bool masksKept = recordMasksKept_ && gridReady();
+    const bool byCells = !whole && !masksKept && skipByCells_ && records_.size() > 16 * damage_.size();
     if (byCells) markDamagedCells();
     // In the walk's order, each under the clip it was listed under, in the areas it meets in
     // their order (drawing whole, once): the same draws, clipped the same, as the walk makes.
     std::int32_t clip = -1;
     clips_.clear();
+    copyMemo_ = {};
     if (whole) applyClip();
-    for (std::size_t i = 0; i < records_.size(); ++i) {
+    for (std::size_t i = whole || !coverFolded_ ? 0 : 1; i < records_.size(); ++i) {
         const Box& box = records_[i].box;
         std::size_t first = 0;
         if (!whole) {
-            if (byCells && !inDamagedCells(box)) continue;
-            first = firstAreaMeeting(box);
+            if (masksKept) {
+                // The cells and first area the weighing found for this box, not found again.
+                const RecordCells& kept = recordMasks_[i];
+                std::copy(std::begin(kept.mask), std::end(kept.mask), mask_);
+                maskBox_ = box;
+                maskKept_ = true;
+                first = kept.first;
+            } else {
+                if (byCells && !inDamagedCells(box)) continue;
+                first = firstAreaMeeting(box);
+            }
             if (first == damage_.size()) continue;
         }
         const ListedDraw& l = listed_[i];
@@ -758,10 +844,10 @@ void RenderContext::drawListed(bool whole) {
             switch (l.kind) {
                 case ListedDraw::Kind::picture: {
                     const auto& bmp = *static_cast<const BitmapData*>(l.what);
-                    const Rectangle onTarget = l.m.transformRect(l.src);
+                    const Rectangle onTarget = boxOfPlaced(l.m, l.src);
                     // As the walk's drawBitmap: a box's pixel of room may reach past what shows.
                     if (whole && offTarget(onTarget)) break;
-                    inAreas([&] { drawBitmapNow(bmp, l.src, l.m, l.ct, l.smoothing, onTarget); });
+                    inAreas([&] { drawBitmapNow(bmp, l.src, l.m, l.ct, l.smoothing, onTarget, &l); });
                     break;
                 }
                 case ListedDraw::Kind::fill:
@@ -778,6 +864,8 @@ void RenderContext::drawListed(bool whole) {
         }
     }
     clips_.clear();
+    copyMemo_ = {};
+    recordMasksKept_ = false;
     applyClip();
 }
 
@@ -1512,6 +1600,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
         // Written straight into the screen where plain fills are: through SDL each of some 80 areas
         // is a command queued and run on its own.
         const bool own = ownsFills();
+        const std::uint32_t under = own ? colourUnderAreas(bg, listed) : 0;
         if (own) {
             SDL_RenderFlush(renderer_);
         } else {
@@ -1523,7 +1612,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
             applyClip();
             SDL_Rect r{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
             if (own)
-                fillAreaOwn(r, (bg & 0xffffffu) << 8 | 0xffu);
+                fillAreaOwn(r, under);
             else
                 SDL_RenderFillRect(renderer_, &r);
         }
@@ -1531,6 +1620,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
         applyClip();
         if (listed) {
             drawListed();
+            coverFolded_ = false;
             // What the one walk passed over.
             stats_.culled = walked.culled;
             stats_.culledSubtrees = walked.culledSubtrees;
@@ -1924,7 +2014,7 @@ SDL_Texture* RenderContext::textureFor(const BitmapData& bmp, const std::weak_pt
 void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
                                const ColorTransform& ct, bool smoothing, std::uint64_t identity) {
     if (bmp.disposed() || bmp.width() == 0) return;
-    Rectangle onTarget = m.transformRect(src);
+    Rectangle onTarget = boxOfPlaced(m, src);
     if (offTarget(onTarget)) {
         ++stats_.culled;
         return;
@@ -1974,7 +2064,15 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
 }
 
 void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
-                                  const ColorTransform& ct, bool smoothing, const Rectangle& onTarget) {
+                                  const ColorTransform& ct, bool smoothing, const Rectangle& onTarget,
+                                  const void* listedAs) {
+    if (listedAs && listedAs == copyMemo_.draw) {
+        // The same listed draw in its next changed area: the copy and its place as found for the
+        // first (nothing they hang on changes between the areas).
+        const SDL_Rect at{copyMemo_.x, copyMemo_.y, copyMemo_.w, copyMemo_.h};
+        drawScaledCopy(copyMemo_.entry->copy, at, copyMemo_.plainBlit, ct, &copyMemo_.entry->spans);
+        return;
+    }
     const BitmapData* use = &bmp;
     ColorTransform mods = ct;
     if (ct.hasOffsets() || ct.redMultiplier > 1 || ct.greenMultiplier > 1 || ct.blueMultiplier > 1) {
@@ -2002,16 +2100,18 @@ void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, c
         return;
     }
     if ((m.b != 0 || m.c != 0) && drawTurned(*use, src, m, mods)) return;
-    auto weak = weakOf(*use);
-    bool weakOk = !weak.expired();
-    SDL_Texture* tex = nullptr;
     SDL_Rect at{};
     bool crossesEdge = false;
-    if (weakOk && keepScaled_ && target_)
-        if (const ScaledEntry* copy = scaledCopy(*use, weak, src, m, smoothing, at, crossesEdge)) {
+    if (keepScaled_ && target_)
+        if (const ScaledEntry* copy = scaledCopy(*use, src, m, smoothing, at, crossesEdge)) {
+            if (listedAs && use == &bmp && copyOnce_)
+                copyMemo_ = CopyMemo{listedAs, copy, at.x, at.y, at.w, at.h, crossesEdge || smoothing};
             drawScaledCopy(copy->copy, at, crossesEdge || smoothing, mods, &copy->spans);
             return;
         }
+    auto weak = weakOf(*use);
+    bool weakOk = !weak.expired();
+    SDL_Texture* tex = nullptr;
     if (drawVisiblePart(*use, src, m, smoothing, mods)) return;
     if (drawOwnPixels(*use, weak, src, m, mods, smoothing)) return;
     if (weakOk) {
@@ -2031,10 +2131,9 @@ void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, c
     if (!weakOk) SDL_DestroyTexture(tex);
 }
 
-const RenderContext::ScaledEntry* RenderContext::scaledCopy(const BitmapData& bmp,
-                                                            const std::weak_ptr<const BitmapData>& weak,
-                                                            const Rectangle& src, const Matrix& m,
-                                                            bool smoothing, SDL_Rect& at, bool& crossesEdge) {
+const RenderContext::ScaledEntry* RenderContext::scaledCopy(const BitmapData& bmp, const Rectangle& src,
+                                                            const Matrix& m, bool smoothing, SDL_Rect& at,
+                                                            bool& crossesEdge) {
     if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) return nullptr;
     if (src.x != std::floor(src.x) || src.y != std::floor(src.y) || src.width != std::floor(src.width) ||
         src.height != std::floor(src.height) || src.width <= 0 || src.height <= 0)
@@ -2061,8 +2160,16 @@ const RenderContext::ScaledEntry* RenderContext::scaledCopy(const BitmapData& bm
     const ScaledKey key{&bmp, int(src.x), int(src.y), int(src.width), int(src.height), w, h, smoothing};
     auto [it, fresh] = scaled_.try_emplace(key);
     ScaledEntry& e = it->second;
-    const bool sameOwner = !fresh && sameLiveOwner(e.owner, weak);
+    // An entry whose owner lives is this very picture's (two live pictures have two addresses):
+    // asked so, a picture drawn needs no weak reference of its own made.
+    const bool sameOwner = !fresh && !e.owner.expired();
     if (!sameOwner || e.version != bmp.version()) {
+        auto weak = weakOf(bmp);
+        if (weak.expired()) {
+            // Not shared: no copy kept for it.
+            if (fresh) scaled_.erase(it);
+            return nullptr;
+        }
         if (e.copy) {
             SDL_FreeSurface(e.copy);
             scaledBytes_ -= e.bytes;
@@ -2698,9 +2805,11 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
         return;
     }
     // Inside the target SDL blends the nearest texels while it scales, with its generic blend: the
-    // same here, from the scaled pixels.
-    SDL_Rect area;
-    if (!SDL_IntersectRect(&at, &clip, &area)) return;
+    // same here, from the scaled pixels. The part in the clip as SDL_IntersectRect cuts it.
+    const int ax0 = std::max(at.x, clip.x), ay0 = std::max(at.y, clip.y);
+    const int ax1 = std::min(at.x + at.w, clip.x + clip.w), ay1 = std::min(at.y + at.h, clip.y + clip.h);
+    if (at.w <= 0 || at.h <= 0 || clip.w <= 0 || clip.h <= 0 || ax1 <= ax0 || ay1 <= ay0) return;
+    const SDL_Rect area{ax0, ay0, ax1 - ax0, ay1 - ay0};
     const bool lock = SDL_MUSTLOCK(target_);
     if (lock && SDL_LockSurface(target_) != 0) return;
     const bool modColour = modR != 255 || modG != 255 || modB != 255, modAlpha = modA != 255;
@@ -2714,27 +2823,29 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
             row[x] = blendPixel(from[x], row[x], modR, modG, modB, modA, modColour, modAlpha);
     };
     const bool bySpans = spans && copySpans_ && spans->rowStart.size() == std::size_t(copy->h) + 1;
-    for (int y = area.y; y < area.y + area.h; ++y) {
+    // The rows' places held here: written through pointers, the loop would read them again.
+    const auto* const copyPixels = static_cast<const std::uint8_t*>(copy->pixels);
+    auto* const targetPixels = static_cast<std::uint8_t*>(target_->pixels);
+    const std::ptrdiff_t copyPitch = copy->pitch, targetPitch = target_->pitch;
+    const int x0 = area.x, x1 = area.x + area.w, y1 = area.y + area.h;
+    for (int y = area.y; y < y1; ++y) {
         const auto* from =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(copy->pixels) +
-                                                   std::ptrdiff_t(y - at.y) * copy->pitch) -
-            at.x;
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
-                                                     std::ptrdiff_t(y) * target_->pitch);
+            reinterpret_cast<const std::uint32_t*>(copyPixels + std::ptrdiff_t(y - at.y) * copyPitch) - at.x;
+        auto* row = reinterpret_cast<std::uint32_t*>(targetPixels + std::ptrdiff_t(y) * targetPitch);
         if (!bySpans) {
-            blend(from, row, area.x, area.x + area.w);
+            blend(from, row, x0, x1);
             continue;
         }
         // A clear texel blends to what is there and, with nothing modulated, an opaque one is the
         // texel: the clear runs are passed over and the opaque ones copied.
-        const auto blendPart = [&](int x0, int x1) { blend(from, row, x0, x1); };
+        const auto blendPart = [&](int a, int b) { blend(from, row, a, b); };
         eachSpanPart(
-            *spans, std::size_t(y - at.y), at.x, area.x, area.x + area.w,
-            [&](int x0, int x1) {
+            *spans, std::size_t(y - at.y), at.x, x0, x1,
+            [&](int a, int b) {
                 if (modded)
-                    blendPart(x0, x1);
+                    blendPart(a, b);
                 else
-                    std::memcpy(row + x0, from + x0, std::size_t(x1 - x0) * sizeof(std::uint32_t));
+                    copyRun(row + a, from + a, b - a);
             },
             blendPart);
     }
@@ -2775,6 +2886,7 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
     if (bmp.indexed()) return drawOwnIndexed(bmp, s, d, scaled, crossesEdge, ct);
     SDL_Surface* view = nullptr;
     const bool shared = !weak.expired();
+    ViewEntry* entry = nullptr;
     if (shared) {
         ViewEntry& e = views_[&bmp];
         if (!e.view || !sameLiveOwner(e.owner, weak) || e.pixels != bmp.pixels().data() ||
@@ -2784,6 +2896,7 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
         }
         view = e.view;
         e.lastUsed = frame_;
+        entry = &e;
     }
     if (!view) {
         view = surfaceOver(bmp);
@@ -2792,13 +2905,10 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
             --stats_.drawn;
             return false;
         }
-        if (shared) views_[&bmp].view = view;
+        if (entry) entry->view = view;
     }
     SDL_RenderFlush(renderer_);
     SDL_Rect clip = clipNow();
-    SDL_Rect kept;
-    SDL_GetClipRect(target_, &kept);
-    SDL_SetClipRect(target_, &clip);
     const auto modR = channel(ct.redMultiplier), modG = channel(ct.greenMultiplier),
                modB = channel(ct.blueMultiplier), modA = channel(ct.alphaMultiplier);
     const auto modulate = [](SDL_Surface* surface, std::uint8_t r, std::uint8_t g, std::uint8_t b,
@@ -2808,10 +2918,10 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
         SDL_SetSurfaceBlendMode(surface, blend);
     };
     SDL_Rect from = s, to = d;
-    if (!scaled && ownFills_ && shared && modR == 255 && modG == 255 && modB == 255 && modA == 255) {
+    if (!scaled && ownFills_ && entry && modR == 255 && modG == 255 && modB == 255 && modA == 255) {
         // Every texel opaque or clear (a backdrop, the sea): SDL's blend copies the one and leaves
         // the other, so the rows are copied here without its blitter.
-        ViewEntry& e = views_[&bmp];
+        ViewEntry& e = *entry;
         if (e.solidVersion != bmp.version()) {
             e.solidVersion = bmp.version();
             e.solid = std::all_of(bmp.pixels().begin(), bmp.pixels().end(), [](std::uint32_t p) {
@@ -2824,7 +2934,6 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
         SDL_Rect area;
         const SDL_Rect screen{0, 0, width_, height_};
         if (e.solid && SDL_IntersectRect(&clip, &screen, &area) && SDL_IntersectRect(&d, &area, &area)) {
-            SDL_SetClipRect(target_, &kept);
             const bool lock = SDL_MUSTLOCK(target_);
             if (lock && SDL_LockSurface(target_) != 0) return true;
             const std::uint32_t* pixels = bmp.pixels().data();
@@ -2848,19 +2957,17 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
                 // The opaque runs copied at once, the clear ones passed over.
                 eachSpanPart(
                     e.spans, std::size_t(ty), 0, tx, tx + area.w,
-                    [&](int x0, int x1) {
-                        std::memcpy(out + x0, in + x0, std::size_t(x1 - x0) * sizeof(std::uint32_t));
-                    },
+                    [&](int x0, int x1) { copyRun(out + x0, in + x0, x1 - x0); },
                     [&](int x0, int x1) { copyShowing(in, out, x0, x1); });
             }
             if (lock) SDL_UnlockSurface(target_);
             return true;
         }
-        if (e.solid) {
-            SDL_SetClipRect(target_, &kept);
-            return true;  // nothing of it inside the clip
-        }
+        if (e.solid) return true;  // nothing of it inside the clip
     }
+    SDL_Rect kept;
+    SDL_GetClipRect(target_, &kept);
+    SDL_SetClipRect(target_, &clip);
     if (!scaled) {
         modulate(view, modR, modG, modB, modA, SDL_BLENDMODE_BLEND);
         SDL_BlitSurface(view, &from, target_, &to);

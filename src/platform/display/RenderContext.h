@@ -173,6 +173,13 @@ class RenderContext {
     void setPatchRows(bool on) { patchRows_ = on; }
     // Containers of many drawn from their last walk with their changed children walked again.
     std::uint64_t patchedRows() const { return patchedRows_; }
+    // Off: a frame drawn where it changed fills its areas with the stage's colour and then draws
+    // its first listed draw in them (the way to compare against). On, where that draw is a fill
+    // over the whole screen, the areas are filled once with what it leaves over the stage's colour.
+    void setFoldCover(bool on) { foldCover_ = on; }
+    // Off: a listed draw drawn again in each changed area it meets finds its scaled copy and its
+    // place each time (the way to compare against); on, once, for the first of them.
+    void setCopyFoundOnce(bool on) { copyOnce_ = on; }
     // Frames drawn whole because their changed areas would have cost more.
     std::uint64_t drawnWholeByCost() const { return drawnWholeByCost_; }
     // What the stage's walk met whose changes are not counted: a picture's pixels and settings,
@@ -276,7 +283,17 @@ class RenderContext {
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledKeyHash {
-        std::size_t operator()(const ScaledKey& k) const;
+        // A few multiplies, inline: asked for every picture drawn from a copy.
+        std::size_t operator()(const ScaledKey& k) const {
+            constexpr std::uint64_t kMul = 0x9e3779b97f4a7c15ull;
+            const auto pair = [](int a, int b) {
+                return std::uint64_t(std::uint32_t(a)) << 32 | std::uint32_t(b);
+            };
+            std::uint64_t h = (reinterpret_cast<std::uintptr_t>(k.bitmap) ^ pair(k.sx, k.sy)) * kMul;
+            h = (h ^ pair(k.sw, k.sh)) * kMul;
+            h = (h ^ pair(k.w, k.h) ^ std::uint64_t(k.smoothing) << 63) * kMul;
+            return std::size_t(h ^ h >> 29);
+        }
     };
     // A run of a scaled copy's row, [from, to): every texel opaque, or some not (to blend).
     struct CopySpan {
@@ -362,6 +379,12 @@ class RenderContext {
     // fillNow's one rectangle written into the target surface as SDL fills it; false: not such a
     // target (SDL fills it).
     bool fillOwnPixels(const Rectangle& onTarget, std::uint32_t rgba);
+    // The whole pixels SDL's software renderer fills for a rectangle; false: too far to say.
+    static bool fillRectOf(const Rectangle& onTarget, SDL_Rect& r);
+    // The colour (RGBA) the changed areas are filled with first, written here: the stage's, or
+    // what the first listed draw leaves over it when that covers the screen (coverFolded_: it is
+    // then not drawn again).
+    std::uint32_t colourUnderAreas(std::uint32_t bg, bool listed);
     // Whether plain fills are written into the target surface here (setFillOwnPixels).
     bool ownsFills() const;
     // A colour (RGBA) written into the target surface over `area` (cut to the screen), as SDL
@@ -392,8 +415,9 @@ class RenderContext {
     bool rectangularMask(const DisplayObject& mask, const Matrix& toTarget, Rectangle& out) const;
     void drawMasked(const DisplayObject& node, const Matrix& m, const ColorTransform& ct,
                     const Matrix& maskToTarget);
+    // `listedAs`: the listed draw it is, drawn again in each changed area it meets (see copyMemo_).
     void drawBitmapNow(const BitmapData& bmp, const Rectangle& src, const Matrix& m, const ColorTransform& ct,
-                       bool smoothing, const Rectangle& onTarget);
+                       bool smoothing, const Rectangle& onTarget, const void* listedAs = nullptr);
     SDL_Texture* textureFor(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
                             bool smoothing);
     // Draws only the part that shows, sampled on the CPU at the target's resolution.
@@ -402,9 +426,8 @@ class RenderContext {
     // The picture scaled once to its size on the target, for a renderer that would otherwise scale
     // it on the CPU every frame; nullptr where that would not give the very same pixels.
     // `at` is the copy's place on the target.
-    const ScaledEntry* scaledCopy(const BitmapData& bmp, const std::weak_ptr<const BitmapData>& weak,
-                                  const Rectangle& src, const Matrix& m, bool smoothing, SDL_Rect& at,
-                                  bool& crossesEdge);
+    const ScaledEntry* scaledCopy(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
+                                  bool smoothing, SDL_Rect& at, bool& crossesEdge);
     // The opaque and the mixed runs of each of the copy's rows.
     static CopySpans spansOf(const SDL_Surface* copy);
     // The same for w x h pixels, rows `pitch` bytes apart.
@@ -666,6 +689,26 @@ class RenderContext {
     bool skipByCells_ = true;
     std::vector<std::uint64_t> damagedCells_;
     int damagedWords_ = 0;
+    // The per-draw shortcuts' settings and state.
+    bool foldCover_ = true, coverFolded_ = false, copyOnce_ = true;
+    // The scaled copy the listed draw `draw` was last drawn from and its place (no tint between),
+    // for the next changed area it meets; draw null: none. Only while drawListed runs.
+    struct CopyMemo {
+        const void* draw = nullptr;
+        const ScaledEntry* entry = nullptr;
+        int x = 0, y = 0, w = 0, h = 0;
+        bool plainBlit = false;
+    };
+    CopyMemo copyMemo_;
+    // The cells under each record's box and the first changed area it meets (damage_.size():
+    // none), as wholeIsCheaper found them for the areas drawListed then draws; kept: for records_
+    // and damage_ as they are.
+    struct RecordCells {
+        std::uint64_t mask[kCellWords];
+        std::uint32_t first;
+    };
+    mutable std::vector<RecordCells> recordMasks_;
+    mutable bool recordMasksKept_ = false;
 };
 
 }  // namespace platform::display

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
@@ -1052,12 +1053,19 @@ TEST_F(Shortcuts, AFrameDrawnInTheAreasItsDrawsMeetIsTheWholeRedrawsPicture) {
             return Point{double((i * 71) % 330 - 6), double((i * 29) % 206 - 4)};
         });
     h.step(2);
-    for (const auto& [byCells, skip] :
-         {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
-        SCOPED_TRACE(byCells ? "areas found by cells" : "areas found by bands");
-        SCOPED_TRACE(skip ? "draws outside the areas' cells passed" : "every draw looks for its areas");
-        ctx().setAreasByCells(byCells);
-        ctx().setSkipByCells(skip);
+    // And a draw meeting several areas drawn in each from the copy found for the first, or found
+    // again for each.
+    struct Way {
+        bool byCells, skip, once;
+    };
+    for (const Way& w : {Way{true, true, true}, Way{true, false, true}, Way{false, true, true},
+                         Way{false, false, true}, Way{true, true, false}, Way{false, false, false}}) {
+        SCOPED_TRACE(w.byCells ? "areas found by cells" : "areas found by bands");
+        SCOPED_TRACE(w.skip ? "draws outside the areas' cells passed" : "every draw looks for its areas");
+        SCOPED_TRACE(w.once ? "copy found once a draw" : "copy found in each area");
+        ctx().setAreasByCells(w.byCells);
+        ctx().setSkipByCells(w.skip);
+        ctx().setCopyFoundOnce(w.once);
         for (int frame = 0; frame < 4; ++frame) {
             for (std::size_t i = 0; i < movers.size(); ++i) {
                 movers[i]->setX(movers[i]->x() + (i % 2 ? 3 : -2));
@@ -1072,6 +1080,65 @@ TEST_F(Shortcuts, AFrameDrawnInTheAreasItsDrawsMeetIsTheWholeRedrawsPicture) {
     }
     ctx().setAreasByCells(true);
     ctx().setSkipByCells(true);
+    ctx().setCopyFoundOnce(true);
+}
+
+TEST_F(Shortcuts, ACoverOverTheScreenFoldedIntoTheStagesColourIsTheWholeRedrawsPicture) {
+    // The first draw a see-through fill (the island's darkening cover): over the stage's colour
+    // alone it leaves one colour, written once in each changed area. Every weight of the blend,
+    // and covers that miss a pixel of the screen or sit under a clip, which are drawn as they are.
+    struct Cover {
+        const char* name;
+        std::uint32_t stage, colour;
+        double alpha, x, y, w, h;
+        bool clipped, folds;
+    };
+    const Cover covers[] = {
+        {"half black", 0x2a6fb5, 0x000000, 0.5, 0, 0, 320, 200, false, true},
+        {"nearly clear", 0x2a6fb5, 0xffffff, 0.004, 0, 0, 320, 200, false, true},
+        {"nearly opaque", 0x102030, 0xff2010, 0.996, 0, 0, 320, 200, false, true},
+        {"odd weight over white", 0xffffff, 0x7f3fc1, 0.37, -0.5, -0.75, 321.2, 201.9, false, true},
+        {"opaque", 0x2a6fb5, 0x3080c0, 1, -20, -10, 400, 260, false, true},
+        {"clear: not drawn at all", 0x2a6fb5, 0x3080c0, 0, 0, 0, 320, 200, false, false},
+        {"a pixel short", 0x2a6fb5, 0x000000, 0.5, 1, 0, 320, 200, false, false},
+        {"under a clip", 0x2a6fb5, 0x000000, 0.5, 0, 0, 320, 200, true, false},
+    };
+    for (const Cover& c : covers) {
+        SCOPED_TRACE(c.name);
+        h.stage().removeChildren();
+        h.stage().setBackgroundColor(c.stage);
+        auto holder = std::make_shared<Sprite>();
+        if (c.clipped) holder->setScrollRect(Rectangle(0, 0, 300, 190));
+        auto cover = std::make_shared<Shape>();
+        cover->graphics().beginFill(c.colour, c.alpha);
+        cover->graphics().drawRect(c.x, c.y, c.w, c.h);
+        holder->addChild(cover);
+        h.stage().addChild(holder);
+        std::vector<std::shared_ptr<Bitmap>> pics;
+        for (int i = 0; i < 5; ++i)
+            pics.push_back(add(picture(14 + i, 11 + i, 60 + i), 15 + 61.3 * i, 20 + 33.1 * i, 1.4, 1.2));
+        h.step(2);
+        int drawn[2] = {0, 0}, areas[2] = {0, 0};
+        for (const bool fold : {true, false}) {
+            SCOPED_TRACE(fold ? "folded" : "drawn over the stage's colour");
+            ctx().setFoldCover(fold);
+            for (int step = 0; step < 2; ++step) {
+                for (std::size_t i = 0; i < pics.size(); i += 2)
+                    pics[i]->setX(pics[i]->x() + (step ? -3 : 3));
+                h.step(1);
+                drawn[fold] += ctx().stats().drawn;
+                areas[fold] += ctx().stats().changedAreas;
+                EXPECT_GT(ctx().stats().changedAreas, 0);
+                const auto held = h.screenshot();
+                const Difference d = compare(*plain(), *held);
+                EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+            }
+        }
+        // Folded, the cover is not drawn again in the areas.
+        EXPECT_EQ(areas[1], areas[0]);
+        EXPECT_EQ(drawn[0] - drawn[1], c.folds ? areas[0] : 0);
+    }
+    ctx().setFoldCover(true);
 }
 
 // Both ways of passing over a still frame without its walk.
