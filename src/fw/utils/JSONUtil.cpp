@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/data/SameName.h"
+
 namespace fw::utils {
 
 using platform::data::Json;
@@ -141,40 +143,15 @@ Value JSONUtil::toArray(const Value& source) {
     return Value::array({source});
 }
 
-namespace {
-
-// Equal texts, for the short names of table columns without a call out: two loads that may overlap
-// cover any length from 4 to 16 bytes, all within both texts.
-bool sameName(std::string_view a, std::string_view b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    auto load8 = [](const char* p) {
-        std::uint64_t v;
-        std::memcpy(&v, p, 8);
-        return v;
-    };
-    auto load4 = [](const char* p) {
-        std::uint32_t v;
-        std::memcpy(&v, p, 4);
-        return v;
-    };
-    if (n >= 8 && n <= 16)
-        return load8(a.data()) == load8(b.data()) && load8(a.data() + n - 8) == load8(b.data() + n - 8);
-    if (n >= 4 && n < 8)
-        return load4(a.data()) == load4(b.data()) && load4(a.data() + n - 4) == load4(b.data() + n - 4);
-    return a == b;
-}
-
-}  // namespace
-
 void JSONUtil::FieldCache::copyInto(const Value& element, void* record) {
     if (!element.isObject()) return;
     const auto& members = element.asObject().members();
+    element.asObject().prefetchValues();
     if (slots_.size() < members.size()) slots_.resize(members.size());
     for (std::size_t i = 0; i < members.size(); ++i) {
         const auto& [key, value] = members[i];
         Slot& slot = slots_[i];
-        if (!slot.known || !(slot.key.sameKey(key) || sameName(slot.key, key))) {
+        if (!slot.known || !(slot.key.sameKey(key) || platform::data::sameName(slot.key, key))) {
             auto it = index_->find(key);
             slot.key = key;
             slot.field = it == index_->end() ? nullptr : it->second;

@@ -1,5 +1,6 @@
 #include "platform/data/Json.h"
 
+#include "platform/data/SameName.h"
 #include "platform/data/TextArena.h"
 
 #include <rapidjson/error/en.h>
@@ -26,26 +27,6 @@
 namespace platform::data {
 
 namespace {
-
-// Member names of table rows are short: two overlapping loads each instead of a call to memcmp.
-bool sameName(std::string_view a, std::string_view b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    auto same = [&](std::size_t at, auto word) {
-        decltype(word) x, y;
-        std::memcpy(&x, a.data() + at, sizeof x);
-        std::memcpy(&y, b.data() + at, sizeof y);
-        return x == y;
-    };
-    if (n >= 8 && n <= 16) return same(0, std::uint64_t()) && same(n - 8, std::uint64_t());
-    if (n >= 4 && n < 8) return same(0, std::uint32_t()) && same(n - 4, std::uint32_t());
-    if (n < 4) {
-        for (std::size_t i = 0; i < n; ++i)
-            if (a[i] != b[i]) return false;
-        return true;
-    }
-    return std::memcmp(a.data(), b.data(), n) == 0;
-}
 
 // SAX handler that builds Values directly. Members and elements wait on flat stacks until their
 // container closes, so each container is allocated once at its final size.

@@ -125,7 +125,10 @@ ValueObject::ValueObject(void* buffer, std::size_t bytes) : members_(ArenaAlloca
 void releaseArenaBuffer(void* p) {
     TextArena::release(p);
 }
-ValueObject::~ValueObject() = default;
+ValueObject::~ValueObject() {
+    prefetchValues();
+}
+
 ValueObject::ValueObject(const ValueObject& o) : members_(o.members_), className_(o.className_) {}
 ValueObject& ValueObject::operator=(const ValueObject& o) {
     if (this != &o) {

@@ -248,6 +248,12 @@ class Value {
     bool equals(const Value& other) const;
     friend bool operator==(const Value& a, const Value& b) { return a.equals(b); }
 
+    // Asks for the shared part ahead of a change of its count (a copy or a drop): in a large tree it
+    // lies cold, and a count's locked update waits for every load before it.
+    void prefetch() const {
+        if (counted()) __builtin_prefetch(ref_, 1);
+    }
+
     // Deep copy. A part shared within the tree stays shared in the copy, so copying costs what
     // the distinct parts hold.
     Value clone() const;
@@ -453,6 +459,11 @@ class ValueObject {
         return members_;
     }
     std::vector<std::string> keys() const;
+    // Value::prefetch for each member's value.
+    void prefetchValues() const {
+        for (const auto& m : members_)
+            m.second.prefetch();
+    }
 
     // Class alias of a typed record ("" for anonymous objects).
     const std::string& className() const;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fw/utils/JSONUtil.h"
+#include "me/model/proxy/ConfigList.h"
 #include "me/model/proxy/RecordBatch.h"
 #include "platform/data/Value.h"
 
@@ -70,16 +71,11 @@ class ConfigRows {
     }
     // The records of a table that needs no lookup by key.
     static std::vector<std::shared_ptr<R>> recordsOf(const platform::data::Value& table) {
-        // Nothing keeps these rows, so each record is handed out as made, detached like a copy.
-        std::size_t count = 0;
-        forEachRow(table, [&](std::string_view, const platform::data::Value&) { ++count; });
-        auto out = recordBatch<R>(count);
-        fw::utils::JSONUtil::RowReader<R> reader;
-        std::size_t i = 0;
-        forEachRow(table, [&](std::string_view, const platform::data::Value& row) {
-            reader.fill(row, *out[i]);
-            detach(*out[i++]);
-        });
+        // Nothing keeps these rows, so each record is handed out as made, detached like a copy. No
+        // row's key is read: looking up "id" in a large row builds that row's index.
+        auto out = ConfigList<R>::recordsOf(table);
+        for (auto& record : out)
+            detach(*record);
         return out;
     }
 

@@ -5,6 +5,7 @@
 #include "App.h"
 #include "me/module/fight/MathUtils.h"
 #include "platform/data/Json.h"
+#include "platform/data/SameName.h"
 
 namespace me::module::fight {
 
@@ -15,6 +16,10 @@ namespace {
 constexpr const char* kReporter = "me.module.fight::FightActData";
 
 bool readInt(const Value& v, std::int32_t& out) {
+    if (v.isInt()) {  // most amounts, without the text rules of toNumber
+        out = MathUtils::toInt(static_cast<double>(v.asInt()));
+        return true;
+    }
     if (!v.isNumber() && !v.isString()) return false;
     const double d = v.toNumber();
     if (d != d) return false;
@@ -54,9 +59,9 @@ constexpr std::string_view kNames[kFields] = {
 
 // The field of a member's name, -1 for another; the member's place is tried first.
 int fieldOf(std::string_view key, std::size_t place) {
-    if (place < kFields && kNames[place] == key) return static_cast<int>(place);
+    if (place < kFields && platform::data::sameName(kNames[place], key)) return static_cast<int>(place);
     for (int f = 0; f < kFields; ++f)
-        if (kNames[f] == key) return f;
+        if (platform::data::sameName(kNames[f], key)) return f;
     return -1;
 }
 

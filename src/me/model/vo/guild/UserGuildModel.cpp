@@ -9,6 +9,11 @@ namespace me::model::vo::guild {
 using platform::data::FieldType;
 using platform::data::Value;
 
+UserGuildModel::~UserGuildModel() {
+    for (const Value* v : {&appliedguildlist, &lottery, &name, &oid, &groupopenid, &groupname})
+        v->prefetch();
+}
+
 bool UserGuildModel::isViceChairman(const std::vector<std::string>& vices) const {
     return !oid.isNil() && std::find(vices.begin(), vices.end(), oidText()) != vices.end();
 }

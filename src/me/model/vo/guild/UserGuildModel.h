@@ -37,6 +37,14 @@ struct UserGuildModel {
     platform::data::Value groupopenid;
     platform::data::Value groupname;
 
+    UserGuildModel() = default;
+    UserGuildModel(const UserGuildModel&) = default;
+    UserGuildModel(UserGuildModel&&) noexcept = default;
+    UserGuildModel& operator=(const UserGuildModel&) = default;
+    UserGuildModel& operator=(UserGuildModel&&) noexcept = default;
+    // Asks for the values' shared parts before they go: a member list's are cold by then.
+    ~UserGuildModel();
+
     bool haveGuild() const { return guildId != 0; }
     bool haveGuildGroup() const { return !groupopenid.isNil(); }
     std::string oidText() const { return oid.isNil() ? std::string() : oid.toString(); }
