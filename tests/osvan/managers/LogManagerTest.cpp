@@ -92,6 +92,59 @@ TEST_F(LogFixture, ConsoleStartsOverPastFiveHundredLinesWhilePlainLinesStay) {
     EXPECT_EQ(log.lines().size(), 1000u);
 }
 
+// Past a start-over or a Clear the console's new lines are built where old ones were: each reads
+// as it would in a console that never held a line, whatever was longer or shorter before it.
+TEST_F(LogFixture, ConsoleLinesAfterAStartOverOrAClearAreTheirOwn) {
+    const auto body = [](int i) { return i % 3 == 0 ? std::string(300, 'a' + i % 26) : std::to_string(i); };
+    LogManager fresh;
+    fresh.setDebugOutput(false);
+    // Starts over at 502, is cleared before 900, starts over again at 1401.
+    for (int i = 1; i <= 1500; ++i) {
+        if (i == 900) log.clear();
+        log.info("T", body(i));
+        if (i >= 1401) fresh.info("T", body(i));
+        if (i == 1400) {
+            EXPECT_EQ(log.consoleLineCount(), 501u);
+        }
+    }
+    EXPECT_EQ(log.consoleLines(), fresh.consoleLines());
+    EXPECT_EQ(log.lines().size(), 1500u);
+    log.toggle();
+    fresh.toggle();
+    EXPECT_EQ(log.messageArea(), fresh.messageArea());
+}
+
+// The plain lines are kept in batches: read at any count, across a batch's end and after
+// clearContents, they are every line since the start or the clear, in order, and nothing else.
+TEST_F(LogFixture, PlainLinesReadAtAnyCountAreEveryLineSinceTheClear) {
+    struct Case {
+        int before, clearAt, after;
+    };
+    const Case cases[] = {{0, -1, 1}, {63, -1, 1}, {64, -1, 0}, {64, -1, 1}, {200, 70, 30}, {5, 3, 130}};
+    for (const auto& c : cases) {
+        log.clearContents();
+        std::vector<std::string> expected;
+        for (int i = 0; i < c.before + c.after; ++i) {
+            if (i == c.clearAt) {
+                log.clearContents();
+                expected.clear();
+            }
+            // A NUL ends the debug output's copy, not the kept line.
+            const std::string body = "n" + std::to_string(i) + (i % 7 == 0 ? std::string("\0x", 2) : "");
+            log.debug("T", body);
+            expected.push_back("[2017-3-5 9:7:3 = 1488676023250][debug][T]" + body);
+            if (i + 1 == c.before) {
+                EXPECT_EQ(log.lines(), expected) << c.before;
+            }
+        }
+        EXPECT_EQ(log.lines(), expected) << c.before << " " << c.after;
+        std::string all;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            all += (i ? "\r\n" : "") + expected[i];
+        EXPECT_EQ(log.outputAll(), all);
+    }
+}
+
 TEST_F(LogFixture, FilterShowsOnlyMatchingLinesInTheShownConsole) {
     log.error("T", "bad");
     log.warn("T", "odd");

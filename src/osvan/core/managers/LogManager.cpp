@@ -59,18 +59,17 @@ bool joinedIs(const std::vector<std::string>& values, std::string_view text) {
     return at == text.size();
 }
 
-// The line and its break to the debug output in one write, as far as its first NUL as printf
-// wrote it, without the format read each time.
-void writeLine(std::string& line) {
-    const std::size_t shown = std::char_traits<char>::length(line.c_str());
-    if (shown != line.size()) {
+// The line and its break (which follows it) to the debug output in one write, as far as its first
+// NUL as printf wrote it, without the format read each time.
+void writeLine(std::string_view lineAndBreak) {
+    const std::string_view line = lineAndBreak.substr(0, lineAndBreak.size() - 1);
+    const std::size_t shown = line.find('\0');
+    if (shown != std::string_view::npos) {
         std::fwrite(line.data(), 1, shown, stderr);
         std::fputc('\n', stderr);
         return;
     }
-    line.push_back('\n');
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    line.pop_back();
+    std::fwrite(lineAndBreak.data(), 1, lineAndBreak.size(), stderr);
 }
 
 }  // namespace
@@ -279,10 +278,10 @@ void LogManager::print(std::string_view level, std::string_view reporter,
         }
     }
     const std::string& body = again ? same.masked : joined;
-    std::string line;
-    // Room for the line break written with it.
-    line.reserve(stamp.size() + level.size() + reporter.size() + body.size() + 7);
-    line.append("[")
+    // The line joins the ones not kept yet, in one buffer that keeps its room: the kept lines are
+    // made a batch at a time, so most lines cost the heap nothing here.
+    const std::size_t start = pendingText_.size();
+    pendingText_.append("[")
         .append(stamp)
         .append("][")
         .append(level)
@@ -290,10 +289,12 @@ void LogManager::print(std::string_view level, std::string_view reporter,
         .append(reporter)
         .append("]")
         .append(body);
-    if (debugOutput_) writeLine(line);
-    lines_.push_back(std::move(line));
+    pendingEnds_.push_back(pendingText_.size());
+    pendingText_.push_back('\n');
+    if (debugOutput_) writeLine(std::string_view(pendingText_).substr(start));
+    if (pendingEnds_.size() >= kPendingLines) keepPendingLines();
 
-    if (consoleLines_.size() > kConsoleLimit) consoleLines_.clear();
+    if (consoleLines_.size() > kConsoleLimit) dropConsoleLines();
     // The console shows markup: the texts of an entry are shown, never read as tags.
     using platform::display::TextField;
     // What comes before and after the stamp depends on the colour, level and reporter alone, which
@@ -314,7 +315,14 @@ void LogManager::print(std::string_view level, std::string_view reporter,
     }
     std::string escapedHere;
     const std::string& shownBody = same.made ? same.shown : (escapedHere = TextField::escapeMarkup(body));
+    // A line the console let go lends its room: after the first few hundred a line costs the heap
+    // nothing here, and a start-over frees nothing.
     std::string styled;
+    if (!consoleSpare_.empty()) {
+        styled = std::move(consoleSpare_.back());
+        consoleSpare_.pop_back();
+        styled.clear();
+    }
     styled.reserve(shape.head.size() + last.escaped.size() + shape.tail.size() + shownBody.size() + 11);
     styled.append(shape.head).append(last.escaped).append(shape.tail).append(shownBody).append("</font></p>");
     consoleLines_.push_back(std::move(styled));
@@ -344,13 +352,44 @@ void LogManager::toggle() {
     areaChanged();
 }
 
-void LogManager::clear() {
+void LogManager::dropConsoleLines() {
+    // Kept up to one full list: more would only hold memory no line takes back.
+    for (auto& l : consoleLines_) {
+        if (consoleSpare_.size() > kConsoleLimit) break;
+        consoleSpare_.push_back(std::move(l));
+    }
     consoleLines_.clear();
+}
+
+void LogManager::clear() {
+    dropConsoleLines();
     messageArea_.clear();
     areaChanged();
 }
 
+void LogManager::keepPendingLines() const {
+    std::size_t start = 0;
+    for (const std::size_t end : pendingEnds_) {
+        lines_.emplace_back(pendingText_, start, end - start);
+        start = end + 1;
+    }
+    pendingEnds_.clear();
+    pendingText_.clear();
+}
+
+const std::vector<std::string>& LogManager::lines() const {
+    keepPendingLines();
+    return lines_;
+}
+
+void LogManager::clearContents() {
+    lines_.clear();
+    pendingEnds_.clear();
+    pendingText_.clear();
+}
+
 std::string LogManager::outputAll() const {
+    keepPendingLines();
     std::string out;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (i) out += "\r\n";

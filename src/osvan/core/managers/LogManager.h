@@ -59,8 +59,8 @@ class LogManager : public platform::display::Sprite {
     void print(std::string_view level, std::string_view reporter, const std::vector<std::string>& values,
                std::uint32_t colour);
 
-    // The kept plain lines, oldest first.
-    const std::vector<std::string>& lines() const { return lines_; }
+    // The kept plain lines, oldest first (read again after logging: lines are kept in batches).
+    const std::vector<std::string>& lines() const;
     // The console's styled lines.
     const std::vector<std::string>& consoleLines() const { return consoleLines_; }
     std::size_t consoleLineCount() const { return consoleLines_.size(); }
@@ -70,7 +70,7 @@ class LogManager : public platform::display::Sprite {
     bool consoleShown() const { return shown_; }
     // Empties the console lines and the message area; the plain lines stay.
     void clear();
-    void clearContents() { lines_.clear(); }
+    void clearContents();
     // Joins the plain lines with "\r\n" for an output step; there is no output target.
     std::string outputAll() const;
     // The filter words: the text split at ",", none for "". Rebuilds the message area.
@@ -142,10 +142,18 @@ class LogManager : public platform::display::Sprite {
                                                        std::function<void()> action);
 
     bool passes(const std::string& styled) const;
+    // Empties the console's list, its lines' room kept for the lines to come.
+    void dropConsoleLines();
     void rebuild();
 
-    std::vector<std::string> lines_;
-    std::vector<std::string> consoleLines_;
+    // The plain lines logged since the last batch was kept, each followed by its break, and where
+    // each ends; kept as lines_ when the batch is full or the lines are read.
+    static constexpr std::size_t kPendingLines = 64;
+    void keepPendingLines() const;
+    mutable std::vector<std::string> lines_;
+    mutable std::string pendingText_;
+    mutable std::vector<std::size_t> pendingEnds_;
+    std::vector<std::string> consoleLines_, consoleSpare_;
     std::vector<std::string> filter_;
     std::string messageArea_;
     bool shown_ = false;
