@@ -350,6 +350,7 @@ void RenderContext::endFrame() {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             textureBytes_ -= it->second.bytes;
             it = textures_.erase(it);
+            ++entriesGone_;
         } else {
             ++it;
         }
@@ -366,6 +367,7 @@ void RenderContext::endFrame() {
         if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
         textureBytes_ -= oldest->second.bytes;
         textures_.erase(oldest);
+        ++entriesGone_;
     }
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         auto next = std::next(it);
@@ -388,7 +390,7 @@ void RenderContext::endFrame() {
             return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
         }) > 0)
         ++rasterEpoch_;
-    std::erase_if(tints_, [&](const auto& kv) {
+    entriesGone_ += std::erase_if(tints_, [&](const auto& kv) {
         return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
     });
     std::erase_if(covers_, [&](const auto& kv) {
@@ -1077,36 +1079,49 @@ std::uint64_t RenderContext::identityOf(const BitmapData& bmp) {
 void RenderContext::keepShown() {
     // A software screen drawing pictures from their own pixels holds no textures, and tints are rare.
     const bool textures = !textures_.empty(), tints = !tints_.empty();
-    // Every draw with the picture and size of the shown one at its place: the same copies as
-    // found last time, while none came or went since.
+    // Every draw with the picture and size of the shown one at its place: the same copies, textures
+    // and tints as found last time, while none came or went since (an entry that came grows its
+    // map, one that went is counted).
     const bool byKept = matchInPlace_;
     if (byKept && keptValid_ && sameKeys_ && scaled_.size() == keptSize_ && scaledDrops_ == keptDrops_ &&
-        textures == keptTextures_ && tints == keptTints_) {
+        textures_.size() == keptTextureCount_ && tints_.size() == keptTintCount_ &&
+        entriesGone_ == keptEntriesGone_) {
         for (ScaledEntry* e : keptScaled_)
             e->lastUsed = frame_;
-        for (const BitmapData* b : keptBitmaps_) {
-            if (textures)
-                if (auto it = textures_.find(b); it != textures_.end()) it->second.lastUsed = frame_;
-            if (tints)
-                if (auto it = tints_.find(b); it != tints_.end()) it->second.lastUsed = frame_;
-        }
+        for (TextureEntry* e : keptTextures_)
+            e->lastUsed = frame_;
+        for (TintEntry* e : keptTints_)
+            e->lastUsed = frame_;
         return;
     }
     keptScaled_.clear();
-    keptBitmaps_.clear();
+    keptTextures_.clear();
+    keptTints_.clear();
     // Nothing here adds or drops a copy: a key met once in this call is found or not found alike.
     constexpr std::size_t kSizesMet = 512;
     if (sizesOnce_ && sizesMet_.size() != kSizesMet) sizesMet_.assign(kSizesMet, SizeMet{});
     const std::uint64_t stamp = ++sizesStamp_;
+    const auto keepTexture = [&](const BitmapData* b) {
+        if (auto it = textures_.find(b); it != textures_.end()) {
+            it->second.lastUsed = frame_;
+            if (byKept) keptTextures_.push_back(&it->second);
+        }
+    };
+    // A crowd lists the same picture in a row: its texture and tint looked up once for each such run.
+    const BitmapData* last = nullptr;
     for (const DrawRecord& r : records_) {
         if (!r.bitmap) continue;
-        // A crowd lists the same picture in a row: kept once for each such run, not sorted.
-        if (byKept && (textures || tints) && (keptBitmaps_.empty() || keptBitmaps_.back() != r.bitmap))
-            keptBitmaps_.push_back(r.bitmap);
-        if (textures)
-            if (auto it = textures_.find(r.bitmap); it != textures_.end()) it->second.lastUsed = frame_;
-        if (tints)
-            if (auto it = tints_.find(r.bitmap); it != tints_.end()) it->second.lastUsed = frame_;
+        if ((textures || tints) && (!byKept || r.bitmap != last)) {
+            last = r.bitmap;
+            if (textures) keepTexture(r.bitmap);
+            if (tints)
+                if (auto it = tints_.find(r.bitmap); it != tints_.end()) {
+                    it->second.lastUsed = frame_;
+                    if (byKept) keptTints_.push_back(&it->second);
+                    // A tinted picture is drawn from its tinted copy's texture.
+                    if (textures && it->second.copy) keepTexture(it->second.copy.get());
+                }
+        }
         if (!r.scaled.bitmap) continue;
         if (sizesOnce_) {
             const auto a = reinterpret_cast<std::uintptr_t>(r.scaled.bitmap);
@@ -1123,8 +1138,9 @@ void RenderContext::keepShown() {
         }
     }
     keptValid_ = byKept;
-    keptTextures_ = textures;
-    keptTints_ = tints;
+    keptTextureCount_ = textures_.size();
+    keptTintCount_ = tints_.size();
+    keptEntriesGone_ = entriesGone_;
     keptSize_ = scaled_.size();
     keptDrops_ = scaledDrops_;
 }
@@ -1989,6 +2005,7 @@ SDL_Texture* RenderContext::textureFor(const BitmapData& bmp, const std::weak_pt
         if (!e.texture) {
             DisplayLog::error(std::string("cannot create texture: ") + SDL_GetError());
             textures_.erase(&bmp);
+            ++entriesGone_;
             return nullptr;
         }
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
@@ -2092,6 +2109,7 @@ void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, c
         if (owner.expired()) {
             frameTemps_.push_back(e.copy);
             tints_.erase(&bmp);
+            ++entriesGone_;
         }
         mods = ColorTransform();
     }

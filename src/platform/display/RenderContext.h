@@ -160,7 +160,7 @@ class RenderContext {
     // Off: a frame's draws are matched with the shown ones by their signatures, and the caches the
     // shown pictures use looked up for each of them (the way to compare against). On, a list as long
     // as the shown one is matched place by place, and where every place keeps its picture and size
-    // the copies found for the shown list are kept again without a look-up.
+    // the copies, textures and tints found for the shown list are kept again without a look-up.
     void setMatchInPlace(bool on) { matchInPlace_ = on; }
     // Off: drawing from the list, every listed draw looks for the changed areas it meets (the way to
     // compare against); on, where the draws far outnumber the areas, one sharing no 8-pixel cell
@@ -662,14 +662,14 @@ class RenderContext {
     Box appliedClip_{0, 0, -1, -1}, wantedClip_{0, 0, -1, -1};
     bool clipForSdlOnly_ = true;
     // Matching in place: whether the last match kept every place's picture and size, and the scaled
-    // copies keepShown found for the shown list, while scaled_ keeps its size and drops none, and
-    // its pictures, looked up in textures_ and tints_ when either holds any.
-    bool matchInPlace_ = true, sameKeys_ = false, keptValid_ = false, keptTextures_ = false,
-         keptTints_ = false;
+    // copies, textures and tints keepShown found for the shown list, while scaled_ keeps its size
+    // and drops none and textures_ and tints_ keep their sizes and lose none (entriesGone_).
+    bool matchInPlace_ = true, sameKeys_ = false, keptValid_ = false;
     std::vector<ScaledEntry*> keptScaled_;
-    std::vector<const BitmapData*> keptBitmaps_;  // for the textures and tints
-    std::size_t keptSize_ = 0;
-    std::uint64_t scaledDrops_ = 0, keptDrops_ = 0;
+    std::vector<TextureEntry*> keptTextures_;
+    std::vector<TintEntry*> keptTints_;
+    std::size_t keptSize_ = 0, keptTextureCount_ = 0, keptTintCount_ = 0;
+    std::uint64_t scaledDrops_ = 0, keptDrops_ = 0, entriesGone_ = 0, keptEntriesGone_ = 0;
     // Rows patched (setPatchRows): the changed children's places, and what each changed by.
     bool patchRows_ = true;
     std::uint64_t patchedRows_ = 0;

@@ -590,6 +590,50 @@ TEST_F(Shortcuts, CopiesOfPicturesShownButNotDrawnAreKept) {
     ctx().setMatchInPlace(true);
 }
 
+// Through textures: the textures of pictures shown but not drawn, and of a tinted one's copy,
+// stay while only a small one moves, past the frames an unused one is kept; a picture taken away
+// loses its texture, one put back is drawn from its pixels again.
+TEST_F(Shortcuts, TexturesOfPicturesShownButNotDrawnAreKept) {
+    constexpr std::size_t kPicture = 24 * 24 * 4, kMover = 6 * 6 * 4;
+    ownPixels = false;
+    ctx().setDrawOwnPixels(false);
+    const auto a = picture(24, 24, 1), b = picture(24, 24, 2);
+    for (int i = 0; i < 5; ++i)
+        add(a, 10 + i * 40, 10, 1, 1);
+    auto tinted = add(b, 60, 60, 1, 1);
+    tinted->setColorTransform(ColorTransform(0.5, 1, 1, 1, 40, 0, 0, 0));
+    auto gone = add(picture(24, 24, 3), 120, 60, 1, 1);
+    auto mover = add(picture(6, 6, 4), 10, 170, 1, 1);
+    const auto moveFor = [&](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            mover->setX(mover->x() == 10 ? 30 : 10);
+            h.step(1);
+        }
+    };
+    for (const bool inPlace : {true, false}) {
+        SCOPED_TRACE(inPlace ? "matched in place" : "matched by signature");
+        ctx().setMatchInPlace(inPlace);
+        gone->setVisible(true);
+        drawn();
+        drawn();
+        // a, the tinted copy of b, the one to go and the mover.
+        ASSERT_EQ(ctx().textureBytes(), 3 * kPicture + kMover);
+        moveFor(150);
+        EXPECT_GT(ctx().stats().changedAreas, 0);
+        EXPECT_EQ(ctx().textureBytes(), 3 * kPicture + kMover);
+        gone->setVisible(false);
+        moveFor(150);
+        EXPECT_EQ(ctx().textureBytes(), 2 * kPicture + kMover);
+        // New pixels on a kept one while the others stay: its texture holds them.
+        a->fillRect(Rectangle(0, 0, 4, 4), 0xff00ff00u);
+        moveFor(3);
+        const auto held = h.backend().capture();
+        const Difference d = compare(*plain(), *held);
+        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+    }
+    ctx().setMatchInPlace(true);
+}
+
 TEST_F(Shortcuts, CopiesFollowThePixelsAndGoWithTheirPictureWithinTheirBudget) {
     const auto data = picture(30, 30, 3);
     auto pic = add(data, 10, 10, 2.5, 2.5);
