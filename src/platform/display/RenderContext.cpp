@@ -644,12 +644,7 @@ void RenderContext::cellsUnder(const Box& box) const {
 std::size_t RenderContext::firstAreaMeeting(const Box& box) const {
     if (gridReady()) {
         cellsUnder(box);
-        for (std::size_t w = 0; w < (damage_.size() + 63) / 64; ++w)
-            for (std::uint64_t bits = mask_[w]; bits; bits &= bits - 1) {
-                const std::size_t k = w * 64 + std::size_t(std::countr_zero(bits));
-                if (box.overlaps(damage_[k])) return k;
-            }
-        return damage_.size();
+        return firstMeeting(box, mask_, 0);
     }
     const int bands = int(bandStart_.size());
     std::size_t first = sortedAreas_ ? bandStart_[std::size_t(std::clamp(box.y0 / kBand, 0, bands - 1))] : 0;
@@ -658,6 +653,19 @@ std::size_t RenderContext::firstAreaMeeting(const Box& box) const {
         if (box.overlaps(damage_[first])) return first;
     }
     return first;
+}
+
+std::size_t RenderContext::firstMeeting(const Box& box, const std::uint64_t* mask, std::size_t from) const {
+    const std::size_t words = (damage_.size() + 63) / 64;
+    for (std::size_t w = from / 64; w < words; ++w) {
+        std::uint64_t bits = mask[w];
+        if (w == from / 64) bits &= ~std::uint64_t(0) << (from % 64);
+        for (; bits; bits &= bits - 1) {
+            const std::size_t k = w * 64 + std::size_t(std::countr_zero(bits));
+            if (box.overlaps(damage_[k])) return k;
+        }
+    }
+    return damage_.size();
 }
 
 bool RenderContext::wholeIsCheaper() const {
@@ -676,18 +684,28 @@ bool RenderContext::wholeIsCheaper() const {
     if (part > whole) return true;
     // The draws' share from every step-th of them, so that weighing stays a small part of drawing.
     const std::size_t step = std::max<std::size_t>(1, records_.size() / 512);
+    // Where the bound does not do, its cells are the sum's.
+    const bool bounded = weighByBound_ && step == 1 && gridReady();
+    if (bounded && weighedByBound(whole, part)) return false;
     std::int64_t sampled = 0;
     // Each box's cells and first area kept for the drawing that follows, when every box is weighed.
     recordMasksKept_ = false;
+    firstsInCells_ = false;
     const bool keepMasks = step == 1 && gridReady();
     if (keepMasks) recordMasks_.resize(records_.size());
     for (std::size_t i = 0; i < records_.size(); i += step) {
         const Box& box = records_[i].box;
         RecordCells* kept = nullptr;
         if (keepMasks) {
-            cellsUnder(box);
             kept = &recordMasks_[i];
-            std::copy(std::begin(mask_), std::end(mask_), kept->mask);
+            if (bounded) {
+                std::copy(std::begin(kept->mask), std::end(kept->mask), mask_);
+                maskBox_ = box;
+                maskKept_ = true;
+            } else {
+                cellsUnder(box);
+                std::copy(std::begin(mask_), std::end(mask_), kept->mask);
+            }
             kept->first = std::uint32_t(damage_.size());
         }
         // From the cells the areas a box meets are found at once, in their order; from the bands,
@@ -702,6 +720,36 @@ bool RenderContext::wholeIsCheaper() const {
     }
     recordMasksKept_ = keepMasks;
     return false;
+}
+
+bool RenderContext::weighedByBound(std::int64_t whole, std::int64_t part) const {
+    // A box meets each area in its cells at most, and all of them in no more than its own pixels
+    // nor than the areas' (they lie apart): where that bound leaves the areas cheaper, the sum
+    // would too.
+    constexpr std::int64_t kCallPixels = 400;
+    const auto pixels = [](const Box& b) { return std::int64_t(b.x1 - b.x0) * (b.y1 - b.y0); };
+    std::int64_t bound = 0, areaPixels = 0;
+    for (const Box& d : damage_)
+        areaPixels += pixels(d);
+    recordMasks_.resize(records_.size());
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const Box& box = records_[i].box;
+        cellsUnder(box);
+        RecordCells& kept = recordMasks_[i];
+        std::copy(std::begin(mask_), std::end(mask_), kept.mask);
+        kept.first = std::uint32_t(damage_.size());
+        int met = 0;
+        for (int w = 0; w < kCellWords; ++w) {
+            if (mask_[w] && kept.first == damage_.size())
+                kept.first = std::uint32_t(w * 64 + std::countr_zero(mask_[w]));
+            met += std::popcount(mask_[w]);
+        }
+        if (met > 0) bound += kCallPixels * met + std::min(pixels(box), areaPixels);
+    }
+    if (part + bound > whole) return false;
+    recordMasksKept_ = true;
+    firstsInCells_ = true;
+    return true;
 }
 
 bool RenderContext::ownsFills() const {
@@ -822,6 +870,7 @@ void RenderContext::drawListed(bool whole) {
                 maskBox_ = box;
                 maskKept_ = true;
                 first = kept.first;
+                if (firstsInCells_) first = firstMeeting(box, kept.mask, first);
             } else {
                 if (byCells && !inDamagedCells(box)) continue;
                 first = firstAreaMeeting(box);
@@ -868,6 +917,7 @@ void RenderContext::drawListed(bool whole) {
     clips_.clear();
     copyMemo_ = {};
     recordMasksKept_ = false;
+    firstsInCells_ = false;
     applyClip();
 }
 

@@ -180,6 +180,11 @@ class RenderContext {
     // Off: a listed draw drawn again in each changed area it meets finds its scaled copy and its
     // place each time (the way to compare against); on, once, for the first of them.
     void setCopyFoundOnce(bool on) { copyOnce_ = on; }
+    // Off: weighing a frame's changed areas against the whole, every listed draw's meetings with
+    // the areas are summed (the way to compare against). On, a bound from the areas in its cells
+    // (each a call, its whole box once: the areas lie apart) decides first; summed only where the
+    // bound says whole.
+    void setWeighByBound(bool on) { weighByBound_ = on; }
     // Frames drawn whole because their changed areas would have cost more.
     std::uint64_t drawnWholeByCost() const { return drawnWholeByCost_; }
     // What the stage's walk met whose changes are not counted: a picture's pixels and settings,
@@ -709,6 +714,12 @@ class RenderContext {
     };
     mutable std::vector<RecordCells> recordMasks_;
     mutable bool recordMasksKept_ = false;
+    // The kept firsts are the first area in each box's cells, which it may not meet.
+    mutable bool firstsInCells_ = false;
+    bool weighByBound_ = true;
+    bool weighedByBound(std::int64_t whole, std::int64_t part) const;
+    // The first area from `from` on among a box's cells (`mask`) that it meets; damage_.size(): none.
+    std::size_t firstMeeting(const Box& box, const std::uint64_t* mask, std::size_t from) const;
 };
 
 }  // namespace platform::display

@@ -1083,6 +1083,46 @@ TEST_F(Shortcuts, AFrameOfManySmallChangesOverACrowdIsDrawnWholeFromTheListAsThe
     ctx().setWeighAreas(true);
 }
 
+TEST_F(Shortcuts, AFrameWeighedByItsBoundDecidesAsTheSumAndIsTheWholeRedrawsPicture) {
+    // Fewer than a thousand draws over the backdrop, every one weighed: a few dots moving leave
+    // the areas cheaper by the bound, all of them moving over the crowd make the whole cheaper
+    // (the bound above the whole, the sum deciding). The areas lie in cells shared with draws that
+    // do not meet them. Both ways the same frames are drawn whole and the screen as presented is
+    // the whole redraw's.
+    const auto dots = crowdWithDots(
+        700, 1, 1,
+        [](int i) {
+            return Point{double((i * 37) % 308), double((i * 53) % 188)};
+        },
+        picture(3, 3, 6), 290,
+        [](int i) {
+            return Point{4.0 + (i % 20) * 16, 4.0 + (i / 20) * 13};
+        });
+    h.step(2);
+    std::uint64_t wholeFrames[2] = {};
+    for (const bool bound : {true, false}) {
+        SCOPED_TRACE(bound ? "weighed by the bound" : "weighed by the sum");
+        ctx().setWeighByBound(bound);
+        for (const std::size_t moving : {std::size_t(6), dots.size()}) {
+            SCOPED_TRACE(moving);
+            const std::uint64_t before = ctx().drawnWholeByCost();
+            for (int frame = 0; frame < 3; ++frame) {
+                for (std::size_t i = 0; i < moving; ++i)
+                    dots[i]->setX(dots[i]->x() + (frame % 2 ? -1 : 1));
+                h.step(1);
+                const auto held = h.backend().capture();
+                const Difference d = compare(*plain(), *held);
+                EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+            }
+            const std::uint64_t drawnWhole = ctx().drawnWholeByCost() - before;
+            EXPECT_EQ(drawnWhole > 0, moving == dots.size());
+            wholeFrames[bound ? 0 : 1] += drawnWhole;
+        }
+    }
+    EXPECT_EQ(wholeFrames[0], wholeFrames[1]);
+    ctx().setWeighByBound(true);
+}
+
 TEST_F(Shortcuts, AFrameDrawnInTheAreasItsDrawsMeetIsTheWholeRedrawsPicture) {
     // Scaled pictures across the screen and its edges, and small ones moving over them: each draw
     // is drawn in the changed areas it meets, found from the rows and columns of cells its box
