@@ -537,20 +537,28 @@ void RenderContext::eachChanged(const Rectangle& onTarget, F&& draw) {
 }
 
 template <typename F>
+void RenderContext::meetingInMask(const Box& box, const std::uint64_t* mask, std::size_t from, F&& f) const {
+    const std::size_t words = (damage_.size() + 63) / 64;
+    for (std::size_t w = from / 64; w < words; ++w) {
+        std::uint64_t bits = mask[w];
+        if (w == from / 64) bits &= ~std::uint64_t(0) << (from % 64);
+        for (; bits; bits &= bits - 1) {
+            const std::size_t k = w * 64 + std::size_t(std::countr_zero(bits));
+            if (box.overlaps(damage_[k]) && f(k)) return;
+        }
+    }
+}
+
+template <typename F>
 void RenderContext::eachAreaMeeting(const Box& box, std::size_t first, bool byCells, F&& f) const {
     if (byCells && gridReady()) {
         cellsUnder(box);
         std::uint64_t mask[kCellWords];
         std::copy(std::begin(mask_), std::end(mask_), mask);
-        const std::size_t words = (damage_.size() + 63) / 64;
-        for (std::size_t w = first / 64; w < words; ++w) {
-            std::uint64_t bits = mask[w];
-            if (w == first / 64) bits &= ~std::uint64_t(0) << (first % 64);
-            for (; bits; bits &= bits - 1) {
-                const std::size_t k = w * 64 + std::size_t(std::countr_zero(bits));
-                if (box.overlaps(damage_[k])) f(k);
-            }
-        }
+        meetingInMask(box, mask, first, [&](std::size_t k) {
+            f(k);
+            return false;
+        });
         return;
     }
     for (std::size_t k = first; k < damage_.size(); ++k) {
@@ -656,16 +664,12 @@ std::size_t RenderContext::firstAreaMeeting(const Box& box) const {
 }
 
 std::size_t RenderContext::firstMeeting(const Box& box, const std::uint64_t* mask, std::size_t from) const {
-    const std::size_t words = (damage_.size() + 63) / 64;
-    for (std::size_t w = from / 64; w < words; ++w) {
-        std::uint64_t bits = mask[w];
-        if (w == from / 64) bits &= ~std::uint64_t(0) << (from % 64);
-        for (; bits; bits &= bits - 1) {
-            const std::size_t k = w * 64 + std::size_t(std::countr_zero(bits));
-            if (box.overlaps(damage_[k])) return k;
-        }
-    }
-    return damage_.size();
+    std::size_t found = damage_.size();
+    meetingInMask(box, mask, from, [&](std::size_t k) {
+        found = k;
+        return true;
+    });
+    return found;
 }
 
 bool RenderContext::wholeIsCheaper() const {

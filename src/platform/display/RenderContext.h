@@ -366,6 +366,9 @@ class RenderContext {
     // the cells when `byCells` and they are for damage_.
     template <typename F>
     void eachAreaMeeting(const Box& box, std::size_t first, bool byCells, F&& f) const;
+    // The areas of `mask` from `from` on that the box meets, in their order, until `f` returns true.
+    template <typename F>
+    void meetingInMask(const Box& box, const std::uint64_t* mask, std::size_t from, F&& f) const;
     // rawDamage_ from the records against the shown ones at the same places; false (none) when
     // too many places differ.
     bool matchByPlace();
