@@ -1,6 +1,9 @@
 #include "me/module/fight/FightActData.h"
 
+#include <algorithm>
+#include <climits>
 #include <string_view>
+#include <type_traits>
 
 #include "App.h"
 #include "me/module/fight/MathUtils.h"
@@ -16,8 +19,8 @@ namespace {
 constexpr const char* kReporter = "me.module.fight::FightActData";
 
 bool readInt(const Value& v, std::int32_t& out) {
-    if (v.isInt()) {  // most amounts, without the text rules of toNumber
-        out = MathUtils::toInt(static_cast<double>(v.asInt()));
+    if (v.isInt()) {  // most amounts, without the text rules of toNumber; cut as MathUtils::toInt
+        out = static_cast<std::int32_t>(std::clamp<std::int64_t>(v.asInt(), INT32_MIN, INT32_MAX));
         return true;
     }
     if (!v.isNumber() && !v.isString()) return false;
@@ -27,16 +30,42 @@ bool readInt(const Value& v, std::int32_t& out) {
     return true;
 }
 
-bool readInts(const Value& v, std::vector<std::int32_t>& out) {
+// Room for n more numbers at the end of `to` (by doubling, as push_back would), so that a record's
+// short lists are appended without a zero fill or a check per number.
+void room(std::vector<std::int32_t>& to, std::size_t n) {
+    if (to.capacity() - to.size() < n) to.reserve(std::max(to.capacity() * 2, to.size() + n));
+}
+
+// A list's length, then its numbers, at the end of `to`; false for a list that can't be read (what
+// was appended is the caller's to take back).
+template <bool kFlags>
+bool appendList(const Value& v, std::vector<std::int32_t>& to) {
     if (!v.isArray()) return false;
-    out.clear();
-    out.reserve(v.size());
-    for (const auto& e : v.asArray()) {
+    const auto& items = v.asArray();
+    room(to, 1 + items.size());
+    to.push_back(static_cast<std::int32_t>(items.size()));
+    for (const auto& e : items) {
         std::int32_t n = 0;
-        if (!readInt(e, n)) return false;
-        out.push_back(n);
+        if constexpr (kFlags)
+            n = e.toBoolean() ? 1 : 0;
+        else if (!readInt(e, n))
+            return false;
+        to.push_back(n);
     }
     return true;
+}
+
+template <class T>
+const std::int32_t* getList(const std::int32_t* from, std::vector<T>& list) {
+    const std::int32_t n = *from++;
+    if constexpr (std::is_same_v<T, std::int32_t>) {
+        list.assign(from, from + n);
+    } else {
+        list.resize(static_cast<std::size_t>(n));
+        for (std::int32_t i = 0; i < n; ++i)
+            list[static_cast<std::size_t>(i)] = static_cast<T>(from[i]);
+    }
+    return from + n;
 }
 
 // The ten fields, in the order the record is written (and mostly read back).
@@ -53,6 +82,18 @@ enum Field : int {
     kSelfTreatment,
     kFields
 };
+// A flat record's first numbers; the six lists' places follow in field order (kAcc to kRemoved).
+enum Slot : int {
+    kSize,
+    kUnitSlot,
+    kSkillSlot,
+    kSelfDamageSlot,
+    kSelfTreatmentSlot,
+    kLists,
+    kHead = kLists + 6
+};
+constexpr int kScalarSlot[kFields] = {kUnitSlot,       kSkillSlot,        -1, -1, -1, -1, -1, -1,
+                                      kSelfDamageSlot, kSelfTreatmentSlot};
 constexpr std::string_view kNames[kFields] = {
     "attPosiID", "skillID",   "accPosiID",     "damageNums",    "treatmentNums",
     "isBoms",    "addBuffID", "removeBuffIDs", "selfDamageNum", "selfTreatmentNum"};
@@ -66,60 +107,42 @@ int fieldOf(std::string_view key, std::size_t place) {
 }
 
 // A replay's records are trees of small blocks; read one after the other, each block is a wait on
-// memory the next one depends on. Fetching a round's records level by level first (each pass one
-// level deeper, its addresses known from the pass before) lets those waits overlap. Each pass goes
-// over the blocks of its own level only, kept from the pass before, not down the tree again.
-void fetchBlock(const Value& v) {
+// memory the next one depends on. So each block is asked for a few records ahead of its reading, a
+// level of the tree a record: by then the block before it, which holds its address, has come.
+// (A pass a level over the round's blocks before reading it cost more than the waits it saved.)
+void fetchHolder(const Value& v) {
     if (v.isObject())
         __builtin_prefetch(&v.asObject());
-    else
+    else if (v.isArray())
         __builtin_prefetch(&v.asArray());
 }
 
-void fetchItems(const Value& v) {
-    const char* at = nullptr;
-    std::size_t bytes = 0;
-    if (v.isObject()) {
-        const auto& members = v.asObject().members();
-        at = reinterpret_cast<const char*>(members.data());
-        bytes = members.size() * sizeof(members[0]);
-    } else {
-        const auto& array = v.asArray();
-        at = reinterpret_cast<const char*>(array.data());
-        bytes = array.size() * sizeof(Value);
+template <class T>
+void fetchBytes(const T* at, std::size_t n) {
+    const char* p = reinterpret_cast<const char*>(at);
+    for (std::size_t b = 0; b < n * sizeof(T); b += 64)
+        __builtin_prefetch(p + b);
+}
+
+constexpr std::size_t kAhead = 4;  // records between asking for a record's own block and reading it
+
+// Before record i is read: the block of record i + 4, the members of i + 3, the lists' blocks and
+// long names of i + 2, the lists' numbers of i + 1.
+void fetchAhead(const platform::data::ValueArray& records, std::size_t i) {
+    const std::size_t n = records.size();
+    if (i + kAhead < n) fetchHolder(records[i + kAhead]);
+    if (i + 3 < n && records[i + 3].isObject()) {
+        const auto& members = records[i + 3].asObject().members();
+        fetchBytes(members.data(), members.size());
     }
-    for (std::size_t b = 0; b < bytes; b += 64)
-        __builtin_prefetch(at + b);
-}
-
-bool isTree(const Value& v) {
-    return v.isObject() || v.isArray();
-}
-
-// The records, their members, their lists and the removed buffs' lists within them.
-void fetchRound(const platform::data::ValueArray& records) {
-    static thread_local std::vector<const Value*> level, next;
-    level.clear();
-    for (const auto& r : records)
-        if (isTree(r)) level.push_back(&r);
-    for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
-        for (const Value* v : level)
-            fetchBlock(*v);
-        for (const Value* v : level)
-            fetchItems(*v);
-        if (depth == 2) break;
-        next.clear();
-        for (const Value* v : level) {
-            if (v->isObject()) {
-                for (const auto& member : v->asObject().members())
-                    if (isTree(member.second)) next.push_back(&member.second);
-            } else {
-                for (const auto& e : v->asArray())
-                    if (isTree(e)) next.push_back(&e);
-            }
+    if (i + 2 < n && records[i + 2].isObject())
+        for (const auto& m : records[i + 2].asObject().members()) {
+            m.first.text().prefetch();
+            fetchHolder(m.second);
         }
-        level.swap(next);
-    }
+    if (i + 1 < n && records[i + 1].isObject())
+        for (const auto& m : records[i + 1].asObject().members())
+            if (m.second.isArray()) fetchBytes(m.second.asArray().data(), m.second.asArray().size());
 }
 
 Value ints(const std::vector<std::int32_t>& v) {
@@ -160,72 +183,14 @@ std::optional<FightActData> FightActData::objToData(const Value& r) {
 }
 
 bool FightActData::read(const Value& r, FightActData& a) {
-    a.reset();
-    // One walk of the record's members: a replay reads hundreds of records a battle, and a lookup
-    // by name per field was most of its time. Of a name given twice, the first counts.
-    std::uint16_t seen = 0;
-    bool ok = r.isObject();
-    if (ok) {
-        const auto& members = r.asObject().members();
-        for (std::size_t i = 0; ok && i < members.size(); ++i) {
-            const std::string_view key = members[i].first.view();
-            const Value& v = members[i].second;
-            const int f = fieldOf(key, i);
-            if (f < 0 || (seen & (1u << f))) continue;
-            seen = static_cast<std::uint16_t>(seen | (1u << f));
-            switch (f) {
-                case kAtt:
-                    ok = readInt(v, a.attPosiID);
-                    break;
-                case kSkill:
-                    ok = readInt(v, a.skillID);
-                    break;
-                case kAcc:
-                    ok = readInts(v, a.accPosiID);
-                    break;
-                case kDamage:
-                    ok = readInts(v, a.damageNums);
-                    break;
-                case kTreatment:
-                    ok = readInts(v, a.treatmentNums);
-                    break;
-                case kBoms:
-                    ok = v.isArray();
-                    if (ok) {
-                        a.isBoms.reserve(v.size());
-                        for (const auto& b : v.asArray())
-                            a.isBoms.push_back(b.toBoolean());
-                    }
-                    break;
-                case kAddBuff:
-                    ok = readInts(v, a.addBuffID);
-                    break;
-                case kRemoved:
-                    ok = v.isArray();
-                    if (ok) a.removeBuffIDs.resize(v.size());
-                    for (std::size_t k = 0; ok && k < a.removeBuffIDs.size(); ++k)
-                        ok = readInts(v.asArray()[k], a.removeBuffIDs[k]);
-                    break;
-                case kSelfDamage:
-                    ok = readInt(v, a.selfDamageNum);
-                    break;
-                case kSelfTreatment:
-                    ok = readInt(v, a.selfTreatmentNum);
-                    break;
-                default:
-                    break;
-            }
-        }
-    }
-    const std::size_t n = a.accPosiID.size();
-    if (ok && (seen != (1u << kFields) - 1 || a.damageNums.size() < n || a.treatmentNums.size() < n ||
-               a.isBoms.size() < n || a.addBuffID.size() < n || a.removeBuffIDs.size() < n))
-        ok = false;
-    if (!ok) {
-        App::log().error(kReporter, "回放记录无法读取", platform::data::Json::stringifyCut(r, 200));
+    static thread_local std::vector<std::int32_t> flat;
+    flat.clear();
+    if (!appendFlat(r, flat)) {
         a.reset();
+        return false;
     }
-    return ok;
+    readFlat(flat.data(), a);
+    return true;
 }
 
 std::vector<FightActData> FightActData::objArrToDataArr(const Value& round) {
@@ -239,15 +204,93 @@ void FightActData::objArrToDataArr(const Value& round, std::vector<FightActData>
 }
 
 std::size_t FightActData::readRecords(const Value& round, std::vector<FightActData>& out) {
+    static thread_local std::vector<std::int32_t> flat;
+    flat.clear();
+    const std::size_t n = appendRound(round, flat);
+    if (out.size() < n) out.resize(n);
+    const std::int32_t* p = flat.data();
+    for (std::size_t i = 0; i < n; ++i)
+        p = readFlat(p, out[i]);
+    return n;
+}
+
+bool FightActData::appendFlat(const Value& r, std::vector<std::int32_t>& to) {
+    // One walk of the record's members, each list written where it ends up: a replay reads
+    // hundreds of records a battle. Of a name given twice, the first counts.
+    const std::size_t start = to.size();
+    std::uint16_t seen = 0;
+    bool ok = r.isObject();
+    if (ok) {
+        room(to, kHead);
+        for (int i = 0; i < kHead; ++i)
+            to.push_back(0);
+        const auto& members = r.asObject().members();
+        for (std::size_t i = 0; ok && i < members.size(); ++i) {
+            const Value& v = members[i].second;
+            const int f = fieldOf(members[i].first.view(), i);
+            if (f < 0 || (seen & (1u << f))) continue;
+            seen = static_cast<std::uint16_t>(seen | (1u << f));
+            if (kScalarSlot[f] >= 0) {
+                ok = readInt(v, to[start + static_cast<std::size_t>(kScalarSlot[f])]);
+                continue;
+            }
+            to[start + kLists + static_cast<std::size_t>(f - kAcc)] =
+                static_cast<std::int32_t>(to.size() - start);
+            if (f == kBoms) {
+                ok = appendList<true>(v, to);
+            } else if (f != kRemoved) {
+                ok = appendList<false>(v, to);
+            } else if ((ok = v.isArray())) {
+                to.push_back(static_cast<std::int32_t>(v.asArray().size()));
+                for (const auto& ids : v.asArray())
+                    if (!(ok = appendList<false>(ids, to))) break;
+            }
+        }
+    }
+    if (ok && seen == (1u << kFields) - 1) {
+        const std::int32_t* head = to.data() + start;
+        const std::int32_t targets = head[head[kLists]];
+        for (int l = 1; ok && l < 6; ++l)
+            ok = head[head[kLists + l]] >= targets;
+        if (ok) {
+            to[start] = static_cast<std::int32_t>(to.size() - start);
+            return true;
+        }
+    }
+    App::log().error(kReporter, "回放记录无法读取", platform::data::Json::stringifyCut(r, 200));
+    to.resize(start);
+    return false;
+}
+
+std::size_t FightActData::appendRound(const Value& round, std::vector<std::int32_t>& to) {
     std::size_t used = 0;
     if (round.isArray()) {
         const auto& records = round.asArray();
-        fetchRound(records);
-        if (out.size() < records.size()) out.resize(records.size());
-        for (const auto& r : records)
-            if (read(r, out[used])) ++used;
+        for (std::size_t i = 0; i < kAhead && i < records.size(); ++i)  // the first records' blocks
+            fetchHolder(records[i]);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            fetchAhead(records, i);
+            if (appendFlat(records[i], to)) ++used;
+        }
     }
     return used;
+}
+
+const std::int32_t* FightActData::readFlat(const std::int32_t* from, FightActData& a) {
+    a.attPosiID = from[kUnitSlot];
+    a.skillID = from[kSkillSlot];
+    a.selfDamageNum = from[kSelfDamageSlot];
+    a.selfTreatmentNum = from[kSelfTreatmentSlot];
+    getList(from + from[kLists + 0], a.accPosiID);
+    getList(from + from[kLists + 1], a.damageNums);
+    getList(from + from[kLists + 2], a.treatmentNums);
+    getList(from + from[kLists + 3], a.isBoms);
+    getList(from + from[kLists + 4], a.addBuffID);
+    const std::int32_t* p = from + from[kLists + 5];
+    a.removeBuffIDs.resize(static_cast<std::size_t>(*p++));
+    for (auto& ids : a.removeBuffIDs)
+        p = getList(p, ids);
+    return from + from[kSize];
 }
 
 Value FightActData::toValue() const {

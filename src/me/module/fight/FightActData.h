@@ -43,6 +43,17 @@ class FightActData {
     // The same into the first records of `out`, which only grows (its records keep their lists
     // from round to round); how many were read.
     static std::size_t readRecords(const platform::data::Value& round, std::vector<FightActData>& out);
+
+    // A server record appended to `to` in the flat form a replay keeps its acts in: its size, the
+    // unit, the skill, the self amounts, where each of the six lists starts (from the record's first
+    // number), then the lists, each as its length and its numbers (the removed buffs as their count
+    // and each target's list). The rules of `read`; false (logged, `to` as it was) for a record that
+    // can't be read.
+    static bool appendFlat(const platform::data::Value& record, std::vector<std::int32_t>& to);
+    // The readable records of a round appended so (the others logged); how many.
+    static std::size_t appendRound(const platform::data::Value& round, std::vector<std::int32_t>& to);
+    // A record of that form into `out`, whose lists keep their room; where the next one starts.
+    static const std::int32_t* readFlat(const std::int32_t* from, FightActData& out);
     // The record in the form the server reads: exactly the ten fields.
     platform::data::Value toValue() const;
 };

@@ -28,10 +28,7 @@ class ReplayActs {
     struct Round {
         std::uint32_t at = 0, acts = 0;  // where its first act starts in numbers_, how many
     };
-    void append(const FightActData& act);
-
-    // Per act: unit, skill, self damage, self treatment, then each list as its length and its
-    // numbers, the removed buffs as their count and each target's list.
+    // The acts one after the other, each in FightActData's flat form.
     std::vector<std::int32_t> numbers_;
     std::vector<Round> rounds_;
 };

@@ -52,8 +52,15 @@ TEST(ReplayActsTest, EachRoundReadsAsItsRecordsWithTheBadOnesLeftOut) {
     longer.set("isBoms", Value::array({0, 1, true}));
     Value bad = act(5, 2).toValue();
     bad.remove("removeBuffIDs");
+    // The fields backwards, a name given again (the first counts): each list found where it was put.
+    Value backwards = Value::object();
+    const Value forwards = act(7, 3).toValue();
+    const auto& members = forwards.asObject().members();
+    for (auto it = members.rbegin(); it != members.rend(); ++it)
+        backwards.set(it->first.view(), it->second);
+    backwards.asObject().members().emplace_back("accPosiID", Value::array({1}));
     const Value rounds = Value::array({
-        Value::array({act(1, 3).toValue(), bad, FightActData().toValue(), longer}),
+        Value::array({act(1, 3).toValue(), bad, FightActData().toValue(), longer, backwards}),
         Value::array(),
         Value("not a round"),
         Value::array({act(2, 0).toValue(), act(3, 4).toValue()}),
@@ -62,6 +69,11 @@ TEST(ReplayActsTest, EachRoundReadsAsItsRecordsWithTheBadOnesLeftOut) {
     ASSERT_EQ(taken.rounds(), 4u);
     for (std::size_t r = 0; r < taken.rounds(); ++r)
         expectRead(taken, r, rounds[r]);
+    std::vector<FightActData> first;
+    taken.readRound(0, first);
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_TRUE(first[0].toValue().equals(act(1, 3).toValue())) << Json::stringify(first[0].toValue());
+    EXPECT_TRUE(first[3].toValue().equals(act(7, 3).toValue())) << Json::stringify(first[3].toValue());
     expectRead(taken, 4, Value());  // past the last round: none
 
     // Taken again, nothing of the earlier record stays.
