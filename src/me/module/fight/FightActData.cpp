@@ -107,42 +107,60 @@ int fieldOf(std::string_view key, std::size_t place) {
 }
 
 // A replay's records are trees of small blocks; read one after the other, each block is a wait on
-// memory the next one depends on. So each block is asked for a few records ahead of its reading, a
-// level of the tree a record: by then the block before it, which holds its address, has come.
-// (A pass a level over the round's blocks before reading it cost more than the waits it saved.)
-void fetchHolder(const Value& v) {
+// memory the next one depends on. Fetching a round's records level by level first (each pass one
+// level deeper, its addresses known from the pass before) lets those waits overlap. Each pass goes
+// over the blocks of its own level only, kept from the pass before, not down the tree again.
+void fetchBlock(const Value& v) {
     if (v.isObject())
         __builtin_prefetch(&v.asObject());
-    else if (v.isArray())
+    else
         __builtin_prefetch(&v.asArray());
 }
 
-template <class T>
-void fetchBytes(const T* at, std::size_t n) {
-    const char* p = reinterpret_cast<const char*>(at);
-    for (std::size_t b = 0; b < n * sizeof(T); b += 64)
-        __builtin_prefetch(p + b);
+void fetchItems(const Value& v) {
+    const char* at = nullptr;
+    std::size_t bytes = 0;
+    if (v.isObject()) {
+        const auto& members = v.asObject().members();
+        at = reinterpret_cast<const char*>(members.data());
+        bytes = members.size() * sizeof(members[0]);
+    } else {
+        const auto& array = v.asArray();
+        at = reinterpret_cast<const char*>(array.data());
+        bytes = array.size() * sizeof(Value);
+    }
+    for (std::size_t b = 0; b < bytes; b += 64)
+        __builtin_prefetch(at + b);
 }
 
-constexpr std::size_t kAhead = 4;  // records between asking for a record's own block and reading it
+bool isTree(const Value& v) {
+    return v.isObject() || v.isArray();
+}
 
-// Before record i is read: the block of record i + 4, the members of i + 3, the lists' blocks and
-// long names of i + 2, the lists' numbers of i + 1.
-void fetchAhead(const platform::data::ValueArray& records, std::size_t i) {
-    const std::size_t n = records.size();
-    if (i + kAhead < n) fetchHolder(records[i + kAhead]);
-    if (i + 3 < n && records[i + 3].isObject()) {
-        const auto& members = records[i + 3].asObject().members();
-        fetchBytes(members.data(), members.size());
-    }
-    if (i + 2 < n && records[i + 2].isObject())
-        for (const auto& m : records[i + 2].asObject().members()) {
-            m.first.text().prefetch();
-            fetchHolder(m.second);
+// The records, their members, their lists and the removed buffs' lists within them.
+void fetchRound(const platform::data::ValueArray& records) {
+    static thread_local std::vector<const Value*> level, next;
+    level.clear();
+    for (const auto& r : records)
+        if (isTree(r)) level.push_back(&r);
+    for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
+        for (const Value* v : level)
+            fetchBlock(*v);
+        for (const Value* v : level)
+            fetchItems(*v);
+        if (depth == 2) break;
+        next.clear();
+        for (const Value* v : level) {
+            if (v->isObject()) {
+                for (const auto& member : v->asObject().members())
+                    if (isTree(member.second)) next.push_back(&member.second);
+            } else {
+                for (const auto& e : v->asArray())
+                    if (isTree(e)) next.push_back(&e);
+            }
         }
-    if (i + 1 < n && records[i + 1].isObject())
-        for (const auto& m : records[i + 1].asObject().members())
-            if (m.second.isArray()) fetchBytes(m.second.asArray().data(), m.second.asArray().size());
+        level.swap(next);
+    }
 }
 
 Value ints(const std::vector<std::int32_t>& v) {
@@ -266,12 +284,9 @@ std::size_t FightActData::appendRound(const Value& round, std::vector<std::int32
     std::size_t used = 0;
     if (round.isArray()) {
         const auto& records = round.asArray();
-        for (std::size_t i = 0; i < kAhead && i < records.size(); ++i)  // the first records' blocks
-            fetchHolder(records[i]);
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            fetchAhead(records, i);
-            if (appendFlat(records[i], to)) ++used;
-        }
+        fetchRound(records);
+        for (const auto& r : records)
+            if (appendFlat(r, to)) ++used;
     }
     return used;
 }
