@@ -128,9 +128,15 @@ inline void copyRun(std::uint32_t* to, const std::uint32_t* from, int n) {
     }
     int x = 0;
 #if defined(__SSE2__) && defined(__x86_64__)
-    for (; x + 4 <= n; x += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
+    if (n >= 4) {
+        for (; x + 4 < n; x += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
+        // The last four at once, over some already copied: the same texels again, no tail loop.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 4)));
+        return;
+    }
 #endif
     for (; x < n; ++x)
         to[x] = from[x];
