@@ -128,9 +128,15 @@ inline void copyRun(std::uint32_t* to, const std::uint32_t* from, int n) {
     }
     int x = 0;
 #if defined(__SSE2__) && defined(__x86_64__)
-    for (; x + 4 <= n; x += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
+    if (n >= 4) {
+        for (; x + 4 < n; x += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
+        // The last four at once, over some already copied: the same texels again, no tail loop.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 4)));
+        return;
+    }
 #endif
     for (; x < n; ++x)
         to[x] = from[x];
@@ -275,6 +281,23 @@ inline std::uint32_t fillPixel(std::uint32_t d, std::uint32_t r, std::uint32_t g
 // SDL's blended fill over n pixels of a row (below, beside the other blends).
 void fillRowsFour(std::uint32_t* row, int n, std::uint32_t r, std::uint32_t g, std::uint32_t b,
                   std::uint32_t a);
+
+// SDL's blit of a straight ARGB8888 picture onto ARGB8888 with its own alpha, nothing modulated:
+// a clear texel leaves the pixel, an opaque one is copied, any other weighs each lane by >> 8
+// apart, the texel's alpha lane counting as 255 (not the generic blend's / 255).
+inline std::uint32_t blitPixel(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    const std::uint32_t k = 255 - a;
+    return ((255 * a >> 8) + ((d >> 24) * k >> 8)) << 24 |
+           ((((s >> 16) & 0xff) * a >> 8) + (((d >> 16) & 0xff) * k >> 8)) << 16 |
+           ((((s >> 8) & 0xff) * a >> 8) + (((d >> 8) & 0xff) * k >> 8)) << 8 |
+           (((s & 0xff) * a >> 8) + ((d & 0xff) * k >> 8));
+}
+
+// blitPixel over n pixels of a row, `from` beside `to` (below, beside the other blends).
+void blitRow(const std::uint32_t* from, std::uint32_t* to, int n);
 
 // Each context's serial, never given twice (a context made where another was is another).
 std::atomic<std::uint64_t> contextsMade{0};
@@ -2570,6 +2593,39 @@ void fillRowsFour(std::uint32_t* row, int n, std::uint32_t r, std::uint32_t g, s
         row[x] = fillPixel(row[x], r, g, b, a);
 }
 
+void blitRow(const std::uint32_t* from, std::uint32_t* to, int n) {
+    const __m128i alpha = _mm_set1_epi32(std::int32_t(0xff000000u)), zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255), alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const auto half = [&](__m128i sh, __m128i dh) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sh, 0xff), 0xff);
+        sh = _mm_or_si128(sh, alphaLane);  // the alpha lane weighs 255
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sh, a), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(dh, _mm_sub_epi16(full, a)), 8));
+    };
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        const __m128i sa = _mm_and_si128(s, alpha);
+        const __m128i clear = _mm_cmpeq_epi32(sa, zero), opaque = _mm_cmpeq_epi32(sa, alpha);
+        const int clearBits = _mm_movemask_epi8(clear);
+        if (clearBits == 0xffff) continue;
+        auto* const at = reinterpret_cast<__m128i*>(to + x);
+        const int opaqueBits = _mm_movemask_epi8(opaque);
+        if (opaqueBits == 0xffff) {
+            _mm_storeu_si128(at, s);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                               half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        // The two ends as they are: the texel where opaque, what is there where clear.
+        const __m128i out = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, mixed));
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out)));
+    }
+    for (; x < n; ++x)
+        to[x] = blitPixel(from[x], to[x]);
+}
+
 // Blends pixels [from, to) of `out`, four at a time, from the texels the lanes walk; returns the
 // first pixel left (fewer than four).
 std::int64_t blendFour(const TurnPaint& p, FourLanes& w, std::uint32_t* out, std::int64_t from,
@@ -2613,6 +2669,11 @@ void fillRowsFour(std::uint32_t* row, int n, std::uint32_t r, std::uint32_t g, s
                   std::uint32_t a) {
     for (int x = 0; x < n; ++x)
         row[x] = fillPixel(row[x], r, g, b, a);
+}
+
+void blitRow(const std::uint32_t* from, std::uint32_t* to, int n) {
+    for (int x = 0; x < n; ++x)
+        to[x] = blitPixel(from[x], to[x]);
 }
 
 std::int64_t blendFour(const TurnPaint&, FourLanes&, std::uint32_t*, std::int64_t from, std::int64_t) {
@@ -2866,6 +2927,20 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
     if (plainBlit) {
         // Across the target's edge, and when smoothing, SDL scales into a picture of its own and
         // copies that onto the target with a plain blit, cut to the clip.
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        if (blitOwn_ && modR == 255 && modG == 255 && modB == 255 && modA == 255 &&
+            copy->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+            target_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+            SDL_GetSurfaceBlendMode(copy, &mode) == 0 && mode == SDL_BLENDMODE_BLEND) {
+            // The blit's own cut: the whole copy at `at`, inside the clip and the target.
+            const SDL_Rect whole{at.x, at.y, copy->w, copy->h}, screen{0, 0, target_->w, target_->h};
+            SDL_Rect area;
+            if (SDL_IntersectRect(&clip, &screen, &area) && SDL_IntersectRect(&whole, &area, &area))
+                blitOwn(static_cast<const std::uint8_t*>(copy->pixels), copy->pitch, at.x, at.y, area,
+                        spans && copySpans_ && spans->rowStart.size() == std::size_t(copy->h) + 1 ? spans
+                                                                                                  : nullptr);
+            return;
+        }
         SDL_Rect kept;
         SDL_GetClipRect(target_, &kept);
         SDL_SetClipRect(target_, &clip);
@@ -2920,6 +2995,30 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
                     copyRun(row + a, from + a, b - a);
             },
             blendPart);
+    }
+    if (lock) SDL_UnlockSurface(target_);
+}
+
+void RenderContext::blitOwn(const std::uint8_t* pixels, std::ptrdiff_t pitch, int atX, int atY,
+                            const SDL_Rect& area, const CopySpans* spans) {
+    const bool lock = SDL_MUSTLOCK(target_);
+    if (lock && SDL_LockSurface(target_) != 0) return;
+    auto* const targetPixels = static_cast<std::uint8_t*>(target_->pixels);
+    const std::ptrdiff_t targetPitch = target_->pitch;
+    const int x0 = area.x, x1 = area.x + area.w, y1 = area.y + area.h;
+    for (int y = area.y; y < y1; ++y) {
+        // Both indexed by the target's columns.
+        const auto* from =
+            reinterpret_cast<const std::uint32_t*>(pixels + std::ptrdiff_t(y - atY) * pitch) - atX;
+        auto* row = reinterpret_cast<std::uint32_t*>(targetPixels + std::ptrdiff_t(y) * targetPitch);
+        if (!spans) {
+            blitRow(from + x0, row + x0, x1 - x0);
+            continue;
+        }
+        eachSpanPart(
+            *spans, std::size_t(y - atY), atX, x0, x1,
+            [&](int a, int b) { copyRun(row + a, from + a, b - a); },
+            [&](int a, int b) { blitRow(from + a, row + a, b - a); });
     }
     if (lock) SDL_UnlockSurface(target_);
 }
@@ -3000,12 +3099,12 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
                 const std::uint32_t a = p >> 24;
                 return a == 0 || a == 255;
             });
-            e.spans = e.solid ? spansOf(bmp.pixels().data(), bmp.width(), bmp.height(), bmp.width() * 4)
-                              : CopySpans{};
+            e.spans = spansOf(bmp.pixels().data(), bmp.width(), bmp.height(), bmp.width() * 4);
         }
         SDL_Rect area;
         const SDL_Rect screen{0, 0, width_, height_};
-        if (e.solid && SDL_IntersectRect(&clip, &screen, &area) && SDL_IntersectRect(&d, &area, &area)) {
+        const bool shows = SDL_IntersectRect(&clip, &screen, &area) && SDL_IntersectRect(&d, &area, &area);
+        if (e.solid && shows) {
             const bool lock = SDL_MUSTLOCK(target_);
             if (lock && SDL_LockSurface(target_) != 0) return true;
             const std::uint32_t* pixels = bmp.pixels().data();
@@ -3036,6 +3135,15 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
             return true;
         }
         if (e.solid) return true;  // nothing of it inside the clip
+        if (blitOwn_) {
+            // Texels partly see-through: SDL's blit of them, its opaque runs copied, clear ones passed.
+            if (shows)
+                blitOwn(reinterpret_cast<const std::uint8_t*>(bmp.pixels().data()),
+                        std::ptrdiff_t(bmp.width()) * 4, d.x - s.x, d.y - s.y, area,
+                        copySpans_ && e.spans.rowStart.size() == std::size_t(bmp.height()) + 1 ? &e.spans
+                                                                                               : nullptr);
+            return true;
+        }
     }
     SDL_Rect kept;
     SDL_GetClipRect(target_, &kept);

@@ -200,6 +200,10 @@ class RenderContext {
     // all opaque or clear, go through SDL (the way to compare against); on, they are written into
     // its surface, the same pixels.
     void setFillOwnPixels(bool on) { ownFills_ = on; }
+    // Off: a picture placed as it is with texels partly see-through, and a scaled copy laid on
+    // across the target's edge, go through SDL's blit (the way to compare against); on, written
+    // into the surface with the blit's own arithmetic, opaque runs copied and clear ones passed.
+    void setBlitOwnPixels(bool on) { blitOwn_ = on; }
     std::size_t scaledBytes() const { return scaledBytes_; }
     std::size_t scaledEntries() const { return scaled_.size(); }
     std::size_t textureBytes() const { return textureBytes_; }
@@ -493,12 +497,18 @@ class RenderContext {
         // The pixels' version when `solid` (every texel opaque or clear) was found; 0: never.
         std::uint64_t solidVersion = 0;
         bool solid = false;
-        CopySpans spans{};  // of a solid picture's rows
+        CopySpans spans{};  // of the picture's rows
     };
     std::unordered_map<const BitmapData*, ViewEntry> views_;
     bool ownPixels_ = true, ownFills_ = true;
     bool skipEmpty_ = true, skipRadii_ = true, blendFour_ = true, blendRows_ = true, passUnchanged_ = true;
     bool copySpans_ = true;
+    bool blitOwn_ = true;
+    // Rows of a straight ARGB8888 picture (`pitch` bytes apart, its pixel (0, 0) at (atX, atY) on
+    // the target) laid onto the target's `area`, inside both, as SDL's blit of it unmodulated;
+    // `spans`, when given, are the picture's.
+    void blitOwn(const std::uint8_t* pixels, std::ptrdiff_t pitch, int atX, int atY, const SDL_Rect& area,
+                 const CopySpans* spans);
     const CoverEntry* coverOf(const BitmapData& bmp);
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
     // The scaled copies keepShown met in this call (`stamp`), by a few bits of their key: a crowd

@@ -2,6 +2,7 @@
 // stated tolerance: pictures scaled once to their size on the screen, turned pictures drawn
 // straight into the screen, and frames in which nothing changed left undrawn.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -1051,6 +1052,103 @@ TEST_F(Shortcuts, PicturesOfOpaqueAndClearTexelsCopiedIntoTheScreenAreSdlsBlits)
             h.stage().removeChild(holder.get());
             h.step(1);
         }
+}
+
+TEST_F(Shortcuts, PicturesPartSeeThroughBlittedIntoTheScreenAreSdlsBlits) {
+    add(backdrop(), 0, 0, 2, 1.7);
+    // Every alpha over every colour, and over a first see-through copy (what is there no longer
+    // opaque); placed as they are, and scaled across the edge or smoothed (laid on from a copy of
+    // their own); a tint or a fade is left to SDL either way.
+    struct Case {
+        const char* name;
+        double x, y, scale, alpha;
+        bool smoothing;
+        std::optional<Rectangle> clip;
+        ColorTransform tint;
+    };
+    const Case cases[] = {
+        {"in place", 20, 30, 1, 1, false, std::nullopt, {}},
+        {"fractional place", 40.7, 12.3, 1, 1, false, std::nullopt, {}},
+        {"across the left and top", -11.5, -7.2, 1, 1, false, std::nullopt, {}},
+        {"across the right and bottom", 290.4, 165.9, 1, 1, false, std::nullopt, {}},
+        {"under a clip", -5, -3, 1, 1, false, Rectangle(10, 8, 37, 29), {}},
+        {"scaled across the left", -20.3, 50, 1.7, 1, false, std::nullopt, {}},
+        {"scaled and smoothed", 120, 40, 1.45, 1, true, std::nullopt, {}},
+        {"faded", 100, 60, 1, 0.55, false, std::nullopt, {}},
+        {"tinted", 150, 90, 1, 1, false, std::nullopt, ColorTransform(0.3, 1, 0.6, 1)},
+    };
+    for (const bool own : {true, false})
+        for (const bool spans : {true, false})
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << c.name << (own ? ", written here" : ", by SDL")
+                                                << (spans ? ", by spans" : ", whole rows"));
+                ctx().setBlitOwnPixels(own);
+                ctx().setCopyOpaqueSpans(spans);
+                auto holder = std::make_shared<Sprite>();
+                if (c.clip) holder->setScrollRect(*c.clip), holder->setX(120), holder->setY(90);
+                ColorTransform ct = c.tint;
+                ct.alphaMultiplier = c.alpha;
+                const auto data = graded();
+                placeIn(*holder, data, c.x, c.y, c.scale, c.scale, ct, c.smoothing);
+                placeIn(*holder, data, c.x + 5, c.y + 6, c.scale, c.scale, ct, c.smoothing);
+                h.stage().addChild(holder);
+                const Difference d = compare(*plain(), *drawn());
+                EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+                // A small picture moved over them: the frame as presented, drawn where it changed.
+                const auto mover = add(picture(6, 6, 3), c.x + 12, c.y + 9, 1, 1);
+                h.step(1);
+                mover->setX(mover->x() + 7);
+                h.step(1);
+                EXPECT_GT(ctx().stats().changedAreas, 0);
+                const auto held = h.backend().capture();
+                const Difference moved = compare(*plain(), *held);
+                EXPECT_EQ(moved.pixels, 0) << "moved, largest channel difference " << moved.largest;
+                h.stage().removeChild(mover.get());
+                h.stage().removeChild(holder.get());
+                h.step(1);
+            }
+    ctx().setBlitOwnPixels(true);
+    ctx().setCopyOpaqueSpans(true);
+}
+
+TEST(PictureDrawnIntoAPicture, SeeThroughTexelsGiveEveryLaneOfSdlsBlit) {
+    // Into a clear picture, where the alpha lane shows: every alpha over nothing, then over the
+    // first copy, against SDL's own blit of the same pixels.
+    const auto data = graded();
+    auto holder = std::make_shared<Sprite>();
+    const std::pair<int, int> places[] = {{3, 4}, {21, 15}};
+    for (const auto& [x, y] : places) {
+        auto pic = std::make_shared<Bitmap>(data);
+        pic->setX(x);
+        pic->setY(y);
+        holder->addChild(pic);
+    }
+    auto target = BitmapData::create(100, 90, true, 0);
+    target->draw(*holder);
+
+    SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, 100, 90, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* from =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(data->pixels().data()), data->width(),
+                                           data->height(), 32, data->width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(want && from);
+    SDL_FillRect(want, nullptr, 0);
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+    for (const auto& [x, y] : places) {
+        SDL_Rect at{x, y, data->width(), data->height()};
+        SDL_BlitSurface(from, nullptr, want, &at);
+    }
+    int differ = 0;
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(want->pixels) + y * want->pitch)[x];
+            if (target->getPixel32(x, y) != p && differ++ < 3)
+                ADD_FAILURE() << x << ", " << y << ": " << std::hex << target->getPixel32(x, y) << " not "
+                              << p;
+        }
+    EXPECT_EQ(differ, 0);
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(want);
 }
 
 TEST_F(Shortcuts, AFrameOfManySmallChangesOverACrowdIsDrawnWholeFromTheListAsTheWholeRedraw) {
