@@ -31,7 +31,7 @@ enum : std::uint8_t { kMeasure = 0, kKnown = 1, kUnknown = 2 };
 // (entries start on one): a frame climbs from every bobbing icon through its own entry and its
 // parent's, most of them off the screen, and each line more was a miss more per entry.
 struct Band {
-    double a, b, c, d, tx, yLow, yHigh;
+    double a, b, c, d, xLow, xHigh, yLow, yHigh;
     std::uint64_t generation, epoch, everyNode;
 };
 
@@ -599,7 +599,7 @@ std::vector<const DisplayObject*>& bandless() {
 constexpr std::size_t kMostBandless = std::size_t(1) << 14;
 
 // The node's move keeps every draw of its subtree as its band's walk drew it: its placement but
-// for its y as then, its y inside the band, nothing in its subtree marked since and no ancestor
+// for its x and y as then, those inside the band, nothing in its subtree marked since and no ancestor
 // changed or moved itself since (its parent's placement on the target the same). A band above it
 // goes: two moves each inside its own band may not be inside either together.
 bool bandHolds(const DisplayObject* node) {
@@ -610,8 +610,8 @@ bool bandHolds(const DisplayObject* node) {
         !node->visible() || node->isMask())
         return false;
     const Matrix l = node->localMatrix();
-    if (!(l.a == b.a && l.b == b.b && l.c == b.c && l.d == b.d && l.tx == b.tx && l.ty >= b.yLow &&
-          l.ty <= b.yHigh))
+    if (!(l.a == b.a && l.b == b.b && l.c == b.c && l.d == b.d && l.tx >= b.xLow && l.tx <= b.xHigh &&
+          l.ty >= b.yLow && l.ty <= b.yHigh))
         return false;
     for (Entry* x = e;;) {
         Entry* up = x->up;
@@ -859,13 +859,15 @@ void forget(const DisplayObject* node) {
     giveBack(e);
 }
 
-void setBand(const DisplayObject& node, double yLow, double yHigh, std::uint64_t generation) {
+void setBand(const DisplayObject& node, const Rectangle& places, std::uint64_t generation) {
     settle();
     Entry* e = findEntry(&node);
     if (!e) return;
     const Matrix l = node.localMatrix();
     if (!e->band) e->band = std::make_unique<Band>();
-    *e->band = Band{l.a, l.b, l.c, l.d, l.tx, yLow, yHigh, generation, bandsEpoch, everyNodeEpoch};
+    *e->band =
+        Band{l.a,        l.b,        l.c,           l.d, places.x, places.right(), places.y, places.bottom(),
+             generation, bandsEpoch, everyNodeEpoch};
 }
 
 void takeBandless(std::vector<const DisplayObject*>& into) {

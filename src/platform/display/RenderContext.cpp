@@ -1239,13 +1239,14 @@ bool RenderContext::bandAsked(const DisplayObject* node) const {
 
 void RenderContext::findBand(const DisplayObject& node, const Matrix& parent, const Matrix& m,
                              std::size_t from, std::uint64_t unsliceable, std::size_t temps) {
-    // Its y moves its draws straight up or down on the target, each by parent.d a unit; each keeps
-    // its signature while its placement is cut to the same whole pixels. Nothing drawn from a
-    // cache of the subtree, no fill (its signature is its exact rectangle), no clip of its own.
+    // Its x and y move its draws straight across and down the target, by parent.a and parent.d a
+    // unit; each draw keeps its signature while its placement is cut to the same whole pixels.
+    // Nothing drawn from a cache of the subtree, no fill (its signature is its exact rectangle),
+    // no clip of its own.
     const std::size_t to = records_.size();
     if (to == from || unsliceable_ != unsliceable || frameTemps_.size() != temps ||
         run_.records != run_.recordsEnd || listed_.size() != to ||
-        !(parent.b == 0 && parent.c == 0 && parent.d > 0) ||
+        !(parent.b == 0 && parent.c == 0 && parent.a > 0 && parent.d > 0) ||
         !(wholePixels_ && softwareOneToOne_ && target_) || node.scrollRect() || node.mask() ||
         !node.filtersRef().empty())
         return;
@@ -1258,8 +1259,19 @@ void RenderContext::findBand(const DisplayObject& node, const Matrix& parent, co
     if (!(on.x >= view.x + kRoom && on.y >= view.y + kRoom && on.right() <= view.right() - kRoom &&
           on.bottom() <= view.bottom() - kRoom))
         return;
+    // The shifts on the target each draw allows, at most a pixel either way (the room above holds):
+    // int() cuts towards zero, so the values giving the same whole pixel, less a margin for the
+    // float's rounding.
+    double xLow = -1, xHigh = 1, yLow = -1, yHigh = 1;
+    const auto narrow = [](double v, float cutFrom, double& low, double& high) {
+        const int cut = int(cutFrom);
+        const double lowEdge = cut > 0 ? cut : cut - 1, highEdge = cut < 0 ? cut : cut + 1;
+        const double margin = 1e-3 + std::abs(v) * 1e-6;
+        low = std::max(low, lowEdge + margin - v);
+        high = std::min(high, highEdge - margin - v);
+        return low < 0 && high > 0;
+    };
     const Rectangle* clip = clips_.empty() ? nullptr : &clips_.back();
-    double low = -1, high = 1;  // at most a pixel either way: the room above holds
     for (std::size_t k = from; k < to; ++k) {
         const ListedDraw& l = listed_[k];
         if (l.kind != ListedDraw::Kind::picture) return;
@@ -1267,24 +1279,18 @@ void RenderContext::findBand(const DisplayObject& node, const Matrix& parent, co
         const Matrix& d = l.m;
         const Rectangle& src = l.src;
         // As drawBitmap signs it by its whole pixels.
-        const float fx = float(d.tx + src.x * d.a), fy = float(d.ty + src.y * d.d);
-        const float fw = float(src.width * d.a), fh = float(src.height * d.d);
+        const double x = d.tx + src.x * d.a, y = d.ty + src.y * d.d;
+        const float fx = float(x), fy = float(y), fw = float(src.width * d.a), fh = float(src.height * d.d);
         if (!(d.b == 0 && d.c == 0 && d.a > 0 && d.d > 0 && std::abs(fx) < 1e6f && std::abs(fy) < 1e6f &&
               fw < 1e6f && fh < 1e6f) ||
-            oversized(boxOfPlaced(d, src)))
+            oversized(boxOfPlaced(d, src)) || !narrow(x, fx, xLow, xHigh) || !narrow(y, fy, yLow, yHigh))
             return;
-        // int() cuts towards zero: the values giving the same whole pixel, less a margin for the
-        // float's rounding.
-        const double v = d.ty + src.y * d.d;
-        const int cut = int(fy);
-        const double lowEdge = cut > 0 ? cut : cut - 1, highEdge = cut < 0 ? cut : cut + 1;
-        const double margin = 1e-3 + std::abs(v) * 1e-6;
-        low = std::max(low, lowEdge + margin - v);
-        high = std::min(high, highEdge - margin - v);
-        if (!(low < 0 && high > 0)) return;
     }
-    const double ty = node.localMatrix().ty;
-    drawn::setBand(node, ty + low / parent.d, ty + high / parent.d, generation_);
+    const Matrix local = node.localMatrix();
+    drawn::setBand(node,
+                   Rectangle(local.tx + xLow / parent.a, local.ty + yLow / parent.d,
+                             (xHigh - xLow) / parent.a, (yHigh - yLow) / parent.d),
+                   generation_);
     ++bandsFound_;
 }
 

@@ -174,8 +174,8 @@ class RenderContext {
     // Containers of many drawn from their last walk with their changed children walked again.
     std::uint64_t patchedRows() const { return patchedRows_; }
     // Off: every move of a node marks it and its ancestors to be walked again (the way to compare
-    // against). On, a walk finds for a node that moved the span of its y over which every draw of
-    // its subtree keeps its signature (its whole pixels), and a later move inside it marks nothing
+    // against). On, a walk finds for a node that moved the places (x and y) at which every draw of
+    // its subtree keeps its signature (its whole pixels), and a later move among them marks nothing
     // (drawn::setBand): its draws are given again as they were.
     void setMovesOnPixels(bool on);
     // Bands found by walks.

@@ -1563,7 +1563,8 @@ TEST_F(Shortcuts, AContainerOfManyDrawnFromItsLastWalkWithItsChangedChildrenWalk
 
 TEST_F(Shortcuts, IconsBobbingOnTheSamePixelsAreTheWholeRedrawsPicture) {
     // 40 holders in a container of many drawn at half size, each with an icon that bobs by 0.3
-    // (0.15 of a pixel) a frame: a picture (some smoothed), a round shape's raster, some a text.
+    // (0.15 of a pixel) a frame: a scaled picture (some smoothed), a round shape's raster, some a
+    // picture drawn one to one, some a text.
     // Most bobs keep every draw on its pixels and mark nothing; the changes below must still show,
     // each in the frame as presented.
     h.stage().setBackgroundColor(0x283848);
@@ -1587,6 +1588,8 @@ TEST_F(Shortcuts, IconsBobbingOnTheSamePixelsAreTheWholeRedrawsPicture) {
         round->graphics().drawCircle(30, 10, 7.5);
         round->graphics().endFill();
         icon->addChild(round);
+        // Drawn one to one, from its own pixels.
+        if (i % 5 == 2) placeIn(*icon, picture(6, 6, 950 + i), 4, 22, 2, 2, ColorTransform());
         if (i % 4 == 1) {
             auto text = std::make_shared<TextField>();
             text->setText("12");
@@ -1602,10 +1605,12 @@ TEST_F(Shortcuts, IconsBobbingOnTheSamePixelsAreTheWholeRedrawsPicture) {
     holders[9]->setX(612.3);
     holders[39]->setY(372.9);
     holders[13]->setScrollRect(Rectangle(0, 0, 60, 44));
-    bool holderBobs = false;
+    bool holderBobs = false, sideways = false;
     const auto bob = [&] {
-        for (auto& icon : icons)
+        for (auto& icon : icons) {
             icon->setY(icon->y() + 0.3);
+            if (sideways) icon->setX(icon->x() - 0.25);
+        }
         if (holderBobs) holders[6]->setY(holders[6]->y() + 0.2);
     };
     struct Change {
@@ -1617,6 +1622,7 @@ TEST_F(Shortcuts, IconsBobbingOnTheSamePixelsAreTheWholeRedrawsPicture) {
         {"an icon moved sideways by a fraction", [&] { icons[3]->setX(icons[3]->x() + 0.3); }},
         {"a holder moved by a fraction", [&] { holders[5]->setY(holders[5]->y() + 0.7); }},
         {"a holder bobbing too, from then on", [&] { holderBobs = true; }},
+        {"the icons drifting sideways too, from then on", [&] { sideways = true; }},
         {"the container moved by a fraction", [&] { many->setX(many->x() + 0.35); }},
         {"an icon's pixels changed",
          [&] { pics[7]->bitmapData()->fillRect(Rectangle(1, 1, 9, 7), 0xff20d0f0u); }},
@@ -1632,12 +1638,15 @@ TEST_F(Shortcuts, IconsBobbingOnTheSamePixelsAreTheWholeRedrawsPicture) {
              g.endFill();
          }},
         {"an icon scaled", [&] { icons[15]->setScaleX(1.02); }},
-        {"a text changed", [&] { static_cast<TextField&>(*icons[17]->getChildAt(2)).setText("345"); }},
+        {"a text changed",
+         [&] {
+             static_cast<TextField&>(*icons[17]->getChildAt(icons[17]->numChildren() - 1)).setText("345");
+         }},
     };
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on ? "moves on the same pixels unmarked" : "every move marked");
         ctx().setMovesOnPixels(on);
-        holderBobs = false;
+        holderBobs = sideways = false;
         const std::uint64_t before = ctx().bandsFound();
         for (const auto& [what, change] : changes) {
             SCOPED_TRACE(what);
