@@ -30,6 +30,11 @@ enum : std::uint8_t { kMeasure = 0, kKnown = 1, kUnknown = 2 };
 // What a move, its change mark and a look-up read comes first, in the entry's first cache line
 // (entries start on one): a frame climbs from every bobbing icon through its own entry and its
 // parent's, most of them off the screen, and each line more was a miss more per entry.
+struct Band {
+    double a, b, c, d, xLow, xHigh, yLow, yHigh;
+    std::uint64_t generation, epoch, everyNode;
+};
+
 struct alignas(64) Entry {
     Rectangle bounds;
     std::uint8_t state = kMeasure;
@@ -63,13 +68,18 @@ struct alignas(64) Entry {
     std::vector<Moved> marked;
     std::uint64_t markedFrom = 0, ownMark = 0;
     Entry* nextFree = nullptr;
+    // A move of its own that kept every draw of its subtree on its pixels (setBand), and the
+    // generation of the last such move, which marked nothing.
+    std::unique_ptr<Band> band;
+    std::uint64_t unmarkedMove = 0;
 };
 static_assert(offsetof(Entry, up) + sizeof(Entry*) <= 64, "a move's reads in the first line");
+static_assert(sizeof(Entry) <= 256, "an entry in four lines: there is one for every node");
 
 bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsListedOn = true,
      movesDeferredOn = true, parentLinksOn = true, revisedListedOn = true, graphicsOwnerChecked = true;
 
-std::uint64_t walkGeneration = 1, entriesMade = 0, everyNodeEpoch = 0;
+std::uint64_t walkGeneration = 1, entriesMade = 0, everyNodeEpoch = 0, bandsEpoch = 1;
 std::size_t entriesLiving = 0;
 
 constexpr std::size_t kManyChildren = 32, kFewMoved = 256, kMostPending = std::size_t(1) << 16;
@@ -120,6 +130,7 @@ void giveBack(Entry& e) {
     if (e.kids.capacity() != 0) std::vector<ChildBox>().swap(e.kids);
     if (e.moved.capacity() != 0) std::vector<Entry::Moved>().swap(e.moved);
     if (e.marked.capacity() != 0) std::vector<Entry::Moved>().swap(e.marked);
+    e.band.reset();
     e.owner = nullptr;
     e.nextFree = p.free;
     p.free = &e;
@@ -581,9 +592,51 @@ bool placeKnown(const DisplayObject*& from) {
 
 namespace {
 
-// The marks and the parents' boxes of a move, as placementChanged made them at once before.
+// Moved nodes marked since the last walk's generation while no band of theirs held.
+std::vector<const DisplayObject*>& bandless() {
+    static auto* v = new std::vector<const DisplayObject*>();
+    return *v;
+}
+constexpr std::size_t kMostBandless = std::size_t(1) << 14;
+
+// The node's move keeps every draw of its subtree as its band's walk drew it: its placement but
+// for its x and y as then, those inside the band, nothing in its subtree marked since and no ancestor
+// changed or moved itself since (its parent's placement on the target the same). A band above it
+// goes: two moves each inside its own band may not be inside either together.
+bool bandHolds(const DisplayObject* node) {
+    Entry* e = findEntry(node);
+    if (!e || !e->band) return false;
+    const Band& b = *e->band;
+    if (b.epoch != bandsEpoch || b.everyNode != everyNodeEpoch || e->mark >= b.generation ||
+        !node->visible() || node->isMask())
+        return false;
+    const Matrix l = node->localMatrix();
+    if (!(l.a == b.a && l.b == b.b && l.c == b.c && l.d == b.d && l.tx >= b.xLow && l.tx <= b.xHigh &&
+          l.ty >= b.yLow && l.ty <= b.yHigh))
+        return false;
+    for (Entry* x = e;;) {
+        Entry* up = x->up;
+        if (!up) {
+            const DisplayObject* p = x->owner->parent();
+            if (!p) return true;
+            up = findEntry(p);
+            if (!up) return false;
+        }
+        if (up->ownMark >= b.generation || up->unmarkedMove >= b.generation) return false;
+        up->band.reset();
+        x = up;
+    }
+}
+
+// The marks and the parents' boxes of a move, as placementChanged made them at once before; a
+// move its band holds sets the boxes alone.
 void placed(const DisplayObject* node) {
-    markChanged(node);
+    if (bandHolds(node)) {
+        findEntry(node)->unmarkedMove = walkGeneration;
+    } else {
+        markChanged(node);
+        if (auto& v = bandless(); v.size() < kMostBandless) v.push_back(node);
+    }
     if (!node->parent()) return;
     if (entriesLiving == 0) return;
     if (placeKnownOn && placeKnown(node)) return;
@@ -805,6 +858,32 @@ void forget(const DisplayObject* node) {
         if (Slot& s = slotOf(node); s.node == node) s = Slot{};
     node->setDrawnRecord(nullptr);
     giveBack(e);
+}
+
+void setBand(const DisplayObject& node, const Rectangle& places, std::uint64_t generation) {
+    settle();
+    Entry* e = findEntry(&node);
+    if (!e) return;
+    const Matrix l = node.localMatrix();
+    if (!e->band) e->band = std::make_unique<Band>();
+    *e->band =
+        Band{l.a,        l.b,        l.c,           l.d, places.x, places.right(), places.y, places.bottom(),
+             generation, bandsEpoch, everyNodeEpoch};
+}
+
+void takeBandless(std::vector<const DisplayObject*>& into) {
+    settle();
+    into.clear();
+    into.swap(bandless());
+}
+
+std::uint64_t bandEpoch() {
+    return bandsEpoch;
+}
+
+void dropBands() {
+    settle();
+    ++bandsEpoch;
 }
 
 }  // namespace platform::display::drawn

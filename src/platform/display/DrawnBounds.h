@@ -106,5 +106,18 @@ void setRevisedListed(bool on);
 // off: every draw reads the entry to link them (the former way).
 void setGraphicsOwnerChecked(bool on);
 
+// A node whose own move keeps every draw of its subtree on the same pixels (found by a walk in
+// `generation`): while its placement stays as now but for its x and y, those stay in `places`
+// (edges included), and nothing in its subtree, no ancestor itself and nothing every node draws
+// changed since, its move is counted and its boxes set but it marks nothing, so that a walk gives
+// its draws again.
+void setBand(const DisplayObject& node, const Rectangle& places, std::uint64_t generation);
+// The nodes moved and marked since the last call (at most some thousands), the ones a walk may
+// find bands for.
+void takeBandless(std::vector<const DisplayObject*>& into);
+// Moved by dropBands: every band made before then holds no more.
+std::uint64_t bandEpoch();
+void dropBands();
+
 }  // namespace drawn
 }  // namespace platform::display

@@ -331,6 +331,11 @@ void RenderContext::setDrawTurned(bool on) {
     drawTurned_ = on;
 }
 
+void RenderContext::setMovesOnPixels(bool on) {
+    movesOnPixels_ = on;
+    if (!on) drawn::dropBands();
+}
+
 void RenderContext::setKeepScaledCopies(bool on) {
     keepScaled_ = on && softwareOneToOne_;
     if (!keepScaled_)
@@ -1223,6 +1228,94 @@ void RenderContext::keepShown() {
 }
 
 RenderContext* RenderContext::noting_ = nullptr;
+std::uint64_t RenderContext::bandOwner_ = 0;
+
+namespace {
+std::size_t addressSlot(const void* p, std::size_t mask) {
+    return std::size_t((reinterpret_cast<std::uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull >> 32) & mask;
+}
+}  // namespace
+
+void RenderContext::askBands() {
+    drawn::takeBandless(bandless_);
+    bandAsked_.clear();
+    if (!movesOnPixels_ || !listing_ || !slicing_ || bandless_.empty()) return;
+    std::size_t n = 16;
+    while (n < bandless_.size() * 2)
+        n *= 2;
+    bandAsked_.assign(n, nullptr);
+    for (const DisplayObject* d : bandless_) {
+        std::size_t i = addressSlot(d, n - 1);
+        while (bandAsked_[i] && bandAsked_[i] != d)
+            i = (i + 1) & (n - 1);
+        bandAsked_[i] = d;
+    }
+}
+
+bool RenderContext::bandAsked(const DisplayObject* node) const {
+    const std::size_t mask = bandAsked_.size() - 1;
+    for (std::size_t i = addressSlot(node, mask);; i = (i + 1) & mask) {
+        if (bandAsked_[i] == node) return true;
+        if (!bandAsked_[i]) return false;
+    }
+}
+
+void RenderContext::findBand(const DisplayObject& node, const Matrix& parent, const Matrix& m,
+                             std::size_t from, std::uint64_t unsliceable, std::size_t temps) {
+    // Its x and y move its draws straight across and down the target, by parent.a and parent.d a
+    // unit; each draw keeps its signature while its placement is cut to the same whole pixels.
+    // Nothing drawn from a cache of the subtree, no fill (its signature is its exact rectangle),
+    // no clip of its own.
+    const std::size_t to = records_.size();
+    if (to == from || unsliceable_ != unsliceable || frameTemps_.size() != temps ||
+        run_.records != run_.recordsEnd || listed_.size() != to ||
+        !(parent.b == 0 && parent.c == 0 && parent.a > 0 && parent.d > 0) ||
+        !(wholePixels_ && softwareOneToOne_ && target_) || node.scrollRect() || node.mask() ||
+        !node.filtersRef().empty())
+        return;
+    // Well inside what shows, so that a move by less than a pixel culls nothing and shows
+    // nothing culled, and no picture crosses the screen's edge or a clip.
+    const Rectangle* bounds = drawn::boundsOf(node);
+    if (!bounds || bounds->isEmpty()) return;
+    const Rectangle on = m.transformRect(*bounds), view = visibleArea();
+    constexpr double kRoom = 3;
+    if (!(on.x >= view.x + kRoom && on.y >= view.y + kRoom && on.right() <= view.right() - kRoom &&
+          on.bottom() <= view.bottom() - kRoom))
+        return;
+    // The shifts on the target each draw allows, at most a pixel either way (the room above holds):
+    // int() cuts towards zero, so the values giving the same whole pixel, less a margin for the
+    // float's rounding.
+    double xLow = -1, xHigh = 1, yLow = -1, yHigh = 1;
+    const auto narrow = [](double v, float cutFrom, double& low, double& high) {
+        const int cut = int(cutFrom);
+        const double lowEdge = cut > 0 ? cut : cut - 1, highEdge = cut < 0 ? cut : cut + 1;
+        const double margin = 1e-3 + std::abs(v) * 1e-6;
+        low = std::max(low, lowEdge + margin - v);
+        high = std::min(high, highEdge - margin - v);
+        return low < 0 && high > 0;
+    };
+    const Rectangle* clip = clips_.empty() ? nullptr : &clips_.back();
+    for (std::size_t k = from; k < to; ++k) {
+        const ListedDraw& l = listed_[k];
+        if (l.kind != ListedDraw::Kind::picture) return;
+        if (clip ? l.clip < 0 || !(listedClips_[std::size_t(l.clip)] == *clip) : l.clip >= 0) return;
+        const Matrix& d = l.m;
+        const Rectangle& src = l.src;
+        // As drawBitmap signs it by its whole pixels.
+        const double x = d.tx + src.x * d.a, y = d.ty + src.y * d.d;
+        const float fx = float(x), fy = float(y), fw = float(src.width * d.a), fh = float(src.height * d.d);
+        if (!(d.b == 0 && d.c == 0 && d.a > 0 && d.d > 0 && std::abs(fx) < 1e6f && std::abs(fy) < 1e6f &&
+              fw < 1e6f && fh < 1e6f) ||
+            oversized(boxOfPlaced(d, src)) || !narrow(x, fx, xLow, xHigh) || !narrow(y, fy, yLow, yHigh))
+            return;
+    }
+    const Matrix local = node.localMatrix();
+    drawn::setBand(node,
+                   Rectangle(local.tx + xLow / parent.a, local.ty + yLow / parent.d,
+                             (xHigh - xLow) / parent.a, (yHigh - yLow) / parent.d),
+                   generation_);
+    ++bandsFound_;
+}
 
 void RenderContext::notePicture(const Bitmap& node) {
     if (!noting_) return;
@@ -1642,6 +1735,15 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     std::uint64_t mode = background;
     mix(mode, std::uint64_t(listing_) | std::uint64_t(slicing) << 1);
     mix(mode, drawn::markOf(stage).epoch);
+    // Bands hold for one context's walks in one mode: another's walk, or another mode, lets them
+    // go, and this context's slices with them (moves since may have marked nothing).
+    std::uint64_t bands = mode;
+    mix(bands, std::uint64_t(wholePixels_) | std::uint64_t(softwareOneToOne_) << 1 |
+                   std::uint64_t(target_ != nullptr) << 2 | std::uint64_t(movesOnPixels_) << 3);
+    if (bandOwner_ != serial_ || bands != bandMode_ || !slicing) drawn::dropBands();
+    bandOwner_ = serial_;
+    bandMode_ = bands;
+    mix(mode, drawn::bandEpoch());
     slicesUsable_ = slicing && slicing_ && mode == slicedMode_;
     slicing_ = slicing;
     slicedMode_ = mode;
@@ -1655,6 +1757,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     }
     run_ = {};
     recording_ = true;
+    askBands();
     stillNotes_.clear();
     {
         struct Noting {
@@ -1667,6 +1770,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     stillValid_ = passStill_;
     stillCount_ = count;
     recording_ = false;
+    bandAsked_.clear();
     const bool listed = listing_ && listed_.size() == records_.size();
     // A walk whose list went wrong gives no slices to the next one.
     if (listing_ && !listed) slicing_ = false;
@@ -1799,6 +1903,10 @@ void RenderContext::drawNode(const DisplayObject& node, const Matrix& parent, co
         ++stats_.culled;
         return;
     }
+    const bool banding = !bandAsked_.empty() && ownTransform && recording_ &&
+                         run_.records == run_.recordsEnd && bandAsked(&node);
+    const std::size_t bandFrom = records_.size(), bandTemps = frameTemps_.size();
+    const std::uint64_t bandUnsliceable = unsliceable_;
     // A filter's or a mask's cache may draw the subtree without its nodes drawing themselves.
     if (noting_ && ownTransform && !node.plainAppearance()) {
         if (!node.filtersRef().empty() || node.mask()) noteSubtree(node);
@@ -1842,6 +1950,8 @@ void RenderContext::drawNode(const DisplayObject& node, const Matrix& parent, co
     }
     while (pushed-- > 0)
         popClip();
+    if (banding && run_.records == run_.recordsEnd)
+        findBand(node, parent, m, bandFrom, bandUnsliceable, bandTemps);
 }
 
 void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix& m,

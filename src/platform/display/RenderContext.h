@@ -173,6 +173,13 @@ class RenderContext {
     void setPatchRows(bool on) { patchRows_ = on; }
     // Containers of many drawn from their last walk with their changed children walked again.
     std::uint64_t patchedRows() const { return patchedRows_; }
+    // Off: every move of a node marks it and its ancestors to be walked again (the way to compare
+    // against). On, a walk finds for a node that moved the places (x and y) at which every draw of
+    // its subtree keeps its signature (its whole pixels), and a later move among them marks nothing
+    // (drawn::setBand): its draws are given again as they were.
+    void setMovesOnPixels(bool on);
+    // Bands found by walks.
+    std::uint64_t bandsFound() const { return bandsFound_; }
     // Off: a frame drawn where it changed fills its areas with the stage's colour and then draws
     // its first listed draw in them (the way to compare against). On, where that draw is a fill
     // over the whole screen, the areas are filled once with what it leaves over the stage's colour.
@@ -688,6 +695,17 @@ class RenderContext {
     std::vector<TintEntry*> keptTints_;
     std::size_t keptSize_ = 0, keptTextureCount_ = 0, keptTintCount_ = 0;
     std::uint64_t scaledDrops_ = 0, keptDrops_ = 0, entriesGone_ = 0, keptEntriesGone_ = 0;
+    // Moves on the same pixels (setMovesOnPixels): the nodes moved since the last walk, by their
+    // addresses (open-addressed, a power of two long; empty: none asked for), whose bands this
+    // walk looks for; the context whose walks made the bands held.
+    bool movesOnPixels_ = true;
+    std::vector<const DisplayObject*> bandless_, bandAsked_;
+    std::uint64_t bandsFound_ = 0, bandMode_ = 0;
+    static std::uint64_t bandOwner_;
+    bool bandAsked(const DisplayObject* node) const;
+    void askBands();
+    void findBand(const DisplayObject& node, const Matrix& parent, const Matrix& m, std::size_t from,
+                  std::uint64_t unsliceable, std::size_t temps);
     // Rows patched (setPatchRows): the changed children's places, and what each changed by.
     bool patchRows_ = true;
     std::uint64_t patchedRows_ = 0;

@@ -1659,6 +1659,131 @@ TEST_F(Shortcuts, AContainerOfManyDrawnFromItsLastWalkWithItsChangedChildrenWalk
     ctx().setPatchRows(true);
 }
 
+TEST_F(Shortcuts, IconsBobbingOnTheSamePixelsAreTheWholeRedrawsPicture) {
+    // 40 holders in a container of many drawn at half size, each with an icon that bobs by 0.3
+    // (0.15 of a pixel) a frame: a scaled picture (some smoothed), a round shape's raster, some a
+    // picture drawn one to one, some a text.
+    // Most bobs keep every draw on its pixels and mark nothing; the changes below must still show,
+    // each in the frame as presented.
+    h.stage().setBackgroundColor(0x283848);
+    auto many = std::make_shared<Sprite>();
+    many->setScaleX(0.5);
+    many->setScaleY(0.5);
+    many->setX(3.3);
+    h.stage().addChild(many);
+    std::vector<std::shared_ptr<Sprite>> holders, icons;
+    std::vector<std::shared_ptr<Bitmap>> pics;
+    for (int i = 0; i < 40; ++i) {
+        auto holder = std::make_shared<Sprite>();
+        holder->setX(10 + (i % 10) * 61.7);
+        holder->setY(20 + (i / 10) * 93.3);
+        auto icon = std::make_shared<Sprite>();
+        icon->setY(0.4 * i);
+        pics.push_back(
+            placeIn(*icon, picture(20, 18, 900 + i), 0, 0, 1.3, 1.7, ColorTransform(), i % 3 == 0));
+        auto round = std::make_shared<Shape>();
+        round->graphics().beginFill(0xe0a020);
+        round->graphics().drawCircle(30, 10, 7.5);
+        round->graphics().endFill();
+        icon->addChild(round);
+        // Drawn one to one, from its own pixels.
+        if (i % 5 == 2) placeIn(*icon, picture(6, 6, 950 + i), 4, 22, 2, 2, ColorTransform());
+        if (i % 4 == 1) {
+            auto text = std::make_shared<TextField>();
+            text->setText("12");
+            text->setY(34);
+            icon->addChild(text);
+        }
+        holder->addChild(icon);
+        many->addChild(holder);
+        holders.push_back(holder);
+        icons.push_back(icon);
+    }
+    // Against the screen's edge, and inside a clip of its holder.
+    holders[9]->setX(612.3);
+    holders[39]->setY(372.9);
+    holders[13]->setScrollRect(Rectangle(0, 0, 60, 44));
+    bool holderBobs = false, sideways = false;
+    const auto bob = [&] {
+        for (auto& icon : icons) {
+            icon->setY(icon->y() + 0.3);
+            if (sideways) icon->setX(icon->x() - 0.25);
+        }
+        if (holderBobs) holders[6]->setY(holders[6]->y() + 0.2);
+    };
+    struct Change {
+        std::string what;
+        std::function<void()> change;
+    };
+    const std::vector<Change> changes = {
+        {"bobbing alone", [] {}},
+        {"an icon moved sideways by a fraction", [&] { icons[3]->setX(icons[3]->x() + 0.3); }},
+        {"a holder moved by a fraction", [&] { holders[5]->setY(holders[5]->y() + 0.7); }},
+        {"a holder bobbing too, from then on", [&] { holderBobs = true; }},
+        {"the icons drifting sideways too, from then on", [&] { sideways = true; }},
+        {"the container moved by a fraction", [&] { many->setX(many->x() + 0.35); }},
+        {"an icon's pixels changed",
+         [&] { pics[7]->bitmapData()->fillRect(Rectangle(1, 1, 9, 7), 0xff20d0f0u); }},
+        {"an icon's picture grown", [&] { pics[8]->setScaleY(pics[8]->scaleY() + 0.05); }},
+        {"an icon faded", [&] { icons[11]->setAlpha(0.6); }},
+        {"an icon hidden", [&] { icons[12]->setVisible(false); }},
+        {"and shown again", [&] { icons[12]->setVisible(true); }},
+        {"an icon's shape drawn again",
+         [&] {
+             auto& g = static_cast<Shape&>(*icons[14]->getChildAt(1)).graphics();
+             g.beginFill(0x40c040);
+             g.drawRect(0, 0, 6, 5);
+             g.endFill();
+         }},
+        {"an icon scaled", [&] { icons[15]->setScaleX(1.02); }},
+        {"a text changed",
+         [&] {
+             static_cast<TextField&>(*icons[17]->getChildAt(icons[17]->numChildren() - 1)).setText("345");
+         }},
+    };
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "moves on the same pixels unmarked" : "every move marked");
+        ctx().setMovesOnPixels(on);
+        holderBobs = sideways = false;
+        const std::uint64_t before = ctx().bandsFound();
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what);
+            // Frames in a row: the first after the plain frame finds the bands, the others bob
+            // inside them or past them.
+            for (int k = 0; k < 6; ++k) {
+                bob();
+                h.step(1);
+                const auto held = h.backend().capture();
+                const Difference d = compare(*plain(), *held);
+                EXPECT_EQ(d.pixels, 0) << "frame " << k << ", largest channel difference " << d.largest;
+                for (int j = 0; j < 2; ++j) {
+                    bob();
+                    h.step(1);
+                }
+            }
+            // The change with a bob, and with bobs after it in frames in a row (the bands found
+            // before the change in use, then those found after it); applied twice, to no more
+            // change where it sets a value.
+            for (const int frames : {1, 5}) {
+                for (int k = 0; k < 3; ++k) {
+                    bob();
+                    h.step(1);
+                }
+                change();
+                for (int k = 0; k < frames; ++k) {
+                    bob();
+                    h.step(1);
+                }
+                const auto held = h.backend().capture();
+                const Difference d = compare(*plain(), *held);
+                EXPECT_EQ(d.pixels, 0) << frames << " frames, largest channel difference " << d.largest;
+            }
+        }
+        EXPECT_EQ(ctx().bandsFound() > before, on);
+    }
+    ctx().setMovesOnPixels(true);
+}
+
 TEST_F(Shortcuts, AFrameWhoseDrawsShiftedPlacesIsTheWholeRedrawsPicture) {
     // As many draws as shown, but not each at its place: one taken out of a crowd and another put
     // in elsewhere, two swapped, one replaced at its place. Every place that differs is drawn
