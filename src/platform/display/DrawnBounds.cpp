@@ -27,6 +27,14 @@ namespace {
 
 enum : std::uint8_t { kMeasure = 0, kKnown = 1, kUnknown = 2 };
 
+// A container of many: the places of its children whose boxes meet `view` (in its space), in
+// their order, brought up to date as each box is set while the view stays the one asked for.
+struct Meeting {
+    Rectangle view;
+    std::vector<std::uint32_t> kids;
+    bool valid = false;
+};
+
 // What a move, its change mark and a look-up read comes first, in the entry's first cache line
 // (entries start on one): a frame climbs from every bobbing icon through its own entry and its
 // parent's, most of them off the screen, and each line more was a miss more per entry.
@@ -62,6 +70,7 @@ struct alignas(64) Entry {
     // once a generation, and the generation it was last marked in itself.
     std::vector<Moved> marked;
     std::uint64_t markedFrom = 0, ownMark = 0;
+    std::unique_ptr<Meeting> meeting;  // childrenMeeting
     Entry* nextFree = nullptr;
 };
 static_assert(offsetof(Entry, up) + sizeof(Entry*) <= 64, "a move's reads in the first line");
@@ -120,6 +129,7 @@ void giveBack(Entry& e) {
     if (e.kids.capacity() != 0) std::vector<ChildBox>().swap(e.kids);
     if (e.moved.capacity() != 0) std::vector<Entry::Moved>().swap(e.moved);
     if (e.marked.capacity() != 0) std::vector<Entry::Moved>().swap(e.marked);
+    e.meeting.reset();
     e.owner = nullptr;
     e.nextFree = p.free;
     p.free = &e;
@@ -199,6 +209,34 @@ void noteMarkedKid(Entry& parent, const Entry* kid) {
     }
     parent.marked.push_back({kid->owner, const_cast<Entry*>(kid), kid->serial});
 }
+// The node's own change (its children, their order), kept for a container of many only (read
+// where its children's marks are): its list of those meeting a view is made again when next asked
+// for. The others' line of it is not fetched: a frame's moves are of hundreds of pictures.
+void ownChange(Entry& e) {
+    if (!e.kidsKept) return;
+    e.ownMark = walkGeneration;
+    if (e.meeting) e.meeting->valid = false;
+}
+bool meets(const Rectangle& box, const Rectangle& view) {
+    return !box.isEmpty() && box.intersects(view);
+}
+// A kept child's box set; one that comes into the view or leaves it is put in or taken from the list.
+void setKidBox(Entry& e, std::size_t k, const Rectangle& box) {
+    Rectangle& at = e.kids[k].box;
+    if (e.meeting && e.meeting->valid) {
+        Meeting& m = *e.meeting;
+        if (const bool was = meets(at, m.view), now = meets(box, m.view); was != now) {
+            const auto place = std::lower_bound(m.kids.begin(), m.kids.end(), std::uint32_t(k));
+            if (now)
+                m.kids.insert(place, std::uint32_t(k));
+            else if (place != m.kids.end() && *place == k)
+                m.kids.erase(place);
+            else
+                m.valid = false;
+        }
+    }
+    at = box;
+}
 // Marks the node and its ancestors with the current generation. An ancestor already marked in it
 // has all of its own marked too: every climb goes to the top or to such a node, and a node put
 // under another marks its new parent.
@@ -211,7 +249,7 @@ void markChanged(const DisplayObject* n) {
                 below = nullptr;
                 continue;
             }
-            if (first) e->ownMark = walkGeneration;
+            if (first) ownChange(*e);
             if (e->mark == walkGeneration) return;
             e->mark = walkGeneration;
             if (!first) noteMarkedKid(*e, below);
@@ -222,7 +260,7 @@ void markChanged(const DisplayObject* n) {
     // Through the entries' links while they are known; `n` is the node of `e` when `e` has none.
     if (!n) return;
     Entry* e = findEntry(n);
-    if (e) e->ownMark = walkGeneration;
+    if (e) ownChange(*e);
     for (;;) {
         if (e) {
             if (e->mark == walkGeneration) return;
@@ -342,8 +380,16 @@ std::optional<Rectangle> measure(const DisplayObject& n, Entry& e) {
         }
         const auto& children = box->children();
         e.own = b;
-        e.kidsKept = children.size() >= kManyChildren;
+        const bool many = children.size() >= kManyChildren;
+        if (many && !e.kidsKept) {
+            // Its own changes were not kept while it had few: taken as one now.
+            e.ownMark = walkGeneration;
+            e.markedFrom = 0;
+            e.marked.clear();
+        }
+        e.kidsKept = many;
         e.kids.clear();
+        if (e.meeting) e.meeting->valid = false;
         if (e.kidsKept) e.kids.reserve(children.size());
         for (const auto& c : children) {
             Rectangle placed;
@@ -393,7 +439,7 @@ bool remeasureMoved(const DisplayObject& node, Entry& e) {
             else if (!cb->isEmpty())
                 placed = c->localMatrix().transformRect(*cb);
         }
-        e.kids[std::size_t(ce->kidIndex)].box = placed;
+        setKidBox(e, std::size_t(ce->kidIndex), placed);
     }
     Rectangle b = e.own;
     for (const ChildBox& k : e.kids) {
@@ -413,6 +459,29 @@ const std::vector<ChildBox>* childBoxesOf(const DisplayObject& container) {
     boundsOf(container);
     Entry* e = findEntry(&container);
     return e && e->kidsKept ? &e->kids : nullptr;
+}
+
+const std::vector<std::uint32_t>* childrenMeeting(const DisplayObjectContainer& container,
+                                                  const Rectangle& view) {
+    const std::vector<ChildBox>* kids = childBoxesOf(container);
+    if (!kids) return nullptr;
+    Entry& e = *findEntry(&container);
+    if (!e.meeting) e.meeting = std::make_unique<Meeting>();
+    Meeting& m = *e.meeting;
+    if (m.valid && m.view == view) return &m.kids;
+    // Made again from every box; none while the boxes are not the children's in their order.
+    m.valid = false;
+    m.kids.clear();
+    const auto& children = container.children();
+    if (kids->size() != children.size()) return nullptr;
+    for (std::size_t i = 0; i < kids->size(); ++i) {
+        const ChildBox& k = (*kids)[i];
+        if (k.node != children[i].get()) return nullptr;
+        if (meets(k.box, view)) m.kids.push_back(std::uint32_t(i));
+    }
+    m.view = view;
+    m.valid = true;
+    return &m.kids;
 }
 
 const Rectangle* boundsOf(const DisplayObject& node) {
@@ -563,7 +632,7 @@ bool placeKnown(const DisplayObject*& from) {
         if (pe.kidsKept) {
             const auto k = std::size_t(ce.kidIndex);
             if (ce.kidIndex < 0 || k >= pe.kids.size() || pe.kids[k].node != n) return false;
-            pe.kids[k].box = placed;
+            setKidBox(pe, k, placed);
         }
         // The parent's node is read only when it clips (a kept parent whose rectangle changed since
         // it was measured is measured again next, so a larger box here only lasts until then).

@@ -1854,8 +1854,25 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
         return false;
     };
     bool reordered = false;
+    // Those whose boxes meet what shows, when kept (set before the first child is looked for).
+    const std::vector<std::uint32_t>* meeting = nullptr;
+    std::size_t met = 0;
     // The first child from `i` on that is drawn.
     const auto nextDrawn = [&](std::size_t i) {
+        if (meeting) {
+            for (; met < meeting->size(); ++met) {
+                const std::size_t k = (*meeting)[met];
+                if (k < i) continue;
+                if (changedOnly && !meetsChange((*kids)[k].box)) {
+                    ++stats_.unchangedSubtrees;
+                    continue;
+                }
+                if ((*kids)[k].node != children[k].get()) reordered = true;
+                ++met;
+                return k;
+            }
+            return children.size();
+        }
         for (; i < children.size(); ++i) {
             const auto& c = children[i];
             if (i < kids->size() && (*kids)[i].node == c.get()) {
@@ -1895,6 +1912,12 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
     const WalkPlace from = walkPlace();
     int drawnKids = 0;
     const std::size_t n = children.size();
+    if (cullByList_) meeting = drawn::childrenMeeting(box, local);
+    if (meeting) {
+        const int passed = int(n - meeting->size());
+        stats_.culled += passed;
+        stats_.culledSubtrees += passed;
+    }
     std::size_t i = nextDrawn(0), next = i < n ? nextDrawn(i + 1) : n;
     if (fromList_ && next < n) prefetchNode(children[next].get());
     while (i < n) {

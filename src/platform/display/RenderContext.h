@@ -187,6 +187,10 @@ class RenderContext {
     void setWeighByBound(bool on) { weighByBound_ = on; }
     // Frames drawn whole because their changed areas would have cost more.
     std::uint64_t drawnWholeByCost() const { return drawnWholeByCost_; }
+    // Off: a container of many reads every child's kept box to find those that show (the way to
+    // compare against); on, it reads the list of those whose boxes meet what shows, kept with the
+    // boxes while what shows in its space stays (drawn::childrenMeeting).
+    void setCullByList(bool on) { cullByList_ = on; }
     // What the stage's walk met whose changes are not counted: a picture's pixels and settings,
     // a text's revision. Called by the nodes as they are drawn.
     static void notePicture(const Bitmap& node);
@@ -723,6 +727,8 @@ class RenderContext {
     bool weighedByBound(std::int64_t whole, std::int64_t part) const;
     // The first area from `from` on among a box's cells (`mask`) that it meets; damage_.size(): none.
     std::size_t firstMeeting(const Box& box, const std::uint64_t* mask, std::size_t from) const;
+    // The walk's cull of a container's children by the kept list of those that show.
+    bool cullByList_ = true;
 };
 
 }  // namespace platform::display
