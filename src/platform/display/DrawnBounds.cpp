@@ -16,6 +16,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/PlacedBox.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -199,15 +200,16 @@ Entry* findEntry(const DisplayObject* n) {
     return nodeLinkOn ? static_cast<Entry*>(n->drawnRecord()) : findEntryOf(n);
 }
 constexpr std::size_t kMostMarked = 4096;
-// A child of `parent` newly marked (`kid` null: one without an entry, which is not listed).
-void noteMarkedKid(Entry& parent, const Entry* kid) {
+// A child of `parent` newly marked (`kid` null: one without an entry, which is not listed), its
+// node `node` where known (else read from its entry, a line the move does not read otherwise).
+void noteMarkedKid(Entry& parent, const Entry* kid, const DisplayObject* node = nullptr) {
     if (!parent.kidsKept || parent.markedFrom == 0) return;
     if (!kid || parent.marked.size() >= std::max(kMostMarked, parent.kids.size())) {
         parent.markedFrom = 0;
         parent.marked.clear();
         return;
     }
-    parent.marked.push_back({kid->owner, const_cast<Entry*>(kid), kid->serial});
+    parent.marked.push_back({node ? node : kid->owner, const_cast<Entry*>(kid), kid->serial});
 }
 // The node's own change (its children, their order), kept for a container of many only (read
 // where its children's marks are): its list of those meeting a view is made again when next asked
@@ -261,25 +263,29 @@ void markChanged(const DisplayObject* n) {
     if (!n) return;
     Entry* e = findEntry(n);
     if (e) ownChange(*e);
+    // The node of `e` while known without its entry's owner (null after a climb by a link).
+    const DisplayObject* own = n;
     for (;;) {
         if (e) {
             if (e->mark == walkGeneration) return;
             e->mark = walkGeneration;
             if (e->up) {
-                noteMarkedKid(*e->up, e);
+                noteMarkedKid(*e->up, e, own);
                 e = e->up;
+                own = nullptr;
                 continue;
             }
-            n = e->owner;
+            n = own ? own : e->owner;
         }
         const DisplayObject* p = n->parent();
         if (!p) return;
         Entry* pe = findEntry(p);
         // Only a link to an entry: one made later for a parent passed over here is not skipped.
         if (e && pe) e->up = pe;
-        if (pe) noteMarkedKid(*pe, e);
+        if (pe) noteMarkedKid(*pe, e, n);
         n = p;
         e = pe;
+        own = p;
     }
 }
 // Every picture and text measured, with the revision it was measured at, so that the check
@@ -400,7 +406,7 @@ std::optional<Rectangle> measure(const DisplayObject& n, Entry& e) {
                     known = false;
                     placed = kEverywhere;
                 } else if (!cb->isEmpty()) {
-                    placed = c->localMatrix().transformRect(*cb);
+                    placed = boxOfPlaced(c->localMatrix(), *cb);
                     b = b.unite(placed);
                 }
             }
@@ -437,7 +443,7 @@ bool remeasureMoved(const DisplayObject& node, Entry& e) {
             if (!cb)
                 placed = kEverywhere;
             else if (!cb->isEmpty())
-                placed = c->localMatrix().transformRect(*cb);
+                placed = boxOfPlaced(c->localMatrix(), *cb);
         }
         setKidBox(e, std::size_t(ce->kidIndex), placed);
     }
@@ -628,7 +634,7 @@ bool placeKnown(const DisplayObject*& from) {
         if (pe.state != kKnown) return false;
         const Entry& ce = *ci;
         Rectangle placed;
-        if (!ce.bounds.isEmpty()) placed = n->localMatrix().transformRect(ce.bounds);
+        if (!ce.bounds.isEmpty()) placed = boxOfPlaced(n->localMatrix(), ce.bounds);
         if (pe.kidsKept) {
             const auto k = std::size_t(ce.kidIndex);
             if (ce.kidIndex < 0 || k >= pe.kids.size() || pe.kids[k].node != n) return false;

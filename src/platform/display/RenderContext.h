@@ -654,9 +654,15 @@ class RenderContext {
     };
     static constexpr std::uint32_t kNoSlot = 0xffffffffu, kSlotUsedUp = 0xfffffffeu;
     std::vector<SignatureSlot> signatureSlots_;
-    // For mergeByCells: the areas in each cell of the screen, the large ones, and those merged
-    // into another.
-    std::vector<std::vector<std::uint32_t>> cellAreas_;
+    // For mergeByCells: the areas in each cell of the screen (the first link of each cell, each
+    // link the next of its cell, -1 the end: one block for all the cells), the large ones, and
+    // those merged into another.
+    struct CellLink {
+        std::uint32_t area;
+        std::int32_t next;
+    };
+    std::vector<std::int32_t> cellFirst_;
+    std::vector<CellLink> cellLinks_;
     std::vector<std::uint32_t> largeAreas_;
     std::vector<char> areaGone_;
     // A number for each picture met, never given twice: a freed picture's successor at its address
