@@ -1565,6 +1565,7 @@ TEST_F(Shortcuts, AContainerOfManyCulledByItsListOfChildrenInViewIsTheWholeRedra
     // 80 holders in a scaled camera, most of them off the screen; each change moves some into the
     // view, out of it or about, adds, takes off or reorders them, or moves the camera.
     h.stage().setBackgroundColor(0x203020);
+    ctx().setCullSubtrees(true);
     std::shared_ptr<Sprite> camera;
     std::vector<std::shared_ptr<Sprite>> holders;
     std::shared_ptr<DisplayObject> inner;
