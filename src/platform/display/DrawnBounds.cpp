@@ -16,6 +16,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/PlacedBox.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -26,6 +27,14 @@ namespace platform::display::drawn {
 namespace {
 
 enum : std::uint8_t { kMeasure = 0, kKnown = 1, kUnknown = 2 };
+
+// A container of many: the places of its children whose boxes meet `view` (in its space), in
+// their order, brought up to date as each box is set while the view stays the one asked for.
+struct Meeting {
+    Rectangle view;
+    std::vector<std::uint32_t> kids;
+    bool valid = false;
+};
 
 // What a move, its change mark and a look-up read comes first, in the entry's first cache line
 // (entries start on one): a frame climbs from every bobbing icon through its own entry and its
@@ -67,6 +76,7 @@ struct alignas(64) Entry {
     // once a generation, and the generation it was last marked in itself.
     std::vector<Moved> marked;
     std::uint64_t markedFrom = 0, ownMark = 0;
+    std::unique_ptr<Meeting> meeting;  // childrenMeeting
     Entry* nextFree = nullptr;
     // A move of its own that kept every draw of its subtree on its pixels (setBand), and the
     // generation of the last such move, which marked nothing.
@@ -131,6 +141,7 @@ void giveBack(Entry& e) {
     if (e.moved.capacity() != 0) std::vector<Entry::Moved>().swap(e.moved);
     if (e.marked.capacity() != 0) std::vector<Entry::Moved>().swap(e.marked);
     e.band.reset();
+    e.meeting.reset();
     e.owner = nullptr;
     e.nextFree = p.free;
     p.free = &e;
@@ -200,15 +211,44 @@ Entry* findEntry(const DisplayObject* n) {
     return nodeLinkOn ? static_cast<Entry*>(n->drawnRecord()) : findEntryOf(n);
 }
 constexpr std::size_t kMostMarked = 4096;
-// A child of `parent` newly marked (`kid` null: one without an entry, which is not listed).
-void noteMarkedKid(Entry& parent, const Entry* kid) {
+// A child of `parent` newly marked (`kid` null: one without an entry, which is not listed), its
+// node `node` where known (else read from its entry, a line the move does not read otherwise).
+void noteMarkedKid(Entry& parent, const Entry* kid, const DisplayObject* node = nullptr) {
     if (!parent.kidsKept || parent.markedFrom == 0) return;
     if (!kid || parent.marked.size() >= std::max(kMostMarked, parent.kids.size())) {
         parent.markedFrom = 0;
         parent.marked.clear();
         return;
     }
-    parent.marked.push_back({kid->owner, const_cast<Entry*>(kid), kid->serial});
+    parent.marked.push_back({node ? node : kid->owner, const_cast<Entry*>(kid), kid->serial});
+}
+// The node's own change (its children, their order), kept for a container of many only (read
+// where its children's marks are): its list of those meeting a view is made again when next asked
+// for. The others' line of it is not fetched: a frame's moves are of hundreds of pictures.
+void ownChange(Entry& e) {
+    if (!e.kidsKept) return;
+    e.ownMark = walkGeneration;
+    if (e.meeting) e.meeting->valid = false;
+}
+bool meets(const Rectangle& box, const Rectangle& view) {
+    return !box.isEmpty() && box.intersects(view);
+}
+// A kept child's box set; one that comes into the view or leaves it is put in or taken from the list.
+void setKidBox(Entry& e, std::size_t k, const Rectangle& box) {
+    Rectangle& at = e.kids[k].box;
+    if (e.meeting && e.meeting->valid) {
+        Meeting& m = *e.meeting;
+        if (const bool was = meets(at, m.view), now = meets(box, m.view); was != now) {
+            const auto place = std::lower_bound(m.kids.begin(), m.kids.end(), std::uint32_t(k));
+            if (now)
+                m.kids.insert(place, std::uint32_t(k));
+            else if (place != m.kids.end() && *place == k)
+                m.kids.erase(place);
+            else
+                m.valid = false;
+        }
+    }
+    at = box;
 }
 // Marks the node and its ancestors with the current generation. An ancestor already marked in it
 // has all of its own marked too: every climb goes to the top or to such a node, and a node put
@@ -222,7 +262,7 @@ void markChanged(const DisplayObject* n) {
                 below = nullptr;
                 continue;
             }
-            if (first) e->ownMark = walkGeneration;
+            if (first) ownChange(*e);
             if (e->mark == walkGeneration) return;
             e->mark = walkGeneration;
             if (!first) noteMarkedKid(*e, below);
@@ -233,26 +273,30 @@ void markChanged(const DisplayObject* n) {
     // Through the entries' links while they are known; `n` is the node of `e` when `e` has none.
     if (!n) return;
     Entry* e = findEntry(n);
-    if (e) e->ownMark = walkGeneration;
+    if (e) ownChange(*e);
+    // The node of `e` while known without its entry's owner (null after a climb by a link).
+    const DisplayObject* own = n;
     for (;;) {
         if (e) {
             if (e->mark == walkGeneration) return;
             e->mark = walkGeneration;
             if (e->up) {
-                noteMarkedKid(*e->up, e);
+                noteMarkedKid(*e->up, e, own);
                 e = e->up;
+                own = nullptr;
                 continue;
             }
-            n = e->owner;
+            n = own ? own : e->owner;
         }
         const DisplayObject* p = n->parent();
         if (!p) return;
         Entry* pe = findEntry(p);
         // Only a link to an entry: one made later for a parent passed over here is not skipped.
         if (e && pe) e->up = pe;
-        if (pe) noteMarkedKid(*pe, e);
+        if (pe) noteMarkedKid(*pe, e, n);
         n = p;
         e = pe;
+        own = p;
     }
 }
 // Every picture and text measured, with the revision it was measured at, so that the check
@@ -353,8 +397,16 @@ std::optional<Rectangle> measure(const DisplayObject& n, Entry& e) {
         }
         const auto& children = box->children();
         e.own = b;
-        e.kidsKept = children.size() >= kManyChildren;
+        const bool many = children.size() >= kManyChildren;
+        if (many && !e.kidsKept) {
+            // Its own changes were not kept while it had few: taken as one now.
+            e.ownMark = walkGeneration;
+            e.markedFrom = 0;
+            e.marked.clear();
+        }
+        e.kidsKept = many;
         e.kids.clear();
+        if (e.meeting) e.meeting->valid = false;
         if (e.kidsKept) e.kids.reserve(children.size());
         for (const auto& c : children) {
             Rectangle placed;
@@ -365,7 +417,7 @@ std::optional<Rectangle> measure(const DisplayObject& n, Entry& e) {
                     known = false;
                     placed = kEverywhere;
                 } else if (!cb->isEmpty()) {
-                    placed = c->localMatrix().transformRect(*cb);
+                    placed = boxOfPlaced(c->localMatrix(), *cb);
                     b = b.unite(placed);
                 }
             }
@@ -402,9 +454,9 @@ bool remeasureMoved(const DisplayObject& node, Entry& e) {
             if (!cb)
                 placed = kEverywhere;
             else if (!cb->isEmpty())
-                placed = c->localMatrix().transformRect(*cb);
+                placed = boxOfPlaced(c->localMatrix(), *cb);
         }
-        e.kids[std::size_t(ce->kidIndex)].box = placed;
+        setKidBox(e, std::size_t(ce->kidIndex), placed);
     }
     Rectangle b = e.own;
     for (const ChildBox& k : e.kids) {
@@ -424,6 +476,29 @@ const std::vector<ChildBox>* childBoxesOf(const DisplayObject& container) {
     boundsOf(container);
     Entry* e = findEntry(&container);
     return e && e->kidsKept ? &e->kids : nullptr;
+}
+
+const std::vector<std::uint32_t>* childrenMeeting(const DisplayObjectContainer& container,
+                                                  const Rectangle& view) {
+    const std::vector<ChildBox>* kids = childBoxesOf(container);
+    if (!kids) return nullptr;
+    Entry& e = *findEntry(&container);
+    if (!e.meeting) e.meeting = std::make_unique<Meeting>();
+    Meeting& m = *e.meeting;
+    if (m.valid && m.view == view) return &m.kids;
+    // Made again from every box; none while the boxes are not the children's in their order.
+    m.valid = false;
+    m.kids.clear();
+    const auto& children = container.children();
+    if (kids->size() != children.size()) return nullptr;
+    for (std::size_t i = 0; i < kids->size(); ++i) {
+        const ChildBox& k = (*kids)[i];
+        if (k.node != children[i].get()) return nullptr;
+        if (meets(k.box, view)) m.kids.push_back(std::uint32_t(i));
+    }
+    m.view = view;
+    m.valid = true;
+    return &m.kids;
 }
 
 const Rectangle* boundsOf(const DisplayObject& node) {
@@ -570,11 +645,11 @@ bool placeKnown(const DisplayObject*& from) {
         if (pe.state != kKnown) return false;
         const Entry& ce = *ci;
         Rectangle placed;
-        if (!ce.bounds.isEmpty()) placed = n->localMatrix().transformRect(ce.bounds);
+        if (!ce.bounds.isEmpty()) placed = boxOfPlaced(n->localMatrix(), ce.bounds);
         if (pe.kidsKept) {
             const auto k = std::size_t(ce.kidIndex);
             if (ce.kidIndex < 0 || k >= pe.kids.size() || pe.kids[k].node != n) return false;
-            pe.kids[k].box = placed;
+            setKidBox(pe, k, placed);
         }
         // The parent's node is read only when it clips (a kept parent whose rectangle changed since
         // it was measured is measured again next, so a larger box here only lasts until then).

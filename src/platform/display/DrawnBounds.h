@@ -13,6 +13,7 @@
 namespace platform::display {
 
 class DisplayObject;
+class DisplayObjectContainer;
 class Graphics;
 
 namespace drawn {
@@ -27,6 +28,12 @@ struct ChildBox {
     Rectangle box;
 };
 const std::vector<ChildBox>* childBoxesOf(const DisplayObject& container);
+// The places of those children whose boxes meet `view` (in the container's space; an empty box
+// meets nothing), in their order. Kept while the same view is asked for: a box set as its child
+// moves enters or leaves it at once, and children that come, go or change their order have it made
+// again. nullptr: the boxes are not kept, or not the children's in their order.
+const std::vector<std::uint32_t>* childrenMeeting(const DisplayObjectContainer& container,
+                                                  const Rectangle& view);
 // The node's own drawing changed (content, children, scroll rectangle, filters).
 void contentChanged(const DisplayObject* node);
 // The node's placement or visibility changed: its parent's bounds change.

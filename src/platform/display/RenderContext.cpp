@@ -23,6 +23,7 @@
 #include "platform/display/DrawnBounds.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/NodeCount.h"
+#include "platform/display/PlacedBox.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -106,18 +107,6 @@ void eachSpanPart(const Spans& spans, std::size_t row, int shift, int x0, int x1
         else
             rest(a, b);
     }
-}
-
-// Matrix::transformRect's box, the same values, from two corners where the placement neither
-// turns nor skews (nearly every picture drawn): there c * y and b * x add nothing.
-inline Rectangle boxOfPlaced(const Matrix& m, const Rectangle& r) {
-    const double right = r.right(), bottom = r.bottom();
-    if (m.b != 0 || m.c != 0 || !std::isfinite(r.x + r.y + right + bottom)) return m.transformRect(r);
-    const double x0 = m.a * r.x + m.tx, x1 = m.a * right + m.tx;
-    const double y0 = m.d * r.y + m.ty, y1 = m.d * bottom + m.ty;
-    if (std::isnan(x0 + x1 + y0 + y1)) return m.transformRect(r);
-    const double l = x0 < x1 ? x0 : x1, t = y0 < y1 ? y0 : y1;
-    return {l, t, (x0 < x1 ? x1 : x0) - l, (y0 < y1 ? y1 : y0) - t};
 }
 
 // n pixels copied; a short run in place, where a library call would cost more than the copy.
@@ -1087,9 +1076,8 @@ void RenderContext::mergeByCells() {
     // share a cell with it. A large one is listed apart and met by every box, and looks at all.
     constexpr int kCell = 32, kLargeCells = 48;
     const int cols = std::max(width_, 1) / kCell + 1, rows = std::max(height_, 1) / kCell + 1;
-    cellAreas_.resize(std::size_t(cols) * std::size_t(rows));
-    for (auto& c : cellAreas_)
-        c.clear();
+    cellFirst_.assign(std::size_t(cols) * std::size_t(rows), -1);
+    cellLinks_.clear();
     largeAreas_.clear();
     areaGone_.clear();
     struct Cells {
@@ -1101,8 +1089,8 @@ void RenderContext::mergeByCells() {
                      std::clamp((b.x1 - 1) / kCell, 0, cols - 1),
                      std::clamp((b.y1 - 1) / kCell, 0, rows - 1)};
     };
-    const auto cell = [&](int cx, int cy) -> std::vector<std::uint32_t>& {
-        return cellAreas_[std::size_t(cy) * std::size_t(cols) + std::size_t(cx)];
+    const auto cell = [&](int cx, int cy) -> std::int32_t& {
+        return cellFirst_[std::size_t(cy) * std::size_t(cols) + std::size_t(cx)];
     };
     for (Box b : rawDamage_) {
         for (bool grew = true; grew;) {
@@ -1121,10 +1109,18 @@ void RenderContext::mergeByCells() {
                     take(k);
                 continue;
             }
+            // The links of areas merged since are dropped as they are met.
             for (int cy = c.y0; cy <= c.y1; ++cy)
                 for (int cx = c.x0; cx <= c.x1; ++cx)
-                    for (const std::uint32_t k : cell(cx, cy))
-                        take(k);
+                    for (std::int32_t* at = &cell(cx, cy); *at >= 0;) {
+                        CellLink& link = cellLinks_[std::size_t(*at)];
+                        if (areaGone_[link.area]) {
+                            *at = link.next;
+                            continue;
+                        }
+                        take(link.area);
+                        at = &link.next;
+                    }
             for (const std::uint32_t k : largeAreas_)
                 take(k);
         }
@@ -1138,8 +1134,11 @@ void RenderContext::mergeByCells() {
             continue;
         }
         for (int cy = c.y0; cy <= c.y1; ++cy)
-            for (int cx = c.x0; cx <= c.x1; ++cx)
-                cell(cx, cy).push_back(k);
+            for (int cx = c.x0; cx <= c.x1; ++cx) {
+                std::int32_t& first = cell(cx, cy);
+                cellLinks_.push_back({k, first});
+                first = std::int32_t(cellLinks_.size() - 1);
+            }
     }
     std::size_t kept = 0;
     for (std::size_t k = 0; k < damage_.size(); ++k)
@@ -1987,8 +1986,25 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
         return false;
     };
     bool reordered = false;
+    // Those whose boxes meet what shows, when kept (set before the first child is looked for).
+    const std::vector<std::uint32_t>* meeting = nullptr;
+    std::size_t met = 0;
     // The first child from `i` on that is drawn.
     const auto nextDrawn = [&](std::size_t i) {
+        if (meeting) {
+            for (; met < meeting->size(); ++met) {
+                const std::size_t k = (*meeting)[met];
+                if (k < i) continue;
+                if (changedOnly && !meetsChange((*kids)[k].box)) {
+                    ++stats_.unchangedSubtrees;
+                    continue;
+                }
+                if ((*kids)[k].node != children[k].get()) reordered = true;
+                ++met;
+                return k;
+            }
+            return children.size();
+        }
         for (; i < children.size(); ++i) {
             const auto& c = children[i];
             if (i < kids->size() && (*kids)[i].node == c.get()) {
@@ -2028,6 +2044,12 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
     const WalkPlace from = walkPlace();
     int drawnKids = 0;
     const std::size_t n = children.size();
+    if (cullByList_) meeting = drawn::childrenMeeting(box, local);
+    if (meeting) {
+        const int passed = int(n - meeting->size());
+        stats_.culled += passed;
+        stats_.culledSubtrees += passed;
+    }
     std::size_t i = nextDrawn(0), next = i < n ? nextDrawn(i + 1) : n;
     if (fromList_ && next < n) prefetchNode(children[next].get());
     while (i < n) {

@@ -194,6 +194,10 @@ class RenderContext {
     void setWeighByBound(bool on) { weighByBound_ = on; }
     // Frames drawn whole because their changed areas would have cost more.
     std::uint64_t drawnWholeByCost() const { return drawnWholeByCost_; }
+    // Off: a container of many reads every child's kept box to find those that show (the way to
+    // compare against); on, it reads the list of those whose boxes meet what shows, kept with the
+    // boxes while what shows in its space stays (drawn::childrenMeeting).
+    void setCullByList(bool on) { cullByList_ = on; }
     // What the stage's walk met whose changes are not counted: a picture's pixels and settings,
     // a text's revision. Called by the nodes as they are drawn.
     static void notePicture(const Bitmap& node);
@@ -667,9 +671,15 @@ class RenderContext {
     };
     static constexpr std::uint32_t kNoSlot = 0xffffffffu, kSlotUsedUp = 0xfffffffeu;
     std::vector<SignatureSlot> signatureSlots_;
-    // For mergeByCells: the areas in each cell of the screen, the large ones, and those merged
-    // into another.
-    std::vector<std::vector<std::uint32_t>> cellAreas_;
+    // For mergeByCells: the areas in each cell of the screen (the first link of each cell, each
+    // link the next of its cell, -1 the end: one block for all the cells), the large ones, and
+    // those merged into another.
+    struct CellLink {
+        std::uint32_t area;
+        std::int32_t next;
+    };
+    std::vector<std::int32_t> cellFirst_;
+    std::vector<CellLink> cellLinks_;
     std::vector<std::uint32_t> largeAreas_;
     std::vector<char> areaGone_;
     // A number for each picture met, never given twice: a freed picture's successor at its address
@@ -751,6 +761,8 @@ class RenderContext {
     bool weighedByBound(std::int64_t whole, std::int64_t part) const;
     // The first area from `from` on among a box's cells (`mask`) that it meets; damage_.size(): none.
     std::size_t firstMeeting(const Box& box, const std::uint64_t* mask, std::size_t from) const;
+    // The walk's cull of a container's children by the kept list of those that show.
+    bool cullByList_ = true;
 };
 
 }  // namespace platform::display

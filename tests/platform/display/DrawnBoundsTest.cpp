@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -294,6 +295,87 @@ TEST_P(DrawnBoundsTest, MovesInARowAndSameVisibilityLeaveBoundsOfWhatShows) {
                 EXPECT_EQ(drawn::markOf(*root).mark != before, c.marks) << at;
             }
     drawn::setPlaceKnown(true);
+}
+
+// The list of children meeting a view, kept across changes, is the one a pass over every kept
+// box gives: children moved in, out and about, grown, emptied, hidden, added, taken off, put in
+// another order, a grandchild moved, another view asked for.
+TEST_P(DrawnBoundsTest, ChildrenMeetingAViewAreThoseWhoseBoxesMeetItAfterEveryChange) {
+    auto root = std::make_shared<Sprite>();
+    std::vector<std::shared_ptr<Shape>> kids;
+    for (int i = 0; i < 40; ++i)
+        kids.push_back(std::static_pointer_cast<Shape>(root->addChild(square(i * 10, 0, 5))));
+    // A holder whose square lies off the view until it moves.
+    auto holder = std::make_shared<Sprite>();
+    auto inner = square(0, 0, 5);
+    holder->addChild(inner);
+    holder->setX(300);
+    root->addChild(holder);
+    const Rectangle view(95, -5, 100, 20), other(-5, -5, 60, 20);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        const Rectangle* asked;
+    };
+    const Case cases[] = {
+        {"the first look", [] {}, &view},
+        {"one moved into the view", [&] { kids[30]->setX(120); }, &view},
+        {"one moved out of it", [&] { kids[12]->setY(400); }, &view},
+        {"one moved within it", [&] { kids[14]->setX(141); }, &view},
+        {"one moved about outside", [&] { kids[2]->setX(25); }, &view},
+        {"one at the edge moved just out", [&] { kids[19]->setX(195); }, &view},
+        {"and just in again", [&] { kids[19]->setX(194.5); }, &view},
+        {"one's graphics grown into it",
+         [&] {
+             kids[35]->graphics().clear();
+             kids[35]->graphics().beginFill(0xff0000);
+             kids[35]->graphics().drawRect(-250, 0, 260, 5);
+         },
+         &view},
+        {"one's graphics emptied", [&] { kids[15]->graphics().clear(); }, &view},
+        {"one hidden", [&] { kids[16]->setVisible(false); }, &view},
+        {"and shown", [&] { kids[16]->setVisible(true); }, &view},
+        {"a grandchild moved into it", [&] { inner->setX(-150); }, &view},
+        {"one added in it", [&] { root->addChildAt(square(150, 2, 3), 5); }, &view},
+        {"one taken off", [&] { root->removeChildAt(13); }, &view},
+        {"two put in another order", [&] { root->setChildIndex(kids[17].get(), 0); }, &view},
+        {"another view", [] {}, &other},
+        {"moved in the other", [&] { kids[20]->setX(30); }, &other},
+        {"the first view again", [] {}, &view},
+        {"many moved at once",
+         [&] {
+             for (int i = 0; i < 40; i += 2)
+                 kids[std::size_t(i)]->setX(kids[std::size_t(i)]->x() + 7);
+         },
+         &view},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        drawn::beginWalk();
+        c.change();
+        const auto* meeting = drawn::childrenMeeting(*root, *c.asked);
+        const auto* boxes = drawn::childBoxesOf(*root);
+        ASSERT_NE(boxes, nullptr);
+        const auto& children = root->children();
+        bool inOrder = boxes->size() == children.size();
+        for (std::size_t i = 0; inOrder && i < boxes->size(); ++i)
+            inOrder = (*boxes)[i].node == children[i].get();
+        // Boxes kept in a former order until measured again: no list then.
+        if (!inOrder) {
+            EXPECT_EQ(meeting, nullptr);
+            root->removeChildAt(0);
+            root->addChildAt(kids[17], 0);  // the same order, measured again
+            meeting = drawn::childrenMeeting(*root, *c.asked);
+            boxes = drawn::childBoxesOf(*root);
+        }
+        ASSERT_NE(meeting, nullptr);
+        std::vector<std::uint32_t> expected;
+        for (std::size_t i = 0; i < boxes->size(); ++i) {
+            const Rectangle& b = (*boxes)[i].box;
+            if (!b.isEmpty() && b.intersects(*c.asked)) expected.push_back(std::uint32_t(i));
+        }
+        EXPECT_EQ(*meeting, expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySwitch, DrawnBoundsTest,

@@ -1,5 +1,6 @@
-// Matrix::transformRect takes its corners' bounds by plain compares, not fmin and fmax: every box
-// must be the very same as theirs, whatever the matrix and rectangle, NaNs and infinities included.
+// Matrix::transformRect takes its corners' bounds by plain compares, not fmin and fmax, and
+// boxOfPlaced from two corners where it can: every box must be the very same as theirs, whatever
+// the matrix and rectangle, NaNs and infinities included.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/display/Matrix.h"
+#include "platform/display/PlacedBox.h"
 #include "platform/display/Rectangle.h"
 
 using namespace platform::display;
@@ -74,6 +76,12 @@ TEST(MatrixBox, IsTheBoxFminAndFmaxGiveForEveryMatrixAndRectangle) {
             EXPECT_TRUE(same(got.y, want.y)) << got.y << " against " << want.y;
             EXPECT_TRUE(same(got.width, want.width)) << got.width << " against " << want.width;
             EXPECT_TRUE(same(got.height, want.height)) << got.height << " against " << want.height;
+            // The short way where the matrix neither turns nor skews, the same box.
+            const Rectangle placed = boxOfPlaced(matrices[i], rects[k]);
+            EXPECT_TRUE(same(placed.x, want.x)) << placed.x << " against " << want.x;
+            EXPECT_TRUE(same(placed.y, want.y)) << placed.y << " against " << want.y;
+            EXPECT_TRUE(same(placed.width, want.width)) << placed.width << " against " << want.width;
+            EXPECT_TRUE(same(placed.height, want.height)) << placed.height << " against " << want.height;
         }
 }
 

@@ -1784,6 +1784,90 @@ TEST_F(Shortcuts, IconsBobbingOnTheSamePixelsAreTheWholeRedrawsPicture) {
     ctx().setMovesOnPixels(true);
 }
 
+TEST_F(Shortcuts, AContainerOfManyCulledByItsListOfChildrenInViewIsTheWholeRedraw) {
+    // 80 holders in a scaled camera, most of them off the screen; each change moves some into the
+    // view, out of it or about, adds, takes off or reorders them, or moves the camera.
+    h.stage().setBackgroundColor(0x203020);
+    ctx().setCullSubtrees(true);
+    std::shared_ptr<Sprite> camera;
+    std::vector<std::shared_ptr<Sprite>> holders;
+    std::shared_ptr<DisplayObject> inner;
+    // Made anew for each way, so that each meets the same frames.
+    const auto make = [&] {
+        if (camera) h.stage().removeChild(camera.get());
+        camera = std::make_shared<Sprite>();
+        camera->setX(-40.5);
+        camera->setY(10.25);
+        camera->setScaleX(1.25);
+        camera->setScaleY(1.25);
+        h.stage().addChild(camera);
+        holders.clear();
+        for (int i = 0; i < 80; ++i) {
+            auto holder = std::make_shared<Sprite>();
+            holder->setX(40 + (i % 20) * 30);
+            holder->setY((i / 20) * 40);
+            placeIn(*holder, picture(22, 20, 900 + i), 0, 0, 1, 1, ColorTransform());
+            camera->addChild(holder);
+            holders.push_back(holder);
+        }
+        inner = holders[12]->getChildAt(0);
+    };
+    struct Change {
+        std::string what;
+        std::function<void()> change;
+    };
+    const std::vector<Change> changes = {
+        {"one moved into the view", [&] { holders[17]->setX(100); }},
+        {"one moved out of it", [&] { holders[2]->setY(300); }},
+        {"one moved about off it", [&] { holders[19]->setX(holders[19]->x() + 5); }},
+        {"one moved to just past the edge", [&] { holders[6]->setX(296); }},
+        {"and just into it", [&] { holders[6]->setX(294); }},
+        {"a picture moved in a holder off the view into it", [&] { inner->setX(-150); }},
+        {"one hidden", [&] { holders[21]->setVisible(false); }},
+        {"and shown", [&] { holders[21]->setVisible(true); }},
+        {"one added in the view",
+         [&] {
+             auto extra = std::make_shared<Sprite>();
+             extra->setX(70);
+             extra->setY(15);
+             placeIn(*extra, picture(10, 10, 990), 0, 0, 1, 1, ColorTransform());
+             camera->addChildAt(extra, 3);
+         }},
+        {"one in it taken off", [&] { camera->removeChild(holders[22].get()); }},
+        {"one in it put over the others", [&] { camera->setChildIndex(holders[1].get(), 79); }},
+        {"the camera moved", [&] { camera->setX(camera->x() - 90); }},
+        {"the camera scaled", [&] { camera->setScaleX(1.0); }},
+        {"one moved in the moved camera", [&] { holders[9]->setY(holders[9]->y() + 3); }},
+    };
+    std::vector<int> culled[2];
+    for (const bool byList : {true, false})
+        for (const bool fromList : {true, false}) {
+            SCOPED_TRACE(std::string(byList ? "by the list" : "by every box") +
+                         (fromList ? ", from the list" : ", by a second walk"));
+            ctx().setCullByList(byList);
+            ctx().setDrawFromList(fromList);
+            make();
+            h.step(3);
+            for (const auto& [what, change] : changes) {
+                SCOPED_TRACE(what);
+                // A nudge first: the change's frame follows one drawn where it changed.
+                holders[0]->setX(holders[0]->x() == 40 ? 41 : 40);
+                h.step(1);
+                change();
+                h.step(1);
+                if (fromList) culled[byList].push_back(ctx().stats().culledSubtrees);
+                const auto held = h.backend().capture();
+                const Difference d = compare(*plain(), *held);
+                EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+            }
+        }
+    // The same children passed over either way.
+    EXPECT_EQ(culled[1].size(), changes.size());
+    EXPECT_EQ(culled[1], culled[0]);
+    ctx().setCullByList(true);
+    ctx().setDrawFromList(true);
+}
+
 TEST_F(Shortcuts, AFrameWhoseDrawsShiftedPlacesIsTheWholeRedrawsPicture) {
     // As many draws as shown, but not each at its place: one taken out of a crowd and another put
     // in elsewhere, two swapped, one replaced at its place. Every place that differs is drawn
