@@ -191,6 +191,55 @@ TEST(TextArena, ElementsMovedOutTakeTheirBuffer) {
     taken.clear();
 }
 
+// Members and elements moved or swapped out of arena objects and arrays that then go: the buffers
+// lie in the objects' own blocks, so a chunk given back with them is reused by the next arena's
+// texts and overwrites what was taken.
+TEST(TextArena, BuffersTakenOutOutliveTheirObjects) {
+    for (const bool swapped : {false, true}) {
+        std::vector<ValueObject::Members> members;
+        std::vector<platform::data::ValueArray> elements;
+        {
+            TextArena arena;
+            arena.expect(TextArena::kChunkBytes);  // into the arena from the first value
+            for (int i = 0; i < 2000; ++i) {
+                Value o = arena.object(2);
+                o.set("n", i);
+                o.set("t", arena.text("member text " + std::to_string(i)));
+                Value a = arena.array(2);
+                a.push(-i);
+                a.push(arena.text("element text " + std::to_string(i)));
+                if (swapped) {
+                    ValueObject::Members m;
+                    std::swap(o.asObject().members(), m);
+                    members.push_back(std::move(m));
+                    platform::data::ValueArray e;
+                    std::swap(a.asArray(), e);
+                    elements.push_back(std::move(e));
+                } else {
+                    members.push_back(std::move(o.asObject().members()));
+                    elements.push_back(std::move(a.asArray()));
+                }
+            }  // each object and array goes here
+        }
+        {
+            TextArena other;  // takes the chunks given back
+            other.expect(TextArena::kChunkBytes);
+            for (int i = 0; i < 20000; ++i)
+                other.text(std::string(40, '#'));
+        }
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            ASSERT_EQ(members[i].size(), 2u) << swapped;
+            ASSERT_EQ(members[i][0].second.asInt(), static_cast<int>(i)) << swapped;
+            ASSERT_EQ(members[i][1].second.asText(), "member text " + std::to_string(i)) << swapped;
+            ASSERT_EQ(elements[i].size(), 2u) << swapped;
+            ASSERT_EQ(elements[i][0].asInt(), -static_cast<int>(i)) << swapped;
+            ASSERT_EQ(elements[i][1].asText(), "element text " + std::to_string(i)) << swapped;
+        }
+        members.clear();
+        elements.clear();
+    }
+}
+
 // A parse big enough to use the arena reads back the same as its text, and a row kept from it
 // survives the rest of the tree.
 TEST(TextArena, ARowKeptFromALargeParseStaysValid) {
