@@ -676,8 +676,9 @@ constexpr std::size_t kMostBandless = std::size_t(1) << 14;
 
 // The node's move keeps every draw of its subtree as its band's walk drew it: its placement but
 // for its x and y as then, those inside the band, nothing in its subtree marked since and no ancestor
-// changed or moved itself since (its parent's placement on the target the same). A band above it
-// goes: two moves each inside its own band may not be inside either together.
+// changed or moved itself since (nor, for one not of many, anything below it) (its parent's placement on the
+// target the same). A band above it goes: two moves each inside its own band may not be inside either
+// together.
 bool bandHolds(const DisplayObject* node) {
     Entry* e = findEntry(node);
     if (!e || !e->band) return false;
@@ -697,7 +698,10 @@ bool bandHolds(const DisplayObject* node) {
             up = findEntry(p);
             if (!up) return false;
         }
-        if (up->ownMark >= b.generation || up->unmarkedMove >= b.generation) return false;
+        // A container of many keeps its own changes apart from its children's; another's own
+        // change is known only by its mark, which a change below it sets too.
+        const std::uint64_t changed = up->kidsKept ? up->ownMark : up->mark;
+        if (changed >= b.generation || up->unmarkedMove >= b.generation) return false;
         up->band.reset();
         x = up;
     }
