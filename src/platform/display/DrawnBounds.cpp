@@ -222,11 +222,10 @@ void noteMarkedKid(Entry& parent, const Entry* kid, const DisplayObject* node = 
     }
     parent.marked.push_back({node ? node : kid->owner, const_cast<Entry*>(kid), kid->serial});
 }
-// The node's own change (its children, their order), kept for a container of many only (read
-// where its children's marks are): its list of those meeting a view is made again when next asked
-// for. The others' line of it is not fetched: a frame's moves are of hundreds of pictures.
+// The node's own change (its placement, its children, their order): a container of many reads it
+// where its children's marks are, a band below any node where its ancestors' are. A container of
+// many's list of those meeting a view is made again when next asked for.
 void ownChange(Entry& e) {
-    if (!e.kidsKept) return;
     e.ownMark = walkGeneration;
     if (e.meeting) e.meeting->valid = false;
 }
@@ -676,7 +675,7 @@ constexpr std::size_t kMostBandless = std::size_t(1) << 14;
 
 // The node's move keeps every draw of its subtree as its band's walk drew it: its placement but
 // for its x and y as then, those inside the band, nothing in its subtree marked since and no ancestor
-// changed or moved itself since (nor, for one not of many, anything below it) (its parent's placement on the
+// changed or moved itself since (its parent's placement on the
 // target the same). A band above it goes: two moves each inside its own band may not be inside either
 // together.
 bool bandHolds(const DisplayObject* node) {
@@ -698,10 +697,7 @@ bool bandHolds(const DisplayObject* node) {
             up = findEntry(p);
             if (!up) return false;
         }
-        // A container of many keeps its own changes apart from its children's; another's own
-        // change is known only by its mark, which a change below it sets too.
-        const std::uint64_t changed = up->kidsKept ? up->ownMark : up->mark;
-        if (changed >= b.generation || up->unmarkedMove >= b.generation) return false;
+        if (up->ownMark >= b.generation || up->unmarkedMove >= b.generation) return false;
         up->band.reset();
         x = up;
     }
