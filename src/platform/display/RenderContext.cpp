@@ -819,6 +819,8 @@ bool RenderContext::fillOwnPixels(const Rectangle& t, std::uint32_t rgba) {
 
 void RenderContext::markDamagedCells() {
     const int cols = std::max(width_, 1) / kDamageCell + 1, rows = std::max(height_, 1) / kDamageCell + 1;
+    damagedColumns_ = cols;
+    damagedRows_ = rows;
     damagedWords_ = (cols + 63) / 64;
     damagedCells_.assign(std::size_t(rows) * std::size_t(damagedWords_), 0);
     for (const Box& d : damage_) {
@@ -832,16 +834,26 @@ void RenderContext::markDamagedCells() {
 }
 
 bool RenderContext::inDamagedCells(const Box& box) const {
-    const int cols = std::max(width_, 1) / kDamageCell + 1, rows = std::max(height_, 1) / kDamageCell + 1;
+    // Asked of every listed draw: the cells' counts as markDamagedCells set them, and a box within
+    // one word of a row (most are) tested by one mask.
+    const int cols = damagedColumns_, rows = damagedRows_;
     const int c0 = fineCellOf(box.x0, cols), c1 = fineCellOf(box.x1 - 1, cols);
-    for (int r = fineCellOf(box.y0, rows), last = fineCellOf(box.y1 - 1, rows); r <= last; ++r) {
-        const std::uint64_t* row = damagedCells_.data() + std::size_t(r) * std::size_t(damagedWords_);
-        for (int w = c0 / 64; w <= c1 / 64; ++w) {
-            const int lo = w == c0 / 64 ? c0 % 64 : 0, hi = w == c1 / 64 ? c1 % 64 : 63;
+    const int w0 = c0 / 64, w1 = c1 / 64;
+    const std::size_t words = std::size_t(damagedWords_);
+    const std::uint64_t* row = damagedCells_.data() + std::size_t(fineCellOf(box.y0, rows)) * words;
+    const std::uint64_t* const end = damagedCells_.data() + std::size_t(fineCellOf(box.y1 - 1, rows)) * words;
+    if (w0 == w1) {
+        const std::uint64_t bits = (~std::uint64_t(0) >> (63 - c1 % 64)) & (~std::uint64_t(0) << (c0 % 64));
+        for (; row <= end; row += words)
+            if (row[w0] & bits) return true;
+        return false;
+    }
+    for (; row <= end; row += words)
+        for (int w = w0; w <= w1; ++w) {
+            const int lo = w == w0 ? c0 % 64 : 0, hi = w == w1 ? c1 % 64 : 63;
             const std::uint64_t bits = (~std::uint64_t(0) >> (63 - hi)) & (~std::uint64_t(0) << lo);
             if (row[w] & bits) return true;
         }
-    }
     return false;
 }
 

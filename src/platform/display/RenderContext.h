@@ -734,7 +734,7 @@ class RenderContext {
     static int fineCellOf(int v, int n) { return std::clamp(v < 0 ? 0 : v / kDamageCell, 0, n - 1); }
     bool skipByCells_ = true;
     std::vector<std::uint64_t> damagedCells_;
-    int damagedWords_ = 0;
+    int damagedWords_ = 0, damagedColumns_ = 1, damagedRows_ = 1;
     // The per-draw shortcuts' settings and state.
     bool foldCover_ = true, coverFolded_ = false, copyOnce_ = true;
     // The scaled copy the listed draw `draw` was last drawn from and its place (no tint between),

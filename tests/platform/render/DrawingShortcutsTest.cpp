@@ -85,7 +85,8 @@ Difference compare(const BitmapData& a, const BitmapData& b) {
 std::shared_ptr<BitmapData> backdrop();
 
 struct Shortcuts : ::testing::Test {
-    TestHarness h{320, 200};
+    explicit Shortcuts(int width = 320) : h(width, 200) {}
+    TestHarness h;
     RenderContext& ctx() { return h.backend().context(); }
     bool ownPixels = true;  // the shortcut frames' setting
     // The frame drawn the plain way: SDL scales and turns every picture as it draws.
@@ -178,6 +179,11 @@ struct Shortcuts : ::testing::Test {
         c.holder->addChild(c.pic);
         return c;
     }
+};
+
+// A screen wide enough for its rows of 8-pixel cells to take three words of bits.
+struct WideShortcuts : Shortcuts {
+    WideShortcuts() : Shortcuts(1100) {}
 };
 
 }  // namespace
@@ -1263,6 +1269,55 @@ TEST_F(Shortcuts, AFrameDrawnInTheAreasItsDrawsMeetIsTheWholeRedrawsPicture) {
     ctx().setAreasByCells(true);
     ctx().setSkipByCells(true);
     ctx().setCopyFoundOnce(true);
+}
+
+TEST_F(WideShortcuts, DrawsAcrossTheWordsOfARowOfCellsAreDrawnWhereTheyMeetAChange) {
+    // Pictures over the cells where one word of a row's bits ends and the next begins (x 512 and
+    // 1024), with small ones moving in only one word's part of them: a draw is passed over only
+    // when none of its cells, in any word, meets a change.
+    struct Mover {
+        const char* name;
+        double x, y, dx;
+    };
+    const Mover moves[] = {
+        {"left of the first end", 500, 20, -1},   {"right of the first end", 514, 60, 1},
+        {"on the first end", 510, 100, 1},        {"left of the second end", 1014, 30, -1},
+        {"right of the second end", 1026, 80, 1}, {"at the left edge", -2, 140, 1},
+        {"at the right edge", 1094, 170, -1},     {"between the ends", 760, 120, 1},
+    };
+    const auto movers = crowdWithDots(
+        180, 1.5, 1.3,
+        [](int i) {
+            // Most across an end of a word, some over the screen's edges.
+            const double ends[] = {503, 1017, -9, 1093, 250, 760};
+            return Point{ends[i % 6] + (i / 6) % 4, double((i * 23) % 190 - 6)};
+        },
+        picture(4, 3, 6), int(std::size(moves)),
+        [&](int i) {
+            return Point{moves[i].x, moves[i].y};
+        });
+    h.step(2);
+    for (const bool byCells : {true, false}) {
+        SCOPED_TRACE(byCells ? "areas found by cells" : "areas found by bands");
+        ctx().setAreasByCells(byCells);
+        for (const bool skip : {true, false}) {
+            SCOPED_TRACE(skip ? "draws outside the areas' cells passed" : "every draw looks for its areas");
+            ctx().setSkipByCells(skip);
+            for (std::size_t k = 0; k < movers.size(); ++k) {
+                SCOPED_TRACE(moves[k].name);
+                for (int frame = 0; frame < 3; ++frame) {
+                    movers[k]->setX(movers[k]->x() + moves[k].dx * (frame % 2 ? -1 : 1));
+                    h.step(1);
+                    EXPECT_GT(ctx().stats().changedAreas, 0);
+                    const auto held = h.backend().capture();
+                    const Difference d = compare(*plain(), *held);
+                    EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+                }
+            }
+        }
+    }
+    ctx().setAreasByCells(true);
+    ctx().setSkipByCells(true);
 }
 
 TEST_F(Shortcuts, ACoverOverTheScreenFoldedIntoTheStagesColourIsTheWholeRedrawsPicture) {
