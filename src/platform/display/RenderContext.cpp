@@ -3081,8 +3081,7 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
             SDL_Rect area;
             if (SDL_IntersectRect(&clip, &screen, &area) && SDL_IntersectRect(&whole, &area, &area))
                 blitOwn(static_cast<const std::uint8_t*>(copy->pixels), copy->pitch, at.x, at.y, area,
-                        spans && copySpans_ && spans->rowStart.size() == std::size_t(copy->h) + 1 ? spans
-                                                                                                  : nullptr);
+                        spansToDrawBy(spans, copy->h));
             return;
         }
         SDL_Rect kept;
@@ -3113,7 +3112,7 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
         for (; x < x1; ++x)
             row[x] = blendPixel(from[x], row[x], modR, modG, modB, modA, modColour, modAlpha);
     };
-    const bool bySpans = spans && copySpans_ && spans->rowStart.size() == std::size_t(copy->h) + 1;
+    const bool bySpans = spansToDrawBy(spans, copy->h) != nullptr;
     // The rows' places held here: written through pointers, the loop would read them again.
     const auto* const copyPixels = static_cast<const std::uint8_t*>(copy->pixels);
     auto* const targetPixels = static_cast<std::uint8_t*>(target_->pixels);
@@ -3252,7 +3251,7 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
             const bool lock = SDL_MUSTLOCK(target_);
             if (lock && SDL_LockSurface(target_) != 0) return true;
             const std::uint32_t* pixels = bmp.pixels().data();
-            const bool bySpans = copySpans_ && e.spans.rowStart.size() == std::size_t(bmp.height()) + 1;
+            const bool bySpans = spansToDrawBy(&e.spans, bmp.height()) != nullptr;
             // Texel columns [x0, x1) of `in` onto `out`, both indexed by texel column.
             const auto copyShowing = [](const std::uint32_t* in, std::uint32_t* out, int x0, int x1) {
                 for (int x = x0; x < x1; ++x)
@@ -3284,8 +3283,7 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
             if (shows)
                 blitOwn(reinterpret_cast<const std::uint8_t*>(bmp.pixels().data()),
                         std::ptrdiff_t(bmp.width()) * 4, d.x - s.x, d.y - s.y, area,
-                        copySpans_ && e.spans.rowStart.size() == std::size_t(bmp.height()) + 1 ? &e.spans
-                                                                                               : nullptr);
+                        spansToDrawBy(&e.spans, bmp.height()));
             return true;
         }
     }

@@ -453,6 +453,10 @@ class RenderContext {
                                   bool smoothing, SDL_Rect& at, bool& crossesEdge);
     // The opaque and the mixed runs of each of the copy's rows.
     static CopySpans spansOf(const SDL_Surface* copy);
+    // `spans` where they are to be drawn by (setCopyOpaqueSpans) and are of a picture `rows` high.
+    const CopySpans* spansToDrawBy(const CopySpans* spans, int rows) const {
+        return spans && copySpans_ && spans->rowStart.size() == std::size_t(rows) + 1 ? spans : nullptr;
+    }
     // The same for w x h pixels, rows `pitch` bytes apart.
     static CopySpans spansOf(const std::uint32_t* pixels, int w, int h, int pitch);
     // `spans`, when given, are the copy's (blended straight onto the target only).
