@@ -175,11 +175,7 @@ void BattleDriver::beginTurns() {
     turnsBegun_ = true;
     eachPlaced([](Unit& u) { u.beforeRound(); });
     if (watch_) {
-        // The records the last round's acts left free are read into, keeping their lists' room.
-        roundActs_.swap(freedActs_);
-        freedActs_.clear();
-        replayActs_->readRound(static_cast<std::size_t>(round_ - 1), roundActs_);
-        actIndex_ = 0;
+        roundActs_ = replayActs_->round(static_cast<std::size_t>(round_ - 1));
         replayLoop();
         return;
     }
@@ -246,40 +242,53 @@ void BattleDriver::turnLoop() {
     unit.startAttack();
 }
 
-bool BattleDriver::replayable(const FightActData& act) const {
-    if (!teams_.getUnitByPosID(act.attPosiID)) return false;
-    if (act.skillID == -1) return true;
-    for (std::int32_t pos : act.accPosiID)
-        if (!teams_.getUnitByPosID(pos)) return false;
-    return config::ConfigManager::skill.getSkillConfig(act.skillID) != nullptr;
+Unit* BattleDriver::replayable(const std::int32_t* act) const {
+    Unit* unit = teams_.getUnitByPosID(FightActData::flatUnit(act));
+    if (!unit) return nullptr;
+    const std::int32_t skill = FightActData::flatSkill(act);
+    if (skill == -1) return unit;
+    const std::int32_t* targets = FightActData::flatTargets(act);
+    for (std::int32_t i = 1; i <= targets[0]; ++i)
+        if (!teams_.getUnitByPosID(targets[i])) return nullptr;
+    std::shared_ptr<const config::SkillConfig> held;
+    return config::ConfigManager::skill.skillShare(skill, held) ? unit : nullptr;
 }
 
 void BattleDriver::replayLoop() {
     if (!fighting_ || GameGlobal::SkipFight) return;
-    if (actIndex_ >= roundActs_.size()) return roundEnd();
-    // Taken out of the round's list: the skill keeps it, and only later acts are read from there.
-    FightActData act = std::move(roundActs_[actIndex_++]);
-    if (!replayable(act)) {
+    if (roundActs_.count == 0) return roundEnd();
+    // Read in place from the taken acts; only an act that is applied becomes a record.
+    const std::int32_t* flat = roundActs_.first;
+    roundActs_.first = FightActData::flatNext(flat);
+    --roundActs_.count;
+    Unit* const acting = replayable(flat);
+    if (!acting) {
+        FightActData act;
+        FightActData::readFlat(flat, act);
         App::log().error(kReporter,
                          "回放动作无效,跳过:", platform::data::Json::stringifyCut(act.toValue(), 200));
         postStep(&BattleDriver::replayLoop);
         return;
     }
-    Unit& unit = *teams_.getUnitByPosID(act.attPosiID);
+    Unit& unit = *acting;
     if (show_) {
         std::vector<Unit*> strip{&unit};
-        for (std::size_t i = actIndex_; i < roundActs_.size(); ++i)
-            if (Unit* u = teams_.getUnitByPosID(roundActs_[i].attPosiID)) strip.push_back(u);
+        const std::int32_t* later = roundActs_.first;
+        for (std::size_t i = 0; i < roundActs_.count; ++i, later = FightActData::flatNext(later))
+            if (Unit* u = teams_.getUnitByPosID(FightActData::flatUnit(later))) strip.push_back(u);
         show_->startFightOne(strip);
     }
     startTurn(unit, &BattleDriver::replayLoop);
-    if (act.skillID == -1) {
+    if (FightActData::flatSkill(flat) == -1) {
         unit.attackOver();
         return;
     }
-    SkillManager::instance().setCurFightAct(std::move(act));
+    // The unit's previous record takes the act, with the room of its lists, unless someone else
+    // (a show) still holds it.
+    auto& held = unit.data().fightAct;
+    if (!held || held.use_count() != 1) held = newAct();
+    FightActData::readFlat(flat, *held);
     SkillManager::instance().handlerSkillByWatch(unit);
-    if (auto freed = SkillManager::instance().takeFreedAct()) freedActs_.push_back(std::move(*freed));
 }
 
 void BattleDriver::roundEnd() {
@@ -438,9 +447,15 @@ void BattleDriver::exit() {
     queue_.clear();
     queueHead_ = 0;
     teams_.clear();
-    fighters_.clear();  // first: their units hold their last acts
+    // First: their units hold their last acts (a replay's only there).
+    for (auto& u : fighters_)
+        if (auto& act = u->data().fightAct; act && act.use_count() == 1) {
+            act->reset();
+            spareActs_.push_back(std::move(act));
+        }
+    fighters_.clear();
     keepSpareActs();
-    roundActs_.clear();
+    roundActs_ = {};
     clearPending();
     if (&MathUtils::instance().random() == &random_) MathUtils::instance().useRandom(nullptr);
     SkillManager::instance().unbind(&teams_);

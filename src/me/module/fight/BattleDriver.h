@@ -105,7 +105,8 @@ class BattleDriver {
     // skipped: a replay broken off by the skip, whose end records then stand.
     void endBattle(std::int32_t result, bool skipped = false);
     void startTurn(Unit& unit, StepFn next);
-    bool replayable(const FightActData& act) const;
+    // The acting unit of a replayed act in the flat form, none when the act can't be applied.
+    Unit* replayable(const std::int32_t* act) const;
     std::int32_t recordedRounds() const;
     std::int32_t recordedResult() const;
     std::int32_t livingPlayerUnits() const;
@@ -113,7 +114,8 @@ class BattleDriver {
     void eachPlaced(F f);
     // A cleared act record, one of an earlier battle's where there is one.
     std::shared_ptr<FightActData> newAct();
-    // The finished battle's act records that nobody else holds become spares; the list is emptied.
+    // The finished battle's act records that nobody else holds become spares (a replay's, its units'
+    // last ones); the list is emptied.
     void keepSpareActs();
 
     UnitData::PetSource pets_;
@@ -136,8 +138,8 @@ class BattleDriver {
     std::shared_ptr<const ReplayActs> givenActs_;
     ReplayActs takenActs_;
     const ReplayActs* replayActs_ = &takenActs_;
-    std::vector<FightActData> roundActs_, freedActs_;
-    std::size_t actIndex_ = 0;
+    // The round's acts still to replay: the next one, and how many.
+    ReplayActs::Acts roundActs_;
     ActionList actions_;
     // Their lists keep their room, so a battle's records need no allocation per turn.
     std::vector<std::shared_ptr<FightActData>> spareActs_;

@@ -82,16 +82,11 @@ enum Field : int {
     kSelfTreatment,
     kFields
 };
-// A flat record's first numbers; the six lists' places follow in field order (kAcc to kRemoved).
-enum Slot : int {
-    kSize,
-    kUnitSlot,
-    kSkillSlot,
-    kSelfDamageSlot,
-    kSelfTreatmentSlot,
-    kLists,
-    kHead = kLists + 6
-};
+// A flat record's first numbers (FightActData::FlatSlot).
+constexpr int kSize = FightActData::kFlatSize, kUnitSlot = FightActData::kFlatUnit,
+              kSkillSlot = FightActData::kFlatSkill, kSelfDamageSlot = FightActData::kFlatSelfDamage,
+              kSelfTreatmentSlot = FightActData::kFlatSelfTreatment, kLists = FightActData::kFlatLists,
+              kHead = FightActData::kFlatHead;
 constexpr int kScalarSlot[kFields] = {kUnitSlot,       kSkillSlot,        -1, -1, -1, -1, -1, -1,
                                       kSelfDamageSlot, kSelfTreatmentSlot};
 constexpr std::string_view kNames[kFields] = {

@@ -54,6 +54,22 @@ class FightActData {
     static std::size_t appendRound(const platform::data::Value& round, std::vector<std::int32_t>& to);
     // A record of that form into `out`, whose lists keep their room; where the next one starts.
     static const std::int32_t* readFlat(const std::int32_t* from, FightActData& out);
+    // The places of that form's first numbers; the six lists' places follow in field order.
+    enum FlatSlot : int {
+        kFlatSize,
+        kFlatUnit,
+        kFlatSkill,
+        kFlatSelfDamage,
+        kFlatSelfTreatment,
+        kFlatLists,
+        kFlatHead = kFlatLists + 6
+    };
+    // A flat record read in place: a replay checks an act before it reads it into a unit's record.
+    static std::int32_t flatUnit(const std::int32_t* from) { return from[kFlatUnit]; }
+    static std::int32_t flatSkill(const std::int32_t* from) { return from[kFlatSkill]; }
+    // The targets' count, then their positions.
+    static const std::int32_t* flatTargets(const std::int32_t* from) { return from + from[kFlatLists]; }
+    static const std::int32_t* flatNext(const std::int32_t* from) { return from + from[kFlatSize]; }
     // The record in the form the server reads: exactly the ten fields.
     platform::data::Value toValue() const;
 };

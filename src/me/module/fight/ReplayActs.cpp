@@ -18,13 +18,10 @@ void ReplayActs::take(const Value& fightActs) {
     }
 }
 
-void ReplayActs::readRound(std::size_t round, std::vector<FightActData>& out) const {
-    if (round >= rounds_.size()) {
-        out.clear();
-        return;
-    }
-    out.resize(rounds_[round].acts);
-    const std::int32_t* p = numbers_.data() + rounds_[round].at;
+void ReplayActs::readRound(std::size_t at, std::vector<FightActData>& out) const {
+    const Acts acts = round(at);
+    out.resize(acts.count);
+    const std::int32_t* p = acts.first;
     for (auto& a : out)
         p = FightActData::readFlat(p, a);
 }

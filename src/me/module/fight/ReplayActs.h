@@ -21,6 +21,16 @@ class ReplayActs {
     void take(const platform::data::Value& fightActs);
 
     std::size_t rounds() const { return rounds_.size(); }
+    // A round's acts (from 0) in FightActData's flat form: the first (FightActData::flatNext gives
+    // each next one) and how many; none past the last round.
+    struct Acts {
+        const std::int32_t* first = nullptr;
+        std::size_t count = 0;
+    };
+    Acts round(std::size_t round) const {
+        if (round >= rounds_.size()) return {};
+        return {numbers_.data() + rounds_[round].at, rounds_[round].acts};
+    }
     // The acts of a round (from 0) into `out`, reusing its records; none past the last round.
     void readRound(std::size_t round, std::vector<FightActData>& out) const;
 

@@ -279,24 +279,14 @@ void SkillManager::skillRemoveBuff(const std::vector<Unit*>& targets, const Skil
 }
 
 void SkillManager::handlerSkillByWatch(Unit& unit) {
-    if (!curFightAct_) {
+    const FightActData* act = unit.data().fightAct.get();
+    if (!act) {
         App::log().error(kReporter, "观看模式无当前对象");
         unit.attackOver();
         return;
     }
-    // The unit's previous act, when nobody else holds it, takes this one's fields; its own lists
-    // go back to the driver, so a replay reads its records without allocating them again.
-    std::shared_ptr<FightActData> act;
-    if (auto& held = unit.data().fightAct; held && held.use_count() == 1) {
-        act = std::move(held);
-        std::swap(*act, *curFightAct_);
-        freedAct_ = std::move(curFightAct_);
-    } else {
-        act = std::make_shared<FightActData>(std::move(*curFightAct_));
-    }
-    curFightAct_.reset();
-    unit.data().fightAct = act;
-    const auto skill = ConfigManager::skill.getSkillConfig(act->skillID);
+    std::shared_ptr<const SkillConfig> held;
+    const auto& skill = ConfigManager::skill.skillShare(act->skillID, held);
     if (!skill || !teams_) {
         App::log().error(kReporter, "回放技能没有配置,id：", act->skillID);
         unit.attackOver();

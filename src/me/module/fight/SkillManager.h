@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <utility>
 #include <vector>
 
 #include "me/module/fight/FightActData.h"
@@ -43,12 +41,9 @@ class SkillManager {
     bool checkUseSkill(Unit& unit, Unit* target, const config::SkillConfig* skill) const;
     void useSkill(Unit& unit, Unit& target, const std::shared_ptr<const config::SkillConfig>& skill);
 
-    void setCurFightAct(FightActData act) { curFightAct_ = std::move(act); }
-    // Applies the set replay record (its positions and lists already checked by the driver).
+    // Applies the unit's act record, read from a replay (its positions already checked by the
+    // driver).
     void handlerSkillByWatch(Unit& unit);
-    // The record that the unit's previous act left free at the last handlerSkillByWatch, with the
-    // room of its lists, for the next read of a replay's round (none when nothing was left free).
-    std::optional<FightActData> takeFreedAct() { return std::exchange(freedAct_, std::nullopt); }
 
     // The damage formula of one non-splash hit, before buffs, specials and critical hits.
     static std::int32_t skillDamageMath(const Unit& user, const Unit& target,
@@ -75,7 +70,6 @@ class SkillManager {
 
     FightTeams* teams_ = nullptr;
     FightShow* show_ = nullptr;
-    std::optional<FightActData> curFightAct_, freedAct_;
     std::vector<Unit*> targets_;
 };
 
