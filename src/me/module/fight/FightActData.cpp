@@ -30,29 +30,18 @@ bool readInt(const Value& v, std::int32_t& out) {
     return true;
 }
 
-// Room for n more numbers at the end of `to` (by doubling, as push_back would), so that a record's
-// short lists are appended without a zero fill or a check per number.
-void room(std::vector<std::int32_t>& to, std::size_t n) {
-    if (to.capacity() - to.size() < n) to.reserve(std::max(to.capacity() * 2, to.size() + n));
-}
-
-// A list's length, then its numbers, at the end of `to`; false for a list that can't be read (what
-// was appended is the caller's to take back).
+// A list's length, then its numbers, from `out` on; where the next number goes, none for a number
+// that can't be read.
 template <bool kFlags>
-bool appendList(const Value& v, std::vector<std::int32_t>& to) {
-    if (!v.isArray()) return false;
-    const auto& items = v.asArray();
-    room(to, 1 + items.size());
-    to.push_back(static_cast<std::int32_t>(items.size()));
+std::int32_t* putList(const platform::data::ValueArray& items, std::int32_t* out) {
+    *out++ = static_cast<std::int32_t>(items.size());
     for (const auto& e : items) {
-        std::int32_t n = 0;
         if constexpr (kFlags)
-            n = e.toBoolean() ? 1 : 0;
-        else if (!readInt(e, n))
-            return false;
-        to.push_back(n);
+            *out++ = e.toBoolean() ? 1 : 0;
+        else if (!readInt(e, *out++))
+            return nullptr;
     }
-    return true;
+    return out;
 }
 
 template <class T>
@@ -134,7 +123,8 @@ bool isTree(const Value& v) {
 
 // The records, their members, their lists and the removed buffs' lists within them.
 void fetchRound(const platform::data::ValueArray& records) {
-    static thread_local std::vector<const Value*> level, next;
+    static thread_local std::vector<const Value*> levelHeld, nextHeld;
+    auto &level = levelHeld, &next = nextHeld;  // the thread's lists looked up once, not per use
     level.clear();
     for (const auto& r : records)
         if (isTree(r)) level.push_back(&r);
@@ -228,47 +218,60 @@ std::size_t FightActData::readRecords(const Value& round, std::vector<FightActDa
 }
 
 bool FightActData::appendFlat(const Value& r, std::vector<std::int32_t>& to) {
-    // One walk of the record's members, each list written where it ends up: a replay reads
-    // hundreds of records a battle. Of a name given twice, the first counts.
+    // Two walks of the record's members: the first finds the fields (of a name given twice, the
+    // first) and the lists' lengths, so that the record's room is made at once; the second writes
+    // the numbers without a check of room per number. A replay reads hundreds of records a battle.
     const std::size_t start = to.size();
-    std::uint16_t seen = 0;
     bool ok = r.isObject();
+    const Value* fields[kFields] = {};
+    std::size_t size = kHead;
     if (ok) {
-        room(to, kHead);
-        for (int i = 0; i < kHead; ++i)
-            to.push_back(0);
         const auto& members = r.asObject().members();
         for (std::size_t i = 0; ok && i < members.size(); ++i) {
-            const Value& v = members[i].second;
             const int f = fieldOf(members[i].first.view(), i);
-            if (f < 0 || (seen & (1u << f))) continue;
-            seen = static_cast<std::uint16_t>(seen | (1u << f));
-            if (kScalarSlot[f] >= 0) {
-                ok = readInt(v, to[start + static_cast<std::size_t>(kScalarSlot[f])]);
-                continue;
-            }
-            to[start + kLists + static_cast<std::size_t>(f - kAcc)] =
-                static_cast<std::int32_t>(to.size() - start);
-            if (f == kBoms) {
-                ok = appendList<true>(v, to);
-            } else if (f != kRemoved) {
-                ok = appendList<false>(v, to);
-            } else if ((ok = v.isArray())) {
-                to.push_back(static_cast<std::int32_t>(v.asArray().size()));
-                for (const auto& ids : v.asArray())
-                    if (!(ok = appendList<false>(ids, to))) break;
-            }
+            if (f < 0 || fields[f]) continue;
+            const Value& v = members[i].second;
+            fields[f] = &v;
+            if (kScalarSlot[f] >= 0) continue;
+            if (!(ok = v.isArray())) break;
+            const auto& items = v.asArray();
+            size += 1 + items.size();
+            if (f == kRemoved)
+                for (const auto& ids : items) {
+                    if (!(ok = ids.isArray())) break;
+                    size += 1 + ids.asArray().size();
+                }
         }
     }
-    if (ok && seen == (1u << kFields) - 1) {
-        const std::int32_t* head = to.data() + start;
-        const std::int32_t targets = head[head[kLists]];
-        for (int l = 1; ok && l < 6; ++l)
-            ok = head[head[kLists + l]] >= targets;
-        if (ok) {
-            to[start] = static_cast<std::int32_t>(to.size() - start);
-            return true;
+    for (int f = 0; ok && f < kFields; ++f)
+        ok = fields[f] != nullptr;
+    if (ok) {
+        const std::size_t targets = fields[kAcc]->asArray().size();
+        for (int f = kDamage; ok && f <= kRemoved; ++f)
+            ok = fields[f]->asArray().size() >= targets;
+    }
+    if (ok) {
+        to.resize(start + size);
+        std::int32_t* const head = to.data() + start;
+        head[kSize] = static_cast<std::int32_t>(size);
+        for (int f : {kAtt, kSkill, kSelfDamage, kSelfTreatment})
+            ok = ok && readInt(*fields[f], head[kScalarSlot[f]]);
+        std::int32_t* out = head + kHead;
+        for (int f = kAcc; ok && f <= kRemoved; ++f) {
+            head[kLists + f - kAcc] = static_cast<std::int32_t>(out - head);
+            const auto& items = fields[f]->asArray();
+            if (f == kBoms) {
+                out = putList<true>(items, out);
+            } else if (f != kRemoved) {
+                out = putList<false>(items, out);
+            } else {
+                *out++ = static_cast<std::int32_t>(items.size());
+                for (const auto& ids : items)
+                    if (!(out = putList<false>(ids.asArray(), out))) break;
+            }
+            ok = out != nullptr;
         }
+        if (ok) return true;
     }
     App::log().error(kReporter, "回放记录无法读取", platform::data::Json::stringifyCut(r, 200));
     to.resize(start);
