@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <string_view>
-#include <type_traits>
 
 #include "App.h"
 #include "me/module/fight/MathUtils.h"
@@ -44,16 +43,15 @@ std::int32_t* putList(const platform::data::ValueArray& items, std::int32_t* out
     return out;
 }
 
+// A list of the flat form into `list`: its few numbers copied one by one (no call out), its room
+// kept.
 template <class T>
 const std::int32_t* getList(const std::int32_t* from, std::vector<T>& list) {
-    const std::int32_t n = *from++;
-    if constexpr (std::is_same_v<T, std::int32_t>) {
-        list.assign(from, from + n);
-    } else {
-        list.resize(static_cast<std::size_t>(n));
-        for (std::int32_t i = 0; i < n; ++i)
-            list[static_cast<std::size_t>(i)] = static_cast<T>(from[i]);
-    }
+    const auto n = static_cast<std::size_t>(*from++);
+    list.resize(n);
+    T* to = list.data();
+    for (std::size_t i = 0; i < n; ++i)
+        to[i] = static_cast<T>(from[i]);
     return from + n;
 }
 

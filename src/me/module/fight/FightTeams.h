@@ -2,6 +2,7 @@
 // The two sides of a battle, nine slots each in cell order; an empty slot holds none.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "me/module/fight/UnitType.h"
@@ -23,10 +24,19 @@ class FightTeams {
     const List& list(std::int32_t unitType) const {
         return unitType == UnitType::Hero ? myTeamList : enemyTeamList;
     }
-    // None for a position outside 1-18 or an empty cell.
-    Unit* getUnitByPosID(std::int32_t posID) const;
+    // None for a position outside 1-18 or an empty cell. Inline: a replayed act looks up each of its
+    // targets.
+    Unit* getUnitByPosID(std::int32_t posID) const {
+        const std::int32_t slot = slotOf(posID);
+        if (slot < 0) return nullptr;
+        return (isPlayerSide(posID) ? myTeamList : enemyTeamList)[static_cast<std::size_t>(slot)];
+    }
     // The slot of a position within its side (-1 outside 1-18).
-    static std::int32_t slotOf(std::int32_t posID);
+    static std::int32_t slotOf(std::int32_t posID) {
+        if (posID >= 1 && posID <= 9) return posID - 1;
+        if (posID >= 10 && posID <= 18) return posID - 10;
+        return -1;
+    }
     static bool isPlayerSide(std::int32_t posID) { return posID >= 1 && posID <= 9; }
     bool hasLiving(std::int32_t unitType) const;
     void clear() {
