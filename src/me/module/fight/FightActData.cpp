@@ -17,15 +17,19 @@ namespace {
 
 constexpr const char* kReporter = "me.module.fight::FightActData";
 
-bool readInt(const Value& v, std::int32_t& out) {
-    if (v.isInt()) {  // most amounts, without the text rules of toNumber; cut as MathUtils::toInt
-        out = static_cast<std::int32_t>(std::clamp<std::int64_t>(v.asInt(), INT32_MIN, INT32_MAX));
-        return true;
-    }
+// An amount held as a fraction or a text, by the text rules of toNumber.
+[[gnu::noinline]] bool readOtherInt(const Value& v, std::int32_t& out) {
     if (!v.isNumber() && !v.isString()) return false;
     const double d = v.toNumber();
     if (d != d) return false;
     out = MathUtils::toInt(d);
+    return true;
+}
+
+// Inline at every number of a record: most amounts are whole numbers, cut as MathUtils::toInt.
+[[gnu::always_inline]] inline bool readInt(const Value& v, std::int32_t& out) {
+    if (!v.isInt()) return readOtherInt(v, out);
+    out = static_cast<std::int32_t>(std::clamp<std::int64_t>(v.asInt(), INT32_MIN, INT32_MAX));
     return true;
 }
 
@@ -120,9 +124,19 @@ bool isTree(const Value& v) {
 }
 
 // The records, their members, their lists and the removed buffs' lists within them.
+// The thread's lists of a level's blocks. Out of line, so that a pass asks for the thread's lists
+// once and not at every block it adds.
+struct FetchLists {
+    std::vector<const Value*> level, next;
+};
+[[gnu::noinline]] FetchLists& fetchLists() {
+    static thread_local FetchLists lists;
+    return lists;
+}
+
 void fetchRound(const platform::data::ValueArray& records) {
-    static thread_local std::vector<const Value*> levelHeld, nextHeld;
-    auto &level = levelHeld, &next = nextHeld;  // the thread's lists looked up once, not per use
+    FetchLists& lists = fetchLists();
+    auto &level = lists.level, &next = lists.next;
     level.clear();
     for (const auto& r : records)
         if (isTree(r)) level.push_back(&r);
