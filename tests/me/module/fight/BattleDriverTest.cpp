@@ -232,7 +232,8 @@ TEST_F(BattleDriverTest, OneSeedGivesOneBattle) {
 }
 
 // A driver reuses its act records from one battle to the next: a record that the result handed out
-// is never reused under its holder, and a reused record starts as clean as a new one.
+// is never reused under its holder, and a reused record starts as clean as a new one (also one a
+// replay's unit left).
 TEST_F(BattleDriverTest, ActRecordsAreReusedOnlyWhenNobodyElseHoldsThem) {
     const Battle b{{unit(1, "101|1,102|1,107|1", 12), unit(2, "103|1,101|1", 9), unit(5, "113|1,101|1", 15),
                     unit(10, "101|1,108|1", 11), unit(12, "102|1,104|1", 9), unit(14, "101|1", 15)}};
@@ -243,7 +244,16 @@ TEST_F(BattleDriverTest, ActRecordsAreReusedOnlyWhenNobodyElseHoldsThem) {
         drive(b, seed).enterScene();
         return text(driver->actionList());
     };
-    const std::string first = fresh(42), second = fresh(43);
+    auto hitPoints = [](const BattleDriver& d) {
+        std::vector<std::int32_t> hp;
+        for (const auto& u : d.fighters())
+            hp.push_back(u->data().hp());
+        return hp;
+    };
+    const std::string first = fresh(42);
+    const auto firstHp = hitPoints(*driver);
+    const std::string second = fresh(43);
+    const auto secondHp = hitPoints(*driver);
     ASSERT_NE(first, second);
 
     BattleDriver reused(b.pets());
@@ -263,6 +273,14 @@ TEST_F(BattleDriverTest, ActRecordsAreReusedOnlyWhenNobodyElseHoldsThem) {
     reused.overFightCallBack = nullptr;  // nobody holds them now: every record comes back
     held.clear();
     for (std::uint64_t seed : {43, 42}) {
+        // Each battle's replay first, on the same driver: its units' records come back too.
+        Value record = b.logic();
+        record.set("fightActs", platform::data::Json::parse(seed == 42 ? first : second));
+        GameGlobal::isWatch = true;
+        reused.beforeEnter(record);
+        reused.enterScene();
+        GameGlobal::isWatch = false;
+        EXPECT_EQ(hitPoints(reused), seed == 42 ? firstHp : secondHp) << "replay of " << seed;
         reused.setSeed(seed);
         reused.beforeEnter(b.logic());
         GameGlobal::AutoFight = true;
