@@ -69,6 +69,7 @@ TEST(FightActDataTest, RefusesRecordsWithAFieldMissingOfTheWrongKindOrTooShort) 
         {"addBuffID", Value::array({7, Value()})},
         {"removeBuffIDs", Value::array({Value::array(), 4})},
         {"removeBuffIDs", Value::array({Value::array()})},
+        {"removeBuffIDs", Value::array({Value::array(), Value::array({4, "five"})})},
         {"selfDamageNum", Value()},
         {"selfTreatmentNum", Value::object()},
     };
