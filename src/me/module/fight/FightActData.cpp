@@ -123,7 +123,6 @@ bool isTree(const Value& v) {
     return v.isObject() || v.isArray();
 }
 
-// The records, their members, their lists and the removed buffs' lists within them.
 // The thread's lists of a level's blocks. Out of line, so that a pass asks for the thread's lists
 // once and not at every block it adds.
 struct FetchLists {
@@ -134,6 +133,7 @@ struct FetchLists {
     return lists;
 }
 
+// The records, their members, their lists and the removed buffs' lists within them.
 void fetchRound(const platform::data::ValueArray& records) {
     FetchLists& lists = fetchLists();
     auto &level = lists.level, &next = lists.next;
