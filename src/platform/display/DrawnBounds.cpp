@@ -698,7 +698,7 @@ bool bandHolds(const DisplayObject* node) {
             if (!up) return false;
         }
         if (up->ownMark >= b.generation || up->unmarkedMove >= b.generation) return false;
-        up->band.reset();
+        if (up->band) up->band.reset();  // shared ancestors: mostly none, and left unwritten
         x = up;
     }
 }
