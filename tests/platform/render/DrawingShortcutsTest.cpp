@@ -1772,22 +1772,27 @@ TEST_F(Shortcuts, ARowDrawnFromItsLastWalksAfterDrawsBeforeItCameAndWentIsTheWho
         {"three frames, then a holder moved off the screen", 3, [&] { holders[30]->setX(700); }},
         {"twenty frames", 20, [] {}},
     };
-    const std::uint64_t patchedBefore = ctx().patchedRows();
     int k = 0;
-    for (const auto& [what, frames, after] : runs) {
-        SCOPED_TRACE(what);
-        h.step(2);  // from the plain frame: walked, then drawn from that walk
-        for (int f = 0; f < frames; ++f) {
-            frame(k++);
-            if (f + 1 == frames) after();
-            h.step(1);
+    for (const bool patch : {true, false}) {
+        SCOPED_TRACE(patch ? "patched" : "each child given again or walked");
+        ctx().setPatchRows(patch);
+        const std::uint64_t patchedBefore = ctx().patchedRows();
+        for (const auto& [what, frames, after] : runs) {
+            SCOPED_TRACE(what);
+            h.step(2);  // from the plain frame: walked, then drawn from that walk
+            for (int f = 0; f < frames; ++f) {
+                frame(k++);
+                if (f + 1 == frames) after();
+                h.step(1);
+            }
+            // Stale slices would give another child's draws, or none, where they lie now.
+            const auto held = h.backend().capture();
+            const Difference d = compare(*plain(), *held);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
         }
-        // Stale slices would give another child's draws, or none, where they lie now.
-        const auto held = h.backend().capture();
-        const Difference d = compare(*plain(), *held);
-        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        EXPECT_EQ(ctx().patchedRows() > patchedBefore, patch);
     }
-    EXPECT_GT(ctx().patchedRows(), patchedBefore);
+    ctx().setPatchRows(true);
 }
 
 TEST_F(Shortcuts, IconsBobbingOnTheSamePixelsAreTheWholeRedrawsPicture) {
