@@ -1593,8 +1593,6 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
     const auto culledNow = [&](std::size_t k) {
         return kids[k].box.isEmpty() || !kids[k].box.intersects(local);
     };
-    // Each changed child drawn last time lies in the row's draws; one that was not stays off the target.
-    // The others' draws as they were: what is not marked is checked as a slice would be.
     // The changed children's slices, nodes and entries lie apart: asked for a few children ahead.
     const auto sliceAhead = [&](std::size_t j) {
         if (j >= changedKids_.size()) return;
@@ -1605,6 +1603,8 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
     constexpr std::size_t kSliceAhead = 6, kNodeAhead = 2;
     for (std::size_t j = 0; j < kSliceAhead; ++j)
         sliceAhead(j);
+    // Each changed child drawn last time lies in the row's draws; one that was not stays off the target.
+    // The others' draws as they were: what is not marked is checked as a slice would be.
     std::uint32_t records = w.records, notes = w.notes, rasters = w.rasters;
     for (std::size_t j = 0; j < changedKids_.size(); ++j) {
         sliceAhead(j + kSliceAhead);
