@@ -698,7 +698,7 @@ bool bandHolds(const DisplayObject* node) {
             if (!up) return false;
         }
         if (up->ownMark >= b.generation || up->unmarkedMove >= b.generation) return false;
-        up->band.reset();
+        if (up->band) up->band.reset();  // shared ancestors: mostly none, and left unwritten
         x = up;
     }
 }
@@ -736,7 +736,8 @@ void settle() {
     // Distances ahead: a node's links (its entry and its parent, in its second cache line), then
     // what they point at, then the parent's entry (through the entry's link when it has one: the
     // parent's node is then not read at all).
-    constexpr std::size_t kNode = 40, kLinks = 20, kParentEntry = 8;
+    // A band's test reads the entry's band and its own marks (a line of their own), then the band.
+    constexpr std::size_t kNode = 40, kLinks = 20, kParentEntry = 8, kBand = 4;
     const auto bytes = [](const void* p) { return static_cast<const char*>(p); };
     const std::size_t n = now.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -744,7 +745,10 @@ void settle() {
         if (i + kLinks < n) {
             const DisplayObject* ahead = now[i + kLinks];
             const auto* e = static_cast<const Entry*>(ahead->drawnRecord());
-            if (e) __builtin_prefetch(e);
+            if (e) {
+                __builtin_prefetch(e);
+                __builtin_prefetch(bytes(e) + offsetof(Entry, band));
+            }
             if (!parentLinksOn || !e)
                 if (const DisplayObject* up = ahead->parent())
                     __builtin_prefetch(bytes(up) + sizeof(void*) * 12);
@@ -757,6 +761,11 @@ void settle() {
             else if (const DisplayObject* up = ahead->parent())
                 if (const void* pe = up->drawnRecord()) __builtin_prefetch(pe);
         }
+        if (i + kBand < n)
+            if (const auto* e = static_cast<const Entry*>(now[i + kBand]->drawnRecord()); e && e->band) {
+                __builtin_prefetch(e->band.get());
+                __builtin_prefetch(bytes(e->band.get()) + sizeof(Band) - 1);
+            }
         placed(now[i]);
     }
     now.clear();

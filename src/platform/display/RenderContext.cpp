@@ -1521,6 +1521,51 @@ void spliceTail(std::vector<T>& v, std::size_t at, std::size_t atEnd, std::size_
 
 }  // namespace
 
+void RenderContext::SliceRow::moveBy(Slice& s, std::uint64_t walk, std::int64_t sign) const {
+    const auto by = [sign](std::uint32_t& v, std::int64_t d) {
+        v = std::uint32_t(std::int64_t(v) + sign * d);
+    };
+    s.walk = walk;
+    by(s.records, shiftRecords);
+    by(s.recordsEnd, shiftRecords);
+    by(s.notes, shiftNotes);
+    by(s.notesEnd, shiftNotes);
+    by(s.rasters, shiftRasters);
+    by(s.rastersEnd, shiftRasters);
+}
+
+RenderContext::Slice RenderContext::SliceRow::at(std::size_t k) const {
+    Slice s = slices[k];
+    if (shiftedTo != 0 && s.walk == shiftedFrom) moveBy(s, shiftedTo, 1);
+    return s;
+}
+
+void RenderContext::SliceRow::put(std::size_t k, Slice s) {
+    if (shiftedTo != 0 && s.walk == shiftedFrom) settle();  // not told from a shifted one
+    if (shiftedTo != 0 && s.walk == shiftedTo) moveBy(s, shiftedFrom, -1);
+    slices[k] = s;
+}
+
+void RenderContext::SliceRow::shift(std::uint64_t from, std::uint64_t to, std::int64_t records,
+                                    std::int64_t notes, std::int64_t rasters) {
+    if (shiftedTo != 0 && shiftedTo != from) settle();
+    if (shiftedTo == 0) {
+        shiftedFrom = from;
+        shiftRecords = shiftNotes = shiftRasters = 0;
+    }
+    shiftedTo = to;
+    shiftRecords += records;
+    shiftNotes += notes;
+    shiftRasters += rasters;
+}
+
+void RenderContext::SliceRow::settle() {
+    if (shiftedTo == 0) return;
+    for (std::size_t k = 0; k < slices.size(); ++k)
+        if (slices[k].walk == shiftedFrom) slices[k] = at(k);
+    shiftedTo = 0;
+}
+
 bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
                              const std::vector<drawn::ChildBox>& kids, const Rectangle& local,
                              const Matrix& m, const ColorTransform& ct) {
@@ -1548,11 +1593,23 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
     const auto culledNow = [&](std::size_t k) {
         return kids[k].box.isEmpty() || !kids[k].box.intersects(local);
     };
+    // The changed children's slices, nodes and entries lie apart: asked for a few children ahead.
+    const auto sliceAhead = [&](std::size_t j) {
+        if (j >= changedKids_.size()) return;
+        const char* at = reinterpret_cast<const char*>(&row.slices[changedKids_[j]]);
+        for (std::size_t line = 0; line < sizeof(Slice); line += 64)
+            __builtin_prefetch(at + line);
+    };
+    constexpr std::size_t kSliceAhead = 6, kNodeAhead = 2;
+    for (std::size_t j = 0; j < kSliceAhead; ++j)
+        sliceAhead(j);
     // Each changed child drawn last time lies in the row's draws; one that was not stays off the target.
     // The others' draws as they were: what is not marked is checked as a slice would be.
     std::uint32_t records = w.records, notes = w.notes, rasters = w.rasters;
-    for (const std::uint32_t k : changedKids_) {
-        const Slice& s = row.slices[k];
+    for (std::size_t j = 0; j < changedKids_.size(); ++j) {
+        sliceAhead(j + kSliceAhead);
+        const std::uint32_t k = changedKids_[j];
+        const Slice s = row.at(k);
         if (s.walk != w.walk || s.node != children[k].get()) {
             if (!culledNow(k)) return false;
             continue;
@@ -1577,8 +1634,14 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
     std::int64_t dr = 0, dn = 0, dw = 0;
     int culled = w.culled, culledSubtrees = w.culledSubtrees, walkedKids = 0;
     bool sliceable = true;
-    for (const std::uint32_t k : changedKids_) {
-        Slice& s = row.slices[k];
+    for (std::size_t j = 0; j < kNodeAhead && j < changedKids_.size(); ++j)
+        prefetchNode(children[changedKids_[j]].get());
+    for (std::size_t j = 0; j < changedKids_.size(); ++j) {
+        if (j + kNodeAhead < changedKids_.size()) prefetchNode(children[changedKids_[j + kNodeAhead]].get());
+        if (j + 1 < changedKids_.size())
+            if (const void* e = children[changedKids_[j + 1]]->drawnRecord()) __builtin_prefetch(e);
+        const std::uint32_t k = changedKids_[j];
+        const Slice s = row.at(k);
         if (s.walk != w.walk || s.node != children[k].get()) continue;  // off the target still
         const std::uint32_t at = std::uint32_t(std::int64_t(s.records - w.records + base.records) + dr),
                             atEnd = at + (s.recordsEnd - s.records),
@@ -1621,37 +1684,51 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
         now.notesEnd = notesAt + notesMade;
         now.rasters = rastersAt;
         now.rastersEnd = rastersAt + rastersMade;
+        // Its slice: walk 0 when off the target now or not to be given again.
         patched_.push_back({k, std::int64_t(made) - (atEnd - at),
                             std::int64_t(notesMade) - (notesAtEnd - notesAt),
-                            std::int64_t(rastersMade) - (rastersAtEnd - rastersAt)});
+                            std::int64_t(rastersMade) - (rastersAtEnd - rastersAt), now});
         dr += patched_.back().records;
         dn += patched_.back().notes;
         dw += patched_.back().rasters;
-        s = now;  // walk 0 when off the target now or not to be given again
     }
-    // The others' slices follow their draws to where they lie now.
-    std::int64_t sr = 0, sn = 0, sw = 0;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (next < patched_.size() && patched_[next].index == i) {
-            sr += patched_[next].records;
-            sn += patched_[next].notes;
-            sw += patched_[next].rasters;
-            ++next;
-            continue;
+    // The others' slices follow their draws to where they lie now: all by as much while no changed
+    // child gave more or fewer than before, which the row notes without rewriting them.
+    const bool alike = std::all_of(patched_.begin(), patched_.end(), [](const Patched& p) {
+        return p.records == 0 && p.notes == 0 && p.rasters == 0;
+    });
+    if (alike) {
+        row.shift(w.walk, walks_, std::int64_t(base.records) - w.records, std::int64_t(base.notes) - w.notes,
+                  std::int64_t(base.rasters) - w.rasters);
+        for (const Patched& p : patched_)
+            row.put(p.index, p.slice);
+    } else {
+        row.settle();
+        for (const Patched& p : patched_)
+            row.slices[p.index] = p.slice;
+        std::int64_t sr = 0, sn = 0, sw = 0;
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (next < patched_.size() && patched_[next].index == i) {
+                sr += patched_[next].records;
+                sn += patched_[next].notes;
+                sw += patched_[next].rasters;
+                ++next;
+                continue;
+            }
+            Slice& s = row.slices[i];
+            if (s.walk != w.walk) continue;
+            const auto move = [](std::uint32_t& v, std::uint32_t from, std::uint32_t to, std::int64_t shift) {
+                v = std::uint32_t(std::int64_t(v - from + to) + shift);
+            };
+            move(s.records, w.records, base.records, sr);
+            move(s.recordsEnd, w.records, base.records, sr);
+            move(s.notes, w.notes, base.notes, sn);
+            move(s.notesEnd, w.notes, base.notes, sn);
+            move(s.rasters, w.rasters, base.rasters, sw);
+            move(s.rastersEnd, w.rasters, base.rasters, sw);
+            s.walk = walks_;
         }
-        Slice& s = row.slices[i];
-        if (s.walk != w.walk) continue;
-        const auto move = [](std::uint32_t& v, std::uint32_t from, std::uint32_t to, std::int64_t shift) {
-            v = std::uint32_t(std::int64_t(v - from + to) + shift);
-        };
-        move(s.records, w.records, base.records, sr);
-        move(s.recordsEnd, w.records, base.records, sr);
-        move(s.notes, w.notes, base.notes, sn);
-        move(s.notesEnd, w.notes, base.notes, sn);
-        move(s.rasters, w.rasters, base.rasters, sw);
-        move(s.rastersEnd, w.rasters, base.rasters, sw);
-        s.walk = walks_;
     }
     stats_.culled += culled - (stats_.culled - base.culled);
     stats_.culledSubtrees += culledSubtrees - (stats_.culledSubtrees - base.culledSubtrees);
@@ -1687,16 +1764,8 @@ bool RenderContext::giveRowAgain(const DisplayObjectContainer& box, SliceRow& ro
     run_ = {w.records, w.recordsEnd, w.notes, w.notesEnd, w.rasters, w.rastersEnd};
     flushRun();
     // The children's slices follow their draws to where they lie now.
-    for (Slice& s : row.slices) {
-        if (s.walk != w.walk) continue;
-        s.records = s.records - w.records + records;
-        s.recordsEnd = s.recordsEnd - w.records + records;
-        s.notes = s.notes - w.notes + notes;
-        s.notesEnd = s.notesEnd - w.notes + notes;
-        s.rasters = s.rasters - w.rasters + rasters;
-        s.rastersEnd = s.rastersEnd - w.rasters + rasters;
-        s.walk = walks_;
-    }
+    row.shift(w.walk, walks_, std::int64_t(records) - w.records, std::int64_t(notes) - w.notes,
+              std::int64_t(rasters) - w.rasters);
     w.recordsEnd = w.recordsEnd - w.records + records;
     w.records = records;
     w.notesEnd = w.notesEnd - w.notes + notes;
@@ -2046,6 +2115,7 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
             const bool given = giveRowAgain(box, r, m, ct) || patchRow(box, r, *kids, local, m, ct);
             drawn::keepMarkedChildren(box);
             if (given) return;
+            r.settle();
             r.walk = walks_;
             r.slices.resize(children.size());
             row = &r.slices;

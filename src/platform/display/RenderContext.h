@@ -600,6 +600,19 @@ class RenderContext {
         Slice whole;
         int drawnKids = 0;
         std::uint64_t rasterEpoch = 0;
+        // A row given again whole, its draws shifted alike, leaves its slices as they were: one
+        // kept at walk `shiftedFrom` is at walk `shiftedTo` with its draws that far on (shiftedTo
+        // 0: none is). Read and written through at() and put(); settle() writes them out.
+        std::uint64_t shiftedFrom = 0, shiftedTo = 0;
+        std::int64_t shiftRecords = 0, shiftNotes = 0, shiftRasters = 0;
+        Slice at(std::size_t k) const;
+        void put(std::size_t k, Slice s);
+        // The slices at walk `from` moved to walk `to`, their draws by these.
+        void shift(std::uint64_t from, std::uint64_t to, std::int64_t records, std::int64_t notes,
+                   std::int64_t rasters);
+        void settle();
+        // `s` put at `walk`, its draws moved by the shift (sign 1) or back (-1).
+        void moveBy(Slice& s, std::uint64_t walk, std::int64_t sign) const;
     };
     // Where the walk's lists end now, and its counts: where a subtree's slice starts.
     struct WalkPlace {
@@ -727,6 +740,7 @@ class RenderContext {
     struct Patched {
         std::uint32_t index;
         std::int64_t records, notes, rasters;  // how many more than before
+        Slice slice;                           // its draws now
     };
     std::vector<Patched> patched_;
     std::vector<DrawRecord> spareRecords_;

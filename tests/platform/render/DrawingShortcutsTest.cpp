@@ -1714,6 +1714,87 @@ TEST_F(Shortcuts, AContainerOfManyDrawnFromItsLastWalkWithItsChangedChildrenWalk
     ctx().setPatchRows(true);
 }
 
+TEST_F(Shortcuts, ARowDrawnFromItsLastWalksAfterDrawsBeforeItCameAndWentIsTheWholeRedraw) {
+    // A sprite drawn before a container of many gains and loses pictures while holders in the row
+    // move: the row's draws are given again further on or back in the frame's list, frame after
+    // frame, its unchanged children's slices following them there, until a change of how many
+    // draws a holder gives, or a walk of every child, puts each slice in its place again.
+    h.stage().setBackgroundColor(0x203040);
+    auto lead = std::make_shared<Sprite>();
+    h.stage().addChild(lead);
+    auto many = std::make_shared<Sprite>();
+    many->setY(40);
+    h.stage().addChild(many);
+    std::vector<std::shared_ptr<Sprite>> holders;
+    for (int i = 0; i < 48; ++i) {
+        auto holder = std::make_shared<Sprite>();
+        holder->setX(4 + (i % 12) * 26.5);
+        holder->setY((i / 12) * 38.25);
+        placeIn(*holder, picture(18, 16, 900 + i), 0, 0, 1.2, 1.1, ColorTransform());
+        if (i % 4 == 1) placeIn(*holder, picture(8, 8, 1000 + i), 10, 14, 1, 1, ColorTransform());
+        many->addChild(holder);
+        holders.push_back(holder);
+    }
+    int leadPictures = 0;
+    const auto leadTo = [&](int count) {
+        while (lead->numChildren() > count)
+            lead->removeChildAt(lead->numChildren() - 1);
+        for (; lead->numChildren() < count; ++leadPictures)
+            placeIn(*lead, picture(10, 10, 1100 + leadPictures), 4 + lead->numChildren() * 14, 6, 1, 1,
+                    ColorTransform());
+    };
+    leadTo(2);
+    // Frame k of a run: the lead's count of pictures, the holders moved (by whole pixels, so each
+    // gives as many draws as before), and now and then one given a picture more or taken one.
+    const auto frame = [&](int k) {
+        if (k % 2 == 1) leadTo(1 + (k * 5) % 4);
+        auto& moved = *holders[std::size_t(7 + (k * 11) % 41)];
+        moved.setY(moved.y() + (k % 3 == 0 ? 2 : -1));
+        holders[std::size_t((k * 17) % 48)]->setX(holders[std::size_t((k * 17) % 48)]->x() + 1);
+        if (k % 7 == 5)
+            placeIn(*holders[std::size_t(k % 48)], picture(6, 6, 1200 + k), 3, 3, 1, 1, ColorTransform());
+        if (k % 9 == 8 && holders[std::size_t(k % 48)]->numChildren() > 1)
+            holders[std::size_t(k % 48)]->removeChildAt(1);
+    };
+    struct Run {
+        std::string what;
+        int frames;
+        std::function<void()> after;  // within the run's last frame
+    };
+    const std::vector<Run> runs = {
+        {"one frame", 1, [] {}},
+        {"two frames", 2, [] {}},
+        {"five frames", 5, [] {}},
+        {"twelve frames, a holder given a picture more on the way", 12, [] {}},
+        {"four frames, then only the lead changed", 4, [&] { leadTo(3); }},
+        {"six frames, then every child walked (two swapped)", 6,
+         [&] { many->setChildIndex(holders[3].get(), 9); }},
+        {"three frames, then a holder moved off the screen", 3, [&] { holders[30]->setX(700); }},
+        {"twenty frames", 20, [] {}},
+    };
+    int k = 0;
+    for (const bool patch : {true, false}) {
+        SCOPED_TRACE(patch ? "patched" : "each child given again or walked");
+        ctx().setPatchRows(patch);
+        const std::uint64_t patchedBefore = ctx().patchedRows();
+        for (const auto& [what, frames, after] : runs) {
+            SCOPED_TRACE(what);
+            h.step(2);  // from the plain frame: walked, then drawn from that walk
+            for (int f = 0; f < frames; ++f) {
+                frame(k++);
+                if (f + 1 == frames) after();
+                h.step(1);
+            }
+            // Stale slices would give another child's draws, or none, where they lie now.
+            const auto held = h.backend().capture();
+            const Difference d = compare(*plain(), *held);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        }
+        EXPECT_EQ(ctx().patchedRows() > patchedBefore, patch);
+    }
+    ctx().setPatchRows(true);
+}
+
 TEST_F(Shortcuts, IconsBobbingOnTheSamePixelsAreTheWholeRedrawsPicture) {
     // 40 holders in a container of many drawn at half size, each with an icon that bobs by 0.3
     // (0.15 of a pixel) a frame: a scaled picture (some smoothed), a round shape's raster, some a
