@@ -198,6 +198,16 @@ class RenderContext {
     // compare against); on, it reads the list of those whose boxes meet what shows, kept with the
     // boxes while what shows in its space stays (drawn::childrenMeeting).
     void setCullByList(bool on) { cullByList_ = on; }
+    // Off: drawing from the list in its changed areas, every listed draw is looked at (the way to
+    // compare against). On, an index of the listed draws by the 16-pixel cells their boxes reach
+    // into, kept from frame to frame while the list is matched place by place, gives only those
+    // under the areas.
+    void setIndexListedDraws(bool on) {
+        indexDraws_ = on;
+        indexShown_ = indexNow_ = false;
+    }
+    // Frames drawn area by area from the index.
+    std::uint64_t drawnByAreas() const { return drawnByAreas_; }
     // What the stage's walk met whose changes are not counted: a picture's pixels and settings,
     // a text's revision. Called by the nodes as they are drawn.
     static void notePicture(const Bitmap& node);
@@ -767,6 +777,35 @@ class RenderContext {
     std::size_t firstMeeting(const Box& box, const std::uint64_t* mask, std::size_t from) const;
     // The walk's cull of a container's children by the kept list of those that show.
     bool cullByList_ = true;
+    // The listed draws by cell (setIndexListedDraws): for each kDrawTile-pixel cell of the screen
+    // the places in the list whose boxes reach into it. A place is in every cell of its span; one
+    // whose box moves is added to the cells it newly reaches and left in the others. For the shown
+    // list (indexShown_) or for the one drawn now (indexNow_).
+    static constexpr int kDrawTile = 16;
+    struct TileSpan {
+        int c0 = 0, r0 = 0, c1 = -1, r1 = -1;  // inclusive
+    };
+    bool indexDraws_ = true, indexShown_ = false, indexNow_ = false, matchedInPlace_ = false;
+    int indexColumns_ = 0, indexRows_ = 0, indexWidth_ = 0, indexHeight_ = 0;
+    std::vector<std::vector<std::uint32_t>> drawTiles_;
+    std::vector<TileSpan> drawSpans_;
+    std::vector<Box> drawBoxes_;  // each place's box, as records_ holds it
+    std::size_t indexEntries_ = 0, indexFresh_ = 0;
+    std::uint64_t drawnByAreas_ = 0;
+    // The places whose boxes differ from the shown ones', as matchByPlace met them.
+    std::vector<std::uint32_t> boxMoved_;
+    // The places under one changed area, in their order, each met once (drawStamps_); those drawn
+    // in any area, a bit each.
+    std::vector<std::uint32_t> underArea_, drawStamps_;
+    std::uint32_t drawStamp_ = 0;
+    std::vector<std::uint64_t> drawnUnder_;
+    TileSpan tilesOf(const Box& b) const;
+    // The index for records_, made anew.
+    void buildDrawIndex();
+    // The index for shown_ moved on to records_ by boxMoved_; false: to be made anew.
+    bool moveInDrawIndex();
+    // underArea_: the places from `start` on whose boxes meet the area `d`.
+    void drawsUnder(const Box& d, std::size_t start);
 };
 
 }  // namespace platform::display

@@ -1271,6 +1271,106 @@ TEST_F(Shortcuts, AFrameDrawnInTheAreasItsDrawsMeetIsTheWholeRedrawsPicture) {
     ctx().setCopyFoundOnce(true);
 }
 
+TEST_F(Shortcuts, AFrameDrawnAreaByAreaFromTheIndexOfItsDrawsIsTheWholeRedrawsPicture) {
+    // Over a see-through cover of the screen (folded into the areas' colour), a crowd of
+    // overlapping see-through pictures in a container of many, some in a clipped holder, and dots
+    // stepping over them. The index of the draws by cell is kept from frame to frame: each motion
+    // runs for frames in a row before the screen as presented is compared, so that the index has
+    // followed every box it moved (a fraction across a cell's edge, far across the screen, the
+    // list grown or shrunk).
+    auto cover = std::make_shared<Shape>();
+    cover->graphics().beginFill(0x306090, 0.4);
+    cover->graphics().drawRect(0, 0, 320, 200);
+    cover->graphics().endFill();
+    h.stage().addChild(cover);
+    auto crowd = std::make_shared<Sprite>();
+    h.stage().addChild(crowd);
+    std::vector<std::shared_ptr<Bitmap>> pics;
+    for (int i = 0; i < 1100; ++i)
+        pics.push_back(placeIn(*crowd, picture(12, 12, std::uint32_t(5 + i % 4)), double((i * 37) % 316 - 6),
+                               double((i * 53) % 196 - 6), 1 + (i % 3) * 0.25, 1, ColorTransform()));
+    auto clipped = std::make_shared<Sprite>();
+    clipped->setX(150.5);
+    clipped->setY(60);
+    clipped->setScrollRect(Rectangle(0, 0, 70, 50));
+    std::vector<std::shared_ptr<Bitmap>> inClip;
+    for (int i = 0; i < 8; ++i)
+        inClip.push_back(
+            placeIn(*clipped, picture(14, 10, 40 + i), i * 9.0 - 5, i * 6.0 - 4, 1, 1, ColorTransform()));
+    crowd->addChildAt(clipped, 500);
+    std::vector<std::shared_ptr<Bitmap>> dots;
+    for (int i = 0; i < 10; ++i)
+        dots.push_back(
+            placeIn(*crowd, picture(3, 3, 6), 8.0 + i * 31, 10.0 + (i * 47) % 180, 1, 1, ColorTransform()));
+    int frame = 0;
+    const auto stepDots = [&] {
+        for (auto& d : dots)
+            d->setX(d->x() + (frame % 2 ? -1 : 1));
+    };
+    struct Motion {
+        const char* name;
+        std::function<void()> move;
+    };
+    std::shared_ptr<Bitmap> comer;
+    const Motion motions[] = {
+        {"dots stepping a pixel", [] {}},
+        {"pictures drifting by a fraction across the cells' edges",
+         [&] {
+             for (int i = 0; i < 24; ++i) {
+                 pics[std::size_t(i * 41)]->setX(pics[std::size_t(i * 41)]->x() + 0.35);
+                 pics[std::size_t(i * 41)]->setY(pics[std::size_t(i * 41)]->y() - 0.3);
+             }
+         }},
+        {"pictures jumping across the screen",
+         [&] {
+             for (int i = 0; i < 5; ++i) {
+                 auto& p = *pics[std::size_t(7 + i * 203)];
+                 p.setX(std::fmod(p.x() + 131.7, 320) - 6);
+                 p.setY(std::fmod(p.y() + 77.2, 200) - 6);
+             }
+         }},
+        {"a picture put in, then taken out",
+         [&] {
+             if (!comer) {
+                 comer = std::make_shared<Bitmap>(picture(16, 16, 77));
+                 comer->setX(100.4);
+                 comer->setY(90.6);
+                 crowd->addChildAt(comer, 300);
+             } else {
+                 crowd->removeChild(comer.get());
+                 comer.reset();
+             }
+         }},
+        {"the clipped holder's pictures moving",
+         [&] {
+             for (auto& p : inClip)
+                 p->setX(p->x() + (frame % 3 ? 1.5 : -2.25));
+         }},
+    };
+    h.step(2);
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "drawn area by area from the index" : "every listed draw looked at");
+        ctx().setIndexListedDraws(on);
+        const std::uint64_t before = ctx().drawnByAreas();
+        for (const Motion& m : motions) {
+            SCOPED_TRACE(m.name);
+            for (const int frames : {1, 2, 3, 5, 8}) {
+                for (int k = 0; k < frames; ++k, ++frame) {
+                    stepDots();
+                    m.move();
+                    h.step(1);
+                    EXPECT_GT(ctx().stats().changedAreas, 0);
+                }
+                const auto held = h.backend().capture();
+                const Difference d = compare(*plain(), *held);
+                EXPECT_EQ(d.pixels, 0) << frames << " frames, largest channel difference " << d.largest;
+            }
+        }
+        EXPECT_EQ(ctx().drawnByAreas() > before, on);
+    }
+    ctx().setIndexListedDraws(true);
+}
+
 TEST_F(WideShortcuts, DrawsAcrossTheWordsOfARowOfCellsAreDrawnWhereTheyMeetAChange) {
     // Pictures over the cells where one word of a row's bits ends and the next begins (x 512 and
     // 1024), with small ones moving in only one word's part of them: a draw is passed over only
