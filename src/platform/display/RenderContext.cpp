@@ -689,20 +689,49 @@ std::size_t RenderContext::firstMeeting(const Box& box, const std::uint64_t* mas
     return found;
 }
 
-bool RenderContext::wholeIsCheaper() const {
+bool RenderContext::wholeIsCheaper() {
     // Each draw costs its call and its pixels: drawn whole, every listed draw once and the screen
     // cleared; drawn in part, each draw once in each area it meets, cut to it, and each area
     // filled. Many small areas over a crowd of overlapping pictures make more calls than the
     // whole frame does.
     constexpr std::int64_t kCallPixels = 400;
-    const auto pixels = [](const Box& b) { return std::int64_t(b.x1 - b.x0) * (b.y1 - b.y0); };
+    const auto pixels = [](const Box& b) { return boxPixels(b); };
+    underKept_ = false;
+    const bool indexed = byAreas();
+    if (indexed && !indexNow_) buildDrawIndex();
     std::int64_t whole = std::int64_t(width_) * height_;
-    for (const DrawRecord& r : records_)
-        whole += kCallPixels + pixels(r.box);
+    if (indexed) {
+        whole += kCallPixels * std::int64_t(records_.size()) + indexPixels_;
+    } else {
+        for (const DrawRecord& r : records_)
+            whole += kCallPixels + pixels(r.box);
+    }
     std::int64_t part = 0;
     for (const Box& d : damage_)
         part += kCallPixels + pixels(d);
     if (part > whole) return true;
+    if (indexed) {
+        // Every draw under each area, from the index: the sum itself, the draws kept for drawing.
+        recordMasksKept_ = false;
+        firstsInCells_ = false;
+        underAll_.clear();
+        underStart_.clear();
+        std::int64_t met = 0;
+        for (const Box& d : damage_) {
+            const auto from = std::uint32_t(underAll_.size());
+            underStart_.push_back(from);
+            drawsUnder(d);
+            for (std::size_t j = from; j < underAll_.size(); ++j) {
+                const Box& box = drawBoxes_[underAll_[j]];
+                met += kCallPixels + std::int64_t(std::min(d.x1, box.x1) - std::max(d.x0, box.x0)) *
+                                         (std::min(d.y1, box.y1) - std::max(d.y0, box.y0));
+            }
+            if (part + met > whole) return true;
+        }
+        underStart_.push_back(std::uint32_t(underAll_.size()));
+        underKept_ = true;
+        return false;
+    }
     // The draws' share from every step-th of them, so that weighing stays a small part of drawing.
     const std::size_t step = std::max<std::size_t>(1, records_.size() / 512);
     // Where the bound does not do, its cells are the sum's.
@@ -888,10 +917,9 @@ void RenderContext::drawListed(bool whole) {
     // cell (kept from the last frame while the list is matched in place, made anew for one that
     // was): the areas lie apart, so each pixel sees the same draws in the same order. A masked
     // draw draws in all the areas it meets at once: such a list is drawn draw by draw.
-    const bool byAreas = !whole && !masksKept && indexDraws_ && listedMasks_.empty() &&
-                         records_.size() > 16 * damage_.size() && (indexNow_ || matchedInPlace_);
+    const bool areaByArea = !whole && !masksKept && byAreas();
     const bool byCells =
-        !whole && !masksKept && !byAreas && skipByCells_ && records_.size() > 16 * damage_.size();
+        !whole && !masksKept && !areaByArea && skipByCells_ && records_.size() > 16 * damage_.size();
     if (byCells) markDamagedCells();
     // In the walk's order, each under the clip it was listed under, in the areas it meets in
     // their order (drawing whole, once): the same draws, clipped the same, as the walk makes.
@@ -945,13 +973,17 @@ void RenderContext::drawListed(bool whole) {
         }
     };
     const std::size_t start = whole || !coverFolded_ ? 0 : 1;
-    if (byAreas) {
+    if (areaByArea) {
         if (!indexNow_) buildDrawIndex();
+        // As the weighing found them, or found now.
+        if (!underKept_) drawsUnderAreas();
         ++drawnByAreas_;
         drawnUnder_.assign((records_.size() + 63) / 64, 0);
-        for (const Box& d : damage_) {
-            drawsUnder(d, start);
-            for (const std::uint32_t i : underArea_) {
+        for (std::size_t k = 0; k < damage_.size(); ++k) {
+            const Box& d = damage_[k];
+            for (std::uint32_t j = underStart_[k]; j < underStart_[k + 1]; ++j) {
+                const std::uint32_t i = underAll_[j];
+                if (i < start) continue;
                 drawnUnder_[i / 64] |= std::uint64_t(1) << (i % 64);
                 // Other draws come between a draw's areas: its copy is found again in each.
                 copyMemo_ = {};
@@ -989,6 +1021,7 @@ void RenderContext::drawListed(bool whole) {
     copyMemo_ = {};
     recordMasksKept_ = false;
     firstsInCells_ = false;
+    underKept_ = false;
     applyClip();
 }
 
@@ -1037,10 +1070,12 @@ void RenderContext::buildDrawIndex() {
     drawSpans_.resize(records_.size());
     drawBoxes_.resize(records_.size());
     std::size_t entries = 0;
+    std::int64_t pixels = 0;
     for (std::size_t i = 0; i < records_.size(); ++i) {
         const TileSpan s = tilesOf(records_[i].box);
         drawSpans_[i] = s;
         drawBoxes_[i] = records_[i].box;
+        pixels += boxPixels(records_[i].box);
         for (int r = s.r0; r <= s.r1; ++r)
             for (int c = s.c0; c <= s.c1; ++c)
                 drawTiles_[std::size_t(r) * std::size_t(indexColumns_) + std::size_t(c)].push_back(
@@ -1048,6 +1083,7 @@ void RenderContext::buildDrawIndex() {
         entries += std::size_t(s.r1 - s.r0 + 1) * std::size_t(s.c1 - s.c0 + 1);
     }
     indexEntries_ = indexFresh_ = entries;
+    indexPixels_ = pixels;
     indexNow_ = true;
 }
 
@@ -1055,6 +1091,7 @@ bool RenderContext::moveInDrawIndex() {
     if (indexWidth_ != width_ || indexHeight_ != height_ || drawSpans_.size() != records_.size())
         return false;
     for (const std::uint32_t i : boxMoved_) {
+        indexPixels_ += boxPixels(records_[i].box) - boxPixels(drawBoxes_[i]);
         drawBoxes_[i] = records_[i].box;
         const TileSpan now = tilesOf(records_[i].box);
         TileSpan& was = drawSpans_[i];
@@ -1073,31 +1110,56 @@ bool RenderContext::moveInDrawIndex() {
     return indexEntries_ <= 2 * indexFresh_ + 1024;
 }
 
-void RenderContext::drawsUnder(const Box& d, std::size_t start) {
-    underArea_.clear();
-    if (drawStamps_.size() != records_.size()) {
-        drawStamps_.assign(records_.size(), 0);
-        drawStamp_ = 0;
-    }
-    if (++drawStamp_ == 0) {
-        std::fill(drawStamps_.begin(), drawStamps_.end(), 0);
-        drawStamp_ = 1;
-    }
+void RenderContext::drawsUnder(const Box& d) {
+    const std::size_t from = underAll_.size();
     if (d.x1 <= d.x0 || d.y1 <= d.y0) return;
     const TileSpan s = tilesOf(d);
-    for (int r = s.r0; r <= s.r1; ++r)
-        for (int c = s.c0; c <= s.c1; ++c)
-            for (const std::uint32_t i :
-                 drawTiles_[std::size_t(r) * std::size_t(indexColumns_) + std::size_t(c)]) {
-                if (drawStamps_[i] == drawStamp_) continue;
-                drawStamps_[i] = drawStamp_;
-                if (i >= start && drawBoxes_[i].overlaps(d)) underArea_.push_back(i);
-            }
-    std::sort(underArea_.begin(), underArea_.end());
+    const auto tile = [&](int r, int c) -> const std::vector<std::uint32_t>& {
+        return drawTiles_[std::size_t(r) * std::size_t(indexColumns_) + std::size_t(c)];
+    };
+    if (s.c0 == s.c1 && s.r0 == s.r1) {
+        // In one cell (most areas): each place is listed there once.
+        for (const std::uint32_t i : tile(s.r0, s.c0))
+            if (drawBoxes_[i].overlaps(d)) underAll_.push_back(i);
+    } else {
+        if (drawStamps_.size() != records_.size()) {
+            drawStamps_.assign(records_.size(), 0);
+            drawStamp_ = 0;
+        }
+        if (++drawStamp_ == 0) {
+            std::fill(drawStamps_.begin(), drawStamps_.end(), 0);
+            drawStamp_ = 1;
+        }
+        for (int r = s.r0; r <= s.r1; ++r)
+            for (int c = s.c0; c <= s.c1; ++c)
+                for (const std::uint32_t i : tile(r, c)) {
+                    if (drawStamps_[i] == drawStamp_) continue;
+                    drawStamps_[i] = drawStamp_;
+                    if (drawBoxes_[i].overlaps(d)) underAll_.push_back(i);
+                }
+    }
+    // A place whose box moved was added to its new cells after the others.
+    std::sort(underAll_.begin() + std::ptrdiff_t(from), underAll_.end());
+}
+
+void RenderContext::drawsUnderAreas() {
+    underAll_.clear();
+    underStart_.clear();
+    for (const Box& d : damage_) {
+        underStart_.push_back(std::uint32_t(underAll_.size()));
+        drawsUnder(d);
+    }
+    underStart_.push_back(std::uint32_t(underAll_.size()));
+}
+
+bool RenderContext::byAreas() const {
+    return indexDraws_ && listedMasks_.empty() && records_.size() > 16 * damage_.size() &&
+           (indexNow_ || matchedInPlace_);
 }
 
 bool RenderContext::findChanges() {
     damage_.clear();
+    underKept_ = false;
     rawDamage_.clear();
     sameKeys_ = false;
     matchedInPlace_ = matchInPlace_ && records_.size() == shown_.size() && matchByPlace();

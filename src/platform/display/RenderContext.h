@@ -403,7 +403,7 @@ class RenderContext {
     void markDamagedCells();
     bool inDamagedCells(const Box& box) const;
     // Whether drawing every listed draw costs less than drawing them in the changed areas.
-    bool wholeIsCheaper() const;
+    bool wholeIsCheaper();
     // A child of a container of many, in the recording walk: from its last walk's draws when
     // nothing in it changed (see setReuseUnchanged).
     void drawChild(const DisplayObject& child, Slice* s, const Matrix& m, const ColorTransform& ct);
@@ -794,18 +794,26 @@ class RenderContext {
     std::uint64_t drawnByAreas_ = 0;
     // The places whose boxes differ from the shown ones', as matchByPlace met them.
     std::vector<std::uint32_t> boxMoved_;
-    // The places under one changed area, in their order, each met once (drawStamps_); those drawn
-    // in any area, a bit each.
-    std::vector<std::uint32_t> underArea_, drawStamps_;
+    std::int64_t indexPixels_ = 0;  // the boxes' pixels, summed
+    // The places under each changed area k in their order, underAll_ from underStart_[k] to
+    // underStart_[k + 1]; kept: found by the weighing for damage_ as it is. Met once an area
+    // (drawStamps_). Those drawn in any area, a bit each.
+    std::vector<std::uint32_t> underAll_, underStart_, drawStamps_;
     std::uint32_t drawStamp_ = 0;
+    bool underKept_ = false;
     std::vector<std::uint64_t> drawnUnder_;
+    static std::int64_t boxPixels(const Box& b) { return std::int64_t(b.x1 - b.x0) * (b.y1 - b.y0); }
     TileSpan tilesOf(const Box& b) const;
     // The index for records_, made anew.
     void buildDrawIndex();
     // The index for shown_ moved on to records_ by boxMoved_; false: to be made anew.
     bool moveInDrawIndex();
-    // underArea_: the places from `start` on whose boxes meet the area `d`.
-    void drawsUnder(const Box& d, std::size_t start);
+    // The places whose boxes meet the area `d`, in their order, put after underAll_.
+    void drawsUnder(const Box& d);
+    // underAll_ and underStart_ for damage_.
+    void drawsUnderAreas();
+    // Whether the changed areas are drawn (and weighed) area by area from the index.
+    bool byAreas() const;
 };
 
 }  // namespace platform::display

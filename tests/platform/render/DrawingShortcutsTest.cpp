@@ -1371,6 +1371,57 @@ TEST_F(Shortcuts, AFrameDrawnAreaByAreaFromTheIndexOfItsDrawsIsTheWholeRedrawsPi
     ctx().setIndexListedDraws(true);
 }
 
+TEST_F(Shortcuts, AFrameWeighedFromTheIndexOfItsDrawsDecidesAsTheSum) {
+    // Under a thousand draws (each weighed, not sampled), most spread over the screen and some
+    // piled up: dots stepping away from the pile leave the areas cheaper, dots stepping in it make
+    // every area meet hundreds of draws and the whole frame cheaper. Weighed from the draws under
+    // each area that the index gives, the frames drawn whole are those the sum over the draws
+    // decides, and the screen as presented is the whole redraw's.
+    const auto dots = crowdWithDots(
+        900, 1, 1,
+        [](int i) {
+            return i < 300 ? Point{double((i * 37) % 308), double((i * 53) % 120)}
+                           : Point{236.0 + (i * 7) % 44, 140.0 + (i * 11) % 44};
+        },
+        picture(3, 3, 6), 31,
+        [](int i) {
+            return i < 6 ? Point{10.0 + i * 30, 160}
+                         : Point{240.0 + (i - 6) % 5 * 9, 142.0 + (i - 6) / 5 * 9};
+        });
+    h.step(2);
+    struct Motion {
+        const char* name;
+        std::size_t from, to;  // the dots that step
+        bool whole;
+    };
+    const Motion motions[] = {{"dots away from the pile", 0, 6, false}, {"dots in the pile", 6, 31, true}};
+    std::uint64_t wholeFrames[2] = {};
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "weighed from the index" : "weighed draw by draw");
+        ctx().setIndexListedDraws(on);
+        const std::uint64_t byAreas = ctx().drawnByAreas();
+        for (const Motion& m : motions) {
+            SCOPED_TRACE(m.name);
+            const std::uint64_t before = ctx().drawnWholeByCost();
+            // Frames in a row: the index kept from one to the next.
+            for (int frame = 0; frame < 4; ++frame) {
+                for (std::size_t i = m.from; i < m.to; ++i)
+                    dots[i]->setX(dots[i]->x() + (frame % 2 ? -1 : 1));
+                h.step(1);
+            }
+            const auto held = h.backend().capture();
+            const Difference d = compare(*plain(), *held);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+            const std::uint64_t drawnWhole = ctx().drawnWholeByCost() - before;
+            EXPECT_EQ(drawnWhole, m.whole ? 4u : 0u);
+            wholeFrames[on ? 0 : 1] += drawnWhole;
+        }
+        EXPECT_EQ(ctx().drawnByAreas() > byAreas, on);
+    }
+    EXPECT_EQ(wholeFrames[0], wholeFrames[1]);
+    ctx().setIndexListedDraws(true);
+}
+
 TEST_F(WideShortcuts, DrawsAcrossTheWordsOfARowOfCellsAreDrawnWhereTheyMeetAChange) {
     // Pictures over the cells where one word of a row's bits ends and the next begins (x 512 and
     // 1024), with small ones moving in only one word's part of them: a draw is passed over only
