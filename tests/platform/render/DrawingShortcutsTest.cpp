@@ -164,6 +164,12 @@ struct Shortcuts : ::testing::Test {
         }
         return out;
     }
+    // Dots [from, to) stepped a pixel sideways, right in even frames and back in odd ones.
+    static void stepSideways(const std::vector<std::shared_ptr<Bitmap>>& dots, std::size_t from,
+                             std::size_t to, int frame) {
+        for (std::size_t i = from; i < to; ++i)
+            dots[i]->setX(dots[i]->x() + (frame % 2 ? -1 : 1));
+    }
     // A holder at (160, 100) on the stage with the picture centred on it, for turning.
     struct Centred {
         std::shared_ptr<Sprite> holder;
@@ -1211,8 +1217,7 @@ TEST_F(Shortcuts, AFrameWeighedByItsBoundDecidesAsTheSumAndIsTheWholeRedrawsPict
             SCOPED_TRACE(moving);
             const std::uint64_t before = ctx().drawnWholeByCost();
             for (int frame = 0; frame < 3; ++frame) {
-                for (std::size_t i = 0; i < moving; ++i)
-                    dots[i]->setX(dots[i]->x() + (frame % 2 ? -1 : 1));
+                stepSideways(dots, 0, moving, frame);
                 h.step(1);
                 const auto held = h.backend().capture();
                 const Difference d = compare(*plain(), *held);
@@ -1405,8 +1410,7 @@ TEST_F(Shortcuts, AFrameWeighedFromTheIndexOfItsDrawsDecidesAsTheSum) {
             const std::uint64_t before = ctx().drawnWholeByCost();
             // Frames in a row: the index kept from one to the next.
             for (int frame = 0; frame < 4; ++frame) {
-                for (std::size_t i = m.from; i < m.to; ++i)
-                    dots[i]->setX(dots[i]->x() + (frame % 2 ? -1 : 1));
+                stepSideways(dots, m.from, m.to, frame);
                 h.step(1);
             }
             const auto held = h.backend().capture();
