@@ -689,20 +689,49 @@ std::size_t RenderContext::firstMeeting(const Box& box, const std::uint64_t* mas
     return found;
 }
 
-bool RenderContext::wholeIsCheaper() const {
+bool RenderContext::wholeIsCheaper() {
     // Each draw costs its call and its pixels: drawn whole, every listed draw once and the screen
     // cleared; drawn in part, each draw once in each area it meets, cut to it, and each area
     // filled. Many small areas over a crowd of overlapping pictures make more calls than the
     // whole frame does.
     constexpr std::int64_t kCallPixels = 400;
-    const auto pixels = [](const Box& b) { return std::int64_t(b.x1 - b.x0) * (b.y1 - b.y0); };
+    const auto pixels = [](const Box& b) { return boxPixels(b); };
+    underKept_ = false;
+    const bool indexed = byAreas();
+    if (indexed && !indexNow_) buildDrawIndex();
     std::int64_t whole = std::int64_t(width_) * height_;
-    for (const DrawRecord& r : records_)
-        whole += kCallPixels + pixels(r.box);
+    if (indexed) {
+        whole += kCallPixels * std::int64_t(records_.size()) + indexPixels_;
+    } else {
+        for (const DrawRecord& r : records_)
+            whole += kCallPixels + pixels(r.box);
+    }
     std::int64_t part = 0;
     for (const Box& d : damage_)
         part += kCallPixels + pixels(d);
     if (part > whole) return true;
+    if (indexed) {
+        // Every draw under each area, from the index: the sum itself, the draws kept for drawing.
+        recordMasksKept_ = false;
+        firstsInCells_ = false;
+        underAll_.clear();
+        underStart_.clear();
+        std::int64_t met = 0;
+        for (const Box& d : damage_) {
+            const auto from = std::uint32_t(underAll_.size());
+            underStart_.push_back(from);
+            drawsUnder(d);
+            for (std::size_t j = from; j < underAll_.size(); ++j) {
+                const Box& box = drawBoxes_[underAll_[j]];
+                met += kCallPixels + std::int64_t(std::min(d.x1, box.x1) - std::max(d.x0, box.x0)) *
+                                         (std::min(d.y1, box.y1) - std::max(d.y0, box.y0));
+            }
+            if (part + met > whole) return true;
+        }
+        underStart_.push_back(std::uint32_t(underAll_.size()));
+        underKept_ = true;
+        return false;
+    }
     // The draws' share from every step-th of them, so that weighing stays a small part of drawing.
     const std::size_t step = std::max<std::size_t>(1, records_.size() / 512);
     // Where the bound does not do, its cells are the sum's.
@@ -884,7 +913,13 @@ void RenderContext::drawListed(bool whole) {
     // A draw sharing no cell with a changed area meets none: most of a crowd's draws pass at once,
     // where the draws far outnumber the areas (and the weighing kept no cells for them).
     const bool masksKept = recordMasksKept_ && gridReady();
-    const bool byCells = !whole && !masksKept && skipByCells_ && records_.size() > 16 * damage_.size();
+    // Area by area, each drawing the listed draws under it found from the index of the draws by
+    // cell (kept from the last frame while the list is matched in place, made anew for one that
+    // was): the areas lie apart, so each pixel sees the same draws in the same order. A masked
+    // draw draws in all the areas it meets at once: such a list is drawn draw by draw.
+    const bool areaByArea = !whole && !masksKept && byAreas();
+    const bool byCells =
+        !whole && !masksKept && !areaByArea && skipByCells_ && records_.size() > 16 * damage_.size();
     if (byCells) markDamagedCells();
     // In the walk's order, each under the clip it was listed under, in the areas it meets in
     // their order (drawing whole, once): the same draws, clipped the same, as the walk makes.
@@ -892,24 +927,10 @@ void RenderContext::drawListed(bool whole) {
     clips_.clear();
     copyMemo_ = {};
     if (whole) applyClip();
-    for (std::size_t i = whole || !coverFolded_ ? 0 : 1; i < records_.size(); ++i) {
+    // The i-th listed draw: once (whole), in the current area alone (by areas), or in the areas
+    // it meets from `first` on.
+    const auto drawOne = [&](std::size_t i, std::size_t first) {
         const Box& box = records_[i].box;
-        std::size_t first = 0;
-        if (!whole) {
-            if (masksKept) {
-                // The cells and first area the weighing found for this box, not found again.
-                const RecordCells& kept = recordMasks_[i];
-                std::copy(std::begin(kept.mask), std::end(kept.mask), mask_);
-                maskBox_ = box;
-                maskKept_ = true;
-                first = kept.first;
-                if (firstsInCells_) first = firstMeeting(box, kept.mask, first);
-            } else {
-                if (byCells && !inDamagedCells(box)) continue;
-                first = firstAreaMeeting(box);
-            }
-            if (first == damage_.size()) continue;
-        }
         const ListedDraw& l = listed_[i];
         if (l.clip != clip) {
             clips_.clear();
@@ -917,12 +938,16 @@ void RenderContext::drawListed(bool whole) {
             clip = l.clip;
             if (whole) applyClip();
         }
-        ++stats_.replayed;
+        const Box* area = currentDamage_;
         const auto inAreas = [&](auto&& draw) {
-            if (whole)
+            if (whole) {
                 draw();
-            else
+            } else if (area) {
+                applyClip();
+                draw();
+            } else {
                 inChangedAreas(box, first, draw);
+            }
         };
         try {
             switch (l.kind) {
@@ -946,11 +971,57 @@ void RenderContext::drawListed(bool whole) {
             currentDamage_ = nullptr;
             DisplayLog::error(std::string("cannot draw a listed picture: ") + e.what());
         }
+    };
+    const std::size_t start = whole || !coverFolded_ ? 0 : 1;
+    if (areaByArea) {
+        if (!indexNow_) buildDrawIndex();
+        // As the weighing found them, or found now.
+        if (!underKept_) drawsUnderAreas();
+        ++drawnByAreas_;
+        drawnUnder_.assign((records_.size() + 63) / 64, 0);
+        for (std::size_t k = 0; k < damage_.size(); ++k) {
+            const Box& d = damage_[k];
+            for (std::uint32_t j = underStart_[k]; j < underStart_[k + 1]; ++j) {
+                const std::uint32_t i = underAll_[j];
+                if (i < start) continue;
+                drawnUnder_[i / 64] |= std::uint64_t(1) << (i % 64);
+                // Other draws come between a draw's areas: its copy is found again in each.
+                copyMemo_ = {};
+                currentDamage_ = &d;
+                drawOne(i, 0);
+            }
+        }
+        currentDamage_ = nullptr;
+        for (const std::uint64_t w : drawnUnder_)
+            stats_.replayed += std::popcount(w);
+    } else {
+        for (std::size_t i = start; i < records_.size(); ++i) {
+            const Box& box = records_[i].box;
+            std::size_t first = 0;
+            if (!whole) {
+                if (masksKept) {
+                    // The cells and first area the weighing found for this box, not found again.
+                    const RecordCells& kept = recordMasks_[i];
+                    std::copy(std::begin(kept.mask), std::end(kept.mask), mask_);
+                    maskBox_ = box;
+                    maskKept_ = true;
+                    first = kept.first;
+                    if (firstsInCells_) first = firstMeeting(box, kept.mask, first);
+                } else {
+                    if (byCells && !inDamagedCells(box)) continue;
+                    first = firstAreaMeeting(box);
+                }
+                if (first == damage_.size()) continue;
+            }
+            ++stats_.replayed;
+            drawOne(i, first);
+        }
     }
     clips_.clear();
     copyMemo_ = {};
     recordMasksKept_ = false;
     firstsInCells_ = false;
+    underKept_ = false;
     applyClip();
 }
 
@@ -960,10 +1031,15 @@ bool RenderContext::matchByPlace() {
     const std::size_t n = records_.size(), most = 32 + n / 16;
     std::size_t differ = 0;
     bool sameKeys = true;
+    // A draw of the same signature may lie a pixel aside (its whole pixels the same): the index
+    // of the draws by cell follows every box.
+    boxMoved_.clear();
+    const bool indexed = indexDraws_ && indexShown_;
     for (std::size_t i = 0; i < n; ++i) {
         const DrawRecord& r = records_[i];
         const DrawRecord& s = shown_[i];
         if (r.bitmap != s.bitmap || !(r.scaled == s.scaled)) sameKeys = false;
+        if (indexed && !sameBox(r.box, s.box)) boxMoved_.push_back(std::uint32_t(i));
         if (r.signature == s.signature) continue;
         // Many places differing: draws put in or taken out, found by their signatures instead.
         if (++differ > most) {
@@ -977,11 +1053,118 @@ bool RenderContext::matchByPlace() {
     return true;
 }
 
+RenderContext::TileSpan RenderContext::tilesOf(const Box& b) const {
+    const auto cell = [](int v, int n) { return std::clamp(v < 0 ? 0 : v / kDrawTile, 0, n - 1); };
+    return TileSpan{cell(b.x0, indexColumns_), cell(b.y0, indexRows_), cell(b.x1 - 1, indexColumns_),
+                    cell(b.y1 - 1, indexRows_)};
+}
+
+void RenderContext::buildDrawIndex() {
+    indexColumns_ = (std::max(width_, 1) + kDrawTile - 1) / kDrawTile;
+    indexRows_ = (std::max(height_, 1) + kDrawTile - 1) / kDrawTile;
+    indexWidth_ = width_;
+    indexHeight_ = height_;
+    drawTiles_.resize(std::size_t(indexColumns_) * std::size_t(indexRows_));
+    for (auto& t : drawTiles_)
+        t.clear();
+    drawSpans_.resize(records_.size());
+    drawBoxes_.resize(records_.size());
+    std::size_t entries = 0;
+    std::int64_t pixels = 0;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const TileSpan s = tilesOf(records_[i].box);
+        drawSpans_[i] = s;
+        drawBoxes_[i] = records_[i].box;
+        pixels += boxPixels(records_[i].box);
+        for (int r = s.r0; r <= s.r1; ++r)
+            for (int c = s.c0; c <= s.c1; ++c)
+                drawTiles_[std::size_t(r) * std::size_t(indexColumns_) + std::size_t(c)].push_back(
+                    std::uint32_t(i));
+        entries += std::size_t(s.r1 - s.r0 + 1) * std::size_t(s.c1 - s.c0 + 1);
+    }
+    indexEntries_ = indexFresh_ = entries;
+    indexPixels_ = pixels;
+    indexNow_ = true;
+}
+
+bool RenderContext::moveInDrawIndex() {
+    if (indexWidth_ != width_ || indexHeight_ != height_ || drawSpans_.size() != records_.size())
+        return false;
+    for (const std::uint32_t i : boxMoved_) {
+        indexPixels_ += boxPixels(records_[i].box) - boxPixels(drawBoxes_[i]);
+        drawBoxes_[i] = records_[i].box;
+        const TileSpan now = tilesOf(records_[i].box);
+        TileSpan& was = drawSpans_[i];
+        if (now.c0 >= was.c0 && now.r0 >= was.r0 && now.c1 <= was.c1 && now.r1 <= was.r1) continue;
+        const TileSpan grown{std::min(now.c0, was.c0), std::min(now.r0, was.r0), std::max(now.c1, was.c1),
+                             std::max(now.r1, was.r1)};
+        for (int r = grown.r0; r <= grown.r1; ++r)
+            for (int c = grown.c0; c <= grown.c1; ++c) {
+                if (c >= was.c0 && c <= was.c1 && r >= was.r0 && r <= was.r1) continue;
+                drawTiles_[std::size_t(r) * std::size_t(indexColumns_) + std::size_t(c)].push_back(i);
+                ++indexEntries_;
+            }
+        was = grown;
+    }
+    // Places left in cells they no longer reach only cost a look each; many, and it is made anew.
+    return indexEntries_ <= 2 * indexFresh_ + 1024;
+}
+
+void RenderContext::drawsUnder(const Box& d) {
+    const std::size_t from = underAll_.size();
+    if (d.x1 <= d.x0 || d.y1 <= d.y0) return;
+    const TileSpan s = tilesOf(d);
+    const auto tile = [&](int r, int c) -> const std::vector<std::uint32_t>& {
+        return drawTiles_[std::size_t(r) * std::size_t(indexColumns_) + std::size_t(c)];
+    };
+    if (s.c0 == s.c1 && s.r0 == s.r1) {
+        // In one cell (most areas): each place is listed there once.
+        for (const std::uint32_t i : tile(s.r0, s.c0))
+            if (drawBoxes_[i].overlaps(d)) underAll_.push_back(i);
+    } else {
+        if (drawStamps_.size() != records_.size()) {
+            drawStamps_.assign(records_.size(), 0);
+            drawStamp_ = 0;
+        }
+        if (++drawStamp_ == 0) {
+            std::fill(drawStamps_.begin(), drawStamps_.end(), 0);
+            drawStamp_ = 1;
+        }
+        for (int r = s.r0; r <= s.r1; ++r)
+            for (int c = s.c0; c <= s.c1; ++c)
+                for (const std::uint32_t i : tile(r, c)) {
+                    if (drawStamps_[i] == drawStamp_) continue;
+                    drawStamps_[i] = drawStamp_;
+                    if (drawBoxes_[i].overlaps(d)) underAll_.push_back(i);
+                }
+    }
+    // A place whose box moved was added to its new cells after the others.
+    std::sort(underAll_.begin() + std::ptrdiff_t(from), underAll_.end());
+}
+
+void RenderContext::drawsUnderAreas() {
+    underAll_.clear();
+    underStart_.clear();
+    for (const Box& d : damage_) {
+        underStart_.push_back(std::uint32_t(underAll_.size()));
+        drawsUnder(d);
+    }
+    underStart_.push_back(std::uint32_t(underAll_.size()));
+}
+
+bool RenderContext::byAreas() const {
+    return indexDraws_ && listedMasks_.empty() && records_.size() > 16 * damage_.size() &&
+           (indexNow_ || matchedInPlace_);
+}
+
 bool RenderContext::findChanges() {
     damage_.clear();
+    underKept_ = false;
     rawDamage_.clear();
     sameKeys_ = false;
-    if (!(matchInPlace_ && records_.size() == shown_.size() && matchByPlace())) matchBySignature();
+    matchedInPlace_ = matchInPlace_ && records_.size() == shown_.size() && matchByPlace();
+    if (!matchedInPlace_) matchBySignature();
+    indexNow_ = matchedInPlace_ && indexDraws_ && indexShown_ && moveInDrawIndex();
     if (rawDamage_.size() > (reuse_ ? kMaxChangesReused : kMaxChanges)) return false;
     // Overlapping boxes merged, so that each pixel is drawn once. Whatever the order of merging,
     // the areas are the same: the finest split whose boxes are apart from each other.
@@ -1807,6 +1990,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     listed_.clear();
     listedClips_.clear();
     listedMasks_.clear();
+    indexNow_ = matchedInPlace_ = false;
     walkedRasters_.clear();
     // Listed only where a frame drawn in part can follow.
     listing_ = fromList_ && changedOnly_ && target_ && shownValid_ && !whole;
@@ -1862,6 +2046,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     if (!full && damage_.empty()) {
         keepShown();
         shown_.swap(records_);
+        indexShown_ = indexNow_;
         return false;
     }
     full = full || !changedOnly_;
@@ -1934,6 +2119,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
         }
     }
     shown_.swap(records_);
+    indexShown_ = indexNow_;
     shownBackground_ = background;
     shownValid_ = true;
     return true;

@@ -198,6 +198,16 @@ class RenderContext {
     // compare against); on, it reads the list of those whose boxes meet what shows, kept with the
     // boxes while what shows in its space stays (drawn::childrenMeeting).
     void setCullByList(bool on) { cullByList_ = on; }
+    // Off: drawing from the list in its changed areas, every listed draw is looked at (the way to
+    // compare against). On, an index of the listed draws by the 16-pixel cells their boxes reach
+    // into, kept from frame to frame while the list is matched place by place, gives only those
+    // under the areas.
+    void setIndexListedDraws(bool on) {
+        indexDraws_ = on;
+        indexShown_ = indexNow_ = false;
+    }
+    // Frames drawn area by area from the index.
+    std::uint64_t drawnByAreas() const { return drawnByAreas_; }
     // What the stage's walk met whose changes are not counted: a picture's pixels and settings,
     // a text's revision. Called by the nodes as they are drawn.
     static void notePicture(const Bitmap& node);
@@ -393,7 +403,7 @@ class RenderContext {
     void markDamagedCells();
     bool inDamagedCells(const Box& box) const;
     // Whether drawing every listed draw costs less than drawing them in the changed areas.
-    bool wholeIsCheaper() const;
+    bool wholeIsCheaper();
     // A child of a container of many, in the recording walk: from its last walk's draws when
     // nothing in it changed (see setReuseUnchanged).
     void drawChild(const DisplayObject& child, Slice* s, const Matrix& m, const ColorTransform& ct);
@@ -781,6 +791,43 @@ class RenderContext {
     std::size_t firstMeeting(const Box& box, const std::uint64_t* mask, std::size_t from) const;
     // The walk's cull of a container's children by the kept list of those that show.
     bool cullByList_ = true;
+    // The listed draws by cell (setIndexListedDraws): for each kDrawTile-pixel cell of the screen
+    // the places in the list whose boxes reach into it. A place is in every cell of its span; one
+    // whose box moves is added to the cells it newly reaches and left in the others. For the shown
+    // list (indexShown_) or for the one drawn now (indexNow_).
+    static constexpr int kDrawTile = 16;
+    struct TileSpan {
+        int c0 = 0, r0 = 0, c1 = -1, r1 = -1;  // inclusive
+    };
+    bool indexDraws_ = true, indexShown_ = false, indexNow_ = false, matchedInPlace_ = false;
+    int indexColumns_ = 0, indexRows_ = 0, indexWidth_ = 0, indexHeight_ = 0;
+    std::vector<std::vector<std::uint32_t>> drawTiles_;
+    std::vector<TileSpan> drawSpans_;
+    std::vector<Box> drawBoxes_;  // each place's box, as records_ holds it
+    std::size_t indexEntries_ = 0, indexFresh_ = 0;
+    std::uint64_t drawnByAreas_ = 0;
+    // The places whose boxes differ from the shown ones', as matchByPlace met them.
+    std::vector<std::uint32_t> boxMoved_;
+    std::int64_t indexPixels_ = 0;  // the boxes' pixels, summed
+    // The places under each changed area k in their order, underAll_ from underStart_[k] to
+    // underStart_[k + 1]; kept: found by the weighing for damage_ as it is. Met once an area
+    // (drawStamps_). Those drawn in any area, a bit each.
+    std::vector<std::uint32_t> underAll_, underStart_, drawStamps_;
+    std::uint32_t drawStamp_ = 0;
+    bool underKept_ = false;
+    std::vector<std::uint64_t> drawnUnder_;
+    static std::int64_t boxPixels(const Box& b) { return std::int64_t(b.x1 - b.x0) * (b.y1 - b.y0); }
+    TileSpan tilesOf(const Box& b) const;
+    // The index for records_, made anew.
+    void buildDrawIndex();
+    // The index for shown_ moved on to records_ by boxMoved_; false: to be made anew.
+    bool moveInDrawIndex();
+    // The places whose boxes meet the area `d`, in their order, put after underAll_.
+    void drawsUnder(const Box& d);
+    // underAll_ and underStart_ for damage_.
+    void drawsUnderAreas();
+    // Whether the changed areas are drawn (and weighed) area by area from the index.
+    bool byAreas() const;
 };
 
 }  // namespace platform::display

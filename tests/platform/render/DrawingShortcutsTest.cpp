@@ -164,6 +164,12 @@ struct Shortcuts : ::testing::Test {
         }
         return out;
     }
+    // Dots [from, to) stepped a pixel sideways, right in even frames and back in odd ones.
+    static void stepSideways(const std::vector<std::shared_ptr<Bitmap>>& dots, std::size_t from,
+                             std::size_t to, int frame) {
+        for (std::size_t i = from; i < to; ++i)
+            dots[i]->setX(dots[i]->x() + (frame % 2 ? -1 : 1));
+    }
     // A holder at (160, 100) on the stage with the picture centred on it, for turning.
     struct Centred {
         std::shared_ptr<Sprite> holder;
@@ -1211,8 +1217,7 @@ TEST_F(Shortcuts, AFrameWeighedByItsBoundDecidesAsTheSumAndIsTheWholeRedrawsPict
             SCOPED_TRACE(moving);
             const std::uint64_t before = ctx().drawnWholeByCost();
             for (int frame = 0; frame < 3; ++frame) {
-                for (std::size_t i = 0; i < moving; ++i)
-                    dots[i]->setX(dots[i]->x() + (frame % 2 ? -1 : 1));
+                stepSideways(dots, 0, moving, frame);
                 h.step(1);
                 const auto held = h.backend().capture();
                 const Difference d = compare(*plain(), *held);
@@ -1269,6 +1274,156 @@ TEST_F(Shortcuts, AFrameDrawnInTheAreasItsDrawsMeetIsTheWholeRedrawsPicture) {
     ctx().setAreasByCells(true);
     ctx().setSkipByCells(true);
     ctx().setCopyFoundOnce(true);
+}
+
+TEST_F(Shortcuts, AFrameDrawnAreaByAreaFromTheIndexOfItsDrawsIsTheWholeRedrawsPicture) {
+    // Over a see-through cover of the screen (folded into the areas' colour), a crowd of
+    // overlapping see-through pictures in a container of many, some in a clipped holder, and dots
+    // stepping over them. The index of the draws by cell is kept from frame to frame: each motion
+    // runs for frames in a row before the screen as presented is compared, so that the index has
+    // followed every box it moved (a fraction across a cell's edge, far across the screen, the
+    // list grown or shrunk).
+    auto cover = std::make_shared<Shape>();
+    cover->graphics().beginFill(0x306090, 0.4);
+    cover->graphics().drawRect(0, 0, 320, 200);
+    cover->graphics().endFill();
+    h.stage().addChild(cover);
+    auto crowd = std::make_shared<Sprite>();
+    h.stage().addChild(crowd);
+    std::vector<std::shared_ptr<Bitmap>> pics;
+    for (int i = 0; i < 1100; ++i)
+        pics.push_back(placeIn(*crowd, picture(12, 12, std::uint32_t(5 + i % 4)), double((i * 37) % 316 - 6),
+                               double((i * 53) % 196 - 6), 1 + (i % 3) * 0.25, 1, ColorTransform()));
+    auto clipped = std::make_shared<Sprite>();
+    clipped->setX(150.5);
+    clipped->setY(60);
+    clipped->setScrollRect(Rectangle(0, 0, 70, 50));
+    std::vector<std::shared_ptr<Bitmap>> inClip;
+    for (int i = 0; i < 8; ++i)
+        inClip.push_back(
+            placeIn(*clipped, picture(14, 10, 40 + i), i * 9.0 - 5, i * 6.0 - 4, 1, 1, ColorTransform()));
+    crowd->addChildAt(clipped, 500);
+    std::vector<std::shared_ptr<Bitmap>> dots;
+    for (int i = 0; i < 10; ++i)
+        dots.push_back(
+            placeIn(*crowd, picture(3, 3, 6), 8.0 + i * 31, 10.0 + (i * 47) % 180, 1, 1, ColorTransform()));
+    int frame = 0;
+    const auto stepDots = [&] {
+        for (auto& d : dots)
+            d->setX(d->x() + (frame % 2 ? -1 : 1));
+    };
+    struct Motion {
+        const char* name;
+        std::function<void()> move;
+    };
+    std::shared_ptr<Bitmap> comer;
+    const Motion motions[] = {
+        {"dots stepping a pixel", [] {}},
+        {"pictures drifting by a fraction across the cells' edges",
+         [&] {
+             for (int i = 0; i < 24; ++i) {
+                 pics[std::size_t(i * 41)]->setX(pics[std::size_t(i * 41)]->x() + 0.35);
+                 pics[std::size_t(i * 41)]->setY(pics[std::size_t(i * 41)]->y() - 0.3);
+             }
+         }},
+        {"pictures jumping across the screen",
+         [&] {
+             for (int i = 0; i < 5; ++i) {
+                 auto& p = *pics[std::size_t(7 + i * 203)];
+                 p.setX(std::fmod(p.x() + 131.7, 320) - 6);
+                 p.setY(std::fmod(p.y() + 77.2, 200) - 6);
+             }
+         }},
+        {"a picture put in, then taken out",
+         [&] {
+             if (!comer) {
+                 comer = std::make_shared<Bitmap>(picture(16, 16, 77));
+                 comer->setX(100.4);
+                 comer->setY(90.6);
+                 crowd->addChildAt(comer, 300);
+             } else {
+                 crowd->removeChild(comer.get());
+                 comer.reset();
+             }
+         }},
+        {"the clipped holder's pictures moving",
+         [&] {
+             for (auto& p : inClip)
+                 p->setX(p->x() + (frame % 3 ? 1.5 : -2.25));
+         }},
+    };
+    h.step(2);
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "drawn area by area from the index" : "every listed draw looked at");
+        ctx().setIndexListedDraws(on);
+        const std::uint64_t before = ctx().drawnByAreas();
+        for (const Motion& m : motions) {
+            SCOPED_TRACE(m.name);
+            for (const int frames : {1, 2, 3, 5, 8}) {
+                for (int k = 0; k < frames; ++k, ++frame) {
+                    stepDots();
+                    m.move();
+                    h.step(1);
+                    EXPECT_GT(ctx().stats().changedAreas, 0);
+                }
+                const auto held = h.backend().capture();
+                const Difference d = compare(*plain(), *held);
+                EXPECT_EQ(d.pixels, 0) << frames << " frames, largest channel difference " << d.largest;
+            }
+        }
+        EXPECT_EQ(ctx().drawnByAreas() > before, on);
+    }
+    ctx().setIndexListedDraws(true);
+}
+
+TEST_F(Shortcuts, AFrameWeighedFromTheIndexOfItsDrawsDecidesAsTheSum) {
+    // Under a thousand draws (each weighed, not sampled), most spread over the screen and some
+    // piled up: dots stepping away from the pile leave the areas cheaper, dots stepping in it make
+    // every area meet hundreds of draws and the whole frame cheaper. Weighed from the draws under
+    // each area that the index gives, the frames drawn whole are those the sum over the draws
+    // decides, and the screen as presented is the whole redraw's.
+    const auto dots = crowdWithDots(
+        900, 1, 1,
+        [](int i) {
+            return i < 300 ? Point{double((i * 37) % 308), double((i * 53) % 120)}
+                           : Point{236.0 + (i * 7) % 44, 140.0 + (i * 11) % 44};
+        },
+        picture(3, 3, 6), 31,
+        [](int i) {
+            return i < 6 ? Point{10.0 + i * 30, 160}
+                         : Point{240.0 + (i - 6) % 5 * 9, 142.0 + (i - 6) / 5 * 9};
+        });
+    h.step(2);
+    struct Motion {
+        const char* name;
+        std::size_t from, to;  // the dots that step
+        bool whole;
+    };
+    const Motion motions[] = {{"dots away from the pile", 0, 6, false}, {"dots in the pile", 6, 31, true}};
+    std::uint64_t wholeFrames[2] = {};
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "weighed from the index" : "weighed draw by draw");
+        ctx().setIndexListedDraws(on);
+        const std::uint64_t byAreas = ctx().drawnByAreas();
+        for (const Motion& m : motions) {
+            SCOPED_TRACE(m.name);
+            const std::uint64_t before = ctx().drawnWholeByCost();
+            // Frames in a row: the index kept from one to the next.
+            for (int frame = 0; frame < 4; ++frame) {
+                stepSideways(dots, m.from, m.to, frame);
+                h.step(1);
+            }
+            const auto held = h.backend().capture();
+            const Difference d = compare(*plain(), *held);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+            const std::uint64_t drawnWhole = ctx().drawnWholeByCost() - before;
+            EXPECT_EQ(drawnWhole, m.whole ? 4u : 0u);
+            wholeFrames[on ? 0 : 1] += drawnWhole;
+        }
+        EXPECT_EQ(ctx().drawnByAreas() > byAreas, on);
+    }
+    EXPECT_EQ(wholeFrames[0], wholeFrames[1]);
+    ctx().setIndexListedDraws(true);
 }
 
 TEST_F(WideShortcuts, DrawsAcrossTheWordsOfARowOfCellsAreDrawnWhereTheyMeetAChange) {
