@@ -2277,10 +2277,15 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
     if (recording_) {
         std::uint64_t sig = identity != 0 ? identity : identityOf(bmp);
         mix(sig, bmp.version());
-        for (double v :
-             {src.x, src.y, src.width, src.height, ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier,
-              ct.alphaMultiplier, ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset})
+        for (double v : {src.x, src.y, src.width, src.height})
             mixD(sig, v);
+        // Most pictures are drawn untinted: one word for that instead of a chain of eight.
+        if (ct.isIdentity())
+            mix(sig, 0x706c61696eull);
+        else
+            for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier,
+                             ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset})
+                mixD(sig, v);
         // On a software screen drawn 1:1, SDL draws a picture placed without turn or flip in the
         // whole-pixel rectangle it cuts from the float one, whichever way it is drawn here: a
         // placement moved within the same rectangle (an icon bobbing by less than a pixel, zoomed
