@@ -99,11 +99,9 @@ void eachSpanPart(const Spans& spans, std::size_t row, int shift, int x0, int x1
                   Rest&& rest) {
     auto s = spans.spans.data() + spans.rowStart[row];
     const auto end = spans.spans.data() + spans.rowStart[row + 1];
-    // Those ending before the columns first: each one after that begins before x1 meets them.
-    while (s != end && s->to + shift <= x0)
-        ++s;
     for (; s != end && s->from + shift < x1; ++s) {
         const int a = std::max(s->from + shift, x0), b = std::min(s->to + shift, x1);
+        if (a >= b) continue;
         if (s->opaque)
             opaque(a, b);
         else
@@ -113,26 +111,21 @@ void eachSpanPart(const Spans& spans, std::size_t row, int shift, int x0, int x1
 
 // n pixels copied; a short run in place, where a library call would cost more than the copy.
 inline void copyRun(std::uint32_t* to, const std::uint32_t* from, int n) {
-    if (n > 256) {
+    if (n > 32) {
         std::memcpy(to, from, std::size_t(n) * sizeof(std::uint32_t));
         return;
     }
 #if defined(__SSE2__) && defined(__x86_64__)
-    // Fours from both ends, overlapping in the middle (the same texels again): up to sixteen, no
-    // loop whose end is guessed wrong for each run's length.
+    // Fours from both ends, overlapping in the middle (the same texels again): no loop whose end
+    // is guessed wrong for each run's length.
     const auto four = [&](int x) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
     };
     if (n >= 4) {
         if (n > 16) {
-            // Sixteen at a time up to the last sixteen, which overlap them.
-            for (int x = 0; x + 16 < n; x += 16) {
-                four(x);
-                four(x + 4);
-                four(x + 8);
-                four(x + 12);
-            }
+            four(8);
+            four(12);
             four(n - 16);
             four(n - 12);
         }
