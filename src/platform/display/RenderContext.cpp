@@ -115,20 +115,37 @@ inline void copyRun(std::uint32_t* to, const std::uint32_t* from, int n) {
         std::memcpy(to, from, std::size_t(n) * sizeof(std::uint32_t));
         return;
     }
-    int x = 0;
 #if defined(__SSE2__) && defined(__x86_64__)
+    // Fours from both ends, overlapping in the middle (the same texels again): no loop whose end
+    // is guessed wrong for each run's length.
+    const auto four = [&](int x) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
+    };
     if (n >= 4) {
-        for (; x + 4 < n; x += 4)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
-        // The last four at once, over some already copied: the same texels again, no tail loop.
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 4)));
+        if (n > 16) {
+            four(8);
+            four(12);
+            four(n - 16);
+            four(n - 12);
+        }
+        if (n > 8) {
+            four(4);
+            four(n - 8);
+        }
+        four(0);
+        four(n - 4);
         return;
     }
-#endif
-    for (; x < n; ++x)
+    if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+#else
+    for (int x = 0; x < n; ++x)
         to[x] = from[x];
+#endif
 }
 
 // n pixels of one colour, four at a store (the library's fill stores one at a time here).
@@ -2516,10 +2533,15 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
     if (recording_) {
         std::uint64_t sig = identity != 0 ? identity : identityOf(bmp);
         mix(sig, bmp.version());
-        for (double v :
-             {src.x, src.y, src.width, src.height, ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier,
-              ct.alphaMultiplier, ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset})
+        for (double v : {src.x, src.y, src.width, src.height})
             mixD(sig, v);
+        // Most pictures are drawn untinted: one word for that instead of a chain of eight.
+        if (ct.isIdentity())
+            mix(sig, 0x706c61696eull);
+        else
+            for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier,
+                             ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset})
+                mixD(sig, v);
         // On a software screen drawn 1:1, SDL draws a picture placed without turn or flip in the
         // whole-pixel rectangle it cuts from the float one, whichever way it is drawn here: a
         // placement moved within the same rectangle (an icon bobbing by less than a pixel, zoomed
@@ -2597,8 +2619,14 @@ void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, c
     if ((m.b != 0 || m.c != 0) && drawTurned(*use, src, m, mods)) return;
     SDL_Rect at{};
     bool crossesEdge = false;
+    KeptCopy* kept = nullptr;
+    if (listedAs && use == &bmp && copyKept_) {
+        const auto place = std::size_t(static_cast<const ListedDraw*>(listedAs) - listed_.data());
+        if (place >= keptCopies_.size()) keptCopies_.resize(listed_.size());
+        kept = &keptCopies_[place];
+    }
     if (keepScaled_ && target_)
-        if (const ScaledEntry* copy = scaledCopy(*use, src, m, smoothing, at, crossesEdge)) {
+        if (const ScaledEntry* copy = scaledCopy(*use, src, m, smoothing, at, crossesEdge, kept)) {
             if (listedAs && use == &bmp && copyOnce_)
                 copyMemo_ = CopyMemo{listedAs, copy, at.x, at.y, at.w, at.h, crossesEdge || smoothing};
             drawScaledCopy(copy->copy, at, crossesEdge || smoothing, mods, &copy->spans);
@@ -2628,7 +2656,7 @@ void RenderContext::drawBitmapNow(const BitmapData& bmp, const Rectangle& src, c
 
 const RenderContext::ScaledEntry* RenderContext::scaledCopy(const BitmapData& bmp, const Rectangle& src,
                                                             const Matrix& m, bool smoothing, SDL_Rect& at,
-                                                            bool& crossesEdge) {
+                                                            bool& crossesEdge, KeptCopy* kept) {
     if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) return nullptr;
     if (src.x != std::floor(src.x) || src.y != std::floor(src.y) || src.width != std::floor(src.width) ||
         src.height != std::floor(src.height) || src.width <= 0 || src.height <= 0)
@@ -2653,6 +2681,14 @@ const RenderContext::ScaledEntry* RenderContext::scaledCopy(const BitmapData& bm
         if (x < cx || y < cy || x + w > cr || y + h > cb) return nullptr;
     }
     const ScaledKey key{&bmp, int(src.x), int(src.y), int(src.width), int(src.height), w, h, smoothing};
+    if (kept && kept->node && kept->drops == scaledDrops_ && kept->node->first == key) {
+        // The node the map would find; taken here only where the map's way would return it as is.
+        auto& e = const_cast<ScaledEntry&>(kept->node->second);
+        if (e.copy && e.version == bmp.version() && !e.owner.expired()) {
+            e.lastUsed = frame_;
+            return &e;
+        }
+    }
     auto [it, fresh] = scaled_.try_emplace(key);
     ScaledEntry& e = it->second;
     // An entry whose owner lives is this very picture's (two live pictures have two addresses):
@@ -2672,6 +2708,7 @@ const RenderContext::ScaledEntry* RenderContext::scaledCopy(const BitmapData& bm
         e = ScaledEntry{weak, bmp.version(), nullptr, frame_, frame_, 0, {}};
     }
     e.lastUsed = frame_;
+    if (kept) *kept = KeptCopy{&*it, scaledDrops_};
     if (e.copy) return &e;
     // Made on the second frame that asks for it: a size that changes every frame (a zoom under
     // way) is scaled as it is drawn.
@@ -2925,6 +2962,13 @@ int blendRowFour(const std::uint32_t* from, std::uint32_t* to, int n, std::uint3
                  std::uint32_t modB, std::uint32_t modA, bool modded) {
     const __m128i mod = modLanes(modR, modG, modB, modA);
     const __m128i alpha = _mm_set1_epi32(std::int32_t(0xff000000u)), zero = _mm_setzero_si128();
+    // Four or more with a few left over: the last four blended from the pixels as they are before
+    // the loop and stored after it, where the loop's last four and they share pixels, the same.
+    const bool lastFour = n >= 4 && n % 4 != 0;
+    __m128i last = zero;
+    if (lastFour)
+        last = blendFourPixels(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 4)),
+                               _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + n - 4)), mod, modded);
     int x = 0;
     for (; x + 4 <= n; x += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
@@ -2936,6 +2980,10 @@ int blendRowFour(const std::uint32_t* from, std::uint32_t* to, int n, std::uint3
             continue;
         }
         _mm_storeu_si128(at, blendFourPixels(s, _mm_loadu_si128(at), mod, modded));
+    }
+    if (lastFour) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4), last);
+        return n;
     }
     // The last one to three through a copy padded with transparent texels (each blends to what is
     // there), only those written back.
@@ -3002,25 +3050,36 @@ void blitRow(const std::uint32_t* from, std::uint32_t* to, int n) {
         return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sh, a), 8),
                              _mm_srli_epi16(_mm_mullo_epi16(dh, _mm_sub_epi16(full, a)), 8));
     };
-    int x = 0;
-    for (; x + 4 <= n; x += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+    const auto four = [&](__m128i s, __m128i d) {
         const __m128i sa = _mm_and_si128(s, alpha);
         const __m128i clear = _mm_cmpeq_epi32(sa, zero), opaque = _mm_cmpeq_epi32(sa, alpha);
-        const int clearBits = _mm_movemask_epi8(clear);
-        if (clearBits == 0xffff) continue;
-        auto* const at = reinterpret_cast<__m128i*>(to + x);
-        const int opaqueBits = _mm_movemask_epi8(opaque);
-        if (opaqueBits == 0xffff) {
-            _mm_storeu_si128(at, s);
-            continue;
-        }
-        const __m128i d = _mm_loadu_si128(at);
         const __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
                                                half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
         // The two ends as they are: the texel where opaque, what is there where clear.
         const __m128i out = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, mixed));
-        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out)));
+        return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+    };
+    // As in blendRowFour: the last four from the pixels before the loop, stored after it.
+    const bool lastFour = n >= 4 && n % 4 != 0;
+    __m128i last = zero;
+    if (lastFour)
+        last = four(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 4)),
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + n - 4)));
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        const __m128i sa = _mm_and_si128(s, alpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) continue;
+        auto* const at = reinterpret_cast<__m128i*>(to + x);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, alpha)) == 0xffff) {
+            _mm_storeu_si128(at, s);
+            continue;
+        }
+        _mm_storeu_si128(at, four(s, _mm_loadu_si128(at)));
+    }
+    if (lastFour) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4), last);
+        return;
     }
     for (; x < n; ++x)
         to[x] = blitPixel(from[x], to[x]);

@@ -459,8 +459,10 @@ class RenderContext {
     // The picture scaled once to its size on the target, for a renderer that would otherwise scale
     // it on the CPU every frame; nullptr where that would not give the very same pixels.
     // `at` is the copy's place on the target.
+    // `kept`: where the listed draw keeps the copy it was drawn from (see setCopyKeptWithDraw).
+    struct KeptCopy;
     const ScaledEntry* scaledCopy(const BitmapData& bmp, const Rectangle& src, const Matrix& m,
-                                  bool smoothing, SDL_Rect& at, bool& crossesEdge);
+                                  bool smoothing, SDL_Rect& at, bool& crossesEdge, KeptCopy* kept = nullptr);
     // The opaque and the mixed runs of each of the copy's rows.
     static CopySpans spansOf(const SDL_Surface* copy);
     // `spans` where they are to be drawn by (setCopyOpaqueSpans) and are of a picture `rows` high.
@@ -828,6 +830,23 @@ class RenderContext {
     void drawsUnderAreas();
     // Whether the changed areas are drawn (and weighed) area by area from the index.
     bool byAreas() const;
+
+    // The per-draw pixel work's shortcuts.
+  public:
+    // Off: a listed draw looks its scaled copy up by its key in every frame (the way to compare
+    // against); on, the copy the draw at the same place in the list was last drawn from is taken
+    // again while its key is the same and no copy has gone since.
+    void setCopyKeptWithDraw(bool on) { copyKept_ = on; }
+
+  private:
+    // The scaled copy (its map node) the listed draw at each place in listed_ was last drawn
+    // from, and scaledDrops_ then: a node stays where it is until dropped.
+    struct KeptCopy {
+        const std::pair<const ScaledKey, ScaledEntry>* node = nullptr;
+        std::uint64_t drops = 0;
+    };
+    std::vector<KeptCopy> keptCopies_;
+    bool copyKept_ = true;
 };
 
 }  // namespace platform::display

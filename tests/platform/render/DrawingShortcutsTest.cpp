@@ -2656,3 +2656,114 @@ TEST_F(Shortcuts, ASubtreeTakenAgainFromTheLastWalkShowsEveryChangeInsideIt) {
     ctx().setRasterIdentities(true);
     platform::display::drawn::setGraphicsOwnerChecked(true);
 }
+
+TEST_F(Shortcuts, RunsOfEveryLengthDrawnInPartAreTheWholeRedrawsPicture) {
+    // Rows of opaque runs 1 to 40 texels long, part-transparent runs of 1 to 13 and clear gaps,
+    // scaled (drawn from a copy) and in place (from the picture's own pixels), with dots of widths
+    // 1 to 12 moving over them: the changed areas cut every run at every length.
+    auto runs = BitmapData::create(64, 40, true, 0);
+    for (int y = 0; y < 40; ++y) {
+        int x = 1;
+        const auto put = [&](int n, std::uint32_t a) {
+            for (int i = 0; i < n && x < 64; ++i, ++x)
+                runs->setPixel32(x, y, a << 24 | ((std::uint32_t(x * 29 + y * 83) * 2654435761u) >> 8));
+        };
+        put(1 + y, 0xff);
+        put(1 + (y * 7) % 13, 0x90);
+        x += y % 9;
+        put(40 - y, 0xff);
+        put(1 + y % 5, 0x30);
+    }
+    h.stage().setBackgroundColor(0x102030);
+    add(backdrop(), 0, 0, 2, 1.7);
+    add(runs, 10, 20, 1.5, 1.25);
+    add(runs, 120, 30, 1, 1);
+    add(runs, 200, 110, 1.75, 1.5);
+    std::vector<std::shared_ptr<Bitmap>> dots;
+    for (int i = 0; i < 12; ++i) {
+        auto dot = BitmapData::create(i + 1, 3, true, 0);
+        for (int x = 0; x <= i; ++x)
+            for (int y = 0; y < 3; ++y)
+                dot->setPixel32(x, y, (x + y) % 3 ? 0xffe0c040u : 0x8040a0e0u);
+        dots.push_back(add(dot, 12 + (i % 4) * 60 + i, 24 + (i / 4) * 45 + i * 2, 1, 1));
+    }
+    h.step(2);
+    for (const bool four : {true, false}) {
+        SCOPED_TRACE(four ? "rows blended four at once" : "rows blended a pixel at a time");
+        ctx().setBlendRowsFourAtOnce(four);
+        for (int frame = 0; frame < 12; ++frame) {
+            for (std::size_t i = 0; i < dots.size(); ++i) {
+                dots[i]->setX(dots[i]->x() + 1 + double((frame + int(i)) % 3));
+                dots[i]->setY(dots[i]->y() + (frame % 2 ? 1 : -1));
+            }
+            h.step(1);
+            EXPECT_GT(ctx().stats().changedAreas, 0);
+            const auto held = h.backend().capture();
+            const Difference d = compare(*plain(), *held);
+            EXPECT_EQ(d.pixels, 0) << "frame " << frame << ", largest channel difference " << d.largest;
+        }
+    }
+    ctx().setBlendRowsFourAtOnce(true);
+}
+
+TEST_F(Shortcuts, ACopyKeptWithItsListedDrawIsTheOneItsKeyFinds) {
+    // Scaled pictures under moving dots, drawn again from the list each frame: between them their
+    // pixels change, a size changes, a picture is put in before them, one takes another picture
+    // (and one a new picture where a freed one was), and the copies are dropped. Each frame as
+    // presented is the whole redraw's, that redraw finding every copy by its key.
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "copies kept with their draws" : "copies found by their keys");
+        ctx().setCopyKeptWithDraw(kept);
+        add(backdrop(), 0, 0, 2, 1.7);
+        auto crowd = std::make_shared<Sprite>();
+        h.stage().addChild(crowd);
+        auto a = picture(14, 12, 3), b = picture(9, 11, 4);
+        std::vector<std::shared_ptr<Bitmap>> pics, dots;
+        for (int i = 0; i < 12; ++i)
+            pics.push_back(placeIn(*crowd, i % 3 ? a : b, 8 + (i % 6) * 50, 10 + (i / 6) * 90, 1.5, 1.25,
+                                   ColorTransform()));
+        for (int i = 0; i < 12; ++i)
+            dots.push_back(placeIn(*crowd, picture(5, 4, 9), 14 + (i % 6) * 50, 14 + (i / 6) * 90, 1, 1,
+                                   ColorTransform()));
+        h.step(2);
+        const std::function<void()> changes[] = {
+            [] {},
+            [] {},
+            [&] { a->fillRect(Rectangle(2, 2, 6, 5), 0xc080ff40u); },
+            [&] { pics[4]->setScaleX(1.75); },
+            [&] { crowd->addChildAt(std::make_shared<Bitmap>(b, "auto", false), 0); },
+            [&] { pics[7]->setBitmapData(b); },
+            [&] {
+                a = picture(14, 12, 6);
+                for (int i = 0; i < 12; i += 3)
+                    pics[std::size_t(i) + 1]->setBitmapData(a);
+            },
+            [&] {
+                ctx().setKeepScaledCopies(false);
+                h.step(1);
+                ctx().setKeepScaledCopies(true);
+                h.step(1);
+            },
+            [] {},
+        };
+        for (std::size_t step = 0; step < std::size(changes); ++step) {
+            SCOPED_TRACE(step);
+            changes[step]();
+            for (std::size_t i = 0; i < dots.size(); ++i)
+                dots[i]->setX(dots[i]->x() + ((step + i) % 2 ? 3 : -3));
+            h.step(1);
+            EXPECT_GT(ctx().stats().changedAreas, 0);
+            const auto held = h.backend().capture();
+            ctx().setCopyKeptWithDraw(false);
+            const auto whole = drawn();
+            ctx().setCopyKeptWithDraw(kept);
+            const Difference d = compare(*whole, *held);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        }
+        const Difference d = compare(*plain(), *h.backend().capture());
+        EXPECT_EQ(d.pixels, 0) << "plain, largest channel difference " << d.largest;
+        h.stage().removeChildren(0, h.stage().numChildren() - 1);
+        h.step(1);
+    }
+    ctx().setCopyKeptWithDraw(true);
+}
