@@ -747,7 +747,7 @@ void settle() {
             const auto* e = static_cast<const Entry*>(ahead->drawnRecord());
             if (e) {
                 __builtin_prefetch(e);
-                __builtin_prefetch(bytes(e) + offsetof(Entry, band));
+                __builtin_prefetch(&e->band);
             }
             if (!parentLinksOn || !e)
                 if (const DisplayObject* up = ahead->parent())
