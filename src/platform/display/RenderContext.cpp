@@ -2955,36 +2955,45 @@ inline __m128i blendFourPixels(__m128i s, __m128i d, __m128i mod, bool modded) {
     return _mm_packus_epi16(low, high);
 }
 
-// Blends `from` over `to` four pixels at a time, the last few too; returns how many it did (all).
-// Four transparent texels leave the pixels as they are and, with nothing modulated, four opaque
-// ones are the texels: both skip the arithmetic.
-int blendRowFour(const std::uint32_t* from, std::uint32_t* to, int n, std::uint32_t modR, std::uint32_t modG,
-                 std::uint32_t modB, std::uint32_t modA, bool modded) {
-    const __m128i mod = modLanes(modR, modG, modB, modA);
+// `from` over `to` four pixels at a time through `four(texels, pixels)`: four transparent texels
+// leave the pixels as they are and, where `copyOpaque`, four opaque ones are the texels; both skip
+// the arithmetic. Four or more with a few left over: the last four blended from the pixels as they
+// are before the loop and stored after it, where the loop's last four and they share pixels, the
+// same. Returns the first pixel left: n, or fewer than four before it.
+template <class Four>
+int eachFourOfRow(const std::uint32_t* from, std::uint32_t* to, int n, bool copyOpaque, Four&& four) {
     const __m128i alpha = _mm_set1_epi32(std::int32_t(0xff000000u)), zero = _mm_setzero_si128();
-    // Four or more with a few left over: the last four blended from the pixels as they are before
-    // the loop and stored after it, where the loop's last four and they share pixels, the same.
     const bool lastFour = n >= 4 && n % 4 != 0;
     __m128i last = zero;
     if (lastFour)
-        last = blendFourPixels(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 4)),
-                               _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + n - 4)), mod, modded);
+        last = four(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 4)),
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + n - 4)));
     int x = 0;
     for (; x + 4 <= n; x += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
         const __m128i sa = _mm_and_si128(s, alpha);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) continue;
         auto* const at = reinterpret_cast<__m128i*>(to + x);
-        if (!modded && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, alpha)) == 0xffff) {
+        if (copyOpaque && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, alpha)) == 0xffff) {
             _mm_storeu_si128(at, s);
             continue;
         }
-        _mm_storeu_si128(at, blendFourPixels(s, _mm_loadu_si128(at), mod, modded));
+        _mm_storeu_si128(at, four(s, _mm_loadu_si128(at)));
     }
     if (lastFour) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4), last);
         return n;
     }
+    return x;
+}
+
+// Blends `from` over `to` four pixels at a time, the last few too; returns how many it did (all).
+// With something modulated an opaque texel is blended too.
+int blendRowFour(const std::uint32_t* from, std::uint32_t* to, int n, std::uint32_t modR, std::uint32_t modG,
+                 std::uint32_t modB, std::uint32_t modA, bool modded) {
+    const __m128i mod = modLanes(modR, modG, modB, modA);
+    int x = eachFourOfRow(from, to, n, !modded,
+                          [&](__m128i s, __m128i d) { return blendFourPixels(s, d, mod, modded); });
     // The last one to three through a copy padded with transparent texels (each blends to what is
     // there), only those written back.
     if (const int rest = n - x; rest > 0) {
@@ -3059,29 +3068,7 @@ void blitRow(const std::uint32_t* from, std::uint32_t* to, int n) {
         const __m128i out = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, mixed));
         return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
     };
-    // As in blendRowFour: the last four from the pixels before the loop, stored after it.
-    const bool lastFour = n >= 4 && n % 4 != 0;
-    __m128i last = zero;
-    if (lastFour)
-        last = four(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 4)),
-                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + n - 4)));
-    int x = 0;
-    for (; x + 4 <= n; x += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-        const __m128i sa = _mm_and_si128(s, alpha);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) continue;
-        auto* const at = reinterpret_cast<__m128i*>(to + x);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, alpha)) == 0xffff) {
-            _mm_storeu_si128(at, s);
-            continue;
-        }
-        _mm_storeu_si128(at, four(s, _mm_loadu_si128(at)));
-    }
-    if (lastFour) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4), last);
-        return;
-    }
-    for (; x < n; ++x)
+    for (int x = eachFourOfRow(from, to, n, true, four); x < n; ++x)
         to[x] = blitPixel(from[x], to[x]);
 }
 
