@@ -706,13 +706,23 @@ std::size_t RenderContext::firstMeeting(const Box& box, const std::uint64_t* mas
     return found;
 }
 
+namespace {
+
+// What a draw's call costs, in pixels, where areas are weighed against the whole frame.
+constexpr std::int64_t kCallPixels = 400;
+
+}  // namespace
+
 bool RenderContext::wholeIsCheaper() {
     // Each draw costs its call and its pixels: drawn whole, every listed draw once and the screen
     // cleared; drawn in part, each draw once in each area it meets, cut to it, and each area
     // filled. Many small areas over a crowd of overlapping pictures make more calls than the
     // whole frame does.
-    constexpr std::int64_t kCallPixels = 400;
-    const auto pixels = [](const Box& b) { return boxPixels(b); };
+    // A draw's cost in an area: its call and the pixels where its box meets the area.
+    const auto inArea = [](const Box& d, const Box& box) {
+        return kCallPixels + std::int64_t(std::min(d.x1, box.x1) - std::max(d.x0, box.x0)) *
+                                 (std::min(d.y1, box.y1) - std::max(d.y0, box.y0));
+    };
     underKept_ = false;
     const bool indexed = byAreas();
     if (indexed && !indexNow_) buildDrawIndex();
@@ -721,11 +731,11 @@ bool RenderContext::wholeIsCheaper() {
         whole += kCallPixels * std::int64_t(records_.size()) + indexPixels_;
     } else {
         for (const DrawRecord& r : records_)
-            whole += kCallPixels + pixels(r.box);
+            whole += kCallPixels + boxPixels(r.box);
     }
     std::int64_t part = 0;
     for (const Box& d : damage_)
-        part += kCallPixels + pixels(d);
+        part += kCallPixels + boxPixels(d);
     if (part > whole) return true;
     if (indexed) {
         // Every draw under each area, from the index: the sum itself, the draws kept for drawing.
@@ -738,11 +748,8 @@ bool RenderContext::wholeIsCheaper() {
             const auto from = std::uint32_t(underAll_.size());
             underStart_.push_back(from);
             drawsUnder(d);
-            for (std::size_t j = from; j < underAll_.size(); ++j) {
-                const Box& box = drawBoxes_[underAll_[j]];
-                met += kCallPixels + std::int64_t(std::min(d.x1, box.x1) - std::max(d.x0, box.x0)) *
-                                         (std::min(d.y1, box.y1) - std::max(d.y0, box.y0));
-            }
+            for (std::size_t j = from; j < underAll_.size(); ++j)
+                met += inArea(d, drawBoxes_[underAll_[j]]);
             if (part + met > whole) return true;
         }
         underStart_.push_back(std::uint32_t(underAll_.size()));
@@ -779,9 +786,7 @@ bool RenderContext::wholeIsCheaper() {
         // past the first.
         eachAreaMeeting(box, gridReady() ? 0 : firstAreaMeeting(box), true, [&](std::size_t k) {
             if (kept) kept->first = std::min(kept->first, std::uint32_t(k));
-            const Box& d = damage_[k];
-            sampled += kCallPixels + std::int64_t(std::min(d.x1, box.x1) - std::max(d.x0, box.x0)) *
-                                         (std::min(d.y1, box.y1) - std::max(d.y0, box.y0));
+            sampled += inArea(damage_[k], box);
         });
         if (part + sampled * std::int64_t(step) > whole) return true;
     }
@@ -793,11 +798,9 @@ bool RenderContext::weighedByBound(std::int64_t whole, std::int64_t part) const 
     // A box meets each area in its cells at most, and all of them in no more than its own pixels
     // nor than the areas' (they lie apart): where that bound leaves the areas cheaper, the sum
     // would too.
-    constexpr std::int64_t kCallPixels = 400;
-    const auto pixels = [](const Box& b) { return std::int64_t(b.x1 - b.x0) * (b.y1 - b.y0); };
     std::int64_t bound = 0, areaPixels = 0;
     for (const Box& d : damage_)
-        areaPixels += pixels(d);
+        areaPixels += boxPixels(d);
     recordMasks_.resize(records_.size());
     for (std::size_t i = 0; i < records_.size(); ++i) {
         const Box& box = records_[i].box;
@@ -811,7 +814,7 @@ bool RenderContext::weighedByBound(std::int64_t whole, std::int64_t part) const 
                 kept.first = std::uint32_t(w * 64 + std::countr_zero(mask_[w]));
             met += std::popcount(mask_[w]);
         }
-        if (met > 0) bound += kCallPixels * met + std::min(pixels(box), areaPixels);
+        if (met > 0) bound += kCallPixels * met + std::min(boxPixels(box), areaPixels);
     }
     if (part + bound > whole) return false;
     recordMasksKept_ = true;
