@@ -965,6 +965,13 @@ void RenderContext::drawListed(bool whole) {
             } else if (area) {
                 applyClip();
                 draw();
+            } else if (areasNow_) {
+                for (const std::uint32_t* k = areasNow_; k != areasNowEnd_; ++k) {
+                    currentDamage_ = &damage_[*k];
+                    applyClip();
+                    draw();
+                }
+                currentDamage_ = nullptr;
             } else {
                 inChangedAreas(box, first, draw);
             }
@@ -998,17 +1005,30 @@ void RenderContext::drawListed(bool whole) {
         // As the weighing found them, or found now.
         if (!underKept_) drawsUnderAreas();
         ++drawnByAreas_;
-        drawnUnder_.assign((records_.size() + 63) / 64, 0);
-        for (std::size_t k = 0; k < damage_.size(); ++k) {
-            const Box& d = damage_[k];
-            for (std::uint32_t j = underStart_[k]; j < underStart_[k + 1]; ++j) {
-                const std::uint32_t i = underAll_[j];
-                if (i < start) continue;
-                drawnUnder_[i / 64] |= std::uint64_t(1) << (i % 64);
-                // Other draws come between a draw's areas: its copy is found again in each.
-                copyMemo_ = {};
-                currentDamage_ = &d;
-                drawOne(i, 0);
+        if (drawEachOnce_) {
+            // Draw by draw, each in its areas: its copy found in the first is taken in the others.
+            areasByDraw(start);
+            std::size_t n = 0;
+            for (std::size_t w = 0; w < drawnUnder_.size(); ++w)
+                for (std::uint64_t bits = drawnUnder_[w]; bits; bits &= bits - 1, ++n) {
+                    areasNow_ = drawAreas_.data() + drawAreaStart_[n];
+                    areasNowEnd_ = drawAreas_.data() + drawAreaStart_[n + 1];
+                    drawOne(w * 64 + std::size_t(std::countr_zero(bits)), 0);
+                }
+            areasNow_ = areasNowEnd_ = nullptr;
+        } else {
+            drawnUnder_.assign((records_.size() + 63) / 64, 0);
+            for (std::size_t k = 0; k < damage_.size(); ++k) {
+                const Box& d = damage_[k];
+                for (std::uint32_t j = underStart_[k]; j < underStart_[k + 1]; ++j) {
+                    const std::uint32_t i = underAll_[j];
+                    if (i < start) continue;
+                    drawnUnder_[i / 64] |= std::uint64_t(1) << (i % 64);
+                    // Other draws come between a draw's areas: its copy is found again in each.
+                    copyMemo_ = {};
+                    currentDamage_ = &d;
+                    drawOne(i, 0);
+                }
             }
         }
         currentDamage_ = nullptr;
@@ -1043,6 +1063,37 @@ void RenderContext::drawListed(bool whole) {
     firstsInCells_ = false;
     underKept_ = false;
     applyClip();
+}
+
+void RenderContext::areasByDraw(std::size_t start) {
+    drawnUnder_.assign((records_.size() + 63) / 64, 0);
+    for (const std::uint32_t i : underAll_)
+        if (i >= start) drawnUnder_[i / 64] |= std::uint64_t(1) << (i % 64);
+    wordRanks_.resize(drawnUnder_.size());
+    std::uint32_t drawn = 0;
+    for (std::size_t w = 0; w < drawnUnder_.size(); ++w) {
+        wordRanks_[w] = drawn;
+        drawn += std::uint32_t(std::popcount(drawnUnder_[w]));
+    }
+    // A place's rank among the draws under the areas: its slot.
+    const auto slot = [&](std::uint32_t i) {
+        const std::uint64_t below = (std::uint64_t(1) << (i % 64)) - 1;
+        return wordRanks_[i / 64] + std::uint32_t(std::popcount(drawnUnder_[i / 64] & below));
+    };
+    drawAreaStart_.assign(std::size_t(drawn) + 1, 0);
+    for (const std::uint32_t i : underAll_)
+        if (i >= start) ++drawAreaStart_[slot(i) + 1];
+    for (std::size_t n = 1; n < drawAreaStart_.size(); ++n)
+        drawAreaStart_[n] += drawAreaStart_[n - 1];
+    drawAreas_.resize(drawAreaStart_.back());
+    // Filled from each slot's start on, areas in their order; the starts are then one slot on.
+    for (std::size_t k = 0; k + 1 < underStart_.size(); ++k)
+        for (std::uint32_t j = underStart_[k]; j < underStart_[k + 1]; ++j)
+            if (const std::uint32_t i = underAll_[j]; i >= start)
+                drawAreas_[drawAreaStart_[slot(i)]++] = std::uint32_t(k);
+    for (std::size_t n = drawAreaStart_.size() - 1; n > 0; --n)
+        drawAreaStart_[n] = drawAreaStart_[n - 1];
+    drawAreaStart_[0] = 0;
 }
 
 bool RenderContext::matchByPlace() {

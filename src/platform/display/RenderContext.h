@@ -847,6 +847,25 @@ class RenderContext {
     };
     std::vector<KeptCopy> keptCopies_;
     bool copyKept_ = true;
+
+    // The listed draws of a frame drawn area by area, each visited once.
+  public:
+    // Off: each changed area draws the listed draws under it, a draw set up again in each area it
+    // meets (the way to compare against). On, each draw is visited once, in the list's order, and
+    // drawn into every area it meets: the areas lie apart, so each pixel sees the same draws in the
+    // same order, and what a draw finds (its box, its scaled copy and place) is found once.
+    void setDrawEachOnce(bool on) { drawEachOnce_ = on; }
+
+  private:
+    bool drawEachOnce_ = true;
+    // The areas each draw under the areas meets, in their order: those of the n-th such draw (in
+    // the list's order) from drawAreaStart_[n] to drawAreaStart_[n + 1] in drawAreas_. The draws'
+    // bits are drawnUnder_; wordRanks_ counts those before each word.
+    std::vector<std::uint32_t> drawAreas_, drawAreaStart_, wordRanks_;
+    // The areas of the draw drawn now, or null: drawListed's areas as usual.
+    const std::uint32_t *areasNow_ = nullptr, *areasNowEnd_ = nullptr;
+    // drawnUnder_, drawAreas_ and drawAreaStart_ from underAll_ for the draws from `start` on.
+    void areasByDraw(std::size_t start);
 };
 
 }  // namespace platform::display

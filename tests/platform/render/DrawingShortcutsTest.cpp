@@ -1376,6 +1376,84 @@ TEST_F(Shortcuts, AFrameDrawnAreaByAreaFromTheIndexOfItsDrawsIsTheWholeRedrawsPi
     ctx().setIndexListedDraws(true);
 }
 
+TEST_F(Shortcuts, ADrawVisitedOnceInEveryAreaItMeetsIsTheWholeRedrawsPicture) {
+    // Large see-through pictures overlapping one another over a crowd, each under many of the
+    // dots' areas: scaled and not, smoothed, tinted and faded, across the screen's edge, in a
+    // clipped holder, and fills between them. Drawn draw by draw into all its areas, every pixel
+    // must still see its draws in the list's order.
+    add(backdrop(), 0, 0, 2, 1.7);
+    auto crowd = std::make_shared<Sprite>();
+    h.stage().addChild(crowd);
+    const auto small = picture(12, 12, 5);
+    for (int i = 0; i < 700; ++i)
+        placeIn(*crowd, small, double((i * 37) % 316 - 6), double((i * 53) % 196 - 6), 1, 1,
+                ColorTransform());
+    struct Large {
+        double x, y, sx, sy;
+        ColorTransform ct;
+        bool smoothing;
+    };
+    const Large larges[] = {
+        {10.5, 8.25, 3.1, 2.7, ColorTransform(), false},
+        {40.2, 30.7, 2.4, 3.3, ColorTransform(1, 1, 1, 0.55), false},
+        {-20.6, 60.1, 4.2, 2.2, ColorTransform(), false},
+        {150.3, 20.9, 2.6, 2.6, ColorTransform(0.6, 0.9, 1, 1), false},
+        {170.7, 100.4, 3.3, 1.9, ColorTransform(), true},
+        {60, 120, 1, 1, ColorTransform(), false},
+        {250.4, 150.6, 4.4, 3.1, ColorTransform(), false},
+    };
+    std::vector<std::shared_ptr<Bitmap>> pics;
+    for (std::size_t i = 0; i < std::size(larges); ++i) {
+        const Large& l = larges[i];
+        pics.push_back(
+            placeIn(*crowd, picture(24, 20, std::uint32_t(11 + i)), l.x, l.y, l.sx, l.sy, l.ct, l.smoothing));
+        auto fill = std::make_shared<Shape>();
+        fill->graphics().beginFill(0x40c080u + std::uint32_t(i) * 0x1010, 0.35);
+        fill->graphics().drawRect(l.x + 20, l.y + 5, 70, 30);
+        fill->graphics().endFill();
+        crowd->addChild(fill);
+    }
+    auto clipped = std::make_shared<Sprite>();
+    clipped->setX(90.5);
+    clipped->setY(70);
+    clipped->setScrollRect(Rectangle(0, 0, 110, 80));
+    // Scaled inside the clip, and one cut by it (a scaled picture cut by a clip is drawn whole).
+    for (int i = 0; i < 3; ++i)
+        pics.push_back(placeIn(*clipped, picture(20, 16, std::uint32_t(30 + i)), i * 23.0 + 2, i * 13.0 + 3,
+                               i < 2 ? 2.1 + i * 0.4 : 1, i < 2 ? 1.8 : 1, ColorTransform()));
+    pics.back()->setX(96);
+    crowd->addChild(clipped);
+    // Dots a few pixels apart over all of them: many small areas a large picture meets.
+    std::vector<std::shared_ptr<Bitmap>> dots;
+    for (int i = 0; i < 24; ++i)
+        dots.push_back(placeIn(*crowd, picture(3, 3, 6), 6.0 + (i % 8) * 40 + (i / 8) * 7,
+                               12.0 + (i / 8) * 62 + (i % 3) * 5, 1, 1, ColorTransform()));
+    h.step(2);
+    int frame = 0;
+    for (const bool once : {true, false}) {
+        SCOPED_TRACE(once ? "each draw visited once" : "each area drawing its draws");
+        ctx().setDrawEachOnce(once);
+        const std::uint64_t before = ctx().drawnByAreas();
+        // A large picture moved now and then: the areas change, and the draws under them.
+        for (const int frames : {1, 2, 4}) {
+            for (int k = 0; k < frames; ++k, ++frame) {
+                stepSideways(dots, 0, dots.size(), frame);
+                if (frame % 3 == 2) {
+                    auto& p = *pics[std::size_t(frame) % pics.size()];
+                    p.setY(p.y() + (frame % 2 ? 2 : -2));
+                }
+                h.step(1);
+                EXPECT_GT(ctx().stats().changedAreas, 1);
+            }
+            const auto held = h.backend().capture();
+            const Difference d = compare(*plain(), *held);
+            EXPECT_EQ(d.pixels, 0) << frames << " frames, largest channel difference " << d.largest;
+        }
+        EXPECT_GT(ctx().drawnByAreas(), before);
+    }
+    ctx().setDrawEachOnce(true);
+}
+
 TEST_F(Shortcuts, AFrameWeighedFromTheIndexOfItsDrawsDecidesAsTheSum) {
     // Under a thousand draws (each weighed, not sampled), most spread over the screen and some
     // piled up: dots stepping away from the pile leave the areas cheaper, dots stepping in it make
