@@ -115,7 +115,7 @@ void BM_GuildMembersGrowth(benchmark::State& state) {
     auto take = [](const std::vector<std::uint8_t>& bytes, std::size_t count) {
         const auto t0 = std::chrono::steady_clock::now();
         auto reply = platform::net::RemotingReply::parse(bytes.data(), bytes.size(), "/1");
-        auto records = GuildProxy::membersOf(reply.body["result"]);
+        auto records = GuildProxy::membersOf(std::move(reply.body["result"]));
         reply = {};
         if (records.size() != count) std::abort();
         records = {};
