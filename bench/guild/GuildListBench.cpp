@@ -107,7 +107,8 @@ void BM_GuildBoard(benchmark::State& state) {
 BENCHMARK(BM_GuildMembers)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The member list of 100,000 taken against one of 10,000 (decoded, read, tree and records dropped),
-// in turn; "ratio" is the larger's time over the smaller's (ten times the members).
+// in turn; "ratio" is the larger's time over the smaller's (ten times the members). The list is read
+// as the game's member call reads it: taken from the reply, each row let go as it is read.
 void BM_GuildMembersGrowth(benchmark::State& state) {
     App::log().setDebugOutput(false);
     const auto small = benchsupport::remotingReply(members(kEntries / 10));
@@ -115,7 +116,7 @@ void BM_GuildMembersGrowth(benchmark::State& state) {
     auto take = [](const std::vector<std::uint8_t>& bytes, std::size_t count) {
         const auto t0 = std::chrono::steady_clock::now();
         auto reply = platform::net::RemotingReply::parse(bytes.data(), bytes.size(), "/1");
-        auto records = GuildProxy::membersOf(reply.body["result"]);
+        auto records = GuildProxy::membersOf(std::move(reply.body["result"]));
         reply = {};
         if (records.size() != count) std::abort();
         records = {};

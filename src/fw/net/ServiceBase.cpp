@@ -99,12 +99,12 @@ void ServiceBase::stopTimer() {
     App::timer().clearTimer(pumpKey(this));
 }
 
-std::shared_ptr<CallVo> ServiceBase::addCall(std::shared_ptr<IRequest> req, ResultFn onResult,
+std::shared_ptr<CallVo> ServiceBase::addCall(std::shared_ptr<IRequest> req, ReplyFn onResult,
                                              ResultFn onFault) {
     auto entry = std::make_shared<CallVo>();
     entry->request = std::move(req);
     std::weak_ptr<CallVo> weak = entry;
-    entry->response.onResult = [this, weak, onResult = std::move(onResult)](const Value& reply) {
+    entry->response.onResult = [this, weak, onResult = std::move(onResult)](Value& reply) {
         if (inFlight_ == weak.lock()) inFlight_.reset();
         _isProcessing = false;
         if (onResult) onResult(reply);

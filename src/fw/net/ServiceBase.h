@@ -21,6 +21,8 @@ class ServiceBase {
     using LogFn = std::function<void(const std::string& reporter, const std::string& message)>;
     using StatusListener = std::function<void(const platform::net::NetStatusEvent&)>;
     using ResultFn = std::function<void(const platform::data::Value&)>;
+    // A reply handed on as the connection gave it (see platform::net::Responder).
+    using ReplyFn = std::function<void(platform::data::Value&)>;
 
     static constexpr const char* NAME = "fw.net::ServiceBase";
     // Backstop for a gateway that keeps a call open while trickling bytes.
@@ -43,7 +45,7 @@ class ServiceBase {
     bool connect(const std::string& gate);
 
     // Appends an entry and returns it.
-    std::shared_ptr<CallVo> addCall(std::shared_ptr<IRequest> req, ResultFn onResult, ResultFn onFault = {});
+    std::shared_ptr<CallVo> addCall(std::shared_ptr<IRequest> req, ReplyFn onResult, ResultFn onFault = {});
     void execute();
     // Sends the given entry again (the one whose answer failed), at the head of the queue, and
     // lifts the stop; with none it only lifts the stop and pumps.

@@ -143,6 +143,19 @@ Value JSONUtil::toArray(const Value& source) {
     return Value::array({source});
 }
 
+// Inline in both fillers: a configuration's load calls it for every member of every row.
+[[gnu::always_inline]] inline const platform::data::RecordField* JSONUtil::FieldCache::fieldAt(
+    std::size_t i, const platform::data::ValueKey& key) {
+    Slot& slot = slots_[i];
+    if (!slot.known || !(slot.key.sameKey(key) || platform::data::sameName(slot.key, key))) {
+        auto it = index_->find(key);
+        slot.key = key;
+        slot.field = it == index_->end() ? nullptr : it->second;
+        slot.known = true;
+    }
+    return slot.field;
+}
+
 void JSONUtil::FieldCache::copyInto(const Value& element, void* record) {
     if (!element.isObject()) return;
     const auto& members = element.asObject().members();
@@ -150,18 +163,33 @@ void JSONUtil::FieldCache::copyInto(const Value& element, void* record) {
     if (slots_.size() < members.size()) slots_.resize(members.size());
     for (std::size_t i = 0; i < members.size(); ++i) {
         const auto& [key, value] = members[i];
-        Slot& slot = slots_[i];
-        if (!slot.known || !(slot.key.sameKey(key) || platform::data::sameName(slot.key, key))) {
-            auto it = index_->find(key);
-            slot.key = key;
-            slot.field = it == index_->end() ? nullptr : it->second;
-            slot.known = true;
-        }
-        if (!slot.field) continue;
+        const platform::data::RecordField* field = fieldAt(i, key);
+        if (!field) continue;
         try {
-            slot.field->setIn(record, value);
+            field->setIn(record, value);
         } catch (const platform::data::RecordError&) {
             // Keeps its default: an object where a list is declared cannot be used either way.
+        }
+    }
+}
+
+void JSONUtil::FieldCache::takeInto(Value& element, void* record) {
+    // A row that another holder still sees is read as a copy would be.
+    if (!element.soleHolder()) {
+        copyInto(element, record);
+        return;
+    }
+    if (!element.isObject()) return;
+    auto& members = element.asObject().members();
+    if (slots_.size() < members.size()) slots_.resize(members.size());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        auto& [key, value] = members[i];
+        const platform::data::RecordField* field = fieldAt(i, key);
+        if (!field) continue;
+        try {
+            field->takeIn(record, value);
+        } catch (const platform::data::RecordError&) {
+            // As in copyInto.
         }
     }
 }

@@ -89,6 +89,9 @@ class JSONUtil {
       public:
         explicit FieldCache(const FieldIndex& index) : index_(&index) {}
         void copyInto(const platform::data::Value& element, void* record);
+        // The same, moving the row's values into the record's value members where no other holder
+        // sees the row; the row is left to be dropped.
+        void takeInto(platform::data::Value& element, void* record);
 
       private:
         struct Slot {
@@ -96,6 +99,8 @@ class JSONUtil {
             const platform::data::RecordField* field = nullptr;
             bool known = false;
         };
+        const platform::data::RecordField* fieldAt(std::size_t i, const platform::data::ValueKey& key);
+
         const FieldIndex* index_;
         std::vector<Slot> slots_;
     };
@@ -108,6 +113,12 @@ class JSONUtil {
       public:
         RowReader() : cache_(fieldIndex<R>()) {}
         void fill(const platform::data::Value& row, R& record) { cache_.copyInto(row, &record); }
+        // A row nothing reads after: its values move into the record (where no other holder sees
+        // the row) and the row is let go at once, while it is still in the cache.
+        void take(platform::data::Value& row, R& record) {
+            cache_.takeInto(row, &record);
+            row = platform::data::Value();
+        }
 
       private:
         FieldCache cache_;

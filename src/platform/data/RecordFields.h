@@ -51,6 +51,8 @@ struct RecordField {
     // A plain text member's place in the record, so that a table's texts are set without a call
     // through `set`; -1 for every other field.
     std::ptrdiff_t textAt = -1;
+    // The same for a member that holds the value itself.
+    std::ptrdiff_t valueAt = -1;
 
     // As `set`, a text straight into a plain text member.
     void setIn(void* r, const Value& v) const {
@@ -60,6 +62,17 @@ struct RecordField {
             return;
         }
         set(r, v);
+    }
+    // As setIn, moving the value into a member that holds the value itself (a member of a kind it
+    // cannot hold is left as setIn leaves it); v is left undefined when taken.
+    void takeIn(void* r, Value& v) const {
+        const bool fits = v.isNil() || (type != FieldType::Array && type != FieldType::Object) ||
+                          (type == FieldType::Array ? v.isArray() : v.isObject());
+        if (valueAt >= 0 && fits) {
+            *reinterpret_cast<Value*>(static_cast<char*>(r) + valueAt) = std::move(v);
+            return;
+        }
+        setIn(r, v);
     }
 };
 
@@ -126,6 +139,8 @@ class RecordFields {
         };
         if constexpr (std::is_same_v<T, std::string> && std::is_default_constructible_v<R>)
             f.textAt = placeOf(member);
+        if constexpr (std::is_same_v<T, Value> && std::is_default_constructible_v<R>)
+            f.valueAt = placeOf(member);
         fields_.push_back(std::move(f));
         return *this;
     }

@@ -254,6 +254,10 @@ class Value {
         if (counted()) __builtin_prefetch(ref_, 1);
     }
 
+    // True when no other Value holds this one's shared part (or it has none): a change made through
+    // this one, such as moving its elements out, is seen by no other holder.
+    bool soleHolder() const { return !counted() || ref_->uses.load(std::memory_order_acquire) == 1; }
+
     // Deep copy. A part shared within the tree stays shared in the copy, so copying costs what
     // the distinct parts hold.
     Value clone() const;

@@ -8,7 +8,9 @@
 namespace platform::net {
 
 struct Responder {
-    std::function<void(const platform::data::Value& result)> onResult;
+    // The connection's own decoded reply, which nothing reads after the handler: the handler may
+    // take parts of it.
+    std::function<void(platform::data::Value& result)> onResult;
     std::function<void(const platform::data::Value& fault)> onFault;
 };
 

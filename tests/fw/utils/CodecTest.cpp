@@ -131,6 +131,12 @@ TEST(ToArrayTest, ARowReaderGivesEachRowTheRecordItGetsAlone) {
         Row read;
         reader.fill(row, read);
         EXPECT_EQ(JSONUtil::encode(read), JSONUtil::encode(one(json))) << json;
+        // Taken, its values move into the record and the row goes.
+        Value owned = JSONUtil::decode(json);
+        Row taken;
+        reader.take(owned, taken);
+        EXPECT_EQ(JSONUtil::encode(taken), JSONUtil::encode(one(json))) << json;
+        EXPECT_TRUE(owned.isUndefined()) << json;
     }
 }
 

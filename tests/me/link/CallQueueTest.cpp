@@ -78,6 +78,26 @@ TEST_F(CallQueueTest, LoginStateOfTheLatestReplyGoesOutWithTheNextRequest) {
     EXPECT_EQ(server->calls().at(2)["sig"].asString(), "sig-abcdef");
 }
 
+// A call whose handler takes the result gets the connection's own, held nowhere else, so a list
+// can be let go as it is read; the rest of the reply is handled as for any call.
+TEST_F(CallQueueTest, ATakingCallGetsTheResultHeldNowhereElseAndTheReplyIsHandledAsUsual) {
+    fixture("6106", R"({"err": 0, "result": [{"id": 1}, {"id": 2}], "msgid": "m-8", "num": 3,
+                        "updateGift": {"g": 5}})");
+    Value got;
+    bool sole = false;
+    proxy().runTakingCall(Mod_Build::build_collect, Value::array(), [&](Value&& r) {
+        sole = r.soleHolder() && r[0].soleHolder();
+        got = std::move(r);
+    });
+    ASSERT_TRUE(settle(1));
+    EXPECT_TRUE(sole);
+    EXPECT_EQ(platform::data::Json::stringify(got), R"([{"id":1},{"id":2}])");
+    EXPECT_EQ(user().msgId.asString(), "m-8");
+    EXPECT_EQ(user().num, 3);
+    EXPECT_EQ(me::model::proxy::UserProxy::getInstance().updateGift["g"].toInt(), 5);
+    me::model::proxy::UserProxy::getInstance().updateGift = Value();
+}
+
 TEST_F(CallQueueTest, CallsMadeTogetherLeaveOnePerPumpTickAfterEachReply) {
     std::vector<int> order;
     for (int i = 0; i < 3; ++i)

@@ -9,6 +9,7 @@
 #include "me/model/proxy/BuildProxy.h"
 #include "me/model/proxy/GameProxy.h"
 #include "me/model/proxy/MessageProxy.h"
+#include "me/model/proxy/RecordBatch.h"
 #include "me/model/proxy/RemainderIdConst.h"
 #include "me/model/proxy/ServiceProxy.h"
 #include "me/model/proxy/TaskProxy.h"
@@ -58,6 +59,22 @@ std::vector<std::shared_ptr<R>> recordsOf(const Value& v) {
     return out;
 }
 
+// The same from a list nothing reads after: each row is read into its record and let go at once,
+// while it is still in the cache, instead of a pass over the whole list for the records and another
+// for its drop. The records are cut from one block, which goes with the list's last record (a record
+// kept alone keeps its list's). A list another holder still sees is read as above.
+template <class R>
+std::vector<std::shared_ptr<R>> recordsOf(Value&& v) {
+    if (!v.isArray() || !v.soleHolder()) return recordsOf<R>(static_cast<const Value&>(v));
+    Value list = std::move(v);
+    auto out = recordBatch<R>(list.size());
+    JSONUtil::RowReader<R> reader;
+    std::size_t i = 0;
+    for (auto& row : list.asArray())
+        reader.take(row, *out[i++]);
+    return out;
+}
+
 Value args(std::initializer_list<Value> values) {
     return Value::array(values);
 }
@@ -75,6 +92,10 @@ GuildProxy::Guilds GuildProxy::guildsOf(const Value& v) {
 
 GuildProxy::Members GuildProxy::membersOf(const Value& v) {
     return recordsOf<g::UserGuildModel>(v);
+}
+
+GuildProxy::Members GuildProxy::membersOf(Value&& v) {
+    return recordsOf<g::UserGuildModel>(std::move(v));
 }
 
 void GuildProxy::markApplying(const Guilds& guilds) const {
@@ -272,11 +293,11 @@ void GuildProxy::getUserGuildInfo(const platform::data::Value& openkey, const pl
 
 void GuildProxy::GetMembers(std::int32_t guildId, const platform::data::Value& openkey,
                             const platform::data::Value& pf, std::function<void(const Members&)> callback) {
-    service().runCall(Mod_Guild::guild_GetGuildMembers, args({guildId, openkey, pf}),
-                      [this, callback](const Value& r) {
-                          members_ = membersOf(r.isArray() ? r : Value());
-                          if (callback) callback(*members_);
-                      });
+    service().runTakingCall(Mod_Guild::guild_GetGuildMembers, args({guildId, openkey, pf}),
+                            [this, callback](Value&& r) {
+                                members_ = membersOf(r.isArray() ? std::move(r) : Value());
+                                if (callback) callback(*members_);
+                            });
 }
 
 void GuildProxy::SearchById(const std::string& id, std::function<void(const Guilds&)> callback,

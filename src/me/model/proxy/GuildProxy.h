@@ -42,6 +42,9 @@ class GuildProxy : public ProxyBase {
     // Records of a reply value: one per element of a list, one for an object, none otherwise.
     static Guilds guildsOf(const platform::data::Value& v);
     static Members membersOf(const platform::data::Value& v);
+    // The same from a value nothing reads after (it is left undefined): the rows are let go as
+    // they are read.
+    static Members membersOf(platform::data::Value&& v);
 
     void getGuildList(std::int32_t page, std::function<void(const Guilds&, std::int32_t total)> callback);
     void ApplyForGuild(std::int32_t guildId, Reply callback, Reply onError = {});

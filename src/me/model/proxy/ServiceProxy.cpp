@@ -103,6 +103,7 @@ struct ServiceProxy::CallState {
     // The account the call was made for (ServiceProxy::account_ when it was made).
     std::uint64_t account = 0;
     Callback onResult, onError, onFail;
+    Taker onTake;  // instead of onResult, for a call whose handler takes the result
 };
 
 std::unique_ptr<ServiceProxy>& ServiceProxy::slot() {
@@ -152,6 +153,16 @@ std::string ServiceProxy::maskedJson(std::uint32_t cmd, const Value& v) {
 
 void ServiceProxy::runCall(const me::rpc::RequestDescriptor& desc, Value args, Callback onResult,
                            Callback onError, Callback onFail) {
+    send(desc, std::move(args), std::move(onResult), {}, std::move(onError), std::move(onFail));
+}
+
+void ServiceProxy::runTakingCall(const me::rpc::RequestDescriptor& desc, Value args, Taker onResult,
+                                 Callback onError, Callback onFail) {
+    send(desc, std::move(args), {}, std::move(onResult), std::move(onError), std::move(onFail));
+}
+
+void ServiceProxy::send(const me::rpc::RequestDescriptor& desc, Value args, Callback onResult, Taker onTake,
+                        Callback onError, Callback onFail) {
     std::shared_ptr<CallState> state;
     try {
         auto req = std::make_shared<me::rpc::RequestVo>();
@@ -164,11 +175,12 @@ void ServiceProxy::runCall(const me::rpc::RequestDescriptor& desc, Value args, C
         state = std::make_shared<CallState>();
         state->request = req;
         state->onResult = std::move(onResult);
+        state->onTake = std::move(onTake);
         state->onError = std::move(onError);
         state->onFail = std::move(onFail);
         state->account = account_;
         auto entry = ServiceBase::instance().addCall(
-            req, [this, state](const Value& reply) { onReply(state, reply); },
+            req, [this, state](Value& reply) { onReply(state, reply); },
             [this, state](const Value& fault) { onFault(state, fault); });
         entry->onDropped = [this, state] { releaseCover(*state, false); };
         entry->keepOnClear = deliveredAcrossLogout(desc.cmd);
@@ -238,7 +250,8 @@ void ServiceProxy::resetForLogout() {
     ServiceBase::instance().clearQueue();
 }
 
-void ServiceProxy::onReply(const std::shared_ptr<CallState>& state, const Value& reply) {
+void ServiceProxy::onReply(const std::shared_ptr<CallState>& state, Value& received) {
+    const Value& reply = received;
     // Nothing of the last account's answers reaches the next account's record.
     if (staleAccount(state)) return;
     _reCallCnt = 0;
@@ -279,7 +292,15 @@ void ServiceProxy::onReply(const std::shared_ptr<CallState>& state, const Value&
     if (err == ErrCode::succeed) {
         _failedStop = false;
         releaseCover(*state, true);
-        if (state->onResult) guarded("result callback failed:", [&] { state->onResult(reply["result"]); });
+        if (state->onTake) {
+            // Only a reply no other holder sees gives its result away; the rest of it is read below.
+            Value* result =
+                received.isObject() && received.soleHolder() ? received.asObject().get("result") : nullptr;
+            guarded("result callback failed:",
+                    [&] { state->onTake(result ? std::move(*result) : Value(reply["result"])); });
+        } else if (state->onResult) {
+            guarded("result callback failed:", [&] { state->onResult(reply["result"]); });
+        }
         if (reply.has("updateGift")) UserProxy::getInstance().updateGift = reply["updateGift"];
         const Value& tag = reply["tag"];
         if (!tag.isNil()) {

@@ -20,6 +20,8 @@ namespace me::model::proxy {
 class ServiceProxy : public ProxyBase {
   public:
     using Callback = std::function<void(const platform::data::Value&)>;
+    // A result handler that takes the result: nothing reads it after.
+    using Taker = std::function<void(platform::data::Value&& result)>;
 
     static constexpr const char* NAME = "ServiceProxy";
     static constexpr const char* ServiceEntry = "AppServer.api";
@@ -34,6 +36,10 @@ class ServiceProxy : public ProxyBase {
     // central handling of an error reply; onFail the remoting fault.
     void runCall(const me::rpc::RequestDescriptor& desc, platform::data::Value args, Callback onResult,
                  Callback onError = {}, Callback onFail = {});
+    // The same, the result handed over to onResult: a large list is read and let go in one pass.
+    // A reply another holder still sees is handed as a copy sharing its parts.
+    void runTakingCall(const me::rpc::RequestDescriptor& desc, platform::data::Value args, Taker onResult,
+                       Callback onError = {}, Callback onFail = {});
 
     // The configuration's "errmsg" table.
     void InitErrMesssages(const platform::data::Value& table) { _errMsgs = table; }
@@ -60,8 +66,10 @@ class ServiceProxy : public ProxyBase {
     ServiceProxy();
     static std::unique_ptr<ServiceProxy>& slot();
 
+    void send(const me::rpc::RequestDescriptor& desc, platform::data::Value args, Callback onResult,
+              Taker onTake, Callback onError, Callback onFail);
     void execute(const std::shared_ptr<CallState>& state);
-    void onReply(const std::shared_ptr<CallState>& state, const platform::data::Value& reply);
+    void onReply(const std::shared_ptr<CallState>& state, platform::data::Value& received);
     void onFault(const std::shared_ptr<CallState>& state, const platform::data::Value& fault);
     void statusH(const platform::net::NetStatusEvent& e);
     bool staleAccount(const std::shared_ptr<CallState>& state);

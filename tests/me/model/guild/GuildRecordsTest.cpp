@@ -149,6 +149,57 @@ TEST(GuildRecords, MembersAndJournalOutliveTheDecodedReply) {
     EXPECT_EQ(entries[0]->datas[0].toString(), "神兽岛主第一号成员");
 }
 
+// A member list taken (its rows let go as they are read) gives the records a list read in place
+// gives, and no other holder of the list or of a row sees a change: rows met twice, a list kept
+// elsewhere, members of the wrong kind, rows that are no object.
+TEST(GuildRecords, ATakenMemberListReadsAsOneReadInPlace) {
+    const Value shared = Value::object({{"name", "神兽岛主第二号成员名字"}, {"level", 3}, {"oid", "oid-2"}});
+    const Value rows = Value::array(
+        {Value::object({{"name", "神兽岛主第一号成员"},
+                        {"oid", "oid-100000001-android"},
+                        {"level", "7"},
+                        {"appliedguildlist", Value::array({Value(12)})},
+                        {"lottery", Value::object({{"20000", Value::array()}})},
+                        {"groupopenid", "group-open-1"}}),
+         shared, shared, Value::object({{"appliedguildlist", Value::object({{"a", 1}})}, {"name", 5}}),
+         Value(7), Value(),
+         Value::object({{"level", 1}, {"level", 2}, {"unknown", "x"}, {"groupname", nullptr}})});
+    const auto decoded = [&] {
+        platform::amf::AmfPacket packet;
+        packet.messages.push_back({"/1/onResult", "null", Value::object({{"result", rows}})});
+        const auto bytes = packet.encode();
+        return platform::net::RemotingReply::parse(bytes.data(), bytes.size(), "/1").body["result"];
+    };
+    const auto texts = [](const GuildProxy::Members& members) {
+        std::vector<std::string> out;
+        for (const auto& m : members)
+            out.push_back(fw::utils::JSONUtil::encode(*m));
+        return out;
+    };
+    const Value inPlace = decoded();
+    const auto expected = texts(GuildProxy::membersOf(inPlace));
+    ASSERT_EQ(expected.size(), 7u);
+
+    Value alone = decoded();
+    EXPECT_EQ(texts(GuildProxy::membersOf(std::move(alone))), expected) << "a list held only here";
+    EXPECT_TRUE(alone.isUndefined());
+
+    Value taken = decoded();
+    const Value keptList = taken;
+    const std::string before = Json::stringify(keptList);
+    EXPECT_EQ(texts(GuildProxy::membersOf(std::move(taken))), expected) << "a list held elsewhere too";
+    EXPECT_EQ(Json::stringify(keptList), before);
+
+    Value withRow = decoded();
+    const Value keptRow = withRow[0];
+    EXPECT_EQ(texts(GuildProxy::membersOf(std::move(withRow))), expected) << "a row held elsewhere too";
+    EXPECT_EQ(Json::stringify(keptRow), Json::stringify(inPlace[0]));
+
+    Value one = decoded()[0];
+    EXPECT_EQ(texts(GuildProxy::membersOf(std::move(one))), std::vector<std::string>{expected[0]})
+        << "an object is one record";
+}
+
 class GuildJournalTest : public ::testing::Test {
   protected:
     void SetUp() override { me::model::proxy::MessageProxy::getInstance().initMessage(Value()); }
