@@ -789,6 +789,8 @@ class RenderContext {
     mutable bool firstsInCells_ = false;
     bool weighByBound_ = true;
     bool weighedByBound(std::int64_t whole, std::int64_t part) const;
+    // The areas reaching into both the rows and the columns of the cells under `box`, into `out`.
+    void cellsOf(const Box& box, std::uint64_t* out) const;
     // The first area from `from` on among a box's cells (`mask`) that it meets; damage_.size(): none.
     std::size_t firstMeeting(const Box& box, const std::uint64_t* mask, std::size_t from) const;
     // The walk's cull of a container's children by the kept list of those that show.

@@ -1232,6 +1232,33 @@ TEST_F(Shortcuts, AFrameWeighedByItsBoundDecidesAsTheSumAndIsTheWholeRedrawsPict
     ctx().setWeighByBound(true);
 }
 
+TEST_F(WideShortcuts, ADrawWhoseCellsHoldAreasOfBothMaskWordsIsDrawnInEachItMeets) {
+    // A hundred dots a cell apart, each its own changed area, over strips as wide as the screen:
+    // areas past the first 64 lie in the second word of the cells' masks, and a strip's cells
+    // hold areas of both words. Weighed by the bound and by the sum, every frame as presented is
+    // the whole redraw's.
+    add(backdrop(), 0, 0, 7, 1.7);
+    for (int row = 0; row < 4; ++row)
+        add(picture(12, 12, 9 + std::uint32_t(row)), 0, 6 + row * 40, 1100.0 / 12, 0.75);
+    std::vector<std::shared_ptr<Bitmap>> dots;
+    for (int i = 0; i < 100; ++i)
+        dots.push_back(add(picture(3, 3, 6), 8 + (i % 30) * 32, 8 + (i / 30) * 40, 1, 1));
+    h.step(2);
+    for (const bool bound : {true, false}) {
+        SCOPED_TRACE(bound ? "weighed by the bound" : "weighed by the sum");
+        ctx().setWeighByBound(bound);
+        for (int frame = 0; frame < 4; ++frame) {
+            stepSideways(dots, 0, dots.size(), frame);
+            h.step(1);
+            EXPECT_GT(ctx().stats().changedAreas, 64);
+            const auto held = h.backend().capture();
+            const Difference d = compare(*plain(), *held);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        }
+    }
+    ctx().setWeighByBound(true);
+}
+
 TEST_F(Shortcuts, AFrameDrawnInTheAreasItsDrawsMeetIsTheWholeRedrawsPicture) {
     // Scaled pictures across the screen and its edges, and small ones moving over them: each draw
     // is drawn in the changed areas it meets, found from the rows and columns of cells its box
