@@ -1189,7 +1189,15 @@ bool RenderContext::findChanges() {
     rawDamage_.clear();
     sameKeys_ = false;
     matchedInPlace_ = matchInPlace_ && records_.size() == shown_.size() && matchByPlace();
-    if (!matchedInPlace_) matchBySignature();
+    if (!matchedInPlace_) {
+        // Draws moved at many places mostly keep each place's picture and size.
+        if (keysAfterMoves_ && matchInPlace_ && records_.size() == shown_.size())
+            sameKeys_ = std::equal(records_.begin(), records_.end(), shown_.begin(),
+                                   [](const DrawRecord& r, const DrawRecord& s) {
+                                       return r.bitmap == s.bitmap && r.scaled == s.scaled;
+                                   });
+        matchBySignature();
+    }
     indexNow_ = matchedInPlace_ && indexDraws_ && indexShown_ && moveInDrawIndex();
     if (rawDamage_.size() > (reuse_ ? kMaxChangesReused : kMaxChanges)) return false;
     // Overlapping boxes merged, so that each pixel is drawn once. Whatever the order of merging,

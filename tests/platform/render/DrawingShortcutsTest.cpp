@@ -603,6 +603,44 @@ TEST_F(Shortcuts, CopiesOfPicturesShownButNotDrawnAreKept) {
     ctx().setMatchInPlace(true);
 }
 
+// More places move each frame than are matched place by place, so the list is matched by its
+// signatures: the copies of the pictures shown are kept as when few move, and a place that turns
+// to another picture already copied at its size lets its former picture's copy go once idle
+// (the former picture still alive).
+TEST_F(Shortcuts, CopiesOfPicturesShownAreKeptAndGoAsTheirPlacesSayWhenManyMove) {
+    const auto a = picture(20, 20, 1), b = picture(20, 20, 2);
+    for (int i = 0; i < 4; ++i)
+        add(a, 10 + i * 60, 10, 2, 2);
+    auto turned = add(b, 250, 60, 2, 2);
+    std::vector<std::shared_ptr<Bitmap>> dots;
+    for (int i = 0; i < 60; ++i)
+        dots.push_back(add(picture(3, 3, 6), 4 + (i % 20) * 16, 110 + (i / 20) * 13, 1, 1));
+    const auto moveFor = [&](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            stepSideways(dots, 0, dots.size(), f);
+            h.step(1);
+        }
+    };
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "pictures and sizes compared after a match by signature" : "looked up");
+        ctx().setKeysKeptAfterMoves(kept);
+        turned->setBitmapData(b);
+        drawn();
+        drawn();
+        ASSERT_EQ(ctx().scaledEntries(), 2u);
+        moveFor(40);
+        EXPECT_GT(ctx().stats().changedAreas, 0);
+        EXPECT_EQ(ctx().scaledEntries(), 2u);
+        turned->setBitmapData(a);
+        moveFor(40);
+        EXPECT_EQ(ctx().scaledEntries(), 1u);
+        const auto held = h.backend().capture();
+        const Difference d = compare(*plain(), *held);
+        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+    }
+    ctx().setKeysKeptAfterMoves(true);
+}
+
 // Through textures: the textures of pictures shown but not drawn, and of a tinted one's copy,
 // stay while only a small one moves, past the frames an unused one is kept; a picture taken away
 // loses its texture, one put back is drawn from its pixels again.
