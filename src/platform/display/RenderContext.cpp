@@ -1250,28 +1250,22 @@ void RenderContext::matchBySignature() {
         while ((std::size_t(1) << bits) < shown_.size() * 2)
             ++bits;
         const std::size_t mask = (std::size_t(1) << bits) - 1;
-        // Slots of earlier frames read as free; cleared only when the size changes or the count
-        // comes round.
-        if (signatureSlots_.size() != mask + 1 || ++signatureFrame_ == 0) {
-            signatureSlots_.assign(mask + 1, SignatureSlot{});
-            signatureFrame_ = 1;
-        }
-        const std::uint32_t now = signatureFrame_;
+        signatureSlots_.assign(mask + 1, SignatureSlot{0, kNoSlot});
         const auto slotOf = [&](std::uint64_t sig) -> SignatureSlot& {
             std::size_t k = std::size_t((sig * 0x9e3779b97f4a7c15ull) >> (64 - bits));
-            while (signatureSlots_[k].frame == now && signatureSlots_[k].signature != sig)
+            while (signatureSlots_[k].head != kNoSlot && signatureSlots_[k].signature != sig)
                 k = (k + 1) & mask;
             return signatureSlots_[k];
         };
         // Pictures of one signature are met in their order.
         for (std::size_t j = shown_.size(); j-- > 0;) {
             SignatureSlot& e = slotOf(shown_[j].signature);
-            if (e.frame == now) sameSignature_[j] = std::int32_t(e.head);
-            e = SignatureSlot{shown_[j].signature, std::uint32_t(j), now};
+            if (e.head != kNoSlot) sameSignature_[j] = std::int32_t(e.head);
+            e = SignatureSlot{shown_[j].signature, std::uint32_t(j)};
         }
         for (const DrawRecord& r : records_) {
             SignatureSlot& e = slotOf(r.signature);
-            if (e.frame != now || e.head >= kSlotUsedUp) {
+            if (e.head >= kSlotUsedUp) {
                 rawDamage_.push_back(r.box);
                 continue;
             }

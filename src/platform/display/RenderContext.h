@@ -698,16 +698,13 @@ class RenderContext {
     std::vector<Box> damage_, rawDamage_;
     const Box* currentDamage_ = nullptr;
     std::unordered_map<std::uint64_t, std::uint32_t> shownBySignature_;
-    // The same, open-addressed: the first shown picture of a signature not yet met. A slot is in
-    // use for the frame whose number it holds (`frame`), so the table is not cleared each frame.
+    // The same, open-addressed: the first shown picture of a signature not yet met.
     struct SignatureSlot {
         std::uint64_t signature = 0;
         std::uint32_t head = 0;
-        std::uint32_t frame = 0;
     };
     static constexpr std::uint32_t kNoSlot = 0xffffffffu, kSlotUsedUp = 0xfffffffeu;
     std::vector<SignatureSlot> signatureSlots_;
-    std::uint32_t signatureFrame_ = 0;
     // For mergeByCells: the areas in each cell of the screen (the first link of each cell, each
     // link the next of its cell, -1 the end: one block for all the cells), the large ones, and
     // those merged into another.
