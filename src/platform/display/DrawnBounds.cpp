@@ -47,11 +47,8 @@ struct Band {
 struct alignas(64) Entry {
     Rectangle bounds;
     std::uint8_t state = kMeasure;
-    bool kidsKept : 1 = false, partial : 1 = false;
-    bool scrolls : 1 = false;  // the node had a scroll rectangle when last measured
-    // Has a place in watched() (`watch`, a line further): each draw of a picture asks, beside
-    // the marks its walk read.
-    bool watched : 1 = false;
+    bool kidsKept = false, partial = false;
+    bool scrolls = false;        // the node had a scroll rectangle when last measured
     std::int32_t kidIndex = -1;  // place in the parent's kids
     // Change marks (beginWalk).
     std::uint64_t mark = 0, serial = 0;
@@ -371,7 +368,6 @@ void watch(const DisplayObject& n, Entry& e) {
         return;
     }
     e.watch = std::int32_t(watched().size());
-    e.watched = true;
     watched().push_back({&n, &e, e.revision});
 }
 
@@ -814,14 +810,14 @@ void graphicsGone(const Graphics& graphics) {
 
 void revised(const DisplayObject* node) {
     auto* e = static_cast<Entry*>(node->drawnRecord());
-    if (!e || !e->watched || e->revisedListed) return;
+    if (!e || e->watch < 0 || e->revisedListed) return;
     e->revisedListed = true;
     revisedNodes().push_back(node);
 }
 
 bool revisionWatched(const DisplayObject& node) {
     const auto* e = static_cast<const Entry*>(node.drawnRecord());
-    return e && e->watched;
+    return e && e->watch >= 0;
 }
 
 void refresh() {
