@@ -665,22 +665,26 @@ void RenderContext::indexAreas() {
     gridAreas_ = damage_.size();
 }
 
+[[gnu::always_inline]] inline void RenderContext::cellsOf(const Box& box, std::uint64_t* out) const {
+    // Every word, used or not (those past the areas are 0): loops of a known length.
+    std::uint64_t rows[kCellWords] = {}, columns[kCellWords] = {};
+    if (box.x1 > box.x0 && box.y1 > box.y0) {
+        for (int r = cellOf(box.y0, cellRows_), last = cellOf(box.y1 - 1, cellRows_); r <= last; ++r)
+            for (int w = 0; w < kCellWords; ++w)
+                rows[w] |= rowAreas_[std::size_t(r) * kCellWords + std::size_t(w)];
+        for (int c = cellOf(box.x0, cellColumns_), last = cellOf(box.x1 - 1, cellColumns_); c <= last; ++c)
+            for (int w = 0; w < kCellWords; ++w)
+                columns[w] |= columnAreas_[std::size_t(c) * kCellWords + std::size_t(w)];
+    }
+    for (int w = 0; w < kCellWords; ++w)
+        out[w] = rows[w] & columns[w];
+}
+
 void RenderContext::cellsUnder(const Box& box) const {
     if (maskKept_ && sameBox(box, maskBox_)) return;
-    std::fill(std::begin(mask_), std::end(mask_), 0);
+    cellsOf(box, mask_);
     maskBox_ = box;
     maskKept_ = true;
-    if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
-    // Every word, used or not (those past the areas are 0): loops of a known length.
-    std::uint64_t columns[kCellWords] = {};
-    for (int r = cellOf(box.y0, cellRows_), last = cellOf(box.y1 - 1, cellRows_); r <= last; ++r)
-        for (int w = 0; w < kCellWords; ++w)
-            mask_[w] |= rowAreas_[std::size_t(r) * kCellWords + std::size_t(w)];
-    for (int c = cellOf(box.x0, cellColumns_), last = cellOf(box.x1 - 1, cellColumns_); c <= last; ++c)
-        for (int w = 0; w < kCellWords; ++w)
-            columns[w] |= columnAreas_[std::size_t(c) * kCellWords + std::size_t(w)];
-    for (int w = 0; w < kCellWords; ++w)
-        mask_[w] &= columns[w];
 }
 
 std::size_t RenderContext::firstAreaMeeting(const Box& box) const {
@@ -802,18 +806,20 @@ bool RenderContext::weighedByBound(std::int64_t whole, std::int64_t part) const 
     for (const Box& d : damage_)
         areaPixels += boxPixels(d);
     recordMasks_.resize(records_.size());
+    // Each box's cells straight into its kept mask (mask_ keeps the box it was asked for), the
+    // areas counted bit by bit: a box's cells hold a few.
     for (std::size_t i = 0; i < records_.size(); ++i) {
         const Box& box = records_[i].box;
-        cellsUnder(box);
         RecordCells& kept = recordMasks_[i];
-        std::copy(std::begin(mask_), std::end(mask_), kept.mask);
+        cellsOf(box, kept.mask);
         kept.first = std::uint32_t(damage_.size());
         int met = 0;
-        for (int w = 0; w < kCellWords; ++w) {
-            if (mask_[w] && kept.first == damage_.size())
-                kept.first = std::uint32_t(w * 64 + std::countr_zero(mask_[w]));
-            met += std::popcount(mask_[w]);
-        }
+        for (int w = kCellWords; w-- > 0;)
+            if (std::uint64_t bits = kept.mask[w]) {
+                kept.first = std::uint32_t(w * 64 + std::countr_zero(bits));
+                for (; bits; bits &= bits - 1)
+                    ++met;
+            }
         if (met > 0) bound += kCallPixels * met + std::min(boxPixels(box), areaPixels);
     }
     if (part + bound > whole) return false;
@@ -1234,7 +1240,15 @@ bool RenderContext::findChanges() {
     rawDamage_.clear();
     sameKeys_ = false;
     matchedInPlace_ = matchInPlace_ && records_.size() == shown_.size() && matchByPlace();
-    if (!matchedInPlace_) matchBySignature();
+    if (!matchedInPlace_) {
+        // Draws moved at many places mostly keep each place's picture and size.
+        if (keysAfterMoves_ && matchInPlace_ && records_.size() == shown_.size())
+            sameKeys_ = std::equal(records_.begin(), records_.end(), shown_.begin(),
+                                   [](const DrawRecord& r, const DrawRecord& s) {
+                                       return r.bitmap == s.bitmap && r.scaled == s.scaled;
+                                   });
+        matchBySignature();
+    }
     indexNow_ = matchedInPlace_ && indexDraws_ && indexShown_ && moveInDrawIndex();
     if (rawDamage_.size() > (reuse_ ? kMaxChangesReused : kMaxChanges)) return false;
     // Overlapping boxes merged, so that each pixel is drawn once. Whatever the order of merging,

@@ -162,6 +162,11 @@ class RenderContext {
     // as the shown one is matched place by place, and where every place keeps its picture and size
     // the copies, textures and tints found for the shown list are kept again without a look-up.
     void setMatchInPlace(bool on) { matchInPlace_ = on; }
+    // On (the default): a list as long as the shown one matched by its signatures (too many places
+    // changed to match place by place) is still compared place by place for its pictures and sizes,
+    // so that a frame of many moves keeps the shown list's copies, textures and tints again without
+    // a look-up; off: only a match in place does (the way to compare against).
+    void setKeysKeptAfterMoves(bool on) { keysAfterMoves_ = on; }
     // Off: drawing from the list, every listed draw looks for the changed areas it meets (the way to
     // compare against); on, where the draws far outnumber the areas, one sharing no 8-pixel cell
     // with a changed area is passed at once.
@@ -789,6 +794,9 @@ class RenderContext {
     mutable bool firstsInCells_ = false;
     bool weighByBound_ = true;
     bool weighedByBound(std::int64_t whole, std::int64_t part) const;
+    // The areas reaching into both the rows and the columns of the cells under `box`, into `out`.
+    void cellsOf(const Box& box, std::uint64_t* out) const;
+    bool keysAfterMoves_ = true;
     // The first area from `from` on among a box's cells (`mask`) that it meets; damage_.size(): none.
     std::size_t firstMeeting(const Box& box, const std::uint64_t* mask, std::size_t from) const;
     // The walk's cull of a container's children by the kept list of those that show.

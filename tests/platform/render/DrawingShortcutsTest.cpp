@@ -603,6 +603,44 @@ TEST_F(Shortcuts, CopiesOfPicturesShownButNotDrawnAreKept) {
     ctx().setMatchInPlace(true);
 }
 
+// More places move each frame than are matched place by place, so the list is matched by its
+// signatures: the copies of the pictures shown are kept as when few move, and a place that turns
+// to another picture already copied at its size lets its former picture's copy go once idle
+// (the former picture still alive).
+TEST_F(Shortcuts, CopiesOfPicturesShownAreKeptAndGoAsTheirPlacesSayWhenManyMove) {
+    const auto a = picture(20, 20, 1), b = picture(20, 20, 2);
+    for (int i = 0; i < 4; ++i)
+        add(a, 10 + i * 60, 10, 2, 2);
+    auto turned = add(b, 250, 60, 2, 2);
+    std::vector<std::shared_ptr<Bitmap>> dots;
+    for (int i = 0; i < 60; ++i)
+        dots.push_back(add(picture(3, 3, 6), 4 + (i % 20) * 16, 110 + (i / 20) * 13, 1, 1));
+    const auto moveFor = [&](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            stepSideways(dots, 0, dots.size(), f);
+            h.step(1);
+        }
+    };
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "pictures and sizes compared after a match by signature" : "looked up");
+        ctx().setKeysKeptAfterMoves(kept);
+        turned->setBitmapData(b);
+        drawn();
+        drawn();
+        ASSERT_EQ(ctx().scaledEntries(), 2u);
+        moveFor(40);
+        EXPECT_GT(ctx().stats().changedAreas, 0);
+        EXPECT_EQ(ctx().scaledEntries(), 2u);
+        turned->setBitmapData(a);
+        moveFor(40);
+        EXPECT_EQ(ctx().scaledEntries(), 1u);
+        const auto held = h.backend().capture();
+        const Difference d = compare(*plain(), *held);
+        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+    }
+    ctx().setKeysKeptAfterMoves(true);
+}
+
 // Through textures: the textures of pictures shown but not drawn, and of a tinted one's copy,
 // stay while only a small one moves, past the frames an unused one is kept; a picture taken away
 // loses its texture, one put back is drawn from its pixels again.
@@ -1229,6 +1267,33 @@ TEST_F(Shortcuts, AFrameWeighedByItsBoundDecidesAsTheSumAndIsTheWholeRedrawsPict
         }
     }
     EXPECT_EQ(wholeFrames[0], wholeFrames[1]);
+    ctx().setWeighByBound(true);
+}
+
+TEST_F(WideShortcuts, ADrawWhoseCellsHoldAreasOfBothMaskWordsIsDrawnInEachItMeets) {
+    // A hundred dots a cell apart, each its own changed area, over strips as wide as the screen:
+    // areas past the first 64 lie in the second word of the cells' masks, and a strip's cells
+    // hold areas of both words. Weighed by the bound and by the sum, every frame as presented is
+    // the whole redraw's.
+    add(backdrop(), 0, 0, 7, 1.7);
+    for (int row = 0; row < 4; ++row)
+        add(picture(12, 12, 9 + std::uint32_t(row)), 0, 6 + row * 40, 1100.0 / 12, 0.75);
+    std::vector<std::shared_ptr<Bitmap>> dots;
+    for (int i = 0; i < 100; ++i)
+        dots.push_back(add(picture(3, 3, 6), 8 + (i % 30) * 32, 8 + (i / 30) * 40, 1, 1));
+    h.step(2);
+    for (const bool bound : {true, false}) {
+        SCOPED_TRACE(bound ? "weighed by the bound" : "weighed by the sum");
+        ctx().setWeighByBound(bound);
+        for (int frame = 0; frame < 4; ++frame) {
+            stepSideways(dots, 0, dots.size(), frame);
+            h.step(1);
+            EXPECT_GT(ctx().stats().changedAreas, 64);
+            const auto held = h.backend().capture();
+            const Difference d = compare(*plain(), *held);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        }
+    }
     ctx().setWeighByBound(true);
 }
 

@@ -72,6 +72,9 @@ void RenderManager::run(std::uint32_t slot) {
 }
 
 void RenderManager::exeCallLater(const Key& key) {
+    // Every read of a component's place asks (a tween's leg reads where it starts), mostly with
+    // nothing pending: no look-up into a table far from the cache then.
+    if (byKey_.size() == 0) return;
     if (const std::uint32_t slot = byKey_.find(key); slot != kNone) run(slot);
 }
 
