@@ -1641,6 +1641,7 @@ bool RenderContext::startInPlace(bool listing) {
     dirtyRecords_.clear();
     dirtyNotes_.clear();
     dirtyRasters_.clear();
+    copiedRecords_ = 0;
     return can;
 }
 
@@ -1706,6 +1707,7 @@ void RenderContext::flushRun() {
         leaveInPlace();
     }
     records_.insert(records_.end(), shown_.begin() + r.records, shown_.begin() + r.recordsEnd);
+    copiedRecords_ += r.recordsEnd - r.records;
     if (listing_) {
         const std::size_t from = listed_.size();
         listed_.insert(listed_.end(), lastListed_.begin() + r.records, lastListed_.begin() + r.recordsEnd);
@@ -2198,9 +2200,16 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     recording_ = false;
     bandAsked_.clear();
     const bool listed = listing_ && listed_.size() == records_.size();
-    // The next walk starts from this one's lists where they differ from the ones shown now: all of
-    // them when this one made them anew.
-    readyInPlace_ = listInPlace_ && listed;
+    // The next walk starts from this one's lists where they differ from the ones shown now (all of
+    // them when this one made them anew), where it is likely to take most of them again: this one
+    // wrote at most half of its list, or made it anew mostly from the last one's draws.
+    std::size_t written = 0;
+    for (const Span& d : dirtyRecords_)
+        written +=
+            std::min<std::size_t>(d.to, records_.size()) - std::min<std::size_t>(d.from, records_.size());
+    readyInPlace_ =
+        listInPlace_ && listed &&
+        (walkTracked_ ? written * 2 <= records_.size() : copiedRecords_ * 4 >= records_.size() * 3);
     if (readyInPlace_ && !walkTracked_) {
         dirtyRecords_.assign(1, Span{0, kToEnd});
         dirtyNotes_.assign(1, Span{0, kToEnd});

@@ -878,6 +878,7 @@ class RenderContext {
     Place at_;
     std::vector<Span> dirtyRecords_, dirtyNotes_, dirtyRasters_;
     std::uint64_t walksInPlace_ = 0;
+    std::size_t copiedRecords_ = 0;  // taken again by copying, in this walk
     static constexpr std::uint32_t kToEnd = 0xffffffffu;
     std::uint32_t recordsAt() const { return inPlace_ ? at_.records : std::uint32_t(records_.size()); }
     std::uint32_t notesAt() const { return inPlace_ ? at_.notes : std::uint32_t(stillNotes_.size()); }
