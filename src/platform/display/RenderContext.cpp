@@ -559,13 +559,7 @@ bool RenderContext::record(const Rectangle& onTarget, std::uint64_t sig, const B
     if (!clips_.empty())
         for (double v : {clips_.back().x, clips_.back().y, clips_.back().width, clips_.back().height})
             mixD(sig, v);
-    const DrawRecord r{sig, box, bitmap, scaled};
-    if (writesInPlace(std::min(records_.size(), listed_.size()), at_.records)) {
-        markDirty(dirtyRecords_, at_.records, at_.records + 1);
-        records_[at_.records++] = r;
-    } else {
-        records_.push_back(r);
-    }
+    records_.push_back(DrawRecord{sig, box, bitmap, scaled});
     return true;
 }
 
@@ -1071,29 +1065,19 @@ bool RenderContext::matchByPlace() {
     // of the draws by cell follows every box.
     boxMoved_.clear();
     const bool indexed = indexDraws_ && indexShown_;
-    const auto match = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            const DrawRecord& r = records_[i];
-            const DrawRecord& s = shown_[i];
-            if (r.bitmap != s.bitmap || !(r.scaled == s.scaled)) sameKeys = false;
-            if (indexed && !sameBox(r.box, s.box)) boxMoved_.push_back(std::uint32_t(i));
-            if (r.signature == s.signature) continue;
-            // Many places differing: draws put in or taken out, found by their signatures instead.
-            if (++differ > most) {
-                rawDamage_.clear();
-                return false;
-            }
-            rawDamage_.push_back(r.box);
-            rawDamage_.push_back(s.box);
+    for (std::size_t i = 0; i < n; ++i) {
+        const DrawRecord& r = records_[i];
+        const DrawRecord& s = shown_[i];
+        if (r.bitmap != s.bitmap || !(r.scaled == s.scaled)) sameKeys = false;
+        if (indexed && !sameBox(r.box, s.box)) boxMoved_.push_back(std::uint32_t(i));
+        if (r.signature == s.signature) continue;
+        // Many places differing: draws put in or taken out, found by their signatures instead.
+        if (++differ > most) {
+            rawDamage_.clear();
+            return false;
         }
-        return true;
-    };
-    // A list written in place is the shown one but where it was written.
-    if (walkTracked_) {
-        for (const Span& d : dirtyRecords_)
-            if (!match(std::min<std::size_t>(d.from, n), std::min<std::size_t>(d.to, n))) return false;
-    } else if (!match(0, n)) {
-        return false;
+        rawDamage_.push_back(r.box);
+        rawDamage_.push_back(s.box);
     }
     sameKeys_ = sameKeys;
     return true;
@@ -1506,9 +1490,9 @@ void RenderContext::findBand(const DisplayObject& node, const Matrix& parent, co
     // unit; each draw keeps its signature while its placement is cut to the same whole pixels.
     // Nothing drawn from a cache of the subtree, no fill (its signature is its exact rectangle),
     // no clip of its own.
-    const std::size_t to = recordsAt();
+    const std::size_t to = records_.size();
     if (to == from || unsliceable_ != unsliceable || frameTemps_.size() != temps ||
-        run_.records != run_.recordsEnd || listed_.size() != records_.size() ||
+        run_.records != run_.recordsEnd || listed_.size() != to ||
         !(parent.b == 0 && parent.c == 0 && parent.a > 0 && parent.d > 0) ||
         !(wholePixels_ && softwareOneToOne_ && target_) || node.scrollRect() || node.mask() ||
         !node.filtersRef().empty())
@@ -1560,14 +1544,15 @@ void RenderContext::findBand(const DisplayObject& node, const Matrix& parent, co
 void RenderContext::notePicture(const Bitmap& node) {
     if (!noting_) return;
     const BitmapData* data = node.bitmapData().get();
-    noting_->note({&node, node.revision(), data, data ? data->version() : 0, true, node.smoothing(),
-                   noting_->notesByMarks_ && drawn::revisionWatched(node)});
+    noting_->stillNotes_.push_back({&node, node.revision(), data, data ? data->version() : 0, true,
+                                    node.smoothing(),
+                                    noting_->notesByMarks_ && drawn::revisionWatched(node)});
 }
 
 void RenderContext::noteText(const DisplayObject& node) {
-    if (!noting_) return;
-    noting_->note({&node, node.revision(), nullptr, 0, false, false,
-                   noting_->notesByMarks_ && drawn::revisionWatched(node)});
+    if (noting_)
+        noting_->stillNotes_.push_back({&node, node.revision(), nullptr, 0, false, false,
+                                        noting_->notesByMarks_ && drawn::revisionWatched(node)});
 }
 
 void RenderContext::noteSubtree(const DisplayObject& node) {
@@ -1597,127 +1582,10 @@ bool RenderContext::stillHolds() const {
     return std::all_of(stillNotes_.begin(), stillNotes_.end(), noteHolds);
 }
 
-void RenderContext::markDirty(std::vector<Span>& spans, std::uint32_t from, std::uint32_t to) {
-    if (from >= to) return;
-    // Kept in order: one reaching back takes in those it covers.
-    while (!spans.empty() && spans.back().from >= from) {
-        to = std::max(to, spans.back().to);
-        spans.pop_back();
-    }
-    if (!spans.empty() && spans.back().to >= from)
-        spans.back().to = std::max(spans.back().to, to);
-    else
-        spans.push_back(Span{from, to});
-}
-
-namespace {
-
-// `v` made `shown` again, given that they differ only in `spans` and past the shorter's end.
-template <typename T, typename S>
-void bringTo(std::vector<T>& v, const std::vector<T>& shown, const S& spans) {
-    const std::size_t n = shown.size(), same = std::min(v.size(), n);
-    v.resize(n);
-    std::copy(shown.begin() + std::ptrdiff_t(same), shown.end(), v.begin() + std::ptrdiff_t(same));
-    for (const auto& d : spans) {
-        const std::size_t from = std::min<std::size_t>(d.from, same), to = std::min<std::size_t>(d.to, same);
-        std::copy(shown.begin() + std::ptrdiff_t(from), shown.begin() + std::ptrdiff_t(to),
-                  v.begin() + std::ptrdiff_t(from));
-    }
-}
-
-}  // namespace
-
-bool RenderContext::startInPlace(bool listing) {
-    inPlace_ = false;
-    // A clip met anew is added to the shown ones: made anew now and then.
-    constexpr std::size_t kClipsKept = 256;
-    const bool can = listInPlace_ && listing && readyInPlace_ && lastListedClips_.size() <= kClipsKept;
-    readyInPlace_ = false;
-    if (can) {
-        bringTo(records_, shown_, dirtyRecords_);
-        bringTo(listed_, lastListed_, dirtyRecords_);
-        bringTo(stillNotes_, lastNotes_, dirtyNotes_);
-        bringTo(walkedRasters_, lastRasters_, dirtyRasters_);
-        listedClips_ = lastListedClips_;
-        at_ = Place{};
-        inPlace_ = true;
-    } else {
-        records_.clear();
-        listed_.clear();
-        listedClips_.clear();
-        stillNotes_.clear();
-        walkedRasters_.clear();
-    }
-    dirtyRecords_.clear();
-    dirtyNotes_.clear();
-    dirtyRasters_.clear();
-    copiedRecords_ = 0;
-    return can;
-}
-
-void RenderContext::leaveInPlace(WalkPlace* tail) {
-    if (!inPlace_) return;
-    inPlace_ = false;
-    const auto cut = [](auto& v, std::uint32_t at, std::uint32_t* from) {
-        if (from) {
-            v.erase(v.begin() + at, v.begin() + *from);
-        } else {
-            v.resize(at);
-        }
-    };
-    cut(records_, at_.records, tail ? &tail->records : nullptr);
-    cut(listed_, at_.records, tail ? &tail->records : nullptr);  // listed beside the records in place
-    cut(stillNotes_, at_.notes, tail ? &tail->notes : nullptr);
-    cut(walkedRasters_, at_.rasters, tail ? &tail->rasters : nullptr);
-    if (tail) {
-        tail->records = at_.records;
-        tail->notes = at_.notes;
-        tail->rasters = at_.rasters;
-    }
-    markDirty(dirtyRecords_, at_.records, kToEnd);
-    markDirty(dirtyNotes_, at_.notes, kToEnd);
-    markDirty(dirtyRasters_, at_.rasters, kToEnd);
-}
-
-bool RenderContext::writesInPlace(std::size_t size, std::uint32_t at) {
-    if (!inPlace_) return false;
-    if (at < size) return true;
-    leaveInPlace();
-    return false;
-}
-
-void RenderContext::listDraw(const ListedDraw& l) {
-    if (inPlace_)
-        listed_[at_.records - 1] = l;  // beside the record just put
-    else
-        listed_.push_back(l);
-}
-
-void RenderContext::note(const StillNote& n) {
-    if (writesInPlace(stillNotes_.size(), at_.notes)) {
-        markDirty(dirtyNotes_, at_.notes, at_.notes + 1);
-        stillNotes_[at_.notes++] = n;
-    } else {
-        stillNotes_.push_back(n);
-    }
-}
-
 void RenderContext::flushRun() {
     const Run r = run_;
     run_ = {};
-    if (inPlace_ && r.records == r.recordsEnd && r.notes == r.notesEnd && r.rasters == r.rastersEnd) return;
-    if (inPlace_) {
-        // Taken again at its own places: there already.
-        if (r.records == at_.records && r.notes == at_.notes && r.rasters == at_.rasters &&
-            r.recordsEnd <= records_.size() && r.notesEnd <= stillNotes_.size() &&
-            r.rastersEnd <= walkedRasters_.size()) {
-            at_ = Place{r.recordsEnd, r.notesEnd, r.rastersEnd};
-            return;
-        }
-        leaveInPlace();
-    }
     records_.insert(records_.end(), shown_.begin() + r.records, shown_.begin() + r.recordsEnd);
-    copiedRecords_ += r.recordsEnd - r.records;
     if (listing_) {
         const std::size_t from = listed_.size();
         listed_.insert(listed_.end(), lastListed_.begin() + r.records, lastListed_.begin() + r.recordsEnd);
@@ -1751,9 +1619,9 @@ void RenderContext::drawChild(const DisplayObject& child, Slice* slice, const Ma
             flushRun();
             run_ = {s.records, s.records, s.notes, s.notes, s.rasters, s.rasters};
         }
-        const auto records = recordsAt() + (run_.recordsEnd - run_.records),
-                   notes = notesAt() + (run_.notesEnd - run_.notes),
-                   rasters = rastersAt() + (run_.rastersEnd - run_.rasters);
+        const auto records = std::uint32_t(records_.size() + (run_.recordsEnd - run_.records)),
+                   notes = std::uint32_t(stillNotes_.size() + (run_.notesEnd - run_.notes)),
+                   rasters = std::uint32_t(walkedRasters_.size() + (run_.rastersEnd - run_.rasters));
         run_.recordsEnd = s.recordsEnd;
         run_.notesEnd = s.notesEnd;
         run_.rastersEnd = s.rastersEnd;
@@ -1777,8 +1645,13 @@ void RenderContext::drawChild(const DisplayObject& child, Slice* slice, const Ma
 }
 
 RenderContext::WalkPlace RenderContext::walkPlace() const {
-    return WalkPlace{recordsAt(),  notesAt(),     rastersAt(),          frameTemps_.size(),
-                     unsliceable_, stats_.culled, stats_.culledSubtrees};
+    return WalkPlace{std::uint32_t(records_.size()),
+                     std::uint32_t(stillNotes_.size()),
+                     std::uint32_t(walkedRasters_.size()),
+                     frameTemps_.size(),
+                     unsliceable_,
+                     stats_.culled,
+                     stats_.culledSubtrees};
 }
 
 RenderContext::Slice RenderContext::sliceSince(const WalkPlace& from, const DisplayObject& node,
@@ -1795,11 +1668,11 @@ RenderContext::Slice RenderContext::sliceSince(const WalkPlace& from, const Disp
                  clipped ? clips_.back() : Rectangle(),
                  clipped,
                  from.records,
-                 recordsAt(),
+                 std::uint32_t(records_.size()),
                  from.notes,
-                 notesAt(),
+                 std::uint32_t(stillNotes_.size()),
                  from.rasters,
-                 rastersAt(),
+                 std::uint32_t(walkedRasters_.size()),
                  stats_.culled - from.culled,
                  stats_.culledSubtrees - from.culledSubtrees,
                  nullptr};
@@ -1992,10 +1865,7 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
                             rastersAtEnd = rastersAt + (s.rastersEnd - s.rasters);
         culled -= s.culled;
         culledSubtrees -= s.culledSubtrees;
-        // Walked at the lists' ends, then put in place of its last draws.
-        const bool inPlace = inPlace_;
-        inPlace_ = false;
-        WalkPlace from = walkPlace();
+        const WalkPlace from = walkPlace();
         Slice now;
         if (culledNow(k)) {
             ++culled;
@@ -2017,21 +1887,6 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
         const std::uint32_t made = std::uint32_t(records_.size() - from.records),
                             notesMade = std::uint32_t(stillNotes_.size() - from.notes),
                             rastersMade = std::uint32_t(walkedRasters_.size() - from.rasters);
-        inPlace_ = inPlace;
-        if (inPlace_) {
-            if (made == atEnd - at && notesMade == notesAtEnd - notesAt &&
-                rastersMade == rastersAtEnd - rastersAt) {
-                markDirty(dirtyRecords_, at, atEnd);
-                markDirty(dirtyNotes_, notesAt, notesAtEnd);
-                markDirty(dirtyRasters_, rastersAt, rastersAtEnd);
-            } else {
-                // What follows moves: the lists made anew from here.
-                leaveInPlace(&from);
-                markDirty(dirtyRecords_, at, kToEnd);
-                markDirty(dirtyNotes_, notesAt, kToEnd);
-                markDirty(dirtyRasters_, rastersAt, kToEnd);
-            }
-        }
         spliceTail(records_, at, atEnd, from.records, spareRecords_);
         if (listing_) spliceTail(listed_, at, atEnd, from.records, spareListed_);
         spliceTail(stillNotes_, notesAt, notesAtEnd, from.notes, spareNotes_);
@@ -2117,7 +1972,8 @@ bool RenderContext::giveRowAgain(const DisplayObjectContainer& box, SliceRow& ro
     if (row.rasterEpoch != rasterEpoch_ || w.node != &box || !sliceHolds(w, box, drawn::markOf(box), m, ct))
         return false;
     flushRun();
-    const auto records = recordsAt(), notes = notesAt(), rasters = rastersAt();
+    const auto records = std::uint32_t(records_.size()), notes = std::uint32_t(stillNotes_.size()),
+               rasters = std::uint32_t(walkedRasters_.size());
     run_ = {w.records, w.recordsEnd, w.notes, w.notesEnd, w.rasters, w.rastersEnd};
     flushRun();
     // The children's slices follow their draws to where they lie now.
@@ -2160,11 +2016,14 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     lastListedClips_.swap(listedClips_);
     lastNotes_.swap(stillNotes_);
     lastRasters_.swap(walkedRasters_);
+    records_.clear();
+    listed_.clear();
+    listedClips_.clear();
     listedMasks_.clear();
     indexNow_ = matchedInPlace_ = false;
+    walkedRasters_.clear();
     // Listed only where a frame drawn in part can follow.
     listing_ = fromList_ && changedOnly_ && target_ && shownValid_ && !whole;
-    walkTracked_ = startInPlace(listing_);
     // What the slices' draws depend on beside their nodes and inputs.
     const bool slicing = reuse_ && cullSubtrees_ && fromList_;
     std::uint64_t mode = background;
@@ -2193,6 +2052,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     run_ = {};
     recording_ = true;
     askBands();
+    stillNotes_.clear();
     {
         struct Noting {
             explicit Noting(RenderContext* c) { noting_ = c; }
@@ -2201,30 +2061,11 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
         for (auto& c : stage.children())
             drawNode(*c, id, ct);
     }
-    if (inPlace_) {
-        ++walksInPlace_;
-        leaveInPlace();
-    }
     stillValid_ = passStill_;
     stillCount_ = count;
     recording_ = false;
     bandAsked_.clear();
     const bool listed = listing_ && listed_.size() == records_.size();
-    // The next walk starts from this one's lists where they differ from the ones shown now (all of
-    // them when this one made them anew), where it is likely to take most of them again: this one
-    // wrote at most half of its list, or made it anew mostly from the last one's draws.
-    std::size_t written = 0;
-    for (const Span& d : dirtyRecords_)
-        written +=
-            std::min<std::size_t>(d.to, records_.size()) - std::min<std::size_t>(d.from, records_.size());
-    readyInPlace_ =
-        listInPlace_ && listed &&
-        (walkTracked_ ? written * 2 <= records_.size() : copiedRecords_ * 4 >= records_.size() * 3);
-    if (readyInPlace_ && !walkTracked_) {
-        dirtyRecords_.assign(1, Span{0, kToEnd});
-        dirtyNotes_.assign(1, Span{0, kToEnd});
-        dirtyRasters_.assign(1, Span{0, kToEnd});
-    }
     // A walk whose list went wrong gives no slices to the next one.
     if (listing_ && !listed) slicing_ = false;
     listing_ = false;
@@ -2360,7 +2201,7 @@ void RenderContext::drawNode(const DisplayObject& node, const Matrix& parent, co
     }
     const bool banding = !bandAsked_.empty() && ownTransform && recording_ &&
                          run_.records == run_.recordsEnd && bandAsked(&node);
-    const std::size_t bandFrom = recordsAt(), bandTemps = frameTemps_.size();
+    const std::size_t bandFrom = records_.size(), bandTemps = frameTemps_.size();
     const std::uint64_t bandUnsliceable = unsliceable_;
     // A filter's or a mask's cache may draw the subtree without its nodes drawing themselves.
     if (noting_ && ownTransform && !node.plainAppearance()) {
@@ -2596,7 +2437,6 @@ void RenderContext::drawMasked(const DisplayObject& node, const Matrix& m, const
     mix(sig, std::uint64_t(w) << 32 | std::uint32_t(h));
     if (recording_) {
         // Drawn as one picture: its own pictures and the mask's shape folded into one record.
-        leaveInPlace();
         const std::size_t from = records_.size();
         ++noSlices_;  // its records are folded into one below
         try {
@@ -2745,7 +2585,8 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
                             int(float(src.height * m.d)),
                             smoothing};
         if (record(onTarget, sig, &bmp, key) && listing_)
-            listDraw(ListedDraw{ListedDraw::Kind::picture, smoothing, listedClip(), 0, &bmp, src, m, ct});
+            listed_.push_back(
+                ListedDraw{ListedDraw::Kind::picture, smoothing, listedClip(), 0, &bmp, src, m, ct});
         return;
     }
     eachChanged(onTarget, [&] { drawBitmapNow(bmp, src, m, ct, smoothing, onTarget); });
@@ -4037,8 +3878,8 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
             for (double v : {t.x, t.y, t.width, t.height})
                 mixD(sig, v);
             if (record(t, sig) && listing_)
-                listDraw(ListedDraw{ListedDraw::Kind::fill, false, listedClip(), rgba, nullptr, t, Matrix(),
-                                    ColorTransform()});
+                listed_.push_back(ListedDraw{ListedDraw::Kind::fill, false, listedClip(), rgba, nullptr, t,
+                                             Matrix(), ColorTransform()});
             return;
         }
         fillNow(t, rgba);
@@ -4085,14 +3926,7 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
         entry->single = single;
     }
     if (!entry->bitmap) return;
-    if (recording_ && owner && entry != &temp) {
-        if (writesInPlace(walkedRasters_.size(), at_.rasters)) {
-            markDirty(dirtyRasters_, at_.rasters, at_.rasters + 1);
-            walkedRasters_[at_.rasters++] = &g;
-        } else {
-            walkedRasters_.push_back(&g);
-        }
-    }
+    if (recording_ && owner && entry != &temp) walkedRasters_.push_back(&g);
     Matrix place(entry->area.width / entry->bitmap->width(), 0, 0,
                  entry->area.height / entry->bitmap->height(), entry->area.x, entry->area.y);
     // A number of its own for each raster made, never given twice: no look-up by its address.

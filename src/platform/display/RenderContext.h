@@ -848,54 +848,6 @@ class RenderContext {
     std::vector<KeptCopy> keptCopies_;
     bool copyKept_ = true;
 
-    // The walk's list of draws written in place.
-  public:
-    // Off: each walk makes its list of draws anew, copying in what it takes again from the last
-    // walk (the way to compare against). On, the list is the shown one written over where the walk
-    // differs from it, and the draws taken again at their own places are not copied; the changed
-    // places are then all that are compared with the shown ones.
-    void setListInPlace(bool on) {
-        listInPlace_ = on;
-        readyInPlace_ = false;
-    }
-    // Walks whose list was written in place from first to last.
-    std::uint64_t walksInPlace() const { return walksInPlace_; }
-
-  private:
-    // records_, listed_, stillNotes_ and walkedRasters_ start as the shown lists (the buffers of
-    // the walk before, brought up to them where that walk's differed) and the draws taken again at
-    // their own places are left as they are; the walk's places are then at_, not the vectors'
-    // sizes. Anything written elsewhere ends it (leaveInPlace). The places written since (dirty*_,
-    // sorted spans, the last of which may run to the end) are all that can differ from the shown
-    // lists.
-    struct Place {
-        std::uint32_t records = 0, notes = 0, rasters = 0;
-    };
-    struct Span {
-        std::uint32_t from, to;
-    };
-    bool listInPlace_ = true, inPlace_ = false, walkTracked_ = false, readyInPlace_ = false;
-    Place at_;
-    std::vector<Span> dirtyRecords_, dirtyNotes_, dirtyRasters_;
-    std::uint64_t walksInPlace_ = 0;
-    std::size_t copiedRecords_ = 0;  // taken again by copying, in this walk
-    static constexpr std::uint32_t kToEnd = 0xffffffffu;
-    std::uint32_t recordsAt() const { return inPlace_ ? at_.records : std::uint32_t(records_.size()); }
-    std::uint32_t notesAt() const { return inPlace_ ? at_.notes : std::uint32_t(stillNotes_.size()); }
-    std::uint32_t rastersAt() const { return inPlace_ ? at_.rasters : std::uint32_t(walkedRasters_.size()); }
-    // The lists cut to the walk's places, written on at their ends from here on; with `tail`, the
-    // draws from there to the lists' ends (a child walked at them) kept, moved to the walk's places.
-    void leaveInPlace(WalkPlace* tail = nullptr);
-    // The walk's lists started as the shown ones (true) or empty.
-    bool startInPlace(bool listing);
-    static void markDirty(std::vector<Span>& spans, std::uint32_t from, std::uint32_t to);
-    // Whether the walk writes its next entry of a list `size` long at its place `at` there; when
-    // that place is past the list's end, the walk goes on at the lists' ends.
-    bool writesInPlace(std::size_t size, std::uint32_t at);
-    // The listed draw of the record just put; the note of a picture or text met.
-    void listDraw(const ListedDraw& l);
-    void note(const StillNote& n);
-
     // The caches' sweep at the end of a frame.
   public:
     // Off: every frame looks at every cache entry for one idle too long or whose picture is gone

@@ -113,27 +113,6 @@ struct Shortcuts : ::testing::Test {
         h.backend().redrawNext();
         return h.screenshot();
     }
-    // Runs of frames, each run's last frame as presented compared with the plain whole redraw:
-    // `frame(k)` changes the scene before the k-th frame of them all, `after` within a run's last.
-    struct FrameRun {
-        std::string what;
-        int frames;
-        std::function<void()> after;
-    };
-    void compareRuns(const std::vector<FrameRun>& runs, const std::function<void(int)>& frame, int& k) {
-        for (const auto& [what, frames, after] : runs) {
-            SCOPED_TRACE(what);
-            h.step(2);  // from the plain frame: walked, then drawn from that walk
-            for (int f = 0; f < frames; ++f) {
-                frame(k++);
-                if (f + 1 == frames) after();
-                h.step(1);
-            }
-            const auto held = h.backend().capture();
-            const Difference d = compare(*plain(), *held);
-            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
-        }
-    }
     // The plain frame without `node`.
     std::shared_ptr<BitmapData> drawnWithout(const std::shared_ptr<Sprite>& node) {
         node->setVisible(false);
@@ -1979,8 +1958,12 @@ TEST_F(Shortcuts, ARowDrawnFromItsLastWalksAfterDrawsBeforeItCameAndWentIsTheWho
         if (k % 9 == 8 && holders[std::size_t(k % 48)]->numChildren() > 1)
             holders[std::size_t(k % 48)]->removeChildAt(1);
     };
-    // Stale slices would give another child's draws, or none, where they lie now.
-    const std::vector<FrameRun> runs = {
+    struct Run {
+        std::string what;
+        int frames;
+        std::function<void()> after;  // within the run's last frame
+    };
+    const std::vector<Run> runs = {
         {"one frame", 1, [] {}},
         {"two frames", 2, [] {}},
         {"five frames", 5, [] {}},
@@ -1996,100 +1979,22 @@ TEST_F(Shortcuts, ARowDrawnFromItsLastWalksAfterDrawsBeforeItCameAndWentIsTheWho
         SCOPED_TRACE(patch ? "patched" : "each child given again or walked");
         ctx().setPatchRows(patch);
         const std::uint64_t patchedBefore = ctx().patchedRows();
-        compareRuns(runs, frame, k);
+        for (const auto& [what, frames, after] : runs) {
+            SCOPED_TRACE(what);
+            h.step(2);  // from the plain frame: walked, then drawn from that walk
+            for (int f = 0; f < frames; ++f) {
+                frame(k++);
+                if (f + 1 == frames) after();
+                h.step(1);
+            }
+            // Stale slices would give another child's draws, or none, where they lie now.
+            const auto held = h.backend().capture();
+            const Difference d = compare(*plain(), *held);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        }
         EXPECT_EQ(ctx().patchedRows() > patchedBefore, patch);
     }
     ctx().setPatchRows(true);
-}
-
-TEST_F(Shortcuts, AListOfDrawsWrittenInPlaceFrameAfterFrameIsTheWholeRedraw) {
-    // Pictures, a shape's raster and a text drawn before, between and after two containers of many
-    // whose holders move, gain and lose pictures: the list is the shown one written over where the
-    // walk differs from it, then made anew from where draws came or went. Each frame starts from the
-    // buffer of the frame before the shown one, so a place written in one frame and not the next
-    // shows stale draws unless brought up to the shown one.
-    h.stage().setBackgroundColor(0x182838);
-    auto lead = std::make_shared<Sprite>();
-    h.stage().addChild(lead);
-    auto ring = std::make_shared<Shape>();
-    ring->graphics().beginFill(0x40c080);
-    ring->graphics().drawCircle(10, 10, 6.5);
-    ring->graphics().endFill();
-    lead->addChild(ring);
-    auto label = std::make_shared<TextField>();
-    label->setText("7");
-    label->setX(24);
-    lead->addChild(label);
-    std::vector<std::shared_ptr<Sprite>> rows, holders;
-    for (int r = 0; r < 2; ++r) {
-        auto row = std::make_shared<Sprite>();
-        row->setY(30 + r * 80);
-        h.stage().addChild(row);
-        rows.push_back(row);
-        for (int i = 0; i < 36; ++i) {
-            auto holder = std::make_shared<Sprite>();
-            holder->setX(3 + (i % 12) * 26.5);
-            holder->setY((i / 12) * 24.5);
-            placeIn(*holder, picture(16, 14, 700 + r * 50 + i), 0, 0, 1.25, 1.1, ColorTransform());
-            if (i % 5 == 2) placeIn(*holder, picture(6, 6, 800 + i), 9, 10, 1, 1, ColorTransform());
-            row->addChild(holder);
-            holders.push_back(holder);
-        }
-        // Between the rows: a picture of its own.
-        if (r == 0) placeIn(*lead, picture(12, 8, 650), 200, 104, 1, 1, ColorTransform());
-    }
-    auto tail = std::make_shared<Sprite>();
-    h.stage().addChild(tail);
-    int made = 0;
-    const auto picturesIn = [&](Sprite& s, int count, double y) {
-        while (s.numChildren() > count)
-            s.removeChildAt(s.numChildren() - 1);
-        for (; s.numChildren() < count; ++made)
-            placeIn(s, picture(9, 9, 900 + made), 40 + s.numChildren() * 12, y, 1, 1, ColorTransform());
-    };
-    picturesIn(*tail, 2, 180);
-    // Frame k: holders moved by whole pixels (as many draws as before), now and then one given a
-    // picture or taken one, the text or the shape changed, the tail's pictures more or fewer.
-    const auto frame = [&](int k) {
-        // A holder moved every other frame and a neighbour reaching over it in the frames between:
-        // the first's draws taken again from a list where they were written two frames before.
-        if (k % 2 == 0)
-            holders[0]->setY(holders[0]->y() + (k % 4 == 0 ? 1 : -1));
-        else
-            holders[1]->setX(holders[1]->x() + (k % 4 == 1 ? -8 : 8));
-        auto& moved = *holders[std::size_t(2 + (k * 13) % 70)];
-        moved.setY(moved.y() + (k % 2 == 0 ? 1 : -2));
-        holders[std::size_t((k * 7 + 40) % 72)]->setX(holders[std::size_t((k * 7 + 40) % 72)]->x() + 1);
-        if (k % 6 == 4)
-            placeIn(*holders[std::size_t(k % 72)], picture(5, 5, 1300 + k), 2, 2, 1, 1, ColorTransform());
-        if (k % 8 == 7 && holders[std::size_t((k * 5) % 72)]->numChildren() > 1)
-            holders[std::size_t((k * 5) % 72)]->removeChildAt(1);
-        if (k % 5 == 3) label->setText(std::to_string(k));
-        if (k % 4 == 1) ring->setX(ring->x() + 1);
-        if (k % 9 == 5) picturesIn(*tail, 1 + k % 3, 180);
-    };
-    const std::vector<FrameRun> runs = {
-        {"one frame", 1, [] {}},
-        {"two frames", 2, [] {}},
-        {"three frames", 3, [] {}},
-        {"seven frames, the tail's pictures more or fewer on the way", 7, [] {}},
-        {"four frames, then a picture before the rows", 4,
-         [&] { placeIn(*lead, picture(7, 7, 1500), 60, 4, 1, 1, ColorTransform()); }},
-        {"five frames, then that picture taken out", 5,
-         [&] { lead->removeChildAt(lead->numChildren() - 1); }},
-        {"three frames, then the first row's holders swapped", 3,
-         [&] { rows[0]->setChildIndex(holders[2].get(), 8); }},
-        {"sixteen frames", 16, [] {}},
-    };
-    int k = 0;
-    for (const bool inPlace : {true, false}) {
-        SCOPED_TRACE(inPlace ? "written in place" : "made anew");
-        ctx().setListInPlace(inPlace);
-        const std::uint64_t before = ctx().walksInPlace();
-        compareRuns(runs, frame, k);
-        EXPECT_EQ(ctx().walksInPlace() > before, inPlace);
-    }
-    ctx().setListInPlace(true);
 }
 
 TEST_F(Shortcuts, IconsBobbingOnTheSamePixelsAreTheWholeRedrawsPicture) {
