@@ -847,6 +847,16 @@ class RenderContext {
     };
     std::vector<KeptCopy> keptCopies_;
     bool copyKept_ = true;
+
+    // The boxes of draws.
+  public:
+    // On, the box of a picture matched by its whole pixels is those pixels; off, it has the room
+    // of a pixel or two round its float placement every draw has (the way to compare against).
+    void setBoxOnPixels(bool on) { boxOnPixels_ = on; }
+
+  private:
+    static void cutToPixels(Box& box, float fx, float fy, float fw, float fh);
+    bool boxOnPixels_ = true;
 };
 
 }  // namespace platform::display
