@@ -69,6 +69,12 @@ inline std::uint32_t blendPixel(std::uint32_t s, std::uint32_t d, std::uint32_t 
 void mix(std::uint64_t& h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
 }
+// Every bit of v moves about half the bits of the result.
+std::uint64_t spread(std::uint64_t v) {
+    v = (v ^ (v >> 30)) * 0xbf58476d1ce4e5b9ull;
+    v = (v ^ (v >> 27)) * 0x94d049bb133111ebull;
+    return v ^ (v >> 31);
+}
 void mixD(std::uint64_t& h, double d) {
     std::uint64_t v;
     std::memcpy(&v, &d, sizeof v);
@@ -549,6 +555,15 @@ RenderContext::Box RenderContext::boxOn(const Rectangle& onTarget) const {
     return Box{std::max(int(std::floor(r.x)) - 1, 0), std::max(int(std::floor(r.y)) - 1, 0),
                std::min(int(std::ceil(r.right())) + 1, width_),
                std::min(int(std::ceil(r.bottom())) + 1, height_)};
+}
+
+void RenderContext::cutToPixels(Box& box, float fx, float fy, float fw, float fh) {
+    // Every way of drawing such a picture writes only the whole-pixel rectangle SDL cuts from the
+    // float one (the room boxOn leaves is for the other ways); nothing of it shows: left as it is.
+    const int x = int(fx), y = int(fy);
+    const Box cut{std::max(box.x0, x), std::max(box.y0, y), std::min(box.x1, x + int(fw)),
+                  std::min(box.y1, y + int(fh))};
+    if (cut.x0 < cut.x1 && cut.y0 < cut.y1) box = cut;
 }
 
 bool RenderContext::record(const Rectangle& onTarget, std::uint64_t sig, const BitmapData* bitmap,
@@ -2626,11 +2641,16 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
         // out) gives the same pixels, and is not a change.
         const float fx = float(m.tx + src.x * m.a), fy = float(m.ty + src.y * m.d);
         const float fw = float(src.width * m.a), fh = float(src.height * m.d);
+        bool cut = false;
         if (wholePixels_ && softwareOneToOne_ && target_ && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 &&
             std::abs(fx) < 1e8f && std::abs(fy) < 1e8f && fw < 1e8f && fh < 1e8f && !oversized(onTarget)) {
             mix(sig, 0x77686f6c65ull);
-            for (const int v : {int(fx), int(fy), int(fw), int(fh)})
-                mix(sig, std::uint64_t(std::uint32_t(v)));
+            // Each pair spread over the word first: mixed in one by one, small whole numbers give
+            // the same signature at two places often enough (a picture gone from one place seen at
+            // another where it came).
+            mix(sig, spread(std::uint64_t(std::uint32_t(int(fx))) << 32 | std::uint32_t(int(fy))));
+            mix(sig, spread(std::uint64_t(std::uint32_t(int(fw))) << 32 | std::uint32_t(int(fh))));
+            cut = boxOnPixels_;
         } else {
             for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
                 mixD(sig, v);
@@ -2649,7 +2669,9 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
                             int(float(src.width * m.a)),
                             int(float(src.height * m.d)),
                             smoothing};
-        if (record(onTarget, sig, &bmp, key) && listing_)
+        if (!record(onTarget, sig, &bmp, key)) return;
+        if (cut) cutToPixels(records_.back().box, fx, fy, fw, fh);
+        if (listing_)
             listed_.push_back(
                 ListedDraw{ListedDraw::Kind::picture, smoothing, listedClip(), 0, &bmp, src, m, ct});
         return;

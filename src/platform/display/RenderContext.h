@@ -888,6 +888,16 @@ class RenderContext {
     // For textures_, scaled_, views_, rasters_, tints_, covers_, masks_, filtered_: the frame from
     // which one may be idle too long.
     std::uint64_t sweepDue_[8] = {};
+
+    // The boxes of draws.
+  public:
+    // On, the box of a picture matched by its whole pixels is those pixels; off, it has the room
+    // of a pixel or two round its float placement every draw has (the way to compare against).
+    void setBoxOnPixels(bool on) { boxOnPixels_ = on; }
+
+  private:
+    static void cutToPixels(Box& box, float fx, float fy, float fw, float fh);
+    bool boxOnPixels_ = true;
 };
 
 }  // namespace platform::display

@@ -1871,6 +1871,52 @@ TEST_F(Shortcuts, APictureMovedWithinItsWholePixelsIsNoChangeAndEveryOtherMoveIs
     ctx().setMatchWholePixels(true);
 }
 
+TEST_F(Shortcuts, PicturesBoxedByTheirWholePixelsAreTheWholeRedrawsPicture) {
+    // Small pictures scaled down at fractional places over a crowd, as a map zoomed out shows
+    // them, stepping by less than a pixel, by one and by several, across and down, some into the
+    // screen's edge and under a clip: their changed areas cut to their whole pixels (or with the
+    // room round them) leave the screen as presented the whole redraw's in every frame.
+    add(backdrop(), 0, 0, 2, 1.7);
+    auto crowd = std::make_shared<Sprite>();
+    h.stage().addChild(crowd);
+    const auto data = picture(12, 12, 5), icon = picture(20, 18, 7);
+    for (int i = 0; i < 120; ++i)
+        placeIn(*crowd, data, (i * 37) % 310 + 0.3, (i * 53) % 190 + 0.6, 0.45, 0.4, ColorTransform());
+    auto clip = std::make_shared<Sprite>();
+    clip->setScrollRect(Rectangle(0, 0, 50, 40));
+    clip->setX(250.5);
+    clip->setY(150.25);
+    h.stage().addChild(clip);
+    std::vector<std::shared_ptr<Bitmap>> icons;
+    for (int i = 0; i < 40; ++i)
+        icons.push_back(placeIn(*crowd, icon, 6.4 + (i % 10) * 31.3, 5.7 + (i / 10) * 47.1, 0.15, 0.17,
+                                ColorTransform(1, 1, 1, i % 3 ? 1 : 0.6)));
+    icons.push_back(placeIn(*crowd, icon, -1.2, 90.5, 0.3, 0.3, ColorTransform()));  // across the edge
+    icons.push_back(placeIn(*clip, icon, 45.3, 3.1, 0.4, 0.35, ColorTransform()));   // cut by the clip
+    const Point steps[] = {{0.3, 0}, {0, 0.45}, {0.8, 0}, {0, -1.2}, {-2.6, 1.7}, {0.1, 0.1}, {-0.4, -0.9}};
+    for (const bool onPixels : {true, false}) {
+        SCOPED_TRACE(onPixels ? "boxes on the pixels" : "boxes with room");
+        ctx().setBoxOnPixels(onPixels);
+        h.backend().redrawNext();
+        h.step(2);
+        for (std::size_t step = 0; step < std::size(steps); ++step) {
+            SCOPED_TRACE(step);
+            for (std::size_t i = 0; i < icons.size(); ++i) {
+                const double sign = i % 2 ? -1 : 1;
+                icons[i]->setX(icons[i]->x() + sign * steps[step].x);
+                icons[i]->setY(icons[i]->y() + steps[(step + i) % std::size(steps)].y);
+            }
+            h.step(1);
+            const auto held = h.backend().capture();
+            const Difference d = compare(*drawn(), *held);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        }
+        const Difference d = compare(*plain(), *h.backend().capture());
+        EXPECT_EQ(d.pixels, 0) << "plain, largest channel difference " << d.largest;
+    }
+    ctx().setBoxOnPixels(true);
+}
+
 TEST_F(Shortcuts, AFrameDrawnOnlyWhereItChangedIsTheWholeRedrawsPicture) {
     // The clip handed to SDL as it changes, and only before SDL draws (what is written into the
     // screen here reading it from the context): the scene made anew for each.
