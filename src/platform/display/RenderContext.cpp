@@ -382,44 +382,19 @@ void RenderContext::beginFrame() {
     maskKept_ = false;
 }
 
-namespace {
-
-// Erases (through `erase`, which gives the next entry) the entries whose owner is gone or that
-// were last used more than `idle` frames ago; `due` becomes the frame the first kept one would be
-// idle too long. How many went.
-template <typename Map, typename Erase>
-std::size_t sweepCache(Map& map, std::uint64_t frame, std::uint64_t idle, std::uint64_t& due, Erase&& erase) {
-    std::size_t gone = 0;
-    due = frame + idle + 1;
-    for (auto it = map.begin(); it != map.end();) {
-        if (it->second.owner.expired() || frame - it->second.lastUsed > idle) {
-            it = erase(it);
-            ++gone;
+void RenderContext::endFrame() {
+    frameTemps_.clear();
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        bool dead = it->second.owner.expired() || frame_ - it->second.lastUsed > kEvictAfterFrames;
+        if (dead) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            textureBytes_ -= it->second.bytes;
+            it = textures_.erase(it);
+            ++entriesGone_;
         } else {
-            due = std::min(due, it->second.lastUsed + idle + 1);
             ++it;
         }
     }
-    return gone;
-}
-
-}  // namespace
-
-void RenderContext::endFrame() {
-    frameTemps_.clear();
-    // Every entry looked at now and then for a picture gone; between, a cache only in the frame its
-    // first idle entry comes due (an entry used since comes due later, one made since later still).
-    const bool all = !sweepWhenDue_ || frame_ % kGoneEvery == 0;
-    const auto sweep = [&](auto& map, std::uint64_t idle, std::uint64_t& due, auto&& erase) -> std::size_t {
-        return all || frame_ >= due ? sweepCache(map, frame_, idle, due, erase) : 0;
-    };
-    const auto erasing = [](auto& map) { return [&map](auto it) { return map.erase(it); }; };
-    sweep(textures_, kEvictAfterFrames, sweepDue_[0], [&](auto it) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        textureBytes_ -= it->second.bytes;
-        ++entriesGone_;
-        return textures_.erase(it);
-    });
     // Over the budget the least recently drawn go, never one this frame drew (it is drawn again
     // from its picture when it comes back).
     while (textureBytes_ > textureBudget_) {
@@ -434,24 +409,39 @@ void RenderContext::endFrame() {
         textures_.erase(oldest);
         ++entriesGone_;
     }
-    sweep(scaled_, kScaledIdleFrames, sweepDue_[1], [&](auto it) {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
         auto next = std::next(it);
-        dropScaled(it);
-        return next;
-    });
-    sweep(views_, kEvictAfterFrames, sweepDue_[2], [&](auto it) {
-        if (it->second.view) SDL_FreeSurface(it->second.view);
-        return views_.erase(it);
-    });
+        if (it->second.owner.expired() || frame_ - it->second.lastUsed > kScaledIdleFrames) dropScaled(it);
+        it = next;
+    }
+    for (auto it = views_.begin(); it != views_.end();) {
+        if (it->second.owner.expired() || frame_ - it->second.lastUsed > kEvictAfterFrames) {
+            if (it->second.view) SDL_FreeSurface(it->second.view);
+            it = views_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     // Kept while their picture lives: a subtree's draws taken again from the last walk keep the
     // signatures made with them.
-    if (all) std::erase_if(identities_, [&](const auto& kv) { return kv.second.owner.expired(); });
+    std::erase_if(identities_, [&](const auto& kv) { return kv.second.owner.expired(); });
     // An entry gone: every graphics' link to one is stale.
-    if (sweep(rasters_, kEvictAfterFrames, sweepDue_[3], erasing(rasters_)) > 0) ++rasterEpoch_;
-    entriesGone_ += sweep(tints_, kEvictAfterFrames, sweepDue_[4], erasing(tints_));
-    sweep(covers_, kEvictAfterFrames, sweepDue_[5], erasing(covers_));
-    sweep(masks_, kEvictAfterFrames, sweepDue_[6], erasing(masks_));
-    sweep(filtered_, kEvictAfterFrames, sweepDue_[7], erasing(filtered_));
+    if (std::erase_if(rasters_, [&](const auto& kv) {
+            return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
+        }) > 0)
+        ++rasterEpoch_;
+    entriesGone_ += std::erase_if(tints_, [&](const auto& kv) {
+        return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
+    });
+    std::erase_if(covers_, [&](const auto& kv) {
+        return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
+    });
+    std::erase_if(masks_, [&](const auto& kv) {
+        return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
+    });
+    std::erase_if(filtered_, [&](const auto& kv) {
+        return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
+    });
 }
 
 void RenderContext::idleFrame() {

@@ -875,20 +875,6 @@ class RenderContext {
     // drawnUnder_, drawAreas_ and drawAreaStart_ from underAll_ for the draws from `start` on.
     void areasByDraw(std::size_t start);
 
-    // The caches' sweep at the end of a frame.
-  public:
-    // Off: every frame looks at every cache entry for one idle too long or whose picture is gone
-    // (the way to compare against). On, a cache is looked at only in the frame its first idle entry
-    // comes due, and every entry every eighth frame: one whose picture is gone may stay that long.
-    void setSweepWhenDue(bool on) { sweepWhenDue_ = on; }
-
-  private:
-    static constexpr std::uint64_t kGoneEvery = 8;
-    bool sweepWhenDue_ = true;
-    // For textures_, scaled_, views_, rasters_, tints_, covers_, masks_, filtered_: the frame from
-    // which one may be idle too long.
-    std::uint64_t sweepDue_[8] = {};
-
     // The boxes of draws.
   public:
     // On, the box of a picture matched by its whole pixels is those pixels; off, it has the room

@@ -685,53 +685,6 @@ TEST_F(Shortcuts, TexturesOfPicturesShownButNotDrawnAreKept) {
     ctx().setMatchInPlace(true);
 }
 
-// Swept only when due, an idle copy goes in the very frame it goes when every frame is swept,
-// through frames drawn and frames with nothing to draw, and a freed picture's within eight frames.
-TEST_F(Shortcuts, IdleCopiesGoInTheFrameTheyWouldGoWithEveryFrameSwept) {
-    auto kept = add(picture(20, 20, 5), 10, 10, 2, 2);
-    auto resized = add(picture(20, 20, 6), 80, 10, 2, 2);
-    auto mover = add(picture(6, 6, 7), 10, 170, 1, 1);
-    // Frames until the copies number `count`, the mover moving in two of every three.
-    const auto framesUntil = [&](std::size_t count) {
-        for (int f = 1; f <= 200; ++f) {
-            if (f % 3 != 0) mover->setX(mover->x() == 10 ? 30 : 10);
-            h.step(1);
-            if (ctx().scaledEntries() == count) return f;
-        }
-        return -1;
-    };
-    int every = 0;
-    for (const bool whenDue : {false, true}) {
-        SCOPED_TRACE(whenDue ? "swept when due" : "swept every frame");
-        ctx().setSweepWhenDue(whenDue);
-        resized->setScaleX(2);
-        drawn();
-        drawn();
-        ASSERT_EQ(ctx().scaledEntries(), 2u);
-        // The old size's copy idle from here; the other and the new one drawn or kept as shown.
-        resized->setScaleX(2.5);
-        h.step(1);
-        ASSERT_EQ(ctx().scaledEntries(), 3u);
-        const int frames = framesUntil(2);
-        if (!whenDue) every = frames;
-        EXPECT_GT(frames, 1);
-        EXPECT_EQ(frames, every);
-        auto freed = add(picture(20, 20, 8), 150, 60, 3, 3);
-        drawn();
-        drawn();
-        ASSERT_EQ(ctx().scaledEntries(), 3u);
-        h.stage().removeChild(freed.get());
-        freed.reset();
-        const int gone = framesUntil(2);
-        EXPECT_GE(gone, 1);
-        EXPECT_LE(gone, whenDue ? 8 : 1);
-        const auto held = h.backend().capture();
-        const Difference d = compare(*plain(), *held);
-        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
-    }
-    ctx().setSweepWhenDue(true);
-}
-
 TEST_F(Shortcuts, CopiesFollowThePixelsAndGoWithTheirPictureWithinTheirBudget) {
     const auto data = picture(30, 30, 3);
     auto pic = add(data, 10, 10, 2.5, 2.5);
