@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DrawnBounds.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -209,6 +211,7 @@ struct RawIsland {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
     std::vector<std::pair<const BitmapData*, SDL_Texture*>> uploaded;
+    std::vector<std::shared_ptr<BitmapData>> rasters;  // the vector pictures', kept for their textures
     std::vector<Quad> quads;
     int frameNo;
 
@@ -222,9 +225,12 @@ struct RawIsland {
         uploaded.emplace_back(&b, t);
         return t;
     }
-    void add(const DisplayObject& node, const BitmapData& data, int walker) {
-        const auto a = node.localToGlobal({0, 0});
-        const auto b = node.localToGlobal({double(data.width()), double(data.height())});
+    // A picture drawn over the node's local rectangle `at` (its own size when none).
+    void add(const DisplayObject& node, const BitmapData& data, int walker,
+             std::optional<platform::display::Rectangle> at = std::nullopt) {
+        const platform::display::Rectangle r = at ? *at : data.rect();
+        const auto a = node.localToGlobal({r.x, r.y});
+        const auto b = node.localToGlobal({r.right(), r.bottom()});
         Quad q{upload(data), SDL_FRect{float(a.x), float(a.y), float(b.x - a.x), float(b.y - a.y)}, walker, 0,
                &node};
         if (walker >= 0) {
@@ -241,6 +247,22 @@ struct RawIsland {
             add(node, *bmp->bitmapData(), walker);
         if (const auto* text = dynamic_cast<const platform::display::TextField*>(&node))
             if (auto pic = text->rendered()) add(node, *pic, walker);
+        // Vector pictures (the farms' plant signs and the like) as a careful client draws them:
+        // rasterised once at their scale on the screen, as the runtime does, and then copied.
+        const platform::display::Graphics* g = nullptr;
+        if (const auto* sprite = dynamic_cast<const platform::display::Sprite*>(&node))
+            g = &sprite->graphics();
+        if (const auto* shape = dynamic_cast<const platform::display::Shape*>(&node)) g = &shape->graphics();
+        if (g && !g->empty() && !g->invisible()) {
+            const auto m = node.concatenatedMatrix();
+            const double s = std::clamp(
+                std::ceil(std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) * 4) / 4, 0.25, 4.0);
+            platform::display::Rectangle area;
+            if (auto pic = g->rasterize(s, area)) {
+                add(node, *pic, walker, area);
+                rasters.push_back(std::move(pic));
+            }
+        }
         if (const auto* box = dynamic_cast<const DisplayObjectContainer*>(&node))
             for (const auto& child : box->children())
                 collect(*child, walker);
