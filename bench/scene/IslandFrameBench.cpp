@@ -205,6 +205,7 @@ struct RawIsland {
         int walker = -1;
         float dx = 0;
         const DisplayObject* node = nullptr;
+        const BitmapData* data = nullptr;
     };
     Island& source;
     bool prescaled;
@@ -231,8 +232,9 @@ struct RawIsland {
         const platform::display::Rectangle r = at ? *at : data.rect();
         const auto a = node.localToGlobal({r.x, r.y});
         const auto b = node.localToGlobal({r.right(), r.bottom()});
-        Quad q{upload(data), SDL_FRect{float(a.x), float(a.y), float(b.x - a.x), float(b.y - a.y)}, walker, 0,
-               &node};
+        Quad q{upload(data), SDL_FRect{float(a.x), float(a.y), float(b.x - a.x), float(b.y - a.y)},
+               walker,       0,
+               &node,        &data};
         if (walker >= 0) {
             // Where the walker's picture stands relative to the walker, on the screen.
             q.dx = float(a.x - source.walkers[std::size_t(walker)].sprite->localToGlobal({0, 0}).x);
@@ -240,7 +242,7 @@ struct RawIsland {
         quads.push_back(q);
     }
     void collect(const DisplayObject& node, int walker) {
-        if (!node.visible() || node.alpha() <= 0) return;
+        if (!node.visible() || node.alpha() <= 0 || node.isMask()) return;
         for (std::size_t i = 0; walker < 0 && i < source.walkers.size(); ++i)
             if (source.walkers[i].sprite.get() == &node) walker = int(i);
         if (const auto* bmp = dynamic_cast<const Bitmap*>(&node); bmp && bmp->bitmapData())
@@ -267,6 +269,14 @@ struct RawIsland {
             for (const auto& child : box->children())
                 collect(*child, walker);
     }
+    static bool coversScreen(const Quad& q) {
+        if (q.dest.x > 0 || q.dest.y > 0 || q.dest.x + q.dest.w < kW || q.dest.y + q.dest.h < kH)
+            return false;
+        for (int y = 0; y < q.data->height(); ++y)
+            for (int x = 0; x < q.data->width(); ++x)
+                if ((q.data->getPixel32(x, y) >> 24) != 0xff) return false;
+        return true;
+    }
     // prescaled: each picture scaled once to its size on the screen (as SDL would scale it),
     // so that a frame only copies.
     // visibleOnly: only the pictures that show (the walkers' always), a picture larger than the
@@ -274,6 +284,13 @@ struct RawIsland {
     explicit RawIsland(Island& island, bool prescaled = false, bool visibleOnly = false)
         : source(island), prescaled(prescaled), frameNo(island.frameNo) {
         collect(island.harness.stage(), -1);
+        // Nothing under an opaque picture that covers the screen shows: a careful client starts
+        // drawing there.
+        for (std::size_t i = quads.size(); i-- > 0;)
+            if (coversScreen(quads[i])) {
+                quads.erase(quads.begin(), quads.begin() + std::ptrdiff_t(i));
+                break;
+            }
         if (visibleOnly)
             std::erase_if(quads, [](const Quad& q) {
                 return q.walker < 0 && (q.dest.x >= kW || q.dest.y >= kH || q.dest.x + q.dest.w <= 0 ||
