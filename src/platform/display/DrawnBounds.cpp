@@ -780,8 +780,8 @@ void settle() {
     // what they point at, then the parent's entry (through the entry's link when it has one: the
     // parent's node is then not read at all).
     // Each entry is read in its first two lines (its band's pointer and its own marks in the
-    // second), its parent's too (a band's climb reads the parent's own marks), then the band and
-    // the grandparent's entry.
+    // second), its parent's and its band together (a band's climb reads the parent's own marks),
+    // then the grandparent's entry.
     constexpr std::size_t kNode = 40, kLinks = 20, kParentEntry = 8, kBand = 4;
     const auto bytes = [](const void* p) { return static_cast<const char*>(p); };
     const std::size_t n = now.size();
@@ -801,6 +801,10 @@ void settle() {
         if (i + kParentEntry < n) {
             const DisplayObject* ahead = now[i + kParentEntry];
             const auto* e = static_cast<const Entry*>(ahead->drawnRecord());
+            if (e && e->band) {
+                __builtin_prefetch(e->band.get());
+                __builtin_prefetch(bytes(e->band.get()) + sizeof(Band) - 1);
+            }
             if (parentLinksOn && e && e->up) {
                 __builtin_prefetch(e->up);
                 __builtin_prefetch(bytes(e->up) + 64);
@@ -808,14 +812,11 @@ void settle() {
                 if (const void* pe = up->drawnRecord()) __builtin_prefetch(pe);
         }
         if (i + kBand < n)
-            if (const auto* e = static_cast<const Entry*>(now[i + kBand]->drawnRecord()); e && e->band) {
-                __builtin_prefetch(e->band.get());
-                __builtin_prefetch(bytes(e->band.get()) + sizeof(Band) - 1);
+            if (const auto* e = static_cast<const Entry*>(now[i + kBand]->drawnRecord());
+                e && e->band && parentLinksOn && e->up && e->up->up) {
                 // The climb's next: a plant sign's layer's building, as many as the moves.
-                if (parentLinksOn && e->up && e->up->up) {
-                    __builtin_prefetch(e->up->up);
-                    __builtin_prefetch(bytes(e->up->up) + 64);
-                }
+                __builtin_prefetch(e->up->up);
+                __builtin_prefetch(bytes(e->up->up) + 64);
             }
         placed(now[i]);
     }
