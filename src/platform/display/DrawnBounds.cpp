@@ -99,8 +99,10 @@ bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsList
      movesDeferredOn = true, parentLinksOn = true, revisedListedOn = true, graphicsOwnerChecked = true;
 
 std::uint64_t walkGeneration = 1, entriesMade = 0, everyNodeEpoch = 0, bandsEpoch = 1;
-// Moved by each settle and by a write that a climb kept in it may have met (bandHolds).
+// Moved by each settle and by a write that a climb kept in it may have met (bandHolds); climbs
+// are kept only while a settle places its moves (nothing else writes marks then).
 std::uint64_t climbSerial = 1;
+bool climbsKept = false;
 std::size_t entriesLiving = 0;
 
 constexpr std::size_t kManyChildren = 32, kFewMoved = 256, kMostPending = std::size_t(1) << 16;
@@ -715,7 +717,7 @@ bool bandHolds(const DisplayObject* node) {
             up = findEntry(p);
             if (!up) return false;
         }
-        if (x != e && up->climbedIn == climbSerial) {
+        if (climbsKept && x != e && up->climbedIn == climbSerial) {
             high = up->climbHigh;
             if (high >= b.generation) return false;
             break;
@@ -726,7 +728,7 @@ bool bandHolds(const DisplayObject* node) {
         if (x != e && depth < kMostClimbed) path[depth++] = up;
         x = up;
     }
-    if (depth == kMostClimbed) return true;
+    if (!climbsKept || depth == kMostClimbed) return true;
     while (depth > 0) {
         Entry& a = *path[--depth];
         high = std::max({high, a.ownMark, a.unmarkedMove});
@@ -776,6 +778,7 @@ void settle() {
     std::vector<const DisplayObject*> now;
     now.swap(moved);
     ++climbSerial;  // climbs of an earlier settle are not kept
+    climbsKept = true;
     // Distances ahead: a node's links (its entry and its parent, in its second cache line), then
     // what they point at, then the parent's entry (through the entry's link when it has one: the
     // parent's node is then not read at all).
@@ -820,6 +823,7 @@ void settle() {
             }
         placed(now[i]);
     }
+    climbsKept = false;
     now.clear();
     if (moved.empty()) moved.swap(now);  // keeps the list's room
 }

@@ -318,36 +318,43 @@ TEST_P(DrawnBoundsTest, MovesInsideTheirBandsMarkOnlyAfterAnAncestorChanged) {
         {"the holder first", "h01", true, {true, true}},
         {"the holder last", "01h", true, {false, false}},
     };
-    for (const auto& c : cases) {
-        auto root = std::make_shared<Sprite>(), holder = std::make_shared<Sprite>();
-        holder->setX(100);
-        root->addChild(holder);
-        std::vector<std::shared_ptr<Shape>> icons;
-        for (int j = 0; j < 2; ++j) {
-            auto inner = std::make_shared<Sprite>();
-            inner->setX(j * 30);
-            icons.push_back(square(0, 10, 8));
-            inner->addChild(icons.back());
-            holder->addChild(inner);
-        }
-        ASSERT_NE(drawn::boundsOf(*root), nullptr) << c.name;
-        const std::uint64_t walk = drawn::beginWalk();
-        const auto bandAround = [](const DisplayObject& n) { return Rectangle(n.x() - 1, n.y() - 1, 2, 2); };
-        for (const auto& icon : icons)
-            drawn::setBand(*icon, bandAround(*icon), walk);
-        if (c.holderBand) drawn::setBand(*holder, bandAround(*holder), walk);
-        drawn::beginWalk();
-        for (const char who : c.order) {
-            if (who == 'h') holder->setY(holder->y() + 0.1);
-            if (who == 'a') holder->addChild(square(60, 0, 4));
-            if (who == '0' || who == '1') {
-                auto& icon = *icons[std::size_t(who - '0')];
-                icon.setY(icon.y() + 0.1);
+    for (const bool deferred : {true, false})
+        for (const auto& c : cases) {
+            drawn::setMovesDeferred(deferred);
+            const std::string at =
+                std::string(c.name) + (deferred ? ", moves settled together" : ", moves at once");
+            auto root = std::make_shared<Sprite>(), holder = std::make_shared<Sprite>();
+            holder->setX(100);
+            root->addChild(holder);
+            std::vector<std::shared_ptr<Shape>> icons;
+            for (int j = 0; j < 2; ++j) {
+                auto inner = std::make_shared<Sprite>();
+                inner->setX(j * 30);
+                icons.push_back(square(0, 10, 8));
+                inner->addChild(icons.back());
+                holder->addChild(inner);
             }
+            ASSERT_NE(drawn::boundsOf(*root), nullptr) << at;
+            const std::uint64_t walk = drawn::beginWalk();
+            const auto bandAround = [](const DisplayObject& n) {
+                return Rectangle(n.x() - 1, n.y() - 1, 2, 2);
+            };
+            for (const auto& icon : icons)
+                drawn::setBand(*icon, bandAround(*icon), walk);
+            if (c.holderBand) drawn::setBand(*holder, bandAround(*holder), walk);
+            drawn::beginWalk();
+            for (const char who : c.order) {
+                if (who == 'h') holder->setY(holder->y() + 0.1);
+                if (who == 'a') holder->addChild(square(60, 0, 4));
+                if (who == '0' || who == '1') {
+                    auto& icon = *icons[std::size_t(who - '0')];
+                    icon.setY(icon.y() + 0.1);
+                }
+            }
+            for (std::size_t j = 0; j < 2; ++j)
+                EXPECT_EQ(drawn::markOf(*icons[j]).mark > walk, c.marked[j]) << at << ", icon " << j;
         }
-        for (std::size_t j = 0; j < 2; ++j)
-            EXPECT_EQ(drawn::markOf(*icons[j]).mark > walk, c.marked[j]) << c.name << ", icon " << j;
-    }
+    drawn::setMovesDeferred(true);
 }
 
 // The list of children meeting a view, kept across changes, is the one a pass over every kept
