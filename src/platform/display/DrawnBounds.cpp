@@ -55,27 +55,14 @@ struct alignas(64) Entry {
     // The parent's entry, so that a climb reads no parent node; cleared when the parent changes
     // (parentChanged), nullptr also while not known or when the parent has none.
     Entry* up = nullptr;
-    // The second line: what a band's climb reads of every ancestor's entry besides the first.
     const DisplayObject* owner = nullptr;
-    // The generation it was last marked in itself (a container of many reads it where its
-    // children's marks are), and that of its last own move that kept every draw of its subtree on
-    // its pixels (setBand), which marked nothing.
-    std::uint64_t ownMark = 0, unmarkedMove = 0;
-    std::unique_ptr<Band> band;
-    std::unique_ptr<Meeting> meeting;  // childrenMeeting
-    // Climbed by a band's test in settle number `climbedIn` to the top: the highest own mark or
-    // unmarked move of it and its ancestors then (see bandHolds).
-    std::uint64_t climbedIn = 0, climbHigh = 0;
     std::int32_t watch = -1;     // place in watched(), for pictures and texts
     bool revisedListed = false;  // in revisedNodes()
+    std::uint64_t revision = 0;
+    const Graphics* graphics = nullptr;
     // A container of many children: their boxes, its own content's, and the children that moved
     // since (measured again alone while few).
     std::vector<ChildBox> kids;
-    union {
-        std::uint64_t revision = 0;
-        Entry* nextFree;  // while given back (Pool)
-    };
-    const Graphics* graphics = nullptr;
     Rectangle own;
     struct Moved {
         const DisplayObject* node;
@@ -86,23 +73,23 @@ struct alignas(64) Entry {
     };
     std::vector<Moved> moved;
     // A container of many: its children marked since generation `markedFrom` (0: not kept), each
-    // once a generation.
+    // once a generation, and the generation it was last marked in itself.
     std::vector<Moved> marked;
-    std::uint64_t markedFrom = 0;
+    std::uint64_t markedFrom = 0, ownMark = 0;
+    std::unique_ptr<Meeting> meeting;  // childrenMeeting
+    Entry* nextFree = nullptr;
+    // A move of its own that kept every draw of its subtree on its pixels (setBand), and the
+    // generation of the last such move, which marked nothing.
+    std::unique_ptr<Band> band;
+    std::uint64_t unmarkedMove = 0;
 };
 static_assert(offsetof(Entry, up) + sizeof(Entry*) <= 64, "a move's reads in the first line");
-static_assert(offsetof(Entry, owner) == 64 && offsetof(Entry, climbHigh) + sizeof(std::uint64_t) <= 128,
-              "a climb's reads in the second line");
 static_assert(sizeof(Entry) <= 256, "an entry in four lines: there is one for every node");
 
 bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsListedOn = true,
      movesDeferredOn = true, parentLinksOn = true, revisedListedOn = true, graphicsOwnerChecked = true;
 
 std::uint64_t walkGeneration = 1, entriesMade = 0, everyNodeEpoch = 0, bandsEpoch = 1;
-// Moved by each settle and by a write that a climb kept in it may have met (bandHolds); climbs
-// are kept only while a settle places its moves (nothing else writes marks then).
-std::uint64_t climbSerial = 1;
-bool climbsKept = false;
 std::size_t entriesLiving = 0;
 
 constexpr std::size_t kManyChildren = 32, kFewMoved = 256, kMostPending = std::size_t(1) << 16;
@@ -702,58 +689,27 @@ bool bandHolds(const DisplayObject* node) {
     if (!(l.a == b.a && l.b == b.b && l.c == b.c && l.d == b.d && l.tx >= b.xLow && l.tx <= b.xHigh &&
           l.ty >= b.yLow && l.ty <= b.yHigh))
         return false;
-    // Thousands of moves a frame climb the same few ancestors above their own parents: a climb
-    // that reached the top leaves on each of those the highest mark from it up, and a later one
-    // stops where it meets them (their bands are gone already).
-    constexpr std::size_t kMostClimbed = 64;
-    std::array<Entry*, kMostClimbed> path;
-    std::size_t depth = 0;
-    std::uint64_t high = 0;
     for (Entry* x = e;;) {
         Entry* up = x->up;
         if (!up) {
             const DisplayObject* p = x->owner->parent();
-            if (!p) break;
+            if (!p) return true;
             up = findEntry(p);
             if (!up) return false;
         }
-        if (climbsKept && x != e && up->climbedIn == climbSerial) {
-            high = up->climbHigh;
-            if (high >= b.generation) return false;
-            break;
-        }
         if (up->ownMark >= b.generation || up->unmarkedMove >= b.generation) return false;
         if (up->band) up->band.reset();  // shared ancestors: mostly none, and left unwritten
-        // The parent's own (apart in memory, as many as the moves) is left unwritten.
-        if (x != e && depth < kMostClimbed) path[depth++] = up;
         x = up;
     }
-    if (!climbsKept || depth == kMostClimbed) return true;
-    while (depth > 0) {
-        Entry& a = *path[--depth];
-        high = std::max({high, a.ownMark, a.unmarkedMove});
-        a.climbedIn = climbSerial;
-        a.climbHigh = high;
-    }
-    return true;
-}
-
-// The move's own marks written: a node that is also an ancestor met by an earlier climb
-// (a moved container) leaves no climb of this settle kept.
-void ownMarksWritten(const Entry* e) {
-    if (e && e->climbedIn == climbSerial) ++climbSerial;
 }
 
 // The marks and the parents' boxes of a move, as placementChanged made them at once before; a
 // move its band holds sets the boxes alone.
 void placed(const DisplayObject* node) {
     if (bandHolds(node)) {
-        Entry* e = findEntry(node);
-        e->unmarkedMove = walkGeneration;
-        ownMarksWritten(e);
+        findEntry(node)->unmarkedMove = walkGeneration;
     } else {
         markChanged(node);
-        ownMarksWritten(findEntry(node));
         if (auto& v = bandless(); v.size() < kMostBandless) v.push_back(node);
     }
     if (!node->parent()) return;
@@ -777,14 +733,10 @@ void settle() {
     // A move made while settling (none is) would be settled at once, not listed.
     std::vector<const DisplayObject*> now;
     now.swap(moved);
-    ++climbSerial;  // climbs of an earlier settle are not kept
-    climbsKept = true;
     // Distances ahead: a node's links (its entry and its parent, in its second cache line), then
     // what they point at, then the parent's entry (through the entry's link when it has one: the
     // parent's node is then not read at all).
-    // Each entry is read in its first two lines (its band's pointer and its own marks in the
-    // second), its parent's and its band together (a band's climb reads the parent's own marks),
-    // then the grandparent's entry.
+    // A band's test reads the entry's band and its own marks (a line of their own), then the band.
     constexpr std::size_t kNode = 40, kLinks = 20, kParentEntry = 8, kBand = 4;
     const auto bytes = [](const void* p) { return static_cast<const char*>(p); };
     const std::size_t n = now.size();
@@ -795,7 +747,7 @@ void settle() {
             const auto* e = static_cast<const Entry*>(ahead->drawnRecord());
             if (e) {
                 __builtin_prefetch(e);
-                __builtin_prefetch(bytes(e) + 64);
+                __builtin_prefetch(&e->band);
             }
             if (!parentLinksOn || !e)
                 if (const DisplayObject* up = ahead->parent())
@@ -804,26 +756,18 @@ void settle() {
         if (i + kParentEntry < n) {
             const DisplayObject* ahead = now[i + kParentEntry];
             const auto* e = static_cast<const Entry*>(ahead->drawnRecord());
-            if (e && e->band) {
-                __builtin_prefetch(e->band.get());
-                __builtin_prefetch(bytes(e->band.get()) + sizeof(Band) - 1);
-            }
-            if (parentLinksOn && e && e->up) {
+            if (parentLinksOn && e && e->up)
                 __builtin_prefetch(e->up);
-                __builtin_prefetch(bytes(e->up) + 64);
-            } else if (const DisplayObject* up = ahead->parent())
+            else if (const DisplayObject* up = ahead->parent())
                 if (const void* pe = up->drawnRecord()) __builtin_prefetch(pe);
         }
         if (i + kBand < n)
-            if (const auto* e = static_cast<const Entry*>(now[i + kBand]->drawnRecord());
-                e && e->band && parentLinksOn && e->up && e->up->up) {
-                // The climb's next: a plant sign's layer's building, as many as the moves.
-                __builtin_prefetch(e->up->up);
-                __builtin_prefetch(bytes(e->up->up) + 64);
+            if (const auto* e = static_cast<const Entry*>(now[i + kBand]->drawnRecord()); e && e->band) {
+                __builtin_prefetch(e->band.get());
+                __builtin_prefetch(bytes(e->band.get()) + sizeof(Band) - 1);
             }
         placed(now[i]);
     }
-    climbsKept = false;
     now.clear();
     if (moved.empty()) moved.swap(now);  // keeps the list's room
 }
