@@ -297,6 +297,66 @@ TEST_P(DrawnBoundsTest, MovesInARowAndSameVisibilityLeaveBoundsOfWhatShows) {
     drawn::setPlaceKnown(true);
 }
 
+// Moves inside their bands mark nothing; a move after one of its ancestors changed or moved
+// itself in the same frame marks, whatever other moves below that ancestor came before it
+// (the frame's moves are settled together).
+TEST_P(DrawnBoundsTest, MovesInsideTheirBandsMarkOnlyAfterAnAncestorChanged) {
+    // Who moves, in order: 0 and 1 the icons (each two levels below the holder), 'h' the holder
+    // (with a band of its own or not), 'a' a child added to the holder.
+    struct Case {
+        const char* name;
+        std::string order;
+        bool holderBand;
+        bool marked[2];
+    };
+    const Case cases[] = {
+        {"icons alone", "01", true, {false, false}},
+        {"icons alone, again", "0101", true, {false, false}},
+        {"the holder moving inside its band between", "0h1", true, {false, true}},
+        {"the holder moved and marked between", "0h1", false, {false, true}},
+        {"a child added to the holder between", "0a1", true, {false, true}},
+        {"the holder first", "h01", true, {true, true}},
+        {"the holder last", "01h", true, {false, false}},
+    };
+    for (const bool deferred : {true, false})
+        for (const auto& c : cases) {
+            drawn::setMovesDeferred(deferred);
+            const std::string at =
+                std::string(c.name) + (deferred ? ", moves settled together" : ", moves at once");
+            auto root = std::make_shared<Sprite>(), holder = std::make_shared<Sprite>();
+            holder->setX(100);
+            root->addChild(holder);
+            std::vector<std::shared_ptr<Shape>> icons;
+            for (int j = 0; j < 2; ++j) {
+                auto inner = std::make_shared<Sprite>();
+                inner->setX(j * 30);
+                icons.push_back(square(0, 10, 8));
+                inner->addChild(icons.back());
+                holder->addChild(inner);
+            }
+            ASSERT_NE(drawn::boundsOf(*root), nullptr) << at;
+            const std::uint64_t walk = drawn::beginWalk();
+            const auto bandAround = [](const DisplayObject& n) {
+                return Rectangle(n.x() - 1, n.y() - 1, 2, 2);
+            };
+            for (const auto& icon : icons)
+                drawn::setBand(*icon, bandAround(*icon), walk);
+            if (c.holderBand) drawn::setBand(*holder, bandAround(*holder), walk);
+            drawn::beginWalk();
+            for (const char who : c.order) {
+                if (who == 'h') holder->setY(holder->y() + 0.1);
+                if (who == 'a') holder->addChild(square(60, 0, 4));
+                if (who == '0' || who == '1') {
+                    auto& icon = *icons[std::size_t(who - '0')];
+                    icon.setY(icon.y() + 0.1);
+                }
+            }
+            for (std::size_t j = 0; j < 2; ++j)
+                EXPECT_EQ(drawn::markOf(*icons[j]).mark > walk, c.marked[j]) << at << ", icon " << j;
+        }
+    drawn::setMovesDeferred(true);
+}
+
 // The list of children meeting a view, kept across changes, is the one a pass over every kept
 // box gives: children moved in, out and about, grown, emptied, hidden, added, taken off, put in
 // another order, a grandchild moved, another view asked for.
