@@ -1029,13 +1029,16 @@ void RenderContext::drawListed(bool whole) {
         if (drawEachOnce_) {
             // Draw by draw, each in its areas: its copy found in the first is taken in the others.
             areasByDraw(start);
-            std::size_t n = 0;
-            for (std::size_t w = 0; w < drawnUnder_.size(); ++w)
-                for (std::uint64_t bits = drawnUnder_[w]; bits; bits &= bits - 1, ++n) {
-                    areasNow_ = drawAreas_.data() + drawAreaStart_[n];
-                    areasNowEnd_ = drawAreas_.data() + drawAreaStart_[n + 1];
-                    drawOne(w * 64 + std::size_t(std::countr_zero(bits)), 0);
-                }
+            const std::size_t drawn = drawOrder_.size();
+            for (std::size_t n = 0; n < drawn; ++n) {
+                // The draws under the areas lie scattered through the list: what the next ones
+                // read is asked for while this one draws.
+                if (n + kAheadListed < drawn) prefetchListed(drawOrder_[n + kAheadListed]);
+                if (n + kAheadCopy < drawn) prefetchCopy(drawOrder_[n + kAheadCopy]);
+                areasNow_ = drawAreas_.data() + drawAreaStart_[n];
+                areasNowEnd_ = drawAreas_.data() + drawAreaStart_[n + 1];
+                drawOne(drawOrder_[n], 0);
+            }
             areasNow_ = areasNowEnd_ = nullptr;
         } else {
             drawnUnder_.assign((records_.size() + 63) / 64, 0);
@@ -1053,8 +1056,11 @@ void RenderContext::drawListed(bool whole) {
             }
         }
         currentDamage_ = nullptr;
-        for (const std::uint64_t w : drawnUnder_)
-            stats_.replayed += std::popcount(w);
+        if (drawEachOnce_)
+            stats_.replayed += drawOrder_.size();
+        else
+            for (const std::uint64_t w : drawnUnder_)
+                stats_.replayed += std::popcount(w);
     } else {
         for (std::size_t i = start; i < records_.size(); ++i) {
             const Box& box = records_[i].box;
@@ -1090,20 +1096,17 @@ void RenderContext::areasByDraw(std::size_t start) {
     drawnUnder_.assign((records_.size() + 63) / 64, 0);
     for (const std::uint32_t i : underAll_)
         if (i >= start) drawnUnder_[i / 64] |= std::uint64_t(1) << (i % 64);
-    wordRanks_.resize(drawnUnder_.size());
-    std::uint32_t drawn = 0;
-    for (std::size_t w = 0; w < drawnUnder_.size(); ++w) {
-        wordRanks_[w] = drawn;
-        drawn += std::uint32_t(std::popcount(drawnUnder_[w]));
-    }
-    // A place's rank among the draws under the areas: its slot.
-    const auto slot = [&](std::uint32_t i) {
-        const std::uint64_t below = (std::uint64_t(1) << (i % 64)) - 1;
-        return wordRanks_[i / 64] + std::uint32_t(std::popcount(drawnUnder_[i / 64] & below));
-    };
-    drawAreaStart_.assign(std::size_t(drawn) + 1, 0);
+    // The draws in the list's order, and each place's slot among them.
+    drawOrder_.clear();
+    for (std::size_t w = 0; w < drawnUnder_.size(); ++w)
+        for (std::uint64_t bits = drawnUnder_[w]; bits; bits &= bits - 1)
+            drawOrder_.push_back(std::uint32_t(w * 64 + std::size_t(std::countr_zero(bits))));
+    if (drawSlot_.size() < records_.size()) drawSlot_.resize(records_.size());
+    for (std::size_t n = 0; n < drawOrder_.size(); ++n)
+        drawSlot_[drawOrder_[n]] = std::uint32_t(n);
+    drawAreaStart_.assign(drawOrder_.size() + 1, 0);
     for (const std::uint32_t i : underAll_)
-        if (i >= start) ++drawAreaStart_[slot(i) + 1];
+        if (i >= start) ++drawAreaStart_[drawSlot_[i] + 1];
     for (std::size_t n = 1; n < drawAreaStart_.size(); ++n)
         drawAreaStart_[n] += drawAreaStart_[n - 1];
     drawAreas_.resize(drawAreaStart_.back());
@@ -1111,10 +1114,32 @@ void RenderContext::areasByDraw(std::size_t start) {
     for (std::size_t k = 0; k + 1 < underStart_.size(); ++k)
         for (std::uint32_t j = underStart_[k]; j < underStart_[k + 1]; ++j)
             if (const std::uint32_t i = underAll_[j]; i >= start)
-                drawAreas_[drawAreaStart_[slot(i)]++] = std::uint32_t(k);
+                drawAreas_[drawAreaStart_[drawSlot_[i]]++] = std::uint32_t(k);
     for (std::size_t n = drawAreaStart_.size() - 1; n > 0; --n)
         drawAreaStart_[n] = drawAreaStart_[n - 1];
     drawAreaStart_[0] = 0;
+}
+
+void RenderContext::prefetchListed(std::uint32_t i) const {
+    const auto* l = reinterpret_cast<const char*>(&listed_[i]);
+    for (std::size_t b = 0; b < sizeof(ListedDraw); b += 64)
+        __builtin_prefetch(l + b);
+    __builtin_prefetch(reinterpret_cast<const char*>(&listed_[i] + 1) - 1);
+    if (i < keptCopies_.size()) __builtin_prefetch(&keptCopies_[i]);
+}
+
+void RenderContext::prefetchCopy(std::uint32_t i) const {
+    // Read a few draws after prefetchListed asked for them: in the cache by now.
+    const ListedDraw& l = listed_[i];
+    if (l.kind != ListedDraw::Kind::picture) return;
+    __builtin_prefetch(l.what);
+    if (i >= keptCopies_.size()) return;
+    const KeptCopy& k = keptCopies_[i];
+    // A node dropped since is not read (its memory may be gone); asked for, it does no harm.
+    if (!k.node || k.drops != scaledDrops_) return;
+    const auto* node = reinterpret_cast<const char*>(k.node);
+    for (std::size_t b = 0; b < sizeof(*k.node); b += 64)
+        __builtin_prefetch(node + b);
 }
 
 bool RenderContext::matchByPlace() {
@@ -1209,10 +1234,26 @@ void RenderContext::drawsUnder(const Box& d) {
     const auto tile = [&](int r, int c) -> const std::vector<std::uint32_t>& {
         return drawTiles_[std::size_t(r) * std::size_t(indexColumns_) + std::size_t(c)];
     };
+    // Every place of a cell written and the end moved on by those that meet the area: which do is
+    // no pattern a branch could guess.
+    const Box* const boxes = drawBoxes_.data();
+    const auto meets = [&](std::uint32_t i) {
+        const Box& b = boxes[i];
+        return (b.x0 < d.x1) & (d.x0 < b.x1) & (b.y0 < d.y1) & (d.y0 < b.y1);
+    };
+    std::size_t most = 0;
+    for (int r = s.r0; r <= s.r1; ++r)
+        for (int c = s.c0; c <= s.c1; ++c)
+            most += tile(r, c).size();
+    underAll_.resize(from + most);
+    std::uint32_t* const start = underAll_.data() + from;
+    std::uint32_t* out = start;
     if (s.c0 == s.c1 && s.r0 == s.r1) {
         // In one cell (most areas): each place is listed there once.
-        for (const std::uint32_t i : tile(s.r0, s.c0))
-            if (drawBoxes_[i].overlaps(d)) underAll_.push_back(i);
+        for (const std::uint32_t i : tile(s.r0, s.c0)) {
+            *out = i;
+            out += meets(i);
+        }
     } else {
         if (drawStamps_.size() != records_.size()) {
             drawStamps_.assign(records_.size(), 0);
@@ -1222,16 +1263,21 @@ void RenderContext::drawsUnder(const Box& d) {
             std::fill(drawStamps_.begin(), drawStamps_.end(), 0);
             drawStamp_ = 1;
         }
+        std::uint32_t* const stamps = drawStamps_.data();
+        const std::uint32_t stamp = drawStamp_;
         for (int r = s.r0; r <= s.r1; ++r)
             for (int c = s.c0; c <= s.c1; ++c)
                 for (const std::uint32_t i : tile(r, c)) {
-                    if (drawStamps_[i] == drawStamp_) continue;
-                    drawStamps_[i] = drawStamp_;
-                    if (drawBoxes_[i].overlaps(d)) underAll_.push_back(i);
+                    const bool fresh = stamps[i] != stamp;
+                    stamps[i] = stamp;
+                    *out = i;
+                    out += fresh & meets(i);
                 }
     }
+    underAll_.resize(from + std::size_t(out - start));
     // A place whose box moved was added to its new cells after the others.
-    std::sort(underAll_.begin() + std::ptrdiff_t(from), underAll_.end());
+    if (!std::is_sorted(underAll_.begin() + std::ptrdiff_t(from), underAll_.end()))
+        std::sort(underAll_.begin() + std::ptrdiff_t(from), underAll_.end());
 }
 
 void RenderContext::drawsUnderAreas() {
