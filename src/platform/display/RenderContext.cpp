@@ -69,6 +69,29 @@ inline std::uint32_t blendPixel(std::uint32_t s, std::uint32_t d, std::uint32_t 
 void mix(std::uint64_t& h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
 }
+// SDL_IntersectRect's answer and cut (out may be a or b), inline: asked a few times for every
+// area and every draw.
+bool cutTo(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
+    if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0) {
+        out.w = out.h = 0;
+        return false;
+    }
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    out = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    return out.w > 0 && out.h > 0;
+}
+// SDL_HasIntersectionF's answer, inline.
+bool meetsF(const SDL_FRect& a, const SDL_FRect& b) {
+    if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0) return false;
+    return std::min(a.x + a.w, b.x + b.w) > std::max(a.x, b.x) &&
+           std::min(a.y + a.h, b.y + b.h) > std::max(a.y, b.y);
+}
+// v == floor(v), without the library's floor (a few steps on every picture drawn from a copy):
+// from 2^52 on every double is whole.
+bool whole(double v) {
+    return !(std::abs(v) < 4503599627370496.0) ? !std::isnan(v) : v == double(std::int64_t(v));
+}
 // Every bit of v moves about half the bits of the result.
 std::uint64_t spread(std::uint64_t v) {
     v = (v ^ (v >> 30)) * 0xbf58476d1ce4e5b9ull;
@@ -851,7 +874,7 @@ bool RenderContext::ownsFills() const {
 void RenderContext::fillAreaOwn(const SDL_Rect& r, std::uint32_t rgba) {
     SDL_Rect area;
     const SDL_Rect screen{0, 0, width_, height_};
-    if (!SDL_IntersectRect(&r, &screen, &area)) return;
+    if (!cutTo(r, screen, area)) return;
     const bool lock = SDL_MUSTLOCK(target_);
     if (lock && SDL_LockSurface(target_) != 0) return;
     const std::uint32_t cr = rgba >> 24, cg = (rgba >> 16) & 0xff, cb = (rgba >> 8) & 0xff, ca = rgba & 0xff;
@@ -883,7 +906,7 @@ bool RenderContext::fillOwnPixels(const Rectangle& t, std::uint32_t rgba) {
     ++stats_.drawn;
     SDL_RenderFlush(renderer_);
     SDL_Rect clip = clipNow(), area;
-    if (SDL_IntersectRect(&r, &clip, &area)) fillAreaOwn(area, rgba);
+    if (cutTo(r, clip, area)) fillAreaOwn(area, rgba);
     return true;
 }
 
@@ -2794,8 +2817,8 @@ const RenderContext::ScaledEntry* RenderContext::scaledCopy(const BitmapData& bm
                                                             const Matrix& m, bool smoothing, SDL_Rect& at,
                                                             bool& crossesEdge, KeptCopy* kept) {
     if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) return nullptr;
-    if (src.x != std::floor(src.x) || src.y != std::floor(src.y) || src.width != std::floor(src.width) ||
-        src.height != std::floor(src.height) || src.width <= 0 || src.height <= 0)
+    if (!whole(src.x) || !whole(src.y) || !whole(src.width) || !whole(src.height) || src.width <= 0 ||
+        src.height <= 0)
         return nullptr;
     // The rectangle SDL's software renderer makes of the float one: each part cut to an integer.
     const float fx = float(m.tx + src.x * m.a), fy = float(m.ty + src.y * m.d);
@@ -3517,7 +3540,7 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
             // The blit's own cut: the whole copy at `at`, inside the clip and the target.
             const SDL_Rect whole{at.x, at.y, copy->w, copy->h}, screen{0, 0, target_->w, target_->h};
             SDL_Rect area;
-            if (SDL_IntersectRect(&clip, &screen, &area) && SDL_IntersectRect(&whole, &area, &area))
+            if (cutTo(clip, screen, area) && cutTo(whole, area, area))
                 blitOwn(static_cast<const std::uint8_t*>(copy->pixels), copy->pitch, at.x, at.y, area,
                         spansToDrawBy(spans, copy->h));
             return;
@@ -3629,7 +3652,7 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
     if (scaled && crossesEdge && std::int64_t(d.w) * d.h > std::int64_t(width_) * height_) return false;
     ++stats_.drawn;
     const SDL_FRect whole{0, 0, float(width_), float(height_)};
-    if (!SDL_HasIntersectionF(&fd, &whole)) return true;
+    if (!meetsF(fd, whole)) return true;
     if (scaled && !crossesEdge && currentDamage_) {
         const Box& a = *currentDamage_;
         if (!(d.x - 1 >= a.x0 && d.y - 1 >= a.y0 && d.x + d.w + 1 <= a.x1 && d.y + d.h + 1 <= a.y1))
@@ -3684,7 +3707,7 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
         }
         SDL_Rect area;
         const SDL_Rect screen{0, 0, width_, height_};
-        const bool shows = SDL_IntersectRect(&clip, &screen, &area) && SDL_IntersectRect(&d, &area, &area);
+        const bool shows = cutTo(clip, screen, area) && cutTo(d, area, area);
         if (e.solid && shows) {
             const bool lock = SDL_MUSTLOCK(target_);
             if (lock && SDL_LockSurface(target_) != 0) return true;
@@ -3763,7 +3786,7 @@ bool RenderContext::drawOwnIndexed(const BitmapData& bmp, const SDL_Rect& s, con
                                    bool crossesEdge, const ColorTransform& ct) {
     SDL_Rect asked = clipNow(), clip{0, 0, 0, 0}, shows;
     const SDL_Rect whole{0, 0, width_, height_};
-    const bool any = SDL_IntersectRect(&asked, &whole, &clip) && SDL_IntersectRect(&d, &clip, &shows);
+    const bool any = cutTo(asked, whole, clip) && cutTo(d, clip, shows);
     // Inside the target SDL scales straight onto it and a clip cutting the picture moves where the
     // samples fall: that one is left to the texture.
     if (scaled && !crossesEdge && any && !SDL_RectEquals(&shows, &d)) {
