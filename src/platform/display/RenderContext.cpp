@@ -1271,36 +1271,18 @@ void RenderContext::drawsUnder(const Box& d) {
     underAll_.resize(from + most);
     std::uint32_t* const start = underAll_.data() + from;
     std::uint32_t* out = start;
-    if (s.c0 == s.c1 && s.r0 == s.r1) {
-        // In one cell (most areas): each place is listed there once.
-        for (const std::uint32_t i : tile(s.r0, s.c0)) {
-            *out = i;
-            out += meets(i);
-        }
-    } else {
-        if (drawStamps_.size() != records_.size()) {
-            drawStamps_.assign(records_.size(), 0);
-            drawStamp_ = 0;
-        }
-        if (++drawStamp_ == 0) {
-            std::fill(drawStamps_.begin(), drawStamps_.end(), 0);
-            drawStamp_ = 1;
-        }
-        std::uint32_t* const stamps = drawStamps_.data();
-        const std::uint32_t stamp = drawStamp_;
-        for (int r = s.r0; r <= s.r1; ++r)
-            for (int c = s.c0; c <= s.c1; ++c)
-                for (const std::uint32_t i : tile(r, c)) {
-                    const bool fresh = stamps[i] != stamp;
-                    stamps[i] = stamp;
-                    *out = i;
-                    out += fresh & meets(i);
-                }
-    }
+    for (int r = s.r0; r <= s.r1; ++r)
+        for (int c = s.c0; c <= s.c1; ++c)
+            for (const std::uint32_t i : tile(r, c)) {
+                *out = i;
+                out += meets(i);
+            }
     underAll_.resize(from + std::size_t(out - start));
-    // A place whose box moved was added to its new cells after the others.
-    if (!std::is_sorted(underAll_.begin() + std::ptrdiff_t(from), underAll_.end()))
-        std::sort(underAll_.begin() + std::ptrdiff_t(from), underAll_.end());
+    // A place whose box moved was added to its new cells after the others; one in several cells
+    // met the area in each (in one cell, the most areas, each place is listed there once).
+    const auto first = underAll_.begin() + std::ptrdiff_t(from);
+    if (!std::is_sorted(first, underAll_.end())) std::sort(first, underAll_.end());
+    if (s.c0 != s.c1 || s.r0 != s.r1) underAll_.erase(std::unique(first, underAll_.end()), underAll_.end());
 }
 
 void RenderContext::drawsUnderAreas() {

@@ -820,10 +820,9 @@ class RenderContext {
     std::vector<std::uint32_t> boxMoved_;
     std::int64_t indexPixels_ = 0;  // the boxes' pixels, summed
     // The places under each changed area k in their order, underAll_ from underStart_[k] to
-    // underStart_[k + 1]; kept: found by the weighing for damage_ as it is. Met once an area
-    // (drawStamps_). Those drawn in any area, a bit each.
-    std::vector<std::uint32_t> underAll_, underStart_, drawStamps_;
-    std::uint32_t drawStamp_ = 0;
+    // underStart_[k + 1]; kept: found by the weighing for damage_ as it is. Those drawn in any
+    // area, a bit each.
+    std::vector<std::uint32_t> underAll_, underStart_;
     bool underKept_ = false;
     std::vector<std::uint64_t> drawnUnder_;
     static std::int64_t boxPixels(const Box& b) { return std::int64_t(b.x1 - b.x0) * (b.y1 - b.y0); }
