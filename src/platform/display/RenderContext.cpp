@@ -89,7 +89,7 @@ bool meetsF(const SDL_FRect& a, const SDL_FRect& b) {
 }
 // v == floor(v), without the library's floor (a few steps on every picture drawn from a copy):
 // from 2^52 on every double is whole.
-bool whole(double v) {
+bool wholeNumber(double v) {
     return !(std::abs(v) < 4503599627370496.0) ? !std::isnan(v) : v == double(std::int64_t(v));
 }
 // Every bit of v moves about half the bits of the result.
@@ -2799,8 +2799,8 @@ const RenderContext::ScaledEntry* RenderContext::scaledCopy(const BitmapData& bm
                                                             const Matrix& m, bool smoothing, SDL_Rect& at,
                                                             bool& crossesEdge, KeptCopy* kept) {
     if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) return nullptr;
-    if (!whole(src.x) || !whole(src.y) || !whole(src.width) || !whole(src.height) || src.width <= 0 ||
-        src.height <= 0)
+    if (!wholeNumber(src.x) || !wholeNumber(src.y) || !wholeNumber(src.width) || !wholeNumber(src.height) ||
+        src.width <= 0 || src.height <= 0)
         return nullptr;
     // The rectangle SDL's software renderer makes of the float one: each part cut to an integer.
     const float fx = float(m.tx + src.x * m.a), fy = float(m.ty + src.y * m.d);
