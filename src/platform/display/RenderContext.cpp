@@ -69,6 +69,29 @@ inline std::uint32_t blendPixel(std::uint32_t s, std::uint32_t d, std::uint32_t 
 void mix(std::uint64_t& h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
 }
+// SDL_IntersectRect's answer and cut (out may be a or b), inline: asked a few times for every
+// area and every draw.
+bool cutTo(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
+    if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0) {
+        out.w = out.h = 0;
+        return false;
+    }
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    out = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    return out.w > 0 && out.h > 0;
+}
+// SDL_HasIntersectionF's answer, inline.
+bool meetsF(const SDL_FRect& a, const SDL_FRect& b) {
+    if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0) return false;
+    return std::min(a.x + a.w, b.x + b.w) > std::max(a.x, b.x) &&
+           std::min(a.y + a.h, b.y + b.h) > std::max(a.y, b.y);
+}
+// v == floor(v), without the library's floor (a few steps on every picture drawn from a copy):
+// from 2^52 on every double is whole.
+bool wholeNumber(double v) {
+    return !(std::abs(v) < 4503599627370496.0) ? !std::isnan(v) : v == double(std::int64_t(v));
+}
 // Every bit of v moves about half the bits of the result.
 std::uint64_t spread(std::uint64_t v) {
     v = (v ^ (v >> 30)) * 0xbf58476d1ce4e5b9ull;
@@ -851,7 +874,7 @@ bool RenderContext::ownsFills() const {
 void RenderContext::fillAreaOwn(const SDL_Rect& r, std::uint32_t rgba) {
     SDL_Rect area;
     const SDL_Rect screen{0, 0, width_, height_};
-    if (!SDL_IntersectRect(&r, &screen, &area)) return;
+    if (!cutTo(r, screen, area)) return;
     const bool lock = SDL_MUSTLOCK(target_);
     if (lock && SDL_LockSurface(target_) != 0) return;
     const std::uint32_t cr = rgba >> 24, cg = (rgba >> 16) & 0xff, cb = (rgba >> 8) & 0xff, ca = rgba & 0xff;
@@ -883,7 +906,7 @@ bool RenderContext::fillOwnPixels(const Rectangle& t, std::uint32_t rgba) {
     ++stats_.drawn;
     SDL_RenderFlush(renderer_);
     SDL_Rect clip = clipNow(), area;
-    if (SDL_IntersectRect(&r, &clip, &area)) fillAreaOwn(area, rgba);
+    if (cutTo(r, clip, area)) fillAreaOwn(area, rgba);
     return true;
 }
 
@@ -1029,13 +1052,16 @@ void RenderContext::drawListed(bool whole) {
         if (drawEachOnce_) {
             // Draw by draw, each in its areas: its copy found in the first is taken in the others.
             areasByDraw(start);
-            std::size_t n = 0;
-            for (std::size_t w = 0; w < drawnUnder_.size(); ++w)
-                for (std::uint64_t bits = drawnUnder_[w]; bits; bits &= bits - 1, ++n) {
-                    areasNow_ = drawAreas_.data() + drawAreaStart_[n];
-                    areasNowEnd_ = drawAreas_.data() + drawAreaStart_[n + 1];
-                    drawOne(w * 64 + std::size_t(std::countr_zero(bits)), 0);
-                }
+            const std::size_t drawn = drawOrder_.size();
+            for (std::size_t n = 0; n < drawn; ++n) {
+                // The draws under the areas lie scattered through the list: what the next ones
+                // read is asked for while this one draws.
+                if (n + kAheadListed < drawn) prefetchListed(drawOrder_[n + kAheadListed]);
+                if (n + kAheadCopy < drawn) prefetchCopy(drawOrder_[n + kAheadCopy]);
+                areasNow_ = drawAreas_.data() + drawAreaStart_[n];
+                areasNowEnd_ = drawAreas_.data() + drawAreaStart_[n + 1];
+                drawOne(drawOrder_[n], 0);
+            }
             areasNow_ = areasNowEnd_ = nullptr;
         } else {
             drawnUnder_.assign((records_.size() + 63) / 64, 0);
@@ -1053,8 +1079,11 @@ void RenderContext::drawListed(bool whole) {
             }
         }
         currentDamage_ = nullptr;
-        for (const std::uint64_t w : drawnUnder_)
-            stats_.replayed += std::popcount(w);
+        if (drawEachOnce_)
+            stats_.replayed += drawOrder_.size();
+        else
+            for (const std::uint64_t w : drawnUnder_)
+                stats_.replayed += std::popcount(w);
     } else {
         for (std::size_t i = start; i < records_.size(); ++i) {
             const Box& box = records_[i].box;
@@ -1090,20 +1119,17 @@ void RenderContext::areasByDraw(std::size_t start) {
     drawnUnder_.assign((records_.size() + 63) / 64, 0);
     for (const std::uint32_t i : underAll_)
         if (i >= start) drawnUnder_[i / 64] |= std::uint64_t(1) << (i % 64);
-    wordRanks_.resize(drawnUnder_.size());
-    std::uint32_t drawn = 0;
-    for (std::size_t w = 0; w < drawnUnder_.size(); ++w) {
-        wordRanks_[w] = drawn;
-        drawn += std::uint32_t(std::popcount(drawnUnder_[w]));
-    }
-    // A place's rank among the draws under the areas: its slot.
-    const auto slot = [&](std::uint32_t i) {
-        const std::uint64_t below = (std::uint64_t(1) << (i % 64)) - 1;
-        return wordRanks_[i / 64] + std::uint32_t(std::popcount(drawnUnder_[i / 64] & below));
-    };
-    drawAreaStart_.assign(std::size_t(drawn) + 1, 0);
+    // The draws in the list's order, and each place's slot among them.
+    drawOrder_.clear();
+    for (std::size_t w = 0; w < drawnUnder_.size(); ++w)
+        for (std::uint64_t bits = drawnUnder_[w]; bits; bits &= bits - 1)
+            drawOrder_.push_back(std::uint32_t(w * 64 + std::size_t(std::countr_zero(bits))));
+    if (drawSlot_.size() < records_.size()) drawSlot_.resize(records_.size());
+    for (std::size_t n = 0; n < drawOrder_.size(); ++n)
+        drawSlot_[drawOrder_[n]] = std::uint32_t(n);
+    drawAreaStart_.assign(drawOrder_.size() + 1, 0);
     for (const std::uint32_t i : underAll_)
-        if (i >= start) ++drawAreaStart_[slot(i) + 1];
+        if (i >= start) ++drawAreaStart_[drawSlot_[i] + 1];
     for (std::size_t n = 1; n < drawAreaStart_.size(); ++n)
         drawAreaStart_[n] += drawAreaStart_[n - 1];
     drawAreas_.resize(drawAreaStart_.back());
@@ -1111,10 +1137,32 @@ void RenderContext::areasByDraw(std::size_t start) {
     for (std::size_t k = 0; k + 1 < underStart_.size(); ++k)
         for (std::uint32_t j = underStart_[k]; j < underStart_[k + 1]; ++j)
             if (const std::uint32_t i = underAll_[j]; i >= start)
-                drawAreas_[drawAreaStart_[slot(i)]++] = std::uint32_t(k);
+                drawAreas_[drawAreaStart_[drawSlot_[i]]++] = std::uint32_t(k);
     for (std::size_t n = drawAreaStart_.size() - 1; n > 0; --n)
         drawAreaStart_[n] = drawAreaStart_[n - 1];
     drawAreaStart_[0] = 0;
+}
+
+void RenderContext::prefetchListed(std::uint32_t i) const {
+    const auto* l = reinterpret_cast<const char*>(&listed_[i]);
+    for (std::size_t b = 0; b < sizeof(ListedDraw); b += 64)
+        __builtin_prefetch(l + b);
+    __builtin_prefetch(reinterpret_cast<const char*>(&listed_[i] + 1) - 1);
+    if (i < keptCopies_.size()) __builtin_prefetch(&keptCopies_[i]);
+}
+
+void RenderContext::prefetchCopy(std::uint32_t i) const {
+    // Read a few draws after prefetchListed asked for them: in the cache by now.
+    const ListedDraw& l = listed_[i];
+    if (l.kind != ListedDraw::Kind::picture) return;
+    __builtin_prefetch(l.what);
+    if (i >= keptCopies_.size()) return;
+    const KeptCopy& k = keptCopies_[i];
+    // A node dropped since is not read (its memory may be gone); asked for, it does no harm.
+    if (!k.node || k.drops != scaledDrops_) return;
+    const auto* node = reinterpret_cast<const char*>(k.node);
+    for (std::size_t b = 0; b < sizeof(*k.node); b += 64)
+        __builtin_prefetch(node + b);
 }
 
 bool RenderContext::matchByPlace() {
@@ -1209,29 +1257,32 @@ void RenderContext::drawsUnder(const Box& d) {
     const auto tile = [&](int r, int c) -> const std::vector<std::uint32_t>& {
         return drawTiles_[std::size_t(r) * std::size_t(indexColumns_) + std::size_t(c)];
     };
-    if (s.c0 == s.c1 && s.r0 == s.r1) {
-        // In one cell (most areas): each place is listed there once.
-        for (const std::uint32_t i : tile(s.r0, s.c0))
-            if (drawBoxes_[i].overlaps(d)) underAll_.push_back(i);
-    } else {
-        if (drawStamps_.size() != records_.size()) {
-            drawStamps_.assign(records_.size(), 0);
-            drawStamp_ = 0;
-        }
-        if (++drawStamp_ == 0) {
-            std::fill(drawStamps_.begin(), drawStamps_.end(), 0);
-            drawStamp_ = 1;
-        }
-        for (int r = s.r0; r <= s.r1; ++r)
-            for (int c = s.c0; c <= s.c1; ++c)
-                for (const std::uint32_t i : tile(r, c)) {
-                    if (drawStamps_[i] == drawStamp_) continue;
-                    drawStamps_[i] = drawStamp_;
-                    if (drawBoxes_[i].overlaps(d)) underAll_.push_back(i);
-                }
-    }
-    // A place whose box moved was added to its new cells after the others.
-    std::sort(underAll_.begin() + std::ptrdiff_t(from), underAll_.end());
+    // Every place of a cell written and the end moved on by those that meet the area: which do is
+    // no pattern a branch could guess.
+    const Box* const boxes = drawBoxes_.data();
+    const auto meets = [&](std::uint32_t i) {
+        const Box& b = boxes[i];
+        return (b.x0 < d.x1) & (d.x0 < b.x1) & (b.y0 < d.y1) & (d.y0 < b.y1);
+    };
+    std::size_t most = 0;
+    for (int r = s.r0; r <= s.r1; ++r)
+        for (int c = s.c0; c <= s.c1; ++c)
+            most += tile(r, c).size();
+    underAll_.resize(from + most);
+    std::uint32_t* const start = underAll_.data() + from;
+    std::uint32_t* out = start;
+    for (int r = s.r0; r <= s.r1; ++r)
+        for (int c = s.c0; c <= s.c1; ++c)
+            for (const std::uint32_t i : tile(r, c)) {
+                *out = i;
+                out += meets(i);
+            }
+    underAll_.resize(from + std::size_t(out - start));
+    // A place whose box moved was added to its new cells after the others; one in several cells
+    // met the area in each (in one cell, the most areas, each place is listed there once).
+    const auto first = underAll_.begin() + std::ptrdiff_t(from);
+    if (!std::is_sorted(first, underAll_.end())) std::sort(first, underAll_.end());
+    if (s.c0 != s.c1 || s.r0 != s.r1) underAll_.erase(std::unique(first, underAll_.end()), underAll_.end());
 }
 
 void RenderContext::drawsUnderAreas() {
@@ -2748,8 +2799,8 @@ const RenderContext::ScaledEntry* RenderContext::scaledCopy(const BitmapData& bm
                                                             const Matrix& m, bool smoothing, SDL_Rect& at,
                                                             bool& crossesEdge, KeptCopy* kept) {
     if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) return nullptr;
-    if (src.x != std::floor(src.x) || src.y != std::floor(src.y) || src.width != std::floor(src.width) ||
-        src.height != std::floor(src.height) || src.width <= 0 || src.height <= 0)
+    if (!wholeNumber(src.x) || !wholeNumber(src.y) || !wholeNumber(src.width) || !wholeNumber(src.height) ||
+        src.width <= 0 || src.height <= 0)
         return nullptr;
     // The rectangle SDL's software renderer makes of the float one: each part cut to an integer.
     const float fx = float(m.tx + src.x * m.a), fy = float(m.ty + src.y * m.d);
@@ -3471,7 +3522,7 @@ void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool p
             // The blit's own cut: the whole copy at `at`, inside the clip and the target.
             const SDL_Rect whole{at.x, at.y, copy->w, copy->h}, screen{0, 0, target_->w, target_->h};
             SDL_Rect area;
-            if (SDL_IntersectRect(&clip, &screen, &area) && SDL_IntersectRect(&whole, &area, &area))
+            if (cutTo(clip, screen, area) && cutTo(whole, area, area))
                 blitOwn(static_cast<const std::uint8_t*>(copy->pixels), copy->pitch, at.x, at.y, area,
                         spansToDrawBy(spans, copy->h));
             return;
@@ -3583,7 +3634,7 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
     if (scaled && crossesEdge && std::int64_t(d.w) * d.h > std::int64_t(width_) * height_) return false;
     ++stats_.drawn;
     const SDL_FRect whole{0, 0, float(width_), float(height_)};
-    if (!SDL_HasIntersectionF(&fd, &whole)) return true;
+    if (!meetsF(fd, whole)) return true;
     if (scaled && !crossesEdge && currentDamage_) {
         const Box& a = *currentDamage_;
         if (!(d.x - 1 >= a.x0 && d.y - 1 >= a.y0 && d.x + d.w + 1 <= a.x1 && d.y + d.h + 1 <= a.y1))
@@ -3638,7 +3689,7 @@ bool RenderContext::drawOwnPixels(const BitmapData& bmp, const std::weak_ptr<con
         }
         SDL_Rect area;
         const SDL_Rect screen{0, 0, width_, height_};
-        const bool shows = SDL_IntersectRect(&clip, &screen, &area) && SDL_IntersectRect(&d, &area, &area);
+        const bool shows = cutTo(clip, screen, area) && cutTo(d, area, area);
         if (e.solid && shows) {
             const bool lock = SDL_MUSTLOCK(target_);
             if (lock && SDL_LockSurface(target_) != 0) return true;
@@ -3717,7 +3768,7 @@ bool RenderContext::drawOwnIndexed(const BitmapData& bmp, const SDL_Rect& s, con
                                    bool crossesEdge, const ColorTransform& ct) {
     SDL_Rect asked = clipNow(), clip{0, 0, 0, 0}, shows;
     const SDL_Rect whole{0, 0, width_, height_};
-    const bool any = SDL_IntersectRect(&asked, &whole, &clip) && SDL_IntersectRect(&d, &clip, &shows);
+    const bool any = cutTo(asked, whole, clip) && cutTo(d, clip, shows);
     // Inside the target SDL scales straight onto it and a clip cutting the picture moves where the
     // samples fall: that one is left to the texture.
     if (scaled && !crossesEdge && any && !SDL_RectEquals(&shows, &d)) {

@@ -820,10 +820,9 @@ class RenderContext {
     std::vector<std::uint32_t> boxMoved_;
     std::int64_t indexPixels_ = 0;  // the boxes' pixels, summed
     // The places under each changed area k in their order, underAll_ from underStart_[k] to
-    // underStart_[k + 1]; kept: found by the weighing for damage_ as it is. Met once an area
-    // (drawStamps_). Those drawn in any area, a bit each.
-    std::vector<std::uint32_t> underAll_, underStart_, drawStamps_;
-    std::uint32_t drawStamp_ = 0;
+    // underStart_[k + 1]; kept: found by the weighing for damage_ as it is. Those drawn in any
+    // area, a bit each.
+    std::vector<std::uint32_t> underAll_, underStart_;
     bool underKept_ = false;
     std::vector<std::uint64_t> drawnUnder_;
     static std::int64_t boxPixels(const Box& b) { return std::int64_t(b.x1 - b.x0) * (b.y1 - b.y0); }
@@ -868,8 +867,8 @@ class RenderContext {
     bool drawEachOnce_ = true;
     // The areas each draw under the areas meets, in their order: those of the n-th such draw (in
     // the list's order) from drawAreaStart_[n] to drawAreaStart_[n + 1] in drawAreas_. The draws'
-    // bits are drawnUnder_; wordRanks_ counts those before each word.
-    std::vector<std::uint32_t> drawAreas_, drawAreaStart_, wordRanks_;
+    // bits are drawnUnder_.
+    std::vector<std::uint32_t> drawAreas_, drawAreaStart_;
     // The areas of the draw drawn now, or null: drawListed's areas as usual.
     const std::uint32_t *areasNow_ = nullptr, *areasNowEnd_ = nullptr;
     // drawnUnder_, drawAreas_ and drawAreaStart_ from underAll_ for the draws from `start` on.
@@ -884,6 +883,16 @@ class RenderContext {
   private:
     static void cutToPixels(Box& box, float fx, float fy, float fw, float fh);
     bool boxOnPixels_ = true;
+
+    // The listed draws drawn into their areas.
+    // The places of the draws under the areas in the list's order, and each such place's slot
+    // among them (as areasByDraw last set it).
+    std::vector<std::uint32_t> drawOrder_, drawSlot_;
+    // What the draw at place i reads first (its listed draw and kept copy), and then what those
+    // lead to (its picture, its copy's entry): asked for so many draws before it is drawn.
+    static constexpr std::size_t kAheadListed = 6, kAheadCopy = 3;
+    void prefetchListed(std::uint32_t i) const;
+    void prefetchCopy(std::uint32_t i) const;
 };
 
 }  // namespace platform::display
