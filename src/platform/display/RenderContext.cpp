@@ -1689,7 +1689,9 @@ void RenderContext::flushRun() {
     if (listing_) {
         const std::size_t from = listed_.size();
         listed_.insert(listed_.end(), lastListed_.begin() + r.records, lastListed_.begin() + r.recordsEnd);
-        for (std::size_t k = from; k < listed_.size(); ++k) {
+        // With no clip and no tint listed last time, every draw is as it is in this frame's list.
+        const bool plain = lastListedClips_.empty() && lastListedTints_.empty();
+        for (std::size_t k = plain ? listed_.size() : from; k < listed_.size(); ++k) {
             ListedDraw& l = listed_[k];
             if (l.ct.at != &kNoTint) l.ct = listedTint(l.ct);
             if (l.clip < 0) continue;
@@ -2363,6 +2365,10 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
     if (cullSubtrees_ && children.size() >= 32 && m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0)
         kids = drawn::childBoxesOf(box);
     if (!kids) {
+        // The few children's nodes lie apart: their first lines asked for at once.
+        if (fromList_)
+            for (std::size_t i = 1; i < children.size() && i < 8; ++i)
+                __builtin_prefetch(children[i].get());
         for (std::size_t i = 0; i < children.size(); ++i) {
             if (fromList_ && i + 1 < children.size()) prefetchNode(children[i + 1].get());
             drawNode(*children[i], m, ct);
