@@ -2365,10 +2365,6 @@ void RenderContext::drawChildren(const DisplayObjectContainer& box, const Matrix
     if (cullSubtrees_ && children.size() >= 32 && m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0)
         kids = drawn::childBoxesOf(box);
     if (!kids) {
-        // The few children's nodes lie apart: their first lines asked for at once.
-        if (fromList_)
-            for (std::size_t i = 1; i < children.size() && i < 8; ++i)
-                __builtin_prefetch(children[i].get());
         for (std::size_t i = 0; i < children.size(); ++i) {
             if (fromList_ && i + 1 < children.size()) prefetchNode(children[i + 1].get());
             drawNode(*children[i], m, ct);
