@@ -587,8 +587,30 @@ bool RenderContext::record(const Rectangle& onTarget, std::uint64_t sig, const B
     if (!clips_.empty())
         for (double v : {clips_.back().x, clips_.back().y, clips_.back().width, clips_.back().height})
             mixD(sig, v);
+    noteWritten(records_.size(), records_.size() + 1);
     records_.push_back(DrawRecord{sig, box, bitmap, scaled});
     return true;
+}
+
+namespace {
+
+const ColorTransform kNoTint;
+
+}  // namespace
+
+RenderContext::Tint RenderContext::listedTint(const ColorTransform& ct) {
+    if (ct.isIdentity()) return Tint{&kNoTint};
+    if (listedTints_.empty() || !(listedTints_.back() == ct)) listedTints_.push_back(ct);
+    return Tint{&listedTints_.back()};
+}
+
+void RenderContext::noteWritten(std::size_t from, std::size_t to) {
+    if (from >= to) return;
+    if (!written_.empty() && written_.back().first <= from && from <= written_.back().second) {
+        written_.back().second = std::max(written_.back().second, std::uint32_t(to));
+        return;
+    }
+    written_.emplace_back(std::uint32_t(from), std::uint32_t(to));
 }
 
 std::int32_t RenderContext::listedClip() {
@@ -1175,19 +1197,24 @@ bool RenderContext::matchByPlace() {
     // of the draws by cell follows every box.
     boxMoved_.clear();
     const bool indexed = indexDraws_ && indexShown_;
-    for (std::size_t i = 0; i < n; ++i) {
-        const DrawRecord& r = records_[i];
-        const DrawRecord& s = shown_[i];
-        if (r.bitmap != s.bitmap || !(r.scaled == s.scaled)) sameKeys = false;
-        if (indexed && !sameBox(r.box, s.box)) boxMoved_.push_back(std::uint32_t(i));
-        if (r.signature == s.signature) continue;
-        // Many places differing: draws put in or taken out, found by their signatures instead.
-        if (++differ > most) {
-            rawDamage_.clear();
-            return false;
+    // Only the places the walk wrote can differ, in their order.
+    std::sort(written_.begin(), written_.end());
+    std::size_t i = 0;
+    for (const auto& [first, end] : written_) {
+        for (i = std::max(i, std::size_t(first)); i < std::min(std::size_t(end), n); ++i) {
+            const DrawRecord& r = records_[i];
+            const DrawRecord& s = shown_[i];
+            if (r.bitmap != s.bitmap || !(r.scaled == s.scaled)) sameKeys = false;
+            if (indexed && !sameBox(r.box, s.box)) boxMoved_.push_back(std::uint32_t(i));
+            if (r.signature == s.signature) continue;
+            // Many places differing: draws put in or taken out, found by their signatures instead.
+            if (++differ > most) {
+                rawDamage_.clear();
+                return false;
+            }
+            rawDamage_.push_back(r.box);
+            rawDamage_.push_back(s.box);
         }
-        rawDamage_.push_back(r.box);
-        rawDamage_.push_back(s.box);
     }
     sameKeys_ = sameKeys;
     return true;
@@ -1706,12 +1733,18 @@ bool RenderContext::stillHolds() const {
 void RenderContext::flushRun() {
     const Run r = run_;
     run_ = {};
+    // A run copied to the places it had holds there what shown_ holds.
+    if (r.records != records_.size())
+        noteWritten(records_.size(), records_.size() + (r.recordsEnd - r.records));
     records_.insert(records_.end(), shown_.begin() + r.records, shown_.begin() + r.recordsEnd);
     if (listing_) {
         const std::size_t from = listed_.size();
         listed_.insert(listed_.end(), lastListed_.begin() + r.records, lastListed_.begin() + r.recordsEnd);
-        for (std::size_t k = from; k < listed_.size(); ++k) {
+        // With no clip and no tint listed last time, every draw is as it is in this frame's list.
+        const bool plain = lastListedClips_.empty() && lastListedTints_.empty();
+        for (std::size_t k = plain ? listed_.size() : from; k < listed_.size(); ++k) {
             ListedDraw& l = listed_[k];
+            if (l.ct.at != &kNoTint) l.ct = listedTint(l.ct);
             if (l.clip < 0) continue;
             const Rectangle& c = lastListedClips_[std::size_t(l.clip)];
             if (listedClips_.empty() || !(listedClips_.back() == c)) listedClips_.push_back(c);
@@ -2008,6 +2041,8 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
         const std::uint32_t made = std::uint32_t(records_.size() - from.records),
                             notesMade = std::uint32_t(stillNotes_.size() - from.notes),
                             rastersMade = std::uint32_t(walkedRasters_.size() - from.rasters);
+        // As many as before: written over theirs; else every place from theirs on moves.
+        noteWritten(at, made == atEnd - at ? atEnd : records_.size());
         spliceTail(records_, at, atEnd, from.records, spareRecords_);
         if (listing_) spliceTail(listed_, at, atEnd, from.records, spareListed_);
         spliceTail(stillNotes_, notesAt, notesAtEnd, from.notes, spareNotes_);
@@ -2135,9 +2170,12 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     // The last walk's draws, for the subtrees that give them again (shown_ holds its records).
     lastListed_.swap(listed_);
     lastListedClips_.swap(listedClips_);
+    lastListedTints_.swap(listedTints_);
+    listedTints_.clear();
     lastNotes_.swap(stillNotes_);
     lastRasters_.swap(walkedRasters_);
     records_.clear();
+    written_.clear();
     listed_.clear();
     listedClips_.clear();
     listedMasks_.clear();
@@ -2579,7 +2617,8 @@ void RenderContext::drawMasked(const DisplayObject& node, const Matrix& m, const
         if (record(Rectangle(x0, y0, w, h), folded) && listing_) {
             listedMasks_.push_back(maskToTarget);
             listed_.push_back(ListedDraw{ListedDraw::Kind::masked, false, listedClip(),
-                                         std::uint32_t(listedMasks_.size() - 1), &node, Rectangle(), m, ct});
+                                         std::uint32_t(listedMasks_.size() - 1), &node, Rectangle(), m,
+                                         listedTint(ct)});
         }
         if (auto it = masks_.find(&node); it != masks_.end()) it->second.lastUsed = frame_;
         return;
@@ -2713,8 +2752,8 @@ void RenderContext::drawBitmap(const BitmapData& bmp, const Rectangle& src, cons
         if (!record(onTarget, sig, &bmp, key)) return;
         if (cut) cutToPixels(records_.back().box, fx, fy, fw, fh);
         if (listing_)
-            listed_.push_back(
-                ListedDraw{ListedDraw::Kind::picture, smoothing, listedClip(), 0, &bmp, src, m, ct});
+            listed_.push_back(ListedDraw{ListedDraw::Kind::picture, smoothing, listedClip(), 0, &bmp, src, m,
+                                         listedTint(ct)});
         return;
     }
     eachChanged(onTarget, [&] { drawBitmapNow(bmp, src, m, ct, smoothing, onTarget); });
@@ -4007,7 +4046,7 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
                 mixD(sig, v);
             if (record(t, sig) && listing_)
                 listed_.push_back(ListedDraw{ListedDraw::Kind::fill, false, listedClip(), rgba, nullptr, t,
-                                             Matrix(), ColorTransform()});
+                                             Matrix(), Tint{&kNoTint}});
             return;
         }
         fillNow(t, rgba);

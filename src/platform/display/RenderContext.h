@@ -4,6 +4,7 @@
 // hidden, fully transparent or off the target. Rectangular masks clip; other masks cut exactly.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -361,6 +362,12 @@ class RenderContext {
         const BitmapData* bitmap = nullptr;  // whose caches an undrawn frame keeps
         ScaledKey scaled{nullptr, 0, 0, 0, 0, 0, 0, false};
     };
+    // A listed draw's colour transform: most are the identity, so the list holds only where one
+    // lies (the identity's, or this frame's listedTints_), a copy of a run moving fewer bytes.
+    struct Tint {
+        const ColorTransform* at;
+        operator const ColorTransform&() const { return *at; }
+    };
     // What a listed draw needs to be drawn again without the walk; beside its DrawRecord.
     struct ListedDraw {
         enum class Kind : std::uint8_t { picture, fill, masked };
@@ -371,7 +378,7 @@ class RenderContext {
         const void* what = nullptr;      // the picture (BitmapData) or the masked node (DisplayObject)
         Rectangle src;                   // a picture's source; a fill's rectangle on the target
         Matrix m;                        // a picture's or masked node's placement on the target
-        ColorTransform ct;
+        Tint ct;
     };
     // Where the target can change, cut to what shows; empty when nothing shows.
     Box boxOn(const Rectangle& onTarget) const;
@@ -893,6 +900,16 @@ class RenderContext {
     static constexpr std::size_t kAheadListed = 6, kAheadCopy = 3;
     void prefetchListed(std::uint32_t i) const;
     void prefetchCopy(std::uint32_t i) const;
+
+    // The places of records_ the walk wrote other than as a copy of shown_'s at the same place,
+    // as spans [first, second) in the order written (they may overlap); the others hold the shown
+    // records as they are, and matchByPlace passes over them.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> written_;
+    void noteWritten(std::size_t from, std::size_t to);
+    // The listed draws' colour transforms other than the identity, this frame's and the last's
+    // (a deque: a draw's points at its own entry while more are added).
+    std::deque<ColorTransform> listedTints_, lastListedTints_;
+    Tint listedTint(const ColorTransform& ct);
 };
 
 }  // namespace platform::display
