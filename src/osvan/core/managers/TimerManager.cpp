@@ -205,11 +205,15 @@ void TimerManager::tick() {
     }
     // Frame jobs are due at the tick's time; the order is fixed here rather than left to the store.
     const auto dueAt = [this](const Due& e) { return isFrameEntry(e) ? now_ : e.at; };
-    std::sort(picked.begin(), picked.end(), [&](std::uint32_t a, std::uint32_t b) {
+    const auto before = [&](std::uint32_t a, std::uint32_t b) {
         const Due &x = due_[a], &y = due_[b];
         const std::int64_t ax = dueAt(x), ay = dueAt(y);
         return ax != ay ? ax < ay : jobSerial(x) < jobSerial(y);
-    });
+    };
+    // Loops armed together (an island's buildings, hundreds) come due together and lie in the list
+    // in the order they were armed: then the picked ones are in order already.
+    if (!std::is_sorted(picked.begin(), picked.end(), before))
+        std::sort(picked.begin(), picked.end(), before);
     bool dropped = false;
     const auto drop = [&](std::uint32_t i) {
         due_[i].serial = kDropped;
