@@ -137,6 +137,10 @@ void TweenLoops::advance(double nowMs, std::uint64_t step, const Clock& now, con
     const auto endsLeg = [&](const Running& r) {
         return r.alive && r.born != step && nowMs - r.startMs >= r.durationMs;
     };
+    // The loops ahead whose legs end, their setups asked for: at most the loops between the two
+    // distances wait here, so a pass over stopped loops reads nothing more.
+    std::size_t ends[kReadAhead];
+    std::size_t endsFirst = 0, endsLast = 0;
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kReadAhead < n)
             if (const Running& ahead = running_[i + kReadAhead]; ahead.alive) {
@@ -145,10 +149,11 @@ void TweenLoops::advance(double nowMs, std::uint64_t step, const Clock& now, con
                     const Setup& s = setups_[i + kReadAhead];
                     __builtin_prefetch(&s.legEndReads);
                     __builtin_prefetch(&s.keepGoing);
+                    ends[endsLast++ % kReadAhead] = i + kReadAhead;
                 }
             }
-        if (i + kLegEndAhead < n && endsLeg(running_[i + kLegEndAhead]))
-            for (const void* p : setups_[i + kLegEndAhead].legEndReads)
+        for (; endsFirst != endsLast && ends[endsFirst % kReadAhead] <= i + kLegEndAhead; ++endsFirst)
+            for (const void* p : setups_[ends[endsFirst % kReadAhead]].legEndReads)
                 if (p) __builtin_prefetch(p);
         Running& r = running_[i];
         if (!r.alive || r.born == step) continue;

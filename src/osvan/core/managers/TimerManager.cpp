@@ -1,6 +1,7 @@
 #include "osvan/core/managers/TimerManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "osvan/core/managers/TimerSchedule.h"
 #include "osvan/core/utils/ValueConvert.h"
@@ -193,15 +194,22 @@ void TimerManager::tick() {
         due_.clear();
         for (Slot s = 0; s < jobs_.size(); ++s)
             if (jobs_[s].serial != 0) due_.push_back({jobs_[s].exeTime, entrySerial(jobs_[s]), s});
+        // In the order the jobs were armed, as entries added later keep it (slots are reused).
+        std::sort(due_.begin(), due_.end(),
+                  [](const Due& a, const Due& b) { return jobSerial(a) < jobSerial(b); });
     }
     // Only the entries' times are read here, not the jobs.
-    static thread_local std::vector<std::uint32_t> spare;
-    std::vector<std::uint32_t> picked = std::move(spare);
+    static thread_local std::vector<std::uint32_t> spare, spareTimed, spareFramed;
+    std::vector<std::uint32_t> picked = std::move(spare), timed = std::move(spareTimed),
+                               framed = std::move(spareFramed);
     picked.clear();
+    timed.clear();
+    framed.clear();
     for (std::size_t i = 0; i < due_.size(); ++i) {
         const Due& e = due_[i];
         if (e.serial == kDropped) continue;
-        if ((isFrameEntry(e) ? frame_ : now_) >= e.at) picked.push_back(static_cast<std::uint32_t>(i));
+        if (isFrameEntry(e) ? frame_ >= e.at : now_ >= e.at)
+            (isFrameEntry(e) ? framed : timed).push_back(static_cast<std::uint32_t>(i));
     }
     // Frame jobs are due at the tick's time; the order is fixed here rather than left to the store.
     const auto dueAt = [this](const Due& e) { return isFrameEntry(e) ? now_ : e.at; };
@@ -211,9 +219,14 @@ void TimerManager::tick() {
         return ax != ay ? ax < ay : jobSerial(x) < jobSerial(y);
     };
     // Loops armed together (an island's buildings, hundreds) come due together and lie in the list
-    // in the order they were armed: then the picked ones are in order already.
-    if (!std::is_sorted(picked.begin(), picked.end(), before))
-        std::sort(picked.begin(), picked.end(), before);
+    // in the order they were armed: then the time jobs picked are in order already, and so are the
+    // frame jobs (all due at the tick's time); the two are merged.
+    for (auto* part : {&timed, &framed})
+        if (!std::is_sorted(part->begin(), part->end(), before))
+            std::sort(part->begin(), part->end(), before);
+    std::merge(timed.begin(), timed.end(), framed.begin(), framed.end(), std::back_inserter(picked), before);
+    spareTimed = std::move(timed);
+    spareFramed = std::move(framed);
     bool dropped = false;
     const auto drop = [&](std::uint32_t i) {
         due_[i].serial = kDropped;
