@@ -199,17 +199,15 @@ void TimerManager::tick() {
                   [](const Due& a, const Due& b) { return jobSerial(a) < jobSerial(b); });
     }
     // Only the entries' times are read here, not the jobs.
-    static thread_local std::vector<std::uint32_t> spare, spareTimed, spareFramed;
-    std::vector<std::uint32_t> picked = std::move(spare), timed = std::move(spareTimed),
-                               framed = std::move(spareFramed);
+    static thread_local std::vector<std::uint32_t> spare, spareFramed, spareMerged;
+    std::vector<std::uint32_t> picked = std::move(spare), framed = std::move(spareFramed);
     picked.clear();
-    timed.clear();
     framed.clear();
     for (std::size_t i = 0; i < due_.size(); ++i) {
         const Due& e = due_[i];
         if (e.serial == kDropped) continue;
         if (isFrameEntry(e) ? frame_ >= e.at : now_ >= e.at)
-            (isFrameEntry(e) ? framed : timed).push_back(static_cast<std::uint32_t>(i));
+            (isFrameEntry(e) ? framed : picked).push_back(static_cast<std::uint32_t>(i));
     }
     // Frame jobs are due at the tick's time; the order is fixed here rather than left to the store.
     const auto dueAt = [this](const Due& e) { return isFrameEntry(e) ? now_ : e.at; };
@@ -221,11 +219,17 @@ void TimerManager::tick() {
     // Loops armed together (an island's buildings, hundreds) come due together and lie in the list
     // in the order they were armed: then the time jobs picked are in order already, and so are the
     // frame jobs (all due at the tick's time); the two are merged.
-    for (auto* part : {&timed, &framed})
+    for (auto* part : {&picked, &framed})
         if (!std::is_sorted(part->begin(), part->end(), before))
             std::sort(part->begin(), part->end(), before);
-    std::merge(timed.begin(), timed.end(), framed.begin(), framed.end(), std::back_inserter(picked), before);
-    spareTimed = std::move(timed);
+    if (!framed.empty()) {
+        std::vector<std::uint32_t> merged = std::move(spareMerged);
+        merged.clear();
+        std::merge(picked.begin(), picked.end(), framed.begin(), framed.end(), std::back_inserter(merged),
+                   before);
+        merged.swap(picked);
+        spareMerged = std::move(merged);
+    }
     spareFramed = std::move(framed);
     bool dropped = false;
     const auto drop = [&](std::uint32_t i) {
