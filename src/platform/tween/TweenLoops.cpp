@@ -131,6 +131,8 @@ void TweenLoops::free(std::uint32_t slot) {
 }
 
 void TweenLoops::advance(double nowMs, std::uint64_t step, const Clock& now, const Failure& failure) {
+    // Every loop stopped (a still island keeps their slots): nothing to move, none to free.
+    if (live_ == 0) return;
     inPass_ = true;
     const std::size_t n = running_.size();
     // Whether the loop's leg ends at this step (as the pass below decides, begun or not).
