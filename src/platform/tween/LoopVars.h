@@ -21,6 +21,9 @@ struct LoopVars {
     EaseFunction ease = nullptr;  // nullptr: Ease::kDefault
     // Asked as each leg ends (0 or 1, its end value written); false ends the loop there.
     std::function<bool(int leg)> keepGoing;
+    // What keepGoing reads as a leg ends (nullptr: none), asked for ahead of it: a hint for the
+    // loops' read-ahead, nothing is read through them.
+    const void* legEndReads[3] = {nullptr, nullptr, nullptr};
 };
 
 }  // namespace platform::tween

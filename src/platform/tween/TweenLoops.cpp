@@ -13,6 +13,10 @@ namespace {
 // the object's first lines, which a setter reads. Asked for a few loops ahead, they arrive while
 // the loops between move.
 constexpr std::size_t kReadAhead = 16;
+// A leg's end reads a chain: the loop's setup, then what its check reads (the check's own block,
+// its owner's life and fields), listed in the setup. The setup is asked for kReadAhead loops
+// ahead, the addresses it lists half as far ahead.
+constexpr std::size_t kLegEndAhead = kReadAhead / 2;
 
 void readAhead(const void* object) {
     const auto* p = static_cast<const char*>(object);
@@ -56,6 +60,7 @@ void TweenLoops::start(const void* target, LoopProperty property, LoopVars vars,
         s.durationsMs[leg] = durationMs(vars.legs[leg].seconds);
     }
     s.fromCycleStart = vars.fromCycleStart;
+    std::copy(std::begin(vars.legEndReads), std::end(vars.legEndReads), s.legEndReads);
     s.base = s.fromCycleStart ? property.get(property.object) : 0;
     s.keepGoing = std::move(vars.keepGoing);
 
@@ -126,11 +131,32 @@ void TweenLoops::free(std::uint32_t slot) {
 }
 
 void TweenLoops::advance(double nowMs, std::uint64_t step, const Clock& now, const Failure& failure) {
+    // Every loop stopped (a still island keeps their slots): nothing to move, none to free.
+    if (live_ == 0) return;
     inPass_ = true;
     const std::size_t n = running_.size();
+    // Whether the loop's leg ends at this step (as the pass below decides, begun or not).
+    const auto endsLeg = [&](const Running& r) {
+        return r.alive && r.born != step && nowMs - r.startMs >= r.durationMs;
+    };
+    // The loops ahead whose legs end, their setups asked for: at most the loops between the two
+    // distances wait here, so a pass over stopped loops reads nothing more.
+    std::size_t ends[kReadAhead];
+    std::size_t endsFirst = 0, endsLast = 0;
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kReadAhead < n)
-            if (const Running& ahead = running_[i + kReadAhead]; ahead.alive) readAhead(ahead.object);
+            if (const Running& ahead = running_[i + kReadAhead]; ahead.alive) {
+                readAhead(ahead.object);
+                if (endsLeg(ahead)) {
+                    const Setup& s = setups_[i + kReadAhead];
+                    __builtin_prefetch(&s.legEndReads);
+                    __builtin_prefetch(&s.keepGoing);
+                    ends[endsLast++ % kReadAhead] = i + kReadAhead;
+                }
+            }
+        for (; endsFirst != endsLast && ends[endsFirst % kReadAhead] <= i + kLegEndAhead; ++endsFirst)
+            for (const void* p : setups_[ends[endsFirst % kReadAhead]].legEndReads)
+                if (p) __builtin_prefetch(p);
         Running& r = running_[i];
         if (!r.alive || r.born == step) continue;
         const auto slot = static_cast<std::uint32_t>(i);

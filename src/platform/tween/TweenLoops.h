@@ -62,6 +62,7 @@ class TweenLoops {
         double durationsMs[2] = {0, 0};
         double base = 0;
         bool fromCycleStart = false;
+        const void* legEndReads[3] = {nullptr, nullptr, nullptr};
         std::function<bool(int)> keepGoing;
     };
 

@@ -283,6 +283,63 @@ TEST_F(TimerFixture, AnOwnerArmingAgainAfterEveryJobWentIsClearedAgain) {
     }
 }
 
+// Frame jobs and time jobs due in one tick, armed in either order, into fresh slots or into slots
+// freed by many cleared jobs (in the reverse order of their freeing, the list made again): they run
+// by due time (a frame job's is the tick's), then by the order they were armed.
+TEST_F(TimerFixture, FrameAndTimeJobsDueInOneTickRunByDueTimeThenArmingOrder) {
+    struct Arm {
+        char kind;  // 't' a time job due in `delay` ms, 'f' a frame job due at the next tick
+        int delay;
+    };
+    struct Case {
+        const char* name;
+        bool reuseSlots;
+        std::vector<Arm> arms;
+        std::vector<int> expected;  // indices into arms, in the order they run at 1200
+    };
+    const Case cases[] = {
+        {"a frame job armed first runs after the time jobs due before the tick",
+         false,
+         {{'f', 1}, {'t', 100}, {'t', 100}, {'t', 150}},
+         {1, 2, 3, 0}},
+        {"a time job due at the tick itself and armed after a frame job runs after it",
+         false,
+         {{'t', 100}, {'f', 1}, {'t', 200}, {'f', 1}},
+         {0, 1, 2, 3}},
+        {"time jobs due earlier armed later run first",
+         false,
+         {{'t', 200}, {'t', 150}, {'f', 1}, {'t', 100}},
+         {3, 1, 0, 2}},
+        {"jobs in reused slots run in the order they were armed",
+         true,
+         {{'t', 100}, {'t', 100}, {'f', 1}, {'t', 100}, {'t', 200}, {'t', 100}},
+         {0, 1, 3, 5, 2, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        now = 1000;
+        TimerManager t{[this] { return now; }};
+        if (c.reuseSlots) {
+            for (std::size_t k = 0; k < 300; ++k)
+                t.doOnce(5000, TimerManager::Key::tagged(this, 10000 + k), [] {});
+            for (std::size_t k = 0; k < 300; ++k)
+                t.clearTimer(TimerManager::Key::tagged(this, 10000 + k));
+        }
+        std::vector<int> order;
+        for (std::size_t i = 0; i < c.arms.size(); ++i) {
+            const auto key = TimerManager::Key::tagged(this, i);
+            const auto run = [&order, i] { order.push_back(static_cast<int>(i)); };
+            if (c.arms[i].kind == 'f')
+                t.doFrameOnce(c.arms[i].delay, key, run);
+            else
+                t.doOnce(c.arms[i].delay, key, run);
+        }
+        now = 1200;
+        t.tick();
+        EXPECT_EQ(order, c.expected);
+    }
+}
+
 // Jobs re-armed many times and cleared leave earlier due times queued behind them (enough to
 // make the timer rebuild its queues): each runs once, as last armed, at the first tick that
 // reaches it, in order of due time, and a loop beside them keeps its schedule.

@@ -1,6 +1,7 @@
 #include "osvan/core/managers/TimerManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "osvan/core/managers/TimerSchedule.h"
 #include "osvan/core/utils/ValueConvert.h"
@@ -193,23 +194,43 @@ void TimerManager::tick() {
         due_.clear();
         for (Slot s = 0; s < jobs_.size(); ++s)
             if (jobs_[s].serial != 0) due_.push_back({jobs_[s].exeTime, entrySerial(jobs_[s]), s});
+        // In the order the jobs were armed, as entries added later keep it (slots are reused).
+        std::sort(due_.begin(), due_.end(),
+                  [](const Due& a, const Due& b) { return jobSerial(a) < jobSerial(b); });
     }
     // Only the entries' times are read here, not the jobs.
-    static thread_local std::vector<std::uint32_t> spare;
-    std::vector<std::uint32_t> picked = std::move(spare);
+    static thread_local std::vector<std::uint32_t> spare, spareFramed, spareMerged;
+    std::vector<std::uint32_t> picked = std::move(spare), framed = std::move(spareFramed);
     picked.clear();
+    framed.clear();
     for (std::size_t i = 0; i < due_.size(); ++i) {
         const Due& e = due_[i];
         if (e.serial == kDropped) continue;
-        if ((isFrameEntry(e) ? frame_ : now_) >= e.at) picked.push_back(static_cast<std::uint32_t>(i));
+        if (isFrameEntry(e) ? frame_ >= e.at : now_ >= e.at)
+            (isFrameEntry(e) ? framed : picked).push_back(static_cast<std::uint32_t>(i));
     }
     // Frame jobs are due at the tick's time; the order is fixed here rather than left to the store.
     const auto dueAt = [this](const Due& e) { return isFrameEntry(e) ? now_ : e.at; };
-    std::sort(picked.begin(), picked.end(), [&](std::uint32_t a, std::uint32_t b) {
+    const auto before = [&](std::uint32_t a, std::uint32_t b) {
         const Due &x = due_[a], &y = due_[b];
         const std::int64_t ax = dueAt(x), ay = dueAt(y);
         return ax != ay ? ax < ay : jobSerial(x) < jobSerial(y);
-    });
+    };
+    // Loops armed together (an island's buildings, hundreds) come due together and lie in the list
+    // in the order they were armed: then the time jobs picked are in order already, and so are the
+    // frame jobs (all due at the tick's time); the two are merged.
+    for (auto* part : {&picked, &framed})
+        if (!std::is_sorted(part->begin(), part->end(), before))
+            std::sort(part->begin(), part->end(), before);
+    if (!framed.empty()) {
+        std::vector<std::uint32_t> merged = std::move(spareMerged);
+        merged.clear();
+        std::merge(picked.begin(), picked.end(), framed.begin(), framed.end(), std::back_inserter(merged),
+                   before);
+        merged.swap(picked);
+        spareMerged = std::move(merged);
+    }
+    spareFramed = std::move(framed);
     bool dropped = false;
     const auto drop = [&](std::uint32_t i) {
         due_[i].serial = kDropped;

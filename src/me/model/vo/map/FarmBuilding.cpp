@@ -298,11 +298,13 @@ void FarmBuilding::bobIcon() {
     if (!_plantIcon) return;
     // Once back down, it goes up again only while its layer shows.
     me::module::map::effect::IconBob::start(_plantIcon, {-25, 0.5}, {0, 1.0}, false,
-                                            {lifeToken(), this, [](const void* owner, int leg) {
+                                            {lifeToken(), this,
+                                             [](const void* owner, int leg) {
                                                  const auto* self = static_cast<const FarmBuilding*>(owner);
                                                  return self->_plantIcon &&
                                                         (leg == 0 || self->plantIconShown());
-                                             }});
+                                             },
+                                             &_plantIcon});
 }
 
 void FarmBuilding::updatePlantResIcon(std::optional<double> scale) {

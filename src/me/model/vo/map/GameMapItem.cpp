@@ -908,7 +908,8 @@ void GameMapItem::bob() {
     me::module::map::effect::IconBob::start(
         chargeMc, {-25, 0.5}, {0, 1.0}, true,
         {lifeToken(), this,
-         [](const void* self, int) { return static_cast<const GameMapItem*>(self)->chargeMc != nullptr; }});
+         [](const void* self, int) { return static_cast<const GameMapItem*>(self)->chargeMc != nullptr; },
+         &chargeMc});
 }
 
 namespace {

@@ -64,17 +64,24 @@ void HabitatBuild::removeDragon(const Pet& pet) {
     DragonBuilding::removeDragon(pet);
 }
 
-void HabitatBuild::startEarning() {
-    mark_.set(serverNow());
-    App::timer().doLoop(kTickMs, this, &HabitatBuild::earnTick);
+osvan::core::handlers::CallbackKey HabitatBuild::earningKey() const {
+    return osvan::core::handlers::CallbackKey::of(this, &HabitatBuild::earn);
 }
 
-void HabitatBuild::earnTick() {
-    const int seconds = mark_.take(serverNow());
-    if (seconds == 0) return;
+void HabitatBuild::startEarning() {
+    // The mark rides in the loop's job, beside its schedule: a tick that finds no whole second
+    // passed reads nothing of the habitat (hundreds of them on an island, each apart in memory).
+    SecondsMark mark;
+    mark.set(serverNow());
+    App::timer().doLoop(kTickMs, earningKey(), [this, mark]() mutable {
+        if (const int seconds = mark.take(serverNow()); seconds != 0) earn(seconds);
+    });
+}
+
+void HabitatBuild::earn(int seconds) {
     currentConins += seconds * (startingCoins / 60.0);
     if (currentConins >= _maxGold) {
-        App::timer().clearTimer(this, &HabitatBuild::earnTick);
+        App::timer().clearTimer(earningKey());
         currentConins = std::max(_maxGold, 0);
     }
     writeCollect();

@@ -8,6 +8,7 @@
 
 #include "me/model/vo/map/DragonBuilding.h"
 #include "me/model/vo/map/SecondsMark.h"
+#include "osvan/core/handlers/CallbackKey.h"
 
 namespace me::model::vo::map {
 
@@ -32,12 +33,13 @@ class HabitatBuild : public DragonBuilding {
     void addPetToBuild(const Pet& pet) override;
 
   private:
-    void earnTick();
+    // The seconds' gold; the earning loop's job is keyed by this method.
+    void earn(int seconds);
+    osvan::core::handlers::CallbackKey earningKey() const;
     void startEarning();
     void writeCollect();
 
     std::int32_t _maxGold = 0;
-    SecondsMark mark_;
     bool loading_ = false;
 };
 

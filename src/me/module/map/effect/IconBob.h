@@ -23,6 +23,9 @@ class IconBob {
         std::weak_ptr<int> alive;
         const void* owner = nullptr;
         bool (*ask)(const void* owner, int leg) = nullptr;
+        // The owner's field that ask reads first (nullptr: not told), asked for ahead of a leg's
+        // end; nothing is read through it.
+        const void* reads = nullptr;
         bool operator()(int leg) const { return !alive.expired() && ask(owner, leg); }
     };
 
