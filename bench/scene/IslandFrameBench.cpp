@@ -256,11 +256,9 @@ struct RawIsland {
             g = &sprite->graphics();
         if (const auto* shape = dynamic_cast<const platform::display::Shape*>(&node)) g = &shape->graphics();
         if (g && !g->empty() && !g->invisible()) {
-            const auto m = node.concatenatedMatrix();
-            const double s = std::clamp(
-                std::ceil(std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) * 4) / 4, 0.25, 4.0);
             platform::display::Rectangle area;
-            if (auto pic = g->rasterize(s, area)) {
+            if (auto pic =
+                    g->rasterize(platform::display::Graphics::rasterScale(node.concatenatedMatrix()), area)) {
                 add(node, *pic, walker, area);
                 rasters.push_back(std::move(pic));
             }

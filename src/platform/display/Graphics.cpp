@@ -456,6 +456,11 @@ bool Graphics::isSingleRect(Rectangle& r, std::uint32_t& argb) const {
     return true;
 }
 
+double Graphics::rasterScale(const Matrix& m) {
+    const double s = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    return std::clamp(std::ceil(s * 4) / 4, 0.25, 4.0);
+}
+
 std::shared_ptr<BitmapData> Graphics::rasterize(double scale, Rectangle& area) const {
     Rectangle b = bounds();
     if (b.isEmpty() || !(scale > 0)) return nullptr;

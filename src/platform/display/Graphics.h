@@ -89,6 +89,9 @@ class Graphics {
     // Single solid axis-aligned rectangle: drawn as a plain quad.
     bool isSingleRect(Rectangle& r, std::uint32_t& argb) const;
 
+    // The scale at which graphics drawn through `m` are rasterised: their scale on the target, in
+    // steps of a quarter (so small zooms reuse the raster), within 0.25 and 4.
+    static double rasterScale(const Matrix& m);
     // Draws into a new bitmap at `scale`, covering `bounds` (scaled); nullptr when empty.
     std::shared_ptr<BitmapData> rasterize(double scale, Rectangle& area) const;
 

@@ -4052,9 +4052,7 @@ void RenderContext::drawGraphics(const DisplayObject* owner, const Graphics& g, 
         fillNow(t, rgba);
         return;
     }
-    // Rasterise at the on-screen scale (in steps, so small zooms reuse the raster).
-    double s = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
-    s = std::clamp(std::ceil(s * 4) / 4, 0.25, 4.0);
+    const double s = Graphics::rasterScale(m);
     RasterEntry* entry = nullptr;
     RasterEntry temp;
     if (linked) {
