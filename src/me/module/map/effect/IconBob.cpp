@@ -64,11 +64,10 @@ void run(Bob bob) {
     vars.legs[0] = bob.legs[0];
     vars.legs[1] = bob.legs[1];
     vars.fromCycleStart = bob.fromCycleStart;
-    // What a leg's end reads, for the loops' read-ahead: the check's block, the owner's life (its
-    // count lies just before the token made with it) and the owner's field.
+    // What a leg's end reads, for the loops' read-ahead: the check's block, the owner's life (the
+    // token, its counts made in one block with it) and the owner's field.
     const void* token = nullptr;
-    if (auto alive = bob.keepGoing.alive.lock())
-        token = static_cast<const char*>(static_cast<const void*>(alive.get())) - 8;
+    if (auto alive = bob.keepGoing.alive.lock()) token = alive.get();
     const void* field = bob.keepGoing.reads;
     vars.keepGoing = InPlaceLeg{std::move(bob)};
     vars.legEndReads[0] = &vars.keepGoing.target<InPlaceLeg>()->bob.keepGoing;
