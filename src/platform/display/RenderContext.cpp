@@ -36,6 +36,7 @@ namespace {
 constexpr std::uint64_t kEvictAfterFrames = 120;
 // A scaled copy not drawn for this many frames goes (a zoom step leaves the old sizes behind).
 constexpr std::uint64_t kScaledIdleFrames = 24;
+constexpr std::uint64_t kSweepFrames = 4;
 // Past so many changed pictures, or half the screen, a frame is drawn whole; with the draws of
 // unchanged subtrees taken again, drawing many small areas from the list stays cheaper than that.
 constexpr std::size_t kMaxChanges = 512, kMaxChangesReused = 4096;
@@ -407,7 +408,10 @@ void RenderContext::beginFrame() {
 
 void RenderContext::endFrame() {
     frameTemps_.clear();
-    for (auto it = textures_.begin(); it != textures_.end();) {
+    // Each cache's sweep over its scattered entries (their owners' counts, their last frames) runs
+    // every kSweepFrames frames, a cache to a frame: an entry goes at most that many frames later.
+    const std::uint64_t phase = frame_ % kSweepFrames;
+    for (auto it = textures_.begin(); phase == 0 && it != textures_.end();) {
         bool dead = it->second.owner.expired() || frame_ - it->second.lastUsed > kEvictAfterFrames;
         if (dead) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -432,12 +436,12 @@ void RenderContext::endFrame() {
         textures_.erase(oldest);
         ++entriesGone_;
     }
-    for (auto it = scaled_.begin(); it != scaled_.end();) {
+    for (auto it = scaled_.begin(); phase == 1 && it != scaled_.end();) {
         auto next = std::next(it);
         if (it->second.owner.expired() || frame_ - it->second.lastUsed > kScaledIdleFrames) dropScaled(it);
         it = next;
     }
-    for (auto it = views_.begin(); it != views_.end();) {
+    for (auto it = views_.begin(); phase == 0 && it != views_.end();) {
         if (it->second.owner.expired() || frame_ - it->second.lastUsed > kEvictAfterFrames) {
             if (it->second.view) SDL_FreeSurface(it->second.view);
             it = views_.erase(it);
@@ -445,14 +449,17 @@ void RenderContext::endFrame() {
             ++it;
         }
     }
-    // Kept while their picture lives: a subtree's draws taken again from the last walk keep the
-    // signatures made with them.
-    std::erase_if(identities_, [&](const auto& kv) { return kv.second.owner.expired(); });
-    // An entry gone: every graphics' link to one is stale.
-    if (std::erase_if(rasters_, [&](const auto& kv) {
-            return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
-        }) > 0)
-        ++rasterEpoch_;
+    if (phase == 2) {
+        // Kept while their picture lives: a subtree's draws taken again from the last walk keep the
+        // signatures made with them.
+        std::erase_if(identities_, [&](const auto& kv) { return kv.second.owner.expired(); });
+        // An entry gone: every graphics' link to one is stale.
+        if (std::erase_if(rasters_, [&](const auto& kv) {
+                return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
+            }) > 0)
+            ++rasterEpoch_;
+    }
+    if (phase != 3) return;
     entriesGone_ += std::erase_if(tints_, [&](const auto& kv) {
         return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
     });
@@ -1730,18 +1737,45 @@ bool RenderContext::stillHolds() const {
     return std::all_of(stillNotes_.begin(), stillNotes_.end(), noteHolds);
 }
 
+namespace {
+
+// v grown by from[at, end); where v ends at `at`, those from `held` on are there already.
+template <typename V>
+void growFrom(V& v, const V& from, std::size_t at, std::size_t end, std::size_t held) {
+    const std::size_t size = v.size() + (end - at);
+    held = v.size() == at ? std::clamp(held, at, end) : end;
+    v.insert(v.end(), from.begin() + std::ptrdiff_t(at), from.begin() + std::ptrdiff_t(held));
+    v.resize(size);
+}
+
+}  // namespace
+
 void RenderContext::flushRun() {
     const Run r = run_;
     run_ = {};
     // A run copied to the places it had holds there what shown_ holds.
-    if (r.records != records_.size())
-        noteWritten(records_.size(), records_.size() + (r.recordsEnd - r.records));
-    records_.insert(records_.end(), shown_.begin() + r.records, shown_.begin() + r.recordsEnd);
+    const bool samePlace = r.records == records_.size();
+    if (!samePlace) noteWritten(records_.size(), records_.size() + (r.recordsEnd - r.records));
+    // From where records_ (listed_) holds shown_'s (lastListed_'s) own past its end: not written again.
+    const auto heldFrom = [&](const void* data, const void* mirrored, std::size_t mirror, std::size_t high,
+                              std::size_t capacity) {
+        const bool holds =
+            samePlace && mirror > 0 && data == mirrored && r.recordsEnd <= std::min(mirror, capacity);
+        return holds ? std::max<std::size_t>(r.records, high) : std::size_t(r.recordsEnd);
+    };
+    growFrom(records_, shown_, r.records, r.recordsEnd,
+             heldFrom(records_.data(), recordsAt_, recordsMirror_, recordsHigh_, records_.capacity()));
     if (listing_) {
         const std::size_t from = listed_.size();
-        listed_.insert(listed_.end(), lastListed_.begin() + r.records, lastListed_.begin() + r.recordsEnd);
+        if (from == r.records)
+            growFrom(listed_, lastListed_, r.records, r.recordsEnd,
+                     heldFrom(listed_.data(), listedAt_, listedMirror_, listedHigh_, listed_.capacity()));
+        else
+            listed_.insert(listed_.end(), lastListed_.begin() + r.records,
+                           lastListed_.begin() + r.recordsEnd);
         // With no clip and no tint listed last time, every draw is as it is in this frame's list.
         const bool plain = lastListedClips_.empty() && lastListedTints_.empty();
+        if (!plain && from < listed_.size()) listedRepointed_ = true;
         for (std::size_t k = plain ? listed_.size() : from; k < listed_.size(); ++k) {
             ListedDraw& l = listed_[k];
             if (l.ct.at != &kNoTint) l.ct = listedTint(l.ct);
@@ -1754,6 +1788,33 @@ void RenderContext::flushRun() {
     stillNotes_.insert(stillNotes_.end(), lastNotes_.begin() + r.notes, lastNotes_.begin() + r.notesEnd);
     walkedRasters_.insert(walkedRasters_.end(), lastRasters_.begin() + r.rasters,
                           lastRasters_.begin() + r.rastersEnd);
+}
+
+void RenderContext::mirrorShown() {
+    // Grown over bytes already there (KeepBytes): only records copied bytewise.
+    static_assert(std::is_trivially_copyable_v<DrawRecord> && std::is_trivially_destructible_v<DrawRecord>);
+    static_assert(std::is_trivially_copyable_v<ListedDraw> && std::is_trivially_destructible_v<ListedDraw>);
+    // The last walk's lists differ from the ones shown before them only at the places it wrote.
+    const auto mirror = [&](auto& v, const auto& shown, bool holds, std::size_t& upTo, const void*& at) {
+        upTo = 0;
+        if (holds) {
+            const std::size_t n = shown.size(), had = std::min(v.size(), n);
+            v.resize(n);
+            std::copy(shown.begin() + std::ptrdiff_t(had), shown.end(), v.begin() + std::ptrdiff_t(had));
+            for (const auto& [first, end] : written_)
+                if (first < std::min<std::size_t>(end, n))
+                    std::copy(shown.begin() + first, shown.begin() + std::min<std::size_t>(end, n),
+                              v.begin() + first);
+            upTo = n;
+        }
+        v.clear();
+        at = v.data();
+    };
+    const bool inPlace = listsInPlace_ && walks_ != 0;
+    mirror(records_, shown_, inPlace && mirrorWalk_ == walks_, recordsMirror_, recordsAt_);
+    mirror(listed_, lastListed_, inPlace && listedMirrorWalk_ == walks_, listedMirror_, listedAt_);
+    recordsHigh_ = listedHigh_ = 0;
+    listedRepointed_ = false;
 }
 
 void RenderContext::drawChild(const DisplayObject& child, Slice* slice, const Matrix& m,
@@ -1872,9 +1933,8 @@ bool RenderContext::sliceHolds(const Slice& s, const DisplayObject& node, const 
 namespace {
 
 // v[tail, end) put in place of v[at, atEnd) (atEnd <= tail).
-template <typename T>
-void spliceTail(std::vector<T>& v, std::size_t at, std::size_t atEnd, std::size_t tail,
-                std::vector<T>& spare) {
+template <typename V>
+void spliceTail(V& v, std::size_t at, std::size_t atEnd, std::size_t tail, V& spare) {
     if (v.size() - tail == atEnd - at) {
         std::copy(v.begin() + std::ptrdiff_t(tail), v.end(), v.begin() + std::ptrdiff_t(at));
         v.resize(tail);
@@ -2043,6 +2103,8 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
                             rastersMade = std::uint32_t(walkedRasters_.size() - from.rasters);
         // As many as before: written over theirs; else every place from theirs on moves.
         noteWritten(at, made == atEnd - at ? atEnd : records_.size());
+        recordsHigh_ = std::max(recordsHigh_, records_.size());
+        listedHigh_ = std::max(listedHigh_, listed_.size());
         spliceTail(records_, at, atEnd, from.records, spareRecords_);
         if (listing_) spliceTail(listed_, at, atEnd, from.records, spareListed_);
         spliceTail(stillNotes_, notesAt, notesAtEnd, from.notes, spareNotes_);
@@ -2174,9 +2236,8 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     listedTints_.clear();
     lastNotes_.swap(stillNotes_);
     lastRasters_.swap(walkedRasters_);
-    records_.clear();
+    mirrorShown();
     written_.clear();
-    listed_.clear();
     listedClips_.clear();
     listedMasks_.clear();
     indexNow_ = matchedInPlace_ = false;
@@ -2232,9 +2293,14 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
     stats_ = {};
     sameKeys_ = false;
     bool full = whole || !target_ || !shownValid_ || background != shownBackground_ || !findChanges();
+    const auto mirrored = [&] {
+        mirrorWalk_ = walks_;
+        listedMirrorWalk_ = listed && !listedRepointed_ ? walks_ : 0;
+    };
     if (!full && damage_.empty()) {
         keepShown();
         shown_.swap(records_);
+        mirrored();
         indexShown_ = indexNow_;
         return false;
     }
@@ -2308,6 +2374,7 @@ bool RenderContext::drawStageChanges(const Stage& stage, bool whole) {
         }
     }
     shown_.swap(records_);
+    mirrored();
     indexShown_ = indexNow_;
     shownBackground_ = background;
     shownValid_ = true;
@@ -2609,6 +2676,8 @@ void RenderContext::drawMasked(const DisplayObject& node, const Matrix& m, const
         mix(folded, sceneMix(mask, true));
         for (std::size_t i = from; i < records_.size(); ++i)
             mix(folded, records_[i].signature);
+        recordsHigh_ = std::max(recordsHigh_, records_.size());
+        listedHigh_ = std::max(listedHigh_, listed_.size());
         records_.resize(from);
         if (listing_) listed_.resize(from);
         for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier,

@@ -351,6 +351,27 @@ class RenderContext {
         CopySpans spans;
     };
 
+    // An allocator whose value-initialising construct leaves the bytes as they are: a list of records
+    // copied bytewise, grown by resize over places that already hold what it would copy there.
+    template <typename T>
+    struct KeepBytes {
+        using value_type = T;
+        KeepBytes() = default;
+        template <typename U>
+        KeepBytes(const KeepBytes<U>&) noexcept {}
+        T* allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
+        void deallocate(T* p, std::size_t n) noexcept { std::allocator<T>().deallocate(p, n); }
+        template <typename U>
+        void construct(U*) noexcept {}
+        template <typename U, typename... A>
+        void construct(U* p, A&&... a) {
+            ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+        }
+        template <typename U>
+        bool operator==(const KeepBytes<U>&) const noexcept {
+            return true;
+        }
+    };
     struct Box {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
@@ -575,7 +596,7 @@ class RenderContext {
     // Drawing only where the frame changed.
     bool recording_ = false, changedOnly_ = true, shownValid_ = false, partialFault_ = false;
     std::uint64_t shownBackground_ = 0;
-    std::vector<DrawRecord> records_, shown_;
+    std::vector<DrawRecord, KeepBytes<DrawRecord>> records_, shown_;
     // Passing over still frames: what the last walk drew (see notePicture) and the change count
     // before it. A subtree drawn from a cache of its own (filters, masks) is noted whole.
     struct StillNote {
@@ -674,14 +695,14 @@ class RenderContext {
     };
     Run run_;
     void flushRun();
-    std::vector<ListedDraw> lastListed_;
+    std::vector<ListedDraw, KeepBytes<ListedDraw>> lastListed_;
     std::vector<Rectangle> lastListedClips_;
     std::vector<StillNote> lastNotes_;
     // The graphics whose rasters the walk drew, in order.
     std::vector<const Graphics*> walkedRasters_, lastRasters_;
     // Beside records_ while fromList_ (listing_ for the frame being recorded).
     bool fromList_ = true, listing_ = false;
-    std::vector<ListedDraw> listed_;
+    std::vector<ListedDraw, KeepBytes<ListedDraw>> listed_;
     std::vector<Rectangle> listedClips_;
     std::vector<Matrix> listedMasks_;  // mask space to the target
     // For each band of rows, the first changed area reaching below its top.
@@ -767,8 +788,8 @@ class RenderContext {
         Slice slice;                           // its draws now
     };
     std::vector<Patched> patched_;
-    std::vector<DrawRecord> spareRecords_;
-    std::vector<ListedDraw> spareListed_;
+    std::vector<DrawRecord, KeepBytes<DrawRecord>> spareRecords_;
+    std::vector<ListedDraw, KeepBytes<ListedDraw>> spareListed_;
     std::vector<StillNote> spareNotes_;
     std::vector<const Graphics*> spareRasters_;
     // The 8-pixel cells the changed areas reach into, damagedWords_ words to a row of cells.
@@ -910,6 +931,27 @@ class RenderContext {
     // (a deque: a draw's points at its own entry while more are added).
     std::deque<ColorTransform> listedTints_, lastListedTints_;
     Tint listedTint(const ColorTransform& ct);
+
+    // The walk's lists grown in place.
+  public:
+    // Off: a walk's list of records and of listed draws is made anew, every run of the last walk's
+    // copied into it (the way to compare against); on, a run copied to the places it had is not
+    // written again: the lists past their ends hold the shown ones, but for the places the last
+    // walk wrote, put right before the walk.
+    void setListsInPlace(bool on) { listsInPlace_ = on; }
+
+  private:
+    bool listsInPlace_ = true;
+    // The walk that left records_ (listed_) the list shown before shown_ (lastListed_), differing
+    // only at its written_ places; 0: none did.
+    std::uint64_t mirrorWalk_ = 0, listedMirrorWalk_ = 0;
+    // Past their ends, records_ and listed_ hold shown_'s and lastListed_'s own up to these places
+    // (0: not), from the highest end they had in this walk on, while their storage stays put.
+    std::size_t recordsMirror_ = 0, listedMirror_ = 0, recordsHigh_ = 0, listedHigh_ = 0;
+    const void *recordsAt_ = nullptr, *listedAt_ = nullptr;
+    bool listedRepointed_ = false;  // a copied run's tints or clips put into this walk's own
+    // records_ and listed_ made to hold shown_'s and lastListed_'s past their ends, at walk start.
+    void mirrorShown();
 };
 
 }  // namespace platform::display

@@ -2144,57 +2144,71 @@ TEST_F(Shortcuts, TintedDrawsCarriedFromWalkToWalkAreTheWholeRedraw) {
     // alone, some not tinted), move, gain and lose pictures and change tints while the others'
     // draws are carried on from the walk before: the frame as presented is the whole redraw.
     // A draw carried on with its tint from two walks back, or a place written and taken for the
-    // shown one's, would show other pixels.
+    // shown one's, would show other pixels. Untinted too, and with the lists made anew each walk:
+    // a list grown in place over a place the walk before wrote would show a stale draw there.
     h.stage().setBackgroundColor(0x102030);
-    const std::vector<ColorTransform> tints = {
-        ColorTransform(), ColorTransform(0.5, 1, 0.75), ColorTransform(1, 1, 1, 0.55),
-        ColorTransform(0.8, 0.6, 1, 1, 40, 0, -20), ColorTransform(1, 0.3, 0.3, 0.8)};
-    std::vector<std::shared_ptr<Sprite>> rows, holders;
-    for (int r = 0; r < 2; ++r) {
-        auto row = std::make_shared<Sprite>();
-        row->setY(20 + r * 90);
-        h.stage().addChild(row);
-        rows.push_back(row);
-        for (int i = 0; i < 40; ++i) {
-            auto holder = std::make_shared<Sprite>();
-            // Neighbours overlap: a changed area draws their carried draws again.
-            holder->setX(3 + (i % 10) * 17.5);
-            holder->setY((i / 10) * 14.5);
-            const ColorTransform& tint = tints[std::size_t(i % 11 < 4 ? 1 + r : (i * 7) % 5)];
-            placeIn(*holder, picture(14, 12, 300 + r * 50 + i), 0, 0, 1.5, 1.25, tint);
-            if (i % 3 == 1) placeIn(*holder, picture(6, 7, 400 + i), 8, 9, 1, 1, tints[std::size_t(i % 5)]);
-            row->addChild(holder);
-            holders.push_back(holder);
+    for (const bool inPlace : {true, false})
+        for (const bool tinted : {true, false}) {
+            SCOPED_TRACE(std::string(inPlace ? "lists grown in place" : "lists made anew") +
+                         (tinted ? ", tinted" : ", untinted"));
+            ctx().setListsInPlace(inPlace);
+            const std::vector<ColorTransform> tints =
+                tinted ? std::vector<ColorTransform>{ColorTransform(), ColorTransform(0.5, 1, 0.75),
+                                                     ColorTransform(1, 1, 1, 0.55),
+                                                     ColorTransform(0.8, 0.6, 1, 1, 40, 0, -20),
+                                                     ColorTransform(1, 0.3, 0.3, 0.8)}
+                       : std::vector<ColorTransform>(5);
+            std::vector<std::shared_ptr<Sprite>> rows, holders;
+            for (int r = 0; r < 2; ++r) {
+                auto row = std::make_shared<Sprite>();
+                row->setY(20 + r * 90);
+                h.stage().addChild(row);
+                rows.push_back(row);
+                for (int i = 0; i < 40; ++i) {
+                    auto holder = std::make_shared<Sprite>();
+                    // Neighbours overlap: a changed area draws their carried draws again.
+                    holder->setX(3 + (i % 10) * 17.5);
+                    holder->setY((i / 10) * 14.5);
+                    const ColorTransform& tint = tints[std::size_t(i % 11 < 4 ? 1 + r : (i * 7) % 5)];
+                    placeIn(*holder, picture(14, 12, 300 + r * 50 + i), 0, 0, 1.5, 1.25, tint);
+                    if (i % 3 == 1)
+                        placeIn(*holder, picture(6, 7, 400 + i), 8, 9, 1, 1, tints[std::size_t(i % 5)]);
+                    row->addChild(holder);
+                    holders.push_back(holder);
+                }
+            }
+            const auto frame = [&](int k) {
+                auto& moved = *holders[std::size_t((k * 13) % 80)];
+                moved.setY(moved.y() + (k % 2 == 0 ? 1 : -1));
+                holders[std::size_t((k * 7 + 3) % 80)]->setX(holders[std::size_t((k * 7 + 3) % 80)]->x() + 1);
+                if (k % 4 == 2) {
+                    auto& pic = *holders[std::size_t((k * 5) % 80)]->getChildAt(0);
+                    pic.setColorTransform(tints[std::size_t(k % 5)]);
+                }
+                if (k % 6 == 1)
+                    placeIn(*holders[std::size_t((k * 3) % 80)], picture(5, 5, 500 + k), 2, 2, 1, 1,
+                            tints[std::size_t(k % 5)]);
+                if (k % 5 == 4 && holders[std::size_t((k * 11) % 80)]->numChildren() > 1)
+                    holders[std::size_t((k * 11) % 80)]->removeChildAt(1);
+            };
+            int k = 0;
+            for (const int frames : {1, 2, 3, 5, 8, 13, 4}) {
+                SCOPED_TRACE(std::to_string(frames) + " frames");
+                h.step(2);  // from the plain frame: walked, then drawn from that walk
+                for (int f = 0; f < frames; ++f) {
+                    frame(k++);
+                    if (k == 20) rows[1]->setChildIndex(holders[42].get(), 12);  // every child walked
+                    h.step(1);
+                }
+                const auto held = h.backend().capture();
+                const Difference d = compare(*plain(), *held);
+                EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+            }
+            EXPECT_GT(ctx().patchedRows(), 0u);
+            for (auto& row : rows)
+                h.stage().removeChild(row.get());
         }
-    }
-    const auto frame = [&](int k) {
-        auto& moved = *holders[std::size_t((k * 13) % 80)];
-        moved.setY(moved.y() + (k % 2 == 0 ? 1 : -1));
-        holders[std::size_t((k * 7 + 3) % 80)]->setX(holders[std::size_t((k * 7 + 3) % 80)]->x() + 1);
-        if (k % 4 == 2) {
-            auto& pic = *holders[std::size_t((k * 5) % 80)]->getChildAt(0);
-            pic.setColorTransform(tints[std::size_t(k % 5)]);
-        }
-        if (k % 6 == 1)
-            placeIn(*holders[std::size_t((k * 3) % 80)], picture(5, 5, 500 + k), 2, 2, 1, 1,
-                    tints[std::size_t(k % 5)]);
-        if (k % 5 == 4 && holders[std::size_t((k * 11) % 80)]->numChildren() > 1)
-            holders[std::size_t((k * 11) % 80)]->removeChildAt(1);
-    };
-    int k = 0;
-    for (const int frames : {1, 2, 3, 5, 8, 13, 4}) {
-        SCOPED_TRACE(std::to_string(frames) + " frames");
-        h.step(2);  // from the plain frame: walked, then drawn from that walk
-        for (int f = 0; f < frames; ++f) {
-            frame(k++);
-            if (k == 20) rows[1]->setChildIndex(holders[42].get(), 12);  // every child walked
-            h.step(1);
-        }
-        const auto held = h.backend().capture();
-        const Difference d = compare(*plain(), *held);
-        EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
-    }
-    EXPECT_GT(ctx().patchedRows(), 0u);
+    ctx().setListsInPlace(true);
 }
 TEST_F(Shortcuts, IconsBobbingOnTheSamePixelsAreTheWholeRedrawsPicture) {
     // 40 holders in a container of many drawn at half size, each with an icon that bobs by 0.3
