@@ -611,13 +611,21 @@ RenderContext::Tint RenderContext::listedTint(const ColorTransform& ct) {
     return Tint{&listedTints_.back()};
 }
 
-void RenderContext::noteWritten(std::size_t from, std::size_t to) {
+namespace {
+
+void addSpan(std::vector<std::pair<std::uint32_t, std::uint32_t>>& spans, std::size_t from, std::size_t to) {
     if (from >= to) return;
-    if (!written_.empty() && written_.back().first <= from && from <= written_.back().second) {
-        written_.back().second = std::max(written_.back().second, std::uint32_t(to));
+    if (!spans.empty() && spans.back().first <= from && from <= spans.back().second) {
+        spans.back().second = std::max(spans.back().second, std::uint32_t(to));
         return;
     }
-    written_.emplace_back(std::uint32_t(from), std::uint32_t(to));
+    spans.emplace_back(std::uint32_t(from), std::uint32_t(to));
+}
+
+}  // namespace
+
+void RenderContext::noteWritten(std::size_t from, std::size_t to) {
+    addSpan(written_, from, to);
 }
 
 std::int32_t RenderContext::listedClip() {
@@ -1699,15 +1707,17 @@ void RenderContext::findBand(const DisplayObject& node, const Matrix& parent, co
 void RenderContext::notePicture(const Bitmap& node) {
     if (!noting_) return;
     const BitmapData* data = node.bitmapData().get();
+    addSpan(noting_->notesWritten_, noting_->stillNotes_.size(), noting_->stillNotes_.size() + 1);
     noting_->stillNotes_.push_back({&node, node.revision(), data, data ? data->version() : 0, true,
                                     node.smoothing(),
                                     noting_->notesByMarks_ && drawn::revisionWatched(node)});
 }
 
 void RenderContext::noteText(const DisplayObject& node) {
-    if (noting_)
-        noting_->stillNotes_.push_back({&node, node.revision(), nullptr, 0, false, false,
-                                        noting_->notesByMarks_ && drawn::revisionWatched(node)});
+    if (!noting_) return;
+    addSpan(noting_->notesWritten_, noting_->stillNotes_.size(), noting_->stillNotes_.size() + 1);
+    noting_->stillNotes_.push_back({&node, node.revision(), nullptr, 0, false, false,
+                                    noting_->notesByMarks_ && drawn::revisionWatched(node)});
 }
 
 void RenderContext::noteSubtree(const DisplayObject& node) {
@@ -1785,7 +1795,15 @@ void RenderContext::flushRun() {
             l.clip = std::int32_t(listedClips_.size() - 1);
         }
     }
-    stillNotes_.insert(stillNotes_.end(), lastNotes_.begin() + r.notes, lastNotes_.begin() + r.notesEnd);
+    if (r.notes == stillNotes_.size()) {
+        const bool holds = notesMirror_ > 0 && stillNotes_.data() == notesAt_ &&
+                           r.notesEnd <= std::min(notesMirror_, stillNotes_.capacity());
+        growFrom(stillNotes_, lastNotes_, r.notes, r.notesEnd,
+                 holds ? std::max<std::size_t>(r.notes, notesHigh_) : std::size_t(r.notesEnd));
+    } else {
+        addSpan(notesWritten_, stillNotes_.size(), stillNotes_.size() + (r.notesEnd - r.notes));
+        stillNotes_.insert(stillNotes_.end(), lastNotes_.begin() + r.notes, lastNotes_.begin() + r.notesEnd);
+    }
     walkedRasters_.insert(walkedRasters_.end(), lastRasters_.begin() + r.rasters,
                           lastRasters_.begin() + r.rastersEnd);
 }
@@ -1794,14 +1812,16 @@ void RenderContext::mirrorShown() {
     // Grown over bytes already there (KeepBytes): only records copied bytewise.
     static_assert(std::is_trivially_copyable_v<DrawRecord> && std::is_trivially_destructible_v<DrawRecord>);
     static_assert(std::is_trivially_copyable_v<ListedDraw> && std::is_trivially_destructible_v<ListedDraw>);
+    static_assert(std::is_trivially_copyable_v<StillNote> && std::is_trivially_destructible_v<StillNote>);
     // The last walk's lists differ from the ones shown before them only at the places it wrote.
-    const auto mirror = [&](auto& v, const auto& shown, bool holds, std::size_t& upTo, const void*& at) {
+    const auto mirror = [&](auto& v, const auto& shown, const auto& written, bool holds, std::size_t& upTo,
+                            const void*& at) {
         upTo = 0;
         if (holds) {
             const std::size_t n = shown.size(), had = std::min(v.size(), n);
             v.resize(n);
             std::copy(shown.begin() + std::ptrdiff_t(had), shown.end(), v.begin() + std::ptrdiff_t(had));
-            for (const auto& [first, end] : written_)
+            for (const auto& [first, end] : written)
                 if (first < std::min<std::size_t>(end, n))
                     std::copy(shown.begin() + first, shown.begin() + std::min<std::size_t>(end, n),
                               v.begin() + first);
@@ -1811,9 +1831,11 @@ void RenderContext::mirrorShown() {
         at = v.data();
     };
     const bool inPlace = listsInPlace_ && walks_ != 0;
-    mirror(records_, shown_, inPlace && mirrorWalk_ == walks_, recordsMirror_, recordsAt_);
-    mirror(listed_, lastListed_, inPlace && listedMirrorWalk_ == walks_, listedMirror_, listedAt_);
-    recordsHigh_ = listedHigh_ = 0;
+    mirror(records_, shown_, written_, inPlace && mirrorWalk_ == walks_, recordsMirror_, recordsAt_);
+    mirror(listed_, lastListed_, written_, inPlace && listedMirrorWalk_ == walks_, listedMirror_, listedAt_);
+    mirror(stillNotes_, lastNotes_, notesWritten_, inPlace && mirrorWalk_ == walks_, notesMirror_, notesAt_);
+    notesWritten_.clear();
+    recordsHigh_ = listedHigh_ = notesHigh_ = 0;
     listedRepointed_ = false;
 }
 
@@ -2107,6 +2129,8 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
         listedHigh_ = std::max(listedHigh_, listed_.size());
         spliceTail(records_, at, atEnd, from.records, spareRecords_);
         if (listing_) spliceTail(listed_, at, atEnd, from.records, spareListed_);
+        addSpan(notesWritten_, notesAt, notesMade == notesAtEnd - notesAt ? notesAtEnd : stillNotes_.size());
+        notesHigh_ = std::max(notesHigh_, stillNotes_.size());
         spliceTail(stillNotes_, notesAt, notesAtEnd, from.notes, spareNotes_);
         spliceTail(walkedRasters_, rastersAt, rastersAtEnd, from.rasters, spareRasters_);
         now.records = at;

@@ -615,7 +615,7 @@ class RenderContext {
     static void noteSubtree(const DisplayObject& node);
     bool passStill_ = true, stillValid_ = false;
     std::uint64_t stillCount_ = 0;
-    std::vector<StillNote> stillNotes_;
+    std::vector<StillNote, KeepBytes<StillNote>> stillNotes_;
     static RenderContext* noting_;
     // A subtree's draws in the last walk: where they lie in its records (shown_), listed draws,
     // notes and rasters, and what it was drawn under.
@@ -697,7 +697,7 @@ class RenderContext {
     void flushRun();
     std::vector<ListedDraw, KeepBytes<ListedDraw>> lastListed_;
     std::vector<Rectangle> lastListedClips_;
-    std::vector<StillNote> lastNotes_;
+    std::vector<StillNote, KeepBytes<StillNote>> lastNotes_;
     // The graphics whose rasters the walk drew, in order.
     std::vector<const Graphics*> walkedRasters_, lastRasters_;
     // Beside records_ while fromList_ (listing_ for the frame being recorded).
@@ -790,7 +790,7 @@ class RenderContext {
     std::vector<Patched> patched_;
     std::vector<DrawRecord, KeepBytes<DrawRecord>> spareRecords_;
     std::vector<ListedDraw, KeepBytes<ListedDraw>> spareListed_;
-    std::vector<StillNote> spareNotes_;
+    std::vector<StillNote, KeepBytes<StillNote>> spareNotes_;
     std::vector<const Graphics*> spareRasters_;
     // The 8-pixel cells the changed areas reach into, damagedWords_ words to a row of cells.
     static constexpr int kDamageCell = 8;
@@ -945,10 +945,15 @@ class RenderContext {
     // The walk that left records_ (listed_) the list shown before shown_ (lastListed_), differing
     // only at its written_ places; 0: none did.
     std::uint64_t mirrorWalk_ = 0, listedMirrorWalk_ = 0;
-    // Past their ends, records_ and listed_ hold shown_'s and lastListed_'s own up to these places
-    // (0: not), from the highest end they had in this walk on, while their storage stays put.
+    // Past their ends, records_, listed_ and stillNotes_ hold shown_'s, lastListed_'s and
+    // lastNotes_'s own up to these places (0: not), from the highest end they had in this walk on,
+    // while their storage stays put.
     std::size_t recordsMirror_ = 0, listedMirror_ = 0, recordsHigh_ = 0, listedHigh_ = 0;
-    const void *recordsAt_ = nullptr, *listedAt_ = nullptr;
+    std::size_t notesMirror_ = 0, notesHigh_ = 0;
+    const void *recordsAt_ = nullptr, *listedAt_ = nullptr, *notesAt_ = nullptr;
+    // The places of stillNotes_ the walk wrote other than as a copy of lastNotes_'s at the same
+    // place, as written_ for records_.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> notesWritten_;
     bool listedRepointed_ = false;  // a copied run's tints or clips put into this walk's own
     // records_ and listed_ made to hold shown_'s and lastListed_'s past their ends, at walk start.
     void mirrorShown();
