@@ -1212,8 +1212,8 @@ bool RenderContext::matchByPlace() {
     // of the draws by cell follows every box.
     boxMoved_.clear();
     const bool indexed = indexDraws_ && indexShown_;
-    // Only the places the walk wrote can differ, in their order.
-    std::sort(written_.begin(), written_.end());
+    // Only the places the walk wrote can differ, in their order (mostly written in it already).
+    if (!std::is_sorted(written_.begin(), written_.end())) std::sort(written_.begin(), written_.end());
     std::size_t i = 0;
     for (const auto& [first, end] : written_) {
         for (i = std::max(i, std::size_t(first)); i < std::min(std::size_t(end), n); ++i) {
@@ -2102,6 +2102,8 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
         culled -= s.culled;
         culledSubtrees -= s.culledSubtrees;
         const WalkPlace from = walkPlace();
+        // What its walk wrote past the row's end is put in place below: noted there, not past the end.
+        const std::size_t spans = written_.size(), noteSpans = notesWritten_.size();
         Slice now;
         if (culledNow(k)) {
             ++culled;
@@ -2124,6 +2126,8 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
                             notesMade = std::uint32_t(stillNotes_.size() - from.notes),
                             rastersMade = std::uint32_t(walkedRasters_.size() - from.rasters);
         // As many as before: written over theirs; else every place from theirs on moves.
+        written_.resize(spans);
+        notesWritten_.resize(noteSpans);
         noteWritten(at, made == atEnd - at ? atEnd : records_.size());
         recordsHigh_ = std::max(recordsHigh_, records_.size());
         listedHigh_ = std::max(listedHigh_, listed_.size());
