@@ -36,7 +36,9 @@ namespace {
 constexpr std::uint64_t kEvictAfterFrames = 120;
 // A scaled copy not drawn for this many frames goes (a zoom step leaves the old sizes behind).
 constexpr std::uint64_t kScaledIdleFrames = 24;
-constexpr std::uint64_t kSweepFrames = 4;
+// A cache's sweep over its scattered entries (their owners' counts, their last frames) runs once
+// in so many frames, the scaled copies' in a quarter of that (they go after kScaledIdleFrames).
+constexpr std::uint64_t kSweepFrames = 16;
 // Past so many changed pictures, or half the screen, a frame is drawn whole; with the draws of
 // unchanged subtrees taken again, drawing many small areas from the list stays cheaper than that.
 constexpr std::size_t kMaxChanges = 512, kMaxChangesReused = 4096;
@@ -408,8 +410,7 @@ void RenderContext::beginFrame() {
 
 void RenderContext::endFrame() {
     frameTemps_.clear();
-    // Each cache's sweep over its scattered entries (their owners' counts, their last frames) runs
-    // every kSweepFrames frames, a cache to a frame: an entry goes at most that many frames later.
+    // A cache swept a frame, the others passed over: an entry goes at most kSweepFrames later.
     const std::uint64_t phase = frame_ % kSweepFrames;
     for (auto it = textures_.begin(); phase == 0 && it != textures_.end();) {
         bool dead = it->second.owner.expired() || frame_ - it->second.lastUsed > kEvictAfterFrames;
@@ -436,7 +437,7 @@ void RenderContext::endFrame() {
         textures_.erase(oldest);
         ++entriesGone_;
     }
-    for (auto it = scaled_.begin(); phase == 1 && it != scaled_.end();) {
+    for (auto it = scaled_.begin(); phase % 4 == 1 && it != scaled_.end();) {
         auto next = std::next(it);
         if (it->second.owner.expired() || frame_ - it->second.lastUsed > kScaledIdleFrames) dropScaled(it);
         it = next;
@@ -449,7 +450,7 @@ void RenderContext::endFrame() {
             ++it;
         }
     }
-    if (phase == 2) {
+    if (phase == 6) {
         // Kept while their picture lives: a subtree's draws taken again from the last walk keep the
         // signatures made with them.
         std::erase_if(identities_, [&](const auto& kv) { return kv.second.owner.expired(); });
@@ -459,7 +460,7 @@ void RenderContext::endFrame() {
             }) > 0)
             ++rasterEpoch_;
     }
-    if (phase != 3) return;
+    if (phase != 11) return;
     entriesGone_ += std::erase_if(tints_, [&](const auto& kv) {
         return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
     });
