@@ -1818,8 +1818,14 @@ void RenderContext::mirrorShown() {
     const auto mirror = [&](auto& v, const auto& shown, const auto& written, bool holds, std::size_t& upTo,
                             const void*& at) {
         upTo = 0;
-        if (holds) {
-            const std::size_t n = shown.size(), had = std::min(v.size(), n);
+        const std::size_t n = shown.size(), had = std::min(v.size(), n);
+        // Most of it written (a walk of every node): made anew, not put right first.
+        std::size_t fresh = n - had;
+        for (std::size_t k = 0; holds && k < written.size() && fresh * 2 <= n; ++k) {
+            const std::size_t end = std::min<std::size_t>(written[k].second, n);
+            fresh += end - std::min<std::size_t>(written[k].first, end);
+        }
+        if (holds && fresh * 2 <= n) {
             v.resize(n);
             std::copy(shown.begin() + std::ptrdiff_t(had), shown.end(), v.begin() + std::ptrdiff_t(had));
             for (const auto& [first, end] : written)
