@@ -934,9 +934,9 @@ class RenderContext {
 
     // The walk's lists grown in place.
   public:
-    // Off: a walk's list of records and of listed draws is made anew, every run of the last walk's
-    // copied into it (the way to compare against); on, a run copied to the places it had is not
-    // written again: the lists past their ends hold the shown ones, but for the places the last
+    // Off: a walk's lists of records, listed draws and notes are made anew, every run of the last
+    // walk's copied into them (the way to compare against); on, a run copied to the places it had is
+    // not written again: the lists past their ends hold the shown ones, but for the places the last
     // walk wrote, put right before the walk.
     void setListsInPlace(bool on) { listsInPlace_ = on; }
 
@@ -955,7 +955,7 @@ class RenderContext {
     // place, as written_ for records_.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> notesWritten_;
     bool listedRepointed_ = false;  // a copied run's tints or clips put into this walk's own
-    // records_ and listed_ made to hold shown_'s and lastListed_'s past their ends, at walk start.
+    // records_, listed_ and stillNotes_ made to hold the shown ones past their ends, at walk start.
     void mirrorShown();
 };
 
