@@ -816,6 +816,9 @@ OVERLAYS = {
     "png.map.selectBox": ("selectBox.png", lambda: footprint_strip(False)),
     "png.map.buildGrid": ("buildGrid.png", lambda: footprint_strip(True)),
 }
+# The footprint strips have a few colours: palette pictures, whose frames the client keeps at a
+# byte a pixel.
+PALETTE_OVERLAYS = {"png.map.selectBox", "png.map.buildGrid"}
 for _n in range(3, 8):
     OVERLAYS["png.map.jianzao_%d" % _n] = ("jianzao_%d.png" % _n, (lambda n: lambda: construction(n))(_n))
 
@@ -843,7 +846,7 @@ def outputs(root):
         files.append((root / "res" / "buildings" / (img + ".png"), draw_building(row, i).png()))
     entries = {}
     for name, (file, draw) in OVERLAYS.items():
-        files.append((root / "res" / "skins" / "map" / file, draw().png()))
+        files.append((root / "res" / "skins" / "map" / file, draw().png(indexed=name in PALETTE_OVERLAYS)))
         entries[name] = "map/" + file
     return files, entries
 

@@ -51,7 +51,7 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
     : width_(width), height_(height), transparent_(transparent) {
     checkSize(width, height);
     if (!transparent_) fillColor |= 0xFF000000u;
-    pixels_.assign(static_cast<std::size_t>(width) * height, fillColor);
+    store_->pixels.assign(static_cast<std::size_t>(width) * height, fillColor);
 }
 
 namespace {
@@ -278,7 +278,7 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::uint8_t* bytes, std::s
             int w = 0, h = 0;
             png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &why, pngFailed, pngWarned);
             png_infop info = png ? png_create_info_struct(png) : nullptr;
-            PngOut into{out->pixels_, out->indices_, out->palette_};
+            PngOut into{out->store_->pixels, out->store_->indices, out->store_->palette};
             const PngRead read = info ? readPlainPng(png, info, src, into, w, h) : PngRead::Failed;
             png_destroy_read_struct(&png, &info, nullptr);
             if (read == PngRead::Done) {
@@ -326,7 +326,7 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::uint8_t* bytes, std::s
         for (int y = 0; y < s->h; ++y) {
             auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
                                                                y * s->pitch);
-            std::copy(row, row + s->w, out->pixels_.begin() + static_cast<std::ptrdiff_t>(y) * s->w);
+            std::copy(row, row + s->w, out->store_->pixels.begin() + static_cast<std::ptrdiff_t>(y) * s->w);
         }
         SDL_UnlockSurface(s);
         SDL_FreeSurface(s);
@@ -371,46 +371,51 @@ std::shared_ptr<BitmapData> BitmapData::placeholder(int width, int height) {
 }
 
 void BitmapData::expandIndices() const {
-    std::vector<std::uint32_t> px(indices_.size());
+    Store& s = *store_;
+    std::vector<std::uint32_t> px(s.indices.size());
     for (std::size_t i = 0; i < px.size(); ++i)
-        px[i] = palette_[indices_[i]];
-    pixels_ = std::move(px);
-    indices_ = {};
-    palette_ = {};
+        px[i] = s.palette[s.indices[i]];
+    s.pixels = std::move(px);
+    s.indices = {};
+    s.palette = {};
+}
+
+void BitmapData::writable() {
+    // Copied before expanding: a shared palette picture stays bytes for the others.
+    if (store_.use_count() > 1) store_ = std::make_shared<Store>(*store_);
+    expand();
 }
 
 void BitmapData::readRow(int x, int y, int n, std::uint32_t* out) const {
     const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
-    if (indices_.empty()) {
-        std::copy_n(pixels_.data() + at, n, out);
+    if (store_->indices.empty()) {
+        std::copy_n(store_->pixels.data() + at, n, out);
         return;
     }
-    const std::uint8_t* from = indices_.data() + at;
-    const std::uint32_t* colours = palette_.data();
+    const std::uint8_t* from = store_->indices.data() + at;
+    const std::uint32_t* colours = store_->palette.data();
     for (int i = 0; i < n; ++i)
         out[i] = colours[from[i]];
 }
 
 void BitmapData::dispose() {
     disposed_ = true;
-    pixels_.clear();
-    pixels_.shrink_to_fit();
-    indices_ = {};
-    palette_ = {};
+    store_ = std::make_shared<Store>();
     width_ = height_ = 0;
     touch();
 }
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const {
     if (!inside(x, y)) return 0;
-    if (!indices_.empty()) return palette_[indices_[static_cast<std::size_t>(y) * width_ + x]];
-    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+    if (!store_->indices.empty())
+        return store_->palette[store_->indices[static_cast<std::size_t>(y) * width_ + x]];
+    return store_->pixels[static_cast<std::size_t>(y) * width_ + x];
 }
 
 void BitmapData::setPixel(int x, int y, std::uint32_t rgb) {
     if (!inside(x, y)) return;
-    expand();
-    auto& p = pixels_[static_cast<std::size_t>(y) * width_ + x];
+    writable();
+    auto& p = store_->pixels[static_cast<std::size_t>(y) * width_ + x];
     p = (p & 0xFF000000u) | (rgb & 0xFFFFFF);
     touch();
 }
@@ -418,8 +423,8 @@ void BitmapData::setPixel(int x, int y, std::uint32_t rgb) {
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     if (!inside(x, y)) return;
     if (!transparent_) argb |= 0xFF000000u;
-    expand();
-    pixels_[static_cast<std::size_t>(y) * width_ + x] = argb;
+    writable();
+    store_->pixels[static_cast<std::size_t>(y) * width_ + x] = argb;
     touch();
 }
 
@@ -429,9 +434,10 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
     Rectangle c = Rectangle(std::round(r.x), std::round(r.y), std::round(r.width), std::round(r.height))
                       .intersection(rect());
     if (c.isEmpty()) return;
-    expand();
+    writable();
     for (int y = int(c.y); y < int(c.bottom()); ++y)
-        std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + int(c.x), int(c.width), argb);
+        std::fill_n(store_->pixels.begin() + static_cast<std::ptrdiff_t>(y) * width_ + int(c.x), int(c.width),
+                    argb);
     touch();
 }
 
@@ -442,7 +448,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
                              std::round(sourceRect.height))
                        .intersection(source.rect());
     if (sr.isEmpty()) return;
-    expand();
+    writable();
     int dx0 = int(std::round(destPoint.x)) + int(sr.x - std::round(sourceRect.x));
     int dy0 = int(std::round(destPoint.y)) + int(sr.y - std::round(sourceRect.y));
     // Copy through a buffer so that a bitmap copying onto itself reads the old pixels.
@@ -457,7 +463,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
             if (dx < 0 || dx >= width_) continue;
             std::uint32_t s = rowBuf[static_cast<std::size_t>(x)];
             if (!source.transparent_) s |= 0xFF000000u;
-            auto& d = pixels_[static_cast<std::size_t>(dy) * width_ + dx];
+            auto& d = store_->pixels[static_cast<std::size_t>(dy) * width_ + dx];
             d = mergeAlpha ? blend(d, s) : s;
             if (!transparent_) d |= 0xFF000000u;
         }
@@ -579,14 +585,14 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const Colo
     if (area.isEmpty()) return;
     int x0 = int(std::floor(area.x)), y0 = int(std::floor(area.y));
     int x1 = int(std::ceil(area.right())), y1 = int(std::ceil(area.bottom()));
-    expand();
+    writable();
     const int xs = std::max(x0, 0), xe = std::min(x1, width_), ys = std::max(y0, 0),
               ye = std::min(y1, height_);
     if (xs >= xe || ys >= ye) return touch();
     // A bitmap drawn onto itself reads pixels the loop has already written: the general loop.
     if (inv.b == 0 && inv.c == 0 && &source != this) {
-        drawAxisAligned(pixels_.data(), width_, transparent_, source, inv, ct, clipRect, smoothing, xs, xe,
-                        ys, ye);
+        drawAxisAligned(store_->pixels.data(), width_, transparent_, source, inv, ct, clipRect, smoothing, xs,
+                        xe, ys, ye);
         return touch();
     }
     auto sample = [&](double sx, double sy) -> std::uint32_t {
@@ -610,7 +616,7 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const Colo
             std::uint32_t c = sample(s.x, s.y);
             if (!source.transparent_) c |= 0xFF000000u;
             if (ct) c = ct->apply(c);
-            auto& d = pixels_[static_cast<std::size_t>(y) * width_ + x];
+            auto& d = store_->pixels[static_cast<std::size_t>(y) * width_ + x];
             d = blend(d, c);
             if (!transparent_) d |= 0xFF000000u;
         }
@@ -628,10 +634,10 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const C
 void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
     if (disposed_) return;
     Rectangle c = r.intersection(rect());
-    expand();
+    writable();
     for (int y = int(c.y); y < int(c.bottom()); ++y)
         for (int x = int(c.x); x < int(c.right()); ++x) {
-            auto& p = pixels_[static_cast<std::size_t>(y) * width_ + x];
+            auto& p = store_->pixels[static_cast<std::size_t>(y) * width_ + x];
             p = ct.apply(p);
             if (!transparent_) p |= 0xFF000000u;
         }
@@ -641,35 +647,55 @@ void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
 void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
                              const BitmapFilter& filter) {
     if (disposed_ || source.disposed_) return;
-    expand();
+    writable();
     filter.apply(source, sourceRect, *this, destPoint);
     touch();
 }
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
     if (disposed_) throw BitmapDataError("BitmapData was disposed");
-    // Made at one pixel and then given the copy: a held picture is not allocated twice over.
+    // Made at one pixel and then given the shared block: a held picture is not allocated twice.
     auto b = std::make_shared<BitmapData>(1, 1, transparent_, 0);
     b->width_ = width_;
     b->height_ = height_;
-    if (indices_.empty()) {
-        b->pixels_ = pixels_;
+    b->store_ = store_;
+    return b;
+}
+
+std::shared_ptr<BitmapData> BitmapData::part(int x, int y, int w, int h) const {
+    if (disposed_) throw BitmapDataError("BitmapData was disposed");
+    if (x < 0 || y < 0 || w < 1 || h < 1 || x > width_ - w || y > height_ - h)
+        throw BitmapDataError("part outside the picture");
+    auto b = std::make_shared<BitmapData>(1, 1, transparent_, 0);
+    b->width_ = w;
+    b->height_ = h;
+    const Store& from = *store_;
+    Store& to = *b->store_;
+    const auto rows = [&](const auto& source, auto& target) {
+        target.resize(std::size_t(w) * std::size_t(h));
+        for (int r = 0; r < h; ++r)
+            std::copy_n(source.data() + std::size_t(y + r) * width_ + x, w,
+                        target.data() + std::size_t(r) * w);
+    };
+    if (from.indices.empty()) {
+        rows(from.pixels, to.pixels);
     } else {
-        b->pixels_ = {};
-        b->indices_ = indices_;
-        b->palette_ = palette_;
+        to.pixels = {};
+        rows(from.indices, to.indices);
+        to.palette = from.palette;
     }
     return b;
 }
 
 void BitmapData::tile(const BitmapData& t) {
     if (disposed_ || t.disposed_ || t.width_ == 0 || t.height_ == 0) return;
-    expand();
-    t.expand();
+    writable();
+    const std::vector<std::uint32_t>& from = t.pixels();
+    std::vector<std::uint32_t>& to = store_->pixels;
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x)
-            pixels_[static_cast<std::size_t>(y) * width_ + x] =
-                t.pixels_[static_cast<std::size_t>(y % t.height_) * t.width_ + (x % t.width_)];
+            to[static_cast<std::size_t>(y) * width_ + x] =
+                from[static_cast<std::size_t>(y % t.height_) * t.width_ + (x % t.width_)];
     touch();
 }
 

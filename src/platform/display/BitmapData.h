@@ -2,6 +2,7 @@
 // A block of 32-bit ARGB pixels (straight alpha), shared between the bitmaps that show it. A
 // picture decoded from a palette file keeps one byte a pixel and its palette until something needs
 // its 32-bit pixels: pixels() then expands it for good (drawing reads the bytes where it can).
+// A clone shares its original's pixels until either is written.
 
 #include <cstddef>
 #include <cstdint>
@@ -74,6 +75,9 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
     void applyFilter(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
                      const BitmapFilter& filter);
     std::shared_ptr<BitmapData> clone() const;
+    // A new bitmap of the w x h pixels at x, y (inside this one), in the form these are held: a
+    // palette picture's part keeps its bytes and palette.
+    std::shared_ptr<BitmapData> part(int x, int y, int w, int h) const;
     // Fills the whole bitmap with copies of `tile` starting at its top-left corner.
     void tile(const BitmapData& tile);
 
@@ -85,21 +89,24 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
 
     const std::vector<std::uint32_t>& pixels() const {
         expand();
-        return pixels_;
+        return store_->pixels;
     }
     std::vector<std::uint32_t>& mutablePixels() {
-        expand();
+        writable();
         touch();
-        return pixels_;
+        return store_->pixels;
     }
     // One byte a pixel (row by row) and 256 ARGB colours, while the picture is held that way.
-    bool indexed() const { return !indices_.empty(); }
-    const std::vector<std::uint8_t>& indices() const { return indices_; }
-    const std::vector<std::uint32_t>& palette() const { return palette_; }
+    bool indexed() const { return !store_->indices.empty(); }
+    const std::vector<std::uint8_t>& indices() const { return store_->indices; }
+    const std::vector<std::uint32_t>& palette() const { return store_->palette; }
     // n ARGB pixels of row y from column x into out, from either form (the span must lie inside).
     void readRow(int x, int y, int n, std::uint32_t* out) const;
-    // The bytes the pixels take now.
-    std::size_t pixelBytes() const { return pixels_.size() * 4 + indices_.size() + palette_.size() * 4; }
+    // The bytes the pixels take now, and whether a clone (or its original) holds the same ones.
+    std::size_t pixelBytes() const {
+        return store_->pixels.size() * 4 + store_->indices.size() + store_->palette.size() * 4;
+    }
+    bool sharesPixels() const { return store_.use_count() > 1; }
     // Bumped on every change so that drawing caches know to upload again.
     std::uint64_t version() const { return version_; }
     void touch() { ++version_; }
@@ -107,18 +114,23 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
   private:
     bool inside(int x, int y) const { return !disposed_ && x >= 0 && y >= 0 && x < width_ && y < height_; }
     void expand() const {
-        if (!indices_.empty()) expandIndices();
+        if (!store_->indices.empty()) expandIndices();
     }
     void expandIndices() const;
+    // Before a write: pixels of its own (a shared block is copied, in the form it has) at 32 bits.
+    void writable();
 
     int width_, height_;
     bool transparent_;
     bool disposed_ = false;
-    // Either pixels_ or indices_ (with palette_) holds the picture; expanding changes no pixel,
-    // so a const reader may do it.
-    mutable std::vector<std::uint32_t> pixels_;
-    mutable std::vector<std::uint8_t> indices_;
-    mutable std::vector<std::uint32_t> palette_;
+    // Either pixels or indices (with palette) holds the picture; expanding changes no pixel, so a
+    // const reader may do it, for every bitmap sharing the block.
+    struct Store {
+        std::vector<std::uint32_t> pixels;
+        std::vector<std::uint8_t> indices;
+        std::vector<std::uint32_t> palette;
+    };
+    std::shared_ptr<Store> store_ = std::make_shared<Store>();
     std::uint64_t version_ = 1;
 };
 

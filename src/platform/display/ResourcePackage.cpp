@@ -163,8 +163,9 @@ std::shared_ptr<BitmapData> ResourcePackage::bitmapData(const std::string& name)
 
 namespace {
 
+// What dropping the picture would free: nothing while a clone shares its pixels.
 std::size_t pixelBytes(const BitmapData& b) {
-    return b.pixelBytes();
+    return b.sharesPixels() ? 0 : b.pixelBytes();
 }
 
 }  // namespace
@@ -225,8 +226,11 @@ std::shared_ptr<DisplayObject> ResourcePackage::createInstance(const std::string
 
 int ResourcePackage::registerFonts() {
     int n = 0;
+    // Handed over: the registry holds the bytes from then on (or reads a file of the same font).
     for (auto& [name, e] : entries_)
-        if (e.kind == Kind::Font && FontRegistry::instance().registerFontBytes(name, e.font)) ++n;
+        if (e.kind == Kind::Font && e.font &&
+            FontRegistry::instance().registerFontBytes(name, std::move(e.font)))
+            ++n;
     return n;
 }
 

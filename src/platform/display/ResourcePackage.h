@@ -59,8 +59,9 @@ class ResourcePackage {
     // The picture, decoded once and shared while anyone holds it; a broken picture gives the
     // placeholder box (logged).
     std::shared_ptr<BitmapData> bitmapData(const std::string& name);
-    // Decoded pictures held by nothing but the package are kept up to this many bytes; past it,
-    // at the next decode, the least recently asked go (decoded again when asked).
+    // Decoded pictures held by nothing but the package (a clone sharing the pixels holds them) are
+    // kept up to this many bytes; past it, at the next decode, the least recently asked go
+    // (decoded again when asked).
     static constexpr std::size_t kIdleDecodedBudget = std::size_t(4) << 20;
     void setIdleDecodedBudget(std::size_t bytes) { idleBudget_ = bytes; }
     std::size_t idleDecodedBytes() const;
@@ -68,7 +69,8 @@ class ResourcePackage {
     // the name is unknown or names a font.
     std::shared_ptr<DisplayObject> createInstance(const std::string& name);
     const Clip* clip(const std::string& name) const;
-    // Registers every font of the package under its name; returns how many were accepted.
+    // Registers every font of the package under its name (once: the bytes go to the registry);
+    // returns how many were accepted.
     int registerFonts();
 
   private:
@@ -78,7 +80,7 @@ class ResourcePackage {
         Clip clip;
         std::shared_ptr<BitmapData> decoded;
         std::uint64_t lastAsked = 0;
-        // A font's bytes, shared with the font registry rather than copied into it.
+        // A font's bytes until registerFonts hands them to the font registry.
         std::shared_ptr<const std::vector<std::uint8_t>> font;
     };
     void trimIdle(const Entry& keep);

@@ -1,7 +1,6 @@
 #include "platform/display/TextField.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <array>
@@ -713,7 +712,7 @@ void TextField::layout() const {
     // A run of characters in one face (mostly the whole text) looks its font and metrics up once.
     struct Face {
         const TextFormat* format = nullptr;
-        TTF_Font* font = nullptr;
+        const FontRegistry::Font* font = nullptr;
         FontRegistry::Metrics metrics{};
     } face;
     const auto sameFace = [](const TextFormat& a, const TextFormat& b) {
@@ -728,7 +727,7 @@ void TextField::layout() const {
             face.metrics = reg.metrics(face.font);
         }
         face.format = &f;
-        TTF_Font* font = face.font;
+        const FontRegistry::Font* font = face.font;
         const auto& m = face.metrics;
         double adv = 0;
         if (i < chars_.size() && font) {
@@ -1122,12 +1121,13 @@ Rectangle TextField::inkBounds() const {
         const double baseline = y0 + L.y + L.ascent;
         for (const Glyph& g : L.glyphs) {
             const TextFormat& f = formats_[g.index];
-            TTF_Font* font = reg.font(f.font.value_or(""), int(std::lround(f.size.value_or(12))),
-                                      f.bold.value_or(false), f.italic.value_or(false));
+            const FontRegistry::Font* font =
+                reg.font(f.font.value_or(""), int(std::lround(f.size.value_or(12))), f.bold.value_or(false),
+                         f.italic.value_or(false));
             SDL_Surface* image = font ? reg.glyphImage(font, g.c) : nullptr;
             if (!image || image->format->format != SDL_PIXELFORMAT_ARGB8888) continue;
             const int ox = int(std::lround(kGutter + L.offset + g.x - scrollH_));
-            const int oy = int(std::lround(baseline - TTF_FontAscent(font)));
+            const int oy = int(std::lround(baseline - reg.metrics(font).ascent));
             SDL_LockSurface(image);
             for (int yy = 0; yy < image->h; ++yy) {
                 const auto* row = reinterpret_cast<const std::uint32_t*>(
@@ -1187,14 +1187,15 @@ std::shared_ptr<BitmapData> TextField::rendered() const {
                 for (int yy = int(top); yy < int(top + L.ascent + L.descent); ++yy)
                     for (int xx = int(gx); xx < int(gx + g.advance); ++xx)
                         put(xx, yy, 0x3399FF, 0.6);
-            TTF_Font* font = reg.font(f.font.value_or(""), int(std::lround(f.size.value_or(12))),
-                                      f.bold.value_or(false), f.italic.value_or(false));
+            const FontRegistry::Font* font =
+                reg.font(f.font.value_or(""), int(std::lround(f.size.value_or(12))), f.bold.value_or(false),
+                         f.italic.value_or(false));
             if (!font) continue;
             SDL_Surface* image = reg.glyphImage(font, g.c);
             std::uint32_t rgb = selected ? 0xFFFFFF : f.color.value_or(0);
             if (image && image->format->format == SDL_PIXELFORMAT_ARGB8888) {
                 SDL_LockSurface(image);
-                int oy = int(std::lround(baseline - TTF_FontAscent(font)));
+                int oy = int(std::lround(baseline - reg.metrics(font).ascent));
                 int ox = int(std::lround(gx));
                 for (int yy = 0; yy < image->h; ++yy) {
                     auto* row = reinterpret_cast<const std::uint32_t*>(

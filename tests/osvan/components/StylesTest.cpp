@@ -9,6 +9,7 @@
 #include "osvan/core/utils/StringUtils.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/ResourcePackageWriter.h"
+#include "support/PalettePng.h"
 
 using osvan::core::components::Styles;
 using osvan::core::utils::BitmapUtils;
@@ -84,6 +85,33 @@ TEST(BitmapUtils, ClipsAreCutRowByRowAndLeftoverPixelsBelongToNoFrame) {
     EXPECT_EQ(frames[1]->getPixel32(0, 0), 0xFF000000u | 33);
     EXPECT_EQ(frames[2]->getPixel32(32, 0), 0xFF000000u | 98);
     EXPECT_TRUE(BitmapUtils::createClips(nullptr, 3, 1).empty());
+
+    // A palette strip's frames keep its bytes: the very pixels of the frames of its 32-bit twin.
+    auto few = BitmapData::create(100, 30, true, 0);
+    for (int x = 0; x < 100; ++x)
+        for (int y = 0; y < 30; ++y)
+            few->setPixel32(x, y,
+                            (x + 2 * y) % 5 == 0
+                                ? 0u
+                                : 0x80000000u * std::uint32_t(y % 2) + 0x7F00FF00u * std::uint32_t(x % 3));
+    const auto file = testsupport::palettePng(*few);
+    auto palette = BitmapData::decode(file.data(), file.size(), "strip");
+    ASSERT_TRUE(palette && palette->indexed());
+    auto twin = palette->clone();
+    twin->mutablePixels();
+    ASSERT_FALSE(twin->indexed());
+    for (const auto& [columns, rows] : {std::pair{3, 1}, std::pair{4, 3}, std::pair{1, 1}}) {
+        const auto plain = BitmapUtils::createClips(twin, columns, rows);
+        const auto kept = BitmapUtils::createClips(palette, columns, rows);
+        ASSERT_EQ(kept.size(), plain.size());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_TRUE(kept[i]->indexed());
+            EXPECT_TRUE(kept[i]->transparent());
+            ASSERT_EQ(kept[i]->width(), plain[i]->width());
+            ASSERT_EQ(kept[i]->height(), plain[i]->height());
+            EXPECT_EQ(kept[i]->pixels(), plain[i]->pixels()) << columns << "x" << rows << " frame " << i;
+        }
+    }
 }
 
 TEST(StringUtils, FillArrayFillsACopyOfTheDefaultsFromTheLeft) {

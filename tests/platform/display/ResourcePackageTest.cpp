@@ -178,7 +178,7 @@ TEST_F(Package, AFontOutlivesItsPackage) {
     EXPECT_EQ(pkg->registerFonts(), 1);
     pkg.reset();
     auto& fonts = FontRegistry::instance();
-    TTF_Font* f = fonts.font("PackagedFont", 23, false, false);
+    const FontRegistry::Font* f = fonts.font("PackagedFont", 23, false, false);
     ASSERT_TRUE(f);
     EXPECT_GT(fonts.glyph(f, U'\u4e2d').advance, 0);
     EXPECT_GT(fonts.metrics(f).height, 0);

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -361,6 +367,115 @@ TEST(TextFieldTest, FontFileReadOnceForEverySize) {
     EXPECT_EQ(noneWidth, 0);
 }
 
+// Font bytes that a font file already open holds (a package carrying the fallback font) are
+// not kept a second time: the file draws the very same glyphs. Bytes of the same size
+// that differ anywhere are kept as they are.
+TEST(TextFieldTest, FontBytesOfAnOpenFileAreNotKeptTwice) {
+    auto& fonts = FontRegistry::instance();
+    const std::string path = FontRegistry::defaultFallbackPath();
+    ASSERT_TRUE(fonts.registerFont("OpenFileFont", path));
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+    ASSERT_GT(file.size(), 12u);
+    // One byte changed inside the first face's glyph outlines: still a font, not the file's bytes.
+    const auto u32 = [&](std::size_t at) {
+        return std::uint32_t(file[at]) << 24 | std::uint32_t(file[at + 1]) << 16 |
+               std::uint32_t(file[at + 2]) << 8 | file[at + 3];
+    };
+    const std::size_t face = std::string(file.begin(), file.begin() + 4) == "ttcf" ? u32(12) : 0;
+    std::size_t glyf = 0;
+    for (std::size_t t = 0, n = file[face + 4] << 8 | file[face + 5]; t < n; ++t) {
+        const std::size_t record = face + 12 + 16 * t;
+        if (std::string(file.begin() + long(record), file.begin() + long(record) + 4) == "glyf")
+            glyf = u32(record + 8) + u32(record + 12) / 2;
+    }
+    ASSERT_GT(glyf, 0u);
+    auto changed = std::make_shared<const std::vector<std::uint8_t>>([&] {
+        auto bytes = file;
+        bytes[glyf] ^= 0x01;
+        return bytes;
+    }());
+    auto same = std::make_shared<const std::vector<std::uint8_t>>(file);
+    const std::weak_ptr<const std::vector<std::uint8_t>> sameHeld = same, changedHeld = changed;
+    ASSERT_TRUE(fonts.registerFontBytes("SameAsTheFile", std::move(same)));
+    ASSERT_TRUE(fonts.registerFontBytes("ChangedByOne", std::move(changed)));
+    EXPECT_TRUE(sameHeld.expired());
+    EXPECT_FALSE(changedHeld.expired());
+
+    const FontRegistry::Font* fromFile = fonts.font("OpenFileFont", 23, false, false);
+    const FontRegistry::Font* packaged = fonts.font("SameAsTheFile", 23, false, false);
+    ASSERT_TRUE(fromFile && packaged);
+    ASSERT_NE(fromFile, packaged);
+    for (const char32_t cp : {U'W', U'\u4e2d', U'\u7684'}) {
+        SDL_Surface* a = fonts.glyphImage(fromFile, cp);
+        SDL_Surface* b = fonts.glyphImage(packaged, cp);
+        ASSERT_TRUE(a && b);
+        ASSERT_EQ(a->w, b->w);
+        ASSERT_EQ(a->h, b->h);
+        for (int y = 0; y < a->h; ++y)
+            EXPECT_EQ(std::memcmp(static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch,
+                                  static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch,
+                                  std::size_t(a->w) * 4),
+                      0);
+        EXPECT_EQ(fonts.glyph(fromFile, cp).advance, fonts.glyph(packaged, cp).advance);
+    }
+}
+
+// Every size of a style is drawn by one open font, set to the size asked for: sizes and styles
+// asked in turn measure and draw the very glyphs of a font opened at that size on its own.
+TEST(TextFieldTest, SizesOfAStyleShareOneOpenFontAndDrawAsTheirOwn) {
+    auto& fonts = FontRegistry::instance();
+    const char* path = FontRegistry::defaultFallbackPath();
+    ASSERT_TRUE(fonts.registerFont("SharedSizes", path));
+    struct Asked {
+        int size;
+        bool bold;
+    };
+    const Asked asked[] = {{12, false}, {23, false}, {12, true}, {30, false},
+                           {23, true},  {12, false}, {9, true}};
+    const FontRegistry::Font* plain = fonts.font("SharedSizes", 12, false, false);
+    const FontRegistry::Font* bold = fonts.font("SharedSizes", 12, true, false);
+    ASSERT_TRUE(plain && bold);
+    EXPECT_NE(plain->open, bold->open);
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [size, isBold] : asked) {
+            SCOPED_TRACE(std::to_string(size) + (isBold ? " bold" : "") + " round " + std::to_string(round));
+            const FontRegistry::Font* font = fonts.font("SharedSizes", size, isBold, false);
+            ASSERT_TRUE(font);
+            EXPECT_EQ(font->open, isBold ? bold->open : plain->open);
+            TTF_Font* own = TTF_OpenFont(path, size);
+            ASSERT_TRUE(own);
+            TTF_SetFontStyle(own, isBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+            const auto m = fonts.metrics(font);
+            EXPECT_EQ(m.ascent, TTF_FontAscent(own));
+            EXPECT_EQ(m.descent, -TTF_FontDescent(own));
+            EXPECT_EQ(m.height, TTF_FontHeight(own));
+            for (const char32_t cp : {U'W', U'g', U'\u4e2d', U'1'}) {
+                int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+                ASSERT_EQ(TTF_GlyphMetrics32(own, Uint32(cp), &minx, &maxx, &miny, &maxy, &adv), 0);
+                EXPECT_EQ(fonts.glyph(font, cp).advance, adv);
+                EXPECT_EQ(fonts.glyph(font, cp).minX, minx);
+                SDL_Surface* theirs =
+                    TTF_RenderGlyph32_Blended(own, Uint32(cp), SDL_Color{255, 255, 255, 255});
+                SDL_Surface* ours = fonts.glyphImage(font, cp);
+                ASSERT_TRUE(theirs && ours);
+                ASSERT_EQ(ours->w, theirs->w);
+                ASSERT_EQ(ours->h, theirs->h);
+                for (int y = 0; y < ours->h; ++y)
+                    EXPECT_EQ(
+                        std::memcmp(static_cast<const std::uint8_t*>(ours->pixels) + y * ours->pitch,
+                                    static_cast<const std::uint8_t*>(theirs->pixels) + y * theirs->pitch,
+                                    std::size_t(ours->w) * 4),
+                        0)
+                        << y;
+                SDL_FreeSurface(theirs);
+            }
+            TTF_CloseFont(own);
+        }
+}
+
 // A face asked for again, after others, is the same font; a name registered after it was asked
 // for opens its own font from then on, not the fallback it drew with before. Glyphs measured
 // through one font after another (ASCII and not) keep their own measures.
@@ -370,16 +485,16 @@ TEST(TextFieldTest, FacesAskedForAgainAndNamesRegisteredLate) {
     // before it has registered.
     static int runs = 0;
     const std::string late = "LateFont" + std::to_string(runs++);
-    TTF_Font* small = fonts.font(late, 14, false, false);
-    TTF_Font* large = fonts.font(late, 30, false, false);
-    TTF_Font* bold = fonts.font(late, 14, true, false);
+    const FontRegistry::Font* small = fonts.font(late, 14, false, false);
+    const FontRegistry::Font* large = fonts.font(late, 30, false, false);
+    const FontRegistry::Font* bold = fonts.font(late, 14, true, false);
     ASSERT_TRUE(small && large && bold);
     EXPECT_NE(small, large);
     EXPECT_NE(small, bold);
     EXPECT_EQ(fonts.font(late, 14, false, false), small);
     EXPECT_EQ(fonts.font("OtherUnknown", 14, false, false), small);  // both the fallback
     // More faces in turn than are kept at hand: each is still its own font.
-    std::vector<TTF_Font*> sizes;
+    std::vector<const FontRegistry::Font*> sizes;
     for (int size = 10; size < 17; ++size)
         sizes.push_back(fonts.font(late, size, false, false));
     for (int round = 0; round < 3; ++round)
@@ -388,7 +503,7 @@ TEST(TextFieldTest, FacesAskedForAgainAndNamesRegisteredLate) {
     EXPECT_EQ(sizes[4], small);
 
     struct Probe {
-        TTF_Font* font;
+        const FontRegistry::Font* font;
         char32_t c;
     };
     const Probe probes[] = {{small, U'W'}, {large, U'W'}, {small, U'神'}, {large, U'神'}, {small, U'1'}};
@@ -402,7 +517,7 @@ TEST(TextFieldTest, FacesAskedForAgainAndNamesRegisteredLate) {
             EXPECT_EQ(fonts.glyph(probes[i].font, probes[i].c).advance, first[i]) << i;
 
     ASSERT_TRUE(fonts.registerFont(late, FontRegistry::defaultFallbackPath()));
-    TTF_Font* registered = fonts.font(late, 14, false, false);
+    const FontRegistry::Font* registered = fonts.font(late, 14, false, false);
     EXPECT_NE(registered, small);
     EXPECT_EQ(fonts.font(late, 14, false, false), registered);
     EXPECT_EQ(fonts.font("OtherUnknown", 14, false, false), small);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/events/TouchEvent.h"
 #include "platform/render/TestHarness.h"
+#include "support/PalettePng.h"
 #include "support/SdlAllocations.h"
 
 using namespace platform::display;
@@ -226,6 +228,78 @@ TEST_F(Screen, BitmapDataDrawCopyAndBadPictures) {
     EXPECT_THROW(BitmapData::create(9000, 9000), BitmapDataError);
     auto box = BitmapData::placeholder(20, 10);
     EXPECT_EQ(box->width(), 20);
+}
+
+// A clone shares its original's pixels until either is written: every kind of write leaves the
+// other with its own pixels unchanged, and a palette picture's other stays a byte a pixel.
+TEST_F(Screen, AClonesPixelsAreSharedUntilWritten) {
+    const auto picture = [](bool palette) {
+        auto b = BitmapData::create(6, 5, true, 0);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 6; ++x)
+                b->setPixel32(x, y, 0xff000000u | std::uint32_t((x + y) % 3) * 0x405060u);
+        if (!palette) return b;
+        const auto file = testsupport::palettePng(*b);
+        return BitmapData::decode(file.data(), file.size(), "palette");
+    };
+    const auto pixelsOf = [](const BitmapData& b) {
+        std::vector<std::uint32_t> out;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                out.push_back(b.getPixel32(x, y));
+        return out;
+    };
+    auto blue = BitmapData::create(2, 2, true, 0xff0000ffu);
+    auto square = rect(0, 0, 2, 2, 0x00ff00);
+    const std::vector<std::pair<std::string, std::function<void(BitmapData&)>>> writes{
+        {"setPixel32", [](BitmapData& b) { b.setPixel32(1, 1, 0xff123456u); }},
+        {"setPixel", [](BitmapData& b) { b.setPixel(2, 1, 0x654321u); }},
+        {"fillRect", [](BitmapData& b) { b.fillRect(Rectangle(1, 1, 3, 2), 0x80ff0000u); }},
+        {"copyPixels", [&](BitmapData& b) { b.copyPixels(*blue, blue->rect(), Point(3, 2)); }},
+        {"draw a picture", [&](BitmapData& b) { b.draw(*blue, Matrix(2, 0, 0, 2, 1, 1)); }},
+        {"draw a node", [&](BitmapData& b) { b.draw(*square); }},
+        {"colorTransform",
+         [](BitmapData& b) { b.colorTransform(b.rect(), ColorTransform(0.5, 1, 1, 1, 10)); }},
+        {"applyFilter",
+         [](BitmapData& b) {
+             ColorMatrixFilter::Values redder{1, 0, 0, 0, 50, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
+             b.applyFilter(b, b.rect(), Point(), ColorMatrixFilter(redder));
+         }},
+        {"tile", [&](BitmapData& b) { b.tile(*blue); }},
+        {"mutablePixels", [](BitmapData& b) { b.mutablePixels()[7] = 0xff00ffffu; }},
+    };
+    for (const bool palette : {false, true})
+        for (const bool writeClone : {true, false})
+            for (const auto& [name, write] : writes) {
+                SCOPED_TRACE(name + (palette ? ", palette" : "") +
+                             (writeClone ? ", the clone" : ", the original"));
+                auto original = picture(palette);
+                ASSERT_TRUE(original);
+                ASSERT_EQ(original->indexed(), palette);
+                const auto before = pixelsOf(*original);
+                auto clone = original->clone();
+                EXPECT_TRUE(clone->sharesPixels());
+                EXPECT_EQ(clone->indexed(), palette);
+                BitmapData& written = writeClone ? *clone : *original;
+                BitmapData& other = writeClone ? *original : *clone;
+                const std::uint64_t version = other.version();
+                write(written);
+                EXPECT_FALSE(written.sharesPixels());
+                EXPECT_FALSE(other.sharesPixels());
+                EXPECT_NE(pixelsOf(written), before);
+                EXPECT_EQ(pixelsOf(other), before);
+                EXPECT_EQ(other.indexed(), palette);
+                EXPECT_EQ(other.version(), version);
+            }
+    // Disposing either leaves the other whole.
+    auto original = picture(true);
+    const auto before = pixelsOf(*original);
+    original->clone()->dispose();
+    EXPECT_EQ(pixelsOf(*original), before);
+    auto clone = original->clone();
+    original->dispose();
+    EXPECT_EQ(pixelsOf(*clone), before);
+    EXPECT_FALSE(clone->sharesPixels());
 }
 
 // A scaled, moved or mirrored draw (no rotation, no skew) takes the quicker path; it must give

@@ -96,6 +96,11 @@ std::vector<BitmapUtils::Bmd> BitmapUtils::createClips(const Bmd& bmd, int xNum,
     frames.reserve(static_cast<std::size_t>(xNum) * static_cast<std::size_t>(yNum));
     for (int row = 0; row < yNum; ++row) {
         for (int col = 0; col < xNum; ++col) {
+            // A palette strip's frames stay a byte a pixel (the same pixels the copy would give).
+            if (bmd->indexed() && bmd->transparent()) {
+                frames.push_back(bmd->part(col * fw, row * fh, fw, fh));
+                continue;
+            }
             auto f = BitmapData::create(fw, fh, true, 0);
             f->copyPixels(*bmd, Rectangle{double(col * fw), double(row * fh), double(fw), double(fh)},
                           Point{0, 0});
