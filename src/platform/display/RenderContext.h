@@ -901,7 +901,7 @@ class RenderContext {
     void prefetchListed(std::uint32_t i) const;
     void prefetchCopy(std::uint32_t i) const;
 
-    // A listed draw carried from the last list as it was and drawn then from a copy.
+    // The copies the listed draws were drawn from, kept by place with their records' signatures.
   public:
     // On, a listed draw whose record has the signature of the one drawn at its place from a scaled
     // copy before (the same picture, version, source, whole-pixel place, size, tint, clip and
