@@ -393,6 +393,8 @@ RenderContext::~RenderContext() {
 }
 
 void RenderContext::setSize(int width, int height) {
+    // Where a copy crosses the target's edge hangs on its size.
+    if (width != width_ || height != height_) carried_.clear();
     width_ = width;
     height_ = height;
 }
@@ -1062,10 +1064,26 @@ void RenderContext::drawListed(bool whole) {
             switch (l.kind) {
                 case ListedDraw::Kind::picture: {
                     const auto& bmp = *static_cast<const BitmapData*>(l.what);
+                    if (carryCopies_ && areasNow_)
+                        if (const CarriedCopy* c = carriedAt(std::uint32_t(i), bmp)) {
+                            auto& e = const_cast<ScaledEntry&>(c->node->second);
+                            e.lastUsed = frame_;
+                            ++carriedDraws_;
+                            const SDL_Rect at{c->x, c->y, c->w, c->h};
+                            inAreas([&] { drawScaledCopy(e.copy, at, c->plainBlit, l.ct, &e.spans); });
+                            break;
+                        }
                     const Rectangle onTarget = boxOfPlaced(l.m, l.src);
                     // As the walk's drawBitmap: a box's pixel of room may reach past what shows.
                     if (whole && offTarget(onTarget)) break;
                     inAreas([&] { drawBitmapNow(bmp, l.src, l.m, l.ct, l.smoothing, onTarget, &l); });
+                    if (carryCopies_ && areasNow_ && copyMemo_.draw == &l && i < keptCopies_.size() &&
+                        keptCopies_[i].node && &keptCopies_[i].node->second == copyMemo_.entry) {
+                        if (carried_.size() != listed_.size()) carried_.resize(listed_.size());
+                        carried_[i] = CarriedCopy{keptCopies_[i].node, records_[i].signature, scaledDrops_,
+                                                  copyMemo_.x,         copyMemo_.y,           copyMemo_.w,
+                                                  copyMemo_.h,         copyMemo_.plainBlit};
+                    }
                     break;
                 }
                 case ListedDraw::Kind::fill:
@@ -1187,6 +1205,22 @@ void RenderContext::prefetchListed(std::uint32_t i) const {
         __builtin_prefetch(l + b);
     __builtin_prefetch(reinterpret_cast<const char*>(&listed_[i] + 1) - 1);
     if (i < keptCopies_.size()) __builtin_prefetch(&keptCopies_[i]);
+    if (i < carried_.size()) __builtin_prefetch(&carried_[i]);
+    __builtin_prefetch(&records_[i].signature);
+}
+
+const RenderContext::CarriedCopy* RenderContext::carriedAt(std::uint32_t i, const BitmapData& bmp) const {
+    if (i >= carried_.size()) return nullptr;
+    const CarriedCopy& c = carried_[i];
+    // The same draw as then (the signature holds all its copy and place hang on), no copy
+    // dropped since (the node is where it was), of this very picture as it is now: what
+    // scaledCopy would give.
+    if (!c.node || c.signature != records_[i].signature || c.drops != scaledDrops_ ||
+        c.node->first.bitmap != &bmp)
+        return nullptr;
+    const ScaledEntry& e = c.node->second;
+    if (!e.copy || e.version != bmp.version() || e.owner.expired()) return nullptr;
+    return &c;
 }
 
 void RenderContext::prefetchCopy(std::uint32_t i) const {

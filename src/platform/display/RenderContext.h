@@ -922,6 +922,28 @@ class RenderContext {
     void prefetchListed(std::uint32_t i) const;
     void prefetchCopy(std::uint32_t i) const;
 
+    // The copies the listed draws were drawn from, kept by place with their records' signatures.
+  public:
+    // On, a listed draw whose record has the signature of the one drawn at its place from a scaled
+    // copy before (the same picture, version, source, whole-pixel place, size, tint, clip and
+    // smoothing) draws from that copy at that place again while the copy stands as it was; off,
+    // its copy and place are found anew from the draw (the way to compare against).
+    void setCarryCopies(bool on) { carryCopies_ = on; }
+    std::uint64_t carriedDraws() const { return carriedDraws_; }
+
+  private:
+    struct CarriedCopy {
+        const std::pair<const ScaledKey, ScaledEntry>* node = nullptr;
+        std::uint64_t signature = 0, drops = 0;  // the record's, and scaledDrops_ then
+        int x = 0, y = 0, w = 0, h = 0;          // where it was drawn
+        bool plainBlit = false;
+    };
+    std::vector<CarriedCopy> carried_;
+    bool carryCopies_ = true;
+    std::uint64_t carriedDraws_ = 0;
+    // The copy the draw at place i was drawn from before, when it may be taken as it is.
+    const CarriedCopy* carriedAt(std::uint32_t i, const BitmapData& bmp) const;
+
     // The places of records_ the walk wrote other than as a copy of shown_'s at the same place,
     // as spans [first, second) in the order written (they may overlap); the others hold the shown
     // records as they are, and matchByPlace passes over them.

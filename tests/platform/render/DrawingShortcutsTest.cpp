@@ -2969,11 +2969,20 @@ TEST_F(Shortcuts, RunsOfEveryLengthDrawnInPartAreTheWholeRedrawsPicture) {
 TEST_F(Shortcuts, ACopyKeptWithItsListedDrawIsTheOneItsKeyFinds) {
     // Scaled pictures under moving dots, drawn again from the list each frame: between them their
     // pixels change, a size changes, a picture is put in before them, one takes another picture
-    // (and one a new picture where a freed one was), and the copies are dropped. Each frame as
-    // presented is the whole redraw's, that redraw finding every copy by its key.
-    for (const bool kept : {true, false}) {
-        SCOPED_TRACE(kept ? "copies kept with their draws" : "copies found by their keys");
-        ctx().setCopyKeptWithDraw(kept);
+    // (and one a new picture where a freed one was), one moves within its whole pixels, one is
+    // tinted, and the copies are dropped. Each frame as presented is the whole redraw's, that
+    // redraw finding every copy by its key.
+    struct Mode {
+        const char* what;
+        bool kept, carried;
+    };
+    for (const Mode& mode : {Mode{"copies kept with their draws and carried by their signatures", true, true},
+                             Mode{"copies kept with their draws", true, false},
+                             Mode{"copies found by their keys", false, false}}) {
+        SCOPED_TRACE(mode.what);
+        ctx().setCopyKeptWithDraw(mode.kept);
+        ctx().setCarryCopies(mode.carried);
+        const std::uint64_t carriedBefore = ctx().carriedDraws();
         add(backdrop(), 0, 0, 2, 1.7);
         auto crowd = std::make_shared<Sprite>();
         h.stage().addChild(crowd);
@@ -2982,6 +2991,10 @@ TEST_F(Shortcuts, ACopyKeptWithItsListedDrawIsTheOneItsKeyFinds) {
         for (int i = 0; i < 12; ++i)
             pics.push_back(placeIn(*crowd, i % 3 ? a : b, 8 + (i % 6) * 50, 10 + (i / 6) * 90, 1.5, 1.25,
                                    ColorTransform()));
+        // A crowd of draws far more than the areas: drawn draw by draw into the areas they meet.
+        const auto small = picture(6, 5, 5);
+        for (int i = 0; i < 240; ++i)
+            placeIn(*crowd, small, (i % 24) * 13.1, 60 + (i / 24) * 13.7, 1.5, 1.25, ColorTransform());
         for (int i = 0; i < 12; ++i)
             dots.push_back(placeIn(*crowd, picture(5, 4, 9), 14 + (i % 6) * 50, 14 + (i / 6) * 90, 1, 1,
                                    ColorTransform()));
@@ -2998,6 +3011,8 @@ TEST_F(Shortcuts, ACopyKeptWithItsListedDrawIsTheOneItsKeyFinds) {
                 for (int i = 0; i < 12; i += 3)
                     pics[std::size_t(i) + 1]->setBitmapData(a);
             },
+            [&] { pics[2]->setX(pics[2]->x() + 0.2); },
+            [&] { pics[5]->setColorTransform(ColorTransform(0.5, 1, 0.75, 0.8)); },
             [&] {
                 ctx().setKeepScaledCopies(false);
                 h.step(1);
@@ -3016,14 +3031,16 @@ TEST_F(Shortcuts, ACopyKeptWithItsListedDrawIsTheOneItsKeyFinds) {
             const auto held = h.backend().capture();
             ctx().setCopyKeptWithDraw(false);
             const auto whole = drawn();
-            ctx().setCopyKeptWithDraw(kept);
+            ctx().setCopyKeptWithDraw(mode.kept);
             const Difference d = compare(*whole, *held);
             EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
         }
         const Difference d = compare(*plain(), *h.backend().capture());
         EXPECT_EQ(d.pixels, 0) << "plain, largest channel difference " << d.largest;
+        EXPECT_EQ(ctx().carriedDraws() > carriedBefore, mode.carried);
         h.stage().removeChildren(0, h.stage().numChildren() - 1);
         h.step(1);
     }
     ctx().setCopyKeptWithDraw(true);
+    ctx().setCarryCopies(true);
 }
