@@ -36,8 +36,9 @@ namespace {
 constexpr std::uint64_t kEvictAfterFrames = 120;
 // A scaled copy not drawn for this many frames goes (a zoom step leaves the old sizes behind).
 constexpr std::uint64_t kScaledIdleFrames = 24;
-// A cache's sweep over its scattered entries (their owners' counts, their last frames) runs once
-// in so many frames, the scaled copies' in a quarter of that (they go after kScaledIdleFrames).
+// The smaller caches' sweeps over their scattered entries (their owners' counts, their last
+// frames) run once in so many frames; the textures, scaled copies and views, which hold the most
+// pixels, are swept every frame (a gone picture's pixels are let go at once: the peak of a zoom).
 constexpr std::uint64_t kSweepFrames = 16;
 // Past so many changed pictures, or half the screen, a frame is drawn whole; with the draws of
 // unchanged subtrees taken again, drawing many small areas from the list stays cheaper than that.
@@ -412,10 +413,12 @@ void RenderContext::beginFrame() {
 
 void RenderContext::endFrame() {
     frameTemps_.clear();
-    // A cache swept a frame, the others passed over: an entry goes at most kSweepFrames later.
     const std::uint64_t phase = frame_ % kSweepFrames;
-    for (auto it = textures_.begin(); phase == 0 && it != textures_.end();) {
-        bool dead = it->second.owner.expired() || frame_ - it->second.lastUsed > kEvictAfterFrames;
+    // An entry drawn in this frame stays without a look at its owner's count (a read elsewhere in
+    // memory): its picture lived then, and the next frame's sweep finds it if it is gone.
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        bool dead = it->second.lastUsed != frame_ &&
+                    (it->second.owner.expired() || frame_ - it->second.lastUsed > kEvictAfterFrames);
         if (dead) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             textureBytes_ -= it->second.bytes;
@@ -439,19 +442,23 @@ void RenderContext::endFrame() {
         textures_.erase(oldest);
         ++entriesGone_;
     }
-    for (auto it = scaled_.begin(); phase % 4 == 1 && it != scaled_.end();) {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
         auto next = std::next(it);
-        if (it->second.owner.expired() || frame_ - it->second.lastUsed > kScaledIdleFrames) dropScaled(it);
+        if (it->second.lastUsed != frame_ &&
+            (it->second.owner.expired() || frame_ - it->second.lastUsed > kScaledIdleFrames))
+            dropScaled(it);
         it = next;
     }
-    for (auto it = views_.begin(); phase == 0 && it != views_.end();) {
-        if (it->second.owner.expired() || frame_ - it->second.lastUsed > kEvictAfterFrames) {
+    for (auto it = views_.begin(); it != views_.end();) {
+        if (it->second.lastUsed != frame_ &&
+            (it->second.owner.expired() || frame_ - it->second.lastUsed > kEvictAfterFrames)) {
             if (it->second.view) SDL_FreeSurface(it->second.view);
             it = views_.erase(it);
         } else {
             ++it;
         }
     }
+    // One of the smaller caches swept a frame, the others passed over.
     if (phase == 6) {
         // Kept while their picture lives: a subtree's draws taken again from the last walk keep the
         // signatures made with them.
