@@ -1995,6 +1995,10 @@ TEST_F(Shortcuts, AContainerOfManyDrawnFromItsLastWalkWithItsChangedChildrenWalk
         holders.push_back(holder);
     }
     const auto pixels = std::dynamic_pointer_cast<Bitmap>(holders[2]->getChildAt(0))->bitmapData();
+    const auto small = std::dynamic_pointer_cast<Bitmap>(holders[6]->getChildAt(1));
+    std::shared_ptr<BitmapData> shared;  // disposed in each pass
+    const auto offStage = BitmapData::create(8, 8);
+    std::uint32_t shade = 0x405060;
     struct Change {
         std::string what;
         std::function<void()> change;
@@ -2030,10 +2034,27 @@ TEST_F(Shortcuts, AContainerOfManyDrawnFromItsLastWalkWithItsChangedChildrenWalk
         {"and shown again", [&] { holders[15]->setVisible(true); }},
         {"a holder moved off the screen", [&] { holders[25]->setX(900); }},
         {"and back", [&] { holders[25]->setX(4 + 1 * 26.5); }},
+        {"a picture not shown written, then a shown one, each while one holder moved",
+         [&] {
+             offStage->fillRect(Rectangle(0, 0, 4, 4), 0xff000000u | ++shade);
+             holders[33]->setX(holders[33]->x() + 1);
+             h.step(1);
+             pixels->setPixel32(3, 3, 0xff000000u | ++shade);
+             holders[34]->setX(holders[34]->x() - 1);
+         }},
+        {"a shown picture written twice a frame apart, nothing moved",
+         [&] {
+             pixels->fillRect(Rectangle(0, 0, 3, 3), 0xff102030u + ++shade);
+             h.step(1);
+             pixels->fillRect(Rectangle(4, 4, 3, 3), 0xff302010u + ++shade);
+         }},
+        {"a shown picture disposed", [&] { shared->dispose(); }},
     };
     for (const bool patch : {true, false}) {
         SCOPED_TRACE(patch ? "patched" : "each child given again or walked");
         ctx().setPatchRows(patch);
+        shared = picture(8, 8, 706);
+        small->setBitmapData(shared);
         h.step(3);
         const std::uint64_t before = ctx().patchedRows();
         for (const auto& [what, change] : changes) {
