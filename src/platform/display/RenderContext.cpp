@@ -1791,11 +1791,15 @@ bool RenderContext::stillHolds() const {
 
 namespace {
 
-// v grown by from[at, end); where v ends at `at`, those from `held` on are there already.
+// v grown by from[at, end). Where v ends at `at` and, its storage still at `mirrored`, holds from's
+// own past its end up to `mirror` (from `high` on), those are there already: not written again.
 template <typename V>
-void growFrom(V& v, const V& from, std::size_t at, std::size_t end, std::size_t held) {
+void growFrom(V& v, const V& from, std::size_t at, std::size_t end, bool samePlace, const void* mirrored,
+              std::size_t mirror, std::size_t high) {
     const std::size_t size = v.size() + (end - at);
-    held = v.size() == at ? std::clamp(held, at, end) : end;
+    const bool holds = samePlace && v.size() == at && mirror > 0 && v.data() == mirrored &&
+                       end <= std::min(mirror, v.capacity());
+    const std::size_t held = holds ? std::clamp(high, at, end) : end;
     v.insert(v.end(), from.begin() + std::ptrdiff_t(at), from.begin() + std::ptrdiff_t(held));
     v.resize(size);
 }
@@ -1808,23 +1812,11 @@ void RenderContext::flushRun() {
     // A run copied to the places it had holds there what shown_ holds.
     const bool samePlace = r.records == records_.size();
     if (!samePlace) noteWritten(records_.size(), records_.size() + (r.recordsEnd - r.records));
-    // From where records_ (listed_) holds shown_'s (lastListed_'s) own past its end: not written again.
-    const auto heldFrom = [&](const void* data, const void* mirrored, std::size_t mirror, std::size_t high,
-                              std::size_t capacity) {
-        const bool holds =
-            samePlace && mirror > 0 && data == mirrored && r.recordsEnd <= std::min(mirror, capacity);
-        return holds ? std::max<std::size_t>(r.records, high) : std::size_t(r.recordsEnd);
-    };
-    growFrom(records_, shown_, r.records, r.recordsEnd,
-             heldFrom(records_.data(), recordsAt_, recordsMirror_, recordsHigh_, records_.capacity()));
+    growFrom(records_, shown_, r.records, r.recordsEnd, samePlace, recordsAt_, recordsMirror_, recordsHigh_);
     if (listing_) {
         const std::size_t from = listed_.size();
-        if (from == r.records)
-            growFrom(listed_, lastListed_, r.records, r.recordsEnd,
-                     heldFrom(listed_.data(), listedAt_, listedMirror_, listedHigh_, listed_.capacity()));
-        else
-            listed_.insert(listed_.end(), lastListed_.begin() + r.records,
-                           lastListed_.begin() + r.recordsEnd);
+        growFrom(listed_, lastListed_, r.records, r.recordsEnd, samePlace, listedAt_, listedMirror_,
+                 listedHigh_);
         // With no clip and no tint listed last time, every draw is as it is in this frame's list.
         const bool plain = lastListedClips_.empty() && lastListedTints_.empty();
         if (!plain && from < listed_.size()) listedRepointed_ = true;
@@ -1837,15 +1829,9 @@ void RenderContext::flushRun() {
             l.clip = std::int32_t(listedClips_.size() - 1);
         }
     }
-    if (r.notes == stillNotes_.size()) {
-        const bool holds = notesMirror_ > 0 && stillNotes_.data() == notesAt_ &&
-                           r.notesEnd <= std::min(notesMirror_, stillNotes_.capacity());
-        growFrom(stillNotes_, lastNotes_, r.notes, r.notesEnd,
-                 holds ? std::max<std::size_t>(r.notes, notesHigh_) : std::size_t(r.notesEnd));
-    } else {
+    if (r.notes != stillNotes_.size())
         addSpan(notesWritten_, stillNotes_.size(), stillNotes_.size() + (r.notesEnd - r.notes));
-        stillNotes_.insert(stillNotes_.end(), lastNotes_.begin() + r.notes, lastNotes_.begin() + r.notesEnd);
-    }
+    growFrom(stillNotes_, lastNotes_, r.notes, r.notesEnd, true, notesAt_, notesMirror_, notesHigh_);
     walkedRasters_.insert(walkedRasters_.end(), lastRasters_.begin() + r.rasters,
                           lastRasters_.begin() + r.rastersEnd);
 }
