@@ -47,6 +47,20 @@ std::uint32_t BitmapData::blend(std::uint32_t dst, std::uint32_t src, double cov
     return out;
 }
 
+namespace {
+
+std::atomic<std::uint64_t> picturesGone{0};
+
+}  // namespace
+
+BitmapData::Counted::~Counted() {
+    picturesGone.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t BitmapData::goneCount() {
+    return picturesGone.load(std::memory_order_relaxed);
+}
+
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
     : width_(width), height_(height), transparent_(transparent) {
     checkSize(width, height);

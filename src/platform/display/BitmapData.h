@@ -110,6 +110,9 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
     // Bumped on every change so that drawing caches know to upload again.
     std::uint64_t version() const { return version_; }
     void touch() { ++version_; }
+    // How many pictures the process has destroyed: a cache keyed by pictures finds nothing of
+    // theirs gone while this stays the same.
+    static std::uint64_t goneCount();
 
   private:
     bool inside(int x, int y) const { return !disposed_ && x >= 0 && y >= 0 && x < width_ && y < height_; }
@@ -132,6 +135,15 @@ class BitmapData : public std::enable_shared_from_this<BitmapData> {
     };
     std::shared_ptr<Store> store_ = std::make_shared<Store>();
     std::uint64_t version_ = 1;
+    // Counts the picture's end without a destructor of the class's own (copies and moves stay as
+    // they are).
+    struct Counted {
+        Counted() = default;
+        Counted(const Counted&) = default;
+        Counted& operator=(const Counted&) = default;
+        ~Counted();
+    };
+    [[no_unique_address]] Counted counted_;
 };
 
 }  // namespace platform::display

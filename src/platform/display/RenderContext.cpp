@@ -414,18 +414,32 @@ void RenderContext::beginFrame() {
 void RenderContext::endFrame() {
     frameTemps_.clear();
     const std::uint64_t phase = frame_ % kSweepFrames;
+    // The caches that hold the most pixels are looked over only where an entry may go: a picture
+    // has gone since the last look, an entry was made for one no longer alive, or the oldest entry
+    // kept then may have idled past its frames (entries are only drawn later, never earlier).
+    const std::uint64_t gone = BitmapData::goneCount();
+    const bool anyGone = !sweepWhenDue_ || sweepDue_ || gone != sweptGone_;
+    sweptGone_ = gone;
+    sweepDue_ = false;
+    const auto due = [&](std::uint64_t oldest, std::uint64_t idle) {
+        return anyGone || frame_ - oldest > idle;
+    };
     // An entry drawn in this frame stays without a look at its owner's count (a read elsewhere in
     // memory): its picture lived then, and the next frame's sweep finds it if it is gone.
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        bool dead = it->second.lastUsed != frame_ &&
-                    (it->second.owner.expired() || frame_ - it->second.lastUsed > kEvictAfterFrames);
-        if (dead) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            textureBytes_ -= it->second.bytes;
-            it = textures_.erase(it);
-            ++entriesGone_;
-        } else {
-            ++it;
+    if (due(oldestTexture_, kEvictAfterFrames)) {
+        oldestTexture_ = frame_;
+        for (auto it = textures_.begin(); it != textures_.end();) {
+            bool dead = it->second.lastUsed != frame_ &&
+                        (it->second.owner.expired() || frame_ - it->second.lastUsed > kEvictAfterFrames);
+            if (dead) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                textureBytes_ -= it->second.bytes;
+                it = textures_.erase(it);
+                ++entriesGone_;
+            } else {
+                oldestTexture_ = std::min(oldestTexture_, it->second.lastUsed);
+                ++it;
+            }
         }
     }
     // Over the budget the least recently drawn go, never one this frame drew (it is drawn again
@@ -442,20 +456,29 @@ void RenderContext::endFrame() {
         textures_.erase(oldest);
         ++entriesGone_;
     }
-    for (auto it = scaled_.begin(); it != scaled_.end();) {
-        auto next = std::next(it);
-        if (it->second.lastUsed != frame_ &&
-            (it->second.owner.expired() || frame_ - it->second.lastUsed > kScaledIdleFrames))
-            dropScaled(it);
-        it = next;
+    if (due(oldestScaled_, kScaledIdleFrames)) {
+        oldestScaled_ = frame_;
+        for (auto it = scaled_.begin(); it != scaled_.end();) {
+            auto next = std::next(it);
+            if (it->second.lastUsed != frame_ &&
+                (it->second.owner.expired() || frame_ - it->second.lastUsed > kScaledIdleFrames))
+                dropScaled(it);
+            else
+                oldestScaled_ = std::min(oldestScaled_, it->second.lastUsed);
+            it = next;
+        }
     }
-    for (auto it = views_.begin(); it != views_.end();) {
-        if (it->second.lastUsed != frame_ &&
-            (it->second.owner.expired() || frame_ - it->second.lastUsed > kEvictAfterFrames)) {
-            if (it->second.view) SDL_FreeSurface(it->second.view);
-            it = views_.erase(it);
-        } else {
-            ++it;
+    if (due(oldestView_, kEvictAfterFrames)) {
+        oldestView_ = frame_;
+        for (auto it = views_.begin(); it != views_.end();) {
+            if (it->second.lastUsed != frame_ &&
+                (it->second.owner.expired() || frame_ - it->second.lastUsed > kEvictAfterFrames)) {
+                if (it->second.view) SDL_FreeSurface(it->second.view);
+                it = views_.erase(it);
+            } else {
+                oldestView_ = std::min(oldestView_, it->second.lastUsed);
+                ++it;
+            }
         }
     }
     // One of the smaller caches swept a frame, the others passed over.
@@ -2813,6 +2836,8 @@ SDL_Texture* RenderContext::textureFor(const BitmapData& bmp, const std::weak_pt
         textureBytes_ += e.bytes;
     }
     e.owner = weak;
+    // Kept for no live owner (a picture not shared): the next sweep lets it go.
+    if (weak.expired()) sweepDue_ = true;
     if (e.version != bmp.version()) {
         upload(e.texture, bmp);
         e.version = bmp.version();

@@ -233,6 +233,7 @@ class RenderContext {
     void setBlitOwnPixels(bool on) { blitOwn_ = on; }
     std::size_t scaledBytes() const { return scaledBytes_; }
     std::size_t scaledEntries() const { return scaled_.size(); }
+    std::size_t viewEntries() const { return views_.size(); }
     std::size_t textureBytes() const { return textureBytes_; }
     void setTextureBudget(std::size_t bytes) { textureBudget_ = bytes; }
     // Changes whenever anything the stage would draw changes (placement, appearance, pixels,
@@ -979,6 +980,19 @@ class RenderContext {
     bool listedRepointed_ = false;  // a copied run's tints or clips put into this walk's own
     // records_, listed_ and stillNotes_ made to hold the shown ones past their ends, at walk start.
     void mirrorShown();
+
+    // The sweeps of the textures, scaled copies and views.
+  public:
+    // On, endFrame looks over those caches only where an entry may go (a picture gone since, an
+    // entry made for a picture no longer alive, the oldest one kept idle long enough); off, every
+    // frame (the way to compare against).
+    void setSweepWhenDue(bool on) { sweepWhenDue_ = on; }
+
+  private:
+    bool sweepWhenDue_ = true, sweepDue_ = true;
+    std::uint64_t sweptGone_ = 0;  // BitmapData::goneCount() at the last look
+    // The least lastUsed each cache kept at its last look: no entry there is older.
+    std::uint64_t oldestTexture_ = 0, oldestScaled_ = 0, oldestView_ = 0;
 };
 
 }  // namespace platform::display

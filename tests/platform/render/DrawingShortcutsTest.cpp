@@ -685,6 +685,58 @@ TEST_F(Shortcuts, TexturesOfPicturesShownButNotDrawnAreKept) {
     ctx().setMatchInPlace(true);
 }
 
+// A picture let go while the rest stands still, or while only a small one moves: its scaled
+// copy, texture and view go in the next frame, not once idle; those of the pictures still shown
+// stay. Both ways of looking over the caches.
+TEST_F(Shortcuts, TheCachesOfAPictureLetGoEmptyInTheNextFrame) {
+    constexpr std::size_t kPicture = 20 * 20 * 4;
+    for (const bool whenDue : {true, false}) {
+        SCOPED_TRACE(whenDue ? "looked over when due" : "looked over every frame");
+        ctx().setSweepWhenDue(whenDue);
+        for (const bool moving : {false, true}) {
+            SCOPED_TRACE(moving ? "a small one moving" : "standing still");
+            h.stage().removeChildren();
+            ctx().setDrawOwnPixels(false);  // textures made for every picture ...
+            auto kept = add(picture(20, 20, 1), 10, 10, 2, 2);
+            auto keptPlain = add(picture(20, 20, 2), 10, 80, 1, 1);
+            auto data = picture(20, 20, 3), plainData = picture(20, 20, 4);
+            auto goes = add(data, 80, 10, 2, 2), goesPlain = add(plainData, 80, 80, 1, 1);
+            auto mover = add(picture(6, 6, 5), 10, 170, 1, 1);
+            drawn();
+            ctx().setDrawOwnPixels(true);  // ... and views over them
+            drawn();
+            drawn();
+            ASSERT_EQ(ctx().scaledEntries(), 2u);
+            ASSERT_EQ(ctx().textureBytes(), 4 * kPicture + 6 * 6 * 4);
+            ASSERT_EQ(ctx().viewEntries(), 3u);
+            const auto step = [&](int frames) {
+                for (int f = 0; f < frames; ++f) {
+                    if (moving) mover->setX(mover->x() == 10 ? 30 : 10);
+                    h.step(1);
+                }
+            };
+            step(3);
+            for (auto* node : {&goes, &goesPlain}) {
+                h.stage().removeChild(node->get());
+                node->reset();
+            }
+            data.reset();
+            plainData.reset();
+            step(1);
+            EXPECT_EQ(ctx().scaledEntries(), 1u);
+            EXPECT_EQ(ctx().textureBytes(), 2 * kPicture + 6 * 6 * 4);
+            EXPECT_EQ(ctx().viewEntries(), 2u);
+            step(3);
+            EXPECT_EQ(ctx().scaledEntries(), 1u);
+            EXPECT_EQ(ctx().viewEntries(), 2u);
+            const auto held = h.backend().capture();
+            const Difference d = compare(*plain(), *held);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        }
+    }
+    ctx().setSweepWhenDue(true);
+}
+
 TEST_F(Shortcuts, CopiesFollowThePixelsAndGoWithTheirPictureWithinTheirBudget) {
     const auto data = picture(30, 30, 3);
     auto pic = add(data, 10, 10, 2.5, 2.5);
