@@ -1182,45 +1182,30 @@ void RenderContext::drawListed(bool whole) {
 
 void RenderContext::areasByDraw(std::size_t start) {
     drawnUnder_.assign((records_.size() + 63) / 64, 0);
-    if (pairFirst_.size() < records_.size()) {
-        pairFirst_.resize(records_.size());
-        pairLast_.resize(records_.size());
-    }
-    pairNext_.resize(underAll_.size());
-    pairArea_.resize(underAll_.size());
-    // Each place's pairs linked in the areas' order as they are met: one pass over the pairs,
-    // most places meeting one area.
-    std::size_t pairs = 0;
-    for (std::size_t k = 0; k + 1 < underStart_.size(); ++k)
-        for (std::uint32_t j = underStart_[k]; j < underStart_[k + 1]; ++j) {
-            const std::uint32_t i = underAll_[j];
-            if (i < start) continue;
-            ++pairs;
-            pairArea_[j] = std::uint32_t(k);
-            pairNext_[j] = kNoPair;
-            std::uint64_t& w = drawnUnder_[i / 64];
-            const std::uint64_t bit = std::uint64_t(1) << (i % 64);
-            if (w & bit)
-                pairNext_[pairLast_[i]] = j;
-            else
-                pairFirst_[i] = j;
-            w |= bit;
-            pairLast_[i] = j;
-        }
-    // The draws in the list's order, each with its areas.
+    for (const std::uint32_t i : underAll_)
+        if (i >= start) drawnUnder_[i / 64] |= std::uint64_t(1) << (i % 64);
+    // The draws in the list's order, and each place's slot among them.
     drawOrder_.clear();
     for (std::size_t w = 0; w < drawnUnder_.size(); ++w)
         for (std::uint64_t bits = drawnUnder_[w]; bits; bits &= bits - 1)
             drawOrder_.push_back(std::uint32_t(w * 64 + std::size_t(std::countr_zero(bits))));
-    drawAreaStart_.resize(drawOrder_.size() + 1);
-    drawAreas_.resize(pairs);
-    std::uint32_t at = 0;
-    for (std::size_t n = 0; n < drawOrder_.size(); ++n) {
-        drawAreaStart_[n] = at;
-        for (std::uint32_t j = pairFirst_[drawOrder_[n]]; j != kNoPair; j = pairNext_[j])
-            drawAreas_[at++] = pairArea_[j];
-    }
-    drawAreaStart_[drawOrder_.size()] = at;
+    if (drawSlot_.size() < records_.size()) drawSlot_.resize(records_.size());
+    for (std::size_t n = 0; n < drawOrder_.size(); ++n)
+        drawSlot_[drawOrder_[n]] = std::uint32_t(n);
+    drawAreaStart_.assign(drawOrder_.size() + 1, 0);
+    for (const std::uint32_t i : underAll_)
+        if (i >= start) ++drawAreaStart_[drawSlot_[i] + 1];
+    for (std::size_t n = 1; n < drawAreaStart_.size(); ++n)
+        drawAreaStart_[n] += drawAreaStart_[n - 1];
+    drawAreas_.resize(drawAreaStart_.back());
+    // Filled from each slot's start on, areas in their order; the starts are then one slot on.
+    for (std::size_t k = 0; k + 1 < underStart_.size(); ++k)
+        for (std::uint32_t j = underStart_[k]; j < underStart_[k + 1]; ++j)
+            if (const std::uint32_t i = underAll_[j]; i >= start)
+                drawAreas_[drawAreaStart_[drawSlot_[i]]++] = std::uint32_t(k);
+    for (std::size_t n = drawAreaStart_.size() - 1; n > 0; --n)
+        drawAreaStart_[n] = drawAreaStart_[n - 1];
+    drawAreaStart_[0] = 0;
 }
 
 void RenderContext::prefetchListed(std::uint32_t i) const {

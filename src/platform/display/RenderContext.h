@@ -871,10 +871,6 @@ class RenderContext {
     // The changed places' boxes folded into their other box (old and new meeting), counted as
     // rawDamage_'s for the limit of changes.
     std::size_t rawFolded_ = 0;
-    // For areasByDraw: each place's first and last pair of underAll_ (set for those drawn), and
-    // each pair's next of the same place (kNoPair: none) and its area.
-    static constexpr std::uint32_t kNoPair = ~std::uint32_t(0);
-    std::vector<std::uint32_t> pairFirst_, pairLast_, pairNext_, pairArea_;
 
     // The per-draw pixel work's shortcuts.
   public:
@@ -923,8 +919,9 @@ class RenderContext {
     bool boxOnPixels_ = true;
 
     // The listed draws drawn into their areas.
-    // The places of the draws under the areas in the list's order.
-    std::vector<std::uint32_t> drawOrder_;
+    // The places of the draws under the areas in the list's order, and each such place's slot
+    // among them (as areasByDraw last set it).
+    std::vector<std::uint32_t> drawOrder_, drawSlot_;
     // What the draw at place i reads first (its listed draw and kept copy), and then what those
     // lead to (its picture, its copy's entry): asked for so many draws before it is drawn.
     static constexpr std::size_t kAheadListed = 6, kAheadCopy = 3;
