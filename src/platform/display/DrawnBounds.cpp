@@ -82,12 +82,19 @@ struct alignas(64) Entry {
     // generation of the last such move, which marked nothing.
     std::unique_ptr<Band> band;
     std::uint64_t unmarkedMove = 0;
+    // Moved by every measure of its bounds, so that a child's note below tells whether its box
+    // here and these bounds were made again since.
+    std::uint32_t measures = 0;
+    // The parent's `measures` + 1 when its box there and the parent's bounds were set to cover
+    // every place of its band (0: not so): while its band holds, a move then climbs no further.
+    std::uint32_t coverAt = 0;
 };
 static_assert(offsetof(Entry, up) + sizeof(Entry*) <= 64, "a move's reads in the first line");
 static_assert(sizeof(Entry) <= 256, "an entry in four lines: there is one for every node");
 
 bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsListedOn = true,
-     movesDeferredOn = true, parentLinksOn = true, revisedListedOn = true, graphicsOwnerChecked = true;
+     movesDeferredOn = true, parentLinksOn = true, revisedListedOn = true, graphicsOwnerChecked = true,
+     bandsCoveredOn = true;
 
 std::uint64_t walkGeneration = 1, entriesMade = 0, everyNodeEpoch = 0, bandsEpoch = 1;
 std::size_t entriesLiving = 0;
@@ -516,6 +523,8 @@ const Rectangle* boundsWith(const DisplayObject& node, Entry*& out) {
         const bool done = remeasureMoved(node, e);
         e.moved.clear();
         e.scrolls = node.scrollRect().has_value();
+        ++e.measures;
+        e.coverAt = 0;
         if (done) return e.state == kKnown ? &e.bounds : nullptr;
     }
     if (e.state == kMeasure) {
@@ -525,6 +534,8 @@ const Rectangle* boundsWith(const DisplayObject& node, Entry*& out) {
         e.bounds = b.value_or(Rectangle());
         e.state = b ? kKnown : kUnknown;
         e.scrolls = node.scrollRect().has_value();
+        ++e.measures;
+        e.coverAt = 0;
     }
     return e.state == kKnown ? &e.bounds : nullptr;
 }
@@ -631,11 +642,13 @@ namespace {
 // bounds only grow (they may stay larger than needed: drawing then visits a subtree that is off
 // the target, never the other way). A bobbing icon inside its view's box stops at its view.
 // false: what was met is not known well enough, so the climb is left to markFrom from `from`.
-bool placeKnown(const DisplayObject*& from) {
-    for (const DisplayObject* n = from; n->parent(); from = n = n->parent()) {
+// `first`: the box to set for `from` in its parent, where not its box where it is now (a band's).
+bool placeKnown(const DisplayObject*& from, const Rectangle* first = nullptr) {
+    for (const DisplayObject* n = from; n->parent(); from = n = n->parent(), first = nullptr) {
         if (!n->visible() || n->isMask()) return false;
         Entry* ci = findEntry(n);
         if (!ci || ci->state != kKnown) return false;
+        if (!first && ci->coverAt != 0) ci->coverAt = 0;  // its box set where it is now
         const DisplayObject* p = n->parent();
         Entry* pi = parentLinksOn && ci->up ? ci->up : findEntry(p);
         if (!pi) return true;  // nothing kept above
@@ -644,7 +657,10 @@ bool placeKnown(const DisplayObject*& from) {
         if (pe.state != kKnown) return false;
         const Entry& ce = *ci;
         Rectangle placed;
-        if (!ce.bounds.isEmpty()) placed = boxOfPlaced(n->localMatrix(), ce.bounds);
+        if (first)
+            placed = *first;
+        else if (!ce.bounds.isEmpty())
+            placed = boxOfPlaced(n->localMatrix(), ce.bounds);
         if (pe.kidsKept) {
             const auto k = std::size_t(ce.kidIndex);
             if (ce.kidIndex < 0 || k >= pe.kids.size() || pe.kids[k].node != n) return false;
@@ -677,44 +693,76 @@ constexpr std::size_t kMostBandless = std::size_t(1) << 14;
 // for its x and y as then, those inside the band, nothing in its subtree marked since and no ancestor
 // changed or moved itself since (its parent's placement on the
 // target the same). A band above it goes: two moves each inside its own band may not be inside either
-// together.
-bool bandHolds(const DisplayObject* node) {
+// together. `covered`: besides, its box in its parent and the parent's bounds cover every place of
+// the band, made since the parent was last measured (coverAt).
+enum class Held : std::uint8_t { no, held, covered };
+Held bandHolds(const DisplayObject* node) {
     Entry* e = findEntry(node);
-    if (!e || !e->band) return false;
+    if (!e || !e->band) return Held::no;
     const Band& b = *e->band;
     if (b.epoch != bandsEpoch || b.everyNode != everyNodeEpoch || e->mark >= b.generation ||
         !node->visible() || node->isMask())
-        return false;
+        return Held::no;
     const Matrix l = node->localMatrix();
     if (!(l.a == b.a && l.b == b.b && l.c == b.c && l.d == b.d && l.tx >= b.xLow && l.tx <= b.xHigh &&
           l.ty >= b.yLow && l.ty <= b.yHigh))
-        return false;
+        return Held::no;
+    const Entry* parent = nullptr;
     for (Entry* x = e;;) {
         Entry* up = x->up;
         if (!up) {
             const DisplayObject* p = x->owner->parent();
-            if (!p) return true;
+            if (!p)
+                return parent && e->coverAt == parent->measures + 1 && e->state == kKnown ? Held::covered
+                                                                                          : Held::held;
             up = findEntry(p);
-            if (!up) return false;
+            if (!up) return Held::no;
         }
-        if (up->ownMark >= b.generation || up->unmarkedMove >= b.generation) return false;
+        if (up->ownMark >= b.generation || up->unmarkedMove >= b.generation) return Held::no;
         if (up->band) up->band.reset();  // shared ancestors: mostly none, and left unwritten
+        if (!parent) parent = up;
         x = up;
     }
 }
 
+// The box of a held node in its parent at every place of its band: its box at the band's two
+// corners united, as a move only shifts it. False where the band is not a plain shift of a box.
+bool bandBox(const Entry& e, Rectangle& out) {
+    const Band& b = *e.band;
+    if (e.state != kKnown || e.bounds.isEmpty() || !(b.b == 0 && b.c == 0 && b.a != 0 && b.d != 0))
+        return false;
+    out = boxOfPlaced(Matrix(b.a, 0, 0, b.d, b.xLow, b.yLow), e.bounds)
+              .unite(boxOfPlaced(Matrix(b.a, 0, 0, b.d, b.xHigh, b.yHigh), e.bounds));
+    return !out.isEmpty();
+}
+
 // The marks and the parents' boxes of a move, as placementChanged made them at once before; a
-// move its band holds sets the boxes alone.
+// move its band holds sets the boxes alone, and once they cover its band, nothing.
 void placed(const DisplayObject* node) {
-    if (bandHolds(node)) {
+    const Held held = bandHolds(node);
+    if (held != Held::no) {
         findEntry(node)->unmarkedMove = walkGeneration;
+        if (held == Held::covered && bandsCoveredOn && placeKnownOn) return;
     } else {
         markChanged(node);
         if (auto& v = bandless(); v.size() < kMostBandless) v.push_back(node);
     }
     if (!node->parent()) return;
     if (entriesLiving == 0) return;
-    if (placeKnownOn && placeKnown(node)) return;
+    if (placeKnownOn) {
+        Rectangle band;
+        Entry* e = held != Held::no && bandsCoveredOn ? findEntry(node) : nullptr;
+        if (e && bandBox(*e, band)) {
+            const DisplayObject* from = node;
+            if (placeKnown(from, &band)) {
+                if (Entry* up = e->up ? e->up : findEntry(node->parent())) e->coverAt = up->measures + 1;
+                return;
+            }
+            node = from;
+        } else if (placeKnown(node)) {
+            return;
+        }
+    }
     if (node->parent()) markFrom(node->parent(), node);
 }
 
@@ -877,7 +925,15 @@ void setParentLinks(bool on) {
 }
 
 void parentChanged(const DisplayObject* node) {
-    if (auto* e = static_cast<Entry*>(node->drawnRecord())) e->up = nullptr;
+    if (auto* e = static_cast<Entry*>(node->drawnRecord())) {
+        e->up = nullptr;
+        e->coverAt = 0;
+    }
+}
+
+void setBandsCovered(bool on) {
+    settle();
+    bandsCoveredOn = on;
 }
 
 void setPlaceKnown(bool on) {
@@ -950,6 +1006,7 @@ void setBand(const DisplayObject& node, const Rectangle& places, std::uint64_t g
     if (!e) return;
     const Matrix l = node.localMatrix();
     if (!e->band) e->band = std::make_unique<Band>();
+    e->coverAt = 0;  // a box set for another band
     *e->band =
         Band{l.a,        l.b,        l.c,           l.d, places.x, places.right(), places.y, places.bottom(),
              generation, bandsEpoch, everyNodeEpoch};

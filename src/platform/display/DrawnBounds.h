@@ -119,6 +119,11 @@ void setGraphicsOwnerChecked(bool on);
 // changed since, its move is counted and its boxes set but it marks nothing, so that a walk gives
 // its draws again.
 void setBand(const DisplayObject& node, const Rectangle& places, std::uint64_t generation);
+// On (the default): a move its band holds sets its box in its parent, and the parent's bounds, to
+// cover every place of the band, so that the band's later moves climb no further while the parent
+// is not measured again (a box larger by less than the band: drawing visits more, never less);
+// off: each such move sets its box where it is (the former way, for comparison).
+void setBandsCovered(bool on);
 // The nodes moved and marked since the last call (at most some thousands), the ones a walk may
 // find bands for.
 void takeBandless(std::vector<const DisplayObject*>& into);

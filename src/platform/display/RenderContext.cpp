@@ -1153,6 +1153,8 @@ void RenderContext::drawListed(bool whole) {
             drawnUnder_.assign((records_.size() + 63) / 64, 0);
             for (std::size_t k = 0; k < damage_.size(); ++k) {
                 const Box& d = damage_[k];
+                // In each area in the list's order (the index finds them in no set order).
+                std::sort(underAll_.begin() + underStart_[k], underAll_.begin() + underStart_[k + 1]);
                 for (std::uint32_t j = underStart_[k]; j < underStart_[k + 1]; ++j) {
                     const std::uint32_t i = underAll_[j];
                     if (i < start) continue;
@@ -1290,10 +1292,19 @@ bool RenderContext::matchByPlace() {
             // Many places differing: draws put in or taken out, found by their signatures instead.
             if (++differ > most) {
                 rawDamage_.clear();
+                rawFolded_ = 0;
                 return false;
             }
-            rawDamage_.push_back(r.box);
-            rawDamage_.push_back(s.box);
+            // Old and new meeting (a picture moved by a little) are one area, whatever the merge
+            // meets first: one box for it to merge.
+            if (r.box.overlaps(s.box)) {
+                rawDamage_.push_back(Box{std::min(r.box.x0, s.box.x0), std::min(r.box.y0, s.box.y0),
+                                         std::max(r.box.x1, s.box.x1), std::max(r.box.y1, s.box.y1)});
+                ++rawFolded_;
+            } else {
+                rawDamage_.push_back(r.box);
+                rawDamage_.push_back(s.box);
+            }
         }
     }
     sameKeys_ = sameKeys;
@@ -1384,12 +1395,26 @@ void RenderContext::drawsUnder(const Box& d) {
                 *out = i;
                 out += meets(i);
             }
+    // A place in several cells met the area in each (in one cell, the most areas, each place is
+    // listed there once): kept once by the area's stamp, written for the few found alone.
+    if (s.c0 != s.c1 || s.r0 != s.r1) {
+        if (areaStamps_.size() < drawBoxes_.size()) areaStamps_.resize(drawBoxes_.size(), 0);
+        if (++areaStamp_ == 0) {
+            std::fill(areaStamps_.begin(), areaStamps_.end(), 0);
+            areaStamp_ = 1;
+        }
+        std::uint32_t* const stamps = areaStamps_.data();
+        const std::uint32_t stamp = areaStamp_;
+        std::uint32_t* kept = start;
+        for (const std::uint32_t* at = start; at != out; ++at) {
+            const std::uint32_t i = *at;
+            *kept = i;
+            kept += stamps[i] != stamp;
+            stamps[i] = stamp;
+        }
+        out = kept;
+    }
     underAll_.resize(from + std::size_t(out - start));
-    // A place whose box moved was added to its new cells after the others; one in several cells
-    // met the area in each (in one cell, the most areas, each place is listed there once).
-    const auto first = underAll_.begin() + std::ptrdiff_t(from);
-    if (!std::is_sorted(first, underAll_.end())) std::sort(first, underAll_.end());
-    if (s.c0 != s.c1 || s.r0 != s.r1) underAll_.erase(std::unique(first, underAll_.end()), underAll_.end());
 }
 
 void RenderContext::drawsUnderAreas() {
@@ -1411,6 +1436,7 @@ bool RenderContext::findChanges() {
     damage_.clear();
     underKept_ = false;
     rawDamage_.clear();
+    rawFolded_ = 0;
     sameKeys_ = false;
     matchedInPlace_ = matchInPlace_ && records_.size() == shown_.size() && matchByPlace();
     if (!matchedInPlace_) {
@@ -1423,7 +1449,7 @@ bool RenderContext::findChanges() {
         matchBySignature();
     }
     indexNow_ = matchedInPlace_ && indexDraws_ && indexShown_ && moveInDrawIndex();
-    if (rawDamage_.size() > (reuse_ ? kMaxChangesReused : kMaxChanges)) return false;
+    if (rawDamage_.size() + rawFolded_ > (reuse_ ? kMaxChangesReused : kMaxChanges)) return false;
     // Overlapping boxes merged, so that each pixel is drawn once. Whatever the order of merging,
     // the areas are the same: the finest split whose boxes are apart from each other.
     if (fromList_) {

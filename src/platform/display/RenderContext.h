@@ -848,7 +848,7 @@ class RenderContext {
     // The places whose boxes differ from the shown ones', as matchByPlace met them.
     std::vector<std::uint32_t> boxMoved_;
     std::int64_t indexPixels_ = 0;  // the boxes' pixels, summed
-    // The places under each changed area k in their order, underAll_ from underStart_[k] to
+    // The places under each changed area k (in no set order), underAll_ from underStart_[k] to
     // underStart_[k + 1]; kept: found by the weighing for damage_ as it is. Those drawn in any
     // area, a bit each.
     std::vector<std::uint32_t> underAll_, underStart_;
@@ -860,12 +860,18 @@ class RenderContext {
     void buildDrawIndex();
     // The index for shown_ moved on to records_ by boxMoved_; false: to be made anew.
     bool moveInDrawIndex();
-    // The places whose boxes meet the area `d`, in their order, put after underAll_.
+    // The places whose boxes meet the area `d`, each once (in no set order), put after underAll_.
     void drawsUnder(const Box& d);
     // underAll_ and underStart_ for damage_.
     void drawsUnderAreas();
     // Whether the changed areas are drawn (and weighed) area by area from the index.
     bool byAreas() const;
+    // For drawsUnder: the last area over several cells each place met (areaStamp_ its own).
+    std::vector<std::uint32_t> areaStamps_;
+    std::uint32_t areaStamp_ = 0;
+    // The changed places' boxes folded into their other box (old and new meeting), counted as
+    // rawDamage_'s for the limit of changes.
+    std::size_t rawFolded_ = 0;
 
     // The per-draw pixel work's shortcuts.
   public:

@@ -357,6 +357,100 @@ TEST_P(DrawnBoundsTest, MovesInsideTheirBandsMarkOnlyAfterAnAncestorChanged) {
     drawn::setMovesDeferred(true);
 }
 
+// Icons bobbing inside their bands, set in a container of many and in a holder of few, leave
+// every box kept above them covering where they are drawn, whatever was measured again between
+// their moves (the holder, the container, only a sibling's box).
+TEST_P(DrawnBoundsTest, MovesInsideTheirBandsLeaveTheBoxesAboveCoveringThem) {
+    struct Case {
+        const char* name;
+        std::function<void(Sprite& many, Sprite& holder)> between;
+    };
+    const Case cases[] = {
+        {"nothing between", [](Sprite&, Sprite&) {}},
+        {"a sibling in the holder drawn again",
+         [](Sprite&, Sprite& holder) {
+             static_cast<Shape&>(*holder.getChildAt(2)).graphics().drawRect(0, 0, 3, 3);
+         }},
+        {"a child added to the holder", [](Sprite&, Sprite& holder) { holder.addChild(square(50, 30, 2)); }},
+        {"a sibling in the container drawn again",
+         [](Sprite& many, Sprite&) {
+             static_cast<Shape&>(*many.getChildAt(39)).graphics().drawRect(0, 0, 3, 3);
+         }},
+        {"a child added to the container", [](Sprite& many, Sprite&) { many.addChild(square(0, 90, 2)); }},
+    };
+    for (const bool covered : {true, false})
+        for (const bool deferred : {true, false})
+            for (const auto& c : cases) {
+                drawn::setBandsCovered(covered);
+                drawn::setMovesDeferred(deferred);
+                SCOPED_TRACE(std::string(c.name) + (covered ? ", boxes covering the bands" : "") +
+                             (deferred ? ", moves settled together" : ", moves at once"));
+                auto root = std::make_shared<Sprite>(), many = std::make_shared<Sprite>(),
+                     holder = std::make_shared<Sprite>();
+                root->addChild(many);
+                std::vector<std::shared_ptr<Shape>> icons;
+                for (int i = 0; i < 38; ++i)
+                    icons.push_back(std::static_pointer_cast<Shape>(many->addChild(square(i * 10, 20, 4))));
+                holder->setY(50);
+                for (int j = 0; j < 2; ++j)
+                    icons.push_back(std::static_pointer_cast<Shape>(holder->addChild(square(j * 20, 0, 4))));
+                holder->addChild(square(40, 30, 4));  // below the icons: their reach is theirs alone
+                many->addChild(holder);
+                many->addChild(square(0, 80, 4));
+                ASSERT_NE(drawn::boundsOf(*root), nullptr);
+                const std::uint64_t walk = drawn::beginWalk();
+                std::vector<double> start;
+                for (const auto& icon : icons) {
+                    start.push_back(icon->y());
+                    drawn::setBand(*icon, Rectangle(icon->x() - 1, icon->y() - 1, 2, 2), walk);
+                }
+                drawn::beginWalk();
+                const auto bobTo = [&](double dy) {
+                    for (std::size_t k = 0; k < icons.size(); ++k)
+                        icons[k]->setY(start[k] + dy);
+                };
+                // What each icon draws, in the root's space (the container is at its origin).
+                const auto covers = [&](const Rectangle& box, const Shape& icon, const std::string& what) {
+                    const double top = icon.y() + (icon.parent() == holder.get() ? holder->y() : 0);
+                    EXPECT_TRUE(box.x <= icon.x() && box.right() >= icon.x() + 4 && box.y <= top &&
+                                box.bottom() >= top + 4)
+                        << what << " at y " << top;
+                };
+                const auto check = [&](const char* when) {
+                    SCOPED_TRACE(when);
+                    const Rectangle* all = drawn::boundsOf(*root);
+                    ASSERT_NE(all, nullptr);
+                    const auto* kept = drawn::childBoxesOf(*many);
+                    ASSERT_NE(kept, nullptr);
+                    for (const auto& icon : icons) {
+                        covers(*all, *icon, "the root's bounds");
+                        if (icon->parent() == holder.get()) continue;
+                        const auto at =
+                            std::find_if(kept->begin(), kept->end(),
+                                         [&](const drawn::ChildBox& k) { return k.node == icon.get(); });
+                        ASSERT_NE(at, kept->end());
+                        covers(at->box, *icon, "its box in the container");
+                    }
+                    const Rectangle* inHolder = drawn::boundsOf(*holder);
+                    ASSERT_NE(inHolder, nullptr);
+                    Rectangle shifted = *inHolder;
+                    shifted.y += holder->y();
+                    for (std::size_t j = icons.size() - 2; j < icons.size(); ++j)
+                        covers(shifted, *icons[j], "the holder's bounds");
+                };
+                bobTo(0.6);
+                check("bobbed down");
+                c.between(*many, *holder);
+                check("after the change");
+                bobTo(-0.9);
+                check("bobbed up");
+                bobTo(0.9);
+                check("bobbed down again");
+            }
+    drawn::setBandsCovered(true);
+    drawn::setMovesDeferred(true);
+}
+
 // The list of children meeting a view, kept across changes, is the one a pass over every kept
 // box gives: children moved in, out and about, grown, emptied, hidden, added, taken off, put in
 // another order, a grandchild moved, another view asked for.

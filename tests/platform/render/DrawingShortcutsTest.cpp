@@ -2365,9 +2365,15 @@ TEST_F(Shortcuts, IconsBobbingOnTheSamePixelsAreTheWholeRedrawsPicture) {
              static_cast<TextField&>(*icons[17]->getChildAt(icons[17]->numChildren() - 1)).setText("345");
          }},
     };
-    for (const bool on : {true, false}) {
-        SCOPED_TRACE(on ? "moves on the same pixels unmarked" : "every move marked");
+    struct Way {
+        bool on, covered;
+    };
+    for (const Way way : {Way{true, true}, Way{true, false}, Way{false, true}}) {
+        const bool on = way.on;
+        SCOPED_TRACE(std::string(on ? "moves on the same pixels unmarked" : "every move marked") +
+                     (way.covered ? ", boxes covering their bands" : ", boxes where the icons are"));
         ctx().setMovesOnPixels(on);
+        platform::display::drawn::setBandsCovered(way.covered);
         holderBobs = sideways = false;
         const std::uint64_t before = ctx().bandsFound();
         for (const auto& [what, change] : changes) {
@@ -2406,6 +2412,7 @@ TEST_F(Shortcuts, IconsBobbingOnTheSamePixelsAreTheWholeRedrawsPicture) {
         EXPECT_EQ(ctx().bandsFound() > before, on);
     }
     ctx().setMovesOnPixels(true);
+    platform::display::drawn::setBandsCovered(true);
 }
 
 TEST_F(Shortcuts, AContainerOfManyCulledByItsListOfChildrenInViewIsTheWholeRedraw) {
