@@ -2051,6 +2051,18 @@ void spliceTail(V& v, std::size_t at, std::size_t atEnd, std::size_t tail, V& sp
     v.insert(v.begin() + std::ptrdiff_t(at), spare.begin(), spare.end());
 }
 
+// A member's vector taken for one call, given back (with its room) when the call returns: a call
+// made again while it runs starts from an empty one of its own.
+template <typename V>
+struct Lent {
+    explicit Lent(V& home) : home(home) { v.swap(home); }
+    ~Lent() { v.swap(home); }
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+    V& home;
+    V v;
+};
+
 }  // namespace
 
 void RenderContext::SliceRow::moveBy(Slice& s, std::uint64_t walk, std::int64_t sign) const {
@@ -2113,22 +2125,28 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
     if (std::size_t(row.drawnKids) * 2 < n) return false;
     const auto* marked = drawn::markedChildren(box, w.generation, n / 4);
     if (!marked || marked->size() * 4 > n) return false;
-    changedKids_.clear();
+    // A changed child may hold a container of many patched on its walk below.
+    Lent<std::vector<std::uint32_t>> changedLent(changedKids_);
+    Lent<std::vector<Patched>> patchedLent(patched_);
+    auto& changedKids = changedLent.v;
+    auto& patched = patchedLent.v;
+    changedKids.clear();
+    patched.clear();
     for (const drawn::MarkedChild& c : *marked) {
         if (c.index < 0 || std::size_t(c.index) >= n || children[std::size_t(c.index)].get() != c.node ||
             kids[std::size_t(c.index)].node != c.node)
             return false;
-        changedKids_.push_back(std::uint32_t(c.index));
+        changedKids.push_back(std::uint32_t(c.index));
     }
-    std::sort(changedKids_.begin(), changedKids_.end());
-    changedKids_.erase(std::unique(changedKids_.begin(), changedKids_.end()), changedKids_.end());
+    std::sort(changedKids.begin(), changedKids.end());
+    changedKids.erase(std::unique(changedKids.begin(), changedKids.end()), changedKids.end());
     const auto culledNow = [&](std::size_t k) {
         return kids[k].box.isEmpty() || !kids[k].box.intersects(local);
     };
     // The changed children's slices, nodes and entries lie apart: asked for a few children ahead.
     const auto sliceAhead = [&](std::size_t j) {
-        if (j >= changedKids_.size()) return;
-        const char* at = reinterpret_cast<const char*>(&row.slices[changedKids_[j]]);
+        if (j >= changedKids.size()) return;
+        const char* at = reinterpret_cast<const char*>(&row.slices[changedKids[j]]);
         for (std::size_t line = 0; line < sizeof(Slice); line += 64)
             __builtin_prefetch(at + line);
     };
@@ -2138,9 +2156,9 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
     // Each changed child drawn last time lies in the row's draws; one that was not stays off the target.
     // The others' draws as they were: what is not marked is checked as a slice would be.
     std::uint32_t records = w.records, notes = w.notes, rasters = w.rasters;
-    for (std::size_t j = 0; j < changedKids_.size(); ++j) {
+    for (std::size_t j = 0; j < changedKids.size(); ++j) {
         sliceAhead(j + kSliceAhead);
-        const std::uint32_t k = changedKids_[j];
+        const std::uint32_t k = changedKids[j];
         const Slice s = row.at(k);
         if (s.walk != w.walk || s.node != children[k].get()) {
             if (!culledNow(k)) return false;
@@ -2162,17 +2180,16 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
     run_ = {w.records, w.recordsEnd, w.notes, w.notesEnd, w.rasters, w.rastersEnd};
     flushRun();
     // The changed children walked again, in their order, their draws put in place of their last ones.
-    patched_.clear();
     std::int64_t dr = 0, dn = 0, dw = 0;
     int culled = w.culled, culledSubtrees = w.culledSubtrees, walkedKids = 0;
     bool sliceable = true;
-    for (std::size_t j = 0; j < kNodeAhead && j < changedKids_.size(); ++j)
-        prefetchNode(children[changedKids_[j]].get());
-    for (std::size_t j = 0; j < changedKids_.size(); ++j) {
-        if (j + kNodeAhead < changedKids_.size()) prefetchNode(children[changedKids_[j + kNodeAhead]].get());
-        if (j + 1 < changedKids_.size())
-            if (const void* e = children[changedKids_[j + 1]]->drawnRecord()) __builtin_prefetch(e);
-        const std::uint32_t k = changedKids_[j];
+    for (std::size_t j = 0; j < kNodeAhead && j < changedKids.size(); ++j)
+        prefetchNode(children[changedKids[j]].get());
+    for (std::size_t j = 0; j < changedKids.size(); ++j) {
+        if (j + kNodeAhead < changedKids.size()) prefetchNode(children[changedKids[j + kNodeAhead]].get());
+        if (j + 1 < changedKids.size())
+            if (const void* e = children[changedKids[j + 1]]->drawnRecord()) __builtin_prefetch(e);
+        const std::uint32_t k = changedKids[j];
         const Slice s = row.at(k);
         if (s.walk != w.walk || s.node != children[k].get()) continue;  // off the target still
         const std::uint32_t at = std::uint32_t(std::int64_t(s.records - w.records + base.records) + dr),
@@ -2227,34 +2244,34 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
         now.rasters = rastersAt;
         now.rastersEnd = rastersAt + rastersMade;
         // Its slice: walk 0 when off the target now or not to be given again.
-        patched_.push_back({k, std::int64_t(made) - (atEnd - at),
-                            std::int64_t(notesMade) - (notesAtEnd - notesAt),
-                            std::int64_t(rastersMade) - (rastersAtEnd - rastersAt), now});
-        dr += patched_.back().records;
-        dn += patched_.back().notes;
-        dw += patched_.back().rasters;
+        patched.push_back({k, std::int64_t(made) - (atEnd - at),
+                           std::int64_t(notesMade) - (notesAtEnd - notesAt),
+                           std::int64_t(rastersMade) - (rastersAtEnd - rastersAt), now});
+        dr += patched.back().records;
+        dn += patched.back().notes;
+        dw += patched.back().rasters;
     }
     // The others' slices follow their draws to where they lie now: all by as much while no changed
     // child gave more or fewer than before, which the row notes without rewriting them.
-    const bool alike = std::all_of(patched_.begin(), patched_.end(), [](const Patched& p) {
+    const bool alike = std::all_of(patched.begin(), patched.end(), [](const Patched& p) {
         return p.records == 0 && p.notes == 0 && p.rasters == 0;
     });
     if (alike) {
         row.shift(w.walk, walks_, std::int64_t(base.records) - w.records, std::int64_t(base.notes) - w.notes,
                   std::int64_t(base.rasters) - w.rasters);
-        for (const Patched& p : patched_)
+        for (const Patched& p : patched)
             row.put(p.index, p.slice);
     } else {
         row.settle();
-        for (const Patched& p : patched_)
+        for (const Patched& p : patched)
             row.slices[p.index] = p.slice;
         std::int64_t sr = 0, sn = 0, sw = 0;
         std::size_t next = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            if (next < patched_.size() && patched_[next].index == i) {
-                sr += patched_[next].records;
-                sn += patched_[next].notes;
-                sw += patched_[next].rasters;
+            if (next < patched.size() && patched[next].index == i) {
+                sr += patched[next].records;
+                sn += patched[next].notes;
+                sw += patched[next].rasters;
                 ++next;
                 continue;
             }

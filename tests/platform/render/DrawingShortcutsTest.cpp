@@ -2131,6 +2131,73 @@ TEST_F(Shortcuts, AContainerOfManyDrawnFromItsLastWalkWithItsChangedChildrenWalk
     ctx().setPatchRows(true);
 }
 
+TEST_F(Shortcuts, AContainerOfManyInsideAChangedChildOfAnotherIsTheWholeRedraw) {
+    // 40 holders; the fourth holds 40 pictures of its own. A move inside it makes both containers
+    // draw from their last walks, the inner one while the outer one walks its changed children.
+    h.stage().setBackgroundColor(0x203040);
+    auto outer = std::make_shared<Sprite>();
+    h.stage().addChild(outer);
+    std::vector<std::shared_ptr<Sprite>> holders;
+    for (int i = 0; i < 40; ++i) {
+        auto holder = std::make_shared<Sprite>();
+        holder->setX(4 + (i % 10) * 30.5);
+        holder->setY(6 + (i / 10) * 56.25);
+        placeIn(*holder, picture(16, 14, 900 + i), 0, 0, 1.1, 1.2, ColorTransform());
+        outer->addChild(holder);
+        holders.push_back(holder);
+    }
+    auto inner = std::make_shared<Sprite>();
+    inner->setY(20);
+    holders[3]->addChild(inner);
+    std::vector<std::shared_ptr<Bitmap>> dots;
+    for (int i = 0; i < 40; ++i) {
+        placeIn(*inner, picture(3, 3, 1000 + i), (i % 8) * 3.5, (i / 8) * 4.25, 1, 1, ColorTransform());
+        dots.push_back(std::dynamic_pointer_cast<Bitmap>(inner->getChildAt(i)));
+    }
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"a dot moved", [&] { dots[9]->setX(dots[9]->x() + 2); }},
+        {"a dot moved, holders after it too",
+         [&] {
+             dots[30]->setY(dots[30]->y() + 1);
+             holders[7]->setX(holders[7]->x() + 2);
+             holders[21]->setY(holders[21]->y() - 1);
+         }},
+        {"holders before and after it moved, two dots too",
+         [&] {
+             holders[1]->setY(holders[1]->y() + 2);
+             dots[2]->setX(dots[2]->x() - 1);
+             dots[35]->setX(dots[35]->x() + 1);
+             holders[38]->setX(holders[38]->x() - 2);
+         }},
+        {"a dot given a picture more", [&] { dots[12]->setBitmapData(picture(5, 4, 1100)); }},
+    };
+    for (const bool patch : {true, false}) {
+        SCOPED_TRACE(patch ? "patched" : "each child given again or walked");
+        ctx().setPatchRows(patch);
+        h.step(3);
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what);
+            // The first frame after the whole redraw walks the holders again; the change's is
+            // drawn from it.
+            for (int k = 0; k < 2; ++k) {
+                holders[30]->setX(holders[30]->x() == 4 ? 5 : 4);
+                dots[20]->setY(dots[20]->y() + (k % 2 ? -1 : 1));
+                if (k == 1) change();
+                const std::uint64_t rowsBefore = ctx().patchedRows();
+                h.step(1);
+                // Drawn from the frame before: both rows patched, the inner one within the outer's.
+                if (k == 1) {
+                    EXPECT_EQ(ctx().patchedRows() - rowsBefore, patch ? 2u : 0u);
+                }
+            }
+            const auto held = h.backend().capture();
+            const Difference d = compare(*plain(), *held);
+            EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+        }
+    }
+    ctx().setPatchRows(true);
+}
+
 TEST_F(Shortcuts, ARowDrawnFromItsLastWalksAfterDrawsBeforeItCameAndWentIsTheWholeRedraw) {
     // A sprite drawn before a container of many gains and loses pictures while holders in the row
     // move: the row's draws are given again further on or back in the frame's list, frame after
