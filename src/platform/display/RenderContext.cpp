@@ -421,27 +421,28 @@ void RenderContext::endFrame() {
     const bool anyGone = !sweepWhenDue_ || sweepDue_ || gone != sweptGone_;
     sweptGone_ = gone;
     sweepDue_ = false;
-    const auto due = [&](std::uint64_t oldest, std::uint64_t idle) {
-        return anyGone || frame_ - oldest > idle;
-    };
     // An entry drawn in this frame stays without a look at its owner's count (a read elsewhere in
-    // memory): its picture lived then, and the next frame's sweep finds it if it is gone.
-    if (due(oldestTexture_, kEvictAfterFrames)) {
-        oldestTexture_ = frame_;
-        for (auto it = textures_.begin(); it != textures_.end();) {
-            bool dead = it->second.lastUsed != frame_ &&
-                        (it->second.owner.expired() || frame_ - it->second.lastUsed > kEvictAfterFrames);
-            if (dead) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                textureBytes_ -= it->second.bytes;
-                it = textures_.erase(it);
-                ++entriesGone_;
+    // memory): its picture lived then, and the next frame's sweep finds it if it is gone. `drop`
+    // lets an entry go and gives the one after it.
+    const auto sweep = [&](auto& cache, std::uint64_t& oldest, std::uint64_t idle, auto&& drop) {
+        if (!anyGone && frame_ - oldest <= idle) return;
+        oldest = frame_;
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second.lastUsed != frame_ &&
+                (it->second.owner.expired() || frame_ - it->second.lastUsed > idle)) {
+                it = drop(it);
             } else {
-                oldestTexture_ = std::min(oldestTexture_, it->second.lastUsed);
+                oldest = std::min(oldest, it->second.lastUsed);
                 ++it;
             }
         }
-    }
+    };
+    sweep(textures_, oldestTexture_, kEvictAfterFrames, [&](auto it) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        textureBytes_ -= it->second.bytes;
+        ++entriesGone_;
+        return textures_.erase(it);
+    });
     // Over the budget the least recently drawn go, never one this frame drew (it is drawn again
     // from its picture when it comes back).
     while (textureBytes_ > textureBudget_) {
@@ -456,31 +457,14 @@ void RenderContext::endFrame() {
         textures_.erase(oldest);
         ++entriesGone_;
     }
-    if (due(oldestScaled_, kScaledIdleFrames)) {
-        oldestScaled_ = frame_;
-        for (auto it = scaled_.begin(); it != scaled_.end();) {
-            auto next = std::next(it);
-            if (it->second.lastUsed != frame_ &&
-                (it->second.owner.expired() || frame_ - it->second.lastUsed > kScaledIdleFrames))
-                dropScaled(it);
-            else
-                oldestScaled_ = std::min(oldestScaled_, it->second.lastUsed);
-            it = next;
-        }
-    }
-    if (due(oldestView_, kEvictAfterFrames)) {
-        oldestView_ = frame_;
-        for (auto it = views_.begin(); it != views_.end();) {
-            if (it->second.lastUsed != frame_ &&
-                (it->second.owner.expired() || frame_ - it->second.lastUsed > kEvictAfterFrames)) {
-                if (it->second.view) SDL_FreeSurface(it->second.view);
-                it = views_.erase(it);
-            } else {
-                oldestView_ = std::min(oldestView_, it->second.lastUsed);
-                ++it;
-            }
-        }
-    }
+    sweep(scaled_, oldestScaled_, kScaledIdleFrames, [&](auto it) {
+        dropScaled(it++);
+        return it;
+    });
+    sweep(views_, oldestView_, kEvictAfterFrames, [&](auto it) {
+        if (it->second.view) SDL_FreeSurface(it->second.view);
+        return views_.erase(it);
+    });
     // One of the smaller caches swept a frame, the others passed over.
     if (phase == 6) {
         // Kept while their picture lives: a subtree's draws taken again from the last walk keep the
