@@ -2029,11 +2029,15 @@ bool RenderContext::PixelTally::add(const StillNote* notes, std::uint32_t from, 
         std::size_t i = 0;
         while (i < size && !(seen[i].data == n.data && seen[i].version == n.version))
             ++i;
+        if (i < size && !seen[i].owner.expired()) continue;
+        // One not owned by a shared pointer would pass for gone.
+        auto owner = weakOf(*n.data);
+        if (owner.expired()) return false;
         if (i == size) {
             if (size == kMost) return false;
-            seen[size++] = Seen{n.data, n.version, weakOf(*n.data)};
-        } else if (seen[i].owner.expired()) {
-            seen[i].owner = weakOf(*n.data);  // a new picture where a gone one was
+            seen[size++] = Seen{n.data, n.version, std::move(owner)};
+        } else {
+            seen[i].owner = std::move(owner);  // a new picture where a gone one was
         }
     }
     return true;

@@ -784,7 +784,7 @@ class RenderContext {
         const BitmapData* bmp = nullptr;
         Identity* entry = nullptr;
     };
-    static constexpr std::size_t kIdentitiesMet = 16;
+    static constexpr std::size_t kIdentitiesMet = 64;
     IdentityMet identitiesMet_[kIdentitiesMet] = {};
     std::uint64_t nextIdentity_ = 0;
     std::uint64_t identityOf(const BitmapData& bmp);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/Rectangle.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/render/TestHarness.h"
@@ -20,13 +21,13 @@ using platform::render::TestHarness;
 
 namespace {
 
+// Rows of two pixels in colours of the seed, a half-transparent column through them.
 std::shared_ptr<BitmapData> striped(int w, int h, std::uint32_t seed) {
     auto b = BitmapData::create(w, h, true, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            b->setPixel32(
-                x, y,
-                ((x + y) % 5 == 0 ? 0x80u : 0xffu) << 24 | ((x * 29 + y * 13 + seed) * 40503u & 0xffffff));
+    for (int y = 0; y < h; y += 2)
+        b->fillRect(Rectangle(0, y, w, 2),
+                    0xff000000u | ((seed * 97 + std::uint32_t(y) * 40503u) & 0xffffff));
+    b->fillRect(Rectangle(w / 2, 0, 1, h), 0x80ffffffu);
     return b;
 }
 
@@ -64,6 +65,12 @@ struct RowPictures : ::testing::TestWithParam<bool> {
             pics.push_back(pic);
         }
     }
+    // A picture held as a member of another object: no shared pointer of its own to watch it by.
+    struct Holding {
+        BitmapData data{9, 11, true, 0xff20c040};
+    };
+    std::shared_ptr<Holding> holding = std::make_shared<Holding>();
+    std::shared_ptr<BitmapData> member() { return {holding, &holding->data}; }
     // The whole redraw, every shortcut of the walk off.
     std::shared_ptr<BitmapData> whole() {
         ctx().setCullSubtrees(false);
@@ -96,6 +103,9 @@ TEST_P(RowPictures, StillChildrenWhosePicturesChangedOrWentAreTheWholeRedraw) {
          }},
         {"a still holder's picture drawn into after the one before was freed",
          [&] { shared[3]->setPixel32(1, 1, 0xffff0000); }},
+        {"a still holder given a picture that is a member of another object",
+         [&] { pics[8]->setBitmapData(member()); }},
+        {"that picture drawn into", [&] { member()->setPixel32(2, 2, 0xff0000ff); }},
         // Last: its holders draw nothing after it, and the row is walked from then on.
         {"a shared picture disposed", [&] { shared[2]->dispose(); }},
     };
