@@ -469,7 +469,8 @@ void RenderContext::endFrame() {
     if (phase == 6) {
         // Kept while their picture lives: a subtree's draws taken again from the last walk keep the
         // signatures made with them.
-        std::erase_if(identities_, [&](const auto& kv) { return kv.second.owner.expired(); });
+        if (std::erase_if(identities_, [&](const auto& kv) { return kv.second.owner.expired(); }) > 0)
+            std::fill(std::begin(identitiesMet_), std::end(identitiesMet_), IdentityMet{});
         // An entry gone: every graphics' link to one is stale.
         if (std::erase_if(rasters_, [&](const auto& kv) {
                 return kv.second.owner.expired() || frame_ - kv.second.lastUsed > kEvictAfterFrames;
@@ -1609,8 +1610,16 @@ void RenderContext::mergeByCells() {
     damage_.resize(kept);
 }
 
+namespace {
+std::size_t addressSlot(const void* p, std::size_t mask) {
+    return std::size_t((reinterpret_cast<std::uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull >> 32) & mask;
+}
+}  // namespace
+
 std::uint64_t RenderContext::identityOf(const BitmapData& bmp) {
-    Identity& e = identities_[&bmp];
+    IdentityMet& met = identitiesMet_[addressSlot(&bmp, kIdentitiesMet - 1)];
+    Identity& e = met.bmp == &bmp ? *met.entry : identities_[&bmp];
+    met = IdentityMet{&bmp, &e};
     if (e.id == 0 || e.owner.expired()) {
         // Not shared (drawn once) or new here.
         e.owner = weakOf(bmp);
@@ -1691,12 +1700,6 @@ void RenderContext::keepShown() {
 
 RenderContext* RenderContext::noting_ = nullptr;
 std::uint64_t RenderContext::bandOwner_ = 0;
-
-namespace {
-std::size_t addressSlot(const void* p, std::size_t mask) {
-    return std::size_t((reinterpret_cast<std::uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull >> 32) & mask;
-}
-}  // namespace
 
 void RenderContext::askBands() {
     drawn::takeBandless(bandless_);
@@ -2001,6 +2004,10 @@ bool RenderContext::drawsHold(std::uint32_t notes, std::uint32_t notesEnd, std::
         const StillNote& n = lastNotes_[k];
         if (!(byMarks && n.watched ? pixelsHold(n) : noteHolds(n))) return false;
     }
+    return rastersHold(rasters, rastersEnd);
+}
+
+bool RenderContext::rastersHold(std::uint32_t rasters, std::uint32_t rastersEnd) {
     for (std::uint32_t k = rasters; k < rastersEnd; ++k) {
         const Graphics& g = *lastRasters_[k];
         const Graphics::RasterLink& link = g.rasterLink();
@@ -2010,6 +2017,42 @@ bool RenderContext::drawsHold(std::uint32_t notes, std::uint32_t notesEnd, std::
     }
     for (std::uint32_t k = rasters; k < rastersEnd; ++k)
         static_cast<RasterEntry*>(lastRasters_[k]->rasterLink().entry)->lastUsed = frame_;
+    return true;
+}
+
+bool RenderContext::PixelTally::add(const StillNote* notes, std::uint32_t from, std::uint32_t to) {
+    for (std::uint32_t k = from; k < to; ++k) {
+        const StillNote& n = notes[k];
+        // Others are read by their nodes.
+        if (!n.watched) return false;
+        if (!n.data) continue;  // holds as it is
+        std::size_t i = 0;
+        while (i < size && !(seen[i].data == n.data && seen[i].version == n.version))
+            ++i;
+        if (i < size && !seen[i].owner.expired()) continue;
+        // One not owned by a shared pointer would pass for gone.
+        auto owner = weakOf(*n.data);
+        if (owner.expired()) return false;
+        if (i == size) {
+            if (size == kMost) return false;
+            seen[size++] = Seen{n.data, n.version, std::move(owner)};
+        } else {
+            seen[i].owner = std::move(owner);  // a new picture where a gone one was
+        }
+    }
+    return true;
+}
+
+bool RenderContext::PixelTally::hold() {
+    for (std::size_t i = 0; i < size;) {
+        if (seen[i].owner.expired()) {
+            seen[i] = std::move(seen[--size]);
+            seen[size] = Seen{};
+            continue;
+        }
+        if (seen[i].data->disposed() || seen[i].data->version() != seen[i].version) return false;
+        ++i;
+    }
     return true;
 }
 
@@ -2138,7 +2181,13 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
     for (std::size_t j = 0; j < kSliceAhead; ++j)
         sliceAhead(j);
     // Each changed child drawn last time lies in the row's draws; one that was not stays off the target.
-    // The others' draws as they were: what is not marked is checked as a slice would be.
+    // The others' draws as they were: what is not marked is checked as a slice would be, their
+    // pictures once each when the row's are kept (the changed children's among them, read too),
+    // else note by note, their pictures kept for the next frame.
+    const bool byMarks = rowPixels_ && notesByMarks_ && cullSubtrees_;
+    PixelTally tally;
+    bool counted = byMarks && w.walk != 0 && row.pixelsWalk == w.walk, tallied = byMarks;
+    if (counted) tally = std::move(row.pixels);
     std::uint32_t records = w.records, notes = w.notes, rasters = w.rasters;
     for (std::size_t j = 0; j < changedKids.size(); ++j) {
         sliceAhead(j + kSliceAhead);
@@ -2151,13 +2200,17 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
         // In the row's draws, in their order.
         if (s.records < records || s.notes < notes || s.rasters < rasters || s.recordsEnd > w.recordsEnd ||
             s.notesEnd > w.notesEnd || s.rastersEnd > w.rastersEnd ||
-            !drawsHold(notes, s.notes, rasters, s.rasters))
+            !(counted ? rastersHold(rasters, s.rasters) : drawsHold(notes, s.notes, rasters, s.rasters)))
             return false;
+        if (!counted && tallied) tallied = tally.add(lastNotes_.data(), notes, s.notes);
         records = s.recordsEnd;
         notes = s.notesEnd;
         rasters = s.rastersEnd;
     }
-    if (!drawsHold(notes, w.notesEnd, rasters, w.rastersEnd)) return false;
+    if (counted ? !(rastersHold(rasters, w.rastersEnd) && tally.hold())
+                : !drawsHold(notes, w.notesEnd, rasters, w.rastersEnd))
+        return false;
+    if (!counted && tallied) tallied = tally.add(lastNotes_.data(), notes, w.notesEnd);
 
     flushRun();
     const WalkPlace base = walkPlace();
@@ -2219,6 +2272,7 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
         if (listing_) spliceTail(listed_, at, atEnd, from.records, spareListed_);
         addSpan(notesWritten_, notesAt, notesMade == notesAtEnd - notesAt ? notesAtEnd : stillNotes_.size());
         notesHigh_ = std::max(notesHigh_, stillNotes_.size());
+        if (tallied) tallied = tally.add(stillNotes_.data(), from.notes, std::uint32_t(stillNotes_.size()));
         spliceTail(stillNotes_, notesAt, notesAtEnd, from.notes, spareNotes_);
         spliceTail(walkedRasters_, rastersAt, rastersAtEnd, from.rasters, spareRasters_);
         now.records = at;
@@ -2291,6 +2345,9 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
         // Every change before this walk is in its draws now.
         w.generation = generation_;
     }
+    if (counted) ++rowsByPictures_;
+    row.pixels = std::move(tally);
+    row.pixelsWalk = tallied && w.walk != 0 ? w.walk : 0;
     row.walk = walks_;
     ++patchedRows_;
     return true;
@@ -2315,6 +2372,7 @@ bool RenderContext::giveRowAgain(const DisplayObjectContainer& box, SliceRow& ro
     w.notes = notes;
     w.rastersEnd = w.rastersEnd - w.rasters + rasters;
     w.rasters = rasters;
+    if (row.pixelsWalk == w.walk) row.pixelsWalk = walks_;
     w.walk = walks_;
     // Nothing in it changed before this walk either.
     w.generation = generation_;

@@ -177,6 +177,11 @@ class RenderContext {
     // moved among them, its last walk's draws are given again at once and only the children marked
     // since are walked, their draws put in place of their last ones.
     void setPatchRows(bool on) { patchRows_ = on; }
+    // Off: a patched row's still children are checked note by note (the way to compare against).
+    // On, while all their notes are watched, each picture the row shows is read once.
+    void setRowPixels(bool on) { rowPixels_ = on; }
+    // Rows patched whose still children's pictures were read once each.
+    std::uint64_t rowsByPictures() const { return rowsByPictures_; }
     // Containers of many drawn from their last walk with their changed children walked again.
     std::uint64_t patchedRows() const { return patchedRows_; }
     // Off: every move of a node marks it and its ancestors to be walked again (the way to compare
@@ -640,12 +645,32 @@ class RenderContext {
     // A container of many's slices by its children's places (a child at another place is walked),
     // and the whole container's draws in the last walk, given again at once while nothing in it
     // changed (its mark); `whole.walk` 0: not to be given again.
+    // The pictures a row's notes show, each at its version (those of notes since replaced may
+    // stay): a patched row's still children read each picture once, not each of their notes. Only
+    // while every note is watched and they are few.
+    struct PixelTally {
+        struct Seen {
+            const BitmapData* data = nullptr;
+            std::uint64_t version = 0;
+            std::weak_ptr<const BitmapData> owner;  // a picture gone is not read
+        };
+        static constexpr std::size_t kMost = 16;
+        Seen seen[kMost];
+        std::size_t size = 0;
+        // The pictures of notes[from, to) added; false: they cannot be kept.
+        bool add(const StillNote* notes, std::uint32_t from, std::uint32_t to);
+        // Whether every picture still there is at its version (those gone dropped).
+        bool hold();
+    };
     struct SliceRow {
         std::uint64_t walk = 0;
         std::vector<Slice> slices;
         Slice whole;
         int drawnKids = 0;
         std::uint64_t rasterEpoch = 0;
+        // The pictures of whole's notes, for its walk `pixelsWalk` (0: none counted).
+        PixelTally pixels;
+        std::uint64_t pixelsWalk = 0;
         // A row given again whole, its draws shifted alike, leaves its slices as they were: one
         // kept at walk `shiftedFrom` is at walk `shiftedTo` with its draws that far on (shiftedTo
         // 0: none is). Read and written through at() and put(); settle() writes them out.
@@ -682,6 +707,7 @@ class RenderContext {
     // Whether the last walk's notes and rasters in these ranges still hold (the rasters then kept).
     bool drawsHold(std::uint32_t notes, std::uint32_t notesEnd, std::uint32_t rasters,
                    std::uint32_t rastersEnd);
+    bool rastersHold(std::uint32_t rasters, std::uint32_t rastersEnd);
     // The container's last walk's draws given again with its children marked since walked again
     // (setPatchRows); false: it is to be walked. `kids` are its children's boxes, `local` what shows.
     bool patchRow(const DisplayObjectContainer& box, SliceRow& row, const std::vector<drawn::ChildBox>& kids,
@@ -752,6 +778,14 @@ class RenderContext {
         std::uint64_t id = 0, lastUsed = 0;
     };
     std::unordered_map<const BitmapData*, Identity> identities_;
+    // The entries identityOf found, by a few bits of the picture's address: a walk draws the same
+    // few pictures again and again. Emptied where entries are erased.
+    struct IdentityMet {
+        const BitmapData* bmp = nullptr;
+        Identity* entry = nullptr;
+    };
+    static constexpr std::size_t kIdentitiesMet = 64;
+    IdentityMet identitiesMet_[kIdentitiesMet] = {};
     std::uint64_t nextIdentity_ = 0;
     std::uint64_t identityOf(const BitmapData& bmp);
     std::vector<std::int32_t> sameSignature_;
@@ -780,8 +814,8 @@ class RenderContext {
     void findBand(const DisplayObject& node, const Matrix& parent, const Matrix& m, std::size_t from,
                   std::uint64_t unsliceable, std::size_t temps);
     // Rows patched (setPatchRows): the changed children's places, and what each changed by.
-    bool patchRows_ = true;
-    std::uint64_t patchedRows_ = 0;
+    bool patchRows_ = true, rowPixels_ = true;
+    std::uint64_t patchedRows_ = 0, rowsByPictures_ = 0;
     std::vector<std::uint32_t> changedKids_;
     struct Patched {
         std::uint32_t index;
