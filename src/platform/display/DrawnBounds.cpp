@@ -48,18 +48,26 @@ struct alignas(64) Entry {
     Rectangle bounds;
     std::uint8_t state = kMeasure;
     bool kidsKept = false, partial = false;
-    bool scrolls = false;        // the node had a scroll rectangle when last measured
-    std::int32_t kidIndex = -1;  // place in the parent's kids
+    bool scrolls : 1 = false;     // the node had a scroll rectangle when last measured
+    bool bandsBelow : 1 = false;  // an ancestor of a band whose climb was kept (chainAt)
+    // Moved by every measure of its bounds, so that a child's note below tells whether its box
+    // here and these bounds were made again since.
+    std::uint32_t measures = 0;
     // Change marks (beginWalk).
-    std::uint64_t mark = 0, serial = 0;
+    std::uint64_t mark = 0;
     // The parent's entry, so that a climb reads no parent node; cleared when the parent changes
     // (parentChanged), nullptr also while not known or when the parent has none.
     Entry* up = nullptr;
+    // The generation of its last change of its own or move its band held: a band below reads it
+    // in the same line as the link up.
+    std::uint64_t stirred = 0;
     const DisplayObject* owner = nullptr;
-    std::int32_t watch = -1;     // place in watched(), for pictures and texts
-    bool revisedListed = false;  // in revisedNodes()
+    std::uint64_t serial = 0;
     std::uint64_t revision = 0;
-    const Graphics* graphics = nullptr;
+    union {
+        const Graphics* graphics = nullptr;
+        Entry* nextFree;  // while given back (no owner)
+    };
     // A container of many children: their boxes, its own content's, and the children that moved
     // since (measured again alone while few).
     std::vector<ChildBox> kids;
@@ -75,28 +83,35 @@ struct alignas(64) Entry {
     // A container of many: its children marked since generation `markedFrom` (0: not kept), each
     // once a generation, and the generation it was last marked in itself.
     std::vector<Moved> marked;
-    std::uint64_t markedFrom = 0, ownMark = 0;
+    std::uint64_t markedFrom = 0;
     std::unique_ptr<Meeting> meeting;  // childrenMeeting
-    Entry* nextFree = nullptr;
+    std::int32_t kidIndex = -1;        // place in the parent's kids
+    std::int32_t watch = -1;           // place in watched(), for pictures and texts
+    std::uint64_t ownMark = 0;
     // A move of its own that kept every draw of its subtree on its pixels (setBand), and the
-    // generation of the last such move, which marked nothing.
+    // ancestors' epoch (chainEpoch) its last climb found them unchanged since the band's walk in
+    // (0: not so), so that its moves climb again only once one of them changed.
     std::unique_ptr<Band> band;
-    std::uint64_t unmarkedMove = 0;
-    // Moved by every measure of its bounds, so that a child's note below tells whether its box
-    // here and these bounds were made again since.
-    std::uint32_t measures = 0;
+    std::uint64_t chainAt = 0;
     // The parent's `measures` + 1 when its box there and the parent's bounds were set to cover
     // every place of its band (0: not so): while its band holds, a move then climbs no further.
     std::uint32_t coverAt = 0;
+    bool revisedListed = false;  // in revisedNodes()
 };
-static_assert(offsetof(Entry, up) + sizeof(Entry*) <= 64, "a move's reads in the first line");
+static_assert(offsetof(Entry, stirred) + sizeof(std::uint64_t) <= 64, "a climb's reads in the first line");
+static_assert(offsetof(Entry, ownMark) >= 192 && offsetof(Entry, coverAt) < 256,
+              "a band's reads in the last line");
 static_assert(sizeof(Entry) <= 256, "an entry in four lines: there is one for every node");
 
 bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsListedOn = true,
      movesDeferredOn = true, parentLinksOn = true, revisedListedOn = true, graphicsOwnerChecked = true,
-     bandsCoveredOn = true;
+     bandsCoveredOn = true, chainsKeptOn = true;
 
 std::uint64_t walkGeneration = 1, entriesMade = 0, everyNodeEpoch = 0, bandsEpoch = 1;
+// Moved when an ancestor of a band whose climb was kept (bandsBelow) changes itself, moves inside
+// a band of its own, gets a band, is measured, goes or is put under another parent: every kept
+// climb is made again then.
+std::uint64_t chainEpoch = 1;
 std::size_t entriesLiving = 0;
 
 constexpr std::size_t kManyChildren = 32, kFewMoved = 256, kMostPending = std::size_t(1) << 16;
@@ -232,8 +247,14 @@ void noteMarkedKid(Entry& parent, const Entry* kid, const DisplayObject* node = 
 // The node's own change (its placement, its children, their order): a container of many reads it
 // where its children's marks are, a band below any node where its ancestors' are. A container of
 // many's list of those meeting a view is made again when next asked for.
+// Its change of its own or move inside its band, read by the bands below.
+void stir(Entry& e) {
+    e.stirred = walkGeneration;
+    if (e.bandsBelow) ++chainEpoch;
+}
 void ownChange(Entry& e) {
     e.ownMark = walkGeneration;
+    stir(e);
     if (e.meeting) e.meeting->valid = false;
 }
 bool meets(const Rectangle& box, const Rectangle& view) {
@@ -407,6 +428,7 @@ std::optional<Rectangle> measure(const DisplayObject& n, Entry& e) {
         if (many && !e.kidsKept) {
             // Its own changes were not kept while it had few: taken as one now.
             e.ownMark = walkGeneration;
+            stir(e);
             e.markedFrom = 0;
             e.marked.clear();
         }
@@ -515,6 +537,14 @@ const Rectangle* boundsOf(const DisplayObject& node) {
 
 namespace {
 
+// Measured again: the boxes its children's bands set here no longer count as covering them.
+void measured(const DisplayObject& node, Entry& e) {
+    e.scrolls = node.scrollRect().has_value();
+    ++e.measures;
+    e.coverAt = 0;
+    if (e.bandsBelow) ++chainEpoch;
+}
+
 const Rectangle* boundsWith(const DisplayObject& node, Entry*& out) {
     Entry& e = entryFor(&node);
     out = &e;
@@ -522,9 +552,7 @@ const Rectangle* boundsWith(const DisplayObject& node, Entry*& out) {
         e.partial = false;
         const bool done = remeasureMoved(node, e);
         e.moved.clear();
-        e.scrolls = node.scrollRect().has_value();
-        ++e.measures;
-        e.coverAt = 0;
+        measured(node, e);
         if (done) return e.state == kKnown ? &e.bounds : nullptr;
     }
     if (e.state == kMeasure) {
@@ -533,9 +561,7 @@ const Rectangle* boundsWith(const DisplayObject& node, Entry*& out) {
         const auto b = measure(node, e);
         e.bounds = b.value_or(Rectangle());
         e.state = b ? kKnown : kUnknown;
-        e.scrolls = node.scrollRect().has_value();
-        ++e.measures;
-        e.coverAt = 0;
+        measured(node, e);
     }
     return e.state == kKnown ? &e.bounds : nullptr;
 }
@@ -707,18 +733,25 @@ Held bandHolds(const DisplayObject* node) {
     if (!(l.a == b.a && l.b == b.b && l.c == b.c && l.d == b.d && l.tx >= b.xLow && l.tx <= b.xHigh &&
           l.ty >= b.yLow && l.ty <= b.yHigh))
         return Held::no;
+    // Its ancestors unchanged since its climb last found them so.
+    const auto verdict = [e] { return e->coverAt != 0 && e->state == kKnown ? Held::covered : Held::held; };
+    if (chainsKeptOn && e->chainAt == chainEpoch) return verdict();
     const Entry* parent = nullptr;
     for (Entry* x = e;;) {
         Entry* up = x->up;
         if (!up) {
             const DisplayObject* p = x->owner->parent();
-            if (!p)
-                return parent && e->coverAt == parent->measures + 1 && e->state == kKnown ? Held::covered
-                                                                                          : Held::held;
+            if (!p) {
+                // A box set before its parent was measured again covers nothing (nor ever will).
+                if (!parent || e->coverAt != parent->measures + 1) e->coverAt = 0;
+                e->chainAt = chainEpoch;
+                return verdict();
+            }
             up = findEntry(p);
             if (!up) return Held::no;
         }
-        if (up->ownMark >= b.generation || up->unmarkedMove >= b.generation) return Held::no;
+        if (up->stirred >= b.generation) return Held::no;
+        if (!up->bandsBelow) up->bandsBelow = true;
         if (up->band) up->band.reset();  // shared ancestors: mostly none, and left unwritten
         if (!parent) parent = up;
         x = up;
@@ -741,7 +774,7 @@ bool bandBox(const Entry& e, Rectangle& out) {
 void placed(const DisplayObject* node) {
     const Held held = bandHolds(node);
     if (held != Held::no) {
-        findEntry(node)->unmarkedMove = walkGeneration;
+        stir(*findEntry(node));
         if (held == Held::covered && bandsCoveredOn && placeKnownOn) return;
     } else {
         markChanged(node);
@@ -804,10 +837,13 @@ void settle() {
         if (i + kParentEntry < n) {
             const DisplayObject* ahead = now[i + kParentEntry];
             const auto* e = static_cast<const Entry*>(ahead->drawnRecord());
-            if (parentLinksOn && e && e->up)
-                __builtin_prefetch(e->up);
-            else if (const DisplayObject* up = ahead->parent())
-                if (const void* pe = up->drawnRecord()) __builtin_prefetch(pe);
+            // Not read by a move its band holds on a kept climb, its box covering the band.
+            if (!(e && e->band && chainsKeptOn && e->chainAt == chainEpoch && e->coverAt != 0)) {
+                if (parentLinksOn && e && e->up)
+                    __builtin_prefetch(e->up);
+                else if (const DisplayObject* up = ahead->parent())
+                    if (const void* pe = up->drawnRecord()) __builtin_prefetch(pe);
+            }
         }
         if (i + kBand < n)
             if (const auto* e = static_cast<const Entry*>(now[i + kBand]->drawnRecord()); e && e->band) {
@@ -928,7 +964,15 @@ void parentChanged(const DisplayObject* node) {
     if (auto* e = static_cast<Entry*>(node->drawnRecord())) {
         e->up = nullptr;
         e->coverAt = 0;
+        e->chainAt = 0;
+        if (e->bandsBelow) ++chainEpoch;
     }
+}
+
+void setChainsKept(bool on) {
+    settle();
+    chainsKeptOn = on;
+    ++chainEpoch;
 }
 
 void setBandsCovered(bool on) {
@@ -985,6 +1029,7 @@ void forget(const DisplayObject* node) {
     auto* linked = static_cast<Entry*>(node->drawnRecord());
     if (!linked) return;
     Entry& e = *linked;
+    if (e.bandsBelow) ++chainEpoch;
     if (!nodeLinkOn) entries().erase(node);
     if (e.watch >= 0) {
         auto& w = watched();
@@ -1007,6 +1052,8 @@ void setBand(const DisplayObject& node, const Rectangle& places, std::uint64_t g
     const Matrix l = node.localMatrix();
     if (!e->band) e->band = std::make_unique<Band>();
     e->coverAt = 0;  // a box set for another band
+    e->chainAt = 0;
+    if (e->bandsBelow) ++chainEpoch;  // the climbs below take it away
     *e->band =
         Band{l.a,        l.b,        l.c,           l.d, places.x, places.right(), places.y, places.bottom(),
              generation, bandsEpoch, everyNodeEpoch};
