@@ -107,6 +107,7 @@ struct alignas(64) Entry {
 };
 static_assert(offsetof(Entry, stirred) + sizeof(std::uint64_t) <= 64, "a climb's reads in the first line");
 static_assert(offsetof(Entry, bandA) == 192, "a held move's other reads in the last line");
+static_assert(offsetof(Entry, many) / 64 == offsetof(Entry, ownMark) / 64, "a change of its own in one line");
 static_assert(sizeof(Entry) <= 256, "an entry in four lines: there is one for every node");
 
 bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsListedOn = true,
