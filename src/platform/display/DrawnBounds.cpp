@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <typeinfo>
@@ -1054,15 +1056,23 @@ void setBand(const DisplayObject& node, const Rectangle& places, std::uint64_t g
     e->coverAt = 0;  // a box set for another band
     e->chainAt = 0;
     if (e->bandsBelow) ++chainEpoch;  // the climbs below take it away
-    // Rounded inwards to floats, so that the band's data fit a line with the rest a move reads:
-    // a place it holds at is one of the band's.
-    const auto atLeast = [](double v) {
-        const float f = float(v);
-        return double(f) < v ? std::nextafter(f, HUGE_VALF) : f;
+    // Its places rounded inwards to floats, so that the band fits a line with the rest a move
+    // reads: a place it holds at is one of the band's. The float next to a finite one by its bits
+    // (a call of the library's was a tenth of what setting a band cost).
+    const auto step = [](float f, bool upwards) {
+        if (f == 0)
+            return upwards ? std::numeric_limits<float>::denorm_min()
+                           : -std::numeric_limits<float>::denorm_min();
+        const auto bits = std::bit_cast<std::uint32_t>(f);
+        return std::bit_cast<float>((f > 0) == upwards ? bits + 1 : bits - 1);
     };
-    const auto atMost = [](double v) {
+    const auto atLeast = [&](double v) {
         const float f = float(v);
-        return double(f) > v ? std::nextafter(f, -HUGE_VALF) : f;
+        return double(f) < v ? step(f, true) : f;
+    };
+    const auto atMost = [&](double v) {
+        const float f = float(v);
+        return double(f) > v ? step(f, false) : f;
     };
     e->banded = true;
     e->bandA = l.a;

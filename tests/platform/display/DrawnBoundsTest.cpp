@@ -369,6 +369,41 @@ TEST_P(DrawnBoundsTest, MovesInsideTheirBandsMarkOnlyAfterAnAncestorChanged) {
     drawn::setChainsKept(true);
 }
 
+// A band's edges that are no float's: a move just past one marks, one just inside does not.
+TEST_P(DrawnBoundsTest, MovesJustPastTheEdgesOfABandMark) {
+    constexpr double kPast = 1e-9;
+    struct Case {
+        const char* name;
+        double dx, dy;  // from the band's low corner, in its width and height
+        bool marked;
+    };
+    const Case cases[] = {
+        {"inside", 0.5, 0.5, false},
+        {"past the left edge", -kPast, 0.5, true},
+        {"past the right edge", 1 + kPast, 0.5, true},
+        {"past the top edge", 0.5, -kPast, true},
+        {"past the bottom edge", 0.5, 1 + kPast, true},
+        {"just inside the left and top edges", 1e-6, 1e-6, false},
+        {"just inside the right and bottom edges", 1 - 1e-6, 1 - 1e-6, false},
+    };
+    for (const auto& c : cases) {
+        auto root = std::make_shared<Sprite>();
+        auto icon = square(10.1, 20.3, 8);
+        root->addChild(icon);
+        ASSERT_NE(drawn::boundsOf(*root), nullptr);
+        const std::uint64_t walk = drawn::beginWalk();
+        const Rectangle band(9.4, 19.6, 1.4, 1.4);
+        drawn::setBand(*icon, band, walk);
+        drawn::beginWalk();
+        // Inside its band first, so that its climb is kept when it moves to the place tried.
+        icon->setY(20.2);
+        drawn::beginWalk();
+        icon->setX(c.dx > 1 ? band.right() + (c.dx - 1) : band.x + c.dx * band.width);
+        icon->setY(c.dy > 1 ? band.bottom() + (c.dy - 1) : band.y + c.dy * band.height);
+        EXPECT_EQ(drawn::markOf(*icon).mark > walk, c.marked) << c.name;
+    }
+}
+
 // Icons bobbing inside their bands, set in a container of many and in a holder of few, leave
 // every box kept above them covering where they are drawn, whatever was measured again between
 // their moves (the holder, the container, only a sibling's box).
