@@ -118,8 +118,8 @@ bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsList
 
 std::uint64_t walkGeneration = 1, entriesMade = 0, everyNodeEpoch = 0, bandsEpoch = 1;
 // Moved when an ancestor of a band whose climb was kept (bandsBelow) changes itself, moves inside
-// a band of its own, gets a band, is measured, goes or is put under another parent: every kept
-// climb is made again then.
+// a band of its own, gets a band, is measured, goes or is put under another parent, and when every
+// band or what every node draws changes: every kept climb is made again then.
 std::uint64_t chainEpoch = 1;
 std::size_t entriesLiving = 0;
 
