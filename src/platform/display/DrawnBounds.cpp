@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <typeinfo>
@@ -36,67 +38,89 @@ struct Meeting {
     bool valid = false;
 };
 
-// What a move, its change mark and a look-up read comes first, in the entry's first cache line
-// (entries start on one): a frame climbs from every bobbing icon through its own entry and its
-// parent's, most of them off the screen, and each line more was a miss more per entry.
-struct Band {
-    double a, b, c, d, xLow, xHigh, yLow, yHigh;
-    std::uint64_t generation, epoch, everyNode;
+// A container of many children: their boxes, its own content's, the children that moved since
+// (measured again alone while few), and those marked since generation `markedFrom` (0: not kept),
+// each once a generation. Apart from the entry: few have it, and every entry holds a band's lines.
+struct Entry;
+struct Moved {
+    const DisplayObject* node;
+    // Its entry then, with the entry's serial: a child gone since (its entry given back, or
+    // taken again by another node) is told without reading the child nor a table.
+    Entry* entry;
+    std::uint64_t serial;
+};
+struct Many {
+    std::vector<ChildBox> kids;
+    Rectangle own;
+    std::vector<Moved> moved, marked;
+    std::uint64_t markedFrom = 0;
+    Meeting meeting;  // childrenMeeting
 };
 
+// What a move, its change mark and a look-up read comes first, in the entry's first cache line
+// (entries start on one): a frame climbs from every bobbing icon through its own entry and its
+// parent's, most of them off the screen, and each line more was a miss more per entry. A move
+// its band holds reads that line and the band's, the last.
 struct alignas(64) Entry {
     Rectangle bounds;
     std::uint8_t state = kMeasure;
     bool kidsKept = false, partial = false;
-    bool scrolls = false;        // the node had a scroll rectangle when last measured
-    std::int32_t kidIndex = -1;  // place in the parent's kids
-    // Change marks (beginWalk).
-    std::uint64_t mark = 0, serial = 0;
-    // The parent's entry, so that a climb reads no parent node; cleared when the parent changes
-    // (parentChanged), nullptr also while not known or when the parent has none.
-    Entry* up = nullptr;
-    const DisplayObject* owner = nullptr;
-    std::int32_t watch = -1;     // place in watched(), for pictures and texts
-    bool revisedListed = false;  // in revisedNodes()
-    std::uint64_t revision = 0;
-    const Graphics* graphics = nullptr;
-    // A container of many children: their boxes, its own content's, and the children that moved
-    // since (measured again alone while few).
-    std::vector<ChildBox> kids;
-    Rectangle own;
-    struct Moved {
-        const DisplayObject* node;
-        // Its entry then, with the entry's serial: a child gone since (its entry given back, or
-        // taken again by another node) is told without reading the child nor a table.
-        Entry* entry;
-        std::uint64_t serial;
-    };
-    std::vector<Moved> moved;
-    // A container of many: its children marked since generation `markedFrom` (0: not kept), each
-    // once a generation, and the generation it was last marked in itself.
-    std::vector<Moved> marked;
-    std::uint64_t markedFrom = 0, ownMark = 0;
-    std::unique_ptr<Meeting> meeting;  // childrenMeeting
-    Entry* nextFree = nullptr;
-    // A move of its own that kept every draw of its subtree on its pixels (setBand), and the
-    // generation of the last such move, which marked nothing.
-    std::unique_ptr<Band> band;
-    std::uint64_t unmarkedMove = 0;
-    // Moved by every measure of its bounds, so that a child's note below tells whether its box
-    // here and these bounds were made again since.
-    std::uint32_t measures = 0;
+    bool scrolls : 1 = false;     // the node had a scroll rectangle when last measured
+    bool bandsBelow : 1 = false;  // an ancestor of a band whose climb was kept (chainAt)
+    bool banded : 1 = false;      // the band below is set
     // The parent's `measures` + 1 when its box there and the parent's bounds were set to cover
     // every place of its band (0: not so): while its band holds, a move then climbs no further.
     std::uint32_t coverAt = 0;
+    // Change marks (beginWalk).
+    std::uint64_t mark = 0;
+    // The parent's entry, so that a climb reads no parent node; cleared when the parent changes
+    // (parentChanged), nullptr also while not known or when the parent has none.
+    Entry* up = nullptr;
+    // The generation of its last change of its own or move its band held: a band below reads it
+    // in the same line as the link up.
+    std::uint64_t stirred = 0;
+    const DisplayObject* owner = nullptr;
+    std::uint64_t serial = 0;
+    std::uint64_t revision = 0;
+    union {
+        const Graphics* graphics = nullptr;
+        Entry* nextFree;  // while given back (no owner)
+    };
+    std::unique_ptr<Many> many;  // while kidsKept, and kept after
+    // Moved by every measure of its bounds, so that a child's note below tells whether its box
+    // here and these bounds were made again since.
+    std::uint32_t measures = 0;
+    std::int32_t kidIndex = -1;  // place in the parent's kids
+    std::int32_t watch = -1;     // place in watched(), for pictures and texts
+    bool revisedListed = false;  // in revisedNodes()
+    std::uint64_t ownMark = 0;   // the generation of its last change of its own
+    // The epochs its band was set in (bandEpoch, everyNode): read by its climbs alone, a climb kept
+    // is made again when either moves.
+    std::uint64_t bandEpoch = 0, bandEveryNode = 0;
+    // A move of its own that kept every draw of its subtree on its pixels (setBand): its placement
+    // then, but for x and y, which stay in its places (rounded inwards), and the walk's generation.
+    alignas(64) double bandA = 0;
+    double bandB = 0, bandC = 0, bandD = 0;
+    float xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
+    std::uint64_t bandGeneration = 0;
+    // The ancestors' epoch (chainEpoch) its last climb found them unchanged since the band's walk
+    // in (0: not so), so that its moves climb again only once one of them changed.
+    std::uint64_t chainAt = 0;
 };
-static_assert(offsetof(Entry, up) + sizeof(Entry*) <= 64, "a move's reads in the first line");
+static_assert(offsetof(Entry, stirred) + sizeof(std::uint64_t) <= 64, "a climb's reads in the first line");
+static_assert(offsetof(Entry, bandA) == 192, "a held move's other reads in the last line");
+static_assert(offsetof(Entry, many) / 64 == offsetof(Entry, ownMark) / 64, "a change of its own in one line");
 static_assert(sizeof(Entry) <= 256, "an entry in four lines: there is one for every node");
 
 bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsListedOn = true,
      movesDeferredOn = true, parentLinksOn = true, revisedListedOn = true, graphicsOwnerChecked = true,
-     bandsCoveredOn = true;
+     bandsCoveredOn = true, chainsKeptOn = true;
 
 std::uint64_t walkGeneration = 1, entriesMade = 0, everyNodeEpoch = 0, bandsEpoch = 1;
+// Moved when an ancestor of a band whose climb was kept (bandsBelow) changes itself, moves inside
+// a band of its own, gets a band, is measured, goes or is put under another parent, and when every
+// band or what every node draws changes: every kept climb is made again then.
+std::uint64_t chainEpoch = 1;
 std::size_t entriesLiving = 0;
 
 constexpr std::size_t kManyChildren = 32, kFewMoved = 256, kMostPending = std::size_t(1) << 16;
@@ -144,11 +168,7 @@ void giveBack(Entry& e) {
     // is made anew when the entry is taken again: a clearing gives back tens of thousands, and
     // writing the first line here fetched each once more. With no owner it reads as free, and a
     // parent's note of the node that went (its entry, serial and node) no longer matches.
-    if (e.kids.capacity() != 0) std::vector<ChildBox>().swap(e.kids);
-    if (e.moved.capacity() != 0) std::vector<Entry::Moved>().swap(e.moved);
-    if (e.marked.capacity() != 0) std::vector<Entry::Moved>().swap(e.marked);
-    e.band.reset();
-    e.meeting.reset();
+    e.many.reset();
     e.owner = nullptr;
     e.nextFree = p.free;
     p.free = &e;
@@ -221,29 +241,35 @@ constexpr std::size_t kMostMarked = 4096;
 // A child of `parent` newly marked (`kid` null: one without an entry, which is not listed), its
 // node `node` where known (else read from its entry, a line the move does not read otherwise).
 void noteMarkedKid(Entry& parent, const Entry* kid, const DisplayObject* node = nullptr) {
-    if (!parent.kidsKept || parent.markedFrom == 0) return;
-    if (!kid || parent.marked.size() >= std::max(kMostMarked, parent.kids.size())) {
-        parent.markedFrom = 0;
-        parent.marked.clear();
+    if (!parent.kidsKept || parent.many->markedFrom == 0) return;
+    Many& m = *parent.many;
+    if (!kid || m.marked.size() >= std::max(kMostMarked, m.kids.size())) {
+        m.markedFrom = 0;
+        m.marked.clear();
         return;
     }
-    parent.marked.push_back({node ? node : kid->owner, const_cast<Entry*>(kid), kid->serial});
+    m.marked.push_back({node ? node : kid->owner, const_cast<Entry*>(kid), kid->serial});
 }
 // The node's own change (its placement, its children, their order): a container of many reads it
 // where its children's marks are, a band below any node where its ancestors' are. A container of
 // many's list of those meeting a view is made again when next asked for.
+// Its change of its own or move inside its band, read by the bands below.
+void stir(Entry& e) {
+    e.stirred = walkGeneration;
+    if (e.bandsBelow) ++chainEpoch;
+}
 void ownChange(Entry& e) {
     e.ownMark = walkGeneration;
-    if (e.meeting) e.meeting->valid = false;
+    stir(e);
+    if (e.many) e.many->meeting.valid = false;
 }
 bool meets(const Rectangle& box, const Rectangle& view) {
     return !box.isEmpty() && box.intersects(view);
 }
 // A kept child's box set; one that comes into the view or leaves it is put in or taken from the list.
 void setKidBox(Entry& e, std::size_t k, const Rectangle& box) {
-    Rectangle& at = e.kids[k].box;
-    if (e.meeting && e.meeting->valid) {
-        Meeting& m = *e.meeting;
+    Rectangle& at = e.many->kids[k].box;
+    if (Meeting& m = e.many->meeting; m.valid) {
         if (const bool was = meets(at, m.view), now = meets(box, m.view); was != now) {
             const auto place = std::lower_bound(m.kids.begin(), m.kids.end(), std::uint32_t(k));
             if (now)
@@ -332,18 +358,18 @@ void markFrom(const DisplayObject* n, const DisplayObject* from = nullptr) {
         if (!found) return;
         Entry& e = *found;
         if (e.state == kMeasure && !e.partial) return;
-        if (from && e.kidsKept && (e.state != kMeasure || e.partial) && e.moved.size() < kFewMoved) {
+        if (from && e.kidsKept && (e.state != kMeasure || e.partial) && e.many->moved.size() < kFewMoved) {
             // Only that child's box is measured again.
             const bool already = e.state == kMeasure;
             e.partial = true;
             e.state = kMeasure;
             Entry* fe = findEntry(from);
-            e.moved.push_back({from, fe, fe ? fe->serial : 0});
+            e.many->moved.push_back({from, fe, fe ? fe->serial : 0});
             if (already) return;
             continue;
         }
         e.partial = false;
-        e.moved.clear();
+        if (e.many) e.many->moved.clear();
         e.state = kMeasure;
     }
 }
@@ -402,18 +428,22 @@ std::optional<Rectangle> measure(const DisplayObject& n, Entry& e) {
             b = graphicsBounds(sprite->graphics());
         }
         const auto& children = box->children();
-        e.own = b;
         const bool many = children.size() >= kManyChildren;
+        if (many && !e.many) e.many = std::make_unique<Many>();
         if (many && !e.kidsKept) {
             // Its own changes were not kept while it had few: taken as one now.
             e.ownMark = walkGeneration;
-            e.markedFrom = 0;
-            e.marked.clear();
+            stir(e);
+            e.many->markedFrom = 0;
+            e.many->marked.clear();
         }
         e.kidsKept = many;
-        e.kids.clear();
-        if (e.meeting) e.meeting->valid = false;
-        if (e.kidsKept) e.kids.reserve(children.size());
+        if (e.many) {
+            e.many->own = b;
+            e.many->kids.clear();
+            e.many->meeting.valid = false;
+            if (e.kidsKept) e.many->kids.reserve(children.size());
+        }
         for (const auto& c : children) {
             Rectangle placed;
             Entry* ce = nullptr;
@@ -429,8 +459,8 @@ std::optional<Rectangle> measure(const DisplayObject& n, Entry& e) {
             }
             if (e.kidsKept) {
                 if (!ce) ce = &entryFor(c.get());
-                ce->kidIndex = std::int32_t(e.kids.size());
-                e.kids.push_back({c.get(), placed});
+                ce->kidIndex = std::int32_t(e.many->kids.size());
+                e.many->kids.push_back({c.get(), placed});
             }
         }
     } else if (typeid(n) != typeid(DisplayObject)) {
@@ -445,13 +475,14 @@ std::optional<Rectangle> measure(const DisplayObject& n, Entry& e) {
 // The moved children's boxes measured again; false when that is not enough.
 bool remeasureMoved(const DisplayObject& node, Entry& e) {
     const auto* box = dynamic_cast<const DisplayObjectContainer*>(&node);
-    if (!box || !e.kidsKept || e.kids.size() != box->children().size()) return false;
+    if (!box || !e.kidsKept || e.many->kids.size() != box->children().size()) return false;
+    const std::vector<ChildBox>& kids = e.many->kids;
     bool known = node.filtersRef().empty();
-    for (const Entry::Moved& m : e.moved) {
+    for (const Moved& m : e.many->moved) {
         const DisplayObject* c = m.node;
         const Entry* ce = m.entry;
         if (!ce || m.serial == 0 || ce->serial != m.serial || ce->owner != c || ce->kidIndex < 0 ||
-            std::size_t(ce->kidIndex) >= e.kids.size() || e.kids[std::size_t(ce->kidIndex)].node != c ||
+            std::size_t(ce->kidIndex) >= kids.size() || kids[std::size_t(ce->kidIndex)].node != c ||
             c->parent() != box)
             return false;
         Rectangle placed;
@@ -464,8 +495,8 @@ bool remeasureMoved(const DisplayObject& node, Entry& e) {
         }
         setKidBox(e, std::size_t(ce->kidIndex), placed);
     }
-    Rectangle b = e.own;
-    for (const ChildBox& k : e.kids) {
+    Rectangle b = e.many->own;
+    for (const ChildBox& k : kids) {
         if (k.box.width >= kEverywhere.width) known = false;
         if (!k.box.isEmpty()) b = b.unite(k.box);
     }
@@ -481,7 +512,7 @@ const std::vector<ChildBox>* childBoxesOf(const DisplayObject& container) {
     settle();
     boundsOf(container);
     Entry* e = findEntry(&container);
-    return e && e->kidsKept ? &e->kids : nullptr;
+    return e && e->kidsKept ? &e->many->kids : nullptr;
 }
 
 const std::vector<std::uint32_t>* childrenMeeting(const DisplayObjectContainer& container,
@@ -489,8 +520,7 @@ const std::vector<std::uint32_t>* childrenMeeting(const DisplayObjectContainer& 
     const std::vector<ChildBox>* kids = childBoxesOf(container);
     if (!kids) return nullptr;
     Entry& e = *findEntry(&container);
-    if (!e.meeting) e.meeting = std::make_unique<Meeting>();
-    Meeting& m = *e.meeting;
+    Meeting& m = e.many->meeting;
     if (m.valid && m.view == view) return &m.kids;
     // Made again from every box; none while the boxes are not the children's in their order.
     m.valid = false;
@@ -515,16 +545,22 @@ const Rectangle* boundsOf(const DisplayObject& node) {
 
 namespace {
 
+// Measured again: the boxes its children's bands set here no longer count as covering them.
+void measured(const DisplayObject& node, Entry& e) {
+    e.scrolls = node.scrollRect().has_value();
+    ++e.measures;
+    e.coverAt = 0;
+    if (e.bandsBelow) ++chainEpoch;
+}
+
 const Rectangle* boundsWith(const DisplayObject& node, Entry*& out) {
     Entry& e = entryFor(&node);
     out = &e;
     if (e.state == kMeasure && e.partial) {
         e.partial = false;
         const bool done = remeasureMoved(node, e);
-        e.moved.clear();
-        e.scrolls = node.scrollRect().has_value();
-        ++e.measures;
-        e.coverAt = 0;
+        if (e.many) e.many->moved.clear();
+        measured(node, e);
         if (done) return e.state == kKnown ? &e.bounds : nullptr;
     }
     if (e.state == kMeasure) {
@@ -533,9 +569,7 @@ const Rectangle* boundsWith(const DisplayObject& node, Entry*& out) {
         const auto b = measure(node, e);
         e.bounds = b.value_or(Rectangle());
         e.state = b ? kKnown : kUnknown;
-        e.scrolls = node.scrollRect().has_value();
-        ++e.measures;
-        e.coverAt = 0;
+        measured(node, e);
     }
     return e.state == kKnown ? &e.bounds : nullptr;
 }
@@ -561,6 +595,7 @@ void noteChange(const DisplayObject* node) {
     if (!node) {
         ++changes;
         ++everyNodeEpoch;
+        ++chainEpoch;  // the kept climbs read it
         return;
     }
     if (counted(node)) ++changes;
@@ -593,12 +628,12 @@ const std::vector<MarkedChild>* markedChildren(const DisplayObject& container, s
     settle();
     const auto* e = static_cast<const Entry*>(container.drawnRecord());
     // Too many told before any of their entries is read.
-    if (!e || !e->kidsKept || e->markedFrom == 0 || e->markedFrom > generation || e->ownMark >= generation ||
-        e->marked.size() > most)
+    if (!e || !e->kidsKept || e->many->markedFrom == 0 || e->many->markedFrom > generation ||
+        e->ownMark >= generation || e->many->marked.size() > most)
         return nullptr;
     static auto* out = new std::vector<MarkedChild>();
     out->clear();
-    for (const Entry::Moved& m : e->marked) {
+    for (const Moved& m : e->many->marked) {
         // Gone since (its entry given back or taken again): its parent was marked itself.
         if (m.entry->serial != m.serial || m.entry->owner != m.node) return nullptr;
         if (m.entry->mark >= generation) out->push_back({m.node, m.entry->kidIndex});
@@ -611,10 +646,10 @@ void keepMarkedChildren(const DisplayObject& container) {
     auto* e = static_cast<Entry*>(container.drawnRecord());
     if (!e || !e->kidsKept) return;
     // Those marked in this walk's generation already stay listed.
-    std::erase_if(e->marked, [](const Entry::Moved& m) {
+    std::erase_if(e->many->marked, [](const Moved& m) {
         return m.entry->serial != m.serial || m.entry->owner != m.node || m.entry->mark < walkGeneration;
     });
-    e->markedFrom = walkGeneration;
+    e->many->markedFrom = walkGeneration;
 }
 
 bool changedSince(const void* record, std::uint64_t generation) {
@@ -663,7 +698,7 @@ bool placeKnown(const DisplayObject*& from, const Rectangle* first = nullptr) {
             placed = boxOfPlaced(n->localMatrix(), ce.bounds);
         if (pe.kidsKept) {
             const auto k = std::size_t(ce.kidIndex);
-            if (ce.kidIndex < 0 || k >= pe.kids.size() || pe.kids[k].node != n) return false;
+            if (ce.kidIndex < 0 || k >= pe.many->kids.size() || pe.many->kids[k].node != n) return false;
             setKidBox(pe, k, placed);
         }
         // The parent's node is read only when it clips (a kept parent whose rectangle changed since
@@ -698,28 +733,34 @@ constexpr std::size_t kMostBandless = std::size_t(1) << 14;
 enum class Held : std::uint8_t { no, held, covered };
 Held bandHolds(const DisplayObject* node) {
     Entry* e = findEntry(node);
-    if (!e || !e->band) return Held::no;
-    const Band& b = *e->band;
-    if (b.epoch != bandsEpoch || b.everyNode != everyNodeEpoch || e->mark >= b.generation ||
-        !node->visible() || node->isMask())
+    if (!e || !e->banded || e->mark >= e->bandGeneration || !node->visible() || node->isMask())
         return Held::no;
     const Matrix l = node->localMatrix();
-    if (!(l.a == b.a && l.b == b.b && l.c == b.c && l.d == b.d && l.tx >= b.xLow && l.tx <= b.xHigh &&
-          l.ty >= b.yLow && l.ty <= b.yHigh))
+    if (!(l.a == e->bandA && l.b == e->bandB && l.c == e->bandC && l.d == e->bandD && l.tx >= e->xLow &&
+          l.tx <= e->xHigh && l.ty >= e->yLow && l.ty <= e->yHigh))
         return Held::no;
+    // Its ancestors, and what every band and every node draws, unchanged since its climb last found
+    // them so.
+    const auto verdict = [e] { return e->coverAt != 0 && e->state == kKnown ? Held::covered : Held::held; };
+    if (chainsKeptOn && e->chainAt == chainEpoch) return verdict();
+    if (e->bandEpoch != bandsEpoch || e->bandEveryNode != everyNodeEpoch) return Held::no;
     const Entry* parent = nullptr;
     for (Entry* x = e;;) {
         Entry* up = x->up;
         if (!up) {
             const DisplayObject* p = x->owner->parent();
-            if (!p)
-                return parent && e->coverAt == parent->measures + 1 && e->state == kKnown ? Held::covered
-                                                                                          : Held::held;
+            if (!p) {
+                // A box set before its parent was measured again covers nothing (nor ever will).
+                if (!parent || e->coverAt != parent->measures + 1) e->coverAt = 0;
+                e->chainAt = chainEpoch;
+                return verdict();
+            }
             up = findEntry(p);
             if (!up) return Held::no;
         }
-        if (up->ownMark >= b.generation || up->unmarkedMove >= b.generation) return Held::no;
-        if (up->band) up->band.reset();  // shared ancestors: mostly none, and left unwritten
+        if (up->stirred >= e->bandGeneration) return Held::no;
+        if (!up->bandsBelow) up->bandsBelow = true;
+        if (up->banded) up->banded = false;  // shared ancestors: mostly none, and left unwritten
         if (!parent) parent = up;
         x = up;
     }
@@ -728,11 +769,11 @@ Held bandHolds(const DisplayObject* node) {
 // The box of a held node in its parent at every place of its band: its box at the band's two
 // corners united, as a move only shifts it. False where the band is not a plain shift of a box.
 bool bandBox(const Entry& e, Rectangle& out) {
-    const Band& b = *e.band;
-    if (e.state != kKnown || e.bounds.isEmpty() || !(b.b == 0 && b.c == 0 && b.a != 0 && b.d != 0))
+    if (!e.banded || e.state != kKnown || e.bounds.isEmpty() ||
+        !(e.bandB == 0 && e.bandC == 0 && e.bandA != 0 && e.bandD != 0))
         return false;
-    out = boxOfPlaced(Matrix(b.a, 0, 0, b.d, b.xLow, b.yLow), e.bounds)
-              .unite(boxOfPlaced(Matrix(b.a, 0, 0, b.d, b.xHigh, b.yHigh), e.bounds));
+    out = boxOfPlaced(Matrix(e.bandA, 0, 0, e.bandD, e.xLow, e.yLow), e.bounds)
+              .unite(boxOfPlaced(Matrix(e.bandA, 0, 0, e.bandD, e.xHigh, e.yHigh), e.bounds));
     return !out.isEmpty();
 }
 
@@ -741,7 +782,7 @@ bool bandBox(const Entry& e, Rectangle& out) {
 void placed(const DisplayObject* node) {
     const Held held = bandHolds(node);
     if (held != Held::no) {
-        findEntry(node)->unmarkedMove = walkGeneration;
+        stir(*findEntry(node));
         if (held == Held::covered && bandsCoveredOn && placeKnownOn) return;
     } else {
         markChanged(node);
@@ -784,8 +825,8 @@ void settle() {
     // Distances ahead: a node's links (its entry and its parent, in its second cache line), then
     // what they point at, then the parent's entry (through the entry's link when it has one: the
     // parent's node is then not read at all).
-    // A band's test reads the entry's band and its own marks (a line of their own), then the band.
-    constexpr std::size_t kNode = 40, kLinks = 20, kParentEntry = 8, kBand = 4;
+    // A band's test reads the entry's first line and its band's, the last.
+    constexpr std::size_t kNode = 40, kLinks = 20, kParentEntry = 8;
     const auto bytes = [](const void* p) { return static_cast<const char*>(p); };
     const std::size_t n = now.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -795,7 +836,7 @@ void settle() {
             const auto* e = static_cast<const Entry*>(ahead->drawnRecord());
             if (e) {
                 __builtin_prefetch(e);
-                __builtin_prefetch(&e->band);
+                __builtin_prefetch(&e->bandA);
             }
             if (!parentLinksOn || !e)
                 if (const DisplayObject* up = ahead->parent())
@@ -804,16 +845,14 @@ void settle() {
         if (i + kParentEntry < n) {
             const DisplayObject* ahead = now[i + kParentEntry];
             const auto* e = static_cast<const Entry*>(ahead->drawnRecord());
-            if (parentLinksOn && e && e->up)
-                __builtin_prefetch(e->up);
-            else if (const DisplayObject* up = ahead->parent())
-                if (const void* pe = up->drawnRecord()) __builtin_prefetch(pe);
-        }
-        if (i + kBand < n)
-            if (const auto* e = static_cast<const Entry*>(now[i + kBand]->drawnRecord()); e && e->band) {
-                __builtin_prefetch(e->band.get());
-                __builtin_prefetch(bytes(e->band.get()) + sizeof(Band) - 1);
+            // Not read by a move its band holds on a kept climb, its box covering the band.
+            if (!(e && e->banded && chainsKeptOn && e->chainAt == chainEpoch && e->coverAt != 0)) {
+                if (parentLinksOn && e && e->up)
+                    __builtin_prefetch(e->up);
+                else if (const DisplayObject* up = ahead->parent())
+                    if (const void* pe = up->drawnRecord()) __builtin_prefetch(pe);
             }
+        }
         placed(now[i]);
     }
     now.clear();
@@ -928,7 +967,15 @@ void parentChanged(const DisplayObject* node) {
     if (auto* e = static_cast<Entry*>(node->drawnRecord())) {
         e->up = nullptr;
         e->coverAt = 0;
+        e->chainAt = 0;
+        if (e->bandsBelow) ++chainEpoch;
     }
+}
+
+void setChainsKept(bool on) {
+    settle();
+    chainsKeptOn = on;
+    ++chainEpoch;
 }
 
 void setBandsCovered(bool on) {
@@ -985,6 +1032,7 @@ void forget(const DisplayObject* node) {
     auto* linked = static_cast<Entry*>(node->drawnRecord());
     if (!linked) return;
     Entry& e = *linked;
+    if (e.bandsBelow) ++chainEpoch;
     if (!nodeLinkOn) entries().erase(node);
     if (e.watch >= 0) {
         auto& w = watched();
@@ -1005,11 +1053,39 @@ void setBand(const DisplayObject& node, const Rectangle& places, std::uint64_t g
     Entry* e = findEntry(&node);
     if (!e) return;
     const Matrix l = node.localMatrix();
-    if (!e->band) e->band = std::make_unique<Band>();
     e->coverAt = 0;  // a box set for another band
-    *e->band =
-        Band{l.a,        l.b,        l.c,           l.d, places.x, places.right(), places.y, places.bottom(),
-             generation, bandsEpoch, everyNodeEpoch};
+    e->chainAt = 0;
+    if (e->bandsBelow) ++chainEpoch;  // the climbs below take it away
+    // Its places rounded inwards to floats, so that the band fits a line with the rest a move
+    // reads: a place it holds at is one of the band's. The float next to a finite one by its bits
+    // (a call of the library's was a tenth of what setting a band cost).
+    const auto step = [](float f, bool upwards) {
+        if (f == 0)
+            return upwards ? std::numeric_limits<float>::denorm_min()
+                           : -std::numeric_limits<float>::denorm_min();
+        const auto bits = std::bit_cast<std::uint32_t>(f);
+        return std::bit_cast<float>((f > 0) == upwards ? bits + 1 : bits - 1);
+    };
+    const auto atLeast = [&](double v) {
+        const float f = float(v);
+        return double(f) < v ? step(f, true) : f;
+    };
+    const auto atMost = [&](double v) {
+        const float f = float(v);
+        return double(f) > v ? step(f, false) : f;
+    };
+    e->banded = true;
+    e->bandA = l.a;
+    e->bandB = l.b;
+    e->bandC = l.c;
+    e->bandD = l.d;
+    e->xLow = atLeast(places.x);
+    e->xHigh = atMost(places.right());
+    e->yLow = atLeast(places.y);
+    e->yHigh = atMost(places.bottom());
+    e->bandGeneration = generation;
+    e->bandEpoch = bandsEpoch;
+    e->bandEveryNode = everyNodeEpoch;
 }
 
 void takeBandless(std::vector<const DisplayObject*>& into) {
@@ -1025,6 +1101,7 @@ std::uint64_t bandEpoch() {
 void dropBands() {
     settle();
     ++bandsEpoch;
+    ++chainEpoch;
 }
 
 }  // namespace platform::display::drawn

@@ -124,6 +124,11 @@ void setBand(const DisplayObject& node, const Rectangle& places, std::uint64_t g
 // is not measured again (a box larger by less than the band: drawing visits more, never less);
 // off: each such move sets its box where it is (the former way, for comparison).
 void setBandsCovered(bool on);
+// On (the default): a band's climb that found its ancestors unchanged since its walk is kept, and
+// its later moves climb again only once one of those changed itself, moved inside a band of its
+// own, got a band, was measured, went or was put under another parent (any of them: a climb kept
+// for few); off: each of its moves climbs (the former way, for comparison).
+void setChainsKept(bool on);
 // The nodes moved and marked since the last call (at most some thousands), the ones a walk may
 // find bands for.
 void takeBandless(std::vector<const DisplayObject*>& into);

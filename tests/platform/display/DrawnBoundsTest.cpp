@@ -299,7 +299,8 @@ TEST_P(DrawnBoundsTest, MovesInARowAndSameVisibilityLeaveBoundsOfWhatShows) {
 
 // Moves inside their bands mark nothing; a move after one of its ancestors changed or moved
 // itself in the same frame marks, whatever other moves below that ancestor came before it
-// (the frame's moves are settled together).
+// (the frame's moves are settled together), and whether or not the icons moved inside their bands
+// in a frame before (their climbs kept then).
 TEST_P(DrawnBoundsTest, MovesInsideTheirBandsMarkOnlyAfterAnAncestorChanged) {
     // Who moves, in order: 0 and 1 the icons (each two levels below the holder), 'h' the holder
     // (with a band of its own or not), 'a' a child added to the holder.
@@ -318,43 +319,89 @@ TEST_P(DrawnBoundsTest, MovesInsideTheirBandsMarkOnlyAfterAnAncestorChanged) {
         {"the holder first", "h01", true, {true, true}},
         {"the holder last", "01h", true, {false, false}},
     };
-    for (const bool deferred : {true, false})
-        for (const auto& c : cases) {
-            drawn::setMovesDeferred(deferred);
-            const std::string at =
-                std::string(c.name) + (deferred ? ", moves settled together" : ", moves at once");
-            auto root = std::make_shared<Sprite>(), holder = std::make_shared<Sprite>();
-            holder->setX(100);
-            root->addChild(holder);
-            std::vector<std::shared_ptr<Shape>> icons;
-            for (int j = 0; j < 2; ++j) {
-                auto inner = std::make_shared<Sprite>();
-                inner->setX(j * 30);
-                icons.push_back(square(0, 10, 8));
-                inner->addChild(icons.back());
-                holder->addChild(inner);
-            }
-            ASSERT_NE(drawn::boundsOf(*root), nullptr) << at;
-            const std::uint64_t walk = drawn::beginWalk();
-            const auto bandAround = [](const DisplayObject& n) {
-                return Rectangle(n.x() - 1, n.y() - 1, 2, 2);
-            };
-            for (const auto& icon : icons)
-                drawn::setBand(*icon, bandAround(*icon), walk);
-            if (c.holderBand) drawn::setBand(*holder, bandAround(*holder), walk);
-            drawn::beginWalk();
-            for (const char who : c.order) {
-                if (who == 'h') holder->setY(holder->y() + 0.1);
-                if (who == 'a') holder->addChild(square(60, 0, 4));
-                if (who == '0' || who == '1') {
-                    auto& icon = *icons[std::size_t(who - '0')];
-                    icon.setY(icon.y() + 0.1);
+    for (const bool kept : {true, false})
+        for (const bool movedBefore : {false, true})
+            for (const bool deferred : {true, false})
+                for (const auto& c : cases) {
+                    drawn::setChainsKept(kept);
+                    drawn::setMovesDeferred(deferred);
+                    const std::string at = std::string(c.name) +
+                                           (deferred ? ", moves settled together" : ", moves at once") +
+                                           (movedBefore ? ", the icons moved a frame before" : "") +
+                                           (kept ? "" : ", every move climbing");
+                    auto root = std::make_shared<Sprite>(), holder = std::make_shared<Sprite>();
+                    holder->setX(100);
+                    root->addChild(holder);
+                    std::vector<std::shared_ptr<Shape>> icons;
+                    for (int j = 0; j < 2; ++j) {
+                        auto inner = std::make_shared<Sprite>();
+                        inner->setX(j * 30);
+                        icons.push_back(square(0, 10, 8));
+                        inner->addChild(icons.back());
+                        holder->addChild(inner);
+                    }
+                    ASSERT_NE(drawn::boundsOf(*root), nullptr) << at;
+                    const std::uint64_t walk = drawn::beginWalk();
+                    const auto bandAround = [](const DisplayObject& n) {
+                        return Rectangle(n.x() - 1, n.y() - 1, 2, 2);
+                    };
+                    for (const auto& icon : icons)
+                        drawn::setBand(*icon, bandAround(*icon), walk);
+                    if (c.holderBand) drawn::setBand(*holder, bandAround(*holder), walk);
+                    drawn::beginWalk();
+                    if (movedBefore) {
+                        for (const auto& icon : icons)
+                            icon->setY(icon->y() - 0.1);
+                        drawn::beginWalk();
+                    }
+                    for (const char who : c.order) {
+                        if (who == 'h') holder->setY(holder->y() + 0.1);
+                        if (who == 'a') holder->addChild(square(60, 0, 4));
+                        if (who == '0' || who == '1') {
+                            auto& icon = *icons[std::size_t(who - '0')];
+                            icon.setY(icon.y() + 0.1);
+                        }
+                    }
+                    for (std::size_t j = 0; j < 2; ++j)
+                        EXPECT_EQ(drawn::markOf(*icons[j]).mark > walk, c.marked[j]) << at << ", icon " << j;
                 }
-            }
-            for (std::size_t j = 0; j < 2; ++j)
-                EXPECT_EQ(drawn::markOf(*icons[j]).mark > walk, c.marked[j]) << at << ", icon " << j;
-        }
     drawn::setMovesDeferred(true);
+    drawn::setChainsKept(true);
+}
+
+// A band's edges that are no float's: a move just past one marks, one just inside does not.
+TEST_P(DrawnBoundsTest, MovesJustPastTheEdgesOfABandMark) {
+    constexpr double kPast = 1e-9;
+    struct Case {
+        const char* name;
+        double dx, dy;  // from the band's low corner, in its width and height
+        bool marked;
+    };
+    const Case cases[] = {
+        {"inside", 0.5, 0.5, false},
+        {"past the left edge", -kPast, 0.5, true},
+        {"past the right edge", 1 + kPast, 0.5, true},
+        {"past the top edge", 0.5, -kPast, true},
+        {"past the bottom edge", 0.5, 1 + kPast, true},
+        {"just inside the left and top edges", 1e-6, 1e-6, false},
+        {"just inside the right and bottom edges", 1 - 1e-6, 1 - 1e-6, false},
+    };
+    for (const auto& c : cases) {
+        auto root = std::make_shared<Sprite>();
+        auto icon = square(10.1, 20.3, 8);
+        root->addChild(icon);
+        ASSERT_NE(drawn::boundsOf(*root), nullptr);
+        const std::uint64_t walk = drawn::beginWalk();
+        const Rectangle band(9.4, 19.6, 1.4, 1.4);
+        drawn::setBand(*icon, band, walk);
+        drawn::beginWalk();
+        // Inside its band first, so that its climb is kept when it moves to the place tried.
+        icon->setY(20.2);
+        drawn::beginWalk();
+        icon->setX(c.dx > 1 ? band.right() + (c.dx - 1) : band.x + c.dx * band.width);
+        icon->setY(c.dy > 1 ? band.bottom() + (c.dy - 1) : band.y + c.dy * band.height);
+        EXPECT_EQ(drawn::markOf(*icon).mark > walk, c.marked) << c.name;
+    }
 }
 
 // Icons bobbing inside their bands, set in a container of many and in a holder of few, leave
@@ -378,77 +425,84 @@ TEST_P(DrawnBoundsTest, MovesInsideTheirBandsLeaveTheBoxesAboveCoveringThem) {
          }},
         {"a child added to the container", [](Sprite& many, Sprite&) { many.addChild(square(0, 90, 2)); }},
     };
-    for (const bool covered : {true, false})
-        for (const bool deferred : {true, false})
-            for (const auto& c : cases) {
-                drawn::setBandsCovered(covered);
-                drawn::setMovesDeferred(deferred);
-                SCOPED_TRACE(std::string(c.name) + (covered ? ", boxes covering the bands" : "") +
-                             (deferred ? ", moves settled together" : ", moves at once"));
-                auto root = std::make_shared<Sprite>(), many = std::make_shared<Sprite>(),
-                     holder = std::make_shared<Sprite>();
-                root->addChild(many);
-                std::vector<std::shared_ptr<Shape>> icons;
-                for (int i = 0; i < 38; ++i)
-                    icons.push_back(std::static_pointer_cast<Shape>(many->addChild(square(i * 10, 20, 4))));
-                holder->setY(50);
-                for (int j = 0; j < 2; ++j)
-                    icons.push_back(std::static_pointer_cast<Shape>(holder->addChild(square(j * 20, 0, 4))));
-                holder->addChild(square(40, 30, 4));  // below the icons: their reach is theirs alone
-                many->addChild(holder);
-                many->addChild(square(0, 80, 4));
-                ASSERT_NE(drawn::boundsOf(*root), nullptr);
-                const std::uint64_t walk = drawn::beginWalk();
-                std::vector<double> start;
-                for (const auto& icon : icons) {
-                    start.push_back(icon->y());
-                    drawn::setBand(*icon, Rectangle(icon->x() - 1, icon->y() - 1, 2, 2), walk);
-                }
-                drawn::beginWalk();
-                const auto bobTo = [&](double dy) {
-                    for (std::size_t k = 0; k < icons.size(); ++k)
-                        icons[k]->setY(start[k] + dy);
-                };
-                // What each icon draws, in the root's space (the container is at its origin).
-                const auto covers = [&](const Rectangle& box, const Shape& icon, const std::string& what) {
-                    const double top = icon.y() + (icon.parent() == holder.get() ? holder->y() : 0);
-                    EXPECT_TRUE(box.x <= icon.x() && box.right() >= icon.x() + 4 && box.y <= top &&
-                                box.bottom() >= top + 4)
-                        << what << " at y " << top;
-                };
-                const auto check = [&](const char* when) {
-                    SCOPED_TRACE(when);
-                    const Rectangle* all = drawn::boundsOf(*root);
-                    ASSERT_NE(all, nullptr);
-                    const auto* kept = drawn::childBoxesOf(*many);
-                    ASSERT_NE(kept, nullptr);
+    for (const bool kept : {true, false})
+        for (const bool covered : {true, false})
+            for (const bool deferred : {true, false})
+                for (const auto& c : cases) {
+                    drawn::setChainsKept(kept);
+                    drawn::setBandsCovered(covered);
+                    drawn::setMovesDeferred(deferred);
+                    SCOPED_TRACE(std::string(c.name) + (covered ? ", boxes covering the bands" : "") +
+                                 (deferred ? ", moves settled together" : ", moves at once") +
+                                 (kept ? "" : ", every move climbing"));
+                    auto root = std::make_shared<Sprite>(), many = std::make_shared<Sprite>(),
+                         holder = std::make_shared<Sprite>();
+                    root->addChild(many);
+                    std::vector<std::shared_ptr<Shape>> icons;
+                    for (int i = 0; i < 38; ++i)
+                        icons.push_back(
+                            std::static_pointer_cast<Shape>(many->addChild(square(i * 10, 20, 4))));
+                    holder->setY(50);
+                    for (int j = 0; j < 2; ++j)
+                        icons.push_back(
+                            std::static_pointer_cast<Shape>(holder->addChild(square(j * 20, 0, 4))));
+                    holder->addChild(square(40, 30, 4));  // below the icons: their reach is theirs alone
+                    many->addChild(holder);
+                    many->addChild(square(0, 80, 4));
+                    ASSERT_NE(drawn::boundsOf(*root), nullptr);
+                    const std::uint64_t walk = drawn::beginWalk();
+                    std::vector<double> start;
                     for (const auto& icon : icons) {
-                        covers(*all, *icon, "the root's bounds");
-                        if (icon->parent() == holder.get()) continue;
-                        const auto at =
-                            std::find_if(kept->begin(), kept->end(),
-                                         [&](const drawn::ChildBox& k) { return k.node == icon.get(); });
-                        ASSERT_NE(at, kept->end());
-                        covers(at->box, *icon, "its box in the container");
+                        start.push_back(icon->y());
+                        drawn::setBand(*icon, Rectangle(icon->x() - 1, icon->y() - 1, 2, 2), walk);
                     }
-                    const Rectangle* inHolder = drawn::boundsOf(*holder);
-                    ASSERT_NE(inHolder, nullptr);
-                    Rectangle shifted = *inHolder;
-                    shifted.y += holder->y();
-                    for (std::size_t j = icons.size() - 2; j < icons.size(); ++j)
-                        covers(shifted, *icons[j], "the holder's bounds");
-                };
-                bobTo(0.6);
-                check("bobbed down");
-                c.between(*many, *holder);
-                check("after the change");
-                bobTo(-0.9);
-                check("bobbed up");
-                bobTo(0.9);
-                check("bobbed down again");
-            }
+                    drawn::beginWalk();
+                    const auto bobTo = [&](double dy) {
+                        for (std::size_t k = 0; k < icons.size(); ++k)
+                            icons[k]->setY(start[k] + dy);
+                    };
+                    // What each icon draws, in the root's space (the container is at its origin).
+                    const auto covers = [&](const Rectangle& box, const Shape& icon,
+                                            const std::string& what) {
+                        const double top = icon.y() + (icon.parent() == holder.get() ? holder->y() : 0);
+                        EXPECT_TRUE(box.x <= icon.x() && box.right() >= icon.x() + 4 && box.y <= top &&
+                                    box.bottom() >= top + 4)
+                            << what << " at y " << top;
+                    };
+                    const auto check = [&](const char* when) {
+                        SCOPED_TRACE(when);
+                        const Rectangle* all = drawn::boundsOf(*root);
+                        ASSERT_NE(all, nullptr);
+                        const auto* kept = drawn::childBoxesOf(*many);
+                        ASSERT_NE(kept, nullptr);
+                        for (const auto& icon : icons) {
+                            covers(*all, *icon, "the root's bounds");
+                            if (icon->parent() == holder.get()) continue;
+                            const auto at =
+                                std::find_if(kept->begin(), kept->end(),
+                                             [&](const drawn::ChildBox& k) { return k.node == icon.get(); });
+                            ASSERT_NE(at, kept->end());
+                            covers(at->box, *icon, "its box in the container");
+                        }
+                        const Rectangle* inHolder = drawn::boundsOf(*holder);
+                        ASSERT_NE(inHolder, nullptr);
+                        Rectangle shifted = *inHolder;
+                        shifted.y += holder->y();
+                        for (std::size_t j = icons.size() - 2; j < icons.size(); ++j)
+                            covers(shifted, *icons[j], "the holder's bounds");
+                    };
+                    bobTo(0.6);
+                    check("bobbed down");
+                    c.between(*many, *holder);
+                    check("after the change");
+                    bobTo(-0.9);
+                    check("bobbed up");
+                    bobTo(0.9);
+                    check("bobbed down again");
+                }
     drawn::setBandsCovered(true);
     drawn::setMovesDeferred(true);
+    drawn::setChainsKept(true);
 }
 
 // The list of children meeting a view, kept across changes, is the one a pass over every kept
