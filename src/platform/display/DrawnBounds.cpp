@@ -38,10 +38,8 @@ struct Meeting {
     bool valid = false;
 };
 
-// A container of many children: their boxes, its own content's, the children that moved since
-// (measured again alone while few), and those marked since generation `markedFrom` (0: not kept),
-// each once a generation. Apart from the entry: few have it, and every entry holds a band's lines.
 struct Entry;
+// A child noted in its parent.
 struct Moved {
     const DisplayObject* node;
     // Its entry then, with the entry's serial: a child gone since (its entry given back, or
@@ -49,6 +47,9 @@ struct Moved {
     Entry* entry;
     std::uint64_t serial;
 };
+// A container of many children: their boxes, its own content's, the children that moved since
+// (measured again alone while few), and those marked since generation `markedFrom` (0: not kept),
+// each once a generation. Apart from the entry: few have it, and every entry holds a band's lines.
 struct Many {
     std::vector<ChildBox> kids;
     Rectangle own;
@@ -250,14 +251,14 @@ void noteMarkedKid(Entry& parent, const Entry* kid, const DisplayObject* node = 
     }
     m.marked.push_back({node ? node : kid->owner, const_cast<Entry*>(kid), kid->serial});
 }
-// The node's own change (its placement, its children, their order): a container of many reads it
-// where its children's marks are, a band below any node where its ancestors' are. A container of
-// many's list of those meeting a view is made again when next asked for.
 // Its change of its own or move inside its band, read by the bands below.
 void stir(Entry& e) {
     e.stirred = walkGeneration;
     if (e.bandsBelow) ++chainEpoch;
 }
+// The node's own change (its placement, its children, their order): a container of many reads it
+// where its children's marks are, a band below any node where its ancestors' are. A container of
+// many's list of those meeting a view is made again when next asked for.
 void ownChange(Entry& e) {
     e.ownMark = walkGeneration;
     stir(e);
@@ -432,8 +433,7 @@ std::optional<Rectangle> measure(const DisplayObject& n, Entry& e) {
         if (many && !e.many) e.many = std::make_unique<Many>();
         if (many && !e.kidsKept) {
             // Its own changes were not kept while it had few: taken as one now.
-            e.ownMark = walkGeneration;
-            stir(e);
+            ownChange(e);
             e.many->markedFrom = 0;
             e.many->marked.clear();
         }
