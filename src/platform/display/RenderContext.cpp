@@ -1964,25 +1964,28 @@ RenderContext::WalkPlace RenderContext::walkPlace() const {
 RenderContext::Slice RenderContext::sliceSince(const WalkPlace& from, const DisplayObject& node,
                                                std::uint64_t serial, const Matrix& m,
                                                const ColorTransform& ct) const {
-    if (unsliceable_ != from.unsliceable || frameTemps_.size() != from.temps) return Slice{};
+    const SliceDraws draws = drawsSince(from, node, serial);
+    if (draws.walk == 0) return Slice{};
     const bool clipped = !clips_.empty();
-    return Slice{&node,
-                 serial,
-                 generation_,
-                 walks_,
-                 m,
-                 ct,
-                 clipped ? clips_.back() : Rectangle(),
-                 clipped,
-                 from.records,
-                 std::uint32_t(records_.size()),
-                 from.notes,
-                 std::uint32_t(stillNotes_.size()),
-                 from.rasters,
-                 std::uint32_t(walkedRasters_.size()),
-                 stats_.culled - from.culled,
-                 stats_.culledSubtrees - from.culledSubtrees,
-                 nullptr};
+    return Slice{draws, m, ct, clipped ? clips_.back() : Rectangle(), clipped};
+}
+
+RenderContext::SliceDraws RenderContext::drawsSince(const WalkPlace& from, const DisplayObject& node,
+                                                    std::uint64_t serial) const {
+    if (unsliceable_ != from.unsliceable || frameTemps_.size() != from.temps) return SliceDraws{};
+    return SliceDraws{&node,
+                      serial,
+                      generation_,
+                      walks_,
+                      from.records,
+                      std::uint32_t(records_.size()),
+                      from.notes,
+                      std::uint32_t(stillNotes_.size()),
+                      from.rasters,
+                      std::uint32_t(walkedRasters_.size()),
+                      stats_.culled - from.culled,
+                      stats_.culledSubtrees - from.culledSubtrees,
+                      nullptr};
 }
 
 bool RenderContext::sliceFits(const Slice& s, const DisplayObject& node, std::uint64_t serial,
@@ -2092,7 +2095,7 @@ struct Lent {
 
 }  // namespace
 
-void RenderContext::SliceRow::moveBy(Slice& s, std::uint64_t walk, std::int64_t sign) const {
+void RenderContext::SliceRow::moveBy(SliceDraws& s, std::uint64_t walk, std::int64_t sign) const {
     const auto by = [sign](std::uint32_t& v, std::int64_t d) {
         v = std::uint32_t(std::int64_t(v) + sign * d);
     };
@@ -2105,16 +2108,16 @@ void RenderContext::SliceRow::moveBy(Slice& s, std::uint64_t walk, std::int64_t 
     by(s.rastersEnd, shiftRasters);
 }
 
-RenderContext::Slice RenderContext::SliceRow::at(std::size_t k) const {
-    Slice s = slices[k];
+RenderContext::SliceDraws RenderContext::SliceRow::drawsAt(std::size_t k) const {
+    SliceDraws s = slices[k];
     if (shiftedTo != 0 && s.walk == shiftedFrom) moveBy(s, shiftedTo, 1);
     return s;
 }
 
-void RenderContext::SliceRow::put(std::size_t k, Slice s) {
+void RenderContext::SliceRow::put(std::size_t k, SliceDraws s) {
     if (shiftedTo != 0 && s.walk == shiftedFrom) settle();  // not told from a shifted one
     if (shiftedTo != 0 && s.walk == shiftedTo) moveBy(s, shiftedFrom, -1);
-    slices[k] = s;
+    static_cast<SliceDraws&>(slices[k]) = s;
 }
 
 void RenderContext::SliceRow::shift(std::uint64_t from, std::uint64_t to, std::int64_t records,
@@ -2133,7 +2136,7 @@ void RenderContext::SliceRow::shift(std::uint64_t from, std::uint64_t to, std::i
 void RenderContext::SliceRow::settle() {
     if (shiftedTo == 0) return;
     for (std::size_t k = 0; k < slices.size(); ++k)
-        if (slices[k].walk == shiftedFrom) slices[k] = at(k);
+        if (slices[k].walk == shiftedFrom) static_cast<SliceDraws&>(slices[k]) = drawsAt(k);
     shiftedTo = 0;
 }
 
@@ -2174,8 +2177,8 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
     const auto sliceAhead = [&](std::size_t j) {
         if (j >= changedKids.size()) return;
         const char* at = reinterpret_cast<const char*>(&row.slices[changedKids[j]]);
-        for (std::size_t line = 0; line < sizeof(Slice); line += 64)
-            __builtin_prefetch(at + line);
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + sizeof(SliceDraws) - 1);
     };
     constexpr std::size_t kSliceAhead = 6, kNodeAhead = 2;
     for (std::size_t j = 0; j < kSliceAhead; ++j)
@@ -2192,7 +2195,7 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
     for (std::size_t j = 0; j < changedKids.size(); ++j) {
         sliceAhead(j + kSliceAhead);
         const std::uint32_t k = changedKids[j];
-        const Slice s = row.at(k);
+        const SliceDraws s = row.drawsAt(k);
         if (s.walk != w.walk || s.node != children[k].get()) {
             if (!culledNow(k)) return false;
             continue;
@@ -2227,7 +2230,7 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
         if (j + 1 < changedKids.size())
             if (const void* e = children[changedKids[j + 1]]->drawnRecord()) __builtin_prefetch(e);
         const std::uint32_t k = changedKids[j];
-        const Slice s = row.at(k);
+        const SliceDraws s = row.drawsAt(k);
         if (s.walk != w.walk || s.node != children[k].get()) continue;  // off the target still
         const std::uint32_t at = std::uint32_t(std::int64_t(s.records - w.records + base.records) + dr),
                             atEnd = at + (s.recordsEnd - s.records),
@@ -2241,7 +2244,7 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
         const WalkPlace from = walkPlace();
         // What its walk wrote past the row's end is put in place below: noted there, not past the end.
         const std::size_t spans = written_.size(), noteSpans = notesWritten_.size();
-        Slice now;
+        SliceDraws now;
         if (culledNow(k)) {
             ++culled;
             ++culledSubtrees;
@@ -2252,7 +2255,7 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
             const DisplayObject& child = *children[k];
             const drawn::Mark mark = drawn::markOf(child);
             drawNode(child, m, ct);
-            now = sliceSince(from, child, mark.serial, m, ct);
+            now = drawsSince(from, child, mark.serial);
             now.record = child.drawnRecord();
             sliceable = sliceable && now.walk != 0;
             culled += stats_.culled - from.culled;
@@ -2302,7 +2305,7 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
     } else {
         row.settle();
         for (const Patched& p : patched)
-            row.slices[p.index] = p.slice;
+            static_cast<SliceDraws&>(row.slices[p.index]) = p.slice;
         std::int64_t sr = 0, sn = 0, sw = 0;
         std::size_t next = 0;
         for (std::size_t i = 0; i < n; ++i) {
@@ -2313,7 +2316,7 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
                 ++next;
                 continue;
             }
-            Slice& s = row.slices[i];
+            SliceDraws& s = row.slices[i];
             if (s.walk != w.walk) continue;
             const auto move = [](std::uint32_t& v, std::uint32_t from, std::uint32_t to, std::int64_t shift) {
                 v = std::uint32_t(std::int64_t(v - from + to) + shift);

@@ -625,16 +625,21 @@ class RenderContext {
     static RenderContext* noting_;
     // A subtree's draws in the last walk: where they lie in its records (shown_), listed draws,
     // notes and rasters, and what it was drawn under.
-    struct Slice {
+    // What a walk reads of a row's slice first, a line or two; what it was drawn under follows. A
+    // row's slices of one walk were all drawn under the row's placement: a patched child's is
+    // written without it.
+    struct SliceDraws {
         const DisplayObject* node = nullptr;
         std::uint64_t serial = 0, generation = 0, walk = 0;
+        std::uint32_t records = 0, recordsEnd = 0, notes = 0, notesEnd = 0, rasters = 0, rastersEnd = 0;
+        int culled = 0, culledSubtrees = 0;
+        const void* record = nullptr;  // the node's drawn record then (drawn::markAt)
+    };
+    struct Slice : SliceDraws {
         Matrix m;
         ColorTransform ct;
         Rectangle clip;
         bool clipped = false;
-        std::uint32_t records = 0, recordsEnd = 0, notes = 0, notesEnd = 0, rasters = 0, rastersEnd = 0;
-        int culled = 0, culledSubtrees = 0;
-        const void* record = nullptr;  // the node's drawn record then (drawn::markAt)
     };
     bool reuse_ = true, slicing_ = false, slicesUsable_ = false;
     // This walk's number and generation; what decided the last walk's draws beside the nodes.
@@ -673,17 +678,18 @@ class RenderContext {
         std::uint64_t pixelsWalk = 0;
         // A row given again whole, its draws shifted alike, leaves its slices as they were: one
         // kept at walk `shiftedFrom` is at walk `shiftedTo` with its draws that far on (shiftedTo
-        // 0: none is). Read and written through at() and put(); settle() writes them out.
+        // 0: none is). Read and written through drawsAt() and put(); settle() writes them out.
         std::uint64_t shiftedFrom = 0, shiftedTo = 0;
         std::int64_t shiftRecords = 0, shiftNotes = 0, shiftRasters = 0;
-        Slice at(std::size_t k) const;
-        void put(std::size_t k, Slice s);
+        SliceDraws drawsAt(std::size_t k) const;
+        // Its placement left as it is (see SliceDraws).
+        void put(std::size_t k, SliceDraws s);
         // The slices at walk `from` moved to walk `to`, their draws by these.
         void shift(std::uint64_t from, std::uint64_t to, std::int64_t records, std::int64_t notes,
                    std::int64_t rasters);
         void settle();
         // `s` put at `walk`, its draws moved by the shift (sign 1) or back (-1).
-        void moveBy(Slice& s, std::uint64_t walk, std::int64_t sign) const;
+        void moveBy(SliceDraws& s, std::uint64_t walk, std::int64_t sign) const;
     };
     // Where the walk's lists end now, and its counts: where a subtree's slice starts.
     struct WalkPlace {
@@ -697,6 +703,7 @@ class RenderContext {
     // something in them cannot be.
     Slice sliceSince(const WalkPlace& from, const DisplayObject& node, std::uint64_t serial, const Matrix& m,
                      const ColorTransform& ct) const;
+    SliceDraws drawsSince(const WalkPlace& from, const DisplayObject& node, std::uint64_t serial) const;
     // Whether the slice's draws can be given again for `node` under `m` and `ct` (its rasters then
     // kept as drawn).
     bool sliceHolds(const Slice& s, const DisplayObject& node, const drawn::Mark& mark, const Matrix& m,
@@ -820,7 +827,7 @@ class RenderContext {
     struct Patched {
         std::uint32_t index;
         std::int64_t records, notes, rasters;  // how many more than before
-        Slice slice;                           // its draws now
+        SliceDraws slice;                      // its draws now, drawn under the row's placement
     };
     std::vector<Patched> patched_;
     std::vector<DrawRecord, KeepBytes<DrawRecord>> spareRecords_;
