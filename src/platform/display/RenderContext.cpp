@@ -2173,12 +2173,13 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
     const auto culledNow = [&](std::size_t k) {
         return kids[k].box.isEmpty() || !kids[k].box.intersects(local);
     };
-    // The changed children's slices, nodes and entries lie apart: asked for a few children ahead.
+    // The changed children's slices, boxes, nodes and entries lie apart: asked for a few children ahead.
     const auto sliceAhead = [&](std::size_t j) {
         if (j >= changedKids.size()) return;
         const char* at = reinterpret_cast<const char*>(&row.slices[changedKids[j]]);
         __builtin_prefetch(at);
         __builtin_prefetch(at + sizeof(SliceDraws) - 1);
+        __builtin_prefetch(&kids[changedKids[j]].box);
     };
     constexpr std::size_t kSliceAhead = 6, kNodeAhead = 2;
     for (std::size_t j = 0; j < kSliceAhead; ++j)
