@@ -22,16 +22,6 @@ using platform::render::TestHarness;
 
 namespace {
 
-// Rows of two pixels in colours of the seed, a half-transparent column through them.
-std::shared_ptr<BitmapData> striped(int w, int h, std::uint32_t seed) {
-    auto b = BitmapData::create(w, h, true, 0);
-    for (int y = 0; y < h; y += 2)
-        b->fillRect(Rectangle(0, y, w, 2),
-                    0xff000000u | ((seed * 97 + std::uint32_t(y) * 40503u) & 0xffffff));
-    b->fillRect(Rectangle(w / 2, 0, 1, h), 0x80ffffffu);
-    return b;
-}
-
 // The parameter: whether the row's pictures are read once each (setRowPixels).
 struct RowPictures : ::testing::TestWithParam<bool> {
     TestHarness h{320, 200};
@@ -40,8 +30,9 @@ struct RowPictures : ::testing::TestWithParam<bool> {
     std::vector<std::shared_ptr<Sprite>> holders;
     std::vector<std::shared_ptr<Bitmap>> pics;
     // Four pictures shared by the 48 holders of a container of many.
-    std::vector<std::shared_ptr<BitmapData>> shared{striped(14, 12, 1), striped(10, 16, 2),
-                                                    striped(12, 12, 3), striped(16, 9, 4)};
+    std::vector<std::shared_ptr<BitmapData>> shared{
+        rendertest::striped(14, 12, 1), rendertest::striped(10, 16, 2), rendertest::striped(12, 12, 3),
+        rendertest::striped(16, 9, 4)};
 
     RowPictures() {
         h.stage().setBackgroundColor(0x304050);
@@ -75,14 +66,14 @@ TEST_P(RowPictures, StillChildrenWhosePicturesChangedOrWentAreTheWholeRedraw) {
         {"a shared picture drawn into", [&] { shared[1]->setPixel32(3, 4, 0xff00ff00); }},
         {"a moved holder's picture put for a new one, the old one freed",
          [&] {
-             pics[5]->setBitmapData(striped(11, 13, ++seed));
-             pics[17]->setBitmapData(striped(9, 9, ++seed));
+             pics[5]->setBitmapData(rendertest::striped(11, 13, ++seed));
+             pics[17]->setBitmapData(rendertest::striped(9, 9, ++seed));
          }},
         {"more pictures than the row keeps, twelve holders given new ones twice, the old ones kept",
          [&] {
              for (std::size_t i = 0; i < 12; ++i) {
                  kept.push_back(pics[i * 4 + 1]->bitmapData());
-                 pics[i * 4 + 1]->setBitmapData(striped(8, 8 + int(i % 3), ++seed));
+                 pics[i * 4 + 1]->setBitmapData(rendertest::striped(8, 8 + int(i % 3), ++seed));
              }
          }},
         {"a still holder's picture drawn into after the one before was freed",

@@ -24,15 +24,6 @@ using platform::render::TestHarness;
 
 namespace {
 
-std::shared_ptr<BitmapData> checkered(int w, int h, std::uint32_t seed) {
-    auto b = BitmapData::create(w, h, true, 0);
-    for (int y = 0; y < h; y += 3)
-        for (int x = (y / 3) % 2; x < w; x += 2)
-            b->fillRect(Rectangle(x, y, 1, 3),
-                        0xff000000u | ((seed * 2654435761u + std::uint32_t(x * 31 + y)) & 0xffffff));
-    return b;
-}
-
 // The parameter: whether rows are patched (setPatchRows).
 struct RowPlacement : ::testing::TestWithParam<bool> {
     TestHarness h{320, 200};
@@ -51,7 +42,7 @@ struct RowPlacement : ::testing::TestWithParam<bool> {
             auto holder = std::make_shared<Sprite>();
             holder->setX(4 + (i % 10) * 29.5);
             holder->setY(6 + (i / 10) * 41.25);
-            auto pic = std::make_shared<Bitmap>(checkered(15 + i % 3, 13, std::uint32_t(i)));
+            auto pic = std::make_shared<Bitmap>(rendertest::striped(15 + i % 3, 13, std::uint32_t(i)));
             pic->setScaleX(1.2);
             holder->addChild(pic);
             row->addChild(holder);
