@@ -1080,14 +1080,12 @@ void RenderContext::drawListed(bool whole) {
                 case ListedDraw::Kind::picture: {
                     const auto& bmp = *static_cast<const BitmapData*>(l.what);
                     if (carryCopies_ && areasNow_)
-                        if (const CarriedCopy* c = carriedAt(std::uint32_t(i))) {
+                        if (const CarriedCopy* c = carriedAt(std::uint32_t(i), bmp)) {
                             auto& e = const_cast<ScaledEntry&>(c->node->second);
                             e.lastUsed = frame_;
                             ++carriedDraws_;
                             const SDL_Rect at{c->x, c->y, c->w, c->h};
-                            const CopyPixels copy{&e.copy, c->pixels,    c->pitch, c->w,
-                                                  c->h,    c->blendable, &e.spans};
-                            inAreas([&] { drawCopy(copy, at, c->plainBlit, l.ct); });
+                            inAreas([&] { drawScaledCopy(e.copy, at, c->plainBlit, l.ct, &e.spans); });
                             break;
                         }
                     const Rectangle onTarget = boxOfPlaced(l.m, l.src);
@@ -1097,18 +1095,9 @@ void RenderContext::drawListed(bool whole) {
                     if (carryCopies_ && areasNow_ && copyMemo_.draw == &l && i < keptCopies_.size() &&
                         keptCopies_[i].node && &keptCopies_[i].node->second == copyMemo_.entry) {
                         if (carried_.size() != listed_.size()) carried_.resize(listed_.size());
-                        SDL_Surface* const surface = copyMemo_.entry->copy;
-                        carried_[i] = CarriedCopy{keptCopies_[i].node,
-                                                  records_[i].signature,
-                                                  scaledDrops_,
-                                                  static_cast<const std::uint8_t*>(surface->pixels),
-                                                  copyMemo_.x,
-                                                  copyMemo_.y,
-                                                  copyMemo_.w,
-                                                  copyMemo_.h,
-                                                  surface->pitch,
-                                                  copyMemo_.plainBlit,
-                                                  copyMemo_.plainBlit && blendable(surface)};
+                        carried_[i] = CarriedCopy{keptCopies_[i].node, records_[i].signature, scaledDrops_,
+                                                  copyMemo_.x,         copyMemo_.y,           copyMemo_.w,
+                                                  copyMemo_.h,         copyMemo_.plainBlit};
                     }
                     break;
                 }
@@ -1237,13 +1226,17 @@ void RenderContext::prefetchListed(std::uint32_t i) const {
     __builtin_prefetch(&records_[i].signature);
 }
 
-const RenderContext::CarriedCopy* RenderContext::carriedAt(std::uint32_t i) const {
+const RenderContext::CarriedCopy* RenderContext::carriedAt(std::uint32_t i, const BitmapData& bmp) const {
     if (i >= carried_.size()) return nullptr;
     const CarriedCopy& c = carried_[i];
-    // The same draw as then (the signature holds all its copy and place hang on, its picture's
-    // identity and version among them: that picture lives, unchanged, so its entry was not made
-    // again) and no copy dropped since (the node is where it was): what scaledCopy would give.
-    if (!c.node || c.signature != records_[i].signature || c.drops != scaledDrops_) return nullptr;
+    // The same draw as then (the signature holds all its copy and place hang on), no copy
+    // dropped since (the node is where it was), of this very picture as it is now: what
+    // scaledCopy would give.
+    if (!c.node || c.signature != records_[i].signature || c.drops != scaledDrops_ ||
+        c.node->first.bitmap != &bmp)
+        return nullptr;
+    const ScaledEntry& e = c.node->second;
+    if (!e.copy || e.version != bmp.version() || e.owner.expired()) return nullptr;
     return &c;
 }
 
@@ -3790,23 +3783,8 @@ bool RenderContext::drawTurned(const BitmapData& bmp, const Rectangle& src, cons
     return true;
 }
 
-bool RenderContext::blendable(SDL_Surface* copy) {
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    return copy->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_GetSurfaceBlendMode(copy, &mode) == 0 &&
-           mode == SDL_BLENDMODE_BLEND;
-}
-
 void RenderContext::drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool plainBlit,
                                    const ColorTransform& ct, const CopySpans* spans) {
-    // Its format and blend mode are read only where they can matter.
-    drawCopy(CopyPixels{&copy, static_cast<const std::uint8_t*>(copy->pixels), copy->pitch, copy->w, copy->h,
-                        plainBlit && blitOwn_ && blendable(copy), spans},
-             at, plainBlit, ct);
-}
-
-void RenderContext::drawCopy(const CopyPixels& copy, const SDL_Rect& at, bool plainBlit,
-                             const ColorTransform& ct) {
-    const CopySpans* const spans = copy.spans;
     ++stats_.scaledCopies;
     ++stats_.drawn;
     SDL_RenderFlush(renderer_);
@@ -3816,23 +3794,26 @@ void RenderContext::drawCopy(const CopyPixels& copy, const SDL_Rect& at, bool pl
     if (plainBlit) {
         // Across the target's edge, and when smoothing, SDL scales into a picture of its own and
         // copies that onto the target with a plain blit, cut to the clip.
-        if (blitOwn_ && modR == 255 && modG == 255 && modB == 255 && modA == 255 && copy.blendable &&
-            target_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        if (blitOwn_ && modR == 255 && modG == 255 && modB == 255 && modA == 255 &&
+            copy->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+            target_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+            SDL_GetSurfaceBlendMode(copy, &mode) == 0 && mode == SDL_BLENDMODE_BLEND) {
             // The blit's own cut: the whole copy at `at`, inside the clip and the target.
-            const SDL_Rect whole{at.x, at.y, copy.w, copy.h}, screen{0, 0, target_->w, target_->h};
+            const SDL_Rect whole{at.x, at.y, copy->w, copy->h}, screen{0, 0, target_->w, target_->h};
             SDL_Rect area;
             if (cutTo(clip, screen, area) && cutTo(whole, area, area))
-                blitOwn(copy.pixels, copy.pitch, at.x, at.y, area, spansToDrawBy(spans, copy.h));
+                blitOwn(static_cast<const std::uint8_t*>(copy->pixels), copy->pitch, at.x, at.y, area,
+                        spansToDrawBy(spans, copy->h));
             return;
         }
-        SDL_Surface* const surface = *copy.surface;
         SDL_Rect kept;
         SDL_GetClipRect(target_, &kept);
         SDL_SetClipRect(target_, &clip);
-        SDL_SetSurfaceColorMod(surface, std::uint8_t(modR), std::uint8_t(modG), std::uint8_t(modB));
-        SDL_SetSurfaceAlphaMod(surface, std::uint8_t(modA));
+        SDL_SetSurfaceColorMod(copy, std::uint8_t(modR), std::uint8_t(modG), std::uint8_t(modB));
+        SDL_SetSurfaceAlphaMod(copy, std::uint8_t(modA));
         SDL_Rect d = at;
-        SDL_BlitSurface(surface, nullptr, target_, &d);
+        SDL_BlitSurface(copy, nullptr, target_, &d);
         SDL_SetClipRect(target_, &kept);
         return;
     }
@@ -3854,11 +3835,11 @@ void RenderContext::drawCopy(const CopyPixels& copy, const SDL_Rect& at, bool pl
         for (; x < x1; ++x)
             row[x] = blendPixel(from[x], row[x], modR, modG, modB, modA, modColour, modAlpha);
     };
-    const bool bySpans = spansToDrawBy(spans, copy.h) != nullptr;
+    const bool bySpans = spansToDrawBy(spans, copy->h) != nullptr;
     // The rows' places held here: written through pointers, the loop would read them again.
-    const auto* const copyPixels = copy.pixels;
+    const auto* const copyPixels = static_cast<const std::uint8_t*>(copy->pixels);
     auto* const targetPixels = static_cast<std::uint8_t*>(target_->pixels);
-    const std::ptrdiff_t copyPitch = copy.pitch, targetPitch = target_->pitch;
+    const std::ptrdiff_t copyPitch = copy->pitch, targetPitch = target_->pitch;
     const int x0 = area.x, x1 = area.x + area.w, y1 = area.y + area.h;
     for (int y = area.y; y < y1; ++y) {
         const auto* from =

@@ -513,18 +513,6 @@ class RenderContext {
     // `spans`, when given, are the copy's (blended straight onto the target only).
     void drawScaledCopy(SDL_Surface* copy, const SDL_Rect& at, bool plainBlit, const ColorTransform& ct,
                         const CopySpans* spans = nullptr);
-    // What drawing a copy reads of it; its surface only where SDL blits it.
-    struct CopyPixels {
-        SDL_Surface* const* surface;
-        const std::uint8_t* pixels;
-        std::ptrdiff_t pitch;
-        int w, h;
-        bool blendable;  // ARGB8888 and blended: blitted here where nothing modulates it
-        const CopySpans* spans;
-    };
-    // Whether a copy's surface is `blendable`.
-    static bool blendable(SDL_Surface* copy);
-    void drawCopy(const CopyPixels& copy, const SDL_Rect& at, bool plainBlit, const ColorTransform& ct);
     // A picture larger than the screen, unsmoothed, across the target's edge: only the part that
     // shows is sampled, the same pixels as SDL's scaling of the whole. False: not such a picture.
     bool drawVisiblePart(const BitmapData& bmp, const Rectangle& src, const Matrix& m, bool smoothing,
@@ -985,23 +973,17 @@ class RenderContext {
     std::uint64_t carriedDraws() const { return carriedDraws_; }
 
   private:
-    // A line of its own with what a draw from it reads but its spans and its entry's frame: taken
-    // by the record's signature alone (the picture's identity and version are in it, so its entry
-    // was not made again), the copy's pixels without its surface.
-    struct alignas(64) CarriedCopy {
+    struct CarriedCopy {
         const std::pair<const ScaledKey, ScaledEntry>* node = nullptr;
         std::uint64_t signature = 0, drops = 0;  // the record's, and scaledDrops_ then
-        const std::uint8_t* pixels = nullptr;    // the copy's, rows `pitch` bytes apart
-        int x = 0, y = 0, w = 0, h = 0;          // where it was drawn (the copy's size)
-        std::int32_t pitch = 0;
+        int x = 0, y = 0, w = 0, h = 0;          // where it was drawn
         bool plainBlit = false;
-        bool blendable = false;  // the copy's as CopyPixels has it
     };
     std::vector<CarriedCopy> carried_;
     bool carryCopies_ = true;
     std::uint64_t carriedDraws_ = 0;
     // The copy the draw at place i was drawn from before, when it may be taken as it is.
-    const CarriedCopy* carriedAt(std::uint32_t i) const;
+    const CarriedCopy* carriedAt(std::uint32_t i, const BitmapData& bmp) const;
 
     // The places of records_ the walk wrote other than as a copy of shown_'s at the same place,
     // as spans [first, second) in the order written (they may overlap); the others hold the shown

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "WholeRedraw.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Rectangle.h"
@@ -20,6 +21,7 @@
 
 using namespace platform::display;
 using platform::render::TestHarness;
+using rendertest::differing;
 
 namespace {
 
@@ -31,14 +33,6 @@ std::shared_ptr<BitmapData> runs(int w, int h, std::uint32_t seed) {
                     0xff000000u | ((seed * 2654435761u + std::uint32_t(y) * 40503u) & 0xffffff));
     b->fillRect(Rectangle(w / 2, 0, 1, h), 0x80ffffffu);
     return b;
-}
-
-int differing(const BitmapData& a, const BitmapData& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.getPixel32(x, y) != b.getPixel32(x, y);
-    return n;
 }
 
 // One scaled picture of each way its copy is drawn: blended in place, copied whole across the
@@ -99,15 +93,7 @@ struct CarriedCopies : ::testing::TestWithParam<bool> {
             dots.push_back(dot);
         }
     }
-    // The whole redraw, every shortcut of the walk off.
-    std::shared_ptr<BitmapData> whole() {
-        ctx().setCullSubtrees(false);
-        h.backend().setDrawUnchanged(true);
-        auto shot = h.screenshot();
-        ctx().setCullSubtrees(true);
-        h.backend().setDrawUnchanged(false);
-        return shot;
-    }
+    std::shared_ptr<BitmapData> whole() { return rendertest::wholeRedraw(h); }
 };
 
 TEST_P(CarriedCopies, DrawsFromCarriedCopiesAreTheWholeRedraw) {

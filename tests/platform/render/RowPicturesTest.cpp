@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "WholeRedraw.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/Sprite.h"
@@ -18,6 +19,7 @@
 
 using namespace platform::display;
 using platform::render::TestHarness;
+using rendertest::differing;
 
 namespace {
 
@@ -29,14 +31,6 @@ std::shared_ptr<BitmapData> striped(int w, int h, std::uint32_t seed) {
                     0xff000000u | ((seed * 97 + std::uint32_t(y) * 40503u) & 0xffffff));
     b->fillRect(Rectangle(w / 2, 0, 1, h), 0x80ffffffu);
     return b;
-}
-
-int differing(const BitmapData& a, const BitmapData& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.getPixel32(x, y) != b.getPixel32(x, y);
-    return n;
 }
 
 // The parameter: whether the row's pictures are read once each (setRowPixels).
@@ -71,15 +65,7 @@ struct RowPictures : ::testing::TestWithParam<bool> {
     };
     std::shared_ptr<Holding> holding = std::make_shared<Holding>();
     std::shared_ptr<BitmapData> member() { return {holding, &holding->data}; }
-    // The whole redraw, every shortcut of the walk off.
-    std::shared_ptr<BitmapData> whole() {
-        ctx().setCullSubtrees(false);
-        h.backend().setDrawUnchanged(true);
-        auto shot = h.screenshot();
-        ctx().setCullSubtrees(true);
-        h.backend().setDrawUnchanged(false);
-        return shot;
-    }
+    std::shared_ptr<BitmapData> whole() { return rendertest::wholeRedraw(h); }
 };
 
 TEST_P(RowPictures, StillChildrenWhosePicturesChangedOrWentAreTheWholeRedraw) {
