@@ -98,32 +98,24 @@ struct alignas(64) Entry {
     // The epochs its band was set in (bandEpoch, everyNode): read by its climbs alone, a climb kept
     // is made again when either moves.
     std::uint64_t bandEpoch = 0, bandEveryNode = 0;
-    // The walk's generation its band was found in.
+    // A move of its own that kept every draw of its subtree on its pixels (setBand): its placement
+    // then, but for x and y, which stay in its places (rounded inwards), and the walk's generation.
+    alignas(64) double bandA = 0;
+    double bandB = 0, bandC = 0, bandD = 0;
+    float xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
     std::uint64_t bandGeneration = 0;
     // The ancestors' epoch (chainEpoch) its last climb found them unchanged since the band's walk
     // in (0: not so), so that its moves climb again only once one of them changed.
     std::uint64_t chainAt = 0;
-    // A move of its own that kept every draw of its subtree on its pixels (setBand): its placement
-    // then, but for x and y, which stay in its places (rounded inwards).
-    alignas(64) double bandA = 0;
-    double bandB = 0, bandC = 0, bandD = 0;
-    float xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
-    // The chainEpoch a move found its band holding, its climb kept and its box covering the band
-    // in (0: not so; no band below it), so that its next moves in that epoch read this line alone:
-    // cleared where any of that stops (uncover, its mark, its bounds to measure).
-    std::uint64_t coveredAt = 0;
-    // The generation of its last move held through coveredAt: its stirred, in this line.
-    std::uint64_t heldAt = 0;
 };
 static_assert(offsetof(Entry, stirred) + sizeof(std::uint64_t) <= 64, "a climb's reads in the first line");
-static_assert(offsetof(Entry, bandA) == 192 && offsetof(Entry, heldAt) < 256,
-              "a move held through coveredAt reads the last line alone");
+static_assert(offsetof(Entry, bandA) == 192, "a held move's other reads in the last line");
 static_assert(offsetof(Entry, many) / 64 == offsetof(Entry, ownMark) / 64, "a change of its own in one line");
 static_assert(sizeof(Entry) <= 256, "an entry in four lines: there is one for every node");
 
 bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsListedOn = true,
      movesDeferredOn = true, parentLinksOn = true, revisedListedOn = true, graphicsOwnerChecked = true,
-     bandsCoveredOn = true, chainsKeptOn = true, coversKeptOn = true;
+     bandsCoveredOn = true, chainsKeptOn = true;
 
 std::uint64_t walkGeneration = 1, entriesMade = 0, everyNodeEpoch = 0, bandsEpoch = 1;
 // Moved when an ancestor of a band whose climb was kept (bandsBelow) changes itself, moves inside
@@ -264,15 +256,6 @@ void stir(Entry& e) {
     e.stirred = walkGeneration;
     if (e.bandsBelow) ++chainEpoch;
 }
-// Its box in its parent no longer covers its band (or is not known to).
-void uncover(Entry& e) {
-    e.coverAt = 0;
-    e.coveredAt = 0;
-}
-// The node marked or its bounds to be measured: a move of it is held no more without the whole test.
-void unhold(Entry& e) {
-    if (e.coverAt != 0) e.coveredAt = 0;
-}
 // The node's own change (its placement, its children, their order): a container of many reads it
 // where its children's marks are, a band below any node where its ancestors' are. A container of
 // many's list of those meeting a view is made again when next asked for.
@@ -315,7 +298,6 @@ void markChanged(const DisplayObject* n) {
             if (first) ownChange(*e);
             if (e->mark == walkGeneration) return;
             e->mark = walkGeneration;
-            unhold(*e);
             if (!first) noteMarkedKid(*e, below);
             below = e;
         }
@@ -331,7 +313,6 @@ void markChanged(const DisplayObject* n) {
         if (e) {
             if (e->mark == walkGeneration) return;
             e->mark = walkGeneration;
-            unhold(*e);
             if (e->up) {
                 noteMarkedKid(*e->up, e, own);
                 e = e->up;
@@ -382,7 +363,6 @@ void markFrom(const DisplayObject* n, const DisplayObject* from = nullptr) {
             // Only that child's box is measured again.
             const bool already = e.state == kMeasure;
             e.partial = true;
-            unhold(e);
             e.state = kMeasure;
             Entry* fe = findEntry(from);
             e.many->moved.push_back({from, fe, fe ? fe->serial : 0});
@@ -391,7 +371,6 @@ void markFrom(const DisplayObject* n, const DisplayObject* from = nullptr) {
         }
         e.partial = false;
         if (e.many) e.many->moved.clear();
-        unhold(e);
         e.state = kMeasure;
     }
 }
@@ -570,7 +549,7 @@ namespace {
 void measured(const DisplayObject& node, Entry& e) {
     e.scrolls = node.scrollRect().has_value();
     ++e.measures;
-    uncover(e);
+    e.coverAt = 0;
     if (e.bandsBelow) ++chainEpoch;
 }
 
@@ -704,7 +683,7 @@ bool placeKnown(const DisplayObject*& from, const Rectangle* first = nullptr) {
         if (!n->visible() || n->isMask()) return false;
         Entry* ci = findEntry(n);
         if (!ci || ci->state != kKnown) return false;
-        if (!first && ci->coverAt != 0) uncover(*ci);  // its box set where it is now
+        if (!first && ci->coverAt != 0) ci->coverAt = 0;  // its box set where it is now
         const DisplayObject* p = n->parent();
         Entry* pi = parentLinksOn && ci->up ? ci->up : findEntry(p);
         if (!pi) return true;  // nothing kept above
@@ -751,29 +730,18 @@ constexpr std::size_t kMostBandless = std::size_t(1) << 14;
 // target the same). A band above it goes: two moves each inside its own band may not be inside either
 // together. `covered`: besides, its box in its parent and the parent's bounds cover every place of
 // the band, made since the parent was last measured (coverAt).
-// `quick`: covered, found so by the entry's last line alone (coveredAt).
-enum class Held : std::uint8_t { no, held, covered, quick };
-bool inBand(const DisplayObject* node, const Entry& e) {
-    if (!node->visible() || node->isMask()) return false;
-    const Matrix l = node->localMatrix();
-    return l.a == e.bandA && l.b == e.bandB && l.c == e.bandC && l.d == e.bandD && l.tx >= e.xLow &&
-           l.tx <= e.xHigh && l.ty >= e.yLow && l.ty <= e.yHigh;
-}
+enum class Held : std::uint8_t { no, held, covered };
 Held bandHolds(const DisplayObject* node) {
     Entry* e = findEntry(node);
-    if (!e) return Held::no;
-    if (e->coveredAt == chainEpoch) return inBand(node, *e) ? Held::quick : Held::no;
-    if (!e->banded || e->mark >= e->bandGeneration || !inBand(node, *e)) return Held::no;
+    if (!e || !e->banded || e->mark >= e->bandGeneration || !node->visible() || node->isMask())
+        return Held::no;
+    const Matrix l = node->localMatrix();
+    if (!(l.a == e->bandA && l.b == e->bandB && l.c == e->bandC && l.d == e->bandD && l.tx >= e->xLow &&
+          l.tx <= e->xHigh && l.ty >= e->yLow && l.ty <= e->yHigh))
+        return Held::no;
     // Its ancestors, and what every band and every node draws, unchanged since its climb last found
     // them so.
-    const auto verdict = [e] {
-        if (e->coverAt == 0 || e->state != kKnown) return Held::held;
-        // Its later moves in this epoch read the last line alone, while nothing clears it.
-        if (coversKeptOn && chainsKeptOn && bandsCoveredOn && placeKnownOn && !e->bandsBelow &&
-            e->chainAt == chainEpoch)
-            e->coveredAt = chainEpoch;
-        return Held::covered;
-    };
+    const auto verdict = [e] { return e->coverAt != 0 && e->state == kKnown ? Held::covered : Held::held; };
     if (chainsKeptOn && e->chainAt == chainEpoch) return verdict();
     if (e->bandEpoch != bandsEpoch || e->bandEveryNode != everyNodeEpoch) return Held::no;
     const Entry* parent = nullptr;
@@ -783,18 +751,15 @@ Held bandHolds(const DisplayObject* node) {
             const DisplayObject* p = x->owner->parent();
             if (!p) {
                 // A box set before its parent was measured again covers nothing (nor ever will).
-                if (!parent || e->coverAt != parent->measures + 1) uncover(*e);
+                if (!parent || e->coverAt != parent->measures + 1) e->coverAt = 0;
                 e->chainAt = chainEpoch;
                 return verdict();
             }
             up = findEntry(p);
             if (!up) return Held::no;
         }
-        if (std::max(up->stirred, up->heldAt) >= e->bandGeneration) return Held::no;
-        if (!up->bandsBelow) {
-            up->bandsBelow = true;
-            up->coveredAt = 0;  // its moves bump chainEpoch (stir)
-        }
+        if (up->stirred >= e->bandGeneration) return Held::no;
+        if (!up->bandsBelow) up->bandsBelow = true;
         if (up->banded) up->banded = false;  // shared ancestors: mostly none, and left unwritten
         if (!parent) parent = up;
         x = up;
@@ -816,11 +781,6 @@ bool bandBox(const Entry& e, Rectangle& out) {
 // move its band holds sets the boxes alone, and once they cover its band, nothing.
 void placed(const DisplayObject* node) {
     const Held held = bandHolds(node);
-    if (held == Held::quick) {
-        // stir: no band below it.
-        findEntry(node)->heldAt = walkGeneration;
-        return;
-    }
     if (held != Held::no) {
         stir(*findEntry(node));
         if (held == Held::covered && bandsCoveredOn && placeKnownOn) return;
@@ -851,16 +811,8 @@ void placed(const DisplayObject* node) {
 // bobbing icons, most of them off the screen, each one's entry, parent and parent's entry lying
 // apart in memory: settled together before anything reads the marks or the boxes, the reads of
 // the moves further on are asked for while one is settled.
-struct Pending {
-    const DisplayObject* node;
-    // Its entry as the move found it, read from the node while the move had its line: only asked
-    // for ahead (a node measured or forgotten since has another; entries' blocks stay).
-    const Entry* entry;
-    // Found ahead to be held through its entry's last line: its other reads are not asked for.
-    bool light = false;
-};
-std::vector<Pending>& pending() {
-    static auto* p = new std::vector<Pending>();
+std::vector<const DisplayObject*>& pending() {
+    static auto* p = new std::vector<const DisplayObject*>();
     return *p;
 }
 
@@ -868,43 +820,40 @@ void settle() {
     auto& moved = pending();
     if (moved.empty()) return;
     // A move made while settling (none is) would be settled at once, not listed.
-    std::vector<Pending> now;
+    std::vector<const DisplayObject*> now;
     now.swap(moved);
-    // Distances ahead: the node's line a move reads (its placement and links) and its entry's last
-    // line together, then the entry's first where the last does not hold the move, then the
-    // parent's entry (through the entry's link when it has one: the parent's node is then not read
-    // at all). A move listed before its node had an entry finds it through the node.
-    constexpr std::size_t kNode = 40, kOwnLine = 20, kParentEntry = 8;
+    // Distances ahead: a node's links (its entry and its parent, in its second cache line), then
+    // what they point at, then the parent's entry (through the entry's link when it has one: the
+    // parent's node is then not read at all).
+    // A band's test reads the entry's first line and its band's, the last.
+    constexpr std::size_t kNode = 40, kLinks = 20, kParentEntry = 8;
     const auto bytes = [](const void* p) { return static_cast<const char*>(p); };
     const std::size_t n = now.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kNode < n) {
-            __builtin_prefetch(bytes(now[i + kNode].node) + sizeof(void*) * 12);
-            if (const Entry* e = now[i + kNode].entry) __builtin_prefetch(&e->bandA);
-        }
-        if (i + kOwnLine < n) {
-            Pending& ahead = now[i + kOwnLine];
-            const Entry* e = static_cast<const Entry*>(ahead.node->drawnRecord());
-            if (e && e != ahead.entry) __builtin_prefetch(&e->bandA);
-            ahead.entry = e;
-            // The test of placed: right but for a change made by a move settled meanwhile.
-            ahead.light = e && e->coveredAt == chainEpoch && inBand(ahead.node, *e);
-            if (e && !ahead.light) __builtin_prefetch(e);
+        if (i + kNode < n) __builtin_prefetch(bytes(now[i + kNode]) + sizeof(void*) * 12);
+        if (i + kLinks < n) {
+            const DisplayObject* ahead = now[i + kLinks];
+            const auto* e = static_cast<const Entry*>(ahead->drawnRecord());
+            if (e) {
+                __builtin_prefetch(e);
+                __builtin_prefetch(&e->bandA);
+            }
             if (!parentLinksOn || !e)
-                if (const DisplayObject* up = ahead.node->parent())
+                if (const DisplayObject* up = ahead->parent())
                     __builtin_prefetch(bytes(up) + sizeof(void*) * 12);
         }
         if (i + kParentEntry < n) {
-            const Pending& ahead = now[i + kParentEntry];
-            const Entry* e = ahead.entry;
-            if (!ahead.light) {
+            const DisplayObject* ahead = now[i + kParentEntry];
+            const auto* e = static_cast<const Entry*>(ahead->drawnRecord());
+            // Not read by a move its band holds on a kept climb, its box covering the band.
+            if (!(e && e->banded && chainsKeptOn && e->chainAt == chainEpoch && e->coverAt != 0)) {
                 if (parentLinksOn && e && e->up)
                     __builtin_prefetch(e->up);
-                else if (const DisplayObject* up = ahead.node->parent())
+                else if (const DisplayObject* up = ahead->parent())
                     if (const void* pe = up->drawnRecord()) __builtin_prefetch(pe);
             }
         }
-        placed(now[i].node);
+        placed(now[i]);
     }
     now.clear();
     if (moved.empty()) moved.swap(now);  // keeps the list's room
@@ -920,8 +869,8 @@ void placementChanged(const DisplayObject* node) {
         // A node moved again right after (its x, then its y) is settled once: placing it reads only
         // where it is then.
         auto& moved = pending();
-        if (!moved.empty() && moved.back().node == node) return;
-        moved.push_back({node, static_cast<const Entry*>(node->drawnRecord())});
+        if (!moved.empty() && moved.back() == node) return;
+        moved.push_back(node);
         if (moved.size() >= kMostPending) settle();
         return;
     }
@@ -1017,7 +966,7 @@ void setParentLinks(bool on) {
 void parentChanged(const DisplayObject* node) {
     if (auto* e = static_cast<Entry*>(node->drawnRecord())) {
         e->up = nullptr;
-        uncover(*e);
+        e->coverAt = 0;
         e->chainAt = 0;
         if (e->bandsBelow) ++chainEpoch;
     }
@@ -1032,19 +981,11 @@ void setChainsKept(bool on) {
 void setBandsCovered(bool on) {
     settle();
     bandsCoveredOn = on;
-    ++chainEpoch;  // coveredAt
-}
-
-void setCoversKept(bool on) {
-    settle();
-    coversKeptOn = on;
-    ++chainEpoch;
 }
 
 void setPlaceKnown(bool on) {
     settle();
     placeKnownOn = on;
-    ++chainEpoch;  // coveredAt
 }
 
 void setNodeLink(bool on) {
@@ -1083,7 +1024,7 @@ void setQuickLookup(bool on) {
 void forget(const DisplayObject* node) {
     // A node that goes leaves the moves listed; the others are settled while their nodes live.
     if (auto& moved = pending(); !moved.empty()) {
-        std::erase_if(moved, [node](const Pending& p) { return p.node == node; });
+        std::erase(moved, node);
         settle();
     }
     // Every entry is linked from its node: one never drawn has none. The link is read rather than
@@ -1112,7 +1053,7 @@ void setBand(const DisplayObject& node, const Rectangle& places, std::uint64_t g
     Entry* e = findEntry(&node);
     if (!e) return;
     const Matrix l = node.localMatrix();
-    uncover(*e);  // a box set for another band
+    e->coverAt = 0;  // a box set for another band
     e->chainAt = 0;
     if (e->bandsBelow) ++chainEpoch;  // the climbs below take it away
     // Its places rounded inwards to floats, so that the band fits a line with the rest a move

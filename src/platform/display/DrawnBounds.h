@@ -129,10 +129,6 @@ void setBandsCovered(bool on);
 // own, got a band, was measured, went or was put under another parent (any of them: a climb kept
 // for few); off: each of its moves climbs (the former way, for comparison).
 void setChainsKept(bool on);
-// On (the default): a move its band holds on a kept climb with its box covering the band notes
-// so in the node's record, and its next moves while nothing of that changed read that alone; off:
-// each such move reads the whole test again (the former way, for comparison).
-void setCoversKept(bool on);
 // The nodes moved and marked since the last call (at most some thousands), the ones a walk may
 // find bands for.
 void takeBandless(std::vector<const DisplayObject*>& into);
