@@ -113,6 +113,22 @@ static_assert(offsetof(Entry, bandA) == 192, "a held move's other reads in the l
 static_assert(offsetof(Entry, many) / 64 == offsetof(Entry, ownMark) / 64, "a change of its own in one line");
 static_assert(sizeof(Entry) <= 256, "an entry in four lines: there is one for every node");
 
+// A node's record is its entry, with the low bit set while the entry is watched (a measured
+// picture or text): a walk noting a picture tells so without reading its entry, a line nothing
+// else in a frame reads for a still picture.
+constexpr std::uintptr_t kWatchedBit = 1;
+static_assert(alignof(Entry) > kWatchedBit);
+Entry* entryAt(const void* record) {
+    return reinterpret_cast<Entry*>(reinterpret_cast<std::uintptr_t>(record) & ~kWatchedBit);
+}
+Entry* linkedEntry(const DisplayObject& n) {
+    return entryAt(n.drawnRecord());
+}
+void link(const DisplayObject& n, Entry& e) {
+    const auto at = reinterpret_cast<std::uintptr_t>(&e);
+    n.setDrawnRecord(reinterpret_cast<void*>(e.watch >= 0 ? at | kWatchedBit : at));
+}
+
 bool placeKnownOn = true, quickLookupOn = true, nodeLinkOn = true, revisionsListedOn = true,
      movesDeferredOn = true, parentLinksOn = true, revisedListedOn = true, graphicsOwnerChecked = true,
      bandsCoveredOn = true, chainsKeptOn = true;
@@ -223,7 +239,7 @@ Entry* findEntryOf(const DisplayObject* n) {
 // The node's entry, made when missing; every entry is linked from its node whatever the switches.
 Entry& entryFor(const DisplayObject* n) {
     if (nodeLinkOn)
-        if (auto* linked = static_cast<Entry*>(n->drawnRecord())) return *linked;
+        if (Entry* linked = linkedEntry(*n)) return *linked;
     Entry* e = nodeLinkOn ? nullptr : findEntryOf(n);
     if (!e) {
         e = makeEntry(n);
@@ -231,12 +247,12 @@ Entry& entryFor(const DisplayObject* n) {
     }
     if (e->serial == 0) e->serial = ++entriesMade;
     e->owner = n;
-    n->setDrawnRecord(e);
+    link(*n, *e);
     return *e;
 }
 // Only for a node known to be alive (the link is read from the node itself).
 Entry* findEntry(const DisplayObject* n) {
-    return nodeLinkOn ? static_cast<Entry*>(n->drawnRecord()) : findEntryOf(n);
+    return nodeLinkOn ? linkedEntry(*n) : findEntryOf(n);
 }
 constexpr std::size_t kMostMarked = 4096;
 // A child of `parent` newly marked (`kid` null: one without an entry, which is not listed), its
@@ -389,8 +405,7 @@ void ownGraphics(const DisplayObject& n, Entry& e, const Graphics& g) {
     if (e.graphics == &g && g.drawnOwner() == &n) return;
     if (e.graphics && e.graphics != &g && e.graphics->drawnOwner() == &n) e.graphics->setDrawnOwner(nullptr);
     if (const DisplayObject* former = g.drawnOwner(); former && former != &n)
-        if (auto* fe = static_cast<Entry*>(former->drawnRecord()); fe && fe->graphics == &g)
-            fe->graphics = nullptr;
+        if (Entry* fe = linkedEntry(*former); fe && fe->graphics == &g) fe->graphics = nullptr;
     e.graphics = &g;
     g.setDrawnOwner(&n);
 }
@@ -403,6 +418,7 @@ void watch(const DisplayObject& n, Entry& e) {
     }
     e.watch = std::int32_t(watched().size());
     watched().push_back({&n, &e, e.revision});
+    link(n, e);
 }
 
 const Rectangle* boundsWith(const DisplayObject& node, Entry*& out);
@@ -617,7 +633,7 @@ bool markAt(const void* record, const DisplayObject& node, std::uint64_t serial,
     settle();
     // Entries stay where they are made (their blocks are never freed): one given back has no owner,
     // one taken again another serial.
-    const auto* e = static_cast<const Entry*>(record);
+    const Entry* e = entryAt(record);
     if (!e || !nodeLinkOn || e->serial != serial || e->owner != &node) return false;
     out = Mark{e->serial, e->mark, everyNodeEpoch};
     return true;
@@ -626,7 +642,7 @@ bool markAt(const void* record, const DisplayObject& node, std::uint64_t serial,
 const std::vector<MarkedChild>* markedChildren(const DisplayObject& container, std::uint64_t generation,
                                                std::size_t most) {
     settle();
-    const auto* e = static_cast<const Entry*>(container.drawnRecord());
+    const Entry* e = linkedEntry(container);
     // Too many told before any of their entries is read.
     if (!e || !e->kidsKept || e->many->markedFrom == 0 || e->many->markedFrom > generation ||
         e->ownMark >= generation || e->many->marked.size() > most)
@@ -643,7 +659,7 @@ const std::vector<MarkedChild>* markedChildren(const DisplayObject& container, s
 
 void keepMarkedChildren(const DisplayObject& container) {
     settle();
-    auto* e = static_cast<Entry*>(container.drawnRecord());
+    Entry* e = linkedEntry(container);
     if (!e || !e->kidsKept) return;
     // Those marked in this walk's generation already stay listed.
     std::erase_if(e->many->marked, [](const Moved& m) {
@@ -653,7 +669,7 @@ void keepMarkedChildren(const DisplayObject& container) {
 }
 
 bool changedSince(const void* record, std::uint64_t generation) {
-    return static_cast<const Entry*>(record)->mark >= generation;
+    return entryAt(record)->mark >= generation;
 }
 
 void noteGraphicsOwner(const DisplayObject& owner, const Graphics& graphics) {
@@ -833,7 +849,7 @@ void settle() {
         if (i + kNode < n) __builtin_prefetch(bytes(now[i + kNode]) + sizeof(void*) * 12);
         if (i + kLinks < n) {
             const DisplayObject* ahead = now[i + kLinks];
-            const auto* e = static_cast<const Entry*>(ahead->drawnRecord());
+            const Entry* e = linkedEntry(*ahead);
             if (e) {
                 __builtin_prefetch(e);
                 __builtin_prefetch(&e->bandA);
@@ -844,7 +860,7 @@ void settle() {
         }
         if (i + kParentEntry < n) {
             const DisplayObject* ahead = now[i + kParentEntry];
-            const auto* e = static_cast<const Entry*>(ahead->drawnRecord());
+            const Entry* e = linkedEntry(*ahead);
             // Not read by a move its band holds on a kept climb, its box covering the band.
             if (!(e && e->banded && chainsKeptOn && e->chainAt == chainEpoch && e->coverAt != 0)) {
                 if (parentLinksOn && e && e->up)
@@ -890,21 +906,19 @@ void graphicsChanged(const Graphics* graphics) {
 void graphicsGone(const Graphics& graphics) {
     // Its node is alive (a node that goes clears the link first), at least as far as the base: a
     // shape's or a sprite's own graphics go before the node's base part.
-    if (auto* e = static_cast<Entry*>(graphics.drawnOwner()->drawnRecord()); e && e->graphics == &graphics)
-        e->graphics = nullptr;
+    if (Entry* e = linkedEntry(*graphics.drawnOwner()); e && e->graphics == &graphics) e->graphics = nullptr;
     graphics.setDrawnOwner(nullptr);
 }
 
 void revised(const DisplayObject* node) {
-    auto* e = static_cast<Entry*>(node->drawnRecord());
+    Entry* e = linkedEntry(*node);
     if (!e || e->watch < 0 || e->revisedListed) return;
     e->revisedListed = true;
     revisedNodes().push_back(node);
 }
 
 bool revisionWatched(const DisplayObject& node) {
-    const auto* e = static_cast<const Entry*>(node.drawnRecord());
-    return e && e->watch >= 0;
+    return (reinterpret_cast<std::uintptr_t>(node.drawnRecord()) & kWatchedBit) != 0;
 }
 
 void refresh() {
@@ -914,7 +928,7 @@ void refresh() {
         std::vector<const DisplayObject*> now;
         now.swap(revisedNodes());
         for (const DisplayObject* node : now) {
-            Entry& e = *static_cast<Entry*>(node->drawnRecord());
+            Entry& e = *linkedEntry(*node);
             e.revisedListed = false;
             if (e.watch < 0) continue;
             Watched& w = watched()[std::size_t(e.watch)];
@@ -931,7 +945,7 @@ void refresh() {
     }
     // Every measured picture is read; the list kept meanwhile is dropped.
     for (const DisplayObject* node : revisedNodes())
-        static_cast<Entry*>(node->drawnRecord())->revisedListed = false;
+        linkedEntry(*node)->revisedListed = false;
     revisedNodes().clear();
     if (!revisionsListedOn) {
         for (auto& w : watched())
@@ -964,7 +978,7 @@ void setParentLinks(bool on) {
 }
 
 void parentChanged(const DisplayObject* node) {
-    if (auto* e = static_cast<Entry*>(node->drawnRecord())) {
+    if (Entry* e = linkedEntry(*node)) {
         e->up = nullptr;
         e->coverAt = 0;
         e->chainAt = 0;
@@ -1029,7 +1043,7 @@ void forget(const DisplayObject* node) {
     }
     // Every entry is linked from its node: one never drawn has none. The link is read rather than
     // the table, so the entry's lines and the table's cell are fetched side by side.
-    auto* linked = static_cast<Entry*>(node->drawnRecord());
+    Entry* linked = linkedEntry(*node);
     if (!linked) return;
     Entry& e = *linked;
     if (e.bandsBelow) ++chainEpoch;

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/DrawnBounds.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/RemovalEvents.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
 
 using namespace platform::display;
 
@@ -584,6 +587,58 @@ TEST_P(DrawnBoundsTest, ChildrenMeetingAViewAreThoseWhoseBoxesMeetItAfterEveryCh
         }
         EXPECT_EQ(*meeting, expected);
     }
+}
+
+// Pictures and texts are watched once measured, and only they: a walk tells so from the node's
+// record, which still gives the node's marks and is watched no more once the node went.
+TEST_P(DrawnBoundsTest, OnlyMeasuredPicturesAndTextsAreWatched) {
+    auto root = std::make_shared<Sprite>();
+    auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(4, 4));
+    auto text = std::make_shared<TextField>();
+    text->setText("12");
+    auto shape = square(0, 0, 4);
+    auto hidden = std::make_shared<Bitmap>(std::make_shared<BitmapData>(4, 4));
+    hidden->setVisible(false);
+    auto apart = std::make_shared<Bitmap>(std::make_shared<BitmapData>(4, 4));  // never measured
+    for (const auto& n : std::initializer_list<std::shared_ptr<DisplayObject>>{picture, text, shape, hidden})
+        root->addChild(n);
+    drawn::markOf(*apart);
+    drawn::markOf(*hidden);
+    ASSERT_NE(drawn::boundsOf(*root), nullptr);
+    struct Case {
+        const char* name;
+        const DisplayObject& node;
+        bool watched;
+    };
+    const Case cases[] = {
+        {"a measured picture", *picture, true},
+        {"a measured text", *text, true},
+        {"a shape", *shape, false},
+        {"a hidden picture", *hidden, false},
+        {"a picture never measured", *apart, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(drawn::revisionWatched(c.node), c.watched) << c.name;
+        const drawn::Mark mark = drawn::markOf(c.node);
+        drawn::Mark at{};
+        // Read through the node's link only.
+        ASSERT_EQ(drawn::markAt(c.node.drawnRecord(), c.node, mark.serial, at), GetParam().nodeLink)
+            << c.name;
+        if (GetParam().nodeLink) {
+            EXPECT_EQ(at.mark, mark.mark) << c.name;
+        }
+    }
+    // A new picture's revision marks it (read before the next walk), through its record too.
+    const std::uint64_t walk = drawn::beginWalk();
+    picture->setBitmapData(std::make_shared<BitmapData>(6, 6));
+    drawn::refresh();
+    EXPECT_TRUE(drawn::changedSince(picture->drawnRecord(), walk));
+    EXPECT_FALSE(drawn::changedSince(shape->drawnRecord(), walk));
+    root->removeChild(picture.get());
+    picture.reset();
+    auto again = std::make_shared<Bitmap>(std::make_shared<BitmapData>(4, 4));
+    drawn::markOf(*again);
+    EXPECT_FALSE(drawn::revisionWatched(*again));
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySwitch, DrawnBoundsTest,
