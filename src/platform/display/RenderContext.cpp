@@ -2306,7 +2306,7 @@ bool RenderContext::patchRow(const DisplayObjectContainer& box, SliceRow& row,
     } else {
         row.settle();
         for (const Patched& p : patched)
-            static_cast<SliceDraws&>(row.slices[p.index]) = p.slice;
+            row.put(p.index, p.slice);
         std::int64_t sr = 0, sn = 0, sw = 0;
         std::size_t next = 0;
         for (std::size_t i = 0; i < n; ++i) {
