@@ -1097,12 +1097,10 @@ void RenderContext::drawListed(bool whole) {
                     if (carryCopies_ && areasNow_ && copyMemo_.draw == &l && i < keptCopies_.size() &&
                         keptCopies_[i].node && &keptCopies_[i].node->second == copyMemo_.entry) {
                         if (carried_.size() != listed_.size()) carried_.resize(listed_.size());
-                        // Its copy's owner lives: scaledCopy has just found it so.
-                        carried_[i] = CarriedCopy{keptCopies_[i].node, records_[i].signature,
-                                                  scaledDrops_,        copyMemo_.x,
-                                                  copyMemo_.y,         copyMemo_.w,
-                                                  copyMemo_.h,         copyMemo_.plainBlit,
-                                                  l.ct.at == &kNoTint, BitmapData::goneCount()};
+                        carried_[i] =
+                            CarriedCopy{keptCopies_[i].node, records_[i].signature, scaledDrops_,
+                                        copyMemo_.x,         copyMemo_.y,           copyMemo_.w,
+                                        copyMemo_.h,         copyMemo_.plainBlit,   l.ct.at == &kNoTint};
                     }
                     break;
                 }
@@ -1237,9 +1235,9 @@ void RenderContext::prefetchListed(std::uint32_t i) const {
     __builtin_prefetch(&records_[i].signature);
 }
 
-const RenderContext::CarriedCopy* RenderContext::carriedAt(std::uint32_t i, const BitmapData& bmp) {
+const RenderContext::CarriedCopy* RenderContext::carriedAt(std::uint32_t i, const BitmapData& bmp) const {
     if (i >= carried_.size()) return nullptr;
-    CarriedCopy& c = carried_[i];
+    const CarriedCopy& c = carried_[i];
     // The same draw as then (the signature holds all its copy and place hang on), no copy
     // dropped since (the node is where it was), of this very picture as it is now: what
     // scaledCopy would give.
@@ -1247,12 +1245,7 @@ const RenderContext::CarriedCopy* RenderContext::carriedAt(std::uint32_t i, cons
         c.node->first.bitmap != &bmp)
         return nullptr;
     const ScaledEntry& e = c.node->second;
-    if (!e.copy || e.version != bmp.version()) return nullptr;
-    // No picture gone since its owner was seen alive: it lives still (its count lies elsewhere).
-    const std::uint64_t gone = BitmapData::goneCount();
-    if (carriedOwnerByGone_ && c.gone == gone) return &c;
-    if (e.owner.expired()) return nullptr;
-    c.gone = gone;
+    if (!e.copy || e.version != bmp.version() || e.owner.expired()) return nullptr;
     return &c;
 }
 

@@ -1,7 +1,6 @@
-// What a draw carried from the frame before takes on trust instead of reading it again: that its
-// picture still lives while no picture has gone (setCarriedOwnerByGone), and that it is untinted
-// when it was so (setCarriedTint). Checked against the whole redraw, each way of both, while
-// pictures die, are made again where the old ones lay, and tints come and go.
+// A draw carried from the frame before untinted is drawn untinted without reading its listed tint
+// (setCarriedTint): checked against the whole redraw both ways, tinted and untinted pictures side
+// by side, while tints come and go, pictures die and are made again where the old ones lay.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -28,15 +26,15 @@ using rendertest::striped;
 
 namespace {
 
-// The parameters: owners known alive by the count of pictures gone; carried tints taken as kept.
-struct CarriedReads : ::testing::TestWithParam<std::tuple<bool, bool>> {
+// The parameter: whether a carried draw's tint is taken as it was.
+struct CarriedTints : ::testing::TestWithParam<bool> {
     TestHarness h{260, 170};
     RenderContext& ctx() { return h.backend().context(); }
     std::vector<std::shared_ptr<BitmapData>> pictures;
     std::vector<std::shared_ptr<Bitmap>> pics, dots;
     std::uint32_t seed = 1;
 
-    CarriedReads() {
+    CarriedTints() {
         h.stage().setBackgroundColor(0x102030);
         auto crowd = std::make_shared<Sprite>();
         h.stage().addChild(crowd);
@@ -72,11 +70,8 @@ struct CarriedReads : ::testing::TestWithParam<std::tuple<bool, bool>> {
     static inline const ColorTransform kTint{0.5, 1, 0.75, 0.8};
 };
 
-TEST_P(CarriedReads, CarriedDrawsAreTheWholeRedraw) {
-    const auto [byGone, tint] = GetParam();
-    ctx().setCarriedOwnerByGone(byGone);
-    ctx().setCarriedTint(tint);
-    std::shared_ptr<BitmapData> loose;
+TEST_P(CarriedTints, CarriedDrawsAreTheWholeRedraw) {
+    ctx().setCarriedTint(GetParam());
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"nothing else", [] {}},
         // Each old picture freed before its new one is made: the new one may lie where it lay,
@@ -86,19 +81,14 @@ TEST_P(CarriedReads, CarriedDrawsAreTheWholeRedraw) {
              for (std::size_t k = 0; k < pics.size(); ++k) {
                  pics[k]->setBitmapData(nullptr);
                  pictures[k].reset();
-                 pictures[k] = striped(8, 6, seed++);
+                 pictures[k] = striped(10, 8, seed++);
                  pics[k]->setBitmapData(pictures[k]);
              }
-         }},
-        {"a picture drawn nowhere freed",
-         [&] {
-             loose = striped(4, 4, seed++);
-             loose.reset();
          }},
         {"tints put on the untinted and taken off the tinted",
          [&] {
              for (std::size_t k = 0; k < pics.size(); ++k)
-                 pics[k]->setColorTransform(k % 3 == 0 ? ColorTransform() : ColorTransform(1, 0.5, 0.5, 0.7));
+                 pics[k]->setColorTransform(k % 2 ? ColorTransform() : kTint);
          }},
         {"every picture drawn into",
          [&] {
@@ -122,10 +112,9 @@ TEST_P(CarriedReads, CarriedDrawsAreTheWholeRedraw) {
         }
     }
     EXPECT_GT(ctx().carriedDraws(), before);
-    ctx().setCarriedOwnerByGone(true);
     ctx().setCarriedTint(true);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachWay, CarriedReads, ::testing::Combine(::testing::Bool(), ::testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(BothWays, CarriedTints, ::testing::Bool());
 
 }  // namespace
