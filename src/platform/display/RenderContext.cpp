@@ -6,7 +6,6 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
-#include <cstddef>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -1086,8 +1085,7 @@ void RenderContext::drawListed(bool whole) {
                             e.lastUsed = frame_;
                             ++carriedDraws_;
                             const SDL_Rect at{c->x, c->y, c->w, c->h};
-                            const ColorTransform& ct = carriedTint_ && c->plainTint ? kNoTint : l.ct;
-                            inAreas([&] { drawScaledCopy(e.copy, at, c->plainBlit, ct, &e.spans); });
+                            inAreas([&] { drawScaledCopy(e.copy, at, c->plainBlit, l.ct, &e.spans); });
                             break;
                         }
                     const Rectangle onTarget = boxOfPlaced(l.m, l.src);
@@ -1097,10 +1095,9 @@ void RenderContext::drawListed(bool whole) {
                     if (carryCopies_ && areasNow_ && copyMemo_.draw == &l && i < keptCopies_.size() &&
                         keptCopies_[i].node && &keptCopies_[i].node->second == copyMemo_.entry) {
                         if (carried_.size() != listed_.size()) carried_.resize(listed_.size());
-                        carried_[i] =
-                            CarriedCopy{keptCopies_[i].node, records_[i].signature, scaledDrops_,
-                                        copyMemo_.x,         copyMemo_.y,           copyMemo_.w,
-                                        copyMemo_.h,         copyMemo_.plainBlit,   l.ct.at == &kNoTint};
+                        carried_[i] = CarriedCopy{keptCopies_[i].node, records_[i].signature, scaledDrops_,
+                                                  copyMemo_.x,         copyMemo_.y,           copyMemo_.w,
+                                                  copyMemo_.h,         copyMemo_.plainBlit};
                     }
                     break;
                 }
@@ -1221,15 +1218,9 @@ void RenderContext::areasByDraw(std::size_t start) {
 
 void RenderContext::prefetchListed(std::uint32_t i) const {
     const auto* l = reinterpret_cast<const char*>(&listed_[i]);
-    // What every draw reads (its kind, clip and picture); the rest is asked for by prefetchCopy,
-    // where a draw carried untinted is known not to read it.
-    __builtin_prefetch(l);
-    __builtin_prefetch(l + offsetof(ListedDraw, what));
-    if (!carriedTint_) {
-        for (std::size_t b = 0; b < sizeof(ListedDraw); b += 64)
-            __builtin_prefetch(l + b);
-        __builtin_prefetch(reinterpret_cast<const char*>(&listed_[i] + 1) - 1);
-    }
+    for (std::size_t b = 0; b < sizeof(ListedDraw); b += 64)
+        __builtin_prefetch(l + b);
+    __builtin_prefetch(reinterpret_cast<const char*>(&listed_[i] + 1) - 1);
     if (i < keptCopies_.size()) __builtin_prefetch(&keptCopies_[i]);
     if (i < carried_.size()) __builtin_prefetch(&carried_[i]);
     __builtin_prefetch(&records_[i].signature);
@@ -1252,11 +1243,6 @@ const RenderContext::CarriedCopy* RenderContext::carriedAt(std::uint32_t i, cons
 void RenderContext::prefetchCopy(std::uint32_t i) const {
     // Read a few draws after prefetchListed asked for them: in the cache by now.
     const ListedDraw& l = listed_[i];
-    if (carriedTint_ && !(i < carried_.size() && carried_[i].node && carried_[i].plainTint)) {
-        const auto* p = reinterpret_cast<const char*>(&l);
-        __builtin_prefetch(p + offsetof(ListedDraw, src));
-        __builtin_prefetch(reinterpret_cast<const char*>(&l + 1) - 1);
-    }
     if (l.kind != ListedDraw::Kind::picture) return;
     __builtin_prefetch(l.what);
     if (i >= keptCopies_.size()) return;

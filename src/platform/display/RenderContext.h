@@ -985,22 +985,12 @@ class RenderContext {
         std::uint64_t signature = 0, drops = 0;  // the record's, and scaledDrops_ then
         int x = 0, y = 0, w = 0, h = 0;          // where it was drawn
         bool plainBlit = false;
-        bool plainTint = false;  // drawn untinted (the signature holds that)
     };
     std::vector<CarriedCopy> carried_;
     bool carryCopies_ = true;
     std::uint64_t carriedDraws_ = 0;
     // The copy the draw at place i was drawn from before, when it may be taken as it is.
     const CarriedCopy* carriedAt(std::uint32_t i, const BitmapData& bmp) const;
-
-    // What a carried draw reads besides its copy.
-  public:
-    // On, a draw carried untinted is drawn untinted without reading its listed tint (nor asking
-    // for the end of its listed draw ahead); off, the tint is read from the listed draw.
-    void setCarriedTint(bool on) { carriedTint_ = on; }
-
-  private:
-    bool carriedTint_ = true;
 
     // The places of records_ the walk wrote other than as a copy of shown_'s at the same place,
     // as spans [first, second) in the order written (they may overlap); the others hold the shown

@@ -1,6 +1,6 @@
-// A draw carried from the frame before untinted is drawn untinted without reading its listed tint
-// (setCarriedTint): checked against the whole redraw both ways, tinted and untinted pictures side
-// by side, while tints come and go, pictures die and are made again where the old ones lay.
+// Tinted and untinted scaled pictures side by side, drawn again from the copies carried from the
+// frame before (setCarryCopies): checked against the whole redraw both ways while tints go from
+// the one to the other, pictures die and are made again where the old ones lay.
 
 #include <gtest/gtest.h>
 
@@ -21,15 +21,13 @@
 
 using namespace platform::display;
 using platform::render::TestHarness;
-using rendertest::differingPixels;
 using rendertest::striped;
 
 namespace {
 
-// The parameter: whether a carried draw's tint is taken as it was.
+// The parameter: whether copies are carried from frame to frame.
 struct CarriedTints : ::testing::TestWithParam<bool> {
     TestHarness h{260, 170};
-    RenderContext& ctx() { return h.backend().context(); }
     std::vector<std::shared_ptr<BitmapData>> pictures;
     std::vector<std::shared_ptr<Bitmap>> pics, dots;
     std::uint32_t seed = 1;
@@ -38,16 +36,7 @@ struct CarriedTints : ::testing::TestWithParam<bool> {
         h.stage().setBackgroundColor(0x102030);
         auto crowd = std::make_shared<Sprite>();
         h.stage().addChild(crowd);
-        // Far more draws than changed areas: drawn draw by draw, each into the areas it meets.
-        const auto small = striped(6, 4, 7);
-        for (int i = 0; i < 240; ++i) {
-            auto pic = std::make_shared<Bitmap>(small);
-            pic->setX((i % 24) * 10.1);
-            pic->setY(40 + (i / 24) * 11.7);
-            pic->setScaleX(1.5);
-            pic->setScaleY(1.25);
-            crowd->addChild(pic);
-        }
+        rendertest::addCrowd(*crowd, striped(6, 4, 7), 40, 10.1, 11.7);
         // Pictures of their own, every other one tinted, each with a dot over it moved every
         // frame: each is drawn again in a changed area.
         for (int k = 0; k < 8; ++k) {
@@ -71,7 +60,6 @@ struct CarriedTints : ::testing::TestWithParam<bool> {
 };
 
 TEST_P(CarriedTints, CarriedDrawsAreTheWholeRedraw) {
-    ctx().setCarriedTint(GetParam());
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"nothing else", [] {}},
         // Each old picture freed before its new one is made: the new one may lie where it lay,
@@ -96,23 +84,8 @@ TEST_P(CarriedTints, CarriedDrawsAreTheWholeRedraw) {
                  p->fillRect(Rectangle(2, 1, 4, 3), 0xe0ff8020u);
          }},
     };
-    h.step(3);
-    const std::uint64_t before = ctx().carriedDraws();
-    for (const auto& [what, change] : changes) {
-        SCOPED_TRACE(what);
-        // Carried on the first two frames, changed on the third, carried again on the fourth.
-        for (int k = 0; k < 4; ++k) {
-            for (std::size_t i = 0; i < dots.size(); ++i)
-                dots[i]->setX(dots[i]->x() + ((k + int(i)) % 2 ? 1 : -1));
-            if (k == 2) change();
-            h.step(1);
-            EXPECT_GT(ctx().stats().changedAreas, 0);
-            EXPECT_EQ(differingPixels(*rendertest::wholeRedraw(h), *h.backend().capture()), 0)
-                << "frame " << k;
-        }
-    }
-    EXPECT_GT(ctx().carriedDraws(), before);
-    ctx().setCarriedTint(true);
+    // Carried on the first two frames, changed on the third, carried again on the fourth.
+    rendertest::checkCarried(h, dots, changes, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, CarriedTints, ::testing::Bool());
