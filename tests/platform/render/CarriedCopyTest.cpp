@@ -21,7 +21,6 @@
 
 using namespace platform::display;
 using platform::render::TestHarness;
-using rendertest::differingPixels;
 
 namespace {
 
@@ -54,7 +53,6 @@ const Way kWays[] = {
 // The parameter: whether copies are carried from frame to frame.
 struct CarriedCopies : ::testing::TestWithParam<bool> {
     TestHarness h{320, 200};
-    RenderContext& ctx() { return h.backend().context(); }
     std::vector<std::shared_ptr<BitmapData>> pictures;
     std::vector<std::shared_ptr<Bitmap>> pics, dots;
 
@@ -62,16 +60,7 @@ struct CarriedCopies : ::testing::TestWithParam<bool> {
         h.stage().setBackgroundColor(0x203040);
         auto crowd = std::make_shared<Sprite>();
         h.stage().addChild(crowd);
-        // Far more draws than changed areas: drawn draw by draw, each into the areas it meets.
-        const auto small = runs(6, 5, 1);
-        for (int i = 0; i < 240; ++i) {
-            auto pic = std::make_shared<Bitmap>(small);
-            pic->setX((i % 24) * 13.1);
-            pic->setY(60 + (i / 24) * 13.7);
-            pic->setScaleX(1.5);
-            pic->setScaleY(1.25);
-            crowd->addChild(pic);
-        }
+        rendertest::addCrowd(*crowd, runs(6, 5, 1), 60, 13.1, 13.7);
         for (std::size_t k = 0; k < std::size(kWays); ++k) {
             const Way& w = kWays[k];
             pictures.push_back(runs(14, 12, std::uint32_t(k) + 2));
@@ -93,7 +82,6 @@ struct CarriedCopies : ::testing::TestWithParam<bool> {
             dots.push_back(dot);
         }
     }
-    std::shared_ptr<BitmapData> whole() { return rendertest::wholeRedraw(h); }
 };
 
 TEST_P(CarriedCopies, DrawsFromCarriedCopiesAreTheWholeRedraw) {
@@ -126,24 +114,8 @@ TEST_P(CarriedCopies, DrawsFromCarriedCopiesAreTheWholeRedraw) {
              pictures[1]->setPixel32(6, 6, 0xff00ff00u);
          }},
     };
-    const bool carried = GetParam();
-    ctx().setCarryCopies(carried);
-    h.step(3);
-    const std::uint64_t before = ctx().carriedDraws();
-    for (const auto& [what, change] : changes) {
-        SCOPED_TRACE(what);
-        // Drawn from the copies on the first two frames (carried on the second), changed on the third.
-        for (int k = 0; k < 4; ++k) {
-            for (std::size_t i = 0; i < dots.size(); ++i)
-                dots[i]->setX(dots[i]->x() + ((k + int(i)) % 2 ? 1 : -1));
-            if (k == 2) change();
-            h.step(1);
-            EXPECT_GT(ctx().stats().changedAreas, 0);
-            EXPECT_EQ(differingPixels(*whole(), *h.backend().capture()), 0) << "frame " << k;
-        }
-    }
-    EXPECT_EQ(ctx().carriedDraws() > before, carried);
-    ctx().setCarryCopies(true);
+    // Drawn from the copies on the first two frames (carried on the second), changed on the third.
+    rendertest::checkCarried(h, dots, changes, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, CarriedCopies, ::testing::Bool());

@@ -2,11 +2,19 @@
 // For the render tests that hold a frame drawn from the walk before against the frame as every
 // shortcut of the walk off would draw it, and the pictures they show.
 
-#include <cstdint>
-#include <memory>
+#include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Rectangle.h"
+#include "platform/display/Sprite.h"
 #include "platform/render/TestHarness.h"
 
 namespace rendertest {
@@ -38,6 +46,55 @@ inline std::shared_ptr<platform::display::BitmapData> wholeRedraw(platform::rend
     ctx.setCullSubtrees(true);
     h.backend().setDrawUnchanged(false);
     return shot;
+}
+
+// 240 copies of `small` scaled by 1.5 x 1.25 in rows of 24 from (0, y0), `dx` and `dy` apart: far
+// more draws than a few changed areas, so that the list is drawn draw by draw, each into the
+// areas it meets.
+inline void addCrowd(platform::display::Sprite& parent,
+                     const std::shared_ptr<platform::display::BitmapData>& small, double y0, double dx,
+                     double dy) {
+    for (int i = 0; i < 240; ++i) {
+        auto pic = std::make_shared<platform::display::Bitmap>(small);
+        pic->setX((i % 24) * dx);
+        pic->setY(y0 + (i / 24) * dy);
+        pic->setScaleX(1.5);
+        pic->setScaleY(1.25);
+        parent.addChild(pic);
+    }
+}
+
+// Four frames for each change, each dot moved a pixel aside every frame and the change made on the
+// third: each frame drawn in changed areas and held against the whole redraw.
+inline void checkChanges(platform::render::TestHarness& h,
+                         const std::vector<std::shared_ptr<platform::display::Bitmap>>& dots,
+                         const std::vector<std::pair<std::string, std::function<void()>>>& changes) {
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        for (int k = 0; k < 4; ++k) {
+            for (std::size_t i = 0; i < dots.size(); ++i)
+                dots[i]->setX(dots[i]->x() + ((k + int(i)) % 2 ? 1 : -1));
+            if (k == 2) change();
+            h.step(1);
+            EXPECT_GT(h.backend().context().stats().changedAreas, 0);
+            EXPECT_EQ(differingPixels(*wholeRedraw(h), *h.backend().capture()), 0) << "frame " << k;
+        }
+    }
+}
+
+// checkChanges with copies carried from frame to frame or not (setCarryCopies), after three frames
+// to settle: draws are carried in the first way only.
+inline void checkCarried(platform::render::TestHarness& h,
+                         const std::vector<std::shared_ptr<platform::display::Bitmap>>& dots,
+                         const std::vector<std::pair<std::string, std::function<void()>>>& changes,
+                         bool carried) {
+    auto& ctx = h.backend().context();
+    ctx.setCarryCopies(carried);
+    h.step(3);
+    const std::uint64_t before = ctx.carriedDraws();
+    checkChanges(h, dots, changes);
+    EXPECT_EQ(ctx.carriedDraws() > before, carried);
+    ctx.setCarryCopies(true);
 }
 
 }  // namespace rendertest
