@@ -19,41 +19,25 @@
 #include "platform/render/TestHarness.h"
 
 using namespace platform::display;
-using platform::render::TestHarness;
 
 namespace {
 
 // The parameter: the row scaled by a fraction.
-struct MovedChild : ::testing::TestWithParam<bool> {
-    TestHarness h{320, 200};
-    RenderContext& ctx() { return h.backend().context(); }
-    std::shared_ptr<Sprite> row = std::make_shared<Sprite>();
-    std::vector<std::shared_ptr<Sprite>> holders;
-    std::vector<std::shared_ptr<Bitmap>> pics;
+struct MovedChild : ::testing::TestWithParam<bool>, rendertest::HolderRow {
     std::vector<std::shared_ptr<BitmapData>> shared{
         rendertest::striped(14, 12, 1), rendertest::striped(10, 16, 2), rendertest::striped(12, 12, 3)};
 
     MovedChild() {
-        h.stage().setBackgroundColor(0x304050);
-        h.stage().addChild(row);
         if (GetParam()) {
             row->setScaleX(0.7314);
             row->setScaleY(0.6183);
             row->setX(3.37);
         }
-        for (int i = 0; i < 48; ++i) {
-            auto holder = std::make_shared<Sprite>();
-            holder->setX(6 + (i % 12) * 25.5);
-            holder->setY(8 + (i / 12) * 44.25);
-            // Its picture off its corner, as a walker's stands on its feet.
-            auto pic = std::make_shared<Bitmap>(shared[std::size_t(i % 3)]);
-            pic->setX(-4.5);
-            pic->setY(-3.25);
-            holder->addChild(pic);
-            row->addChild(holder);
-            holders.push_back(holder);
-            pics.push_back(pic);
-        }
+        // Its picture off its corner, as a walker's stands on its feet.
+        addHolders(shared, [](Bitmap& pic) {
+            pic.setX(-4.5);
+            pic.setY(-3.25);
+        });
         // One holding two pictures, one holding a shape beside its picture.
         auto second = std::make_shared<Bitmap>(shared[2]);
         second->setX(5.5);

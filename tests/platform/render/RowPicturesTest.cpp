@@ -18,36 +18,18 @@
 #include "platform/render/TestHarness.h"
 
 using namespace platform::display;
-using platform::render::TestHarness;
 
 namespace {
 
 // The parameter: whether the row's pictures are read once each (setRowPixels).
-struct RowPictures : ::testing::TestWithParam<bool> {
-    TestHarness h{320, 200};
-    RenderContext& ctx() { return h.backend().context(); }
-    std::shared_ptr<Sprite> row = std::make_shared<Sprite>();
-    std::vector<std::shared_ptr<Sprite>> holders;
-    std::vector<std::shared_ptr<Bitmap>> pics;
+struct RowPictures : ::testing::TestWithParam<bool>, rendertest::HolderRow {
     // Four pictures shared by the 48 holders of a container of many.
     std::vector<std::shared_ptr<BitmapData>> shared{
         rendertest::striped(14, 12, 1), rendertest::striped(10, 16, 2), rendertest::striped(12, 12, 3),
         rendertest::striped(16, 9, 4)};
 
     RowPictures() {
-        h.stage().setBackgroundColor(0x304050);
-        h.stage().addChild(row);
-        for (int i = 0; i < 48; ++i) {
-            auto holder = std::make_shared<Sprite>();
-            holder->setX(6 + (i % 12) * 25.5);
-            holder->setY(8 + (i / 12) * 44.25);
-            auto pic = std::make_shared<Bitmap>(shared[std::size_t(i % 4)]);
-            pic->setScaleX(1.25);
-            holder->addChild(pic);
-            row->addChild(holder);
-            holders.push_back(holder);
-            pics.push_back(pic);
-        }
+        addHolders(shared, [](Bitmap& pic) { pic.setScaleX(1.25); });
     }
     // A picture held as a member of another object: no shared pointer of its own to watch it by.
     struct Holding {

@@ -14,6 +14,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Rectangle.h"
+#include "platform/display/RenderContext.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/TestHarness.h"
 
@@ -47,6 +48,36 @@ inline std::shared_ptr<platform::display::BitmapData> wholeRedraw(platform::rend
     h.backend().setDrawUnchanged(false);
     return shot;
 }
+
+// A row of holders on the stage, each holding a picture: a container of many, patched from its
+// last walk when a few of them change.
+struct HolderRow {
+    HolderRow() {
+        h.stage().setBackgroundColor(0x304050);
+        h.stage().addChild(row);
+    }
+    platform::render::TestHarness h{320, 200};
+    platform::display::RenderContext& ctx() { return h.backend().context(); }
+    std::shared_ptr<platform::display::Sprite> row = std::make_shared<platform::display::Sprite>();
+    std::vector<std::shared_ptr<platform::display::Sprite>> holders;
+    std::vector<std::shared_ptr<platform::display::Bitmap>> pics;
+    // 48 holders in rows of 12, each holding the pictures of `shared` in turn, each picture
+    // placed in its holder by `place`.
+    void addHolders(const std::vector<std::shared_ptr<platform::display::BitmapData>>& shared,
+                    const std::function<void(platform::display::Bitmap&)>& place) {
+        for (int i = 0; i < 48; ++i) {
+            auto holder = std::make_shared<platform::display::Sprite>();
+            holder->setX(6 + (i % 12) * 25.5);
+            holder->setY(8 + (i / 12) * 44.25);
+            auto pic = std::make_shared<platform::display::Bitmap>(shared[std::size_t(i) % shared.size()]);
+            place(*pic);
+            holder->addChild(pic);
+            row->addChild(holder);
+            holders.push_back(holder);
+            pics.push_back(pic);
+        }
+    }
+};
 
 // 240 copies of `small` scaled by 1.5 x 1.25 in rows of 24 from (0, y0), `dx` and `dy` apart: far
 // more draws than a few changed areas, so that the list is drawn draw by draw, each into the
