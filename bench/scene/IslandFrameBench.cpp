@@ -206,6 +206,7 @@ struct RawIsland {
         float dx = 0;
         const DisplayObject* node = nullptr;
         const BitmapData* data = nullptr;
+        SDL_FPoint exact{};  // where its (visible part's) corner falls, before any cut to whole pixels
     };
     Island& source;
     bool prescaled;
@@ -232,9 +233,13 @@ struct RawIsland {
         const platform::display::Rectangle r = at ? *at : data.rect();
         const auto a = node.localToGlobal({r.x, r.y});
         const auto b = node.localToGlobal({r.right(), r.bottom()});
-        Quad q{upload(data), SDL_FRect{float(a.x), float(a.y), float(b.x - a.x), float(b.y - a.y)},
-               walker,       0,
-               &node,        &data};
+        Quad q{upload(data),
+               SDL_FRect{float(a.x), float(a.y), float(b.x - a.x), float(b.y - a.y)},
+               walker,
+               0,
+               &node,
+               &data,
+               SDL_FPoint{float(a.x), float(a.y)}};
         if (walker >= 0) {
             // Where the walker's picture stands relative to the walker, on the screen.
             q.dx = float(a.x - source.walkers[std::size_t(walker)].sprite->localToGlobal({0, 0}).x);
@@ -329,6 +334,8 @@ struct RawIsland {
             q.texture = t;
             q.dest.x = float(int(q.dest.x) + part.x);
             q.dest.y = float(int(q.dest.y) + part.y);
+            q.exact.x += float(part.x);
+            q.exact.y += float(part.y);
             q.dest.w = float(part.w);
             q.dest.h = float(part.h);
             SDL_DestroyTexture(from);
@@ -415,7 +422,8 @@ struct MovedOnlyIsland {
         std::size_t quad;
         const DisplayObject* node;  // the tweened ancestor; null for a walker
         double nodeX0, nodeY0, scaleX, scaleY;
-        SDL_FRect dest0;
+        SDL_FPoint exact0;            // its corner where it started, not yet on whole pixels
+        platform::display::Point g0;  // its picture's origin on the screen then
     };
     RawIsland raw;
     bool icons, visibleOnly;
@@ -436,7 +444,8 @@ struct MovedOnlyIsland {
             auto& d = raw.quads[i].dest;
             d = {std::round(d.x), std::round(d.y), std::round(d.w), std::round(d.h)};
             if (raw.quads[i].walker >= 0) {
-                movers.push_back({i, nullptr, 0, 0, 0, 0, d});
+                movers.push_back(
+                    {i, nullptr, 0, 0, 0, 0, raw.quads[i].exact, raw.quads[i].node->localToGlobal({0, 0})});
                 moves[i] = true;
                 continue;
             }
@@ -446,7 +455,8 @@ struct MovedOnlyIsland {
                     const DisplayObject* up = n->parent();
                     if (!up) break;
                     const auto a = up->localToGlobal({0, 0}), b = up->localToGlobal({1, 1});
-                    movers.push_back({i, n, n->x(), n->y(), b.x - a.x, b.y - a.y, d});
+                    movers.push_back({i, n, n->x(), n->y(), b.x - a.x, b.y - a.y, raw.quads[i].exact,
+                                      raw.quads[i].node->localToGlobal({0, 0})});
                     moves[i] = true;
                     break;
                 }
@@ -456,7 +466,10 @@ struct MovedOnlyIsland {
         seen.assign(raw.quads.size(), 0);
     }
     static SDL_Rect cover(const SDL_FRect& f) { return {int(f.x), int(f.y), int(f.w), int(f.h)}; }
-    // Every mover at its place for the frame numbered n, on whole pixels.
+    // Every mover at its place for the frame numbered n, on the whole pixel its place falls in, as
+    // SDL cuts a float rectangle and as the still pictures stand: an icon's start plus its move, not
+    // its start's pixel plus its move rounded (a bob of 1.4 pixels would then cross one pixel a leg,
+    // where the picture it stands for crosses one or two).
     void place(int n) {
         const auto& vessel = *raw.source.scene->mapVessel;
         const double s = vessel.scaleX();
@@ -465,13 +478,26 @@ struct MovedOnlyIsland {
             if (!m.node) {
                 const auto& w = raw.source.walkers[std::size_t(q.walker)];
                 q.dest.x =
-                    std::round(float(vessel.x() + s * (w.x0 + w.span * std::sin(w.phase + n * 0.05))) + q.dx);
+                    float(int(float(vessel.x() + s * (w.x0 + w.span * std::sin(w.phase + n * 0.05))) + q.dx));
             } else {
-                q.dest.x = std::round(m.dest0.x + float((m.node->x() - m.nodeX0) * m.scaleX));
-                q.dest.y = std::round(m.dest0.y + float((m.node->y() - m.nodeY0) * m.scaleY));
+                q.dest.x = float(int(m.exact0.x + float((m.node->x() - m.nodeX0) * m.scaleX)));
+                q.dest.y = float(int(m.exact0.y + float((m.node->y() - m.nodeY0) * m.scaleY)));
             }
         }
         bucketMovers();
+    }
+    // The share of movers not on the pixel their picture's place on the screen falls in now (one
+    // may differ by a float's last bit at a pixel's edge).
+    double offTheirPlaces() const {
+        std::size_t off = 0;
+        for (const auto& m : movers) {
+            const auto& q = raw.quads[m.quad];
+            const auto g = q.node->localToGlobal({0, 0});
+            if (int(m.exact0.x + float(g.x - m.g0.x)) != int(q.dest.x) ||
+                int(m.exact0.y + float(g.y - m.g0.y)) != int(q.dest.y))
+                ++off;
+        }
+        return movers.empty() ? 0 : double(off) / double(movers.size());
     }
     void bucketMovers() {
         moving.clear();
@@ -603,6 +629,11 @@ bool againstMovedOnly(benchmark::State& state, Ours& ours, MovedOnlyIsland& peer
     benchsupport::alternateFrames(state, ours, peer);
     if (!sameAsFullRedraw(peer, twin)) {
         state.SkipWithError("the moved-only picture differs after the run");
+        return false;
+    }
+    // Drawn where ours draws them: the movers on the pixels their pictures' places fall in.
+    if (const double off = peer.offTheirPlaces(); off > 0.01) {
+        state.SkipWithError("the moved-only peer's movers stand off their places");
         return false;
     }
     // Ours too: what the screen holds after the run is the whole redraw of the same tree.
