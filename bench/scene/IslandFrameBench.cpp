@@ -441,8 +441,10 @@ struct MovedOnlyIsland {
         : raw(island, true, visibleOnly), icons(iconsMove), visibleOnly(visibleOnly) {
         std::vector<bool> moves(raw.quads.size());
         for (std::size_t i = 0; i < raw.quads.size(); ++i) {
+            // On the pixel its place falls in, as SDL cuts a float rectangle; its size rounded (one
+            // drawn at its own size may come a hair under it).
             auto& d = raw.quads[i].dest;
-            d = {std::round(d.x), std::round(d.y), std::round(d.w), std::round(d.h)};
+            d = {float(int(d.x)), float(int(d.y)), std::round(d.w), std::round(d.h)};
             if (raw.quads[i].walker >= 0) {
                 movers.push_back(
                     {i, nullptr, 0, 0, 0, 0, raw.quads[i].exact, raw.quads[i].node->localToGlobal({0, 0})});
@@ -467,9 +469,9 @@ struct MovedOnlyIsland {
     }
     static SDL_Rect cover(const SDL_FRect& f) { return {int(f.x), int(f.y), int(f.w), int(f.h)}; }
     // Every mover at its place for the frame numbered n, on the whole pixel its place falls in, as
-    // SDL cuts a float rectangle and as the still pictures stand: an icon's start plus its move, not
-    // its start's pixel plus its move rounded (a bob of 1.4 pixels would then cross one pixel a leg,
-    // where the picture it stands for crosses one or two).
+    // the still pictures stand: an icon's exact start plus its move, not its start's pixel plus its
+    // move rounded (a bob of 1.4 pixels would then cross one pixel a leg, where the picture it
+    // stands for crosses one or two).
     void place(int n) {
         const auto& vessel = *raw.source.scene->mapVessel;
         const double s = vessel.scaleX();
